@@ -15,11 +15,11 @@
 #include <random>
 #include <vector>
 
+#include "colonne_casuali.h"
 #include "core/analysis/archive_compare.h"
 #include "core/analysis/win_graph.h"
 #include "core/archive/archive_file.h"
 #include "core/develop/insieme90.h"
-#include "colonne_casuali.h"
 
 namespace {
 
@@ -38,17 +38,27 @@ void BM_GraficoIndice(benchmark::State& state) {
     colonneCasuali(m, 2000, k, 11);
     std::array<std::int32_t, 91> prev{};
     for (int i = 1; i <= k; ++i) prev[static_cast<std::size_t>(i)] = 1;
-    analysis::DatiGrafico d{.pronostico = &prev, .conCapogiochi = false, .store = &m,
-                           .NumColonne = 2000, .ColonneCaricate = 2000, .thread = 0};
+    analysis::DatiGrafico d{.pronostico = &prev,
+                            .conCapogiochi = false,
+                            .store = &m,
+                            .NumColonne = 2000,
+                            .ColonneCaricate = 2000,
+                            .thread = 0};
     std::int64_t fatte = 0;
     for (auto _ : state) {
         auto e = analysis::graficoVincite(d);
         fatte += e.esaminate;
         benchmark::DoNotOptimize(e.conti);
     }
-    state.counters["estrazioni/s"] = benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
+    state.counters["estrazioni/s"] =
+        benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GraficoIndice)->Arg(30)->Arg(45)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GraficoIndice)
+    ->Arg(30)
+    ->Arg(45)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_GraficoScansione(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
@@ -81,9 +91,14 @@ void BM_GraficoScansione(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(conti);
     }
-    state.counters["estrazioni/s"] = benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
+    state.counters["estrazioni/s"] =
+        benchmark::Counter(static_cast<double>(fatte), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GraficoScansione)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GraficoScansione)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_ConfrontoArchivio(benchmark::State& state) {
     constexpr int kColonne = 200000;
@@ -96,20 +111,27 @@ void BM_ConfrontoArchivio(benchmark::State& state) {
         for (int i = 0; i < 90; ++i) v[static_cast<std::size_t>(i)] = i + 1;
         std::shuffle(v.begin(), v.end(), g);
         std::sort(v.begin(), v.begin() + 6);
-        for (int i = 0; i < 6; ++i) e.numeri[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 6; ++i)
+            e.numeri[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
         e.jolly = v[6];
         e.data = "01-01-2020";
         e.anno = 2020;
     }
-    analysis::DatiConfronto d{.estrazioni = &x, .store = &m, .NumColonne = kColonne,
-                             .ColonneCaricate = kColonne, .root = nullptr, .thread = 0};
+    analysis::DatiConfronto d{.estrazioni = &x,
+                              .store = &m,
+                              .NumColonne = kColonne,
+                              .ColonneCaricate = kColonne,
+                              .root = nullptr,
+                              .thread = 0};
     std::int64_t coppie = 0;
     for (auto _ : state) {
         auto e = analysis::confrontaConArchivio(d);
         coppie += static_cast<std::int64_t>(kColonne) * e.estrazioni;
         benchmark::DoNotOptimize(e.totali);
     }
-    state.counters["confronti/s"] = benchmark::Counter(static_cast<double>(coppie), benchmark::Counter::kIsRate);
+    state.counters["confronti/s"] =
+        benchmark::Counter(static_cast<double>(coppie), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ConfrontoArchivio)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -1,9 +1,10 @@
 // The back-test over 10000 draws of a heavy system: 10000 filter columns
 // scored on points and consecutives, 20 AND/OR quadri of 1000 columns each.
+#include "core/backtest/backtest.h"
+
 #include <benchmark/benchmark.h>
 
 #include "core/archive_synth.h"
-#include "core/backtest/backtest.h"
 #include "core/base/portable_random.h"
 #include "core/develop/engine.h"
 #include "filtri_casuali.h"
@@ -27,7 +28,8 @@ const DatiSviluppo& sistemaPesante() {
 
 void BM_RendimentoSuArchivio(benchmark::State& state) {
     const DatiSviluppo& r = sistemaPesante();
-    const std::vector<Colonna> draws = test::colonneSintetiche(static_cast<std::size_t>(state.range(0)), 11);
+    const std::vector<Colonna> draws =
+        test::colonneSintetiche(static_cast<std::size_t>(state.range(0)), 11);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             rendimentoSuArchivio(r, draws, static_cast<std::int32_t>(draws.size())));

@@ -19,7 +19,8 @@ inline void colonneCasuali(MatriceColonne& m, int n, int k, unsigned seme) {
         std::sort(v.begin(), v.begin() + 6);
         Colonna c;
         for (int i = 0; i < 6; ++i)
-            c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
+            c[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
         m.scrivi(j, c);
     }
 }

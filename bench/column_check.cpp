@@ -4,10 +4,11 @@
 //  - BM_VerificaColonna: the walk and the rows, the plan built once;
 //  - BM_VerificaConPiano: the same with the plan built each time, as the
 //    debug grid does on every refresh.
+#include "core/check/column_check.h"
+
 #include <benchmark/benchmark.h>
 
 #include "core/base/portable_random.h"
-#include "core/check/column_check.h"
 #include "core/check/debug_rows.h"
 #include "core/develop/engine.h"
 #include "quadri_pieni.h"
@@ -30,7 +31,8 @@ const DatiSviluppo& sistemaPesante() {
             for (int k = 0; k < 15; ++k) numeri[1 + rnd.below(90)] = 1;
             for (int v = 0; v <= 6; ++v) {
                 f.ColFiltroPunti[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] = v <= 3;
-                f.ColFiltroConsecutivi[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] = v <= 2;
+                f.ColFiltroConsecutivi[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] =
+                    v <= 2;
             }
         }
         bench::quadriPieni(d.filtri.quadri, rnd);

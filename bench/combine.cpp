@@ -11,6 +11,8 @@
 //  - BM_ConfrontaPunti: "Confronta Colonne" of 1,000,000 columns with 1,000
 //    selected, on one thread and on every core;
 //  - BM_Arresto: the time from a stop request to the end of an "OR".
+#include "core/combine/combine.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,7 +22,6 @@
 #include <thread>
 
 #include "core/base/datapaths.h"
-#include "core/combine/combine.h"
 #include "core/combine/combine_support.h"
 
 namespace {
@@ -48,8 +49,8 @@ Cartella& cartella() {
 
 // A saved system of `n` random columns of `base`+1..`base`+`numeri` from
 // `seme`; columns whose index is below `comuni` come from the shared seed 0.
-void sistema(const std::string& nome, long long n, unsigned seme, long long comuni = 0, int base = 0,
-             int numeri = 90) {
+void sistema(const std::string& nome, long long n, unsigned seme, long long comuni = 0,
+             int base = 0, int numeri = 90) {
     const DataRoot& root = cartella().root;
     if (fs::exists(root.resolve("klb\\" + nome + ".cna"))) return;
     std::ofstream cna(root.resolve("klb\\" + nome + ".cna"), std::ios::binary);
@@ -73,8 +74,8 @@ void sistema(const std::string& nome, long long n, unsigned seme, long long comu
     qdf << testaSistemaColonne(n) << "\r\n\r\nSistema Colonnare\r\n";
 }
 
-EsitoCombina esegui(OperatoreCombina op, const std::string& a, const std::string& b, unsigned thread = 0,
-                    ParametriCombina p = {}, std::stop_token st = {}) {
+EsitoCombina esegui(OperatoreCombina op, const std::string& a, const std::string& b,
+                    unsigned thread = 0, ParametriCombina p = {}, std::stop_token st = {}) {
     RichiestaCombina r;
     r.operatore = op;
     r.primo = a;
@@ -92,8 +93,8 @@ void BM_Insiemi(benchmark::State& state) {
     const auto op = static_cast<OperatoreCombina>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(esegui(op, "mila", "milb").scritte);
     state.SetLabel(nomeOperatore(op));
-    state.counters["colonne/s"] = benchmark::Counter(1000000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] = benchmark::Counter(
+        1000000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Insiemi)
     ->Arg(static_cast<int>(OperatoreCombina::Or))
@@ -106,9 +107,10 @@ BENCHMARK(BM_Insiemi)
 
 void BM_EliminaUguali(benchmark::State& state) {
     sistema("duemil", 2000000, 3, 1000000);
-    for (auto _ : state) benchmark::DoNotOptimize(esegui(OperatoreCombina::EliminaUguali, "duemil", "").scritte);
-    state.counters["colonne/s"] = benchmark::Counter(2000000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(esegui(OperatoreCombina::EliminaUguali, "duemil", "").scritte);
+    state.counters["colonne/s"] = benchmark::Counter(
+        2000000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EliminaUguali)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -116,10 +118,11 @@ void BM_Copertura4(benchmark::State& state) {
     sistema("bassi", 1000000, 8, 0, 0, 45);
     sistema("ventimila", 20000, 4, 0, 45, 45);
     long long scritte = 0;
-    for (auto _ : state) scritte = esegui(OperatoreCombina::Copertura4, "bassi", "ventimila").scritte;
+    for (auto _ : state)
+        scritte = esegui(OperatoreCombina::Copertura4, "bassi", "ventimila").scritte;
     state.counters["scritte"] = static_cast<double>(scritte);
-    state.counters["colonne/s"] = benchmark::Counter(20000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] = benchmark::Counter(
+        20000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Copertura4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -153,8 +156,8 @@ void BM_Copertura4Lineare(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(scritte);
     }
-    state.counters["colonne/s"] = benchmark::Counter(2000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] = benchmark::Counter(
+        2000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Copertura4Lineare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -166,12 +169,19 @@ void BM_ConfrontaPunti(benchmark::State& state) {
     p.a = 1000;
     p.puntiA = {1000, 1000, 1000, 20, 2, 0};
     const unsigned nt = static_cast<unsigned>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(esegui(OperatoreCombina::ConfrontaColonne, "mila", "mille", nt, p).scritte);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            esegui(OperatoreCombina::ConfrontaColonne, "mila", "mille", nt, p).scritte);
     state.SetLabel(nt == 0 ? "every core" : "one thread");
-    state.counters["colonne/s"] = benchmark::Counter(1000000.0 * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] = benchmark::Counter(
+        1000000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ConfrontaPunti)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ConfrontaPunti)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // Seconds from the stop request (50 ms into an "OR") to the end of the run.
 void BM_Arresto(benchmark::State& state) {

@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_incremental.h"
 #include "core/conditions/values_testutil.h"
-#include "core/base/portable_random.h"
 
 namespace {
 

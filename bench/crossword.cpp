@@ -8,18 +8,16 @@
 // timed runs); "colonne/s" is the rate. The equal-columns
 // option is measured apart on a 15 x 15 grid whose lines share numbers, with
 // its one-pass set beside the plain scan of the earlier lines' columns.
-#include "core/crossword/develop.h"
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
-#include <chrono>
-#include <thread>
-
 #include "core/crossword/check.h"
+#include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "thread_tutti.h"
@@ -82,14 +80,17 @@ void Sviluppo(benchmark::State& state) {
             confrontato = true;
             bool uguali = rif->NumColonne == r.NumColonne;
             for (std::int32_t j = 1; uguali && j <= r.NumColonne; ++j)
-                uguali = std::equal(rif->store.colonna(j), rif->store.colonna(j) + 6, r.store.colonna(j));
+                uguali = std::equal(rif->store.colonna(j), rif->store.colonna(j) + 6,
+                                    r.store.colonna(j));
             if (!uguali) state.SkipWithError("every core gave other columns than one thread");
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(r.NumColonne);
     }
-    state.counters["colonne"] = static_cast<double>(colonne) / static_cast<double>(state.iterations());
-    state.counters["colonne/s"] = benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
+    state.counters["colonne"] =
+        static_cast<double>(colonne) / static_cast<double>(state.iterations());
+    state.counters["colonne/s"] =
+        benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
     state.counters["thread"] = bench::threadUsati(thread);
 }
 BENCHMARK(Sviluppo)
@@ -116,17 +117,20 @@ void BM_SpoglioCruciverba(benchmark::State& state) {
     q.store = &a.store;
     q.colonne = a.NumColonne;
     q.indice = &indice;
-    for (int n : {1, 8, 15, 22, 29, 36}) q.estrazione.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
+    for (int n : {1, 8, 15, 22, 29, 36})
+        q.estrazione.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
     q.estrazione.ConteggiPunti[43] = 2;
     q.estrazione.ConteggiPunti[0] = 43;
     std::int64_t colonne = 0;
     for (auto _ : state) {
         const EsitoSpoglioCruciverba e = eseguiSpoglio(q);
-        if (e.indiceErrato || e.righe.empty()) state.SkipWithError("the index does not group the columns");
+        if (e.indiceErrato || e.righe.empty())
+            state.SkipWithError("the index does not group the columns");
         colonne += e.colonne;
         benchmark::DoNotOptimize(e.totali);
     }
-    state.counters["colonne/s"] = benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
+    state.counters["colonne/s"] =
+        benchmark::Counter(static_cast<double>(colonne), benchmark::Counter::kIsRate);
     std::stop_source fonte;
     std::chrono::steady_clock::time_point chiesto;
     std::jthread ferma([&] {
@@ -180,8 +184,9 @@ void colonneUgualiScansione(benchmark::State& state) {
                 limite = tenute.size();
                 for (std::int64_t k = 0; k < n; ++k, ++j) {
                     const Colonna c = tutte.store.leggi(j);
-                    if (std::find(tenute.begin(), tenute.begin() + static_cast<std::ptrdiff_t>(limite), c) !=
-                        tenute.begin() + static_cast<std::ptrdiff_t>(limite))
+                    if (std::find(tenute.begin(),
+                                  tenute.begin() + static_cast<std::ptrdiff_t>(limite),
+                                  c) != tenute.begin() + static_cast<std::ptrdiff_t>(limite))
                         ++uguali;
                     else
                         tenute.push_back(c);

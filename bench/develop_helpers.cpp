@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/develop/coverage.h"
 #include "core/develop/distribution.h"
 #include "core/develop/quadri_check.h"
-#include "core/base/portable_random.h"
 
 using namespace klb;
 

@@ -29,18 +29,18 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "condizioni_strutturali.h"
-#include "filtri_casuali.h"
-#include "thread_tutti.h"
 #include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_tables.h"
+#include "filtri_casuali.h"
+#include "thread_tutti.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ DatiSviluppo dati(int numeri, int condizioni) {
     for (int n = 1; n <= numeri; ++n) r.StatoNumeriPronostico[n] = 1;
     if (condizioni == Strutturali) {
         bench::condizioniStrutturali(r.condizioni);
-    } else if (condizioni == Filtri || condizioni == FiltriPunteggio || condizioni == FiltriUguali) {
+    } else if (condizioni == Filtri || condizioni == FiltriPunteggio ||
+               condizioni == FiltriUguali) {
         // 1000 filter columns of 15 numbers refusing 5 and 6 points (and, for
         // FiltriPunteggio, accepting every consecutive score): every
         // candidate is scored on all of them.
@@ -238,7 +239,8 @@ void BM_Ortogonale2se2(benchmark::State& state) {
     };
     for (int g = 0; g < 15; ++g) {
         Colonna c{};
-        for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(6 * g + i + 1);
+        for (int i = 0; i < 6; ++i)
+            c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(6 * g + i + 1);
         r.ColonneIniziali.push_back(c);
     }
     for (int a = 0; a < 15; ++a)
@@ -247,8 +249,10 @@ void BM_Ortogonale2se2(benchmark::State& state) {
                 for (int hb = 0; hb < 2; ++hb) {
                     Colonna c{};
                     for (int i = 0; i < 3; ++i) {
-                        c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(6 * a + 3 * ha + i + 1);
-                        c[static_cast<std::size_t>(3 + i)] = static_cast<std::uint8_t>(6 * b + 3 * hb + i + 1);
+                        c[static_cast<std::size_t>(i)] =
+                            static_cast<std::uint8_t>(6 * a + 3 * ha + i + 1);
+                        c[static_cast<std::size_t>(3 + i)] =
+                            static_cast<std::uint8_t>(6 * b + 3 * hb + i + 1);
                     }
                     r.ColonneIniziali.push_back(ordina(c));
                 }
@@ -310,4 +314,6 @@ BENCHMARK(BM_RiferimentoStrutturali)->Iterations(1)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Ortogonale2se2)
     ->ArgsProduct({{Nessuna, Strutturali}, {1, 0}})
     ->ArgNames({"condizioni", "un_thread"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -6,12 +6,12 @@
 // errors of the sample's pass rate.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "condizioni_strutturali.h"
 #include "core/develop/column_forecast.h"
 #include "core/develop/engine.h"
 #include "filtri_casuali.h"
-
-#include <cmath>
 
 using namespace klb;
 
@@ -53,8 +53,7 @@ void BM_PrevisioneAccuratezza(benchmark::State& st) {
     for (auto _ : st) {
         const EsitoPrevisione e = campionaColonne(r);
         const double p = static_cast<double>(vere) / static_cast<double>(e.totale);
-        const double se =
-            static_cast<double>(e.totale) * std::sqrt(p * (1 - p) / e.NumeroCampioni);
+        const double se = static_cast<double>(e.totale) * std::sqrt(p * (1 - p) / e.NumeroCampioni);
         st.counters["stima"] = static_cast<double>(e.stima);
         st.counters["vere"] = static_cast<double>(vere);
         st.counters["z"] = se > 0 ? (static_cast<double>(e.stima - vere)) / se : 0;

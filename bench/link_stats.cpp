@@ -1,12 +1,13 @@
 // The archive statistics of a link and of a points quadro over 10,000 draws:
 // a refresh (the values kept for the selection, then look-ups) and the first
 // reading of the selection, which evaluates every draw once.
+#include "core/condition_windows/link_stats.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "core/archive_synth.h"
-#include "core/condition_windows/link_stats.h"
 #include "core/condition_windows/links.h"
 #include "core/testutil.h"
 
@@ -31,7 +32,8 @@ struct Dati {
             t.PuntiCondizioni[static_cast<std::size_t>(c)][1] = static_cast<std::int16_t>(c);
         }
         for (int c : {1, 2, 5, 12, 34, 45, 48})
-            for (int v = 1; v <= 4; ++v) t.StatoCondStruttura[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] = 1;
+            for (int v = 1; v <= 4; ++v)
+                t.StatoCondStruttura[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] = 1;
         for (int v = 150; v <= 400; ++v) t.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
         for (int v = 0; v <= 300; ++v) t.StatoCondSomme[4][static_cast<std::size_t>(v)] = 1;
         for (int v = 1; v <= 5; ++v) t.StatoCondDistanze[1][static_cast<std::size_t>(v)] = 1;

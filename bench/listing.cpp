@@ -14,7 +14,8 @@ namespace {
 
 Colonna colonnaBench(std::int32_t k) {
     Colonna c;
-    for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + i * 15 + k % 15);
+    for (int i = 0; i < 6; ++i)
+        c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + i * 15 + k % 15);
     return c;
 }
 
@@ -41,8 +42,11 @@ void BM_ColonneTabulato(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_ColonneTabulato)
-    ->Arg(10000)->Arg(100000)->Arg(1000000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // The same columns in the slips' layout (the full listing's column pages).
 void BM_ColonneSchedineTabulato(benchmark::State& state) {
@@ -66,8 +70,11 @@ void BM_ColonneSchedineTabulato(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_ColonneSchedineTabulato)
-    ->Arg(10000)->Arg(100000)->Arg(1000000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // Page 2 (argument 0) and the last page (argument 1) of 1,000,000 columns.
 void BM_MostraPaginaTabulato(benchmark::State& state) {
@@ -77,7 +84,8 @@ void BM_MostraPaginaTabulato(benchmark::State& state) {
         doc->showPage(pagina);
         const auto& inizi = doc->inizi();
         std::size_t testo = 0;
-        for (std::size_t i = inizi[static_cast<std::size_t>(pagina - 1)]; i < inizi[static_cast<std::size_t>(pagina)]; ++i)
+        for (std::size_t i = inizi[static_cast<std::size_t>(pagina - 1)];
+             i < inizi[static_cast<std::size_t>(pagina)]; ++i)
             testo += doc->documento().testo(doc->documento().primitive[i]).size();
         benchmark::DoNotOptimize(testo);
     }

@@ -2,9 +2,9 @@
 // for the guarantees of 2 if 2 to 5 if 5 on 20 to 90 numbers, and the plain
 // form that scans the stored columns, where it ends in reasonable time, for
 // the ratio between the two.
-#include <benchmark/benchmark.h>
-
 #include "core/develop/orthogonal.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace klb;
 
@@ -19,11 +19,9 @@ std::array<std::int32_t, 91> primi(int n) {
     return s;
 }
 
-using Costruisci = SistemaOrtogonale (*)(const std::array<std::int32_t, 91>&, int,
-                                         std::int32_t);
+using Costruisci = SistemaOrtogonale (*)(const std::array<std::int32_t, 91>&, int, std::int32_t);
 
-SistemaOrtogonale indicizzato(const std::array<std::int32_t, 91>& s, int codice,
-                              std::int32_t max) {
+SistemaOrtogonale indicizzato(const std::array<std::int32_t, 91>& s, int codice, std::int32_t max) {
     return costruisciOrtogonale(s, codice, max);
 }
 
@@ -50,7 +48,5 @@ BENCHMARK(BM_Ortogonale)
     ->ArgsProduct({{4, 3, 2}, {20, 30, 40, 50, 60, 70, 80, 90}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ortogonale)->ArgsProduct({{1}, {20, 30, 40, 50}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OrtogonaleDiretto)
-    ->ArgsProduct({{4, 3}, {20, 30, 40}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrtogonaleDiretto)->ArgsProduct({{4, 3}, {20, 30, 40}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrtogonaleDiretto)->ArgsProduct({{2, 1}, {20, 30}})->Unit(benchmark::kMillisecond);

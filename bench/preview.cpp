@@ -53,7 +53,8 @@ void BM_RegistraComandiEMostraUna(benchmark::State& state) {
         ep.setFontName("Arial");
         ep.setFontSize(10);
         for (int p = 1; p <= pagine; ++p) {
-            for (int r = 0; r < 30; ++r) ep.printLeft(20, 20 + r * 8, "Riga di prova " + std::to_string(r), 0, 0);
+            for (int r = 0; r < 30; ++r)
+                ep.printLeft(20, 20 + r * 8, "Riga di prova " + std::to_string(r), 0, 0);
             float arr = 0;
             ep.printShape(15, 15, 180, 260, arr);
             if (p < pagine) ep.newPage();

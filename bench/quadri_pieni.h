@@ -15,7 +15,8 @@ inline void quadriPieni(QuadriAndOr& q, PortableRandom& rnd) {
         q.QuadroNumColonne[i] = kMaxColQuadro;
         q.ColonneQuadro[i].assign(kMaxColQuadro + 1, {});
         for (int c = 1; c <= kMaxColQuadro; ++c) {
-            for (int t = 0; t < 12; ++t) q.ColonneQuadro[i][static_cast<std::size_t>(c)][1 + rnd.below(90)] = 1;
+            for (int t = 0; t < 12; ++t)
+                q.ColonneQuadro[i][static_cast<std::size_t>(c)][1 + rnd.below(90)] = 1;
             q.QuadroColPunti[i][static_cast<std::size_t>(c)] = {0, 1, 1, 1, 0, 0, 0};
         }
     }

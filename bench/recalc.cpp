@@ -8,7 +8,10 @@
 //    handled; the ratio of the two rows is the gain of the index). The plain
 //    scans stop at the time budget (KLB_BENCH_SECONDS, default 20) and are
 //    measured on what they handled.
+#include "core/develop/recalc.h"
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,10 +20,7 @@
 #include <fstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "condizioni_strutturali.h"
-#include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
 #include "core/system/system_files.h"
 #include "thread_tutti.h"
@@ -54,9 +54,9 @@ const fs::path& fileSistema() {
                         for (int d = c + 1; d <= 38 && k < kColonne; ++d)
                             for (int e = d + 1; e <= 39 && k < kColonne; ++e)
                                 for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
-                                    const std::uint8_t col[6] = {
-                                        std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
-                                        std::uint8_t(d), std::uint8_t(e), std::uint8_t(g)};
+                                    const std::uint8_t col[6] = {std::uint8_t(a), std::uint8_t(b),
+                                                                 std::uint8_t(c), std::uint8_t(d),
+                                                                 std::uint8_t(e), std::uint8_t(g)};
                                     out << rigaColonna(col) << "\r\n";
                                 }
             out.flush();
@@ -96,7 +96,8 @@ void misuraColonne(benchmark::State& state, DatiSviluppo r, Corsa corsa) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const EsitoSviluppo e = corsa(r);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(s);
         secondi += s;
         esaminate += e.ColonneEsaminate;

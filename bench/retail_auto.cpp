@@ -125,7 +125,8 @@ std::array<std::int64_t, 5> enumera(int numeri, const std::array<bool, 91>& e, i
         while (k >= 0 && c[static_cast<std::size_t>(k)] == numeri - 6 + k) --k;
         if (k < 0) break;
         ++c[static_cast<std::size_t>(k)];
-        for (int i = k + 1; i < 6; ++i) c[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(i - 1)] + 1;
+        for (int i = k + 1; i < 6; ++i)
+            c[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(i - 1)] + 1;
     }
     return v;
 }

@@ -13,8 +13,10 @@ void BM_ComponiSchedine(benchmark::State& state) {
     LayoutStampa pos;
     for (int a = 1; a <= 7; ++a)
         for (int b = 0; b <= 90; ++b) {
-            pos.CaselleStampaX[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = static_cast<std::int16_t>(a * 2000 + (b % 10) * 150);
-            pos.CaselleStampaY[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = static_cast<std::int16_t>(3000 + (b / 10) * 300);
+            pos.CaselleStampaX[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                static_cast<std::int16_t>(a * 2000 + (b % 10) * 150);
+            pos.CaselleStampaY[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                static_cast<std::int16_t>(3000 + (b / 10) * 300);
         }
     TaraturaStampa t;
     t.StampaNumeroSchedina = 1;
@@ -27,7 +29,8 @@ void BM_ComponiSchedine(benchmark::State& state) {
     o.CostoColonna = Currency::fromUnits(5000);
     auto colonna = [](std::int32_t k) {
         Colonna c;
-        for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + (k * 7 + i * 13) % 90);
+        for (int i = 0; i < 6; ++i)
+            c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(1 + (k * 7 + i * 13) % 90);
         return c;
     };
     for (auto _ : state) {

@@ -58,14 +58,16 @@ void BM_TabTerno_Cammino(benchmark::State& s) {
 }
 void BM_TabTerno_Contatore(benchmark::State& s) {
     if (!uguali(s, nostraTab(45, 3), camminoTab(45, 3))) return;
-    for (auto _ : s) benchmark::DoNotOptimize(combinazioniCapo(indicizzaEstrazioni(archivio(), 45), 45, 3));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(combinazioniCapo(indicizzaEstrazioni(archivio(), 45), 45, 3));
 }
 void BM_TabCinquina_Cammino(benchmark::State& s) {
     for (auto _ : s) benchmark::DoNotOptimize(figureCammino(45, 5));
 }
 void BM_TabCinquina_Contatore(benchmark::State& s) {
     if (!uguali(s, nostraTab(45, 5), camminoTab(45, 5))) return;
-    for (auto _ : s) benchmark::DoNotOptimize(combinazioniCapo(indicizzaEstrazioni(archivio(), 45), 45, 5));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(combinazioniCapo(indicizzaEstrazioni(archivio(), 45), 45, 5));
 }
 
 // --- every triple (the text file's lines, to memory) ---

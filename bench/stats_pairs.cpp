@@ -28,14 +28,16 @@ const std::vector<Estrazione>& concorsi() {
 
 std::vector<std::vector<std::string>> figure(const TabellaStatistica& t) {
     std::vector<std::vector<std::string>> v;
-    for (std::size_t r = 1; r < t.testi.size(); ++r) v.emplace_back(t.testi[r].begin() + 1, t.testi[r].end());
+    for (std::size_t r = 1; r < t.testi.size(); ++r)
+        v.emplace_back(t.testi[r].begin() + 1, t.testi[r].end());
     return v;
 }
 std::vector<std::vector<std::string>> testi(const std::vector<StatisticaUscite>& f) {
     std::vector<std::vector<std::string>> v;
     for (const auto& x : f)
-        v.push_back({std::to_string(x.Usciti), testoDueDecimali(x.Frequenza), std::to_string(x.Ritardo),
-                     std::to_string(x.RitMax), testoDueDecimali(x.Ciclo)});
+        v.push_back({std::to_string(x.Usciti), testoDueDecimali(x.Frequenza),
+                     std::to_string(x.Ritardo), std::to_string(x.RitMax),
+                     testoDueDecimali(x.Ciclo)});
     return v;
 }
 template <class A, class B>
@@ -50,7 +52,8 @@ void BM_TuttiGliAmbi_Cammino(benchmark::State& s) {
     for (auto _ : s) benchmark::DoNotOptimize(test::camminoTuttiGliAmbi(archivio()));
 }
 void BM_TuttiGliAmbi_Contatore(benchmark::State& s) {
-    if (!uguali(s, figure(tabellaAmbi(archivio(), kTuttiGliAmbi)), testi(test::camminoTuttiGliAmbi(archivio()))))
+    if (!uguali(s, figure(tabellaAmbi(archivio(), kTuttiGliAmbi)),
+                testi(test::camminoTuttiGliAmbi(archivio()))))
         return;
     for (auto _ : s) benchmark::DoNotOptimize(tabellaAmbi(archivio(), kTuttiGliAmbi));
 }
@@ -60,7 +63,8 @@ void BM_TerniDi45_Cammino(benchmark::State& s) {
     for (auto _ : s) benchmark::DoNotOptimize(test::camminoTerni(archivio(), 45));
 }
 void BM_TerniDi45_Contatore(benchmark::State& s) {
-    if (!uguali(s, figure(tabellaTerni(archivio(), 45)), testi(test::camminoTerni(archivio(), 45)))) return;
+    if (!uguali(s, figure(tabellaTerni(archivio(), 45)), testi(test::camminoTerni(archivio(), 45))))
+        return;
     for (auto _ : s) benchmark::DoNotOptimize(tabellaTerni(archivio(), 45));
 }
 

@@ -10,15 +10,16 @@
 //    it counted: `cores_ratio` is the gain of every core (wanted: 3 or
 //    more). The all-core and one-thread results are compared on five drawn
 //    numbers, which one thread finishes.
+#include "core/analysis/win_distribution.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <vector>
 
-#include "core/analysis/win_distribution.h"
 #include "colonne_casuali.h"
 #include "thread_tutti.h"
 
@@ -60,13 +61,14 @@ void BM_SubsetCountsVsScan(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Orologio::now();
         double c0 = cpu();
-        auto veloce = contaVincite(preparaVincite(dati(m, 10000, 30, MetodoConteggio::Inclusione, 1)), 6,
-                                   ModoClassi::Completa);
+        auto veloce =
+            contaVincite(preparaVincite(dati(m, 10000, 30, MetodoConteggio::Inclusione, 1)), 6,
+                         ModoClassi::Completa);
         const double tv = secondi(t0), cv = cpu() - c0;
         t0 = Orologio::now();
         c0 = cpu();
-        auto piano = contaVincite(preparaVincite(dati(m, 10000, 30, MetodoConteggio::Scansione, 1)), 6,
-                                  ModoClassi::Completa);
+        auto piano = contaVincite(preparaVincite(dati(m, 10000, 30, MetodoConteggio::Scansione, 1)),
+                                  6, ModoClassi::Completa);
         const double tp = secondi(t0), cp = cpu() - c0;
         state.counters["subset_cpu_s"] = cv;
         state.counters["scan_cpu_s"] = cp;
@@ -87,7 +89,8 @@ void BM_NinetyNumbers(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Orologio::now();
         const double c0 = cpu();
-        const auto p = preparaVincite(dati(m, colonne, 90, MetodoConteggio::Automatico, bench::threadTutti()));
+        const auto p =
+            preparaVincite(dati(m, colonne, 90, MetodoConteggio::Automatico, bench::threadTutti()));
         auto tutti = contaVincite(p, 6, ModoClassi::Completa);
         const double tn = secondi(t0);
         state.counters["all_cores_cpu_s"] = cpu() - c0;
@@ -112,7 +115,8 @@ void BM_NinetyNumbers(benchmark::State& state) {
             },
             ss.get_token());
         const double t1 = secondi(t0);
-        state.counters["one_thread_cpu_per_outcome_ns"] = (cpu() - c1) / static_cast<double>(fatti) * 1e9;
+        state.counters["one_thread_cpu_per_outcome_ns"] =
+            (cpu() - c1) / static_cast<double>(fatti) * 1e9;
         const double rate1 = static_cast<double>(fatti) / t1;
         state.counters["one_thread_outcomes_per_s"] = rate1;
         state.counters["cores_ratio"] = (static_cast<double>(tutti->contati) / tn) / rate1;

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     klb::catalogue::impostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
     if (!root.ensureLayout(defaults, &error)) {
-        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Errore:", {}, QString::fromStdString(error));
+        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Errore:", {},
+                         QString::fromStdString(error));
         return 1;
     }
 
@@ -89,14 +90,15 @@ int main(int argc, char** argv) {
     if (klb::avvioSessione(sessione) == klb::EsitoAvvio::PocaMemoria) {
         wait.setAttesa(false);
         wait.close();
-        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Poca memoria:", {}, "Memoria insufficiente per aprire",
-                         "l'applicazione.");
+        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Poca memoria:", {},
+                         "Memoria insufficiente per aprire", "l'applicazione.");
         return 1;
     }
 
     klb::gui::MainWindow w(sessione);
     // Without a window manager "maximised" means nothing: fill the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) w.setGeometry(screen->availableGeometry());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        w.setGeometry(screen->availableGeometry());
     w.showMaximized();
     wait.setAttesa(false);
     wait.close();
@@ -105,8 +107,8 @@ int main(int argc, char** argv) {
         QString files;
         for (const std::string& f : sessione.salvataggiAnnullati)
             files += (files.isEmpty() ? "" : ", ") + QString::fromStdString(f);
-        klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok, "Salvataggio interrotto:",
-                         "Un salvataggio non era stato completato.",
+        klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
+                         "Salvataggio interrotto:", "Un salvataggio non era stato completato.",
                          "Questi file sono tornati come erano prima:", files);
     }
     if (soloControllo) {

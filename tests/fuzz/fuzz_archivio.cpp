@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     contaEstrazioni(fuzz::radice());
     convertiArchivioInSistema(fuzz::radice());
     // Just converted: the pseudo-system is up to date.
-    if (controllaArchivioInSistema(fuzz::radice())) fuzz::guasto("the converted archive is out of date");
+    if (controllaArchivioInSistema(fuzz::radice()))
+        fuzz::guasto("the converted archive is out of date");
     analysis::ultimeColonneArchivio(fuzz::radice());
     return 0;
 }

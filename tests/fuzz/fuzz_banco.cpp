@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (e < Currency()) {
                     // Only a cost written negative may make a negative total.
                     bool negativo = false;
-                    for (const auto& b : blocchi) negativo = negativo || trim(b.testa.costo).starts_with('-');
+                    for (const auto& b : blocchi)
+                        negativo = negativo || trim(b.testa.costo).starts_with('-');
                     if (!negativo) fuzz::guasto("the contest total wrapped below zero");
                 }
             std::array<bool, 91> estratti{};
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The whole-file check reaches every block, damaged or whole, in
             // the file's order, and names the damage when there is some.
             const auto tutto = spoglioConcorso(righe, fileConcorso(1), estratti, 50);
-            if (tutto.blocchi.size() != blocchi.size() || tutto.vincite.size() != tutto.blocchi.size() ||
+            if (tutto.blocchi.size() != blocchi.size() ||
+                tutto.vincite.size() != tutto.blocchi.size() ||
                 tutto.danni.size() != tutto.blocchi.size() || !tutto.completo)
                 fuzz::guasto("the contest check did not reach every block");
             if (tutto.errore.empty() != !dannoConcorso(righe).has_value())

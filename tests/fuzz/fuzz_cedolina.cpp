@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!print::scriviCartac(r, "Calcio\\", f)) fuzz::guasto("cartac.txt could not be written");
         print::ImpostazioniFoto g;
         print::leggiCartac(r, "Calcio\\", g);
-        if (g.FotoScelta != f.FotoScelta || g.ModoDisegno != f.ModoDisegno || g.NomiFoto != f.NomiFoto ||
-            g.TestiFoto != f.TestiFoto)
+        if (g.FotoScelta != f.FotoScelta || g.ModoDisegno != f.ModoDisegno ||
+            g.NomiFoto != f.NomiFoto || g.TestiFoto != f.TestiFoto)
             fuzz::guasto("the picture settings changed on their way back");
     }
     print::ImpostazioniCedolina s = print::cedolinaIniziale();
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::guasto("the slip settings changed on their way back");
     }
     const std::string cartella = print::leggiCartellaFoto(r);
-    if (!cartella.empty() && print::cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella)
+    if (!cartella.empty() &&
+        print::cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella)
         fuzz::guasto("the picture folder is no category");
     return 0;
 }

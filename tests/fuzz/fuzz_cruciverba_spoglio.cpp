@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MatriceColonne store;
     if (!store.alloca(colonne + 1)) return 0;
     for (std::int32_t j = 1; j <= colonne; ++j)
-        for (int k = 0; k < 6; ++k) store.colonna(j)[k] = static_cast<std::uint8_t>((j * 7 + k * 13) % 92);
+        for (int k = 0; k < 6; ++k)
+            store.colonna(j)[k] = static_cast<std::uint8_t>((j * 7 + k * 13) % 92);
     RichiestaSpoglioCruciverba q;
     q.store = &store;
     q.colonne = colonne;
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.indiceErrato && e.motivoIndice.rfind(kFileIndiceCruciverba, 0) != 0)
         fuzz::guasto("a damaged index whose message does not name the file");
     std::int64_t perLinea = 0;
-    for (const RigaLineaSpoglio& x : e.righe) perLinea += std::accumulate(x.punti.begin(), x.punti.end(), std::int64_t{0});
+    for (const RigaLineaSpoglio& x : e.righe)
+        perLinea += std::accumulate(x.punti.begin(), x.punti.end(), std::int64_t{0});
     if (perLinea > colonne) fuzz::guasto("more wins by line than columns");
 
     fuzz::scrivi("piramide\\cedolac.txt", bytes);

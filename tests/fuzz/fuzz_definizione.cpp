@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (e.esito == EsitoLayout::Completo && !solo && ver == VersioneDefinizione::Corrente) {
                 std::string err;
                 const auto scritte = scriviDefinizione(s, t, f, true, &err);
-                if (scritte.empty()) fuzz::guasto("a definition read whole is refused by the writer");
+                if (scritte.empty())
+                    fuzz::guasto("a definition read whole is refused by the writer");
                 SistemaCorrente s2;
                 TabelleCondizioni t2;
                 FiltriSistema f2;
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (leggiQuadri(lines, q).esito == EsitoLayout::Completo) {
         const auto scritte = scriviQuadri(q);
         QuadriAndOr r;
-        if (leggiQuadri(scritte, r).esito != EsitoLayout::Completo || !(r == q) || scriviQuadri(r) != scritte)
+        if (leggiQuadri(scritte, r).esito != EsitoLayout::Completo || !(r == q) ||
+            scriviQuadri(r) != scritte)
             fuzz::guasto("the quadri changed on their way back");
     }
     return 0;

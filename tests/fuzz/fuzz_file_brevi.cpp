@@ -23,10 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             analysis::ColonnaSpoglio c;
             c.ConteggiPunti[90] = 2;  // kept when the file is short
             analysis::leggiColonnaVincente(r, c);
-            if (!analysis::salvaColonnaVincente(r, c)) fuzz::guasto("the drawn column does not save");
+            if (!analysis::salvaColonnaVincente(r, c))
+                fuzz::guasto("the drawn column does not save");
             analysis::ColonnaSpoglio d;
             analysis::leggiColonnaVincente(r, d);
-            if (d.ConteggiPunti != c.ConteggiPunti) fuzz::guasto("the drawn column changed on its way back");
+            if (d.ConteggiPunti != c.ConteggiPunti)
+                fuzz::guasto("the drawn column changed on its way back");
             break;
         }
         case 1: {
@@ -41,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int k = print::leggiCarattereTabulato(r);
             if (k < 0 || k > 2) fuzz::guasto("the character size is out of its range");
             static constexpr int kDim[3] = {9, 12, 14};
-            if (!print::scriviCarattereTabulato(r, kDim[k]) || print::leggiCarattereTabulato(r) != k)
+            if (!print::scriviCarattereTabulato(r, kDim[k]) ||
+                print::leggiCarattereTabulato(r) != k)
                 fuzz::guasto("the character size changed on its way back");
             break;
         }

@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace klb;
     if (size < 1) return 0;
     static const char* const kFile[] = {
-        "vrel\\quadri.csv",  "vrel\\stampante.csv", "vrel\\couscit2.txt", "vrel\\Cedolina.txt",
-        "vrel\\varie.csv",   "vrel\\foto.txt",      "vrel\\sito.txt",     "vrel\\nomir.rid",
-        "vrel\\generic.txt", "vrel\\variestampa.txt", "vrel\\fuzz.txx",   "vrel\\fuzz.txr",
-        "vrel\\superstar.txt", "vrel\\stampaver.txt", "giocate\\c1.txt"};
+        "vrel\\quadri.csv",    "vrel\\stampante.csv",   "vrel\\couscit2.txt", "vrel\\Cedolina.txt",
+        "vrel\\varie.csv",     "vrel\\foto.txt",        "vrel\\sito.txt",     "vrel\\nomir.rid",
+        "vrel\\generic.txt",   "vrel\\variestampa.txt", "vrel\\fuzz.txx",     "vrel\\fuzz.txr",
+        "vrel\\superstar.txt", "vrel\\stampaver.txt",   "giocate\\c1.txt"};
     constexpr std::size_t kN = sizeof kFile / sizeof kFile[0];
     fuzz::scrivi(kFile[data[0] % kN], fuzz::testo(data + 1, size - 1));
     const DataRoot& r = fuzz::radice();

@@ -8,12 +8,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::scrivi("vrel\\montepremi.txt", fuzz::testo(data, size));
     print::TestiProspetto t = print::testiProspettoPredefiniti("01-01-2027");
     print::leggiMontepremi(fuzz::radice(), t);
-    if (!print::scriviMontepremi(fuzz::radice(), t, nullptr)) fuzz::guasto("the poster texts do not save");
+    if (!print::scriviMontepremi(fuzz::radice(), t, nullptr))
+        fuzz::guasto("the poster texts do not save");
     const std::string primo = fuzz::leggi("vrel\\montepremi.txt");
     print::TestiProspetto r = print::testiProspettoPredefiniti("01-01-2027");
-    if (!print::leggiMontepremi(fuzz::radice(), r) || r != t) fuzz::guasto("the poster texts changed on their way back");
+    if (!print::leggiMontepremi(fuzz::radice(), r) || r != t)
+        fuzz::guasto("the poster texts changed on their way back");
     print::scriviMontepremi(fuzz::radice(), r, nullptr);
-    if (fuzz::leggi("vrel\\montepremi.txt") != primo) fuzz::guasto("a second save of the poster texts differs");
+    if (fuzz::leggi("vrel\\montepremi.txt") != primo)
+        fuzz::guasto("a second save of the poster texts differs");
     for (const std::string& s : r) print::riempiCentrato(s, 40);
     return 0;
 }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LayoutStampa avvio;
         leggiPannelliTaratura(r, "fuzz", avvio);
         for (int k = 0; k < f->coppie; ++k)
-            if (avvio.PannelliValori[static_cast<std::size_t>(k / 22 + 1)][static_cast<std::size_t>(k % 22 + 1)] !=
+            if (avvio.PannelliValori[static_cast<std::size_t>(k / 22 + 1)]
+                                    [static_cast<std::size_t>(k % 22 + 1)] !=
                 f->valori[static_cast<std::size_t>(k / 22)][static_cast<std::size_t>(k % 22)])
                 fuzz::guasto("start-up took another value than the panel number");
         print::GrigliaPannello g;
@@ -30,14 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const print::TestiGriglia t = print::numeraCaselle(g);
         LayoutStampa l;
         print::ricostruisciPannelli(t, l);
-        if (l.PannelliNumero < 0 || l.PannelliNumero > 22 || l.PannelliVoci < 0 || l.PannelliVoci > 22)
+        if (l.PannelliNumero < 0 || l.PannelliNumero > 22 || l.PannelliVoci < 0 ||
+            l.PannelliVoci > 22)
             fuzz::guasto("panel extents beyond the grid");
         if (f->coppie == 484 && f->coda) {
-            if (!scriviFilePannelli(r, "copia", *f)) fuzz::guasto("the panels file could not be written");
+            if (!scriviFilePannelli(r, "copia", *f))
+                fuzz::guasto("the panels file could not be written");
             auto c = leggiFilePannelli(r, "copia");
-            if (!c || c->valori != f->valori || c->escluse != f->escluse || c->colonne != f->colonne ||
-                c->numero != f->numero || c->numeri != f->numeri || c->orientamento != f->orientamento ||
-                c->direzione != f->direzione)
+            if (!c || c->valori != f->valori || c->escluse != f->escluse ||
+                c->colonne != f->colonne || c->numero != f->numero || c->numeri != f->numeri ||
+                c->orientamento != f->orientamento || c->direzione != f->direzione)
                 fuzz::guasto("the panels file changed on its way back");
         }
     }
@@ -50,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         print::TaraturaSchedine v;
         print::leggiTaraturaSchedine(r, opz, v);
         for (int i = 1; i <= 12; ++i)
-            if (v.ScostamentiAree[static_cast<std::size_t>(i)] < -1000 || v.ScostamentiAree[static_cast<std::size_t>(i)] > 1000)
+            if (v.ScostamentiAree[static_cast<std::size_t>(i)] < -1000 ||
+                v.ScostamentiAree[static_cast<std::size_t>(i)] > 1000)
                 fuzz::guasto("an offset beyond -1000..1000 was applied");
-        if (!scriviStampaVerticale(r, v.ScostamentiAree, l)) fuzz::guasto("stampaver.txt could not be written");
+        if (!scriviStampaVerticale(r, v.ScostamentiAree, l))
+            fuzz::guasto("stampaver.txt could not be written");
         LayoutStampa m;
         auto g = leggiFileStampaVerticale(r, m);
         if (!g || g->posizioniLette != 7 * 91 || m.CaselleStampaX != l.CaselleStampaX ||

@@ -14,7 +14,8 @@ void controllaRighe(const ElencoPartecipanti& e, bool numerata) {
     if (e.conteggio() == 1 && e.riga(0)[1].empty()) return;  // the one empty row
     for (int i = 0; i < e.conteggio(); ++i) {
         if (e.riga(i)[1].empty()) fuzz::guasto("a record without a name was kept");
-        if (numerata && e.riga(i)[0] != std::to_string(i + 1)) fuzz::guasto("a sheet row numbered out of place");
+        if (numerata && e.riga(i)[0] != std::to_string(i + 1))
+            fuzz::guasto("a sheet row numbered out of place");
     }
 }
 
@@ -28,7 +29,8 @@ void clienti() {
     if (m.elenco.righe() != l.elenco.righe() || !m.avviso.empty())
         fuzz::guasto("the customers changed on their way back");
     salvaClienti(fuzz::radice(), m.elenco);
-    if (fuzz::leggi("vrel\\Clienti.txt") != primo) fuzz::guasto("a second save of the customers differs");
+    if (fuzz::leggi("vrel\\Clienti.txt") != primo)
+        fuzz::guasto("a second save of the customers differs");
 }
 
 void scheda() {
@@ -39,7 +41,8 @@ void scheda() {
     if (!salvaScheda(file, l.elenco)) fuzz::guasto("the sheet does not save");
     const LetturaElenco m = caricaScheda(file);
     const bool vuota = l.elenco.conteggio() == 1 && l.elenco.riga(0)[1].empty();
-    if (!vuota && m.elenco.righe() != l.elenco.righe()) fuzz::guasto("the sheet changed on its way back");
+    if (!vuota && m.elenco.righe() != l.elenco.righe())
+        fuzz::guasto("the sheet changed on its way back");
     if (!m.avviso.empty()) fuzz::guasto("a saved sheet reads as cut short");
 }
 

@@ -43,12 +43,14 @@ void colonneSalvate() {
     static TabelleCondizioni* vuote = new TabelleCondizioni;
     TabelleCondizioni& t = *vuote;
     t = TabelleCondizioni{};
-    if (!importaColonnePicchetto(t, *f) || t.NumColPicchetto != f->N || !stesseColonne(t, 0, f->colonne, f->N))
+    if (!importaColonnePicchetto(t, *f) || t.NumColPicchetto != f->N ||
+        !stesseColonne(t, 0, f->colonne, f->N))
         fuzz::guasto("the filter columns read are not those imported");
     const auto copia = fuzz::radice().resolve("picchetto\\copia.txt");
     if (!salvaColonnePicchetto(copia, t, nullptr)) fuzz::guasto("the filter columns do not save");
     const auto g = leggiColonnePicchetto(copia, nullptr);
-    if (!g || g->N != f->N || g->attiva != f->attiva || !stesseColonne(g->colonne, 0, f->colonne, f->N))
+    if (!g || g->N != f->N || g->attiva != f->attiva ||
+        !stesseColonne(g->colonne, 0, f->colonne, f->N))
         fuzz::guasto("the filter columns changed on their way back");
     if (righeColonnePicchetto(t) != *readTextLines(copia))
         fuzz::guasto("the filter-column lines differ");
@@ -60,7 +62,8 @@ void colonneSalvate() {
     u.NumColPicchetto = 30;
     for (int c = 1; c <= 30; ++c) u.NumeriColPicchetto[c][c] = 1;
     const bool preso = importaColonnePicchetto(u, *f);
-    if (preso != (30 + f->N <= kMaxColPicchetto)) fuzz::guasto("the import ignores the limit of 50");
+    if (preso != (30 + f->N <= kMaxColPicchetto))
+        fuzz::guasto("the import ignores the limit of 50");
     if (preso ? u.NumColPicchetto != 30 + f->N || !stesseColonne(u, 30, f->colonne, f->N)
               : u.NumColPicchetto != 30)
         fuzz::guasto("the import after 30 columns is wrong");

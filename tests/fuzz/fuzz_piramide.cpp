@@ -20,8 +20,10 @@ void schema(const std::filesystem::path& file) {
     const retail::LetturaPsc m = retail::leggiFilePsc(uscita);
     if (!m.schema) fuzz::guasto("a saved scheme reads as damaged");
     retail::salvaPsc(uscita, *m.schema, nullptr);
-    if (fuzz::leggi("piramide\\uscita.psc") != primo) fuzz::guasto("a second save of the scheme differs");
-    if (m.schema->CelleForma != l.schema->CelleForma || m.schema->StatoGriglia != l.schema->StatoGriglia)
+    if (fuzz::leggi("piramide\\uscita.psc") != primo)
+        fuzz::guasto("a second save of the scheme differs");
+    if (m.schema->CelleForma != l.schema->CelleForma ||
+        m.schema->StatoGriglia != l.schema->StatoGriglia)
         fuzz::guasto("the shape or the numbers changed on their way back");
 }
 

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         esiti[k] = ricalcolaColonne(r);
         letti[k] = tenute(esiti[k], r.fileLavoro);
     }
-    if (esiti[0].interrotto != esiti[1].interrotto || esiti[0].numeroErrore != esiti[1].numeroErrore ||
+    if (esiti[0].interrotto != esiti[1].interrotto ||
+        esiti[0].numeroErrore != esiti[1].numeroErrore ||
         esiti[0].dettaglio2 != esiti[1].dettaglio2 || letti[0] != letti[1])
         fuzz::guasto("one worker and three read the file differently");
     if (esiti[0].interrotto) return 0;
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             attese.push_back(c);
             continue;
         }
-        if (esito == LettoreColonne::Esito::Errore) fuzz::guasto("a file read whole by the run is refused by the reader");
+        if (esito == LettoreColonne::Esito::Errore)
+            fuzz::guasto("a file read whole by the run is refused by the reader");
         break;
     }
     if (letti[0] != attese) fuzz::guasto("the run kept other columns than the file holds");

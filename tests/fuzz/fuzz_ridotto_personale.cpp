@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!salvaRidotto(fuzz::radice(), "copia", l.ridotto, nullptr))
             fuzz::guasto("a personal reduced system read whole does not save");
         const LetturaRidotto m = caricaRidotto(fuzz::radice(), "copia");
-        if (m.difetto != DifettoRidotto::Nessuno || righeRidotto(m.ridotto) != righeRidotto(l.ridotto))
+        if (m.difetto != DifettoRidotto::Nessuno ||
+            righeRidotto(m.ridotto) != righeRidotto(l.ridotto))
             fuzz::guasto("the personal reduced system changed on its way back");
     }
     leggiTestaRidotto(fuzz::righe(data, size));

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int N = static_cast<int>(a.concorsi.size());
     if (N > kConcorsiRitardi) fuzz::guasto("more draws kept than the window holds");
     if (N == 0) return 0;
-    const int n = kMinRitardatari + static_cast<int>(size % (kMaxRitardatari - kMinRitardatari + 1));
+    const int n =
+        kMinRitardatari + static_cast<int>(size % (kMaxRitardatari - kMinRitardatari + 1));
     const AnalisiRitardi r = analisiRitardiConcorsi(a.concorsi, 1, N, n);
     std::array<std::int32_t, 7> attese{};
     for (int k = 2; k <= N; ++k) {
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c.usciti >= 0 && c.usciti <= 6) ++attese[static_cast<std::size_t>(c.usciti)];
         if (k > 200) break;  // the rest is the same walk, longer
     }
-    if (N <= 201 && r.vincite != attese) fuzz::guasto("the range analysis differs from the contests");
+    if (N <= 201 && r.vincite != attese)
+        fuzz::guasto("the range analysis differs from the contests");
     return 0;
 }

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::scrivi("giocate\\Fuzz.cne", fuzz::testo(data, size));
     const FlagScheda f = leggiScheda(r, "fuzz");
     for (std::size_t k = 1; k < f.size(); ++k)
-        if (f[k] > 1 || (k > kRigheScheda && f[k] != 0)) fuzz::guasto("a switch is neither on nor off");
+        if (f[k] > 1 || (k > kRigheScheda && f[k] != 0))
+            fuzz::guasto("a switch is neither on nor off");
     if (!salvaScheda(r, "copia", f)) fuzz::guasto("a sheet just read does not save");
     const std::string scritto = fuzz::leggi("giocate\\copia.cne");
     if (leggiScheda(r, "copia") != f) fuzz::guasto("the sheet changed on its way back");

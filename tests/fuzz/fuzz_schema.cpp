@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (g.GrigliaCruciverba != prima.GrigliaCruciverba || g.GrigliaRighe != prima.GrigliaRighe)
             fuzz::guasto("a refused scheme changed the grid");
     } else {
-        if (g.GrigliaRighe > kMaxLato || g.GrigliaColonne > kMaxLato) fuzz::guasto("a size beyond the grid");
+        if (g.GrigliaRighe > kMaxLato || g.GrigliaColonne > kMaxLato)
+            fuzz::guasto("a size beyond the grid");
         const ConteggioLinee c = contaSistemi(g);
         for (int m = 0; m <= 3; ++m) {
             g.ModoCruciverba = static_cast<std::int16_t>(m);
@@ -29,11 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         testiSistemi(g, c);
         StatoCruciverba copia = g;
-        if (!scriviSchema(r, copia, "copia").empty()) fuzz::guasto("a scheme just read does not save");
+        if (!scriviSchema(r, copia, "copia").empty())
+            fuzz::guasto("a scheme just read does not save");
         const std::string scritto = fuzz::leggi("andor\\copia.sck");
         StatoCruciverba di_nuovo;
-        if (!leggiSchema(r, "copia", di_nuovo).empty()) fuzz::guasto("a saved scheme does not read");
-        if (di_nuovo.GrigliaCruciverba != g.GrigliaCruciverba || di_nuovo.TipoSistemaCruciverba != g.TipoSistemaCruciverba ||
+        if (!leggiSchema(r, "copia", di_nuovo).empty())
+            fuzz::guasto("a saved scheme does not read");
+        if (di_nuovo.GrigliaCruciverba != g.GrigliaCruciverba ||
+            di_nuovo.TipoSistemaCruciverba != g.TipoSistemaCruciverba ||
             di_nuovo.SelezioneCasuale != g.SelezioneCasuale)
             fuzz::guasto("the scheme changed on its way back");
         if (testoSchema(di_nuovo) != scritto) fuzz::guasto("the scheme lines differ");

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto s = sessione();
     s->sistema.StatoCaricamentoSistema = modo;
-    const auto versione = precedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente;
+    const auto versione =
+        precedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente;
     const EsitoSistema e = apriSistema(*s, "fuzz", versione);
     if (e.ok && modo == 0 && !precedente) ripeti(*s);
 
@@ -91,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SistemaCorrente altro;
     altro.NomeSistema = "nessuno";
     analysis::spogliaTuttiISistemi(altro, s->MatriceColonne_, r, vincente);
-    if (e.ok && modo == 0)
-        analysis::spogliaSistema(s->sistema, s->MatriceColonne_, r, vincente, 5);
+    if (e.ok && modo == 0) analysis::spogliaSistema(s->sistema, s->MatriceColonne_, r, vincente, 5);
     return 0;
 }

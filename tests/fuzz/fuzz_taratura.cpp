@@ -49,7 +49,8 @@ std::vector<std::vector<long long>> numeri(const char* file) {
 }
 
 // A value taken from a file is the number the file holds there.
-void preso(const std::vector<std::vector<long long>>& f, std::size_t riga, std::size_t k, long long v) {
+void preso(const std::vector<std::vector<long long>>& f, std::size_t riga, std::size_t k,
+           long long v) {
     if (riga < f.size() && k < f[riga].size() && f[riga][k] != v) {
         std::fprintf(stderr, "line %zu value %zu: %lld in the file, %lld read\n", riga + 1, k + 1,
                      f[riga][k], v);
@@ -91,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::guasto("an options file not read changed the values");
     }
     const auto c = numeri(kFile[estera ? 2 : 1]);
-    const long long otto[] = {t.TaraturaB, t.TaraturaA, t.PassoCaselle, t.PassoRighe,
-                              t.AltezzaSegno, t.DidascaliaX, t.DidascaliaY, t.LarghezzaSegno};
+    const long long otto[] = {t.TaraturaB,    t.TaraturaA,   t.PassoCaselle, t.PassoRighe,
+                              t.AltezzaSegno, t.DidascaliaX, t.DidascaliaY,  t.LarghezzaSegno};
     if (l.taratura != StatoFileTaratura::Letto) {
         for (long long x : otto)
             if (x != 77) fuzz::guasto("a calibration file not read changed the values");

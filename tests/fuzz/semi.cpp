@@ -60,7 +60,8 @@ std::unique_ptr<Sessione> sistema(int n) {
     SistemaCorrente& y = s->sistema;
     y.NomeSistema = "seme";
     y.TipoSistema = "Sistema Integrale";
-    for (int k = 1; k <= 9; ++k) y.StatoNumeriPronostico[static_cast<std::size_t>(k * 9)] = k < 3 ? 2 : 1;
+    for (int k = 1; k <= 9; ++k)
+        y.StatoNumeriPronostico[static_cast<std::size_t>(k * 9)] = k < 3 ? 2 : 1;
     y.GaranziaSistema = 3;
     y.TipoSviluppo = 2;
     y.QuoteSistema = 2;
@@ -82,8 +83,10 @@ std::unique_ptr<Sessione> sistema(int n) {
     f.NumColFiltro = 2;
     f.dimensiona(2);
     for (int c = 1; c <= 2; ++c) {
-        for (int k = c; k <= 90; k += 5) f.ColFiltroNumeri[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = 1;
-        f.ColFiltroPunti[static_cast<std::size_t>(c)][1] = f.ColFiltroPunti[static_cast<std::size_t>(c)][2] = 1;
+        for (int k = c; k <= 90; k += 5)
+            f.ColFiltroNumeri[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = 1;
+        f.ColFiltroPunti[static_cast<std::size_t>(c)][1] =
+            f.ColFiltroPunti[static_cast<std::size_t>(c)][2] = 1;
         f.ColFiltroRecupero[static_cast<std::size_t>(c)][0][2] = 4;
     }
     QuadriAndOr& q = s->filtri.quadri;
@@ -96,9 +99,11 @@ std::unique_ptr<Sessione> sistema(int n) {
     q.QuadroPuntiMax[1] = 6;
     for (int j = 1; j <= n; ++j) {
         Colonna c{};
-        for (int k = 0; k < 6; ++k) c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(1 + (j + 13 * k) % 90);
+        for (int k = 0; k < 6; ++k)
+            c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(1 + (j + 13 * k) % 90);
         std::sort(c.begin(), c.end());
-        if (std::adjacent_find(c.begin(), c.end()) != c.end()) c = {1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + j % 80)};
+        if (std::adjacent_find(c.begin(), c.end()) != c.end())
+            c = {1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + j % 80)};
         s->MatriceColonne_.scrivi(j, c);
     }
     y.NumColonne = y.ColonneCaricate = y.ColonneFinali = y.ColonneTrovate = n;
@@ -148,22 +153,23 @@ void sistemi() {
     // Header counts at their limits (NumColonne is position 8,
     // ColonneCaricate 9; the store of the target holds 16).
     const std::pair<long long, long long> conti[] = {
-        {0, 0},   {16, 16}, {16, 20}, {20, 16}, {17, 17},  {20, 0},       {0, 20},
-        {-1, -1}, {kMax32, kMax32}, {kMax32, 20}, {20, kMax32}, {kMin32, kMin32}, {5, kMin32},
-        {20, kMin32}, {kMin32, 20}};
+        {0, 0},       {16, 16},         {16, 20},    {20, 16},         {17, 17},
+        {20, 0},      {0, 20},          {-1, -1},    {kMax32, kMax32}, {kMax32, 20},
+        {20, kMax32}, {kMin32, kMin32}, {5, kMin32}, {20, kMin32},     {kMin32, 20}};
     for (auto [num, car] : conti)
         semina("sistema", "conti_" + std::to_string(num) + "_" + std::to_string(car),
                pacco(0, conIntestazione(c.qdf, {{8, num}, {9, car}}), c.cna));
-    const std::pair<int, long long> campi[] = {{1, 6},      {1, 25},     {2, 10000}, {2, 10001},
-                                               {2, -1},     {4, kMin32}, {5, kMax32}, {6, kMin32},
-                                               {10, 14},    {10, 15},    {11, kMax32}};
+    const std::pair<int, long long> campi[] = {{1, 6},   {1, 25},     {2, 10000},  {2, 10001},
+                                               {2, -1},  {4, kMin32}, {5, kMax32}, {6, kMin32},
+                                               {10, 14}, {10, 15},    {11, kMax32}};
     for (auto [k, v] : campi)
         semina("sistema", "campo" + std::to_string(k) + "_" + std::to_string(v),
                pacco(0, conIntestazione(c.qdf, {{k, v}}), c.cna));
 
     // Short definitions, an empty one, and a system saved without columns.
     const auto righe = fuzz::righe(c.qdf);
-    semina("sistema", "corto", pacco(0, testoRighe({righe[0], righe[1], "Sistema Colonnare"}), c.cna));
+    semina("sistema", "corto",
+           pacco(0, testoRighe({righe[0], righe[1], "Sistema Colonnare"}), c.cna));
     semina("sistema", "vuoto", pacco(0, "", ""));
     auto senza = sistema(0);
     senza->impostazioni.SalvaColonneConSistema = 0;
@@ -194,9 +200,11 @@ void picchetti() {
         t->NumColPicchetto = static_cast<std::uint8_t>(N);
         t->CondAttiva[143] = N % 2;
         for (int c = 1; c <= N; ++c) {
-            t->PicchettoDellaColonna[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c % 11);
+            t->PicchettoDellaColonna[static_cast<std::size_t>(c)] =
+                static_cast<std::uint8_t>(c % 11);
             for (int r = 1; r <= 5; ++r) {
-                t->IntervalliColPicchetto[c][r] = {0, r * 100, r * 1000, r * 50, c == 50 ? 1000000 : r * 2000};
+                t->IntervalliColPicchetto[c][r] = {0, r * 100, r * 1000, r * 50,
+                                                   c == 50 ? 1000000 : r * 2000};
                 t->LivelliColPicchetto[c][r] = static_cast<std::uint8_t>((c + r) % 41);
             }
             for (int n = c % 3 + 1; n <= 90; n += 3) t->NumeriColPicchetto[c][n] = 1;
@@ -224,22 +232,29 @@ std::string traccia(const std::string& eventi, bool fine = true) {
 }
 
 std::string testa(int formato, int tracce, int divisione) {
-    return std::string("MThd\0\0\0\x06", 8) + char(0) + char(formato) + char(tracce >> 8) + char(tracce) +
-           char(divisione >> 8) + char(divisione & 0xFF);
+    return std::string("MThd\0\0\0\x06", 8) + char(0) + char(formato) + char(tracce >> 8) +
+           char(tracce) + char(divisione >> 8) + char(divisione & 0xFF);
 }
 
 void midi() {
-    if (auto b = readFileBytes(fs::path(KLB_SOURCE_DATA_DIR) / "defaults" / "midi" / "benvenuto.mid"))
+    if (auto b =
+            readFileBytes(fs::path(KLB_SOURCE_DATA_DIR) / "defaults" / "midi" / "benvenuto.mid"))
         semina("midi", "benvenuto", *b);
     // Notes with running status, a program change, a tempo, a text.
-    const std::string note = std::string("\x00\xC0\x05", 3) + std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7) +
-                             std::string("\x00\xFF\x01\x04nota", 8) + std::string("\x00\x90\x3C\x64", 4) +
-                             std::string("\x60\x3E\x64", 3) + std::string("\x81\x40\x80\x3C\x00", 5) +
-                             std::string("\x00\xF0\x03\x7E\x09\xF7", 6) + std::string("\x10\xE0\x00\x40", 4);
+    const std::string note =
+        std::string("\x00\xC0\x05", 3) + std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7) +
+        std::string("\x00\xFF\x01\x04nota", 8) + std::string("\x00\x90\x3C\x64", 4) +
+        std::string("\x60\x3E\x64", 3) + std::string("\x81\x40\x80\x3C\x00", 5) +
+        std::string("\x00\xF0\x03\x7E\x09\xF7", 6) + std::string("\x10\xE0\x00\x40", 4);
     semina("midi", "formato0", testa(0, 1, 96) + traccia(note));
-    semina("midi", "formato1", testa(1, 2, 480) + traccia(note) + traccia(std::string("\x00\x91\x40\x50", 4)));
+    semina("midi", "formato1",
+           testa(1, 2, 480) + traccia(note) + traccia(std::string("\x00\x91\x40\x50", 4)));
     semina("midi", "smpte_altro_blocco",
-           testa(2, 1, 0xE728) + std::string("XFIH\0\0\0\x02" "ab", 10) + traccia(note, false));
+           testa(2, 1, 0xE728) +
+               std::string("XFIH\0\0\0\x02"
+                           "ab",
+                           10) +
+               traccia(note, false));
 }
 
 void taratura() {
@@ -263,7 +278,8 @@ void taratura() {
     t.DiscrepanzaStampante = -15;
     const std::string nul(1, '\0');
     // As after a read of both files, so that the save writes both.
-    const print::LetturaTaratura lette{print::StatoFileTaratura::Letto, print::StatoFileTaratura::Letto, {}};
+    const print::LetturaTaratura lette{
+        print::StatoFileTaratura::Letto, print::StatoFileTaratura::Letto, {}};
     for (int estera : {0, 1}) {
         print::SalvaTaratura(r, estera, "seme", t, lette);
         semina("taratura", estera ? "estera" : "nazionale",
@@ -290,18 +306,22 @@ void fileBrevi() {
     for (int n : {4, 17, 33, 58, 71, 90}) c.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
     c.ConteggiPunti[12] = 2;
     analysis::salvaColonnaVincente(r, c);
-    semina("file_brevi", "colonna_vincente", std::string("\0\0", 2) + fuzz::leggi("vrel\\colonnavincente.txt"));
+    semina("file_brevi", "colonna_vincente",
+           std::string("\0\0", 2) + fuzz::leggi("vrel\\colonnavincente.txt"));
     ColonnaDebug d{};
     for (int n : {1, 2, 45, 89, 90}) d[static_cast<std::size_t>(n)] = 1;
     salvaColonnaDebug(r.resolve("giocate\\debug.txt"), d, nullptr);
-    semina("file_brevi", "colonna_debug", std::string("\1\0", 2) + fuzz::leggi("giocate\\debug.txt"));
+    semina("file_brevi", "colonna_debug",
+           std::string("\1\0", 2) + fuzz::leggi("giocate\\debug.txt"));
     print::scriviCarattereTabulato(r, 14);
     semina("file_brevi", "carattere", std::string("\2\0", 2) + fuzz::leggi("andor\\caratt.txt"));
     semina("file_brevi", "pubblicazione", std::string("\3\0", 2) + "/srv/estralia/pubblica\r\n");
-    print::scriviCpova(r, {"***", "Sistema 1", " 1  2  3  4  5  6 ", "***", "Sistema 2", " 7  8  9 10 11 12 "});
+    print::scriviCpova(
+        r, {"***", "Sistema 1", " 1  2  3  4  5  6 ", "***", "Sistema 2", " 7  8  9 10 11 12 "});
     for (int k : {2, 11}) {
         salvaDistInVert(r, k);
-        semina("file_brevi", "distanza" + std::to_string(k), std::string("\5\0", 2) + fuzz::leggi(kFileDistInVert));
+        semina("file_brevi", "distanza" + std::to_string(k),
+               std::string("\5\0", 2) + fuzz::leggi(kFileDistInVert));
     }
     semina("file_brevi", "cpova", std::string("\4\2", 2) + fuzz::leggi("giocate\\cpova.txt"));
 }
@@ -310,13 +330,15 @@ void ridotti() {
     FileRidotto f;
     f.garanzia = 3;
     for (int j = 0; j < 12; ++j)
-        f.colonne.push_back({static_cast<std::uint8_t>(1 + j), 20, 30, 40, 50, static_cast<std::uint8_t>(60 + j)});
+        f.colonne.push_back(
+            {static_cast<std::uint8_t>(1 + j), 20, 30, 40, 50, static_cast<std::uint8_t>(60 + j)});
     std::tie(f.numeriInGioco, f.numeriCapogiochi) = contaNumeriRidotto(f.colonne);
     semina("ridotto_personale", "dodici", testoRighe(righeRidotto(f)));
 }
 
 void partecipanti() {
-    ElencoPartecipanti e({{"3", "Rossi, Mario", "\"0521\" 33", "  via Po", "nota"}, {"1", "Nicol\xC3\xA8"}});
+    ElencoPartecipanti e(
+        {{"3", "Rossi, Mario", "\"0521\" 33", "  via Po", "nota"}, {"1", "Nicol\xC3\xA8"}});
     salvaClienti(fuzz::radice(), e);
     semina("partecipanti", "clienti", fuzz::leggi("vrel\\Clienti.txt"));
     salvaScheda(fuzz::radice().resolve("klb\\s.par"), e);
@@ -337,12 +359,14 @@ void schemi() {
     g.GrigliaRighe = 9;
     g.GrigliaColonne = 12;
     for (int a = 0; a < 9; ++a)
-        for (int b = 0; b < 12; ++b) g.imposta(a, b, a == b ? 200 + a : (a * 12 + b) % 90 + 1 + (b == 0 ? 100 : 0));
+        for (int b = 0; b < 12; ++b)
+            g.imposta(a, b, a == b ? 200 + a : (a * 12 + b) % 90 + 1 + (b == 0 ? 100 : 0));
     g.ModoCruciverba = 3;
     g.DiagPrincipali = g.DiagSecondarie = 1;
     g.EliminaColonneUguali = 1;
     g.GaranzieCruciverba = {0, 1, 2, 3, 4, 5, 0};
-    for (int k = 1; k <= 80; ++k) g.TipoSistemaCruciverba[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k % 7);
+    for (int k = 1; k <= 80; ++k)
+        g.TipoSistemaCruciverba[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k % 7);
     g.SelezioneCasuale[4][4] = 2;
     g.Slider = {5, 10, 15};
     scriviSchema(r, g, "seme");

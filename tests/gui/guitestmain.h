@@ -23,23 +23,24 @@ bool registraTestGui(const char* file, GuiTestRun run);
 // The file's own run, registered: what QTEST_MAIN(TestObject) does in a
 // program of its own (the application object, 96 dpi, the test class).
 #define KLB_GUI_TEST_MAIN(TestObject) KLB_GUI_TEST_MAIN_N(TestObject, __COUNTER__)
-#define KLB_GUI_TEST_MAIN_N(TestObject, n)                                         \
-    namespace {                                                                    \
-    int KLB_GUI_TEST_CAT(klbEseguiTestGui, n)(int argc, char** argv) {             \
-        QTest::Internal::callInitMain<TestObject>();                               \
-        QApplication app(argc, argv);                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                   \
-        TestObject tc;                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                 \
-        return QTest::qExec(&tc, argc, argv);                                      \
-    }                                                                              \
-    const bool KLB_GUI_TEST_CAT(klbTestGuiRegistrato, n) =                         \
+#define KLB_GUI_TEST_MAIN_N(TestObject, n)                                              \
+    namespace {                                                                         \
+    int KLB_GUI_TEST_CAT(klbEseguiTestGui, n)(int argc, char** argv) {                  \
+        QTest::Internal::callInitMain<TestObject>();                                    \
+        QApplication app(argc, argv);                                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                        \
+        TestObject tc;                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                      \
+        return QTest::qExec(&tc, argc, argv);                                           \
+    }                                                                                   \
+    const bool KLB_GUI_TEST_CAT(klbTestGuiRegistrato, n) =                              \
         ::klb::test::registraTestGui(__FILE__, &KLB_GUI_TEST_CAT(klbEseguiTestGui, n)); \
     }
 
 // A file with a run of its own (several test classes): `run` is registered.
 #define KLB_GUI_TEST_RUN(run) KLB_GUI_TEST_RUN_N(run, __COUNTER__)
-#define KLB_GUI_TEST_RUN_N(run, n)                                                 \
-    namespace {                                                                    \
-    const bool KLB_GUI_TEST_CAT(klbTestGuiRegistrato, n) = ::klb::test::registraTestGui(__FILE__, &run); \
+#define KLB_GUI_TEST_RUN_N(run, n)                                                                \
+    namespace {                                                                                   \
+    const bool KLB_GUI_TEST_CAT(klbTestGuiRegistrato, n) = ::klb::test::registraTestGui(__FILE__, \
+                                                                                        &run);    \
     }

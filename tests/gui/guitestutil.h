@@ -190,7 +190,8 @@ inline int paginePdf(const QString& file) {
     if (!f.open(QIODevice::ReadOnly)) return -1;
     static const QRegularExpression pagina("/Type\\s*/Page(?!s)");
     int n = 0;
-    for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next()) ++n;
+    for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next())
+        ++n;
     return n;
 }
 
@@ -204,7 +205,8 @@ inline QList<QByteArray> flussiPdf(const QByteArray& pdf) {
         const QByteArray grezzo = it.next().captured(1).toLatin1();
         QByteArray conDimensione(4, '\0');
         const quint32 attesa = 64u * 1024u * 1024u;  // a generous hint: content streams are small
-        for (int i = 0; i < 4; ++i) conDimensione[i] = static_cast<char>((attesa >> (24 - 8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            conDimensione[i] = static_cast<char>((attesa >> (24 - 8 * i)) & 0xFF);
         const QByteArray testo = qUncompress(conDimensione + grezzo);
         if (!testo.isEmpty()) out << testo;
     }
@@ -261,8 +263,10 @@ inline QList<QRectF> rettangoliPdf(const QString& file) {
         QList<QTransform> pila;
         QList<QRectF> inAttesa;
         operatoriPdf(testo, [&](const QByteArray& t, const QList<double>& operandi) {
-            if (t == "q") pila << ctm;
-            else if (t == "Q" && !pila.isEmpty()) ctm = pila.takeLast();
+            if (t == "q")
+                pila << ctm;
+            else if (t == "Q" && !pila.isEmpty())
+                ctm = pila.takeLast();
             else if (t == "cm" && operandi.size() >= 6) {
                 const auto o = operandi.mid(operandi.size() - 6);
                 ctm = QTransform(o[0], o[1], o[2], o[3], o[4], o[5]) * ctm;

@@ -11,11 +11,11 @@
 namespace klb::analysis {
 
 struct StatoAnalisi {
-    ColonnaSpoglio spoglio;                // `ConteggiPunti`
-    std::int32_t NumeroJollySpoglio = 0;   // the Jolly of the running scrutiny
-    std::uint8_t PuntiSpoglio = 0;         // numbers of the test draw, 1..6 while open
-    GraficoSalvato grafico;                // `GraficoVinciteSalvato`
-    DistribuzioneSalvata distribuzione;    // `DistribuzioneNumeri`
+    ColonnaSpoglio spoglio;               // `ConteggiPunti`
+    std::int32_t NumeroJollySpoglio = 0;  // the Jolly of the running scrutiny
+    std::uint8_t PuntiSpoglio = 0;        // numbers of the test draw, 1..6 while open
+    GraficoSalvato grafico;               // `GraficoVinciteSalvato`
+    DistribuzioneSalvata distribuzione;   // `DistribuzioneNumeri`
     // `DistribuzioneVinciteSalvata`: emptied wherever the columns change.
     DistribuzioneVinciteSalvata vincite;
 };

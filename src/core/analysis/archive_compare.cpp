@@ -111,8 +111,8 @@ struct Accumulo {
                 s.frequenza = s.ciclo = dueDecimali(0);
                 continue;
             }
-            double freq = std::round(static_cast<double>(N) / static_cast<double>(tot) * 10000.0) /
-                          10000.0;
+            double freq =
+                std::round(static_cast<double>(N) / static_cast<double>(tot) * 10000.0) / 10000.0;
             s.frequenza = dueDecimali(freq);
             if (freq == 0) freq = 1;
             s.ciclo = dueDecimali(static_cast<double>(rit) / freq).substr(0, 4);
@@ -150,13 +150,12 @@ EsitoConfronto confrontaConArchivio(const DatiConfronto& d, const AvanzamentoCon
         for (std::size_t t = t0; t < t1; ++t) p[t - t0] = pesi(x[t]);
         std::vector<Totali> conti(t1 - t0);
         auto perColonne = [&](const std::uint8_t* c, std::size_t n) {
-            perOgniLavoro(
-                static_cast<std::int64_t>(t1 - t0), nt,
-                [&](std::int64_t i, unsigned) {
-                    contaColonne(c, n, p[static_cast<std::size_t>(i)],
-                                 conti[static_cast<std::size_t>(i)]);
-                },
-                {}, {});
+            perOgniLavoro(static_cast<std::int64_t>(t1 - t0), nt,
+                          [&](std::int64_t i, unsigned) {
+                              contaColonne(c, n, p[static_cast<std::size_t>(i)],
+                                           conti[static_cast<std::size_t>(i)]);
+                          },
+                          {}, {});
         };
         if (inMemoria > 0) perColonne(d.store->colonna(1), inMemoria);
         if (inFile > 0) {

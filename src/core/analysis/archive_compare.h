@@ -25,12 +25,12 @@ struct StatisticaClasse {
 
 struct EsitoConfronto {
     Totali totali{};
-    std::vector<std::string> estrazioniVincenti;  // rows of the winning-draw list
-    std::vector<std::string> anni;                // rows of the table by year
+    std::vector<std::string> estrazioniVincenti;          // rows of the winning-draw list
+    std::vector<std::string> anni;                        // rows of the table by year
     std::array<StatisticaClasse, kClassi> statistiche{};  // filled only when complete
-    std::int64_t estrazioni = 0;  // draws compared
-    bool completo = false;        // every draw compared
-    bool fileMancante = false;    // the working column file failed
+    std::int64_t estrazioni = 0;                          // draws compared
+    bool completo = false;                                // every draw compared
+    bool fileMancante = false;                            // the working column file failed
 };
 
 struct DatiConfronto {

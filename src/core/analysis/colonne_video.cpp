@@ -202,8 +202,7 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     e.lista.colonne.reserve(static_cast<std::size_t>(e.conteggio));
     for (std::int64_t j = 0; j < e.conteggio; ++j) {
         auto c = leggiColonnaSistema((*linee)[static_cast<std::size_t>(j)]);
-        if (!c)
-            return fallito(std::move(e), cna, "riga " + std::to_string(j + 1) + " non valida");
+        if (!c) return fallito(std::move(e), cna, "riga " + std::to_string(j + 1) + " non valida");
         e.lista.aggiungi(*c);
         if (!avanza(progress, stop, j + 1, e.conteggio)) {
             e.stato = Stato::Fermato;

@@ -177,5 +177,5 @@ std::array<std::int32_t, 91> contaSegni(std::span<const Colonna> colonne,
 // signs). 0 for an empty total.
 int altezzaBarra(std::int64_t conto, std::int64_t totale, double fattore);
 
-}  // namespace analisi
+}  // namespace analysis
 }  // namespace klb

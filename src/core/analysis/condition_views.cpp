@@ -24,10 +24,17 @@ std::string intestazionePattern(const std::array<std::uint8_t, 7>& p) {
     std::string s;
     for (int i = 1; i <= 6; ++i) {
         switch (p[static_cast<std::size_t>(i)]) {
-            case 0: s += "D"; break;
-            case 1: s += "P"; break;
-            case 2: s += " - "; break;
-            default: break;
+            case 0:
+                s += "D";
+                break;
+            case 1:
+                s += "P";
+                break;
+            case 2:
+                s += " - ";
+                break;
+            default:
+                break;
         }
     }
     return taglia(s);
@@ -37,11 +44,20 @@ std::string intestazioneSequela(const std::array<std::uint8_t, 7>& q) {
     std::string s;
     for (int i = 1; i <= 6; ++i) {
         switch (q[static_cast<std::size_t>(i)]) {
-            case 0: s += "D"; break;
-            case 1: s += "P"; break;
-            case 2: s += " * "; break;
-            case 3: s += " - "; break;
-            default: break;
+            case 0:
+                s += "D";
+                break;
+            case 1:
+                s += "P";
+                break;
+            case 2:
+                s += " * ";
+                break;
+            case 3:
+                s += " - ";
+                break;
+            default:
+                break;
         }
     }
     return taglia(s);
@@ -59,22 +75,28 @@ GrigliaSomme vistaSomme(const TabelleSviluppo& t, int scelta, int inizio) {
     if (inizio < 350) {
         for (int r = 0; r < 26; ++r)
             for (int c = 0; c < 7; ++c)
-                g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = testo(inizio + r + 25 * c);
+                g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                    testo(inizio + r + 25 * c);
     } else {
         // The end position lists 351..525, 25 to a column, without repeats.
         for (int l = 1; l <= 25; ++l)
             for (int c = 0; c < 7; ++c)
-                g[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(c)] = testo(350 + l + 25 * c);
+                g[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(c)] =
+                    testo(350 + l + 25 * c);
     }
     return g;
 }
 
 std::string titoloSomma(int scelta) {
     switch (scelta) {
-        case 1: return "  Somma pari  ";
-        case 2: return "  Somma dispari  ";
-        case 3: return "  Somma ritardi  ";
-        default: return "  Somma totale  ";
+        case 1:
+            return "  Somma pari  ";
+        case 2:
+            return "  Somma dispari  ";
+        case 3:
+            return "  Somma ritardi  ";
+        default:
+            return "  Somma totale  ";
     }
 }
 
@@ -84,15 +106,24 @@ std::string titoloGrafico(int riga) {
                                    "2 e il N°6", "3 e il N°4", "3 e il N°5", "3 e il N°6",
                                    "4 e il N°5", "4 e il N°6", "5 e il N°6"};
     switch (riga) {
-        case 0: return "  Picchetto  ";
-        case 1: return "  Distanza massima  ";
-        case 2: return "  Distanze estreme  ";
-        case 3: return "  Distanza minima  ";
-        case 10: return "  Distanza media  ";
-        case 12: return "  Baricentro totale  ";
-        case 13: return "  Baricentro pari  ";
-        case 14: return "  Baricentro dispari  ";
-        default: break;
+        case 0:
+            return "  Picchetto  ";
+        case 1:
+            return "  Distanza massima  ";
+        case 2:
+            return "  Distanze estreme  ";
+        case 3:
+            return "  Distanza minima  ";
+        case 10:
+            return "  Distanza media  ";
+        case 12:
+            return "  Baricentro totale  ";
+        case 13:
+            return "  Baricentro pari  ";
+        case 14:
+            return "  Baricentro dispari  ";
+        default:
+            break;
     }
     if (riga >= 4 && riga <= 9) return "  " + std::to_string(riga - 3) + "° casella  ";
     if (riga >= 15 && riga <= 29)
@@ -110,39 +141,67 @@ CondizioneDaAprire condizioneDellaGriglia(int tipoVista, int codice, int griglia
     if (tipoVista == kVistaConteggi) {
         switch (codice) {
             case 1:
-                if (griglia == 1 || griglia == 2) nome = "ConBuconero", indice = 1;
-                else if (griglia == 3 || griglia == 4) nome = "ConBuconero", indice = 3;
-                else if (griglia == 13 || griglia == 14) nome = "ConBuconero", indice = 13;
-                else if (griglia == 19 || griglia == 20) nome = "ConBuconero", indice = 19;
-                else if (griglia == 21 || griglia == 22) nome = "ConBuconero", indice = 21;
+                if (griglia == 1 || griglia == 2)
+                    nome = "ConBuconero", indice = 1;
+                else if (griglia == 3 || griglia == 4)
+                    nome = "ConBuconero", indice = 3;
+                else if (griglia == 13 || griglia == 14)
+                    nome = "ConBuconero", indice = 13;
+                else if (griglia == 19 || griglia == 20)
+                    nome = "ConBuconero", indice = 19;
+                else if (griglia == 21 || griglia == 22)
+                    nome = "ConBuconero", indice = 21;
                 else if ((griglia >= 5 && griglia <= 11) || (griglia >= 15 && griglia <= 18))
                     nome = "CondizSequenze", indice = griglia;
-                else if (griglia == 12) nome = "CondizSola", indice = 12;
-                else if (griglia == 34 || griglia == 35) nome = "ConDecPiuUniDiff";
+                else if (griglia == 12)
+                    nome = "CondizSola", indice = 12;
+                else if (griglia == 34 || griglia == 35)
+                    nome = "ConDecPiuUniDiff";
                 break;
-            case 2: nome = "CondResti"; break;
-            case 7: nome = "CondizTre"; break;
-            case 8: nome = "SequeleDue"; break;
+            case 2:
+                nome = "CondResti";
+                break;
+            case 7:
+                nome = "CondizTre";
+                break;
+            case 8:
+                nome = "SequeleDue";
+                break;
             case 9:
-                if (griglia == 1 || griglia == 2) nome = "ConBuconero", indice = 34;
-                else if (griglia == 3 || griglia == 4) nome = "ConBuconero", indice = 36;
-                else if (griglia >= 9 && griglia <= 12) nome = "CondizSequenze", indice = griglia + 29;
-                else if (griglia == 17 || griglia == 18) nome = "ConBuconero", indice = 63;
-                else if (griglia >= 19 && griglia <= 21) nome = "CondizSequenze", indice = griglia + 29;
+                if (griglia == 1 || griglia == 2)
+                    nome = "ConBuconero", indice = 34;
+                else if (griglia == 3 || griglia == 4)
+                    nome = "ConBuconero", indice = 36;
+                else if (griglia >= 9 && griglia <= 12)
+                    nome = "CondizSequenze", indice = griglia + 29;
+                else if (griglia == 17 || griglia == 18)
+                    nome = "ConBuconero", indice = 63;
+                else if (griglia >= 19 && griglia <= 21)
+                    nome = "CondizSequenze", indice = griglia + 29;
                 break;
-            default: break;
+            default:
+                break;
         }
     } else {
         switch (tipoVista) {
-            case kVistaSomme: nome = "CondizioneDue", indice = somma + 1; break;
-            case kVistaCaselle: nome = "Condizioni3", indice = codice - 3; break;
-            case kVistaBaricentri: nome = "CondBaricentro", indice = codice - 11; break;
+            case kVistaSomme:
+                nome = "CondizioneDue", indice = somma + 1;
+                break;
+            case kVistaCaselle:
+                nome = "Condizioni3", indice = codice - 3;
+                break;
+            case kVistaBaricentri:
+                nome = "CondBaricentro", indice = codice - 11;
+                break;
             case kVistaDistanze:
                 nome = "CondizioniTre";
                 indice = codice == 2 ? 1 : codice == 3 ? 2 : codice == 1 ? 3 : 4;
                 break;
-            case kVistaDistanzeNumeri: nome = "Condizioni4", indice = codice - 14; break;
-            default: break;
+            case kVistaDistanzeNumeri:
+                nome = "Condizioni4", indice = codice - 14;
+                break;
+            default:
+                break;
         }
     }
     return {nome, indice};

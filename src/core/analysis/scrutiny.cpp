@@ -75,8 +75,10 @@ bool segnaNumero(ColonnaSpoglio& c, int n, ModoTasto modo, int tasto) {
     }
     if (f[n] == 2) f[0] = 0;
     if (modo == ModoTasto::Aggiungi) {
-        if (!pieno) f[n] = 1;
-        else if (f[n] == 2) f[0] = n;  // nothing changes when the column is full
+        if (!pieno)
+            f[n] = 1;
+        else if (f[n] == 2)
+            f[0] = n;  // nothing changes when the column is full
     } else {
         f[n] = 0;
     }
@@ -276,8 +278,8 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
         r.corrente = true;
         r.colonne = sys.ColonneCaricate;
         ContaSistema conta{estratti, jolly, stop, r};
-        const bool ok = perOgniColonnaMemoriaPrima(
-            root, sys, store, [&](const Colonna& c) { return conta(c); });
+        const bool ok = perOgniColonnaMemoriaPrima(root, sys, store,
+                                                   [&](const Colonna& c) { return conta(c); });
         if (!ok || conta.danneggiata) {
             out.correnteMancante = true;
             return false;

@@ -143,5 +143,5 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
 // " 12": a number with the blank of its sign place.
 std::string numeroTesto(std::int64_t n);
 
-}  // namespace analisi
+}  // namespace analysis
 }  // namespace klb

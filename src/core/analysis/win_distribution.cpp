@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <mutex>
+#include <new>
 
 #include "core/analysis/parallel.h"
 #include "core/analysis/win_graph.h"
@@ -132,13 +132,13 @@ public:
         const double scansione = esiti * static_cast<double>(colonne());
         const int tMax = std::min(k, kMaxT);
         double somme = 8;
-        for (int t = 1; t <= tMax; ++t)
-            somme += static_cast<double>(binomiali().b[k - 1][t - 1]);
+        for (int t = 1; t <= tMax; ++t) somme += static_cast<double>(binomiali().b[k - 1][t - 1]);
         double costruzione = 0;
         for (int t = 1; t <= tMax; ++t)
             if (s_[t].empty())
-                costruzione += static_cast<double>(binomiali().b[n_][t]) +
-                               static_cast<double>(colonne()) * static_cast<double>(binomiali().b[6][t]);
+                costruzione +=
+                    static_cast<double>(binomiali().b[n_][t]) +
+                    static_cast<double>(colonne()) * static_cast<double>(binomiali().b[6][t]);
         return esiti * somme + costruzione < scansione ? MetodoConteggio::Inclusione
                                                        : MetodoConteggio::Scansione;
     }
@@ -224,7 +224,8 @@ private:
         void alloca(std::size_t quanti) {
             std::free(dati);
             n = quanti;
-            dati = static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(quanti, 1), sizeof(std::uint32_t)));
+            dati = static_cast<std::uint32_t*>(
+                std::calloc(std::max<std::size_t>(quanti, 1), sizeof(std::uint32_t)));
             if (!dati) throw std::bad_alloc();
         }
         bool empty() const { return dati == nullptr; }
@@ -315,8 +316,14 @@ class Camminatore {
 public:
     Camminatore(const IndiceVincite& ix, int k, bool inclusione, TotaliVincite& tot,
                 std::atomic<std::int64_t>& fatti, const std::stop_token& stop)
-        : ix_(ix), k_(k), n_(ix.n()), tMax_(std::min(k, kMaxT)), incl_(inclusione), tot_(tot),
-          fatti_(fatti), stop_(stop) {}
+        : ix_(ix),
+          k_(k),
+          n_(ix.n()),
+          tMax_(std::min(k, kMaxT)),
+          incl_(inclusione),
+          tot_(tot),
+          fatti_(fatti),
+          stop_(stop) {}
 
     ~Camminatore() { fatti_ += locali_ & 4095; }
 
@@ -372,8 +379,8 @@ private:
                 nu.ultimo = x;
                 for (int t = nu.s + 1; t <= tMax_; ++t)
                     nu.q[static_cast<std::size_t>(t)] = u.q[static_cast<std::size_t>(t)] +
-                                                         b[n_ - 1 - u.ultimo][t - u.s] -
-                                                         b[n_ - x][t - u.s];
+                                                        b[n_ - 1 - u.ultimo][t - u.s] -
+                                                        b[n_ - x][t - u.s];
                 nu.base = nu.q[static_cast<std::size_t>(nu.s + 1)] - x - 1;
             }
             w.voci = fuori;
@@ -401,12 +408,18 @@ private:
         std::int64_t c[7]{};
         if (incl_) {
             switch (k_) {
-                case 1: return ultimoInclusione<1>(v, da);
-                case 2: return ultimoInclusione<2>(v, da);
-                case 3: return ultimoInclusione<3>(v, da);
-                case 4: return ultimoInclusione<4>(v, da);
-                case 5: return ultimoInclusione<5>(v, da);
-                default: return ultimoInclusione<6>(v, da);
+                case 1:
+                    return ultimoInclusione<1>(v, da);
+                case 2:
+                    return ultimoInclusione<2>(v, da);
+                case 3:
+                    return ultimoInclusione<3>(v, da);
+                case 4:
+                    return ultimoInclusione<4>(v, da);
+                case 5:
+                    return ultimoInclusione<5>(v, da);
+                default:
+                    return ultimoInclusione<6>(v, da);
             }
         } else {
             const auto& col = ix_.maschere();
@@ -565,8 +578,8 @@ std::optional<TotaliVincite> contaVincite(const PreparazioneVincite& p, int k, M
 // --- texts and rows ----------------------------------------------------------
 
 const std::array<std::string, 8>& titoliVincite() {
-    static const std::array<std::string, 8> t = {"Numeri Indovinati", "Sei", "Cinque", "Quattro",
-                                                 "Tre", "Due", "Uno", "Per%"};
+    static const std::array<std::string, 8> t = {
+        "Numeri Indovinati", "Sei", "Cinque", "Quattro", "Tre", "Due", "Uno", "Per%"};
     return t;
 }
 
@@ -575,9 +588,7 @@ const char* parolaVincite(int k) {
     return k >= 1 && k <= 6 ? p[k] : "";
 }
 
-std::string testoConto(std::int64_t n) {
-    return (n < 0 ? "" : " ") + std::to_string(n);
-}
+std::string testoConto(std::int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 std::string testoIntervallo(std::int64_t minimo, std::int64_t massimo) {
     if (minimo == massimo) return testoConto(massimo);
@@ -599,7 +610,8 @@ void righeClassi(std::vector<RigaVincite>& out, const TotaliVincite& t, int bass
     for (int b = k; b >= basso; --b) {
         const int slot = b == 6 ? slotSei : 5;
         for (int s = 0; s < slot; ++s) {
-            const ClasseVincite& c = t.classi[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)];
+            const ClasseVincite& c =
+                t.classi[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)];
             if (c.conto == 0) continue;
             RigaVincite r;
             r.celle[0] = etichetta;
@@ -690,8 +702,7 @@ std::vector<RigaVincite> catenaVincite(
 }  // namespace
 
 std::vector<RigaVincite> distribuzioneVincite(const DatiVincite& d, char sep, int* stadi,
-                                              const ProgressSink& progress,
-                                              std::stop_token stop,
+                                              const ProgressSink& progress, std::stop_token stop,
                                               const StadioFinito& stadioFinito) {
     return catenaVincite(
         d, 1, ModoClassi::Completa, [sep](const TotaliVincite& t) { return righeVincite(t, sep); },
@@ -789,35 +800,41 @@ bool salvaVinciteTesto(const std::filesystem::path& file, const std::vector<Riga
 
 bool salvaVinciteXlsx(const std::filesystem::path& file, const std::vector<RigaVincite>& righe,
                       std::string* errore) {
-    return salvaXlsxAtomico(file, [&](lxw_workbook* wb) {
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        if (!ws) return false;
-        constexpr int kUltima = 1432;  // the formatted area, whatever the table
-        const FormatiTabella formati = formatiTabella(wb);
-        lxw_format* const titoli = formati.titoli;
-        lxw_format* const celle = formati.celle;
-        worksheet_set_column(ws, 0, 0, LXW_DEF_COL_WIDTH, celle);
-        worksheet_set_column(ws, 1, 7, 12, celle);
-        for (int c = 0; c < 8; ++c)
-            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
-                                   titoliVincite()[static_cast<std::size_t>(c)].c_str(), titoli);
-        for (int r = 1; r < kUltima; ++r) worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, celle);
-        const std::size_t quante = std::min<std::size_t>(righe.size(), 400);
-        for (std::size_t i = 0; i < quante; ++i) {
-            const auto& c = righe[i].celle;
-            const bool separatore = vuota(c[0]);
-            for (int j = 0; j < 8; ++j) {
-                const std::string& v = separatore ? std::string("--------") : c[static_cast<std::size_t>(j)];
-                // Strings only: a range such as "0-2" must stay text.
-                if (worksheet_write_string(ws, static_cast<lxw_row_t>(i + 1),
-                                           static_cast<lxw_col_t>(j), v.c_str(), celle) !=
-                        LXW_NO_ERROR &&
-                    !v.empty())
-                    return false;
+    return salvaXlsxAtomico(
+        file,
+        [&](lxw_workbook* wb) {
+            lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+            if (!ws) return false;
+            constexpr int kUltima = 1432;  // the formatted area, whatever the table
+            const FormatiTabella formati = formatiTabella(wb);
+            lxw_format* const titoli = formati.titoli;
+            lxw_format* const celle = formati.celle;
+            worksheet_set_column(ws, 0, 0, LXW_DEF_COL_WIDTH, celle);
+            worksheet_set_column(ws, 1, 7, 12, celle);
+            for (int c = 0; c < 8; ++c)
+                worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c),
+                                       titoliVincite()[static_cast<std::size_t>(c)].c_str(),
+                                       titoli);
+            for (int r = 1; r < kUltima; ++r)
+                worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, celle);
+            const std::size_t quante = std::min<std::size_t>(righe.size(), 400);
+            for (std::size_t i = 0; i < quante; ++i) {
+                const auto& c = righe[i].celle;
+                const bool separatore = vuota(c[0]);
+                for (int j = 0; j < 8; ++j) {
+                    const std::string& v =
+                        separatore ? std::string("--------") : c[static_cast<std::size_t>(j)];
+                    // Strings only: a range such as "0-2" must stay text.
+                    if (worksheet_write_string(ws, static_cast<lxw_row_t>(i + 1),
+                                               static_cast<lxw_col_t>(j), v.c_str(),
+                                               celle) != LXW_NO_ERROR &&
+                        !v.empty())
+                        return false;
+                }
             }
-        }
-        return true;
-    }, errore);
+            return true;
+        },
+        errore);
 }
 
 // --- the printed report ----------------------------------------------------------
@@ -845,8 +862,8 @@ void stampaVincite(preview::EasyPrint& ep, const std::vector<RigaVincite>& righe
     ep.printLeft(30, 3, intestazioneVincite(), 0, 0);
     ep.printLeft(15, 8, "Nome Sistema = " + nomeSistema, 0, 0);
     ep.printLeft(15, 11, data, 0, 0);
-    ep.printLeft(5, 14,
-                 std::string(39, ' ') + "DISTRIBUZIONE  VINCITE" + std::string(44, ' '), 0, 0);
+    ep.printLeft(5, 14, std::string(39, ' ') + "DISTRIBUZIONE  VINCITE" + std::string(44, ' '), 0,
+                 0);
     ep.printLeft(5, 17, regola, 0, 0);
     // The title row, then every row but a trailing separator: the last row
     // of a stopped run is printed too.

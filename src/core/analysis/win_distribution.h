@@ -72,7 +72,7 @@ struct TotaliVincite {
 // The columns and numbers a distribution is computed on.
 struct DatiVincite {
     const MatriceColonne* store = nullptr;
-    std::int32_t prima = 1;   // columns prima..ultima of the store
+    std::int32_t prima = 1;  // columns prima..ultima of the store
     std::int32_t ultima = 0;
     // Columns given directly instead of the store (then not read).
     std::span<const Colonna> colonne;

@@ -80,8 +80,8 @@ private:
 
 std::string percentuale(std::int64_t conto, std::int64_t totale, int cifre, int decimali,
                         char separatore) {
-    const double v = totale > 0 ? static_cast<double>(conto) / (static_cast<double>(totale) / 100.0)
-                                : 0.0;
+    const double v =
+        totale > 0 ? static_cast<double>(conto) / (static_cast<double>(totale) / 100.0) : 0.0;
     char buf[64];
     const int larghezza = cifre + (decimali > 0 ? decimali + 1 : 0);
     std::snprintf(buf, sizeof buf, "%0*.*f", larghezza, decimali, v);
@@ -126,8 +126,8 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
     }
     for (int i = 0; i < static_cast<int>(inGioco.size()); ++i) {
         const int n = inGioco[static_cast<std::size_t>(i)];
-        const bool f = d.capogiochi ? fissa[static_cast<std::size_t>(n)]
-                                    : (d.conCapogiochi && st[n] == 2);
+        const bool f =
+            d.capogiochi ? fissa[static_cast<std::size_t>(n)] : (d.conCapogiochi && st[n] == 2);
         (f ? fisse : altre).push_back(i);
     }
     if (!d.capogiochi) e.capogiochi = static_cast<int>(fisse.size());
@@ -150,7 +150,8 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
     e.attese = binomiale(na, r);
 
     IndiceSottoinsiemi indice(k);
-    const std::int64_t quante = diretto ? static_cast<std::int64_t>(d.colonne.size()) : d.NumColonne;
+    const std::int64_t quante =
+        diretto ? static_cast<std::int64_t>(d.colonne.size()) : d.NumColonne;
     for (std::int64_t j = 1; j <= quante; ++j) {
         const std::uint8_t* c = diretto ? d.colonne[static_cast<std::size_t>(j - 1)].data()
                                         : d.store->colonna(static_cast<std::int32_t>(j));
@@ -182,12 +183,13 @@ EsitoGrafico graficoVincite(const DatiGrafico& d, const ProgressSink& progress,
         auto visita = [&] {
             int draw[6], a = 0, b = 0, o = 0;
             while (a < f || b < r)
-                draw[o++] = (b >= r || (a < f && fisse[a] < altre[idx[b]])) ? fisse[a++]
-                                                                           : altre[idx[b++]];
+                draw[o++] =
+                    (b >= r || (a < f && fisse[a] < altre[idx[b]])) ? fisse[a++] : altre[idx[b++]];
             ++mio[indice.migliore(draw)];
             if ((++locali & 4095) == 0) {
                 esaminate += 4096;
-                for (int m = 0; m < 7; ++m) pubblicati[w][m].store(mio[m], std::memory_order_relaxed);
+                for (int m = 0; m < 7; ++m)
+                    pubblicati[w][m].store(mio[m], std::memory_order_relaxed);
                 if (stop.stop_requested()) return false;
             }
             return true;

@@ -18,10 +18,10 @@ namespace klb::analysis {
 struct EsitoGrafico {
     enum class Errore {
         Nessuno,
-        TroppeColonne,     // columns beyond the store: refused
-        TroppiCapogiochi,  // more than four fixed numbers with the option
-        PocheNumeri,       // fewer than six numbers in play: no draw
-        NessunaEstrazione, // a fixed number outside those in play: no draw
+        TroppeColonne,      // columns beyond the store: refused
+        TroppiCapogiochi,   // more than four fixed numbers with the option
+        PocheNumeri,        // fewer than six numbers in play: no draw
+        NessunaEstrazione,  // a fixed number outside those in play: no draw
         NessunaColonna,
         Fermato,
     };

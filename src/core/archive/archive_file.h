@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conditions/draw_values.h"
 #include "core/base/column_store.h"
+#include "core/conditions/draw_values.h"
 
 namespace klb {
 

@@ -86,9 +86,9 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     LetturaEstrazioni r = leggiEstrazioni(root.resolve(kFileSelezione), kFileSelezione);
     s.NumColVincenti = static_cast<std::int32_t>(r.righe);
-    s.erroreSelezione = r.aperto ? r.errore
-                                 : "Il file " + std::string(kFileSelezione) +
-                                       " manca o non si puo leggere.";
+    s.erroreSelezione =
+        r.aperto ? r.errore
+                 : "Il file " + std::string(kFileSelezione) + " manca o non si puo leggere.";
     s.selezione = std::move(r.estrazioni);
     s.selezioneConCampiSaltati = std::move(r.conCampiSaltati);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);

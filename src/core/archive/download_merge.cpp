@@ -69,7 +69,8 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         }
         const long d = dataOrdinale(*analizzaRiga(tail[i]));
         if (i > 0 && d <= prima) {
-            r.motivo = "le date del file scaricato non sono crescenti alla riga " + std::to_string(i + 1);
+            r.motivo =
+                "le date del file scaricato non sono crescenti alla riga " + std::to_string(i + 1);
             return r;
         }
         prima = d;

@@ -1,10 +1,10 @@
 #include "core/archive/search_settings.h"
 
+#include <optional>
+
 #include "core/archive/archive_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
-
-#include <optional>
 
 namespace klb {
 

@@ -23,14 +23,31 @@ std::array<std::string, 201> costruisciNomi() {
         for (const char* s : nomi) n[static_cast<std::size_t>(c++)] = s;
     };
     da(0, {"Colonne Filtro"});
-    da(1, {"Segni Pari", "Pari Consecutivi", "Segni Dispari", "Dispari Consecutivi",
-           "Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2  P.n ",
-           "Simmetrie Totali", "Simmetrie Diretta", "Simmetrie Inversa", "Gemelli", "Ponte",
-           "Ponte Passo n", "Interruzioni", "Interruzioni Pari", "Interruz. Dispari",
-           "Interr. Consecutivi", "Distanze Pari", "Distanze Dispari", "Gruppi Pari",
+    da(1, {"Segni Pari",
+           "Pari Consecutivi",
+           "Segni Dispari",
+           "Dispari Consecutivi",
+           "Consecutivi 4",
+           "Consecutivi 3",
+           "Consecutivi 2",
+           "Consecutivi 2  P.n ",
+           "Simmetrie Totali",
+           "Simmetrie Diretta",
+           "Simmetrie Inversa",
+           "Gemelli",
+           "Ponte",
+           "Ponte Passo n",
+           "Interruzioni",
+           "Interruzioni Pari",
+           "Interruz. Dispari",
+           "Interr. Consecutivi",
+           "Distanze Pari",
+           "Distanze Dispari",
+           "Gruppi Pari",
            "Gruppi Dispari"});
     for (int i = 1; i <= 11; ++i) {
-        const std::string num = i < 10 ? " " + std::to_string(i) + " )" : " " + std::to_string(i) + ")";
+        const std::string num =
+            i < 10 ? " " + std::to_string(i) + " )" : " " + std::to_string(i) + ")";
         n[static_cast<std::size_t>(22 + i)] = num + " Sequele Pari Dispari";
         n[static_cast<std::size_t>(50 + i)] = num + " Pari Dispari";
     }
@@ -49,8 +66,8 @@ std::array<std::string, 201> costruisciNomi() {
     for (int d = 2; d <= 9; ++d)
         n[static_cast<std::size_t>(98 + d)] = "Resto Diviso " + std::to_string(d);
     da(108, {"Diff.Tra Somma Min", "Diff.Tra Somma Max", "Numero di Cifre", "Somma Totale",
-             "Somma Pari", "Somma Dispari", "Somma Ritardi", "Distanza Estrema",
-             "Distanza Minima", "Distanza Massima", "Distanza Media"});
+             "Somma Pari", "Somma Dispari", "Somma Ritardi", "Distanza Estrema", "Distanza Minima",
+             "Distanza Massima", "Distanza Media"});
     da(125, {"Baricentro Totale", "Baricentro Pari", "Baricentro Dispari", "Somma Decina",
              "Somma Unita", "Somma Tot. Dec.Uni."});
     for (int d = 0; d <= 9; ++d)
@@ -65,8 +82,8 @@ std::array<std::string, 201> costruisciNomi() {
 }
 
 bool perCodice(TipoVoce t) {
-    return t == TipoVoce::Condizione || t == TipoVoce::RitardiVari ||
-           t == TipoVoce::RitardoAmbo || t == TipoVoce::SommaPicchetto;
+    return t == TipoVoce::Condizione || t == TipoVoce::RitardiVari || t == TipoVoce::RitardoAmbo ||
+           t == TipoVoce::SommaPicchetto;
 }
 
 // Which group rows a system shows: the walk lists the same items for every
@@ -80,9 +97,15 @@ Struttura struttura(const EsitoVerificaColonna& e, const TabelleCondizioni& t) {
     Struttura s;
     s.filtri = e.filtriInGioco;
     for (const VoceVerifica& v : e.voci) switch (v.tipo) {
-            case TipoVoce::NumeriFissi: s.fisse = true; break;
-            case TipoVoce::QuadriAndOr: s.quadri = true; break;
-            case TipoVoce::Livello: s.livelli.push_back(v.indice); break;
+            case TipoVoce::NumeriFissi:
+                s.fisse = true;
+                break;
+            case TipoVoce::QuadriAndOr:
+                s.quadri = true;
+                break;
+            case TipoVoce::Livello:
+                s.livelli.push_back(v.indice);
+                break;
             case TipoVoce::LivelliMescolati: {
                 // A group with no level of its own still judges, but shows no row.
                 bool haLivelli = false;
@@ -92,9 +115,14 @@ Struttura struttura(const EsitoVerificaColonna& e, const TabelleCondizioni& t) {
                 if (haLivelli) s.gruppi.push_back(v.indice);
                 break;
             }
-            case TipoVoce::ErroriTraLink: s.link = true; break;
-            case TipoVoce::QuadriPuntiSbagliati: s.punti = true; break;
-            default: break;
+            case TipoVoce::ErroriTraLink:
+                s.link = true;
+                break;
+            case TipoVoce::QuadriPuntiSbagliati:
+                s.punti = true;
+                break;
+            default:
+                break;
         }
     return s;
 }
@@ -138,19 +166,41 @@ void tallia(RendimentoArchivio& r, const EsitoVerificaColonna& e) {
         if (!v.fallita) continue;
         const auto i = static_cast<std::size_t>(v.indice);
         switch (v.tipo) {
-            case TipoVoce::NumeriFissi: gruppo[kGrFisse] = true; break;
+            case TipoVoce::NumeriFissi:
+                gruppo[kGrFisse] = true;
+                break;
             case TipoVoce::FiltroPunti:
-            case TipoVoce::FiltroUgualiPunti: gruppo[kGrFiltri] = true; break;
+            case TipoVoce::FiltroUgualiPunti:
+                gruppo[kGrFiltri] = true;
+                break;
             case TipoVoce::FiltroConsecutivi:
-            case TipoVoce::FiltroUgualiConsecutivi: gruppo[kGrFiltriConsecutivi] = true; break;
-            case TipoVoce::QuadriAndOr: gruppo[kGrQuadri] = true; break;
-            case TipoVoce::Livello: ++r.ErroriLivello[i]; break;
-            case TipoVoce::LivelliMescolati: ++r.ErroriLivelliMescolati[i]; break;
-            case TipoVoce::Link: gruppo[kGrLink] = true; break;
-            case TipoVoce::ErroriTraLink: gruppo[kGrErroriTraLink] = true; break;
-            case TipoVoce::LinkSbagliati: gruppo[kGrLinkSbagliati] = true; break;
-            case TipoVoce::QuadroPunti: gruppo[kGrLinkPunti] = true; break;
-            case TipoVoce::QuadriPuntiSbagliati: gruppo[kGrQuadriSbagliati] = true; break;
+            case TipoVoce::FiltroUgualiConsecutivi:
+                gruppo[kGrFiltriConsecutivi] = true;
+                break;
+            case TipoVoce::QuadriAndOr:
+                gruppo[kGrQuadri] = true;
+                break;
+            case TipoVoce::Livello:
+                ++r.ErroriLivello[i];
+                break;
+            case TipoVoce::LivelliMescolati:
+                ++r.ErroriLivelliMescolati[i];
+                break;
+            case TipoVoce::Link:
+                gruppo[kGrLink] = true;
+                break;
+            case TipoVoce::ErroriTraLink:
+                gruppo[kGrErroriTraLink] = true;
+                break;
+            case TipoVoce::LinkSbagliati:
+                gruppo[kGrLinkSbagliati] = true;
+                break;
+            case TipoVoce::QuadroPunti:
+                gruppo[kGrLinkPunti] = true;
+                break;
+            case TipoVoce::QuadriPuntiSbagliati:
+                gruppo[kGrQuadriSbagliati] = true;
+                break;
             default:
                 if (perCodice(v.tipo) && v.codice >= 0 && v.codice <= 200)
                     codice[static_cast<std::size_t>(v.codice)] = true;
@@ -239,10 +289,11 @@ RendimentoArchivio rendimentoSuArchivio(const DatiSviluppo& dati,
 }
 
 std::optional<std::vector<Colonna>> colonneDellaSelezione(const std::filesystem::path& selezione,
-                                                         std::int32_t N, std::string* errore) {
+                                                          std::int32_t N, std::string* errore) {
     const LetturaEstrazioni l = leggiEstrazioni(selezione, "vrel\\archivio2.cna");
     // A damaged line past the N draws read does not matter.
-    if (!l.completa() && !(l.aperto && l.rigaDanneggiata > static_cast<std::size_t>(std::max(N, 0)))) {
+    if (!l.completa() &&
+        !(l.aperto && l.rigaDanneggiata > static_cast<std::size_t>(std::max(N, 0)))) {
         if (errore)
             *errore = !l.errore.empty() ? l.errore
                                         : "Impossibile leggere l'archivio vrel\\archivio2.cna.";
@@ -291,7 +342,8 @@ std::array<RigaUscite, 7> righeUscite(const RendimentoArchivio& r) {
             f = std::round(static_cast<double>(r.N) * 10000.0 / u) / 10000.0;
             if (f != 0)
                 c = std::round(static_cast<double>(static_cast<float>(r.RitardoK[k] / f)) *
-                               10000.0) / 10000.0;
+                               10000.0) /
+                    10000.0;
         }
         x.valore = std::to_string(k) + " =";
         x.usciti = " " + std::to_string(u);
@@ -312,17 +364,26 @@ std::array<RigaUscite, 7> righeUscite(const RendimentoArchivio& r) {
 
 int codiceRigaDellaRiga(int c) {
     switch (c) {
-        case kRigaFiltriRend: return kRigaFiltri;
+        case kRigaFiltriRend:
+            return kRigaFiltri;
         case kRigaLivelliRend:
-        case kRigaMescolatiRend: return kRigaLivelli;
-        case kRigaLinkRend: return kRigaLink;
-        case kRigaPuntiRend: return kRigaPunti;
-        case kRigaQuadriRend: return kRigaQuadri;
+        case kRigaMescolatiRend:
+            return kRigaLivelli;
+        case kRigaLinkRend:
+            return kRigaLink;
+        case kRigaPuntiRend:
+            return kRigaPunti;
+        case kRigaQuadriRend:
+            return kRigaQuadri;
         // The debug table's own codes for the conditions that share a row code there.
-        case 141: return kRigaAmbata;
-        case 142: return kRigaAmbo;
-        case 143: return kRigaPicchetto;
-        default: break;
+        case 141:
+            return kRigaAmbata;
+        case 142:
+            return kRigaAmbo;
+        case 143:
+            return kRigaPicchetto;
+        default:
+            break;
     }
     // The digit at each position has no window of its own.
     if (c >= 88 && c <= 99) return 0;

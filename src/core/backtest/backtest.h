@@ -82,19 +82,17 @@ const std::string& nomeCondizioneRendimento(int codice);
 // order). Stopping gives a result with `interrotto` and no tallies.
 RendimentoArchivio rendimentoSuArchivio(const DatiSviluppo& dati,
                                         const std::vector<Colonna>& estrazioni, std::int32_t N,
-                                        const ProgressSink& sink = {},
-                                        std::stop_token stop = {});
+                                        const ProgressSink& sink = {}, std::stop_token stop = {});
 // The draws of the working selection file as columns, for a run over its
 // first N; nullopt with the reason when the file is missing or damaged among
 // them (a damaged line past the first N does not matter).
 std::optional<std::vector<Colonna>> colonneDellaSelezione(const std::filesystem::path& selezione,
-                                                         std::int32_t N, std::string* errore);
+                                                          std::int32_t N, std::string* errore);
 // The same over the working selection file (`leggiEstrazioni`); a missing or
 // damaged file fails the run with the reason.
 RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati,
                                          const std::filesystem::path& selezione, std::int32_t N,
-                                         const ProgressSink& sink = {},
-                                         std::stop_token stop = {});
+                                         const ProgressSink& sink = {}, std::stop_token stop = {});
 // The same over the working selection of the data root.
 RendimentoArchivio rendimentoSuSelezione(const DatiSviluppo& dati, const DataRoot& root,
                                          std::int32_t N, const ProgressSink& sink = {},

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/backtest/backtest.h"
 #include "core/archive/archive_file.h"
+#include "core/backtest/backtest.h"
 #include "core/base/datapaths.h"
 #include "core/conditions/values.h"
 
@@ -14,9 +14,9 @@ namespace klb {
 namespace {
 // Rows 1..22 are the structural counts of the same codes; then the digits,
 // the decades and the vortex pair in both directions.
-constexpr std::array<int, kProprietaProfilo + 1> kCodici = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-    15, 16, 17, 18, 19, 20, 21, 22, 110, 45, 34, 35, 36, 37};
+constexpr std::array<int, kProprietaProfilo + 1> kCodici = {0,  1,  2,  3,   4,  5,  6,  7,  8,  9,
+                                                            10, 11, 12, 13,  14, 15, 16, 17, 18, 19,
+                                                            20, 21, 22, 110, 45, 34, 35, 36, 37};
 }  // namespace
 
 int codiceProprieta(int k) {
@@ -27,7 +27,8 @@ const std::string& nomeProprieta(int k) {
     static const std::array<std::string, kProprietaProfilo + 1> nomi = [] {
         std::array<std::string, kProprietaProfilo + 1> n;
         for (int i = 1; i <= 24; ++i)
-            n[static_cast<std::size_t>(i)] = nomeCondizioneRendimento(kCodici[static_cast<std::size_t>(i)]);
+            n[static_cast<std::size_t>(i)] =
+                nomeCondizioneRendimento(kCodici[static_cast<std::size_t>(i)]);
         n[25] = "Vortice diretto";
         n[26] = "Bracci diretto";
         n[27] = "Vortice inverso";
@@ -69,8 +70,7 @@ ProfiloArchivio profiloArchivio(const std::vector<Colonna>& estrazioni, std::int
         Colonna col = estrazioni[i];
         std::sort(col.begin(), col.end());
         valori.clear();
-        for (int k : r.proprieta)
-            valori.push_back(valoreCondizione(codiceProprieta(k), col, ctx));
+        for (int k : r.proprieta) valori.push_back(valoreCondizione(codiceProprieta(k), col, ctx));
         chiave.assign(reinterpret_cast<const char*>(valori.data()),
                       valori.size() * sizeof(std::int64_t));
         const auto [it, nuovo] = indice.try_emplace(chiave, r.profili.size());
@@ -82,8 +82,9 @@ ProfiloArchivio profiloArchivio(const std::vector<Colonna>& estrazioni, std::int
             report(sink, rep);
         }
     }
-    std::stable_sort(r.profili.begin(), r.profili.end(),
-                     [](const Profilo& a, const Profilo& b) { return a.estrazioni > b.estrazioni; });
+    std::stable_sort(r.profili.begin(), r.profili.end(), [](const Profilo& a, const Profilo& b) {
+        return a.estrazioni > b.estrazioni;
+    });
     r.riuscito = true;
     return r;
 }

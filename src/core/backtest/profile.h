@@ -28,7 +28,7 @@ int codiceProprieta(int k);
 const std::string& nomeProprieta(int k);
 
 struct Profilo {
-    std::int32_t estrazioni = 0;        // draws with these values
+    std::int32_t estrazioni = 0;       // draws with these values
     std::vector<std::int64_t> valori;  // one per property switched on, in property order
 };
 
@@ -36,8 +36,8 @@ struct ProfiloArchivio {
     bool riuscito = false;
     bool interrotto = false;
     std::string errore;
-    std::int32_t prese = 0;    // draws taken
-    bool tagliato = false;     // the selection held more than 7000 draws
+    std::int32_t prese = 0;      // draws taken
+    bool tagliato = false;       // the selection held more than 7000 draws
     std::vector<int> proprieta;  // the properties switched on, 1..28
     std::vector<Profilo> profili;
 };

@@ -59,10 +59,13 @@ std::string nuovoNomeScheda(const DataRoot& root) {
     }
 }
 
-std::vector<std::string> elencaSchede(const DataRoot& root) { return nomiFile(root, "giocate", "cne"); }
+std::vector<std::string> elencaSchede(const DataRoot& root) {
+    return nomiFile(root, "giocate", "cne");
+}
 
 bool eliminaScheda(const DataRoot& root, const std::string& nome, std::string* errore) {
-    if (nomeSicuro(nome) && (eliminaFile(root, "giocate", nome, "cne") || !esisteScheda(root, nome)))
+    if (nomeSicuro(nome) &&
+        (eliminaFile(root, "giocate", nome, "cne") || !esisteScheda(root, nome)))
         return true;
     if (errore) *errore = "Impossibile eliminare il file giocate\\" + nome + ".cne";
     return false;

@@ -322,8 +322,7 @@ std::vector<fs::path> recoverInterruptedSaves(const fs::path& cartella) {
     std::error_code ec;
     for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > kJournalSuffix.size() && name[0] == '.' &&
-            name.ends_with(kJournalSuffix))
+        if (name.size() > kJournalSuffix.size() && name[0] == '.' && name.ends_with(kJournalSuffix))
             giornali.push_back(it->path());
     }
     for (const fs::path& g : giornali) {

@@ -66,8 +66,7 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore = n
 // Puts back the old files of a joint replacement that did not finish in
 // `cartella` (the journal names them). Returns the paths of the files put
 // back (empty when there was nothing to do).
-std::vector<std::filesystem::path> recoverInterruptedSaves(
-    const std::filesystem::path& cartella);
+std::vector<std::filesystem::path> recoverInterruptedSaves(const std::filesystem::path& cartella);
 // The same for the one joint replacement whose first file is `primo`.
 std::vector<std::filesystem::path> recoverInterruptedSave(const std::filesystem::path& primo);
 

@@ -22,10 +22,12 @@ void combinazioniClasse(TabellaCombinazioni& t, int k) {
             for (int n = 1; n <= 90; ++n) t[n] = static_cast<std::int32_t>(binomiale(n, k));
             break;
         case 4:
-            for (int n = 1; n <= 90; ++n) t[n] = n < 4 ? 1 : static_cast<std::int32_t>(binomiale(n, 4));
+            for (int n = 1; n <= 90; ++n)
+                t[n] = n < 4 ? 1 : static_cast<std::int32_t>(binomiale(n, 4));
             break;
         case 5:
-            for (int n = 0; n <= 90; ++n) t[n] = n < 5 ? 1 : static_cast<std::int32_t>(binomiale(n, 5));
+            for (int n = 0; n <= 90; ++n)
+                t[n] = n < 5 ? 1 : static_cast<std::int32_t>(binomiale(n, 5));
             break;
         default:
             break;

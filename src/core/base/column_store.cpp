@@ -1,9 +1,8 @@
 #include "core/base/column_store.h"
 
-#include <algorithm>
-
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -30,10 +29,10 @@ std::int32_t capacitaDaMemoria(double m) {
         std::int32_t capacity;
     };
     static constexpr Row table[] = {
-        {9000000.0, 668400},        {18000000.0, 750000},       {34000000.0, 2500000},
-        {68000000.0, 5000000},      {136000000.0, 10000000},    {272000000.0, 20000000},
-        {544000000.0, 45000000},    {1088000000.0, 75000000},   {2176000000.0, 140000000},
-        {4352000000.0, 260000000},  {8704000000.0, 480000000},  {134816000000.0, 622620000},
+        {9000000.0, 668400},       {18000000.0, 750000},      {34000000.0, 2500000},
+        {68000000.0, 5000000},     {136000000.0, 10000000},   {272000000.0, 20000000},
+        {544000000.0, 45000000},   {1088000000.0, 75000000},  {2176000000.0, 140000000},
+        {4352000000.0, 260000000}, {8704000000.0, 480000000}, {134816000000.0, 622620000},
     };
     for (const Row& r : table)
         if (m < r.below) return r.capacity;
@@ -66,9 +65,7 @@ void MatriceColonne::rilascia() {
 
 bool MatriceColonne::alloca(std::int32_t capacity) { return mappa(capacity, true); }
 
-bool MatriceColonne::allocaPagineNormali(std::int32_t capacity) {
-    return mappa(capacity, false);
-}
+bool MatriceColonne::allocaPagineNormali(std::int32_t capacity) { return mappa(capacity, false); }
 
 bool MatriceColonne::mappa(std::int32_t capacity, bool pagineGrandi) {
     if (capacity < 0) return false;

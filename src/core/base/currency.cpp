@@ -29,9 +29,7 @@ std::int64_t divideHalfEven(std::int64_t num, std::int64_t den) {
     return q;
 }
 
-Currency Currency::fromDouble(double value) {
-    return fromUnits(roundHalfEven(value * kScale));
-}
+Currency Currency::fromDouble(double value) { return fromUnits(roundHalfEven(value * kScale)); }
 
 std::optional<Currency> Currency::fromDoubleChecked(double value) {
     // 2^63 / 10000, the largest whole amount the units hold, with margin for rounding.
@@ -63,9 +61,7 @@ Currency Currency::times(double factor) const {
     return fromUnits(roundHalfEven(static_cast<double>(units_) * factor));
 }
 
-Currency Currency::dividedBy(std::int64_t n) const {
-    return fromUnits(divideHalfEven(units_, n));
-}
+Currency Currency::dividedBy(std::int64_t n) const { return fromUnits(divideHalfEven(units_, n)); }
 
 std::string Currency::format(int decimals, bool thousands) const {
     Currency r = rounded(decimals);

@@ -29,9 +29,15 @@ public:
     // Rounds half to even at `decimals` places (0 to 4).
     Currency rounded(int decimals) const;
 
-    friend constexpr Currency operator+(Currency a, Currency b) { return fromUnits(a.units_ + b.units_); }
-    friend constexpr Currency operator-(Currency a, Currency b) { return fromUnits(a.units_ - b.units_); }
-    friend constexpr Currency operator*(Currency a, std::int64_t n) { return fromUnits(a.units_ * n); }
+    friend constexpr Currency operator+(Currency a, Currency b) {
+        return fromUnits(a.units_ + b.units_);
+    }
+    friend constexpr Currency operator-(Currency a, Currency b) {
+        return fromUnits(a.units_ - b.units_);
+    }
+    friend constexpr Currency operator*(Currency a, std::int64_t n) {
+        return fromUnits(a.units_ * n);
+    }
     // The same two operations for amounts read from files: nullopt where the
     // result leaves the type's range, so a damaged value never wraps.
     static std::optional<Currency> checkedSum(Currency a, Currency b);

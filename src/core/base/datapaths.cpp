@@ -76,9 +76,8 @@ fs::path DataRoot::resolve(std::string_view relative) const {
 }
 
 const std::vector<std::string>& DataRoot::folderNames() {
-    static const std::vector<std::string> names = {"vrel",      "klb",       "andor",
-                                                   "giocate",   "ridotti",   "picchetto",
-                                                   "piramide",  "midi",      "Immagini"};
+    static const std::vector<std::string> names = {
+        "vrel", "klb", "andor", "giocate", "ridotti", "picchetto", "piramide", "midi", "Immagini"};
     return names;
 }
 
@@ -119,12 +118,13 @@ std::vector<fs::path> shippedDefaults(const fs::path& defaults) {
     return files;
 }
 
-std::vector<std::filesystem::path> missingFromData(const DataRoot& root,
-                                                   const std::vector<std::filesystem::path>& relative) {
+std::vector<std::filesystem::path> missingFromData(
+    const DataRoot& root, const std::vector<std::filesystem::path>& relative) {
     std::vector<std::filesystem::path> missing;
     std::error_code ec;
     for (const std::filesystem::path& rel : relative)
-        if (!std::filesystem::exists(root.resolve(rel.generic_string()), ec)) missing.push_back(rel);
+        if (!std::filesystem::exists(root.resolve(rel.generic_string()), ec))
+            missing.push_back(rel);
     return missing;
 }
 

@@ -40,8 +40,8 @@ private:
 // "catalogo" is read where it is), relative to it.
 std::vector<std::filesystem::path> shippedDefaults(const std::filesystem::path& defaults);
 // Those of `relative` (as shippedDefaults gives them) with no copy below `root`, in order.
-std::vector<std::filesystem::path> missingFromData(const DataRoot& root,
-                                                   const std::vector<std::filesystem::path>& relative);
+std::vector<std::filesystem::path> missingFromData(
+    const DataRoot& root, const std::vector<std::filesystem::path>& relative);
 
 // The folder of the files the program ships (defaults, help pages, catalogue
 // files), found from the executable's folder: "data" beside it (a build

@@ -7,7 +7,8 @@ namespace klb {
 namespace {
 
 std::uint32_t be32(std::string_view b, std::size_t at) {
-    return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+    return (std::uint32_t(std::uint8_t(b[at])) << 24) |
+           (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
            (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
 }
 
@@ -53,7 +54,8 @@ std::string difettoTraccia(std::string_view t) {
             if (tipo == 0x2F) return {};  // end of track: anything after it is padding
         } else if (st == 0xF0 || st == 0xF7) {
             std::uint32_t len = 0;
-            if (!leggiVlq(t, pos, len) || len > t.size() - pos) return "messaggio di sistema troncato";
+            if (!leggiVlq(t, pos, len) || len > t.size() - pos)
+                return "messaggio di sistema troncato";
             pos += len;
             corrente = 0;
         } else if (st >= 0xF0) {

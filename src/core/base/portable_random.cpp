@@ -29,8 +29,6 @@ std::uint64_t PortableRandom::nextU64() {
     return result;
 }
 
-double PortableRandom::nextDouble() {
-    return static_cast<double>(nextU64() >> 11) * 0x1.0p-53;
-}
+double PortableRandom::nextDouble() { return static_cast<double>(nextU64() >> 11) * 0x1.0p-53; }
 
 }  // namespace klb

@@ -17,7 +17,9 @@ public:
     // Uniform in [0, 1) with 53 bits.
     double nextDouble();
     // floor(u * n) for n > 0: 0 .. n-1.
-    std::uint64_t below(std::uint64_t n) { return static_cast<std::uint64_t>(nextDouble() * static_cast<double>(n)); }
+    std::uint64_t below(std::uint64_t n) {
+        return static_cast<std::uint64_t>(nextDouble() * static_cast<double>(n));
+    }
 
 private:
     std::uint64_t s_[4];

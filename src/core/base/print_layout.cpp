@@ -33,7 +33,8 @@ std::int32_t a32(long long v) {
 
 }  // namespace
 
-std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root, const std::string& nomeTaratura) {
+std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root,
+                                              const std::string& nomeTaratura) {
     if (nomeTaratura.empty()) return std::nullopt;
     auto r = apri(root, nomeTaratura + ".txr");
     if (!r) return std::nullopt;
@@ -64,7 +65,8 @@ std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root, const std::s
     return f;
 }
 
-bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura, const FilePannelli& f) {
+bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura,
+                        const FilePannelli& f) {
     std::vector<std::string> righe;
     righe.reserve(973);
     righe.push_back(numeroStampa(f.colonne));
@@ -98,7 +100,8 @@ std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root
     if (!r) return std::nullopt;
     FileStampaVerticale f;
     auto corto = [&f](int riga) {
-        f.avviso = "Il file vrel\\stampaver.txt e incompleto o manomesso (riga " + std::to_string(riga) + ").";
+        f.avviso = "Il file vrel\\stampaver.txt e incompleto o manomesso (riga " +
+                   std::to_string(riga) + ").";
         return f;
     };
     for (std::size_t i = 1; i <= 12; ++i) {
@@ -137,7 +140,8 @@ void leggiSuperStar(const DataRoot& root, LayoutStampa& l) {
 }
 
 std::string numeroStampa(long v) {
-    const unsigned long m = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    const unsigned long m =
+        v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
     return (v < 0 ? "-" : " ") + std::to_string(m) + " ";
 }
 
@@ -145,7 +149,8 @@ bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 
                            const LayoutStampa& l) {
     std::vector<std::string> righe;
     righe.reserve(12 + 7 * 91 * 2);
-    for (int i = 1; i <= 12; ++i) righe.push_back(numeroStampa(scostamenti[static_cast<std::size_t>(i)]));
+    for (int i = 1; i <= 12; ++i)
+        righe.push_back(numeroStampa(scostamenti[static_cast<std::size_t>(i)]));
     for (std::size_t area = 1; area <= 7; ++area)
         for (std::size_t box = 0; box <= 90; ++box) {
             righe.push_back(numeroStampa(l.CaselleStampaX[area][box]));
@@ -153,6 +158,5 @@ bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 
         }
     return writeTextLines(root.resolve("vrel\\stampaver.txt"), righe);
 }
-
 
 }  // namespace klb

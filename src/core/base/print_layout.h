@@ -31,9 +31,9 @@ struct LayoutStampa {
 // box), then the count of numbers, the writing orientation and direction.
 // One value a line.
 struct FilePannelli {
-    bool estensioni = false;  // the first two lines were read
+    bool estensioni = false;               // the first two lines were read
     std::int32_t colonne = 0, numero = 0;  // `PannelliColonne`, `PannelliNumero`
-    int coppie = 0;  // pairs read, in file order (i outer, j inner)
+    int coppie = 0;                        // pairs read, in file order (i outer, j inner)
     std::array<std::array<std::int32_t, 22>, 22> valori{}, escluse{};
     bool coda = false;  // the last three lines were read
     std::int32_t numeri = 0, orientamento = 0, direzione = 0;
@@ -41,10 +41,12 @@ struct FilePannelli {
 // The one reader of the panels file: stops at the first value it cannot
 // read, keeping what came before. nullopt when the file is missing or the
 // name is empty ("vrel\.txr" is no calibration).
-std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root, const std::string& nomeTaratura);
+std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root,
+                                              const std::string& nomeTaratura);
 // The one writer: 973 lines; false when it could not be written (the old
 // file stays).
-bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura, const FilePannelli& f);
+bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura,
+                        const FilePannelli& f);
 
 // `leggiPannelliTaratura``: the extents and the panel numbers (the first value
 // of each pair) of the panels file; what the file does not give keeps its
@@ -54,9 +56,9 @@ void leggiPannelliTaratura(const DataRoot& root, const std::string& nomeTaratura
 // vrel\stampaver.txt as it stands: twelve area offsets, then for area 1..7
 // and box 0..90 the print position X then Y, one value a line.
 struct FileStampaVerticale {
-    int scostamentiLetti = 0;  // offsets read, from the first
+    int scostamentiLetti = 0;                 // offsets read, from the first
     std::array<long long, 13> scostamenti{};  // [1..12] as written, even beyond 16 bits
-    int posizioniLette = 0;  // boxes whose X and Y were both read, in file order
+    int posizioniLette = 0;                   // boxes whose X and Y were both read, in file order
     // "Il file vrel\stampaver.txt e incompleto o manomesso (riga N)." when
     // the file stops short of its 1286 values, N the first line not read;
     // empty when whole.

@@ -1,10 +1,10 @@
 #include "core/base/settings.h"
 
-#include "core/base/datapaths.h"
-#include "core/base/textfile.h"
-
 #include <functional>
 #include <type_traits>
+
+#include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 
 namespace klb {
 
@@ -26,8 +26,8 @@ void leggiImpostazioni(const DataRoot& root, Impostazioni& s) {
     s.SoloCaselleBianche = s.ParametriQuadri[22];
 
     if (auto lines = readTextLines(root.resolve("vrel\\stampante.csv"))) {
-        std::string* names[] = {&s.StampanteCorrente, &s.StampanteTabulato,
-                                &s.StampanteCedolina, &s.StampanteSchedine};
+        std::string* names[] = {&s.StampanteCorrente, &s.StampanteTabulato, &s.StampanteCedolina,
+                                &s.StampanteSchedine};
         for (std::size_t i = 0; i < 4 && i < lines->size(); ++i) *names[i] = (*lines)[i];
     }
 

@@ -7,9 +7,12 @@ namespace klb {
 
 std::string nomeSuono(Suono s) {
     switch (s) {
-        case Suono::Notify: return "Notify.wav";
-        case Suono::Ding: return "Ding.wav";
-        case Suono::Recycle: return "Recycle.wav";
+        case Suono::Notify:
+            return "Notify.wav";
+        case Suono::Ding:
+            return "Ding.wav";
+        case Suono::Recycle:
+            return "Recycle.wav";
     }
     return "Ding.wav";
 }
@@ -35,9 +38,15 @@ std::string wavSuono(Suono s) {
     };
     std::vector<Tone> tones;
     switch (s) {
-        case Suono::Notify: tones = {{660, 0.12}, {880, 0.18}}; break;
-        case Suono::Ding: tones = {{1046.5, 0.35}}; break;
-        case Suono::Recycle: tones = {{300, 0.06}, {220, 0.06}, {160, 0.10}}; break;
+        case Suono::Notify:
+            tones = {{660, 0.12}, {880, 0.18}};
+            break;
+        case Suono::Ding:
+            tones = {{1046.5, 0.35}};
+            break;
+        case Suono::Recycle:
+            tones = {{300, 0.06}, {220, 0.06}, {160, 0.10}};
+            break;
     }
     std::vector<std::int16_t> samples;
     for (const Tone& t : tones) {

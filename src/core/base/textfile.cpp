@@ -1,13 +1,12 @@
 #include "core/base/textfile.h"
 
-#include "core/base/atomic_file.h"
-
-
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "core/base/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -72,8 +71,8 @@ std::string utf8ToCp1252(std::string_view text) {
             cp = ((c & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
             len = 3;
         } else if ((c >> 3) == 0x1E && i + 3 < text.size()) {
-            cp = ((c & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) |
-                 ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
+            cp = ((c & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) |
+                 (text[i + 3] & 0x3F);
             len = 4;
         } else {
             out.push_back('?');
@@ -187,9 +186,7 @@ RecordWriter& RecordWriter::printedLine(const std::vector<long long>& values) {
     return *this;
 }
 
-std::string RecordWriter::quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+std::string RecordWriter::quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 RecordWriter& RecordWriter::csvLine(const std::vector<std::string>& fields) {
     std::string s;
@@ -210,8 +207,7 @@ std::optional<RecordReader> RecordReader::open(const fs::path& path) {
 void RecordReader::skipSeparators() {
     while (line_ < lines_.size()) {
         const std::string& l = lines_[line_];
-        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t' || l[col_] == ','))
-            ++col_;
+        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t' || l[col_] == ',')) ++col_;
         if (col_ < l.size()) return;
         ++line_;
         col_ = 0;
@@ -298,7 +294,9 @@ std::optional<long long> parseInt(std::string_view text) {
     return v;
 }
 
-std::string trim(std::string_view text, std::string_view blanks) { return rtrim(ltrim(text, blanks), blanks); }
+std::string trim(std::string_view text, std::string_view blanks) {
+    return rtrim(ltrim(text, blanks), blanks);
+}
 
 std::string ltrim(std::string_view text, std::string_view blanks) {
     const std::size_t b = text.find_first_not_of(blanks);

@@ -22,7 +22,8 @@ VerificaColonna::VerificaColonna(const TabelleCondizioni& t, const FiltriSistema
     : t_(t), opz_(opz), piano_(t, f.colonne, opz, &f.quadri) {
     contestoDelPiano(ctx_, t_, opz_);
     for (int n = 1; n <= 90; ++n)
-        fisso_[static_cast<std::size_t>(n)] = opz.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 2;
+        fisso_[static_cast<std::size_t>(n)] =
+            opz.StatoNumeriPronostico[static_cast<std::size_t>(n)] == 2;
 }
 
 EsitoVerificaColonna VerificaColonna::verificaEstratti(
@@ -83,12 +84,13 @@ EsitoVerificaColonna VerificaColonna::verifica(const Colonna& col) const {
     e.RecuperiPerLivello = acc.RecuperiPerLivello;
     e.ErroriPerLink = acc.ErroriPerLink;
     e.PuntiPerQuadro = acc.PuntiPerQuadro;
-    e.accettata = std::none_of(e.voci.begin(), e.voci.end(),
-                               [](const VoceVerifica& v) { return v.scarta; });
+    e.accettata =
+        std::none_of(e.voci.begin(), e.voci.end(), [](const VoceVerifica& v) { return v.scarta; });
     return e;
 }
 
-void VerificaColonna::condizioni(const Colonna& col, Accumulatori& acc, EsitoVerificaColonna& e) const {
+void VerificaColonna::condizioni(const Colonna& col, Accumulatori& acc,
+                                 EsitoVerificaColonna& e) const {
     const PianoSviluppo& p = piano_;
     ValoriColonna valori;
     calcolaValori(col, ctx_, valori);
@@ -167,8 +169,7 @@ void VerificaColonna::intervalli(int code, const Colonna& col, Accumulatori& acc
         for (int row = 0; row < 6; ++row) {
             const auto& r = t_.LimitiRitVari[static_cast<std::size_t>(row)];
             // A row with no range in use imposes nothing and is not listed.
-            if (!(r[2] > Currency{} || r[4] > Currency{} || r[6] > Currency{} ||
-                  r[8] > Currency{}))
+            if (!(r[2] > Currency{} || r[4] > Currency{} || r[6] > Currency{} || r[8] > Currency{}))
                 continue;
             VoceVerifica v;
             v.tipo = TipoVoce::RitardiVari;
@@ -243,8 +244,7 @@ void VerificaColonna::filtri(const CandidatoCorrente& c, Accumulatori& acc,
         const auto pp = static_cast<std::size_t>(punti), cc = static_cast<std::size_t>(cons);
         ++perPunti[pp];
         ++perCons[cc];
-        if (f.punti)
-            giudica(TipoVoce::FiltroPunti, f, punti, f.statoPunti[pp], p.livPunti_[i][pp]);
+        if (f.punti) giudica(TipoVoce::FiltroPunti, f, punti, f.statoPunti[pp], p.livPunti_[i][pp]);
         if (f.consecutivi)
             giudica(TipoVoce::FiltroConsecutivi, f, cons, f.statoCons[cc], p.livCons_[i][cc]);
     }
@@ -280,7 +280,8 @@ void VerificaColonna::verdetto(const Accumulatori& acc, EsitoVerificaColonna& e)
     for (int l = 1; l <= p.ultimoLivello_; ++l) {
         if (p.usoLivelli_[static_cast<std::size_t>(l)] < 1) continue;
         const auto r = rec[static_cast<std::size_t>(l)];
-        const bool fuori = r < p.min1_[static_cast<std::size_t>(l)] || r > p.max1_[static_cast<std::size_t>(l)];
+        const bool fuori =
+            r < p.min1_[static_cast<std::size_t>(l)] || r > p.max1_[static_cast<std::size_t>(l)];
         voce(TipoVoce::Livello, l, r, fuori, fuori);
     }
     for (int g = 1; g <= p.ultimaSommaLivelli_; ++g) {
@@ -288,7 +289,8 @@ void VerificaColonna::verdetto(const Accumulatori& acc, EsitoVerificaColonna& e)
         for (int l = 1; l <= kMaxLivello; ++l)
             if (p.incrocio_[static_cast<std::size_t>(g)][static_cast<std::size_t>(l)] == 1)
                 s += rec[static_cast<std::size_t>(l)];
-        const bool fuori = s < p.min2_[static_cast<std::size_t>(g)] || s > p.max2_[static_cast<std::size_t>(g)];
+        const bool fuori =
+            s < p.min2_[static_cast<std::size_t>(g)] || s > p.max2_[static_cast<std::size_t>(g)];
         voce(TipoVoce::LivelliMescolati, g, s, fuori, fuori);
     }
     if (p.numeroLink_ >= 1) {

@@ -92,7 +92,8 @@ public:
 
 private:
     void condizioni(const Colonna& col, Accumulatori& acc, EsitoVerificaColonna& e) const;
-    void intervalli(int codice, const Colonna& col, Accumulatori& acc, EsitoVerificaColonna& e) const;
+    void intervalli(int codice, const Colonna& col, Accumulatori& acc,
+                    EsitoVerificaColonna& e) const;
     void filtri(const CandidatoCorrente& c, Accumulatori& acc, EsitoVerificaColonna& e) const;
     void verdetto(const Accumulatori& acc, EsitoVerificaColonna& e) const;
 

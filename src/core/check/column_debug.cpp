@@ -14,7 +14,8 @@ constexpr std::array<std::uint8_t, kRigheValoriDebug + 1> kCodici = [] {
     std::array<std::uint8_t, kRigheValoriDebug + 1> c{};
     int r = 1;
     auto da = [&](int primo, int ultimo) {
-        for (int k = primo; k <= ultimo; ++k) c[static_cast<std::size_t>(r++)] = static_cast<std::uint8_t>(k);
+        for (int k = primo; k <= ultimo; ++k)
+            c[static_cast<std::size_t>(r++)] = static_cast<std::uint8_t>(k);
     };
     da(1, 22);
     da(34, 41);
@@ -42,28 +43,56 @@ constexpr std::array<std::uint8_t, kRigheValoriDebug + 1> kCodici = [] {
 const std::array<std::string, kRigheValoriDebug + 1>& nomiRigheDebug() {
     static const std::array<std::string, kRigheValoriDebug + 1> nomi = [] {
         std::array<std::string, kRigheValoriDebug + 1> n;
-        const char* primi[] = {"Segni Pari", "Pari Consecutivi", "Segni Dispari",
-                               "Dispari Consecutivi", "Consecutivi 4", "Consecutivi 3",
-                               "Consecutivi 2", "Consecutivi 2  P.n ", "Simmetrie Totali",
-                               "Simmetrie Diretta", "Simmetrie Inversa", "Gemelli", "Ponte",
-                               "Ponte Passo n", "Interruzioni", "Interruzioni Pari",
-                               "Interruz. Dispari", "Interr. Consecutivi", "Distanze Pari",
-                               "Distanze Dispari", "Gruppi Pari", "Gruppi Dispari",
-                               "Vortice diretto", "Vortice Bracci diretto", "Vortice inverso",
-                               "Vortice Bracci inverso", "Sequenze 1", "Sequenze 2", "Sequenze 3",
-                               "Sequenze 4", "Somma Unita.+Decine. Differenti",
-                               "Unità Differenti", "Decine Differenti", "Somma Decina+Unità",
-                               "Somma Decina", "Somma Unità", "Numero di Cifre"};
+        const char* primi[] = {"Segni Pari",
+                               "Pari Consecutivi",
+                               "Segni Dispari",
+                               "Dispari Consecutivi",
+                               "Consecutivi 4",
+                               "Consecutivi 3",
+                               "Consecutivi 2",
+                               "Consecutivi 2  P.n ",
+                               "Simmetrie Totali",
+                               "Simmetrie Diretta",
+                               "Simmetrie Inversa",
+                               "Gemelli",
+                               "Ponte",
+                               "Ponte Passo n",
+                               "Interruzioni",
+                               "Interruzioni Pari",
+                               "Interruz. Dispari",
+                               "Interr. Consecutivi",
+                               "Distanze Pari",
+                               "Distanze Dispari",
+                               "Gruppi Pari",
+                               "Gruppi Dispari",
+                               "Vortice diretto",
+                               "Vortice Bracci diretto",
+                               "Vortice inverso",
+                               "Vortice Bracci inverso",
+                               "Sequenze 1",
+                               "Sequenze 2",
+                               "Sequenze 3",
+                               "Sequenze 4",
+                               "Somma Unita.+Decine. Differenti",
+                               "Unità Differenti",
+                               "Decine Differenti",
+                               "Somma Decina+Unità",
+                               "Somma Decina",
+                               "Somma Unità",
+                               "Numero di Cifre"};
         int r = 1;
         for (const char* p : primi) n[static_cast<std::size_t>(r++)] = p;
-        for (int d = 0; d <= 9; ++d) n[static_cast<std::size_t>(r++)] = "Presenza Cifra N° " + std::to_string(d);
-        for (const char* p : {"Somma Totale", "Somma Pari", "Somma Dispari", "Somma Ritardi",
-                              "Baricentro Totale", "Baricentro Pari", "Baricentro Dispari",
-                              "Distanza Estrema", "Distanza Minima", "Distanza Massima",
-                              "Distanza Media"})
+        for (int d = 0; d <= 9; ++d)
+            n[static_cast<std::size_t>(r++)] = "Presenza Cifra N° " + std::to_string(d);
+        for (const char* p :
+             {"Somma Totale", "Somma Pari", "Somma Dispari", "Somma Ritardi", "Baricentro Totale",
+              "Baricentro Pari", "Baricentro Dispari", "Distanza Estrema", "Distanza Minima",
+              "Distanza Massima", "Distanza Media"})
             n[static_cast<std::size_t>(r++)] = p;
-        for (int p = 1; p <= 6; ++p) n[static_cast<std::size_t>(r++)] = " " + std::to_string(p) + "° Casella";
-        for (int k = 2; k <= 9; ++k) n[static_cast<std::size_t>(r++)] = "Resto Diviso " + std::to_string(k);
+        for (int p = 1; p <= 6; ++p)
+            n[static_cast<std::size_t>(r++)] = " " + std::to_string(p) + "° Casella";
+        for (int k = 2; k <= 9; ++k)
+            n[static_cast<std::size_t>(r++)] = "Resto Diviso " + std::to_string(k);
         n[static_cast<std::size_t>(r++)] = "Diff tra somme Min";
         n[static_cast<std::size_t>(r++)] = "Diff tra somme Max";
         for (int i = 1; i <= 5; ++i)
@@ -81,7 +110,7 @@ int codiceRigaValori(int riga) {
 }
 
 std::array<std::int64_t, kRigheValoriDebug + 1> valoriColonnaDebug(const Colonna& c,
-                                                                 const ContestoValori& ctx) {
+                                                                   const ContestoValori& ctx) {
     ValoriColonna v;
     calcolaValori(c, ctx, v);
     std::array<std::int64_t, kRigheValoriDebug + 1> out{};

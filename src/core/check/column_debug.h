@@ -24,7 +24,7 @@ int codiceRigaValori(int riga);
 // The 90 values of a column, entries 1..90, from the shared evaluator: row 51
 // reads the delays `ctx.RitardoNumeri`, row 90 `ctx.RitardoAmbate`.
 std::array<std::int64_t, kRigheValoriDebug + 1> valoriColonnaDebug(const Colonna& c,
-                                                                 const ContestoValori& ctx);
+                                                                   const ContestoValori& ctx);
 
 // `ColonnaDebug`: index 1..90, 1 = marked. A missing or short file marks
 // nothing past what it holds; a value other than 1 reads as 0.

@@ -11,8 +11,8 @@ namespace klb {
 std::string testoNumero(std::int64_t valore, std::int32_t scala) {
     if (scala < 1) scala = 1;
     const bool negativo = valore < 0;
-    const std::uint64_t a =
-        negativo ? std::uint64_t(0) - static_cast<std::uint64_t>(valore) : static_cast<std::uint64_t>(valore);
+    const std::uint64_t a = negativo ? std::uint64_t(0) - static_cast<std::uint64_t>(valore)
+                                     : static_cast<std::uint64_t>(valore);
     const auto s = static_cast<std::uint64_t>(scala);
     std::string t = (negativo ? "-" : " ") + std::to_string(a / s);
     if (s > 1 && a % s != 0) {
@@ -25,31 +25,102 @@ std::string testoNumero(std::int64_t valore, std::int32_t scala) {
 }
 
 std::string nomeCondizioneDebug(int k) {
-    static const std::array<const char*, 65> kNomi = {
-        "",
-        "Numeri pari", "Pari consecutivi", "Numeri dispari", "Dispari consecutivi",
-        "Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi Passo n",
-        "Simmetrie totale", "Simmetrie dirette", "Simmetrie inverse",
-        "Gemelli", "Ponte", "Ponte Passo n",
-        "Interruzioni", "Interruzioni pari", "Interruzioni dispari", "Interruzioni consecutivi",
-        "Distanze pari", "Distanze dispari", "Gruppi pari", "Gruppi dispari",
-        "", "", "", "", "", "", "", "", "", "", "",  // 23..33: sequele, numbered below
-        "Vortice diretto", "Vortice diretto bracci", "Vortice inverso", "Vortice inverso bracci",
-        "Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro",
-        "", "", "",  // 42..44: no test
-        "Decine Differenti", "Confronta Colonne Vin.", "Confronta Colonne Vin. +1 -1",
-        "Consecutivita Pronostico MMMM", "Consecutivita Pronostico MMM",
-        "Consecutivita Pronostico MM",
-        "", "", "", "", "", "", "", "", "", "", "",  // 51..61: patterns, numbered below
-        "Unita Differenti", "Consecutivita Tot.", "Consecutivita Max."};
-    static const std::array<const char*, 31> kValori = {
-        "Resti 2", "Resti 3", "Resti 4", "Resti 5", "Resti 6", "Resti 7", "Resti 8", "Resti 9",
-        "Differenza tra somme Min", "Differenza tra somme Max", "Numero di Cifre",
-        "Somma Totale", "Somma pari", "Somma dispari", "Somma Ritardi",
-        "Distanza estrema", "Distanza minima", "Distanza massima", "Distanza Media",
-        "", "", "", "", "", "",  // 119..124: positions, numbered below
-        "Baricentro totale", "Baricentro pari", "Baricentro dispari",
-        "Somma Decine", "Somma Unità", "Somma Tot. Dec.+Uni."};
+    static const std::array<const char*, 65> kNomi = {"",
+                                                      "Numeri pari",
+                                                      "Pari consecutivi",
+                                                      "Numeri dispari",
+                                                      "Dispari consecutivi",
+                                                      "Consecutivi 4",
+                                                      "Consecutivi 3",
+                                                      "Consecutivi 2",
+                                                      "Consecutivi Passo n",
+                                                      "Simmetrie totale",
+                                                      "Simmetrie dirette",
+                                                      "Simmetrie inverse",
+                                                      "Gemelli",
+                                                      "Ponte",
+                                                      "Ponte Passo n",
+                                                      "Interruzioni",
+                                                      "Interruzioni pari",
+                                                      "Interruzioni dispari",
+                                                      "Interruzioni consecutivi",
+                                                      "Distanze pari",
+                                                      "Distanze dispari",
+                                                      "Gruppi pari",
+                                                      "Gruppi dispari",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",  // 23..33: sequele, numbered below
+                                                      "Vortice diretto",
+                                                      "Vortice diretto bracci",
+                                                      "Vortice inverso",
+                                                      "Vortice inverso bracci",
+                                                      "Sequenze uno",
+                                                      "Sequenze due",
+                                                      "Sequenze tre",
+                                                      "Sequenze quattro",
+                                                      "",
+                                                      "",
+                                                      "",  // 42..44: no test
+                                                      "Decine Differenti",
+                                                      "Confronta Colonne Vin.",
+                                                      "Confronta Colonne Vin. +1 -1",
+                                                      "Consecutivita Pronostico MMMM",
+                                                      "Consecutivita Pronostico MMM",
+                                                      "Consecutivita Pronostico MM",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "",  // 51..61: patterns, numbered below
+                                                      "Unita Differenti",
+                                                      "Consecutivita Tot.",
+                                                      "Consecutivita Max."};
+    static const std::array<const char*, 31> kValori = {"Resti 2",
+                                                        "Resti 3",
+                                                        "Resti 4",
+                                                        "Resti 5",
+                                                        "Resti 6",
+                                                        "Resti 7",
+                                                        "Resti 8",
+                                                        "Resti 9",
+                                                        "Differenza tra somme Min",
+                                                        "Differenza tra somme Max",
+                                                        "Numero di Cifre",
+                                                        "Somma Totale",
+                                                        "Somma pari",
+                                                        "Somma dispari",
+                                                        "Somma Ritardi",
+                                                        "Distanza estrema",
+                                                        "Distanza minima",
+                                                        "Distanza massima",
+                                                        "Distanza Media",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",  // 119..124: positions, numbered below
+                                                        "Baricentro totale",
+                                                        "Baricentro pari",
+                                                        "Baricentro dispari",
+                                                        "Somma Decine",
+                                                        "Somma Unità",
+                                                        "Somma Tot. Dec.+Uni."};
     if (k >= 23 && k <= 33) return "Sequele pari dispari  =" + testoNumero(k - 22);
     if (k >= 51 && k <= 61) return "Pari dispari  =" + testoNumero(k - 50);
     if (k >= 1 && k <= 64) return kNomi[static_cast<std::size_t>(k)];
@@ -75,9 +146,9 @@ RigaDebug riga(std::string nome, std::string valore, bool rossa, int codice) {
     return RigaDebug{std::move(nome), std::move(valore), rossa, rossa, codice};
 }
 
-const char* const kRitardiVari[6] = {
-    "Ritardi Vari 'Usciti'", "Ritardi Vari 'Frequenza'", "Ritardi Vari 'Ritardi'",
-    "Ritardi Vari 'Ritardi Max'", "Ritardi Vari 'Ciclo'", "Ritardi Vari '%Usciti'"};
+const char* const kRitardiVari[6] = {"Ritardi Vari 'Usciti'",  "Ritardi Vari 'Frequenza'",
+                                     "Ritardi Vari 'Ritardi'", "Ritardi Vari 'Ritardi Max'",
+                                     "Ritardi Vari 'Ciclo'",   "Ritardi Vari '%Usciti'"};
 
 }  // namespace
 
@@ -144,8 +215,8 @@ std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e) {
                 filtro("Col. Filtro Somma Consec." + testoNumero(v.indice), v);
                 break;
             case TipoVoce::QuadriAndOr:
-                r.push_back(riga("Quadri And Or", v.fallita ? "Errore" : "OK", v.fallita,
-                                 kRigaQuadri));
+                r.push_back(
+                    riga("Quadri And Or", v.fallita ? "Errore" : "OK", v.fallita, kRigaQuadri));
                 break;
             case TipoVoce::Livello:
                 r.push_back(riga("Livello " + lettereLiv()[static_cast<std::size_t>(v.indice)], n,
@@ -165,7 +236,8 @@ std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e) {
                 r.push_back(riga("Link Sbagliati ", n, v.fallita, kRigaLink));
                 break;
             case TipoVoce::QuadroPunti:
-                r.push_back(riga("Link Punti N° " + testoNumero(v.indice), n, v.fallita, kRigaPunti));
+                r.push_back(
+                    riga("Link Punti N° " + testoNumero(v.indice), n, v.fallita, kRigaPunti));
                 break;
             case TipoVoce::QuadriPuntiSbagliati:
                 r.push_back(riga("Link Punti Sbagliati", n, v.fallita, kRigaPunti));
@@ -251,16 +323,26 @@ void stampaLineeTesto(preview::EasyPrint& ep, const std::vector<std::string>& li
 
 std::optional<FinestraCodice> finestraDellaRiga(int codice) {
     switch (codice) {
-        case kRigaLivelli: return FinestraCodice{"livellazione", -1};
-        case kRigaLink: return FinestraCodice{"Links", -1};
-        case kRigaPunti: return FinestraCodice{"LinksPunti", -1};
-        case kRigaAmbata: return FinestraCodice{"CondizAmbata", -1};
-        case kRigaQuadri: return FinestraCodice{"ColAndOr", 1};
-        case kRigaAmbo: return FinestraCodice{"CondizAmbo", -1};
-        case kRigaPicchetto: return FinestraCodice{"PicchettoSomma", -1};
-        case kRigaFiltri: return FinestraCodice{"ColonneFiltro", 1};
-        case 78: return FinestraCodice{"CondRitardiVari", -1};
-        default: break;
+        case kRigaLivelli:
+            return FinestraCodice{"livellazione", -1};
+        case kRigaLink:
+            return FinestraCodice{"Links", -1};
+        case kRigaPunti:
+            return FinestraCodice{"LinksPunti", -1};
+        case kRigaAmbata:
+            return FinestraCodice{"CondizAmbata", -1};
+        case kRigaQuadri:
+            return FinestraCodice{"ColAndOr", 1};
+        case kRigaAmbo:
+            return FinestraCodice{"CondizAmbo", -1};
+        case kRigaPicchetto:
+            return FinestraCodice{"PicchettoSomma", -1};
+        case kRigaFiltri:
+            return FinestraCodice{"ColonneFiltro", 1};
+        case 78:
+            return FinestraCodice{"CondRitardiVari", -1};
+        default:
+            break;
     }
     // The condition rows: the window of the condition's own code.
     if (codice >= 1 && codice <= 159) return finestraDelCodice(codice);

@@ -20,8 +20,7 @@ struct DatiSviluppo;
 
 // Row codes besides the condition codes 1..200.
 inline constexpr int kRigaLivelli = 141, kRigaLink = 142, kRigaPunti = 143, kRigaAmbata = 144,
-                     kRigaQuadri = 241, kRigaAmbo = 242, kRigaPicchetto = 246,
-                     kRigaFiltri = 250;
+                     kRigaQuadri = 241, kRigaAmbo = 242, kRigaPicchetto = 246, kRigaFiltri = 250;
 // The grid holds rows 0..1500; the failures-only view lists up to 1200 rows.
 inline constexpr int kMaxRigheDebug = 1500;
 inline constexpr int kMaxErroriDebug = 1200;

@@ -24,10 +24,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNomi[kOperatoriCombina] = {
-    "Confronta Colonne", "OR",           "XOR",           "AND",
-    "Sottrazione",       "Copertura N.1", "Copertura N.2", "Copertura N.3",
-    "Copertura N.4",     "Mescola Colonne", "Somma Colonne", "Spezza Colonne",
-    "Sostituzione di Segni", "Elimina colonne uguali",
+    "Confronta Colonne",
+    "OR",
+    "XOR",
+    "AND",
+    "Sottrazione",
+    "Copertura N.1",
+    "Copertura N.2",
+    "Copertura N.3",
+    "Copertura N.4",
+    "Mescola Colonne",
+    "Somma Colonne",
+    "Spezza Colonne",
+    "Sostituzione di Segni",
+    "Elimina colonne uguali",
 };
 
 using combine::Guasto;
@@ -137,9 +147,11 @@ struct Corsa {
 
     // --- "Copertura N.1" .. "N.4" ---
     void copertura() {
-        const int soglia = 5 - (static_cast<int>(r.operatore) - static_cast<int>(OperatoreCombina::Copertura1));
+        const int soglia =
+            5 - (static_cast<int>(r.operatore) - static_cast<int>(OperatoreCombina::Copertura1));
         if (n1 > r.MaxColonne)
-            throw Guasto{avvisoTroppeColonne(n1, "Il primo sistema nella riduzione", r.MaxColonne), ""};
+            throw Guasto{avvisoTroppeColonne(n1, "Il primo sistema nella riduzione", r.MaxColonne),
+                         ""};
         combine::Trattenute tenute(soglia);
         scorri(r.primo, n1, [&](long long, const Colonna& c) { tenute.aggiungi(c); });
         scorri(r.secondo, n2, [&](long long, const Colonna& c) {
@@ -154,7 +166,8 @@ struct Corsa {
 
     // --- "Elimina colonne uguali" ---
     void eliminaUguali() {
-        combine::InsiemeChiavi viste(static_cast<std::size_t>(std::clamp<long long>(n1, 0, 1 << 20)));
+        combine::InsiemeChiavi viste(
+            static_cast<std::size_t>(std::clamp<long long>(n1, 0, 1 << 20)));
         scorri(r.primo, n1, [&](long long, const Colonna& c) {
             if (viste.inserisci(chiaveColonna(c)))
                 scriviChiave(c);
@@ -171,8 +184,7 @@ struct Corsa {
         auto l = apri(nome);
         std::string line;
         for (long long k = 1; k <= n; ++k) {
-            if (!l->riga(line))
-                throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
+            if (!l->riga(line)) throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
             if (!leggiColonnaSistema(line))
                 throw Guasto::manomesso(l->percorso().string() + ": riga " + std::to_string(k) +
                                         " non valida");
@@ -194,7 +206,8 @@ struct Corsa {
             long long mancate = 0;
             long long rimaste = n;
             while (rimaste > 0) {
-                const long long m = static_cast<long long>(caso.nextDouble() * static_cast<double>(n1));
+                const long long m =
+                    static_cast<long long>(caso.nextDouble() * static_cast<double>(n1));
                 if (m < n && !libera[static_cast<std::size_t>(m)]) {
                     scriviRiga(righe[static_cast<std::size_t>(m)]);
                     libera[static_cast<std::size_t>(m)] = true;
@@ -207,7 +220,8 @@ struct Corsa {
             }
         }
         for (long long k = 0; k < n; ++k)
-            if (!libera[static_cast<std::size_t>(k)]) scriviRiga(righe[static_cast<std::size_t>(k)]);
+            if (!libera[static_cast<std::size_t>(k)])
+                scriviRiga(righe[static_cast<std::size_t>(k)]);
     }
 
     void somma() {
@@ -256,8 +270,9 @@ struct Corsa {
     // --- "Confronta Colonne" by points ---
     void confronta() {
         if (n2 > r.MaxColonne)
-            throw Guasto{avvisoTroppeColonne(n2, "Il secondo sistema nel confronta colonne", r.MaxColonne),
-                         ""};
+            throw Guasto{
+                avvisoTroppeColonne(n2, "Il secondo sistema nel confronta colonne", r.MaxColonne),
+                ""};
         combine::ConfrontoPunti conf;
         if (!conf.imposta(r.parametri))
             throw Guasto::manomesso("Consecutivita Differenziata: cifra oltre 6");
@@ -275,8 +290,10 @@ struct Corsa {
         auto l = apri(r.primo);
         // Blocks of about 32 million comparisons (the run-length walk costs
         // some eight times more), so that a stop is seen within a block.
-        const std::size_t costo = std::max<std::size_t>(1, conf.selezionate()) * (conf.differenziata() ? 8 : 1);
-        const std::size_t kBlocco = std::clamp<std::size_t>((std::size_t{1} << 25) / costo, 1024, 1 << 16);
+        const std::size_t costo =
+            std::max<std::size_t>(1, conf.selezionate()) * (conf.differenziata() ? 8 : 1);
+        const std::size_t kBlocco =
+            std::clamp<std::size_t>((std::size_t{1} << 25) / costo, 1024, 1 << 16);
         constexpr std::int64_t kLavoro = 256;
         long long letti = 0;
         bool fine = false;
@@ -289,7 +306,8 @@ struct Corsa {
             }
             fine = fine || blocco.size() < kBlocco || letti >= n1;
         };
-        auto scrivi = [&](const std::vector<Colonna>& blocco, const std::vector<std::uint8_t>& presa) {
+        auto scrivi = [&](const std::vector<Colonna>& blocco,
+                          const std::vector<std::uint8_t>& presa) {
             for (std::size_t j = 0; j < blocco.size(); ++j) {
                 if (presa[j])
                     scriviChiave(blocco[j]);
@@ -370,16 +388,19 @@ std::optional<AvvisoSistemi> controllaAvvioCombina(OperatoreCombina op, const st
                                                    const std::string& destinazione) {
     const bool solo = soloPrimoSistema(op);
     if (primo.empty() || (!solo && secondo.empty()))
-        return AvvisoSistemi{"Unisci sistemi:", {"", "", "Apri prima i sistemi da voler confrontare.", ""}};
+        return AvvisoSistemi{"Unisci sistemi:",
+                             {"", "", "Apri prima i sistemi da voler confrontare.", ""}};
     if (destinazione.empty()) return AvvisoSistemi{};
     if (combine::uguali(destinazione, "archivio")) return combine::avvisoArchivio();
     if (!combine::nomeDestinazioneValido(destinazione))
-        return AvvisoSistemi{"Avviso:", {"", "Nome non valido: " + destinazione,
-                                         "usare lettere, cifre, - _ % '", ""}};
+        return AvvisoSistemi{
+            "Avviso:",
+            {"", "Nome non valido: " + destinazione, "usare lettere, cifre, - _ % '", ""}};
     if (combine::uguali(destinazione, primo) || (!solo && combine::uguali(destinazione, secondo)))
-        return AvvisoSistemi{"Unisci sistemi:",
-                             {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
-                              "Immettere un nome diverso dai", "due sistemi da voler confrontare!"}};
+        return AvvisoSistemi{
+            "Unisci sistemi:",
+            {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
+             "Immettere un nome diverso dai", "due sistemi da voler confrontare!"}};
     return std::nullopt;
 }
 
@@ -460,7 +481,8 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
             for (int i = 0; i < 5; ++i) {
                 const auto a = numeroCasella(r.parametri.daSostituire[i]);
                 const auto b = numeroCasella(r.parametri.sostituto[i]);
-                if (!a || !b) throw Guasto::manomesso("Sostituzione Segni: riga " + std::to_string(i + 1));
+                if (!a || !b)
+                    throw Guasto::manomesso("Sostituzione Segni: riga " + std::to_string(i + 1));
                 if (*a > 90 || *b > 90)
                     throw Guasto::manomesso("Sostituzione Segni: riga " + std::to_string(i + 1) +
                                             ", numero oltre 90");
@@ -469,10 +491,11 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
             }
             for (int i = 0; i < 5; ++i)
                 if ((x[i] > 0) != (y[i] > 0))
-                    throw Guasto{{"Segno Mancante o Uguale",
-                                  {"", "Controllare la sostituzione dei segni.",
-                                   "inserire nella casella accanto il segno", "che si vuole cambiare"}},
-                                 ""};
+                    throw Guasto{
+                        {"Segno Mancante o Uguale",
+                         {"", "Controllare la sostituzione dei segni.",
+                          "inserire nella casella accanto il segno", "che si vuole cambiare"}},
+                        ""};
         }
         AtomicFile cna(root.resolve("klb\\" + r.destinazione + ".cna"));
         corsa.cna = &cna;
@@ -510,8 +533,8 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         }
         if (stop.stop_requested()) throw Interrotto{};
         // The definition: its forecast from the sources, then the pair in one step.
-        const auto previsione = combine::previsioneCombinata(root, r.operatore, r.primo, r.secondo,
-                                                            x[0], y[0]);
+        const auto previsione =
+            combine::previsioneCombinata(root, r.operatore, r.primo, r.secondo, x[0], y[0]);
         if (!previsione) throw Guasto::manomesso("klb\\" + r.primo + ".qdf: non leggibile");
         AtomicFile qdf(root.resolve("klb\\" + r.destinazione + ".qdf"));
         qdf.writeLine(testaSistemaColonne(corsa.scritte));

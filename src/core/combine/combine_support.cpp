@@ -70,7 +70,8 @@ bool ConfrontoPunti::imposta(const ParametriCombina& p) {
     for (int i = 0; i < 6; ++i) {
         const std::string& t = p.consecutivita[i];
         for (int q = 1; q <= i + 1; ++q) {
-            const int v = q <= static_cast<int>(t.size()) ? cifra(t[static_cast<std::size_t>(q - 1)]) : 0;
+            const int v =
+                q <= static_cast<int>(t.size()) ? cifra(t[static_cast<std::size_t>(q - 1)]) : 0;
             if (v != q - 1) differenziata_ = true;
         }
     }
@@ -148,7 +149,8 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
 
 namespace {
 
-std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root, const std::string& nome) {
+std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root,
+                                                         const std::string& nome) {
     if (!nomeSicuro(nome)) return std::nullopt;
     auto l = readTextLines(findCaseInsensitive(root.resolve("klb"), nome + ".qdf"));
     if (!l || l->empty()) return std::nullopt;
@@ -157,7 +159,8 @@ std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root, c
 
 }  // namespace
 
-std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root, const std::string& nome) {
+std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
+                                                      const std::string& nome) {
     auto l = righeDefinizione(root, nome);
     if (!l) return std::nullopt;
     RecordReader r(std::move(*l));

@@ -4,8 +4,8 @@
 // columns, the comparison by points and the forecasts of the results.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -28,8 +28,9 @@ struct Guasto {
     AvvisoSistemi avviso;
     std::string dettaglio;
     static Guasto manomesso(std::string dettaglio) {
-        return {{"Sistema non....?", {"", "Sistema non elaborato,", "inesistente o manomesso.", ""}},
-                std::move(dettaglio)};
+        return {
+            {"Sistema non....?", {"", "Sistema non elaborato,", "inesistente o manomesso.", ""}},
+            std::move(dettaglio)};
     }
 };
 // A run stopped by the user.
@@ -50,8 +51,7 @@ inline std::string conSegno(long long n) { return (n < 0 ? "" : " ") + std::to_s
 
 // Names compared without regard to case.
 inline bool uguali(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -223,7 +223,8 @@ std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c);
 
 // The forecast states (up to 90) after the 20 header values of a saved
 // system's definition; nullopt when it cannot be read or is empty.
-std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root, const std::string& nome);
+std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
+                                                      const std::string& nome);
 // 90 states (1..90) as the definition's forecast line.
 std::string rigaPrevisione(const std::array<int, 91>& stati);
 

@@ -14,8 +14,9 @@ using combine::Guasto;
 using combine::Interrotto;
 
 Guasto nonElaborato(std::string dettaglio) {
-    return {{"Sistema non elaborato:", {"", "Sistema non elaborato,", "inesistente o manomesso", ""}},
-            std::move(dettaglio)};
+    return {
+        {"Sistema non elaborato:", {"", "Sistema non elaborato,", "inesistente o manomesso", ""}},
+        std::move(dettaglio)};
 }
 
 // A column with what the guarantee test needs.
@@ -80,7 +81,8 @@ struct Unione {
             if (!l->riga(line)) throw nonElaborato(combine::troppoCorto(*l, j - 1, n));
             // Copied as written, but only a column of 1..90: never damage into a result.
             if (!leggiColonnaSistema(line))
-                throw nonElaborato(l->percorso().string() + ": riga " + std::to_string(j) + " non valida");
+                throw nonElaborato(l->percorso().string() + ": riga " + std::to_string(j) +
+                                   " non valida");
             f(line);
             cna.write(line);
             cna.write("\r\n");
@@ -212,7 +214,8 @@ struct Unione {
                 bool coperta = false;
                 for (std::size_t q = 0; q < memoria.size(); ++q)
                     if (entro(memoria[q], cand, m)) {
-                        eliminate = lettePrimo + letteSecondo - static_cast<long long>(tabella.size());
+                        eliminate =
+                            lettePrimo + letteSecondo - static_cast<long long>(tabella.size());
                         fermata = q + 1;
                         coperta = true;
                         break;
@@ -236,21 +239,23 @@ std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const s
                                                const std::string& unito) {
     if (combine::uguali(unito, "archivio")) return RifiutoNome{combine::avvisoArchivio(), false};
     if (combine::uguali(unito, primo) || combine::uguali(unito, secondo))
-        return RifiutoNome{{"Unisci sistemi:",
-                            {"Non e possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
-                             "immettere un nome diverso dai due", "sistemi da voler unire!"}},
-                           true};
+        return RifiutoNome{
+            {"Unisci sistemi:",
+             {"Non e possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
+              "immettere un nome diverso dai due", "sistemi da voler unire!"}},
+            true};
     if (!nomeSicuro(unito) || unito.find('.') != std::string::npos)
         return RifiutoNome{{"Unisci sistemi:", {"", "Nome non valido: " + unito, "", ""}}, true};
     return std::nullopt;
 }
 
-EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r, const ProgressSink& progress,
-                          std::stop_token stop) {
+EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
+                                 const ProgressSink& progress, std::stop_token stop) {
     EsitoUnioneSistemi e;
     if (r.primo.empty() || r.secondo.empty() || combine::uguali(r.primo, r.secondo)) {
         e.avviso = {"Unisci sistemi:",
-                    {"", "Apri prima i sistemi da voler unire", "non aprire due volte lo stesso sistema!", ""}};
+                    {"", "Apri prima i sistemi da voler unire",
+                     "non aprire due volte lo stesso sistema!", ""}};
         return e;
     }
     if (auto rifiuto = controllaNomeUnione(r.primo, r.secondo, r.unito)) {

@@ -32,11 +32,11 @@ struct RichiestaUnione {
 };
 
 struct EsitoUnioneSistemi {
-    bool fatto = false;        // the merged system was written
-    bool interrotta = false;   // stopped by the user (columns so far kept)
-    long long scritte = 0;     // `ColonneScritte`
-    long long eliminate = 0;   // `ColonneEliminate`
-    AvvisoSistemi avviso;      // the notice that ended the run
+    bool fatto = false;       // the merged system was written
+    bool interrotta = false;  // stopped by the user (columns so far kept)
+    long long scritte = 0;    // `ColonneScritte`
+    long long eliminate = 0;  // `ColonneEliminate`
+    AvvisoSistemi avviso;     // the notice that ended the run
     std::string dettaglio;
 };
 
@@ -53,6 +53,6 @@ std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const s
 // `unisciSistemi``. Progress: done = columns read, total = both counts,
 // accepted = columns written, text = the eliminated count.
 EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
-                          const ProgressSink& progress = {}, std::stop_token stop = {});
+                                 const ProgressSink& progress = {}, std::stop_token stop = {});
 
 }  // namespace klb

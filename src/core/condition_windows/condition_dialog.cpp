@@ -1,13 +1,12 @@
 #include "core/condition_windows/condition_dialog.h"
 
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
@@ -21,10 +20,9 @@ namespace klb {
 
 const std::array<const char*, 41>& vociLivello() {
     static const std::array<const char*, 41> v = {
-        "----", " A",  " B",  " C",  " D",  " E",  " F",  " G",  " H",  " I",  " L",
-        " M",   " N",  " O",  " P",  " Q",  " R",  " S",  " T ", " U",  " V",  "AA",
-        "BB",   "CC",  "DD",  "EE",  "FF",  "GG",  "HH",  " II", " LL", "MM",  "NN",
-        "OO",   "PP",  "QQ",  "RR",  "SS",  "TT ", "UU",  "VV"};
+        "----", " A",  " B",  " C", " D",  " E", " F", " G", " H", " I", " L",  " M", " N", " O",
+        " P",   " Q",  " R",  " S", " T ", " U", " V", "AA", "BB", "CC", "DD",  "EE", "FF", "GG",
+        "HH",   " II", " LL", "MM", "NN",  "OO", "PP", "QQ", "RR", "SS", "TT ", "UU", "VV"};
     return v;
 }
 
@@ -109,7 +107,8 @@ bool cambiata(const DescrizioneCondizione& d, const TabelleCondizioni& t,
             if (d.livelli == LivelloDi::Valore && d.livello(t, r, v) != d.livello(copia, r, v))
                 return true;
         }
-        if (d.livelli == LivelloDi::Riga && d.livello(t, r, 0) != d.livello(copia, r, 0)) return true;
+        if (d.livelli == LivelloDi::Riga && d.livello(t, r, 0) != d.livello(copia, r, 0))
+            return true;
         if (haValori(d, t, r) && attiva(d, t, r) != attiva(d, copia, r)) return true;
     }
     if (d.altroUguale && !d.altroUguale(t, copia)) return true;
@@ -173,13 +172,15 @@ int GrigliaValori::valoreCella(int riga, int r, int c) const {
 void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int azione,
                  int modo) {
     if (v < d.minValore || v > d.ultimoValore(riga)) return;
-    if (azione == kSegna) *d.stato(t, riga, v) = modo == kModoRecupero ? 2 : 1;
-    else if (azione == kTogli) *d.stato(t, riga, v) = 0;
+    if (azione == kSegna)
+        *d.stato(t, riga, v) = modo == kModoRecupero ? 2 : 1;
+    else if (azione == kTogli)
+        *d.stato(t, riga, v) = 0;
 }
 
-void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
-                       TabelleCondizioni& t, int riga, int r, int c, int azione, int modo,
-                       const IntervalloBianco& b, bool soloBianche) {
+void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
+                       int riga, int r, int c, int azione, int modo, const IntervalloBianco& b,
+                       bool soloBianche) {
     auto uno = [&](int rr, int cc) {
         const int v = g.valoreCella(riga, rr, cc);
         if (v >= 0 && modificabile(b, soloBianche, v)) segnaValore(d, t, riga, v, azione, modo);
@@ -207,12 +208,23 @@ void comandoMassa(const DescrizioneCondizione& d, const GrigliaValori& g, Tabell
         if (!valoreMostrato(g, riga, v) || !modificabile(b, soloBianche, v)) continue;
         CellaStato s = d.stato(t, riga, v);
         switch (indice) {
-            case kComandoPari: if (v % 2 == 0) s = segno; break;
-            case kComandoDispari: if (v % 2 != 0) s = segno; break;
-            case kComandoCancella: s = 0; break;
-            case kComandoResti: if (s == 0) s = segno; break;
-            case kComandoTutte: s = segno; break;
-            default: break;
+            case kComandoPari:
+                if (v % 2 == 0) s = segno;
+                break;
+            case kComandoDispari:
+                if (v % 2 != 0) s = segno;
+                break;
+            case kComandoCancella:
+                s = 0;
+                break;
+            case kComandoResti:
+                if (s == 0) s = segno;
+                break;
+            case kComandoTutte:
+                s = segno;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -236,17 +248,17 @@ StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo
         r.frequenza = testoDueDecimali(f.Frequenza);
         r.ciclo = testoCiclo(f.Ciclo, 4);
         r.livelloCiclo = livelloCiclo(f.Ciclo);
-        const Currency perc = f.Usciti == 0
-                                  ? Currency{}
-                                  : Currency::fromDouble(100.0 * f.Usciti / static_cast<double>(out.N));
+        const Currency perc =
+            f.Usciti == 0 ? Currency{}
+                          : Currency::fromDouble(100.0 * f.Usciti / static_cast<double>(out.N));
         r.percentuale = testoCiclo(perc, 4);
         out.righe.push_back(std::move(r));
     }
     return out;
 }
 
-void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
-                  std::span<const int> anni, int primo, int larghezza) {
+void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
+                  int primo, int larghezza) {
     const std::size_t n = st.righe.size();
     std::vector<std::int32_t> totali(n, 0);
     bool annoVuoto = false;
@@ -268,8 +280,8 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
     }
     if (st.anni.empty() || annoVuoto) return;
     for (std::size_t k = 0; k < n; ++k) {
-        std::string t = testoDueDecimali(
-            Currency::fromDouble(static_cast<double>(totali[k]) / static_cast<double>(st.anni.size())));
+        std::string t = testoDueDecimali(Currency::fromDouble(static_cast<double>(totali[k]) /
+                                                              static_cast<double>(st.anni.size())));
         if (larghezza > 0 && t.size() > static_cast<std::size_t>(larghezza)) t.resize(larghezza);
         st.media.push_back(t);
     }
@@ -285,7 +297,8 @@ StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezio
 bool ArchivioStatistiche::aggiorna(const std::filesystem::path& selezione) {
     std::error_code ec;
     const auto dim = std::filesystem::file_size(selezione, ec);
-    const auto ora = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(selezione, ec);
+    const auto ora =
+        ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(selezione, ec);
     if (!ec && lettura_ && selezione == file_ && dim == dimensione_ && ora == ora_) return true;
     auto l = std::make_shared<LetturaEstrazioni>(leggiEstrazioni(selezione, "vrel\\archivio2.cna"));
     ++letture_;
@@ -332,7 +345,8 @@ StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::pa
     if (massimo >= 0 && draws.size() > static_cast<std::size_t>(massimo))
         draws = draws.first(static_cast<std::size_t>(massimo));
     const std::pair<int, std::int32_t> chiave{riga, massimo};
-    auto it = std::find_if(valori_.begin(), valori_.end(), [&](const auto& x) { return x.first == chiave; });
+    auto it = std::find_if(valori_.begin(), valori_.end(),
+                           [&](const auto& x) { return x.first == chiave; });
     if (it == valori_.end()) {
         valori_.emplace_back(chiave, valori(riga, draws));
         it = std::prev(valori_.end());
@@ -369,7 +383,8 @@ std::vector<std::string> righeTestoStatistiche(const TabellaTesti& t,
     LayoutTestoTabella l;
     l.versione = rigaVersione();
     l.testa = {"", ""};
-    for (std::size_t c = 0; c < larghezze.size(); ++c) l.riga.colonne.push_back(static_cast<int>(c));
+    for (std::size_t c = 0; c < larghezze.size(); ++c)
+        l.riga.colonne.push_back(static_cast<int>(c));
     l.riga.larghezze.assign(larghezze.begin(), larghezze.end());
     return righeTestoTabella(t, l);
 }
@@ -386,8 +401,8 @@ bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti&
 
 namespace {
 FormatoRiga formatoStampaStatistiche() {
-    return formatoRiga({0, 1, 2, 3, 4, 5, 6, 7}, {10}, {"   ", "", "   ", "    ", "     ", "   ", "   "},
-                       "   |     ", " |", true);
+    return formatoRiga({0, 1, 2, 3, 4, 5, 6, 7}, {10},
+                       {"   ", "", "   ", "    ", "     ", "   ", "   "}, "   |     ", " |", true);
 }
 }  // namespace
 

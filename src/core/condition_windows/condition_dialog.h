@@ -52,8 +52,10 @@ public:
     CellaStato(const CellaStato&) = default;
     CellaStato& operator*() { return *this; }
     CellaStato& operator=(std::int32_t v) {
-        if (p32_) *p32_ = v;
-        else *p8_ = static_cast<std::uint8_t>(v);
+        if (p32_)
+            *p32_ = v;
+        else
+            *p8_ = static_cast<std::uint8_t>(v);
         return *this;
     }
     CellaStato& operator=(const CellaStato& o) { return *this = static_cast<std::int32_t>(o); }
@@ -100,11 +102,11 @@ struct DescrizioneCondizione {
 // one level per row in `LivelliCondValore[codice - 100]`.
 template <std::size_t A, std::size_t B>
 void impostaTabellaValori(DescrizioneCondizione& d,
-                          Tabella2<std::uint8_t, A, B> TabelleCondizioni::*tabella,
-                          int primaRiga) {
+                          Tabella2<std::uint8_t, A, B> TabelleCondizioni::*tabella, int primaRiga) {
     d.livelli = LivelloDi::Riga;
     d.stato = [tabella, primaRiga](TabelleCondizioni& t, int riga, int v) {
-        return &(t.*tabella)[static_cast<std::size_t>(primaRiga + riga)][static_cast<std::size_t>(v)];
+        return &(t.*
+                 tabella)[static_cast<std::size_t>(primaRiga + riga)][static_cast<std::size_t>(v)];
     };
     auto codici = std::make_shared<std::vector<int>>();
     for (const auto& r : d.righe) codici->push_back(r.codice);
@@ -183,10 +185,10 @@ struct ContestoBianco {
 // The grid of a value condition: R rows of C value cells after a header row
 // and a header column; value of cell (r, c) = first + (r - 1) C + c - 1.
 struct GrigliaValori {
-    int righe = 0, colonne = 0;                   // R, C
-    int larghezza = 0, altezza = 0;               // the grid's size in twips
-    int divLarghezza = 0, divAltezza = 0;         // a cell is width / w by height / h
-    std::function<int(int riga)> primoValore;     // first value shown for a row
+    int righe = 0, colonne = 0;                // R, C
+    int larghezza = 0, altezza = 0;            // the grid's size in twips
+    int divLarghezza = 0, divAltezza = 0;      // a cell is width / w by height / h
+    std::function<int(int riga)> primoValore;  // first value shown for a row
     std::function<IntervalloBianco(int riga, const ContestoBianco&)> bianco;
     // The white range does not depend on the forecast (it is given even with
     // fewer than six numbers in play).
@@ -216,18 +218,18 @@ void segnaValore(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga,
                  int modo);
 // A header click: every value of a grid row (r >= 1, c = 0) or column (r = 0,
 // c >= 1) allowed by the white-cell rule.
-void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g,
-                       TabelleCondizioni& t, int riga, int r, int c, int azione, int modo,
-                       const IntervalloBianco& b, bool soloBianche);
+void segnaIntestazione(const DescrizioneCondizione& d, const GrigliaValori& g, TabelleCondizioni& t,
+                       int riga, int r, int c, int azione, int modo, const IntervalloBianco& b,
+                       bool soloBianche);
 // `comConRec``(i) of the value windows: the mode button, the bulk buttons,
 // and the "SB" / "TC" choice of the cells they change.
 enum ComandoValori : int {
-    kComandoPresenze = 0,  // "Presenze" / "Recupero"
-    kComandoPari = 1,      // "P"
-    kComandoDispari = 2,   // "D"
-    kComandoCancella = 3,  // "Cancella"
-    kComandoResti = 4,     // "R": the values still unmarked
-    kComandoTutte = 5,     // "T"
+    kComandoPresenze = 0,      // "Presenze" / "Recupero"
+    kComandoPari = 1,          // "P"
+    kComandoDispari = 2,       // "D"
+    kComandoCancella = 3,      // "Cancella"
+    kComandoResti = 4,         // "R": the values still unmarked
+    kComandoTutte = 5,         // "T"
     kComandoSoloBianche = 6,   // "SB"
     kComandoTutteCaselle = 7,  // "TC"
 };
@@ -259,15 +261,15 @@ struct ConteggioAnno {
 };
 
 struct StatisticheCondizione {
-    std::int32_t N = 0;  // draws read
+    std::int32_t N = 0;                 // draws read
     std::vector<RigaStatistica> righe;  // one per value primo..ultimo
     std::vector<ConteggioAnno> anni;    // in file order; stops at a blank year
     std::vector<std::string> media;     // "###0.00" per value, empty without year rows
-    std::string errore;  // the archive could not be read (figures cleared)
+    std::string errore;                 // the archive could not be read (figures cleared)
 };
 // Adds the year rows and "Media" (each text cut to `larghezza` characters).
-void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori,
-                  std::span<const int> anni, int primo, int larghezza);
+void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
+                  int primo, int larghezza);
 
 // A draw that a window leaves out of its figures (e.g. the draws that only
 // serve as comparison): it counts in no figure and in no year.
@@ -278,8 +280,7 @@ constexpr int kNonValutata = -2147483647 - 1;
 // cannot be read, or a damaged line, clears the figures and names the fault.
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
-                                            const ValoriEstrazioni& valori,
-                                            int larghezzaMedia = 6);
+                                            const ValoriEstrazioni& valori, int larghezzaMedia = 6);
 // The same over the working selection of the data root.
 StatisticheCondizione statisticheCondizione(const DataRoot& root, std::int32_t massimo, int riga,
                                             int primo, int ultimo, const ValoriEstrazioni& valori,
@@ -344,7 +345,6 @@ std::string testoConteggioSegno(std::int64_t n, bool conSegno);
 
 // --- Exports of the statistics table -----------------------------------
 
-
 // "KLB-Marvesoft  Versione: 1.0.0".
 std::string rigaVersione();
 // The text export: the version line, two empty lines, then every row with
@@ -359,8 +359,8 @@ bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti
 // 1..`righeLette` from row 2, font "MS Sans Serif" (size 8 below row 1),
 // columns B.. width 12, rows 2..`ultimaRiga` 12 points high, every cell
 // centred. Written atomically.
-bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t,
-                          int righeLette, int ultimaRiga, std::string* errore);
+bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t, int righeLette,
+                          int ultimaRiga, std::string* errore);
 
 // The printed report (A4 portrait, "Courier New" 9 bold): title, rule and
 // headings, then one line per table row after the titles, `perPagina` lines

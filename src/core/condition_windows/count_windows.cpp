@@ -34,16 +34,31 @@ struct Gruppo {
     int aiuto;
 };
 constexpr Gruppo kGruppi[] = {
-    {5, 4, "Consecutivi:",
-     {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2 P.n"}, 2050},
-    {9, 3, "Simmetria:",
-     {"Simmetrie totale", "Simmetrie diretta", "Simmetrie inversa", "-----------------"}, 2062},
-    {15, 4, "Interruzioni:",
+    {5,
+     4,
+     "Consecutivi:",
+     {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2 P.n"},
+     2050},
+    {9,
+     3,
+     "Simmetria:",
+     {"Simmetrie totale", "Simmetrie diretta", "Simmetrie inversa", "-----------------"},
+     2062},
+    {15,
+     4,
+     "Interruzioni:",
      {"Interruzioni", "Interruzioni pari", "Interruzioni dispari", "Interruzioni consecutivi"},
      2039},
-    {38, 4, "Sequenze:", {"Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro"}, 2021},
-    {48, 3, "Consecutivi sul Pronostico",
-     {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "-----------------"}, 2093},
+    {38,
+     4,
+     "Sequenze:",
+     {"Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro"},
+     2021},
+    {48,
+     3,
+     "Consecutivi sul Pronostico",
+     {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "-----------------"},
+     2093},
 };
 
 const Gruppo* gruppoDi(int codice) {
@@ -95,11 +110,16 @@ std::string titoloSequele1() {
 
 const char* nomeFinestraConteggio(FinestraConteggio f) {
     switch (f) {
-        case FinestraConteggio::Sequele1: return "Sequele1";
-        case FinestraConteggio::Resti: return "CondResti";
-        case FinestraConteggio::Parita: return "ConBuconero";
-        case FinestraConteggio::Sequenze: return "CondizSequenze";
-        case FinestraConteggio::Gemelli: return "CondizSola";
+        case FinestraConteggio::Sequele1:
+            return "Sequele1";
+        case FinestraConteggio::Resti:
+            return "CondResti";
+        case FinestraConteggio::Parita:
+            return "ConBuconero";
+        case FinestraConteggio::Sequenze:
+            return "CondizSequenze";
+        case FinestraConteggio::Gemelli:
+            return "CondizSola";
     }
     return "";
 }
@@ -124,10 +144,14 @@ std::array<std::string, 4> righeGruppo(int primoCodice) {
 
 int conteggioMassimo(int codice) {
     switch (codice) {
-        case 39: return 3;
-        case 40: return 2;
-        case 41: return 1;
-        default: return 6;
+        case 39:
+            return 3;
+        case 40:
+            return 2;
+        case 41:
+            return 1;
+        default:
+            return 6;
     }
 }
 
@@ -141,9 +165,12 @@ int proprietaDistribuzione(int codice) {
 
 int larghezzaMedia(FinestraConteggio f) {
     switch (f) {
-        case FinestraConteggio::Sequele1: return 4;
-        case FinestraConteggio::Resti: return 5;
-        default: return 6;
+        case FinestraConteggio::Sequele1:
+            return 4;
+        case FinestraConteggio::Resti:
+            return 5;
+        default:
+            return 6;
     }
 }
 
@@ -161,7 +188,8 @@ DescrizioneCondizione descrizioneConteggio(FinestraConteggio f, int codice) {
             break;
         case FinestraConteggio::Resti:
             d.titolo = "Resti";
-            for (int r = 0; r < 8; ++r) d.righe.push_back({"Diviso " + std::to_string(r + 2), 100 + r});
+            for (int r = 0; r < 8; ++r)
+                d.righe.push_back({"Diviso " + std::to_string(r + 2), 100 + r});
             d.maxValore = 10;
             d.codiceAvvio = 12;
             d.slotPosizione = 79;
@@ -226,14 +254,17 @@ ParametriStatistiche statisticheConteggio(
         p.distribuzione = [](const TabelleSviluppo& t, int riga, int v) -> std::int32_t {
             const int divisore = riga + 2;
             if (riga < 0 || riga > 7 || v < 0 || v >= divisore) return 0;
-            return t.DistrSistemaResto[static_cast<std::size_t>(divisore)][static_cast<std::size_t>(v)];
+            return t
+                .DistrSistemaResto[static_cast<std::size_t>(divisore)][static_cast<std::size_t>(v)];
         };
     } else {
         p.distribuzione = [codici](const TabelleSviluppo& t, int riga, int v) -> std::int32_t {
-            if (riga < 0 || static_cast<std::size_t>(riga) >= codici.size() || v < 0 || v > 6) return 0;
+            if (riga < 0 || static_cast<std::size_t>(riga) >= codici.size() || v < 0 || v > 6)
+                return 0;
             const int prop = proprietaDistribuzione(codici[static_cast<std::size_t>(riga)]);
             return prop < 0 ? 0
-                            : t.DistrSistemaVarie[static_cast<std::size_t>(prop)][static_cast<std::size_t>(v)];
+                            : t.DistrSistemaVarie[static_cast<std::size_t>(prop)]
+                                                 [static_cast<std::size_t>(v)];
         };
     }
     p.distribuzioneConSegno = false;

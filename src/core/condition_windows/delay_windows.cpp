@@ -16,7 +16,8 @@ namespace klb {
 std::string normalizzaValore(std::string_view t) {
     const auto a = t.find_first_not_of(' ');
     const auto b = t.find_last_not_of(' ');
-    std::string s = a == std::string_view::npos ? std::string() : std::string(t.substr(a, b - a + 1));
+    std::string s =
+        a == std::string_view::npos ? std::string() : std::string(t.substr(a, b - a + 1));
     std::size_t z = 0;
     while (z < s.size() && s[z] == '0') ++z;
     s.erase(0, z);
@@ -228,9 +229,8 @@ namespace {
 // One row whose "value" 0 reads 1 while limits are set: the frame then keeps
 // the code in play, switches an empty one off at "OK" and for a run, exactly
 // as for a grid of states. Writes to it go nowhere: the limits are the truth.
-DescrizioneCondizione descrizioneLimiti(const char* finestra, const char* titolo,
-                                        const char* riga, int codice,
-                                        bool (*haLimiti)(const TabelleCondizioni&)) {
+DescrizioneCondizione descrizioneLimiti(const char* finestra, const char* titolo, const char* riga,
+                                        int codice, bool (*haLimiti)(const TabelleCondizioni&)) {
     DescrizioneCondizione d;
     d.finestra = finestra;
     d.titolo = titolo;
@@ -265,8 +265,8 @@ DescrizioneCondizione descrizioneAmbo() {
 }
 
 DescrizioneCondizione descrizioneRitardiVari() {
-    DescrizioneCondizione d = descrizioneLimiti("CondRitardiVari", "Ritardi Vari", "Ritardi Vari",
-                                                78, &haLimitiRitVari);
+    DescrizioneCondizione d =
+        descrizioneLimiti("CondRitardiVari", "Ritardi Vari", "Ritardi Vari", 78, &haLimitiRitVari);
     d.copiaAltro = [](TabelleCondizioni& dst, const TabelleCondizioni& src) {
         dst.LimitiRitVari = src.LimitiRitVari;
         dst.LivelloRitVari = src.LivelloRitVari;
@@ -286,8 +286,9 @@ bool haColonnePicchetto(const TabelleCondizioni& t) {
 }  // namespace
 
 DescrizioneCondizione descrizionePicchettoSomma() {
-    DescrizioneCondizione d = descrizioneLimiti("PicchettoSomma", "Somma + Somma Picchetto",
-                                                "Somma + Somma Picchetto", 143, &haColonnePicchetto);
+    DescrizioneCondizione d =
+        descrizioneLimiti("PicchettoSomma", "Somma + Somma Picchetto", "Somma + Somma Picchetto",
+                          143, &haColonnePicchetto);
     // The copy "Annulla" puts back lives in memory; the picchetti themselves
     // are the picchetto window's (its own "OK" keeps them).
     d.copiaAltro = [](TabelleCondizioni& dst, const TabelleCondizioni& src) {
@@ -298,7 +299,8 @@ DescrizioneCondizione descrizionePicchettoSomma() {
         dst.LivelliColPicchetto = src.LivelliColPicchetto;
     };
     d.altroUguale = [](const TabelleCondizioni& a, const TabelleCondizioni& b) {
-        return a.NumColPicchetto == b.NumColPicchetto && a.NumeriColPicchetto == b.NumeriColPicchetto &&
+        return a.NumColPicchetto == b.NumColPicchetto &&
+               a.NumeriColPicchetto == b.NumeriColPicchetto &&
                a.PicchettoDellaColonna == b.PicchettoDellaColonna &&
                a.IntervalliColPicchetto == b.IntervalliColPicchetto &&
                a.LivelliColPicchetto == b.LivelliColPicchetto;
@@ -315,9 +317,13 @@ FinestraValori finestraAmbata() {
     d.minValore = 0;
     d.maxValore = 300;
     d.livelli = LivelloDi::Riga;
-    d.stato = [](TabelleCondizioni& t, int, int v) { return &t.StatoAmbata[static_cast<std::size_t>(v)]; };
+    d.stato = [](TabelleCondizioni& t, int, int v) {
+        return &t.StatoAmbata[static_cast<std::size_t>(v)];
+    };
     d.livello = [](const TabelleCondizioni& t, int, int) { return t.LivelliCondValore[41]; };
-    d.impostaLivello = [](TabelleCondizioni& t, int, int, std::int32_t l) { t.LivelliCondValore[41] = l; };
+    d.impostaLivello = [](TabelleCondizioni& t, int, int, std::int32_t l) {
+        t.LivelliCondValore[41] = l;
+    };
     d.codiceAvvio = 141;
     d.slotPosizione = 99;
 
@@ -363,7 +369,8 @@ std::vector<std::array<std::int32_t, 6>> ritardiAmbateEstrazioni(std::span<const
                 const std::int32_t m = ultima[static_cast<std::size_t>(numero(c[i]))];
                 out[j - 1][static_cast<std::size_t>(i)] = m ? prima - m : prima;
             }
-        for (int i = 0; i < 6; ++i) ultima[static_cast<std::size_t>(numero(c[i]))] = static_cast<std::int32_t>(j);
+        for (int i = 0; i < 6; ++i)
+            ultima[static_cast<std::size_t>(numero(c[i]))] = static_cast<std::int32_t>(j);
     }
     return out;
 }
@@ -376,7 +383,8 @@ std::vector<std::array<std::int32_t, 15>> ritardiAmbiEstrazioni(std::span<const 
         const auto prima = static_cast<std::int32_t>(j - 1);
         for (int k = 0; k < 15; ++k) {
             const auto p = kCoppiePosizioni[static_cast<std::size_t>(k)];
-            const auto key = static_cast<std::size_t>(numero(c[p.i - 1]) * 100 + numero(c[p.j - 1]));
+            const auto key =
+                static_cast<std::size_t>(numero(c[p.i - 1]) * 100 + numero(c[p.j - 1]));
             if (j >= 2) {
                 const std::int32_t m = ultima[key];
                 out[j - 1][static_cast<std::size_t>(k)] = m ? prima - m : prima;
@@ -407,8 +415,8 @@ std::string testoNumeri(const Colonna& c) {
 struct Conteggio {
     std::int32_t N = 0, R = 0, contati = 0;
     std::vector<std::int32_t> usciti, marca, ultimo, piuLunga;
-    Conteggio(std::int32_t n, int valori) : N(n), R(n), usciti(valori, 0), marca(valori, 0),
-                                            ultimo(valori, 0), piuLunga(valori, 0) {}
+    Conteggio(std::int32_t n, int valori)
+        : N(n), R(n), usciti(valori, 0), marca(valori, 0), ultimo(valori, 0), piuLunga(valori, 0) {}
     void conta(int v) {
         const auto i = static_cast<std::size_t>(v);
         ++usciti[i];
@@ -546,9 +554,11 @@ std::vector<RigaRitardiVari> statisticheRitardiVari(std::span<const Estrazione> 
             const auto n = static_cast<std::size_t>(numero(c[k]));
             somma += usciti[n];
             massimi += bucoMax[n];
-            frequenza = frequenza + arrotondaDueDecimali(Currency::fromWhole(L).dividedBy(usciti[n]));
-            percentuale = percentuale +
-                          arrotondaDueDecimali(Currency::fromWhole(std::int64_t{100} * usciti[n]).dividedBy(L));
+            frequenza =
+                frequenza + arrotondaDueDecimali(Currency::fromWhole(L).dividedBy(usciti[n]));
+            percentuale =
+                percentuale + arrotondaDueDecimali(
+                                  Currency::fromWhole(std::int64_t{100} * usciti[n]).dividedBy(L));
         }
         r.celle[2] = testoConteggioSegno(somma, true);
         r.celle[3] = testoCentesimi(arrotondaDueDecimali(frequenza).units() / 100);

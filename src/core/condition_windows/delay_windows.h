@@ -33,7 +33,7 @@ std::string normalizzaValore(std::string_view t);
 // normalised; a whole part above `tetto` becomes `sostituto`; a zero value
 // "0". nullopt for a text that is no number (then nothing is committed).
 struct ValoreDigitato {
-    std::string testo;       // what the cell shows
+    std::string testo;           // what the cell shows
     std::int64_t intero = 0;     // the whole part
     std::int64_t centesimi = 0;  // the value x 100, to the nearest
 };
@@ -115,9 +115,9 @@ std::vector<std::array<std::int32_t, 6>> ritardiAmbateEstrazioni(std::span<const
 std::vector<std::array<std::int32_t, 15>> ritardiAmbiEstrazioni(std::span<const Estrazione> f);
 
 struct StatisticheRitardo {
-    std::int32_t N = 0;                 // draws of the window
-    bool finestraRidotta = false;       // the selection had more draws (`label4``)
-    std::vector<RigaStatistica> righe;  // one per value from the first
+    std::int32_t N = 0;                    // draws of the window
+    bool finestraRidotta = false;          // the selection had more draws (`label4``)
+    std::vector<RigaStatistica> righe;     // one per value from the first
     std::string ultimaNumeri, ultimaData;  // the most recent draw (`label1``, `frame2``)
     // `LabelS`: Ambata d1..d6 then the total; Ambo pairs 1..15 then the total.
     std::vector<std::int64_t> etichette;

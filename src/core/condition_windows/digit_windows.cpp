@@ -20,7 +20,8 @@ ValoriEstrazioni valoriDeiCodici(std::vector<int> codici) {
         const int codice = codici[static_cast<std::size_t>(riga)];
         std::vector<int> v;
         v.reserve(e.size());
-        for (const Estrazione& x : e) v.push_back(static_cast<int>(valoreCondizione(codice, x.numeri, ctx)));
+        for (const Estrazione& x : e)
+            v.push_back(static_cast<int>(valoreCondizione(codice, x.numeri, ctx)));
         return v;
     };
 }
@@ -40,7 +41,8 @@ std::size_t z(T i) {
 // States and levels of a window whose rows are rows of two tables (one cell
 // per value, one level per value).
 template <class S, class L>
-void impostaCelle(DescrizioneCondizione& d, S TabelleCondizioni::*stati, L TabelleCondizioni::*livelli) {
+void impostaCelle(DescrizioneCondizione& d, S TabelleCondizioni::*stati,
+                  L TabelleCondizioni::*livelli) {
     d.livelli = LivelloDi::Valore;
     d.stato = [stati](TabelleCondizioni& t, int riga, int v) { return &(t.*stati)[z(riga)][z(v)]; };
     d.livello = [livelli](const TabelleCondizioni& t, int riga, int v) {
@@ -86,7 +88,8 @@ FinestraConteggi finestraPresenzaCifre() {
     }
     d.minValore = 0;
     d.maxValore = 7;
-    impostaCelle(d, &TabelleCondizioni::StatoPresenzaCifre, &TabelleCondizioni::LivelliPresenzaCifre);
+    impostaCelle(d, &TabelleCondizioni::StatoPresenzaCifre,
+                 &TabelleCondizioni::LivelliPresenzaCifre);
     d.codiceAvvio = 4;
     d.slotPosizione = 51;
     f.st = statisticheConteggi(d, 7, 6);
@@ -110,11 +113,15 @@ FinestraConteggi finestraNumeroCifre() {
     d.livelli = LivelloDi::Valore;
     d.stato = [](TabelleCondizioni& t, int, int v) { return &t.StatoNumeroCifre[z(v)]; };
     d.livello = [](const TabelleCondizioni& t, int, int v) { return t.LivelliNumeroCifre[z(v)]; };
-    d.impostaLivello = [](TabelleCondizioni& t, int, int v, std::int32_t l) { t.LivelliNumeroCifre[z(v)] = l; };
+    d.impostaLivello = [](TabelleCondizioni& t, int, int v, std::int32_t l) {
+        t.LivelliNumeroCifre[z(v)] = l;
+    };
     d.codiceAvvio = 5;
     d.slotPosizione = 43;
     f.st = statisticheConteggi(d, 10, 5);
-    f.st.distribuzione = [](const TabelleSviluppo& t, int, int v) { return t.DistrSistemaCifre[10][z(v)]; };
+    f.st.distribuzione = [](const TabelleSviluppo& t, int, int v) {
+        return t.DistrSistemaCifre[10][z(v)];
+    };
     f.gruppi = {tutte(d)};
     return f;
 }
@@ -133,10 +140,12 @@ FinestraConteggi finestraUguVerticale() {
     // The set of drawn numbers goes back with the rest on "Annulla", and a
     // new set alone is a change on "OK".
     d.copiaAltro = [](TabelleCondizioni& dst, const TabelleCondizioni& src) {
-        std::copy(src.UguVertNumeri.begin() + 1, src.UguVertNumeri.begin() + 91, dst.UguVertNumeri.begin() + 1);
+        std::copy(src.UguVertNumeri.begin() + 1, src.UguVertNumeri.begin() + 91,
+                  dst.UguVertNumeri.begin() + 1);
     };
     d.altroUguale = [](const TabelleCondizioni& a, const TabelleCondizioni& b) {
-        return std::equal(a.UguVertNumeri.begin() + 1, a.UguVertNumeri.begin() + 91, b.UguVertNumeri.begin() + 1);
+        return std::equal(a.UguVertNumeri.begin() + 1, a.UguVertNumeri.begin() + 91,
+                          b.UguVertNumeri.begin() + 1);
     };
     d.codiceAvvio = 22;
     d.slotPosizione = 43;
@@ -156,7 +165,8 @@ FinestraConteggi finestraCifrePerCasella() {
     d.finestra = "CondizCifrePerCasella";
     d.titolo = "Posizione Unita e Decina:";
     for (int s = 0; s < 12; ++s) {
-        const std::string t = std::to_string(s / 2 + 1) + "\xC2\xB0  Numero - " + (s % 2 ? "Unita" : "Decina");
+        const std::string t =
+            std::to_string(s / 2 + 1) + "\xC2\xB0  Numero - " + (s % 2 ? "Unita" : "Decina");
         d.righe.push_back({t, 88 + s});
         f.titoliStatistiche.push_back(t);
     }
@@ -171,7 +181,8 @@ FinestraConteggi finestraCifrePerCasella() {
         return t.DistrCifraCasella[z(v)][z(riga)];
     };
     static const char* kPosti[] = {"Primo", "Secondo", "Terzo", "Quarto", "Quinto", "Sesto"};
-    for (int p = 0; p < 6; ++p) f.gruppi.push_back({std::string(kPosti[p]) + " Numero:", {2 * p, 2 * p + 1}});
+    for (int p = 0; p < 6; ++p)
+        f.gruppi.push_back({std::string(kPosti[p]) + " Numero:", {2 * p, 2 * p + 1}});
     f.colonneGruppi = 2;
     return f;
 }
@@ -192,11 +203,14 @@ FinestraConteggi finestraDecUniDiff() {
         return riga < 2 ? &t.StatoCondStruttura[riga ? 62u : 45u][z(v)] : &t.StatoDecUniDiff[z(v)];
     };
     d.livello = [](const TabelleCondizioni& t, int riga, int v) -> std::int32_t {
-        return riga < 2 ? t.LivelliCondStruttura[riga ? 62u : 45u][z(v)] : t.LivelliDecUniDiff[z(v)];
+        return riga < 2 ? t.LivelliCondStruttura[riga ? 62u : 45u][z(v)]
+                        : t.LivelliDecUniDiff[z(v)];
     };
     d.impostaLivello = [](TabelleCondizioni& t, int riga, int v, std::int32_t l) {
-        if (riga < 2) t.LivelliCondStruttura[riga ? 62u : 45u][z(v)] = l;
-        else t.LivelliDecUniDiff[z(v)] = static_cast<std::uint8_t>(l);
+        if (riga < 2)
+            t.LivelliCondStruttura[riga ? 62u : 45u][z(v)] = l;
+        else
+            t.LivelliDecUniDiff[z(v)] = static_cast<std::uint8_t>(l);
     };
     d.codiceAvvio = 79;
     d.slotPosizione = 43;
@@ -218,15 +232,16 @@ struct CostantiGriglia {
     const char* nome;
     const char* titolo;
     std::vector<RigaCondizione> righe;
-    int primo, ultimo;          // values with a state
+    int primo, ultimo;  // values with a state
     std::uint8_t codiceAvvio;
-    int primoIndice;            // `IndiceCondizione` of the first row
+    int primoIndice;  // `IndiceCondizione` of the first row
     int righeGriglia, colonneGriglia, larghezzaCella, altezzaCella;
-    int ultimoComando;          // `comConRec`` shown
+    int ultimoComando;  // `comConRec`` shown
     int righePerPagina;
 };
 template <std::size_t A, std::size_t B>
-FinestraValori finestraGriglia(CostantiGriglia k, Tabella2<std::uint8_t, A, B> TabelleCondizioni::*tabella,
+FinestraValori finestraGriglia(CostantiGriglia k,
+                               Tabella2<std::uint8_t, A, B> TabelleCondizioni::*tabella,
                                int primaRiga) {
     FinestraValori f;
     f.d.finestra = k.nome;
@@ -248,7 +263,9 @@ FinestraValori finestraGriglia(CostantiGriglia k, Tabella2<std::uint8_t, A, B> T
     g.primoValore = [primo = k.primo](int) { return primo; };
     // Every value of the table is white, whatever the forecast.
     g.biancoFisso = true;
-    g.bianco = [ultimo = k.ultimo](int, const ContestoBianco&) { return IntervalloBianco{0, ultimo}; };
+    g.bianco = [ultimo = k.ultimo](int, const ContestoBianco&) {
+        return IntervalloBianco{0, ultimo};
+    };
     g.ultimoComando = k.ultimoComando;
     f.st.primo = k.primo;
     f.st.ultimo = k.ultimo;
@@ -265,9 +282,19 @@ FinestraValori finestraGriglia(CostantiGriglia k, Tabella2<std::uint8_t, A, B> T
 
 FinestraValori finestraDecUnita() {
     FinestraValori f = finestraGriglia(
-        {"CondDecUnita", "Somma Decine e Unit\xC3\xA0:",
+        {"CondDecUnita",
+         "Somma Decine e Unit\xC3\xA0:",
          {{"Somma Decine", 128}, {"Somma Unit\xC3\xA0", 129}, {"Somma Tot. Dec.+Uni.", 130}},
-         0, 94, 9, 0, 7, 15, 450, 320, 5, 91},
+         0,
+         94,
+         9,
+         0,
+         7,
+         15,
+         450,
+         320,
+         5,
+         91},
         &TabelleCondizioni::StatoCondDecUnita, 0);
     f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrSistemaDecUnita[z(riga)][z(v)];
@@ -276,9 +303,19 @@ FinestraValori finestraDecUnita() {
 }
 
 FinestraValori finestraDiffSomme() {
-    FinestraValori f = finestraGriglia({"DiffTraSomme", "Differenza tra Somme:",
-                                        {{"Somma Minima", 108}, {"Somma Massima", 109}}, 0, 84, 23, 0, 7, 13,
-                                        510, 390, 0, 90},
+    FinestraValori f = finestraGriglia({"DiffTraSomme",
+                                        "Differenza tra Somme:",
+                                        {{"Somma Minima", 108}, {"Somma Massima", 109}},
+                                        0,
+                                        84,
+                                        23,
+                                        0,
+                                        7,
+                                        13,
+                                        510,
+                                        390,
+                                        0,
+                                        90},
                                        &TabelleCondizioni::StatoCondDiffSomme, 0);
     f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrDiffSomme[z(v)][z(riga)];
@@ -293,8 +330,8 @@ FinestraValori finestraDistNumeri() {
         righe.push_back({"dal " + std::to_string(p.i) + " al " + std::to_string(p.j), 144 + d});
     }
     // Value 0 never occurs and has no cell: the window works on 1..90.
-    FinestraValori f = finestraGriglia({"Condizioni4", "Distanza Tra Numeri", std::move(righe), 1, 90, 144, 1,
-                                        6, 15, 450, 450, 7, 92},
+    FinestraValori f = finestraGriglia({"Condizioni4", "Distanza Tra Numeri", std::move(righe), 1,
+                                        90, 144, 1, 6, 15, 450, 450, 7, 92},
                                        &TabelleCondizioni::StatoCondDistNumeri, 1);
     f.st.distribuzione = [](const TabelleSviluppo& t, int riga, int v) {
         return t.DistrSistemaCondizioni[z(15 + riga)][z(v)];
@@ -314,12 +351,15 @@ std::string caricaUguVertNumeri(const std::filesystem::path& selezione, int n, s
     t.UguVertEstrazioni = static_cast<std::int16_t>(n);
     const LetturaEstrazioni l = leggiEstrazioni(selezione, "vrel\\archivio2.cna");
     if (!l.aperto) return "Archivio non leggibile: " + selezione.filename().string();
-    const std::size_t fine = std::min<std::size_t>(static_cast<std::size_t>(std::max(m, 0)), l.righe);
+    const std::size_t fine =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(m, 0)), l.righe);
     // A damaged line among the first m draws: the set would be guessed.
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= fine) return l.errore;
     const std::size_t quante = std::min(fine, l.estrazioni.size());
     std::array<std::int32_t, 92> nuovo{};
-    for (std::size_t i = quante > static_cast<std::size_t>(n) ? quante - static_cast<std::size_t>(n) : 0; i < quante; ++i)
+    for (std::size_t i = quante > static_cast<std::size_t>(n) ? quante - static_cast<std::size_t>(n)
+                                                              : 0;
+         i < quante; ++i)
         for (int x : l.estrazioni[i].numeri)
             if (x >= 1 && x <= 90) nuovo[z(x)] = x;
     t.UguVertNumeri = nuovo;
@@ -335,8 +375,8 @@ int leggiDistInVert(const DataRoot& dati) {
 }
 
 bool salvaDistInVert(const DataRoot& dati, int c, std::string* errore) {
-    return writeTextLines(dati.resolve(kFileDistInVert), {" " + std::to_string(std::clamp(c, 2, 11)) + " "},
-                          errore);
+    return writeTextLines(dati.resolve(kFileDistInVert),
+                          {" " + std::to_string(std::clamp(c, 2, 11)) + " "}, errore);
 }
 
 std::vector<int> valutaUguVert(std::span<const Estrazione> draws, int riga, int da, int a, int c) {

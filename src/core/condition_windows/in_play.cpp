@@ -37,51 +37,74 @@ CellaPannello c(int col, int row, const char* text, const char* window, int indi
 std::vector<CellaPannello> costruisciCelle() {
     std::vector<CellaPannello> v;
     // Column 0.
-    v.push_back(c(0, 0, "Baricentro", "CondBaricentro", 1, range(125, 127), 1, A::Popup, "BaCentroi"));
+    v.push_back(
+        c(0, 0, "Baricentro", "CondBaricentro", 1, range(125, 127), 1, A::Popup, "BaCentroi"));
     v.push_back(c(0, 1, "Casella", "Condizioni3", 1, range(119, 124), 2, A::Popup, "Attivacc"));
-    v.push_back(c(0, 2, "Colonne filtro And", "ColonneFiltro", 1, {0}, 3, A::Interruttore, "", -1, 0));
+    v.push_back(
+        c(0, 2, "Colonne filtro And", "ColonneFiltro", 1, {0}, 3, A::Interruttore, "", -1, 0));
     v.push_back(c(0, 3, "Confronta Col.Vin.", "CondizUguVerticale", 46, {46, 47}, 4));
-    v.push_back(c(0, 4, "Consecutivi Tot+Max", "ConBuconero", 63, {63, 64}, 5, A::Popup, "CMTT", 62));
+    v.push_back(
+        c(0, 4, "Consecutivi Tot+Max", "ConBuconero", 63, {63, 64}, 5, A::Popup, "CMTT", 62));
     v.push_back(c(0, 5, "Consecutivi", "CondizSequenze", 5, range(5, 8), 6, A::Popup, "Seq33", 4));
-    v.push_back(c(0, 6, "Cosecut.Pronostico", "CondizSequenze", 48, range(48, 50), 7, A::Popup, "ConsPronostico", 47));
+    v.push_back(c(0, 6, "Cosecut.Pronostico", "CondizSequenze", 48, range(48, 50), 7, A::Popup,
+                  "ConsPronostico", 47));
     v.push_back(c(0, 7, "Ritardo Ambi", "CondizAmbo", -1, {142}, 8, A::Interruttore, "", -1, 142));
-    v.push_back(c(0, 8, "Differenza tra Somme", "DiffTraSomme", 0, {108, 109}, 9, A::Popup, "DiFTaSomma11"));
+    v.push_back(c(0, 8, "Differenza tra Somme", "DiffTraSomme", 0, {108, 109}, 9, A::Popup,
+                  "DiFTaSomma11"));
     v.push_back(c(0, 9, "Dispari", "ConBuconero", 3, {3, 4}, 10, A::Popup, "BNVDD", 2));
-    v.push_back(c(0, 10, "Distanza", "CondizioniTre", 1, range(115, 118), 11, A::Popup, "Distanzai"));
-    v.push_back(c(0, 11, "Distanze pari disp.", "ConBuconero", 19, {19, 20}, 12, A::Popup, "BNVDD", 18));
+    v.push_back(
+        c(0, 10, "Distanza", "CondizioniTre", 1, range(115, 118), 11, A::Popup, "Distanzai"));
+    v.push_back(
+        c(0, 11, "Distanze pari disp.", "ConBuconero", 19, {19, 20}, 12, A::Popup, "BNVDD", 18));
     v.push_back(c(0, 12, "Gemelli", "CondizSola", 12, {12}, 13, A::Interruttore, "", -1, 12));
-    v.push_back(c(0, 13, "Gruppi pari dispari", "ConBuconero", 21, {21, 22}, 14, A::Popup, "BNVDD", 20));
-    v.push_back(c(0, 14, "Interruzioni", "CondizSequenze", 15, range(15, 18), 15, A::Popup, "Seq33", 14));
-    v.push_back(c(0, 15, "Numero di Cifre", "CondizCifree", 110, {110}, 16, A::Interruttore, "", -1, 110));
+    v.push_back(
+        c(0, 13, "Gruppi pari dispari", "ConBuconero", 21, {21, 22}, 14, A::Popup, "BNVDD", 20));
+    v.push_back(
+        c(0, 14, "Interruzioni", "CondizSequenze", 15, range(15, 18), 15, A::Popup, "Seq33", 14));
+    v.push_back(
+        c(0, 15, "Numero di Cifre", "CondizCifree", 110, {110}, 16, A::Interruttore, "", -1, 110));
     v.push_back(c(0, 16, "Pari", "ConBuconero", 1, {1, 2}, 17, A::Popup, "BNVDD", 0));
-    v.push_back(c(0, 17, "Pari dispari", "CondizTre", 51, range(51, 61), 18, A::Popup, "SeqMiee", 50));
-    v.push_back(c(0, 18, "Ritardo Somma Ambata", "CondizAmbata", 0, {141}, 19, A::Interruttore, "", -1, 141));
+    v.push_back(
+        c(0, 17, "Pari dispari", "CondizTre", 51, range(51, 61), 18, A::Popup, "SeqMiee", 50));
+    v.push_back(c(0, 18, "Ritardo Somma Ambata", "CondizAmbata", 0, {141}, 19, A::Interruttore, "",
+                  -1, 141));
     v.push_back(c(0, 19, "Debug", "DebuGG", -1, {}, 0));
     v.push_back(c(0, 20, "Rendimento Condiz.", "RendimentoCondizione", -1, {}, 0));
     // Column 1.
     v.push_back(c(1, 0, "Ponte", "ConBuconero", 13, {13, 14}, 20, A::Popup, "BNVDD", 12));
-    v.push_back(c(1, 1, "Presenza Cifra", "CondizCifre", 1, range(131, 140), 21, A::Popup, "ContaCifre11"));
-    v.push_back(c(1, 2, "Posiz. Decina Unit\xC3\xA0", "CondizCifrePerCasella", 88, range(88, 99), 22));
+    v.push_back(
+        c(1, 1, "Presenza Cifra", "CondizCifre", 1, range(131, 140), 21, A::Popup, "ContaCifre11"));
+    v.push_back(
+        c(1, 2, "Posiz. Decina Unit\xC3\xA0", "CondizCifrePerCasella", 88, range(88, 99), 22));
     v.push_back(c(1, 3, "Resto", "CondResti", 1, range(100, 107), 23, A::Popup, "Restiaa"));
     v.push_back(c(1, 4, "Quadri And Or", "ColAndOr", 1, {}, 24));
     v.push_back(c(1, 5, "Simmetrie", "CondizSequenze", 9, range(9, 11), 25, A::Popup, "Simm33", 8));
-    v.push_back(c(1, 6, "Sequenze", "CondizSequenze", 38, range(38, 41), 26, A::Popup, "Seq33", 37));
-    v.push_back(c(1, 7, "Sequele pari disp.", "SequeleDue", 23, range(23, 33), 27, A::Popup, "SeqMiee", 22));
+    v.push_back(
+        c(1, 6, "Sequenze", "CondizSequenze", 38, range(38, 41), 26, A::Popup, "Seq33", 37));
+    v.push_back(c(1, 7, "Sequele pari disp.", "SequeleDue", 23, range(23, 33), 27, A::Popup,
+                  "SeqMiee", 22));
     v.push_back(c(1, 8, "Somma", "CondizioneDue", 1, range(111, 114), 28, A::Popup, "Sommai"));
     v.push_back(c(1, 9, "Distanza tra Numeri", "Condizioni4", 1, range(145, 159), 29));
-    v.push_back(c(1, 10, "Somma Decine Un.", "CondDecUnita", 0, range(128, 130), 30, A::Popup, "Sommduu"));
-    v.push_back(c(1, 11, "Somma Uni.Dec. Diff.", "ConDecPiuUniDiff", -1, {45, 62, 79}, 31, A::Popup, "SDUD2"));
-    v.push_back(c(1, 12, "Vortice Diretto", "ConBuconero", 34, {34, 35}, 32, A::Popup, "BNVDD", 33));
-    v.push_back(c(1, 13, "Vortice Inverso", "ConBuconero", 36, {36, 37}, 33, A::Popup, "BNVDD", 35));
-    v.push_back(c(1, 14, "Somme + Picchetto", "PicchettoSomma", -1, {143}, 34, A::Interruttore, "", -1, 143));
-    v.push_back(c(1, 15, "Ritardi Vari", "CondRitardiVari", -1, {78}, 35, A::Interruttore, "", -1, 78));
+    v.push_back(
+        c(1, 10, "Somma Decine Un.", "CondDecUnita", 0, range(128, 130), 30, A::Popup, "Sommduu"));
+    v.push_back(c(1, 11, "Somma Uni.Dec. Diff.", "ConDecPiuUniDiff", -1, {45, 62, 79}, 31, A::Popup,
+                  "SDUD2"));
+    v.push_back(
+        c(1, 12, "Vortice Diretto", "ConBuconero", 34, {34, 35}, 32, A::Popup, "BNVDD", 33));
+    v.push_back(
+        c(1, 13, "Vortice Inverso", "ConBuconero", 36, {36, 37}, 33, A::Popup, "BNVDD", 35));
+    v.push_back(c(1, 14, "Somme + Picchetto", "PicchettoSomma", -1, {143}, 34, A::Interruttore, "",
+                  -1, 143));
+    v.push_back(
+        c(1, 15, "Ritardi Vari", "CondRitardiVari", -1, {78}, 35, A::Interruttore, "", -1, 78));
     v.push_back(c(1, 16, "Faccio Tutto io", "RendimentoCondizioni", -1, {}, 0));
     v.push_back(c(1, 17, "Nati Stanchi", "InsCondizione", -1, {}, 0));
     v.push_back(c(1, 18, "Link", "Links", -1, {}, 41));
     v.push_back(c(1, 19, "Punti tra Condiz.", "LinksPunti", -1, {}, 42));
     v.push_back(c(1, 20, "Livelli", "livellazione", -1, {}, 0));
     for (auto& x : v)
-        x.strumento = (x.colonna == 0 && x.riga >= 19) || (x.colonna == 1 && (x.riga == 16 || x.riga == 17));
+        x.strumento =
+            (x.colonna == 0 && x.riga >= 19) || (x.colonna == 1 && (x.riga == 16 || x.riga == 17));
     return v;
 }
 
@@ -111,7 +134,8 @@ bool limitiPositivi(const TabelleCondizioni& t, int code) {
 
 // The value tables shared by both tests, with the range each one scans.
 std::optional<bool> valoriTabella(const TabelleCondizioni& t, int code, bool popup) {
-    if (code >= 100 && code <= 107) return anyNonZero(t.StatoCondResti[code - 100], 0, popup ? 8 : 10);
+    if (code >= 100 && code <= 107)
+        return anyNonZero(t.StatoCondResti[code - 100], 0, popup ? 8 : 10);
     if (code == 108 || code == 109) return anyNonZero(t.StatoCondDiffSomme[code - 108], 0, 84);
     if (code == 110) return anyNonZero(t.StatoNumeroCifre, 0, 10);
     if (code >= 111 && code <= 114) return anyNonZero(t.StatoCondSomme[code - 110], 0, 525);
@@ -144,18 +168,51 @@ const CellaPannello* cella(int colonna, int riga) {
 }
 
 const std::array<const char*, 45>& vociMenuCondizioni() {
-    static const std::array<const char*, 45> v = {
-        "",
-        "Baricentro", "Casella", "Colonne filtro AND", "Confronta Colonne Vincenti",
-        "Consecutivi Tot Max", "Consecutivi", "Consecutivit\xC3\xA0 Pronostico", "Ritardo Ambi",
-        "Differenza tra Somme", "Dispari", "Distanza", "Distanze pari dispari", "Gemelli",
-        "Gruppi pari dispari", "Interruzioni", "Numero di Cifre", "Pari", "Pari dispari",
-        "Ritardo Somma Ambate", "Ponte", "Presenze Cifre", "Posizione Unit\xC3\xA0 Decine", "Resto",
-        "Quadri AND OR", "Simmetrie", "Sequenze", "Sequele Pari Dispari", "Somma",
-        "Distanza tra Numeri", "Somma Decine Unit\xC3\xA0", "Somma Decine+Unit\xC3\xA0 Differenti",
-        "Vortice diretto", "Vortice inverso", "Somma + Somma Picchetto", "Ritardi Vari", "Debug",
-        "Faccio Tutto Io", "Nati Stanchi", "Rendimento Condizione", "-", "Link",
-        "Punti tra Condizioni", "-", "Livello"};
+    static const std::array<const char*, 45> v = {"",
+                                                  "Baricentro",
+                                                  "Casella",
+                                                  "Colonne filtro AND",
+                                                  "Confronta Colonne Vincenti",
+                                                  "Consecutivi Tot Max",
+                                                  "Consecutivi",
+                                                  "Consecutivit\xC3\xA0 Pronostico",
+                                                  "Ritardo Ambi",
+                                                  "Differenza tra Somme",
+                                                  "Dispari",
+                                                  "Distanza",
+                                                  "Distanze pari dispari",
+                                                  "Gemelli",
+                                                  "Gruppi pari dispari",
+                                                  "Interruzioni",
+                                                  "Numero di Cifre",
+                                                  "Pari",
+                                                  "Pari dispari",
+                                                  "Ritardo Somma Ambate",
+                                                  "Ponte",
+                                                  "Presenze Cifre",
+                                                  "Posizione Unit\xC3\xA0 Decine",
+                                                  "Resto",
+                                                  "Quadri AND OR",
+                                                  "Simmetrie",
+                                                  "Sequenze",
+                                                  "Sequele Pari Dispari",
+                                                  "Somma",
+                                                  "Distanza tra Numeri",
+                                                  "Somma Decine Unit\xC3\xA0",
+                                                  "Somma Decine+Unit\xC3\xA0 Differenti",
+                                                  "Vortice diretto",
+                                                  "Vortice inverso",
+                                                  "Somma + Somma Picchetto",
+                                                  "Ritardi Vari",
+                                                  "Debug",
+                                                  "Faccio Tutto Io",
+                                                  "Nati Stanchi",
+                                                  "Rendimento Condizione",
+                                                  "-",
+                                                  "Link",
+                                                  "Punti tra Condizioni",
+                                                  "-",
+                                                  "Livello"};
     return v;
 }
 
@@ -197,7 +254,8 @@ ColoreCella coloreLivelli(const TabelleCondizioni& t, const ColonneFiltro& f, st
     bool yellow = false;
     auto lvl = [&](std::int64_t L) -> int {
         if (L < 0 || L > 40) {
-            if (err && err->empty()) *err = "Livello di recupero fuori intervallo: " + std::to_string(L);
+            if (err && err->empty())
+                *err = "Livello di recupero fuori intervallo: " + std::to_string(L);
             return 0;
         }
         return static_cast<int>(L);
@@ -206,7 +264,8 @@ ColoreCella coloreLivelli(const TabelleCondizioni& t, const ColonneFiltro& f, st
     auto source = [&](const std::vector<int>& levels, bool minCounts, bool yellowNeedsMinZero) {
         if (yellow) return;
         for (int L : levels)
-            if (t.LivelliMax1[L] >= 1 || (minCounts && t.LivelliMin1[L] >= 1)) colore = ColoreCella::Grigio;
+            if (t.LivelliMax1[L] >= 1 || (minCounts && t.LivelliMin1[L] >= 1))
+                colore = ColoreCella::Grigio;
         for (int L : levels) {
             bool y = t.LivelliMax1[L] == 0 && (!yellowNeedsMinZero || t.LivelliMin1[L] == 0);
             if (y) {
@@ -253,7 +312,8 @@ ColoreCella coloreLivelli(const TabelleCondizioni& t, const ColonneFiltro& f, st
         if (!anyLevel) return;
         bool anyMax = false;
         for (int L : g) anyMax |= t.LivelliMax1[L] >= 1;  // level 0 contributes 0
-        if (anyMax) colore = ColoreCella::Grigio;
+        if (anyMax)
+            colore = ColoreCella::Grigio;
         else {
             colore = ColoreCella::Giallo;
             yellow = true;
@@ -273,7 +333,8 @@ ColoreCella coloreLivelli(const TabelleCondizioni& t, const ColonneFiltro& f, st
     // 6..10: grey on any limit, yellow when Max and Min are both 0.
     levels.clear();
     if (on[0] == 1) {
-        const int n = std::min<int>(f.NumColFiltro, static_cast<int>(f.ColFiltroRecupero.size()) - 1);
+        const int n =
+            std::min<int>(f.NumColFiltro, static_cast<int>(f.ColFiltroRecupero.size()) - 1);
         for (int col = 1; col <= n; ++col)
             for (int k = 0; k < 2; ++k)
                 for (int cnt = 0; cnt <= 6; ++cnt)
@@ -325,20 +386,23 @@ StatoPannello aggiornaCondizioniInGioco(const TabelleCondizioni& t, const Filtri
                                         std::string* errore) {
     StatoPannello s;
     for (const auto& x : cellePannello())
-        s.colori[x.colonna][x.riga] = x.strumento ? ColoreCella::Strumento : ColoreCella::Predefinito;
+        s.colori[x.colonna][x.riga] =
+            x.strumento ? ColoreCella::Strumento : ColoreCella::Predefinito;
     s.colori[1][20] = coloreLivelli(t, f.colonne, errore);
     for (const auto& x : cellePannello()) {
         if (x.codici.empty()) continue;
         bool inPlay = false, yellow = false;
         for (int code : x.codici) {
-            if (t.CondAttiva[code] == 1) inPlay = true;
+            if (t.CondAttiva[code] == 1)
+                inPlay = true;
             else if (haImpostazioni(t, f, code)) {
                 yellow = true;
                 break;
             }
         }
         s.colori[x.colonna][x.riga] =
-            yellow ? ColoreCella::Giallo : (inPlay ? ColoreCella::Grigio : ColoreCella::Predefinito);
+            yellow ? ColoreCella::Giallo
+                   : (inPlay ? ColoreCella::Grigio : ColoreCella::Predefinito);
         if (x.voceMenu) {
             bool any = false;
             for (int code : x.codici) any |= t.CondAttiva[code] == 1;
@@ -348,12 +412,14 @@ StatoPannello aggiornaCondizioniInGioco(const TabelleCondizioni& t, const Filtri
     // Quadri And Or.
     bool quadroOn = false, quadroYellow = false;
     for (int q = 1; q <= 20; ++q) {
-        if (f.quadri.QuadroAttivo[q] == 1) quadroOn = true;
+        if (f.quadri.QuadroAttivo[q] == 1)
+            quadroOn = true;
         else if (static_cast<std::size_t>(q) < f.quadri.QuadroColPunti.size() &&
                  anyNonZero(f.quadri.QuadroColPunti[q][1], 0, 6))
             quadroYellow = true;
     }
-    s.colori[1][4] = quadroYellow ? ColoreCella::Giallo : (quadroOn ? ColoreCella::Grigio : ColoreCella::Predefinito);
+    s.colori[1][4] = quadroYellow ? ColoreCella::Giallo
+                                  : (quadroOn ? ColoreCella::Grigio : ColoreCella::Predefinito);
     s.segni[24] = quadroOn;
     bool membro = false;
     s.colori[1][18] = coloreGruppi(t, t.LinkCondizioni, &membro);
@@ -415,9 +481,12 @@ std::vector<Caption> captionsFor(const std::string& popup, int base) {
                     {"Consecutivi 2         attivato", "Consecutivi 2         disattivata"},
                     {"Consecutivi 2   P.n attivato", "Consecutivi 2   P.n disattivata"}};
         if (base == 14)
-            return {{"Interruzioni                    attivato", "Interruzioni                    disattivato"},
-                    {"Interruzioni pari              attivato", "Interruzioni pari              disattivato"},
-                    {"Interruzioni dispari         attivato", "Interruzioni dispari         disattivato"},
+            return {{"Interruzioni                    attivato",
+                     "Interruzioni                    disattivato"},
+                    {"Interruzioni pari              attivato",
+                     "Interruzioni pari              disattivato"},
+                    {"Interruzioni dispari         attivato",
+                     "Interruzioni dispari         disattivato"},
                     {"Interr. consecutivi P.n   attivato", "Interr. consecutivi P.n  disattivato"}};
         return {{"Sequenze 1 attivato", "Sequenze 1 disattivata"},
                 {"Sequenze 2 attivato", "Sequenze 2 disattivata"},
@@ -427,7 +496,8 @@ std::vector<Caption> captionsFor(const std::string& popup, int base) {
     if (popup == "BNVDD") {
         switch (base) {
             case 2:
-                return {{"Dispari                     attivata", "Dispari                     disattivata"},
+                return {{"Dispari                     attivata",
+                         "Dispari                     disattivata"},
                         {"Dispari consecutivi  attivata", "Dispari consecutivi  disattivata"}};
             case 18:
                 return {{"Distanze pari       attivata", "Distanze pari       disattivata"},
@@ -436,8 +506,9 @@ std::vector<Caption> captionsFor(const std::string& popup, int base) {
                 return {{"Gruppi pari       attivata", "Gruppi pari       disattivata"},
                         {"Gruppi dispari  attivata", "Gruppi dispari  disattivata"}};
             case 0:
-                return {{"Pari                     attivata", "Pari                     disattivata"},
-                        {"Pari consecutivi  attivata", "pari consecutivi  disattivata"}};
+                return {
+                    {"Pari                     attivata", "Pari                     disattivata"},
+                    {"Pari consecutivi  attivata", "pari consecutivi  disattivata"}};
             case 12:
                 return {{"Ponte                attivata", "Ponte                disattivata"},
                         {"Ponte Passo n  attivata", "Ponte Passo n  disattivata"}};
@@ -456,10 +527,17 @@ std::string patternText(const std::array<std::uint8_t, 7>& cells, bool sequele) 
     std::string s;
     for (int k = 1; k <= 6; ++k) {
         switch (cells[k]) {
-            case 0: s += "D"; break;
-            case 1: s += "P"; break;
-            case 2: s += sequele ? " * " : " - "; break;
-            default: break;
+            case 0:
+                s += "D";
+                break;
+            case 1:
+                s += "P";
+                break;
+            case 2:
+                s += sequele ? " * " : " - ";
+                break;
+            default:
+                break;
         }
     }
     return s;
@@ -467,12 +545,20 @@ std::string patternText(const std::array<std::uint8_t, 7>& cells, bool sequele) 
 
 const char* titoloPopup(const std::string& p) {
     static const std::pair<const char*, const char*> titles[] = {
-        {"BaCentroi", "BariCentro"}, {"Attivacc", "Attiva Casella "},
-        {"CMTT", "Attiva Consecutivi Max Totale"}, {"Restiaa", "Attiva Resti"},
-        {"Sommai", "AttivaSomma"}, {"Sommduu", "AttivaSD"}, {"SDUD2", "SomDecUni"},
-        {"Distanzai", "Distanza"}, {"SeqMiee", "Sequele"}, {"BNVDD", "Vortice"},
-        {"Seq33", "Sequenze"}, {"ConsPronostico", "Consecutivita Pronostico"},
-        {"Simm33", "Bulla"}, {"ContaCifre11", "ContaCifre"},
+        {"BaCentroi", "BariCentro"},
+        {"Attivacc", "Attiva Casella "},
+        {"CMTT", "Attiva Consecutivi Max Totale"},
+        {"Restiaa", "Attiva Resti"},
+        {"Sommai", "AttivaSomma"},
+        {"Sommduu", "AttivaSD"},
+        {"SDUD2", "SomDecUni"},
+        {"Distanzai", "Distanza"},
+        {"SeqMiee", "Sequele"},
+        {"BNVDD", "Vortice"},
+        {"Seq33", "Sequenze"},
+        {"ConsPronostico", "Consecutivita Pronostico"},
+        {"Simm33", "Bulla"},
+        {"ContaCifre11", "ContaCifre"},
         {"DiFTaSomma11", "Differenza tra Somma"}};
     for (const auto& [k, v] : titles)
         if (p == k) return v;
@@ -530,11 +616,14 @@ std::optional<PopupSwitch> preparaPopup(const TabelleCondizioni& t, const Filtri
         if (i < caps.size()) {
             v.testo = on ? caps[i].on : caps[i].off;
         } else if (p.nome == "Attivacc") {
-            v.testo = " " + std::to_string(i + 1) + (on ? "\xC2\xB0 Casella attivata" : "\xC2\xB0 Casella disattivata");
+            v.testo = " " + std::to_string(i + 1) +
+                      (on ? "\xC2\xB0 Casella attivata" : "\xC2\xB0 Casella disattivata");
         } else if (p.nome == "Restiaa") {
-            v.testo = " " + std::to_string(i + 2) + (on ? " Diviso attivata" : " Diviso disattivata");
+            v.testo =
+                " " + std::to_string(i + 2) + (on ? " Diviso attivata" : " Diviso disattivata");
         } else if (p.nome == "ContaCifre11") {
-            v.testo = "Presenza Cifra N\xC2\xB0 " + std::to_string(i) + (on ? "Attivato" : "Disattivato");
+            v.testo =
+                "Presenza Cifra N\xC2\xB0 " + std::to_string(i) + (on ? "Attivato" : "Disattivato");
         } else if (p.nome == "SeqMiee") {
             const bool sequele = x->base == 22;
             const auto& cells = sequele ? t.StatoCondSequele[i] : t.PatternPariDispari[i + 1];

@@ -28,10 +28,10 @@ struct CellaPannello {
     std::vector<int> codici;  // codes of the family (empty for tools, quadri, links, levels)
     int voceMenu = 0;         // item of the condition menu that follows it (0 none)
     AzioneDestra azione = AzioneDestra::Nessuna;
-    const char* popup = "";   // popup used by the right click
-    int base = -1;            // popup base (-1: the popup has fixed codes)
+    const char* popup = "";  // popup used by the right click
+    int base = -1;           // popup base (-1: the popup has fixed codes)
     int codiceInterruttore = -1;
-    bool strumento = false;   // light green tool cell
+    bool strumento = false;  // light green tool cell
 };
 
 // The 42 cells, column 0 rows 0..20 then column 1 rows 0..20.
@@ -58,17 +58,17 @@ bool haValoriPopup(const TabelleCondizioni& t, const FiltriSistema& f, int codic
 bool haImpostazioni(const TabelleCondizioni& t, const FiltriSistema& f, int codice);
 
 struct VocePopup {
-    int indice = 0;       // the item's index in its array
-    std::string testo;    // caption as shown
-    int codice = -1;      // sub-condition item: its code; family item: -1
-    int famiglia = -1;    // family item: 1 switches on, 0 off; -1 for sub-condition items
+    int indice = 0;     // the item's index in its array
+    std::string testo;  // caption as shown
+    int codice = -1;    // sub-condition item: its code; family item: -1
+    int famiglia = -1;  // family item: 1 switches on, 0 off; -1 for sub-condition items
     bool abilitata = true;
     bool segnata = false;
 };
 
 struct PopupSwitch {
-    std::string nome;     // "BaCentroi", ...
-    std::string titolo;   // "BariCentro", ...
+    std::string nome;    // "BaCentroi", ...
+    std::string titolo;  // "BariCentro", ...
     std::vector<VocePopup> voci;
 };
 

@@ -132,8 +132,7 @@ StatisticheLink statisticheLink(const ValoriArchivio& a, const TabelleCondizioni
     return st;
 }
 
-StatistichePunti statistichePunti(const ValoriArchivio& a, const TabelleCondizioni& t,
-                                  int quadro) {
+StatistichePunti statistichePunti(const ValoriArchivio& a, const TabelleCondizioni& t, int quadro) {
     StatistichePunti st;
     st.errore = a.errore;
     st.testi.assign(kMassimoPunteggio + 2, std::string());

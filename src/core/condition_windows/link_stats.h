@@ -41,8 +41,7 @@ void calcolaValoriArchivio(std::span<const Colonna> estrazioni, const TabelleCon
 // only when it changed or the tables the values read changed.
 class CacheValoriArchivio {
 public:
-    const ValoriArchivio& valori(const std::filesystem::path& selezione,
-                                 const TabelleCondizioni& t,
+    const ValoriArchivio& valori(const std::filesystem::path& selezione, const TabelleCondizioni& t,
                                  std::span<const std::int32_t> pronostico);
     // The same over the working selection of the data root.
     const ValoriArchivio& valori(const DataRoot& root, const TabelleCondizioni& t,

@@ -61,7 +61,8 @@ std::array<std::string, 201> nomi(TipoGruppo tipo) {
                           "Somma Ritardi",      "Distanza Estrema",   "Distanza Minima",
                           "Distanza Massima",   "Distanza Media"};
     for (int c = 108; c <= 118; ++c) n[u(c)] = c108[c - 108];
-    for (int k = 1; k <= 6; ++k) n[u(118 + k)] = (link ? " " : "") + std::to_string(k) + "° Casella";
+    for (int k = 1; k <= 6; ++k)
+        n[u(118 + k)] = (link ? " " : "") + std::to_string(k) + "° Casella";
     n[125] = "Baricentro Totale";
     n[126] = "Baricentro Pari";
     n[127] = "Baricentro Dispari";

@@ -86,7 +86,8 @@ std::vector<StatisticaUscite> figureNatiStanchi(std::span<const Estrazione> estr
     const auto& tipi = tipiNatiStanchi();
     for (const Estrazione& e : estrazioni)
         for (int i = 0; i < kTipiNatiStanchi; ++i) {
-            const auto v = valoreCondizione(tipi[static_cast<std::size_t>(i)].codice, e.numeri, ctx);
+            const auto v =
+                valoreCondizione(tipi[static_cast<std::size_t>(i)].codice, e.numeri, ctx);
             valori.push_back(v >= 0 && v <= 6 ? i * 7 + static_cast<int>(v) : -1);
         }
     return calcolaStatisticaUscite(valori, kTipiNatiStanchi, kTipiNatiStanchi * 7);

@@ -6,13 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_stats.h"
 #include "core/conditions/values_context.h"
-
-#include <string>
 
 namespace klb {
 

@@ -12,14 +12,16 @@ int base(TipoSchema tipo) { return tipo == TipoSchema::Pattern ? 51 : 23; }
 
 std::uint8_t& cellaSchema(TabelleCondizioni& t, TipoSchema tipo, int riga, int p) {
     if (tipo == TipoSchema::Pattern)
-        return t.PatternPariDispari[static_cast<std::size_t>(riga + 1)][static_cast<std::size_t>(p)];
+        return t
+            .PatternPariDispari[static_cast<std::size_t>(riga + 1)][static_cast<std::size_t>(p)];
     return t.StatoCondSequele[static_cast<std::size_t>(riga)][static_cast<std::size_t>(p)];
 }
 
 std::array<std::uint8_t, 6> celleSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga) {
     std::array<std::uint8_t, 6> c{};
     for (int p = 1; p <= 6; ++p)
-        c[static_cast<std::size_t>(p - 1)] = cellaSchema(const_cast<TabelleCondizioni&>(t), tipo, riga, p);
+        c[static_cast<std::size_t>(p - 1)] =
+            cellaSchema(const_cast<TabelleCondizioni&>(t), tipo, riga, p);
     return c;
 }
 
@@ -33,10 +35,14 @@ bool schemaDefinito(const TabelleCondizioni& t, TipoSchema tipo, int riga) {
 std::string testoSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga) {
     std::string s;
     for (std::uint8_t c : celleSchema(t, tipo, riga)) {
-        if (c == 0) s += "D";
-        else if (c == 1) s += "P";
-        else if (c == 2) s += tipo == TipoSchema::Pattern ? " - " : " * ";
-        else if (c == 3 && tipo == TipoSchema::Sequela) s += " - ";
+        if (c == 0)
+            s += "D";
+        else if (c == 1)
+            s += "P";
+        else if (c == 2)
+            s += tipo == TipoSchema::Pattern ? " - " : " * ";
+        else if (c == 3 && tipo == TipoSchema::Sequela)
+            s += " - ";
     }
     const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
@@ -49,7 +55,8 @@ int valoreSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga,
     std::array<std::array<std::uint8_t, 7>, 1> seq{};
     int l = 0;
     for (int e = 1; e <= 6; ++e) {
-        seq[0][static_cast<std::size_t>(e)] = t.StatoCondSequele[static_cast<std::size_t>(riga)][static_cast<std::size_t>(e)];
+        seq[0][static_cast<std::size_t>(e)] =
+            t.StatoCondSequele[static_cast<std::size_t>(riga)][static_cast<std::size_t>(e)];
         l += seq[0][static_cast<std::size_t>(e)] < 3;
     }
     seq[0][0] = static_cast<std::uint8_t>(l);
@@ -98,7 +105,8 @@ ParametriStatistiche statisticheSchemi(TipoSchema tipo,
         return v;
     };
     p.distribuzione = [tipo](const TabelleSviluppo& t, int riga, int v) {
-        const auto& tab = tipo == TipoSchema::Pattern ? t.DistrSistemaCondizTre : t.DistrSistemaSequele;
+        const auto& tab =
+            tipo == TipoSchema::Pattern ? t.DistrSistemaCondizTre : t.DistrSistemaSequele;
         return tab[static_cast<std::size_t>(riga + 1)][static_cast<std::size_t>(v)];
     };
     p.conPercentuale = false;
@@ -107,14 +115,21 @@ ParametriStatistiche statisticheSchemi(TipoSchema tipo,
 }
 
 std::uint8_t cambiaParitaPattern(std::uint8_t codice, int modo) {
-    if (modo == 1) codice = 0;
-    else if (modo == 2) codice = 2;
-    else if (modo == 3) codice = 1;
+    if (modo == 1)
+        codice = 0;
+    else if (modo == 2)
+        codice = 2;
+    else if (modo == 3)
+        codice = 1;
     switch (codice) {
-        case 0: return 1;
-        case 1: return 2;
-        case 2: return 0;
-        default: return codice;
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 2:
+            return 0;
+        default:
+            return codice;
     }
 }
 
@@ -126,22 +141,34 @@ bool cambiaParitaSequela(TabelleCondizioni& t, int riga, int c, int& modo) {
     if ((x == 2 || modo == 4) && c <= 5 && s[static_cast<std::size_t>(c + 1)] < 3) modo = 2;
     std::uint8_t nuovo;
     switch (modo) {
-        case 1: nuovo = 1; break;
-        case 2: nuovo = 0; break;
-        case 3: nuovo = 2; break;
-        case 4: nuovo = 3; break;
-        default: nuovo = x == 3 ? 0 : x == 0 ? 1 : x == 1 ? 2 : x == 2 ? 3 : x;
+        case 1:
+            nuovo = 1;
+            break;
+        case 2:
+            nuovo = 0;
+            break;
+        case 3:
+            nuovo = 2;
+            break;
+        case 4:
+            nuovo = 3;
+            break;
+        default:
+            nuovo = x == 3 ? 0 : x == 0 ? 1 : x == 1 ? 2 : x == 2 ? 3 : x;
     }
     // A cycle past "PD" of an inner element is caught above (mode 2).
     s[static_cast<std::size_t>(c)] = nuovo;
     return true;
 }
 
-void segnaValoreSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int modo) {
+void segnaValoreSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v,
+                       int modo) {
     CellaStato s = d.stato(t, riga, v);
     if (s == 2) d.impostaLivello(t, riga, v, 0);
-    if (modo == 1) s = 0;
-    else if (modo == 3) s = 1;
+    if (modo == 1)
+        s = 0;
+    else if (modo == 3)
+        s = 1;
     s = s == 1 ? 0 : 1;
 }
 
@@ -151,9 +178,11 @@ void impostaLivelloSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, 
     *d.stato(t, riga, v) = livello >= 1 ? 2 : 0;
 }
 
-void cancellaSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, TipoSchema tipo, int riga) {
+void cancellaSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, TipoSchema tipo,
+                    int riga) {
     azzeraRiga(d, t, riga);
-    for (int p = 1; p <= 6; ++p) cellaSchema(t, tipo, riga, p) = tipo == TipoSchema::Pattern ? 2 : 3;
+    for (int p = 1; p <= 6; ++p)
+        cellaSchema(t, tipo, riga, p) = tipo == TipoSchema::Pattern ? 2 : 3;
 }
 
 void compattaSchemi(const DescrizioneCondizione& d, TabelleCondizioni& t, TipoSchema tipo) {
@@ -172,7 +201,8 @@ void aggiornaLunghezze(TabelleCondizioni& t) {
 
 void spegniSchemiIndefiniti(const DescrizioneCondizione& d, TabelleCondizioni& t, TipoSchema tipo) {
     for (int r = 0; r < d.numeroRighe(); ++r) {
-        auto& a = t.CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(r)].codice)];
+        auto& a =
+            t.CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(r)].codice)];
         if (a == 1 && !schemaDefinito(t, tipo, r)) a = 0;
     }
 }

@@ -29,7 +29,8 @@ bool schemaDefinito(const TabelleCondizioni& t, TipoSchema tipo, int riga);
 std::string testoSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga);
 // The value of six numbers under row r, with the sequence's length computed
 // from its elements (the working copy does not keep it).
-int valoreSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga, const std::array<std::uint8_t, 6>& numeri);
+int valoreSchema(const TabelleCondizioni& t, TipoSchema tipo, int riga,
+                 const std::array<std::uint8_t, 6>& numeri);
 
 // A pattern cell (`cambiaParita``): mode 1 "P", 2 "D", 3 either, any other
 // cycles D -> P -> either -> D. A code above 2 is left alone by a cycle.
@@ -43,12 +44,15 @@ bool cambiaParitaSequela(TabelleCondizioni& t, int riga, int c, int& modo);
 
 // A value cell of the value grid (`segnaCasella``): mode 1 accepts, 3 clears,
 // any other toggles off / accepted; a value leaving recovery loses its level.
-void segnaValoreSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int modo);
+void segnaValoreSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v,
+                       int modo);
 // A level chosen in a value's combo: a level puts the value in recovery,
 // "----" (0) turns it off.
-void impostaLivelloSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v, int livello);
+void impostaLivelloSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, int riga, int v,
+                          int livello);
 // "<--Canc.": the row empty, its values off, levels 0, in play.
-void cancellaSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, TipoSchema tipo, int riga);
+void cancellaSchema(const DescrizioneCondizione& d, TabelleCondizioni& t, TipoSchema tipo,
+                    int riga);
 
 // Packing before a run and at "OK": a row with marked values but no
 // definition loses its marks. Rows are never moved, so every code keeps its

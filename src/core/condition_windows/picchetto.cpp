@@ -79,7 +79,8 @@ bool leggiPicchetti(const std::filesystem::path& file, TabellaPicchetti& v) {
     for (std::size_t g = 0; g < gruppi; ++g)
         for (std::size_t k = 0; k < 10; ++k) {
             const long long val = x[g * 10 + k];
-            const int p = static_cast<int>(g / 9) + 1, n = static_cast<int>(g % 9) * 10 + static_cast<int>(k) + 1;
+            const int p = static_cast<int>(g / 9) + 1,
+                      n = static_cast<int>(g % 9) * 10 + static_cast<int>(k) + 1;
             v[p][n] = static_cast<std::int32_t>(std::clamp<long long>(val, INT32_MIN, INT32_MAX));
         }
     return true;
@@ -137,8 +138,8 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
             if (!estratto[static_cast<std::size_t>(n)]) ++buco[static_cast<std::size_t>(n)];
         for (int n = 1; n <= 90; ++n)
             if (estratto[static_cast<std::size_t>(n)]) {
-                massimo[static_cast<std::size_t>(n)] =
-                    std::max(massimo[static_cast<std::size_t>(n)], buco[static_cast<std::size_t>(n)]);
+                massimo[static_cast<std::size_t>(n)] = std::max(
+                    massimo[static_cast<std::size_t>(n)], buco[static_cast<std::size_t>(n)]);
                 buco[static_cast<std::size_t>(n)] = 0;
             }
     }
@@ -150,8 +151,12 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
             case 1:
                 out[n] = usciti[n] == 0 ? "0" : taglio(Currency::fromWhole(N).dividedBy(usciti[n]));
                 break;
-            case 2: out[n] = std::to_string(ritardo[n]); break;
-            case 3: out[n] = std::to_string(massimo[n]); break;
+            case 2:
+                out[n] = std::to_string(ritardo[n]);
+                break;
+            case 3:
+                out[n] = std::to_string(massimo[n]);
+                break;
             case 4: {
                 if (usciti[n] == 0) {
                     out[n] = "0";
@@ -162,7 +167,8 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
                 out[n] = taglio(Currency::fromDouble(static_cast<double>(q)));
                 break;
             }
-            default: out[n] = std::to_string(usciti[n]);
+            default:
+                out[n] = std::to_string(usciti[n]);
         }
     }
     return out;
@@ -173,7 +179,9 @@ std::int64_t centesimiDaTesto(std::string_view testo) {
     return v ? v->centesimi : 0;
 }
 
-std::string testoPicchetto(std::int32_t centesimi) { return normalizzaValore(testoCentesimi(centesimi)); }
+std::string testoPicchetto(std::int32_t centesimi) {
+    return normalizzaValore(testoCentesimi(centesimi));
+}
 
 // --- filter columns -------------------------------------------------------
 
@@ -191,7 +199,8 @@ bool rigaHaNumeri(const TabelleCondizioni& t, int c) {
 bool rigaHaIntervalli(const TabelleCondizioni& t, int c) {
     if (!valida(c)) return false;
     for (int r = 1; r <= 5; ++r)
-        if (t.IntervalliColPicchetto[c][r][2] > 0 || t.IntervalliColPicchetto[c][r][4] > 0) return true;
+        if (t.IntervalliColPicchetto[c][r][2] > 0 || t.IntervalliColPicchetto[c][r][4] > 0)
+            return true;
     return false;
 }
 
@@ -244,11 +253,12 @@ std::string testoColonnaPicchetto(const TabelleCondizioni& t, int c) {
     return s.empty() ? s : " " + s;
 }
 
-std::string testoSommaAmmessa(const TabelleCondizioni& t, const std::array<std::uint8_t, 91>& numeri,
-                              int p) {
+std::string testoSommaAmmessa(const TabelleCondizioni& t,
+                              const std::array<std::uint8_t, 91>& numeri, int p) {
     std::vector<std::int64_t> w;
     if (p >= 1 && p <= 10) {
-        for (int n = 1; n <= 90; ++n) w.push_back(numeri[static_cast<std::size_t>(n)] == 1 ? t.ValoriPicchetto[p][n] : 0);
+        for (int n = 1; n <= 90; ++n)
+            w.push_back(numeri[static_cast<std::size_t>(n)] == 1 ? t.ValoriPicchetto[p][n] : 0);
     } else {
         for (int n = 1; n <= 90; ++n)
             if (numeri[static_cast<std::size_t>(n)] == 1) w.push_back(std::int64_t{100} * n);
@@ -307,11 +317,13 @@ std::optional<ErrorePicchetto> verificaColonnePicchetto(
         }
         if (!rigaHaIntervalli(t, i)) {
             const std::string n = " " + std::to_string(i);
-            return ErrorePicchetto{i, 0, "Punti mancanti:",
-                                   "Nella colonna N\xC2\xB0" + n +
-                                       "\nNon e inserito alcun valore. O e inserito solo il valore Min.\n"
-                                       "Bisogna inserire la somma ammessa da voler\n"
-                                       "conseguire nella colonna filtro N\xC2\xB0" + n};
+            return ErrorePicchetto{
+                i, 0, "Punti mancanti:",
+                "Nella colonna N\xC2\xB0" + n +
+                    "\nNon e inserito alcun valore. O e inserito solo il valore Min.\n"
+                    "Bisogna inserire la somma ammessa da voler\n"
+                    "conseguire nella colonna filtro N\xC2\xB0" +
+                    n};
         }
     }
     azzeraIntervalli(t, e);
@@ -320,7 +332,8 @@ std::optional<ErrorePicchetto> verificaColonnePicchetto(
             return ErrorePicchetto{e, 0, "tra una colonna filtro e l'altra:",
                                    "Nella colonna N\xC2\xB0 " + std::to_string(j) +
                                        "\nNon e inserito nessuna colonna filtro.\n"
-                                       "Non si devono lasciare spazi vuoti " + std::to_string(e)};
+                                       "Non si devono lasciare spazi vuoti " +
+                                       std::to_string(e)};
     t.NumColPicchetto = static_cast<std::uint8_t>(e - 1);
     return std::nullopt;
 }

@@ -76,8 +76,8 @@ void eliminaColonnePicchetto(TabelleCondizioni& t, int da, int a);
 std::string testoColonnaPicchetto(const TabelleCondizioni& t, int c);
 // " Somma Ammessa:    Min = ...    Max = ..." for the marked `numeri` summed
 // plainly (picchetto 0) or by picchetto p.
-std::string testoSommaAmmessa(const TabelleCondizioni& t, const std::array<std::uint8_t, 91>& numeri,
-                              int picchetto);
+std::string testoSommaAmmessa(const TabelleCondizioni& t,
+                              const std::array<std::uint8_t, 91>& numeri, int picchetto);
 
 // For an immediate run: every row with numbers, in order up to the first
 // without, is a filter column; the row after them is emptied of ranges.
@@ -90,8 +90,8 @@ std::optional<ErroreLimiti> intervalliPicchettoInvertiti(const TabelleCondizioni
 // the count is set. `chiediLivello(c, r)` asks for a recovery range without
 // level (true = the user sets it: the check fails quietly, `riga` = c).
 struct ErrorePicchetto {
-    int colonna = 0;  // the filter column to select
-    int intervallo = 0;  // the range whose level is asked (0 otherwise)
+    int colonna = 0;            // the filter column to select
+    int intervallo = 0;         // the range whose level is asked (0 otherwise)
     std::string titolo, testo;  // empty when the user chose to set a level
 };
 std::optional<ErrorePicchetto> verificaColonnePicchetto(

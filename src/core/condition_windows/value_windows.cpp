@@ -58,7 +58,8 @@ FinestraValori finestraSomme() {
     DescrizioneCondizione& d = f.d;
     d.finestra = "CondizioneDue";
     d.titolo = "Somma";
-    d.righe = {{"Somma totale", 111}, {"Somma pari", 112}, {"Somma dispari", 113}, {"Somma Ritardi", 114}};
+    d.righe = {
+        {"Somma totale", 111}, {"Somma pari", 112}, {"Somma dispari", 113}, {"Somma Ritardi", 114}};
     d.minValore = 0;
     d.maxValore = kSommaRitardiMassima;
     impostaTabellaValori(d, &TabelleCondizioni::StatoCondSomme, 1);
@@ -85,9 +86,15 @@ FinestraValori finestraSomme() {
         RitardiGriglia ritardi{};  // every counter starts at 0 with the scan
         for (const Estrazione& x : e) {
             switch (riga) {
-                case 0: v.push_back(sommaColonna(x.numeri)); break;
-                case 1: v.push_back(sommaPari(x.numeri)); break;
-                case 2: v.push_back(sommaDispari(x.numeri)); break;
+                case 0:
+                    v.push_back(sommaColonna(x.numeri));
+                    break;
+                case 1:
+                    v.push_back(sommaPari(x.numeri));
+                    break;
+                case 2:
+                    v.push_back(sommaDispari(x.numeri));
+                    break;
                 default:
                     v.push_back(classeSommaRitardi(avanzaRitardiGriglia(x.numeri, ritardi)));
             }
@@ -131,7 +138,8 @@ IntervalloBianco biancoDistanze(int riga, const std::vector<int>& f) {
     const int n = static_cast<int>(f.size());
     const int estrema = f.back() - f.front();
     switch (riga) {
-        case 0: return {1, estrema};
+        case 0:
+            return {1, estrema};
         case 1: {
             int minimo = 90;
             for (int i = 1; i < n; ++i) minimo = std::min(minimo, f[i] - f[i - 1]);
@@ -142,7 +150,8 @@ IntervalloBianco biancoDistanze(int riga, const std::vector<int>& f) {
             for (int k = 1; k <= 5; ++k) massimo = std::max(massimo, f[n - 6 + k] - f[k - 1]);
             return {1, massimo};
         }
-        default: return {1, quintoArrotondato(estrema)};
+        default:
+            return {1, quintoArrotondato(estrema)};
     }
 }
 
@@ -175,7 +184,8 @@ FinestraValori finestra90(const char* nome, const char* titolo, std::vector<Riga
     f.st.ultimo = 90;
     f.st.valori = valoriDeiCodici(std::move(codici));
     f.st.distribuzione = [colonna](const TabelleSviluppo& t, int riga, int v) {
-        return t.DistrSistemaCondizioni[static_cast<std::size_t>(colonna(riga))][static_cast<std::size_t>(v)];
+        return t.DistrSistemaCondizioni[static_cast<std::size_t>(colonna(riga))]
+                                       [static_cast<std::size_t>(v)];
     };
     f.st.distribuzioneConSegno = conSegno;
     f.st.righeXlsx = 91 - primoStatistiche;
@@ -187,8 +197,8 @@ FinestraValori finestra90(const char* nome, const char* titolo, std::vector<Riga
 FinestraValori finestraCaselle() {
     std::vector<RigaCondizione> righe;
     for (int k = 1; k <= 6; ++k) righe.push_back({std::to_string(k) + "\xC2\xB0 Casella", 118 + k});
-    FinestraValori f = finestra90("Condizioni3", "Casella", std::move(righe), 8, 1,
-                                  [](int riga) { return riga + 4; }, false);
+    FinestraValori f = finestra90(
+        "Condizioni3", "Casella", std::move(righe), 8, 1, [](int riga) { return riga + 4; }, false);
     impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondCasella, 1);
     f.g = griglia90(7230, 3170, 16, 7);
     f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoCaselle(riga, c.inGioco()); };
@@ -198,7 +208,10 @@ FinestraValori finestraCaselle() {
 FinestraValori finestraDistanze() {
     FinestraValori f = finestra90(
         "CondizioniTre", "Distanza",
-        {{"Distanza estrema", 115}, {"Distanza minima", 116}, {"Distanza massima", 117}, {"Distanza Media", 118}},
+        {{"Distanza estrema", 115},
+         {"Distanza minima", 116},
+         {"Distanza massima", 117},
+         {"Distanza Media", 118}},
         7, 1,
         [](int riga) {
             static constexpr int kColonna[] = {2, 3, 1, 10};
@@ -210,7 +223,9 @@ FinestraValori finestraDistanze() {
     f.d.aiuto = 2053;
     impostaTabellaValori(f.d, &TabelleCondizioni::StatoCondDistanze, 0);
     f.g = griglia90(450 * 16, 450 * 7, 16, 7);
-    f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoDistanze(riga, c.inGioco()); };
+    f.g.bianco = [](int riga, const ContestoBianco& c) {
+        return biancoDistanze(riga, c.inGioco());
+    };
     return f;
 }
 
@@ -223,7 +238,9 @@ FinestraValori finestraBaricentri() {
     f.g = griglia90(7230, 3175, 16, 7);
     f.g.primoValore = [](int riga) { return riga == 0 ? 1 : 0; };
     f.g.valoreExtra = [](int riga) { return riga == 1 ? 90 : -1; };
-    f.g.bianco = [](int riga, const ContestoBianco& c) { return biancoBaricentri(riga, c.inGioco()); };
+    f.g.bianco = [](int riga, const ContestoBianco& c) {
+        return biancoBaricentri(riga, c.inGioco());
+    };
     return f;
 }
 

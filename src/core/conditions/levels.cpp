@@ -1,9 +1,9 @@
 #include "core/conditions/levels.h"
 
+#include <algorithm>
+
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
-
-#include <algorithm>
 
 namespace klb {
 
@@ -28,12 +28,12 @@ int livelloDaCodice(std::string_view codice) {
     const std::string_view t = codice.substr(a, b - a);
     for (int k = 1; k <= 40; ++k) {
         const std::string& l = lettereLiv()[static_cast<std::size_t>(k)];
-        const std::string_view lt = k <= 20 ? std::string_view(l).substr(0, 1) : std::string_view(l);
+        const std::string_view lt =
+            k <= 20 ? std::string_view(l).substr(0, 1) : std::string_view(l);
         if (t == lt) return k;
     }
     return 0;
 }
-
 
 namespace {
 void aggiungi(UsoLivelli& u, std::int64_t level) {
@@ -60,7 +60,8 @@ UsoLivelli contaLivelliRecupero(const TabelleCondizioni& t, const ColonneFiltro&
     if (on[79] == 1)
         for (int v = 0; v <= 12; ++v) aggiungi(u, t.LivelliDecUniDiff[v]);
     if (on[0] == 1) {
-        const int n = std::min<int>(f.NumColFiltro, static_cast<int>(f.ColFiltroRecupero.size()) - 1);
+        const int n =
+            std::min<int>(f.NumColFiltro, static_cast<int>(f.ColFiltroRecupero.size()) - 1);
         for (int col = 1; col <= n; ++col)
             for (int kind = 0; kind < 2; ++kind)
                 for (int c = 0; c <= 6; ++c) aggiungi(u, f.ColFiltroRecupero[col][kind][c]);
@@ -87,7 +88,8 @@ UsoLivelli contaLivelliRecupero(const TabelleCondizioni& t, const ColonneFiltro&
     return u;
 }
 
-bool controlloLivelli(const ConteggiLivelli& count, const UsoLivelli& u, const TabelleCondizioni& t) {
+bool controlloLivelli(const ConteggiLivelli& count, const UsoLivelli& u,
+                      const TabelleCondizioni& t) {
     return controlloLivelli(count, u, t.LivelliMin1, t.LivelliMax1, t.LivelliMin2, t.LivelliMax2,
                             t.LivelliIncrocio);
 }

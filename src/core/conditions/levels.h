@@ -51,6 +51,7 @@ inline bool controlloLivelli(const ConteggiLivelli& count, const UsoLivelli& u,
     return true;
 }
 
-bool controlloLivelli(const ConteggiLivelli& count, const UsoLivelli& u, const TabelleCondizioni& t);
+bool controlloLivelli(const ConteggiLivelli& count, const UsoLivelli& u,
+                      const TabelleCondizioni& t);
 
 }  // namespace klb

@@ -4,8 +4,8 @@
 
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_digits.h"
-#include "core/conditions/values_features.h"
 #include "core/conditions/values_distances.h"
+#include "core/conditions/values_features.h"
 #include "core/conditions/values_parity.h"
 #include "core/conditions/values_positions.h"
 #include "core/conditions/values_runs.h"

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "core/conditions/values_context.h"
-#include "core/conditions/values_state.h"
 #include "core/base/column_store.h"
 #include "core/base/currency.h"
+#include "core/conditions/values_context.h"
+#include "core/conditions/values_state.h"
 
 namespace klb {
 

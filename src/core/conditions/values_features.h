@@ -146,7 +146,8 @@ constexpr Colonna colonnaDiFirma(int firma) {
         firma /= 3;
     }
     for (int k = 1; k < 6; ++k)
-        c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(k - 1)] + g[k]);
+        c[static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>(c[static_cast<std::size_t>(k - 1)] + g[k]);
     return c;
 }
 

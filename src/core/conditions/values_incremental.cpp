@@ -59,7 +59,7 @@ struct ValoriIncrementali::Livello {
     int n = 0;
     TrattiColonna tratti;           // sums, parities, gap pattern
     std::uint64_t gapBits[2] = {};  // gap values present
-    int corsa = 0;  // successive places in play ending here
+    int corsa = 0;                  // successive places in play ending here
     int coppie = 0, tris = 0, quaterne = 0;
     int marcati = 0, vicini = 0, fisse = 0;
     std::uint64_t cifre = 0;
@@ -295,7 +295,8 @@ ValoriIncrementali::SestoNumero ValoriIncrementali::sestoNumero(int codice) cons
             for (int w = 0; w < 2; ++w)
                 for (std::uint64_t b = l.gapBits[w]; b; b &= b - 1) {
                     const int n = l.n + 64 * w + __builtin_ctzll(b);
-                    if (n >= 1 && n <= 90) r.uguale[(n - 1) >> 6] |= std::uint64_t{1} << ((n - 1) & 63);
+                    if (n >= 1 && n <= 90)
+                        r.uguale[(n - 1) >> 6] |= std::uint64_t{1} << ((n - 1) & 63);
                 }
             break;
         }

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/conditions/values_context.h"
 #include "core/base/column_store.h"
 #include "core/base/currency.h"
+#include "core/conditions/values_context.h"
 
 namespace klb {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/conditions/values_context.h"
 #include "core/base/column_store.h"
+#include "core/conditions/values_context.h"
 
 namespace klb {
 

@@ -6,16 +6,19 @@
 
 namespace klb {
 
-EsitoAdozione adottaCruciverba(const SistemaConFile& s, const StatoCruciverba& g, const RisultatoCruciverba& r) {
+EsitoAdozione adottaCruciverba(const SistemaConFile& s, const StatoCruciverba& g,
+                               const RisultatoCruciverba& r) {
     EsitoAdozione e;
     if (!r.completo()) {
         e.titolo = "Cruciverba non adottato:";
-        e.righe = {"", "Lo sviluppo del cruciverba non e stato completato:", "il sistema corrente resta invariato.", ""};
+        e.righe = {"", "Lo sviluppo del cruciverba non e stato completato:",
+                   "il sistema corrente resta invariato.", ""};
         return e;
     }
     if (r.NumColonne > s.MaxColonne) {
         e.titolo = "Memoria Insufficiente:";
-        e.righe = {"", "Troppe Colonne " + std::to_string(r.NumColonne), "Con questa memoria si possono",
+        e.righe = {"", "Troppe Colonne " + std::to_string(r.NumColonne),
+                   "Con questa memoria si possono",
                    "memorizzare Max = " + std::to_string(s.MaxColonne) + "   Colonne"};
         return e;
     }

@@ -23,6 +23,7 @@ struct EsitoAdozione {
 };
 
 // Only a complete run is adopted; anything else leaves the system as it was.
-EsitoAdozione adottaCruciverba(const SistemaConFile& s, const StatoCruciverba& g, const RisultatoCruciverba& r);
+EsitoAdozione adottaCruciverba(const SistemaConFile& s, const StatoCruciverba& g,
+                               const RisultatoCruciverba& r);
 
 }  // namespace klb

@@ -32,7 +32,8 @@ std::optional<std::int32_t> numero(std::string_view p) {
     std::int64_t v = 0;
     const auto [fine, ec] = std::from_chars(p.data(), p.data() + p.size(), v);
     if (ec != std::errc{} || fine != p.data() + p.size()) return std::nullopt;
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(v);
 }
@@ -136,7 +137,8 @@ std::string erroreIndice(const SistemaCruciverba& s, std::int32_t colonne) {
 
 EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop) {
     EsitoSpoglioCruciverba e;
-    const std::int32_t colonne = r.store && r.store->valida() ? std::min(r.colonne, r.store->capacita()) : 0;
+    const std::int32_t colonne =
+        r.store && r.store->valida() ? std::min(r.colonne, r.store->capacita()) : 0;
 
     // The grid lines in order: where each ends, its number and its section.
     struct Linea {
@@ -161,7 +163,9 @@ EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::s
 
     // Hits and the Jolly by number; bytes beyond 90 are never drawn.
     std::array<std::uint8_t, 256> estratto{}, jolly{};
-    for (int n = 1; n <= 90; ++n) estratto[static_cast<std::size_t>(n)] = r.estrazione.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
+    for (int n = 1; n <= 90; ++n)
+        estratto[static_cast<std::size_t>(n)] =
+            r.estrazione.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
     const int j = r.estrazione.jolly();
     if (j >= 1 && j <= 90) jolly[static_cast<std::size_t>(j)] = 1;
 
@@ -184,19 +188,23 @@ EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::s
                 const double d = r.rallentamento();
                 if (!(d > 0)) break;
                 lento = true;
-                const double passati = std::chrono::duration<double>(Orologio::now() - inizio).count();
+                const double passati =
+                    std::chrono::duration<double>(Orologio::now() - inizio).count();
                 if (passati >= d) break;
                 if (stop.stop_requested()) {
                     e.fermato = true;
                     return e;
                 }
-                std::this_thread::sleep_for(std::chrono::duration<double>(std::min(d - passati, 0.02)));
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(std::min(d - passati, 0.02)));
             }
         }
         if (m < linee.size() && linee[m].fine <= n) chiudi();
         const std::uint8_t* c = r.store->colonna(n);
-        const int h = estratto[c[0]] + estratto[c[1]] + estratto[c[2]] + estratto[c[3]] + estratto[c[4]] + estratto[c[5]];
-        const bool conJolly = (jolly[c[0]] | jolly[c[1]] | jolly[c[2]] | jolly[c[3]] | jolly[c[4]] | jolly[c[5]]) != 0;
+        const int h = estratto[c[0]] + estratto[c[1]] + estratto[c[2]] + estratto[c[3]] +
+                      estratto[c[4]] + estratto[c[5]];
+        const bool conJolly = (jolly[c[0]] | jolly[c[1]] | jolly[c[2]] | jolly[c[3]] | jolly[c[4]] |
+                               jolly[c[5]]) != 0;
         const int k = analysis::classe(h, conJolly);
         ++e.totali[static_cast<std::size_t>(k)];
         if (k >= 3) ++corrente.punti[static_cast<std::size_t>(k - 3)];

@@ -87,6 +87,7 @@ struct RichiestaSpoglioCruciverba {
 
 // `eseguiSpoglio`. A stop keeps what was reached: the partly scored grid
 // line gets no row.
-EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r, std::stop_token stop = {});
+EsitoSpoglioCruciverba eseguiSpoglio(const RichiestaSpoglioCruciverba& r,
+                                     std::stop_token stop = {});
 
 }  // namespace klb

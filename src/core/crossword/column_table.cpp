@@ -11,13 +11,15 @@ constexpr std::int32_t kRidotti[4][6][20] = {
     {{1, 1, 4, 7, 14, 22, 38, 61, 98, 142, 223, 332, 471, 646, 844, 1123, 1452, 1902, 2437, 3155},
      {1, 1, 1, 3, 3, 5, 6, 10, 14, 19, 25, 33, 42, 54, 66, 80, 101, 121, 143, 171},
      {1, 1, 1, 1, 2, 2, 2, 2, 4, 4, 5, 6, 7, 9, 10, 13, 15, 17, 20, 22},
-     {1, 6, 12, 30, 50, 100, 132, 245, 371, 578, 808, 1213, 1546, 2175, 2850, 3908, 4676, 6161, 7084, 9321},
+     {1,   6,    12,   30,   50,   100,  132,  245,  371,  578,
+      808, 1213, 1546, 2175, 2850, 3908, 4676, 6161, 7084, 9321},
      {1, 5, 7, 12, 20, 32, 41, 66, 80, 117, 152, 188, 236, 325, 382, 490, 580, 720, 784, 992},
      {1, 4, 4, 7, 10, 11, 15, 21, 25, 31, 38, 44, 48, 60, 71, 77, 77, 104, 116, 130}},
     {{1, 1, 3, 5, 9, 14, 22, 35, 48, 69, 95, 132, 176, 214, 284, 356, 443, 533, 643, 773},
      {1, 1, 1, 2, 2, 2, 5, 6, 8, 10, 13, 14, 18, 22, 26, 32, 37, 40, 49, 54},
      {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 6, 6, 7, 8},
-     {1, 5, 9, 20, 30, 51, 66, 113, 157, 230, 295, 405, 491, 664, 846, 1083, 1251, 1573, 1771, 2237},
+     {1,   5,   9,   20,  30,  51,   66,   113,  157,  230,
+      295, 405, 491, 664, 846, 1083, 1251, 1573, 1771, 2237},
      {1, 4, 5, 8, 12, 17, 20, 29, 34, 43, 56, 65, 68, 94, 108, 133, 151, 172, 187, 231},
      {1, 3, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15, 16, 18, 19, 21, 21, 27, 28, 30}},
     {{1, 1, 3, 4, 6, 9, 14, 19, 26, 33, 42, 52, 64, 77, 93, 110, 128, 147, 173, 196},
@@ -40,15 +42,18 @@ TabellaColonneCruciverba::TabellaColonneCruciverba() {
     for (int n = 6; n <= 25; ++n)
         for (int f = 0; f <= 3; ++f) {
             auto& riga = t_[static_cast<std::size_t>(n)];
-            riga[0][static_cast<std::size_t>(f)] = static_cast<std::int32_t>(binomiale(n - f, 6 - f));
+            riga[0][static_cast<std::size_t>(f)] =
+                static_cast<std::int32_t>(binomiale(n - f, 6 - f));
             for (int k = 1; k < kTipiSistema; ++k)
-                riga[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = kRidotti[f][k - 1][n - 6];
+                riga[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] =
+                    kRidotti[f][k - 1][n - 6];
         }
 }
 
 std::int32_t TabellaColonneCruciverba::operator()(int n, int k, int f) const {
     if (n < 6 || n > 25 || k < 0 || k >= kTipiSistema || f < 0 || f > 3) return 0;
-    return t_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)][static_cast<std::size_t>(f)];
+    return t_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]
+             [static_cast<std::size_t>(f)];
 }
 
 const TabellaColonneCruciverba& tabellaColonneCruciverba() {

@@ -49,9 +49,12 @@ struct StatoCruciverba {
     std::array<std::int32_t, 3> Slider{};
     std::int32_t HScrQuota = 1;
 
-    int cellaValore(int r, int c) const { return GrigliaCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+    int cellaValore(int r, int c) const {
+        return GrigliaCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    }
     void imposta(int r, int c, int v) {
-        GrigliaCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::int16_t>(v);
+        GrigliaCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+            static_cast<std::int16_t>(v);
     }
     bool attivo() const { return GaranzieCruciverba[6] == 1; }
 };

@@ -147,8 +147,12 @@ public:
     // places are known), and the result only counts them.
     Anticipo(std::vector<DatiSviluppo> lavori, unsigned thread, std::stop_token stop,
              MatriceColonne* destinazione = nullptr, std::vector<std::int64_t> inizi = {})
-        : lavori_(std::move(lavori)), esiti_(lavori_.size()), pronti_(lavori_.size(), 0), stop_(stop),
-          destinazione_(destinazione), inizi_(std::move(inizi)) {
+        : lavori_(std::move(lavori)),
+          esiti_(lavori_.size()),
+          pronti_(lavori_.size(), 0),
+          stop_(stop),
+          destinazione_(destinazione),
+          inizi_(std::move(inizi)) {
         finestra_ = destinazione_ ? lavori_.size() : 2 * static_cast<std::size_t>(thread);
         worker_.emplace(thread, [this](unsigned) { lavora(); });
     }
@@ -175,16 +179,21 @@ private:
             std::size_t k;
             {
                 std::unique_lock l(m_);
-                cv_.wait(l, [&] { return fine_ || (prossimo_ < lavori_.size() && prossimo_ < presi_ + finestra_); });
+                cv_.wait(l, [&] {
+                    return fine_ || (prossimo_ < lavori_.size() && prossimo_ < presi_ + finestra_);
+                });
                 if (fine_) return;
                 k = prossimo_++;
             }
             EsitoSviluppo e;
             try {
                 if (destinazione_) {
-                    if (stop_.stop_requested()) e.interrotto = true;
-                    else e.NumColonne = scriviIntegrale(lavori_[k].StatoNumeriPronostico,
-                                                        destinazione_->colonna(static_cast<std::int32_t>(inizi_[k] + 1)));
+                    if (stop_.stop_requested())
+                        e.interrotto = true;
+                    else
+                        e.NumColonne = scriviIntegrale(
+                            lavori_[k].StatoNumeriPronostico,
+                            destinazione_->colonna(static_cast<std::int32_t>(inizi_[k] + 1)));
                 } else {
                     e = sviluppaColonne(lavori_[k], {}, stop_);
                 }
@@ -237,14 +246,16 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
     if (req.totalePrevisto > req.MaxColonne) {
         out.esito = EsitoCruciverba::Capacita;
         out.titolo = "Memoria Insufficiente:";
-        out.righe = {"", "Troppe Colonne " + std::to_string(req.totalePrevisto), "Con questa memoria si possono",
+        out.righe = {"", "Troppe Colonne " + std::to_string(req.totalePrevisto),
+                     "Con questa memoria si possono",
                      "memorizzare Max = " + std::to_string(req.MaxColonne) + "   Colonne"};
         return out;
     }
     if (!grigliaCompleta(g)) {
         out.esito = EsitoCruciverba::Fallito;
         out.titolo = "Cruciverba incompleto:";
-        out.righe = {"", "Il cruciverba ha delle caselle vuote:", "riempirle o annerirle prima dello sviluppo.", ""};
+        out.righe = {"", "Il cruciverba ha delle caselle vuote:",
+                     "riempirle o annerirle prima dello sviluppo.", ""};
         return out;
     }
     // Workers that develop ahead; they may write into the store, so they end
@@ -260,7 +271,8 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
         out.NumColonne = 0;
         return std::move(out);
     };
-    std::int64_t capacita = std::min<std::int64_t>(std::max<std::int64_t>(req.totalePrevisto, 1024), req.MaxColonne);
+    std::int64_t capacita =
+        std::min<std::int64_t>(std::max<std::int64_t>(req.totalePrevisto, 1024), req.MaxColonne);
     if (!out.store.alloca(static_cast<std::int32_t>(capacita)))
         return fallisci(EsitoCruciverba::Fallito, "Memoria Insufficiente:",
                         {"", "Memoria insufficiente per le colonne del cruciverba", "", ""});
@@ -332,8 +344,8 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
         // Every system integral and none dropped: each has its place in the store.
         diretto = tutteIntegrali && !elimina && posto <= capacita;
         if (lavori.size() > 1)
-            anticipo = std::make_unique<Anticipo>(std::move(lavori), thread, stop, diretto ? &out.store : nullptr,
-                                                  std::move(inizi));
+            anticipo = std::make_unique<Anticipo>(std::move(lavori), thread, stop,
+                                                  diretto ? &out.store : nullptr, std::move(inizi));
         else
             diretto = false;
     }
@@ -346,8 +358,7 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
             const std::int32_t prima = out.NumColonne;
             std::string descrizione;
             for (const RunLinea& run : runLinea(g, l)) {
-                if (stop.stop_requested())
-                    return fallisci(EsitoCruciverba::Interrotto, "", {});
+                if (stop.stop_requested()) return fallisci(EsitoCruciverba::Interrotto, "", {});
                 if (run.sistema()) {
                     ++out.ContaSistemi;
                     const int tipo = tipoLinea(g, s.direzione, run.numeri, run.fisse);
@@ -359,29 +370,35 @@ RisultatoCruciverba sviluppaCruciverba(const RichiestaCruciverba& req, const Pro
                             e = anticipo->prendi(integrali++);
                         } else {
                             base.StatoNumeriPronostico = run.stati;
-                            base.MaxColonne = static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
+                            base.MaxColonne =
+                                static_cast<std::int32_t>(binomiale(run.numeri, 6) + 1);
                             e = sviluppaColonne(base, {}, stop);
                         }
                         if (e.interrotto) {
-                            if (stop.stop_requested()) return fallisci(EsitoCruciverba::Interrotto, "", {});
+                            if (stop.stop_requested())
+                                return fallisci(EsitoCruciverba::Interrotto, "", {});
                             return fallisci(EsitoCruciverba::Fallito, "Sviluppo non riuscito:",
                                             {"", e.dettaglio, e.dettaglio2, ""});
                         }
-                        if (diretto) out.NumColonne += e.NumColonne;  // already in their place
-                        else for (std::int32_t j = 1; j <= e.NumColonne; ++j)
-                            if (!accoda(e.store.colonna(j))) return pieno();
+                        if (diretto)
+                            out.NumColonne += e.NumColonne;  // already in their place
+                        else
+                            for (std::int32_t j = 1; j <= e.NumColonne; ++j)
+                                if (!accoda(e.store.colonna(j))) return pieno();
                     } else if (tipo > 0) {
                         const int N = run.numeri - run.fisse, F = run.fisse;
                         const std::string k = chiaveLinea(tipo, N, F);
                         EsitoChiave ek;
                         ek.NumFisseRidotto = F;
                         std::vector<Colonna> col;
-                        const EsitoRicerca r = req.cerca ? cercaNelCatalogo(ek, k, run.stati, req.cerca, col)
-                                                         : EsitoRicerca::No;
+                        const EsitoRicerca r =
+                            req.cerca ? cercaNelCatalogo(ek, k, run.stati, req.cerca, col)
+                                      : EsitoRicerca::No;
                         if (r != EsitoRicerca::Si) {
                             if (!ek.avvisoTitolo.empty()) {
                                 std::array<std::string, 4> righe{};
-                                for (std::size_t i = 0; i < 4 && i < ek.avvisoRighe.size(); ++i) righe[i] = ek.avvisoRighe[i];
+                                for (std::size_t i = 0; i < 4 && i < ek.avvisoRighe.size(); ++i)
+                                    righe[i] = ek.avvisoRighe[i];
                                 return fallisci(EsitoCruciverba::Mancante, ek.avvisoTitolo, righe);
                             }
                             std::string chiaveIntera = k.size() < 11 ? k + "V01" : k;

@@ -22,10 +22,10 @@ class DataRoot;
 
 struct RichiestaCruciverba {
     StatoCruciverba schema;
-    std::int32_t MaxColonne = 0;       // the store's capacity
-    std::int64_t totalePrevisto = 0;   // `TotaleColonneCruciverba`
-    CercaCatalogo cerca;               // the catalogue lookup
-    unsigned thread = 0;               // engine workers; 0 = every core
+    std::int32_t MaxColonne = 0;      // the store's capacity
+    std::int64_t totalePrevisto = 0;  // `TotaleColonneCruciverba`
+    CercaCatalogo cerca;              // the catalogue lookup
+    unsigned thread = 0;              // engine workers; 0 = every core
 };
 
 enum class EsitoCruciverba {

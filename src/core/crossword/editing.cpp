@@ -36,7 +36,9 @@ void perLinea(const StatoCruciverba& g, int r, int c, int dr, int dc, int minimo
     if (!dentro(sr, sc)) return;
     if (minimo > 0) {
         int n = 0;
-        for (int a = sr, b = sc; dentro(a, b) && !nera(g.cellaValore(a, b)) && n < minimo; a += dr, b += dc) ++n;
+        for (int a = sr, b = sc; dentro(a, b) && !nera(g.cellaValore(a, b)) && n < minimo;
+             a += dr, b += dc)
+            ++n;
         if (n < minimo) return;
     }
     for (int a = sr, b = sc; dentro(a, b) && !nera(g.cellaValore(a, b)); a += dr, b += dc) f(a, b);
@@ -67,8 +69,10 @@ NumeriUsati numeriUsati(const StatoCruciverba& g, int r, int c) {
     if (r < 0 || c < 0 || r >= g.GrigliaRighe || c >= g.GrigliaColonne) return u;
     perOgniLinea(g, r, c, [&](int a, int b) {
         const int v = g.cellaValore(a, b);
-        if (v >= 0 && v <= 90) u[static_cast<std::size_t>(v)] = 1;
-        else if (v >= 101 && v <= 190) u[static_cast<std::size_t>(v - 100)] = 2;
+        if (v >= 0 && v <= 90)
+            u[static_cast<std::size_t>(v)] = 1;
+        else if (v >= 101 && v <= 190)
+            u[static_cast<std::size_t>(v - 100)] = 2;
     });
     return u;
 }
@@ -97,8 +101,10 @@ QuantitaNumeri quantitaNumeri(const StatoCruciverba& g) {
     for (int r = 0; r < g.GrigliaRighe; ++r)
         for (int c = 0; c < g.GrigliaColonne; ++c) {
             const int v = g.cellaValore(r, c);
-            if (v >= 0 && v <= 90) ++q.quantita[static_cast<std::size_t>(v)];
-            else if (v >= 101 && v <= 190) ++q.quantita[static_cast<std::size_t>(v - 100)];
+            if (v >= 0 && v <= 90)
+                ++q.quantita[static_cast<std::size_t>(v)];
+            else if (v >= 101 && v <= 190)
+                ++q.quantita[static_cast<std::size_t>(v - 100)];
         }
     for (int n = 1; n <= 90; ++n) q.presenti += q.quantita[static_cast<std::size_t>(n)] > 0;
     return q;

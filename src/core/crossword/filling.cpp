@@ -23,8 +23,8 @@ int fisseSelezione(const SelezioneNumeri& s) {
     return n;
 }
 
-EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo, const SelezioneNumeri& frequenze,
-                               PortableRandom& rnd) {
+EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo,
+                               const SelezioneNumeri& frequenze, PortableRandom& rnd) {
     EsitoRiempimento e;
     const SelezioneNumeri& sel = g.SelezioneCasuale;
     if (modo != ModoRiempimento::Vuote) svuotaNumeri(g);
@@ -106,7 +106,8 @@ SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni, std::
         std::int32_t best = M;
         int preso = 0;
         for (int n = 1; n <= 90; ++n)
-            if (segni[static_cast<std::size_t>(n)] == 0 && conta[static_cast<std::size_t>(n)] < best)
+            if (segni[static_cast<std::size_t>(n)] == 0 &&
+                conta[static_cast<std::size_t>(n)] < best)
                 best = conta[static_cast<std::size_t>(n)], preso = n;
         if (preso) conta[static_cast<std::size_t>(preso)] = M;
         return preso;
@@ -121,9 +122,11 @@ SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni, std::
         std::int32_t best = 0;
         int preso = 0;
         for (int n = 1; n <= 90; ++n)
-            if (segni[static_cast<std::size_t>(n)] == 0 && conta[static_cast<std::size_t>(n)] > best)
+            if (segni[static_cast<std::size_t>(n)] == 0 &&
+                conta[static_cast<std::size_t>(n)] > best)
                 best = conta[static_cast<std::size_t>(n)], preso = n;
-        if (preso) segni[static_cast<std::size_t>(preso)] = 1, conta[static_cast<std::size_t>(preso)] = 0;
+        if (preso)
+            segni[static_cast<std::size_t>(preso)] = 1, conta[static_cast<std::size_t>(preso)] = 0;
     }
     conta = copia;
     for (int k = 0; k < meno; ++k) {
@@ -131,7 +134,8 @@ SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni, std::
         if (p) segni[static_cast<std::size_t>(p)] = 1;
     }
     SelezioneNumeri out{};
-    for (int n = 1; n <= 90; ++n) at(out, n) = static_cast<std::uint8_t>(segni[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= 90; ++n)
+        at(out, n) = static_cast<std::uint8_t>(segni[static_cast<std::size_t>(n)]);
     return out;
 }
 
@@ -140,14 +144,23 @@ void modificaCellaCasuale(SelezioneNumeri& s, int r, int c, int azione) {
     auto& v = s[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     const int fisse = fisseSelezione(s);
     switch (azione) {
-    case 0: v = v == 0 ? 1 : 0; break;
-    case 1: v = 1; break;
-    case 2: v = fisse > 2 ? 0 : 2; break;
-    case 3: v = 0; break;
-    case 4:
-        if (fisse < 3) v = 2;
-        break;
-    default: break;
+        case 0:
+            v = v == 0 ? 1 : 0;
+            break;
+        case 1:
+            v = 1;
+            break;
+        case 2:
+            v = fisse > 2 ? 0 : 2;
+            break;
+        case 3:
+            v = 0;
+            break;
+        case 4:
+            if (fisse < 3) v = 2;
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "core/stats/statistical_forecast.h"  // saltoMediaFrequenza, shared with the forecast
 #include "core/base/column_store.h"
 #include "core/crossword/crossword_state.h"
+#include "core/stats/statistical_forecast.h"  // saltoMediaFrequenza, shared with the forecast
 
 namespace klb {
 
 class PortableRandom;
 
-using SelezioneNumeri = std::array<std::array<std::uint8_t, 10>, 9>;  // (row, column): 10 row + column + 1
+using SelezioneNumeri =
+    std::array<std::array<std::uint8_t, 10>, 9>;  // (row, column): 10 row + column + 1
 
 enum class ModoRiempimento {
     Pronostico,  // "Pronostico casuale": every cell that is not black is emptied first
@@ -30,16 +31,17 @@ struct EsitoRiempimento {
     std::int32_t piazzati = 0;
 };
 // `frequenze` is read only in the frequency mode.
-EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo, const SelezioneNumeri& frequenze,
-                               PortableRandom& rnd);
+EsitoRiempimento riempiGriglia(StatoCruciverba& g, ModoRiempimento modo,
+                               const SelezioneNumeri& frequenze, PortableRandom& rnd);
 
 // `sceltaPerFrequenza``: per number the draws of `estrazioni` (the first
 // `NumColVincenti`) holding it; the medium-frequency numbers first, then the
 // most frequent among the rest, then the least frequent; the fixed numbers
 // of the selection stay fixed. A pass that finds no free number chooses
 // nothing.
-SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni, std::int32_t NumColVincenti,
-                                   const SelezioneNumeri& selezione, int piu, int media, int meno);
+SelezioneNumeri sceltaPerFrequenza(const std::vector<Colonna>& estrazioni,
+                                   std::int32_t NumColVincenti, const SelezioneNumeri& selezione,
+                                   int piu, int media, int meno);
 // The three counts with the fixed numbers stay within 90 numbers.
 bool sceltaAmmessa(const SelezioneNumeri& selezione, int piu, int media, int meno);
 int fisseSelezione(const SelezioneNumeri& s);

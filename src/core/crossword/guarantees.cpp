@@ -7,13 +7,18 @@
 namespace klb {
 
 namespace {
-constexpr const char* kCombo[] = {"Integrale", "5 con 6 estratti", "4 con 6 estratti", "3 con 6 estratti",
-                                  "5 con 5 estratti", "4 con 4 estratti", "3 con 3 estratti"};
-constexpr const char* kClasse[] = {"Integrale        ", "5 con 6 Numeri ", "4 con 6 Numeri ", "3 con 6 Numeri ",
-                                   "5 con 5 Numeri ", "4 con 4 Numeri ", "3 con 3 Numeri "};
-constexpr const char* kReport[] = {" Garanzia integrale", " Garanzia 5 punti  su 6 Numeri",
-                                   " Garanzia 4 punti  su 6 Numeri", " Garanzia 3 punti  su 6 Numeri",
-                                   " Garanzia 5 punti  su 5 Numeri", " Garanzia 4 punti  su 4 Numeri",
+constexpr const char* kCombo[] = {"Integrale",        "5 con 6 estratti", "4 con 6 estratti",
+                                  "3 con 6 estratti", "5 con 5 estratti", "4 con 4 estratti",
+                                  "3 con 3 estratti"};
+constexpr const char* kClasse[] = {"Integrale        ", "5 con 6 Numeri ", "4 con 6 Numeri ",
+                                   "3 con 6 Numeri ",   "5 con 5 Numeri ", "4 con 4 Numeri ",
+                                   "3 con 3 Numeri "};
+constexpr const char* kReport[] = {" Garanzia integrale",
+                                   " Garanzia 5 punti  su 6 Numeri",
+                                   " Garanzia 4 punti  su 6 Numeri",
+                                   " Garanzia 3 punti  su 6 Numeri",
+                                   " Garanzia 5 punti  su 5 Numeri",
+                                   " Garanzia 4 punti  su 4 Numeri",
                                    " Garanzia 3 punti  su 3 Numeri"};
 bool valido(int t) { return t >= 0 && t <= 6; }
 }  // namespace
@@ -22,10 +27,13 @@ std::string voceCombo(int t) { return valido(t) ? kCombo[t] : ""; }
 std::string voceClasse(int t) { return valido(t) ? kClasse[t] : ""; }
 std::string testoGaranziaTipo(int t) { return valido(t) ? kReport[t] : ""; }
 std::string testoGaranzia(const StatoCruciverba& g, int i) {
-    return i >= 0 && i <= 6 ? testoGaranziaTipo(g.GaranzieCruciverba[static_cast<std::size_t>(i)]) : "";
+    return i >= 0 && i <= 6 ? testoGaranziaTipo(g.GaranzieCruciverba[static_cast<std::size_t>(i)])
+                            : "";
 }
 std::string testoGaranziaClasse(const StatoCruciverba& g, int i) {
-    return i >= 0 && i <= 80 ? testoGaranziaTipo(g.TipoSistemaCruciverba[static_cast<std::size_t>(i)]) : "";
+    return i >= 0 && i <= 80
+               ? testoGaranziaTipo(g.TipoSistemaCruciverba[static_cast<std::size_t>(i)])
+               : "";
 }
 int tipoDaVoceClasse(const std::string& voce) {
     for (int t = 0; t <= 6; ++t)
@@ -41,14 +49,19 @@ std::int64_t colonneLinea(int n, int k, int f) {
 int tipoLinea(const StatoCruciverba& g, int d, int n, int f) {
     int k = -1;
     switch (g.ModoCruciverba) {
-    case modo::kGlobale: k = g.GaranzieCruciverba[5]; break;
-    case modo::kNormale: k = d >= 1 && d <= 4 ? g.GaranzieCruciverba[static_cast<std::size_t>(d)] : 0; break;
-    case modo::kAvanzata: {
-        const int r = rigaClasse(n, f);
-        k = r ? g.TipoSistemaCruciverba[static_cast<std::size_t>(r)] : 0;
-        break;
-    }
-    default: return -1;
+        case modo::kGlobale:
+            k = g.GaranzieCruciverba[5];
+            break;
+        case modo::kNormale:
+            k = d >= 1 && d <= 4 ? g.GaranzieCruciverba[static_cast<std::size_t>(d)] : 0;
+            break;
+        case modo::kAvanzata: {
+            const int r = rigaClasse(n, f);
+            k = r ? g.TipoSistemaCruciverba[static_cast<std::size_t>(r)] : 0;
+            break;
+        }
+        default:
+            return -1;
     }
     // A kind a file could bring beyond 0..6 counts as integral.
     return valido(k) ? k : 0;
@@ -62,7 +75,9 @@ TotaliCruciverba totaliColonne(const StatoCruciverba& g, const ConteggioLinee& c
         const int Kd = kind(g.GaranzieCruciverba[static_cast<std::size_t>(d)]);
         for (int n = 6; n <= 28; ++n)
             for (int f = 0; f <= 3; ++f) {
-                const std::int64_t a = c.perDirezione[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)][static_cast<std::size_t>(f)];
+                const std::int64_t a =
+                    c.perDirezione[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)]
+                                  [static_cast<std::size_t>(f)];
                 if (!a) continue;
                 t.perDirezione[static_cast<std::size_t>(d)] += a * colonneLinea(n, Kd, f);
                 t.globale += a * colonneLinea(n, K5, f);
@@ -71,7 +86,8 @@ TotaliCruciverba totaliColonne(const StatoCruciverba& g, const ConteggioLinee& c
     t.classi.fill(-1);
     for (int n = 6; n <= 28; ++n)
         for (int f = 0; f <= 3; ++f) {
-            const std::int64_t q = c.classi[static_cast<std::size_t>(n)][static_cast<std::size_t>(f)];
+            const std::int64_t q =
+                c.classi[static_cast<std::size_t>(n)][static_cast<std::size_t>(f)];
             const int r = rigaClasse(n, f);
             if (!q) continue;
             const int k = r ? kind(g.TipoSistemaCruciverba[static_cast<std::size_t>(r)]) : 0;
@@ -83,15 +99,25 @@ TotaliCruciverba totaliColonne(const StatoCruciverba& g, const ConteggioLinee& c
     // ones whose direction or global kind says otherwise.
     for (const auto& a : c.altre) {
         const int d = a[0], n = a[1], f = a[2];
-        t.perDirezione[static_cast<std::size_t>(d)] += colonneLinea(n, kind(g.GaranzieCruciverba[static_cast<std::size_t>(d)]), f);
+        t.perDirezione[static_cast<std::size_t>(d)] +=
+            colonneLinea(n, kind(g.GaranzieCruciverba[static_cast<std::size_t>(d)]), f);
         t.globale += colonneLinea(n, K5, f);
         t.avanzata += colonneLinea(n, 0, f);
     }
     switch (g.ModoCruciverba) {
-    case modo::kGlobale: t.totale = t.globale; break;
-    case modo::kNormale: t.totale = t.perDirezione[1] + t.perDirezione[2] + t.perDirezione[3] + t.perDirezione[4]; break;
-    case modo::kAvanzata: t.totale = t.avanzata; break;
-    default: t.totale = 0; break;
+        case modo::kGlobale:
+            t.totale = t.globale;
+            break;
+        case modo::kNormale:
+            t.totale =
+                t.perDirezione[1] + t.perDirezione[2] + t.perDirezione[3] + t.perDirezione[4];
+            break;
+        case modo::kAvanzata:
+            t.totale = t.avanzata;
+            break;
+        default:
+            t.totale = 0;
+            break;
     }
     return t;
 }

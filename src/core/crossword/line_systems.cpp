@@ -9,7 +9,8 @@ std::vector<SezioneGriglia> sezioniGriglia(const StatoCruciverba& g) {
     auto linea = [&](int record, int r0, int c0, int dr, int dc) {
         LineaGriglia l;
         l.record = record;
-        for (int r = r0, c = c0; r >= 0 && r < R && c >= 0 && c < C; r += dr, c += dc) l.celle.push_back({r, c});
+        for (int r = r0, c = c0; r >= 0 && r < R && c >= 0 && c < C; r += dr, c += dc)
+            l.celle.push_back({r, c});
         return l;
     };
     SezioneGriglia s1{1000, 2, {}};
@@ -97,7 +98,8 @@ ConteggioLinee contaSistemi(const StatoCruciverba& g) {
                     k.altre.push_back({s.direzione, run.numeri, run.fisse});
                     continue;
                 }
-                const auto n = static_cast<std::size_t>(run.numeri), f = static_cast<std::size_t>(run.fisse);
+                const auto n = static_cast<std::size_t>(run.numeri),
+                           f = static_cast<std::size_t>(run.fisse);
                 ++k.perDirezione[d][n][f];
                 ++k.classi[n][f];
             }
@@ -116,8 +118,10 @@ std::array<std::int32_t, 91> numeriCruciverba(const StatoCruciverba& g) {
     for (int c = 0; c < g.GrigliaColonne; ++c)
         for (int r = 0; r < g.GrigliaRighe; ++r) {
             const int v = g.cellaValore(r, c);
-            if (v >= 1 && v <= 90) stati[static_cast<std::size_t>(v)] = 1;
-            else if (v >= 101 && v <= 190) stati[static_cast<std::size_t>(v - 100)] = 2;
+            if (v >= 1 && v <= 90)
+                stati[static_cast<std::size_t>(v)] = 1;
+            else if (v >= 101 && v <= 190)
+                stati[static_cast<std::size_t>(v - 100)] = 2;
         }
     return stati;
 }

@@ -17,7 +17,7 @@ namespace klb {
 
 // Directions: 1 horizontal, 2 vertical, 3 main diagonals, 4 secondary.
 struct LineaGriglia {
-    int record = 0;  // its number in the developed-crossword file
+    int record = 0;                          // its number in the developed-crossword file
     std::vector<std::pair<int, int>> celle;  // (row, column) in walk order
 };
 struct SezioneGriglia {
@@ -34,8 +34,8 @@ std::vector<SezioneGriglia> sezioniGriglia(const StatoCruciverba& g);
 // One run of number cells of a grid line.
 struct RunLinea {
     std::array<std::int32_t, 91> stati{};  // 1 in play, 2 fixed (the last cell of a number wins)
-    int celle = 0, celleFisse = 0;          // cells, and fixed cells among them
-    int numeri = 0, fisse = 0;              // distinct numbers, and fixed ones among them
+    int celle = 0, celleFisse = 0;         // cells, and fixed cells among them
+    int numeri = 0, fisse = 0;             // distinct numbers, and fixed ones among them
     bool sistema() const { return numeri >= 6; }  // a line system
 };
 // The runs of at least six cells along a grid line.
@@ -58,7 +58,7 @@ struct ConteggioLinee {
     // [direction 1..4][n 6..28][f 0..3]
     std::array<std::array<std::array<std::int32_t, 4>, 29>, 5> perDirezione{};
     std::array<std::array<std::int32_t, 4>, 29> classi{};  // `QuantitaClassi`
-    std::array<std::int32_t, 5> totale{};                 // per direction; [0] all
+    std::array<std::int32_t, 5> totale{};                  // per direction; [0] all
     // Line systems outside the class table, by direction, with their (n, f).
     std::vector<std::array<int, 3>> altre;  // direction, n, f
 };

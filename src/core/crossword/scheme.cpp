@@ -41,7 +41,9 @@ public:
     int letti = 0;
 
 private:
-    static bool separatore(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t'; }
+    static bool separatore(char c) {
+        return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t';
+    }
     std::string_view t_;
     std::size_t p_ = 0;
 };
@@ -79,7 +81,8 @@ std::string testoSchema(const StatoCruciverba& g) {
     riga(p(g.EliminaColonneUguali));
     riga(p(g.QuoteSistema));
     for (int a = 0; a < 9; ++a)
-        for (int b = 0; b < 10; ++b) riga(p(g.SelezioneCasuale[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]));
+        for (int b = 0; b < 10; ++b)
+            riga(p(g.SelezioneCasuale[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]));
     riga(p(g.Slider[0]) + p(g.Slider[1]) + p(g.Slider[2]));
     riga(p(g.HScrQuota));
     for (int k = 0; k < 8; ++k) riga("0");
@@ -90,7 +93,8 @@ std::string scriviSchema(const DataRoot& dati, StatoCruciverba& g, const std::st
     if (!nomeValido(nome)) return "Nome non valido: \"" + nome + "\"";
     AtomicFile f(fileSchema(dati, nome));
     f.write(testoSchema(g));
-    if (!f.commit()) return f.error().empty() ? "Salvataggio non riuscito: " + nome + ".sck" : f.error();
+    if (!f.commit())
+        return f.error().empty() ? "Salvataggio non riuscito: " + nome + ".sck" : f.error();
     g.NomeSchemaCruciverba = nome;
     return "";
 }
@@ -103,9 +107,13 @@ std::string leggiSchemaDaTesto(std::string_view bytes, StatoCruciverba& out) {
     auto leggi = [&](const char* cosa, long long lo, long long hi) -> std::optional<long long> {
         if (!errore.empty()) return std::nullopt;
         auto x = v.prossimo();
-        if (!v.errore.empty()) errore = v.errore + " (" + cosa + ")";
-        else if (!x) errore = std::string("file interrotto prima di: ") + cosa;
-        else if (*x < lo || *x > hi) errore = std::string("valore fuori misura in: ") + cosa + " (" + std::to_string(*x) + ")";
+        if (!v.errore.empty())
+            errore = v.errore + " (" + cosa + ")";
+        else if (!x)
+            errore = std::string("file interrotto prima di: ") + cosa;
+        else if (*x < lo || *x > hi)
+            errore =
+                std::string("valore fuori misura in: ") + cosa + " (" + std::to_string(*x) + ")";
         if (!errore.empty()) return std::nullopt;
         return x;
     };
@@ -128,8 +136,8 @@ std::string leggiSchemaDaTesto(std::string_view bytes, StatoCruciverba& out) {
             // be played.
             const long long c0 = *x;
             if (!(c0 == 0 || cellaNumero(static_cast<int>(c0)) || c0 >= cellaCruciverba::kNera))
-                return "cella non valida (riga " + std::to_string(r + 1) + ", colonna " + std::to_string(c + 1) +
-                       "): " + std::to_string(c0);
+                return "cella non valida (riga " + std::to_string(r + 1) + ", colonna " +
+                       std::to_string(c + 1) + "): " + std::to_string(c0);
             g.imposta(r, c, static_cast<int>(c0));
         }
     auto m = leggi("modo", 0, 255);
@@ -141,7 +149,8 @@ std::string leggiSchemaDaTesto(std::string_view bytes, StatoCruciverba& out) {
         g.TipoSistemaCruciverba[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*x);
     }
     g.TipoSistemaCruciverba[0] = 0;
-    auto d1 = leggi("diagonali", 0, 255), d2 = leggi("diagonali", 0, 255), el = leggi("colonne uguali", 0, 255);
+    auto d1 = leggi("diagonali", 0, 255), d2 = leggi("diagonali", 0, 255),
+         el = leggi("colonne uguali", 0, 255);
     auto q = leggi("quote", -2147483648LL, 2147483647LL);
     if (!errore.empty()) return errore;
     g.DiagPrincipali = *d1 ? 1 : 0;
@@ -152,12 +161,14 @@ std::string leggiSchemaDaTesto(std::string_view bytes, StatoCruciverba& out) {
         for (int b = 0; b < 10; ++b) {
             auto x = leggi("selezione", 0, 255);
             if (!x) return errore;
-            g.SelezioneCasuale[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(*x > 2 ? 0 : *x);
+            g.SelezioneCasuale[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                static_cast<std::uint8_t>(*x > 2 ? 0 : *x);
         }
     for (int k = 0; k < 3; ++k) {
         auto x = leggi("cursori", -2147483648LL, 2147483647LL);
         if (!x) return errore;
-        if (*x >= 0 && *x < 91) g.Slider[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*x);
+        if (*x >= 0 && *x < 91)
+            g.Slider[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*x);
     }
     auto h = leggi("quote", -2147483648LL, 2147483647LL);
     if (!h) return errore;
@@ -195,8 +206,10 @@ std::vector<VoceSchema> elencoSchemi(const DataRoot& dati) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dati.resolve("andor"), ec)) {
         std::string n = e.path().filename().string();
-        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".sck") != 0 || !e.is_regular_file(ec)) continue;
+        std::transform(n.begin(), n.end(), n.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".sck") != 0 || !e.is_regular_file(ec))
+            continue;
         files.push_back({n.substr(0, n.size() - 4), e.path()});
     }
     std::sort(files.begin(), files.end());
@@ -240,7 +253,8 @@ std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
     std::error_code ec;
     const auto p = fileSchema(dati, nome);
     if (!std::filesystem::exists(p, ec)) return "";
-    if (!std::filesystem::remove(p, ec) || ec) return "Impossibile eliminare il file " + nome + ".sck: " + ec.message();
+    if (!std::filesystem::remove(p, ec) || ec)
+        return "Impossibile eliminare il file " + nome + ".sck: " + ec.message();
     return "";
 }
 
@@ -248,8 +262,11 @@ bool scriviSelezioneCasuale(const DataRoot& dati, const StatoCruciverba& g, std:
     std::string s;
     for (int a = 0; a < 9; ++a)
         for (int b = 0; b < 10; ++b)
-            s += RecordWriter::printed(g.SelezioneCasuale[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]) + "\r\n";
-    std::string r = RecordWriter::printed(g.Slider[0]) + RecordWriter::printed(g.Slider[1]) + RecordWriter::printed(g.Slider[2]);
+            s += RecordWriter::printed(
+                     g.SelezioneCasuale[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]) +
+                 "\r\n";
+    std::string r = RecordWriter::printed(g.Slider[0]) + RecordWriter::printed(g.Slider[1]) +
+                    RecordWriter::printed(g.Slider[2]);
     r.append(14 - r.size() % 14, ' ');
     s += r + RecordWriter::printed(quote) + "\r\n";
     s += RecordWriter::printed(g.HScrQuota) + "\r\n";
@@ -268,7 +285,8 @@ void leggiSelezioneCasuale(const DataRoot& dati, StatoCruciverba& g, std::int32_
         for (int k = 0; k < 10; ++k) {
             auto x = v.prossimo();
             if (!x || !v.errore.empty() || *x < 0 || *x > 255) return vuota();
-            sel[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(*x > 2 ? 0 : *x);
+            sel[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] =
+                static_cast<std::uint8_t>(*x > 2 ? 0 : *x);
         }
     g.SelezioneCasuale = sel;
     std::array<std::optional<long long>, 5> resto;
@@ -277,10 +295,14 @@ void leggiSelezioneCasuale(const DataRoot& dati, StatoCruciverba& g, std::int32_
         if (!v.errore.empty()) return;
     }
     for (int k = 0; k < 3; ++k)
-        if (resto[static_cast<std::size_t>(k)] && *resto[static_cast<std::size_t>(k)] >= 0 && *resto[static_cast<std::size_t>(k)] < 91)
-            g.Slider[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*resto[static_cast<std::size_t>(k)]);
-    if (resto[3] && *resto[3] >= 1 && *resto[3] <= 1000) quote = static_cast<std::int32_t>(*resto[3]);
-    if (resto[4]) g.HScrQuota = *resto[4] < 1 || *resto[4] > 1000 ? 1 : static_cast<std::int32_t>(*resto[4]);
+        if (resto[static_cast<std::size_t>(k)] && *resto[static_cast<std::size_t>(k)] >= 0 &&
+            *resto[static_cast<std::size_t>(k)] < 91)
+            g.Slider[static_cast<std::size_t>(k)] =
+                static_cast<std::int32_t>(*resto[static_cast<std::size_t>(k)]);
+    if (resto[3] && *resto[3] >= 1 && *resto[3] <= 1000)
+        quote = static_cast<std::int32_t>(*resto[3]);
+    if (resto[4])
+        g.HScrQuota = *resto[4] < 1 || *resto[4] > 1000 ? 1 : static_cast<std::int32_t>(*resto[4]);
 }
 
 std::pair<double, double> leggiColoriStampa(const DataRoot& dati) {

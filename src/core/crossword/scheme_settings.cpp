@@ -23,7 +23,8 @@ bool impostaGaranzia(StatoCruciverba& g, int direzione, int tipo) {
 }
 
 bool impostaTipoClasse(StatoCruciverba& g, int riga, int tipo) {
-    if (g.ModoCruciverba != modo::kAvanzata || riga < 1 || riga > 80 || tipo < 0 || tipo > 6) return false;
+    if (g.ModoCruciverba != modo::kAvanzata || riga < 1 || riga > 80 || tipo < 0 || tipo > 6)
+        return false;
     g.TipoSistemaCruciverba[static_cast<std::size_t>(riga)] = static_cast<std::uint8_t>(tipo);
     g.CruciverbaDaSviluppare = 1;
     return true;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/develop/catalogue_fit.h"
-#include "core/develop/orthogonal_codes.h"
 #include "core/base/currency.h"
 #include "core/base/datapaths.h"
 #include "core/base/portable_random.h"
+#include "core/develop/catalogue_fit.h"
+#include "core/develop/orthogonal_codes.h"
 
 namespace klb {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/develop/catalogue_fit.h"
-#include "core/reduced/lookup.h"
 #include "core/base/binomial.h"
 #include "core/base/column_store.h"
+#include "core/develop/catalogue_fit.h"
+#include "core/reduced/lookup.h"
 
 namespace klb {
 

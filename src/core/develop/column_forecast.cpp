@@ -47,9 +47,9 @@ int numeriInGioco(const DatiSviluppo& r, int* fisse) {
 int colonneFiltroPiene(const DatiSviluppo& r) {
     if (r.condizioni.CondAttiva[0] != 1) return 0;
     const ColonneFiltro& c = r.filtri.colonne;
-    const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, c.NumColFiltro)),
-                                         c.ColFiltroNumeri.size() > 0 ? c.ColFiltroNumeri.size() - 1
-                                                                      : 0);
+    const auto n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, c.NumColFiltro)),
+                              c.ColFiltroNumeri.size() > 0 ? c.ColFiltroNumeri.size() - 1 : 0);
     int piene = 0;
     for (std::size_t j = 1; j <= n; ++j) {
         const auto& col = c.ColFiltroNumeri[j];

@@ -40,11 +40,11 @@ constexpr int kNumeriMinimiPrevisione = 8;
 // Why a forecast is not available.
 enum class MotivoPrevisione {
     Disponibile,
-    SistemaCaricato,   // the system was opened from its files
-    NonIntegrale,      // a development type other than integral
-    DifferenzaColonne, // the column-difference option is in force
-    PochiNumeri,       // fewer than 8 numbers in play
-    TroppeFisse,       // seven or more fixed numbers
+    SistemaCaricato,    // the system was opened from its files
+    NonIntegrale,       // a development type other than integral
+    DifferenzaColonne,  // the column-difference option is in force
+    PochiNumeri,        // fewer than 8 numbers in play
+    TroppeFisse,        // seven or more fixed numbers
 };
 
 struct EsitoPrevisione {
@@ -71,8 +71,8 @@ struct RisultatoPrevisione {
 };
 
 // The engine: the sampling run on a snapshot. Any thread.
-using MotorePrevisione = std::function<EsitoPrevisione(const DatiSviluppo&, const ProgressSink&,
-                                                       std::stop_token)>;
+using MotorePrevisione =
+    std::function<EsitoPrevisione(const DatiSviluppo&, const ProgressSink&, std::stop_token)>;
 
 // round-half-even(totale x accettati / campioni), exact in 64 bits, capped at
 // `totale`.

@@ -120,7 +120,8 @@ void IndiceCopertura::aggiungi(const std::uint8_t* col) {
 bool IndiceCopertura::tocca(const std::uint8_t* numeri, int k) const {
     if (m_ == 0 || k < t_ || k > 6) return false;
     for (unsigned mask = 0; mask < (1u << k); ++mask)
-        if (std::popcount(mask) == t_ && segnato(rangoMaschera(numeri, static_cast<std::uint8_t>(mask))))
+        if (std::popcount(mask) == t_ &&
+            segnato(rangoMaschera(numeri, static_cast<std::uint8_t>(mask))))
             return true;
     return false;
 }

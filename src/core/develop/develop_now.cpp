@@ -75,12 +75,12 @@ MotoriSviluppo motoriProgramma(const DataRoot& dati) {
     // The main engine takes every road of a development under conditions;
     // with nothing in play an orthogonal code adopts or builds its system.
     m.principale = [cerca = catalogoDi(dati)](const DatiSviluppo& d, EsitoSviluppo& e,
-                                               const ProgressSink& sink, std::stop_token stop) {
+                                              const ProgressSink& sink, std::stop_token stop) {
         e = sviluppaSistema(d, cerca, sink, std::move(stop));
         return esitoDi(e);
     };
     m.ortogonale = [cerca = catalogoDi(dati)](const DatiSviluppo& d, EsitoSviluppo& e,
-                                               const ProgressSink& sink, std::stop_token stop) {
+                                              const ProgressSink& sink, std::stop_token stop) {
         e = sviluppaOrtogonale(d, cerca, sink, std::move(stop));
         return esitoDi(e);
     };

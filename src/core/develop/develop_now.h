@@ -39,11 +39,11 @@ using Motore = std::function<EsitoMotore(const DatiSviluppo&, EsitoSviluppo&, co
 
 // The engines known to the program; an empty one is not available.
 struct MotoriSviluppo {
-    Motore ricalcolo;   // `SvilRicalcolaSistema`: a saved system under changed conditions
-    Motore principale;  // `SviluppoS`: the column development engine
-    Motore riduzione;   // `SwiluppoRid`: the percentage reduction
-    Motore ortogonale;  // `SviluppoOrtogonale`: the orthogonal covering
-    Motore mescola;     // `rimescolaColonne``: shuffle of the developed columns
+    Motore ricalcolo;             // `SvilRicalcolaSistema`: a saved system under changed conditions
+    Motore principale;            // `SviluppoS`: the column development engine
+    Motore riduzione;             // `SwiluppoRid`: the percentage reduction
+    Motore ortogonale;            // `SviluppoOrtogonale`: the orthogonal covering
+    Motore mescola;               // `rimescolaColonne``: shuffle of the developed columns
     MotorePrevisione previsione;  // `CalcoloPrevisione`: the column-count forecast
 };
 

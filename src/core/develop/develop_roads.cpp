@@ -5,11 +5,11 @@
 #include <cstring>
 #include <optional>
 
+#include "core/base/binomial.h"
 #include "core/conditions/values_incremental.h"
 #include "core/develop/active_conditions.h"
 #include "core/develop/coverage.h"
 #include "core/develop/engine_subsets.h"
-#include "core/base/binomial.h"
 
 namespace klb {
 
@@ -131,7 +131,8 @@ bool GiudiceColonne::accettaAltra(const Colonna& col) {
     // (a saved system in order shares five) are kept; only the rest are
     // placed, as the enumeration builds them once per prefix.
     int k = 0;
-    while (k < validi_ && posti_[static_cast<std::size_t>(k)] == col[static_cast<std::size_t>(k)]) ++k;
+    while (k < validi_ && posti_[static_cast<std::size_t>(k)] == col[static_cast<std::size_t>(k)])
+        ++k;
     for (; k < 6; ++k) {
         const std::uint8_t num = col[static_cast<std::size_t>(k)];
         if (num < 1 || num > 90 || (k > 0 && num <= col[static_cast<std::size_t>(k - 1)])) {

@@ -72,9 +72,8 @@ inline void conta(Riga& riga, std::int64_t v) {
 
 }  // namespace
 
-ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
-                                    int NumPatternPariDispari, int NumSequeleDefinite,
-                                    const FontiConteggio& f) {
+ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione, int NumPatternPariDispari,
+                                    int NumSequeleDefinite, const FontiConteggio& f) {
     ContestoConteggio k;
     k.NumPatternPariDispari = NumPatternPariDispari;
     k.NumSequeleDefinite = NumSequeleDefinite;
@@ -88,7 +87,8 @@ ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
     if (f.RitardoNumeri) k.ctx.RitardoNumeri = *f.RitardoNumeri;
     if (f.RitardoAmbate) k.ctx.RitardoAmbate = *f.RitardoAmbate;
     if (f.UguVertNumeri) k.ctx.UguVertNumeri = *f.UguVertNumeri;
-    if (f.RitardoAmbi) k.ctx.RitardoAmbi = std::span<const std::int32_t>(f.RitardoAmbi, kIndiciAmbi);
+    if (f.RitardoAmbi)
+        k.ctx.RitardoAmbi = std::span<const std::int32_t>(f.RitardoAmbi, kIndiciAmbi);
     return k;
 }
 
@@ -134,9 +134,11 @@ void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const Cont
     if (v[108] >= 0 && v[108] <= 84) ++t.DistrDiffSomme[static_cast<std::size_t>(v[108])][0];
     if (v[109] >= 0 && v[109] <= 84) ++t.DistrDiffSomme[static_cast<std::size_t>(v[109])][1];
     conta(t.DistrDecUniDiff, v[79]);
-    for (int s = 0; s < 3; ++s) conta(t.DistrSistemaDecUnita[static_cast<std::size_t>(s)], v[128 + s]);
+    for (int s = 0; s < 3; ++s)
+        conta(t.DistrSistemaDecUnita[static_cast<std::size_t>(s)], v[128 + s]);
     conta(t.DistrSistemaCifre[10], v[110]);
-    for (int d = 0; d < 10; ++d) conta(t.DistrSistemaCifre[static_cast<std::size_t>(d)], v[131 + d]);
+    for (int d = 0; d < 10; ++d)
+        conta(t.DistrSistemaCifre[static_cast<std::size_t>(d)], v[131 + d]);
 
     // Parity patterns and sequele: only those defined.
     if (f.PatternPariDispari)
@@ -154,7 +156,8 @@ void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* col, const Cont
     if (f.RitardoAmbi) {
         const auto d = ritardiAmbi(c, k.ctx.RitardoAmbi);
         for (int coppia = 1; coppia <= 15; ++coppia)
-            if (d[static_cast<std::size_t>(coppia)] >= 0 && d[static_cast<std::size_t>(coppia)] <= 5000)
+            if (d[static_cast<std::size_t>(coppia)] >= 0 &&
+                d[static_cast<std::size_t>(coppia)] <= 5000)
                 ++t.ambo(coppia, static_cast<int>(d[static_cast<std::size_t>(coppia)]));
     }
 }
@@ -163,8 +166,7 @@ void contaValoriSviluppo(TabelleSviluppo& t, const std::uint8_t* colonna,
                          const PosizioniPronostico& posizione, int NumPatternPariDispari,
                          int NumSequeleDefinite, const FontiConteggio& fonti) {
     contaValoriSviluppo(
-        t, colonna,
-        contestoConteggio(posizione, NumPatternPariDispari, NumSequeleDefinite, fonti));
+        t, colonna, contestoConteggio(posizione, NumPatternPariDispari, NumSequeleDefinite, fonti));
 }
 
 }  // namespace klb
@@ -200,8 +202,8 @@ ParametriConteggio parametriConteggio(const TabelleCondizioni& c, const ColonneF
 bool contaColonne(TabelleSviluppo& t, const std::uint8_t* colonne, std::size_t n,
                   const ParametriConteggio& p, unsigned thread, const std::stop_token& stop) {
     constexpr std::size_t kBlocco = 1 << 16;  // columns between two looks at the stop token
-    const ContestoConteggio k = contestoConteggio(p.posizione, p.NumPatternPariDispari,
-                                                  p.NumSequeleDefinite, p.fonti);
+    const ContestoConteggio k =
+        contestoConteggio(p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite, p.fonti);
     auto conta = [&](TabelleSviluppo& out, std::size_t da, std::size_t a) {
         for (std::size_t i = da; i < a; i += kBlocco) {
             if (stop.stop_requested()) return false;
@@ -232,8 +234,8 @@ bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std:
     if (righe <= 0) return true;
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!f) return false;
-    const ContestoConteggio contesto = contestoConteggio(p.posizione, p.NumPatternPariDispari,
-                                                         p.NumSequeleDefinite, p.fonti);
+    const ContestoConteggio contesto =
+        contestoConteggio(p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite, p.fonti);
     char riga[128];
     for (std::int32_t k = 0; k < righe; ++k) {
         if ((k & 0xFFFF) == 0 && stop.stop_requested()) return false;

@@ -78,9 +78,8 @@ struct ContestoConteggio {
     int NumSequeleDefinite = 0;
     FontiConteggio fonti;
 };
-ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione,
-                                    int NumPatternPariDispari, int NumSequeleDefinite,
-                                    const FontiConteggio& fonti);
+ContestoConteggio contestoConteggio(const PosizioniPronostico& posizione, int NumPatternPariDispari,
+                                    int NumSequeleDefinite, const FontiConteggio& fonti);
 
 // `contaValoriSviluppo`: `colonna` holds six numbers 1..90 ascending. The
 // values are the shared condition values (calcolaValori).

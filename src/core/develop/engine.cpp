@@ -782,7 +782,8 @@ private:
             Bit90 ammessi = maschere_ ? ammessiFiltri_ : Bit90::tutti();
             if (tabelle) {
                 ammessi = ammessi & piano_.ammessiDalleTabelle(tratti_[4]);
-                if (valori_ && !ammessi.vuoto()) ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
+                if (valori_ && !ammessi.vuoto())
+                    ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
             }
             const int mancanti = fisseInLista_.numeri - fisse_[4];
             if (fisseInLista_.numeri > 0) {
@@ -991,81 +992,80 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
     constexpr std::size_t kColonneInAttesa = std::size_t{1} << 20;
     {
         WorkerGroup lavoratori(nt, [&](unsigned) {
-                struct Fatto {
-                    std::size_t t;
-                    std::vector<Colonna> colonne;
-                };
-                std::deque<Fatto> attesa;
-                std::size_t tenute = 0;  // columns of the held tasks
-                std::vector<std::vector<Colonna>> liberi;
-                // Writes the held tasks whose rows are known; with `aspetta`,
-                // first waits until the oldest one's are.
-                auto scarica = [&](bool aspetta) {
-                    std::size_t f;
-                    {
-                        std::unique_lock lk(m);
-                        if (aspetta)
-                            cv.wait(lk, [&] { return ferma.load() || attesa.front().t < fronte; });
-                        f = fronte;
-                    }
-                    while (!attesa.empty() && attesa.front().t < f && !ferma.load()) {
-                        Fatto& x = attesa.front();
-                        if (!x.colonne.empty())
-                            std::memcpy(base + inizio[x.t] * 6, x.colonne.data(),
-                                        x.colonne.size() * 6);
-                        tenute -= x.colonne.size();
-                        // A few warm buffers are enough; more would pin memory.
-                        if (liberi.size() < 16) liberi.push_back(std::move(x.colonne));
-                        attesa.pop_front();
-                        if (scritti.fetch_add(1) + 1 == quanti) {
-                            std::lock_guard lk(m);
-                            cvCoord.notify_one();
-                        }
-                    }
-                };
-                try {
-                    Enumeratore en(piano, lista, fisso);
-                    for (;;) {
-                        if (ferma.load(std::memory_order_relaxed)) return;
-                        const std::size_t t = prossimo.fetch_add(1);
-                        if (t >= quanti) break;
-                        std::vector<Colonna> buf;
-                        if (!liberi.empty()) {
-                            buf = std::move(liberi.back());
-                            liberi.pop_back();
-                        }
-                        buf.clear();
-                        en.esegui(elenco[t], profondita, buf, ferma, esaminati);
-                        if (ferma.load()) return;
-                        {
-                            std::lock_guard lk(m);
-                            conteggio[t] = static_cast<std::int64_t>(buf.size());
-                            const std::size_t prima = fronte;
-                            while (fronte < quanti && conteggio[fronte] >= 0) {
-                                inizio[fronte + 1] =
-                                    inizio[fronte] + static_cast<std::size_t>(conteggio[fronte]);
-                                ++fronte;
-                            }
-                            if (fronte != prima) cv.notify_all();
-                        }
-                        contate.fetch_add(static_cast<std::int64_t>(buf.size()),
-                                          std::memory_order_relaxed);
-                        tenute += buf.size();
-                        attesa.push_back({t, std::move(buf)});
-                        scarica(false);
-                        while ((attesa.size() >= kInAttesa || tenute >= kColonneInAttesa) &&
-                               !ferma.load())
-                            scarica(true);
-                    }
-                    while (!attesa.empty() && !ferma.load()) scarica(true);
-                } catch (const std::bad_alloc&) {
-                    senzaMemoria = true;
-                    std::lock_guard lk(m);
-                    ferma = true;
-                    cv.notify_all();
-                    cvCoord.notify_one();
+            struct Fatto {
+                std::size_t t;
+                std::vector<Colonna> colonne;
+            };
+            std::deque<Fatto> attesa;
+            std::size_t tenute = 0;  // columns of the held tasks
+            std::vector<std::vector<Colonna>> liberi;
+            // Writes the held tasks whose rows are known; with `aspetta`,
+            // first waits until the oldest one's are.
+            auto scarica = [&](bool aspetta) {
+                std::size_t f;
+                {
+                    std::unique_lock lk(m);
+                    if (aspetta)
+                        cv.wait(lk, [&] { return ferma.load() || attesa.front().t < fronte; });
+                    f = fronte;
                 }
-            });
+                while (!attesa.empty() && attesa.front().t < f && !ferma.load()) {
+                    Fatto& x = attesa.front();
+                    if (!x.colonne.empty())
+                        std::memcpy(base + inizio[x.t] * 6, x.colonne.data(), x.colonne.size() * 6);
+                    tenute -= x.colonne.size();
+                    // A few warm buffers are enough; more would pin memory.
+                    if (liberi.size() < 16) liberi.push_back(std::move(x.colonne));
+                    attesa.pop_front();
+                    if (scritti.fetch_add(1) + 1 == quanti) {
+                        std::lock_guard lk(m);
+                        cvCoord.notify_one();
+                    }
+                }
+            };
+            try {
+                Enumeratore en(piano, lista, fisso);
+                for (;;) {
+                    if (ferma.load(std::memory_order_relaxed)) return;
+                    const std::size_t t = prossimo.fetch_add(1);
+                    if (t >= quanti) break;
+                    std::vector<Colonna> buf;
+                    if (!liberi.empty()) {
+                        buf = std::move(liberi.back());
+                        liberi.pop_back();
+                    }
+                    buf.clear();
+                    en.esegui(elenco[t], profondita, buf, ferma, esaminati);
+                    if (ferma.load()) return;
+                    {
+                        std::lock_guard lk(m);
+                        conteggio[t] = static_cast<std::int64_t>(buf.size());
+                        const std::size_t prima = fronte;
+                        while (fronte < quanti && conteggio[fronte] >= 0) {
+                            inizio[fronte + 1] =
+                                inizio[fronte] + static_cast<std::size_t>(conteggio[fronte]);
+                            ++fronte;
+                        }
+                        if (fronte != prima) cv.notify_all();
+                    }
+                    contate.fetch_add(static_cast<std::int64_t>(buf.size()),
+                                      std::memory_order_relaxed);
+                    tenute += buf.size();
+                    attesa.push_back({t, std::move(buf)});
+                    scarica(false);
+                    while ((attesa.size() >= kInAttesa || tenute >= kColonneInAttesa) &&
+                           !ferma.load())
+                        scarica(true);
+                }
+                while (!attesa.empty() && !ferma.load()) scarica(true);
+            } catch (const std::bad_alloc&) {
+                senzaMemoria = true;
+                std::lock_guard lk(m);
+                ferma = true;
+                cv.notify_all();
+                cvCoord.notify_one();
+            }
+        });
         std::unique_lock lk(m);
         while (scritti.load() < quanti && !ferma.load()) {
             cvCoord.wait_for(lk, std::chrono::milliseconds(40));
@@ -1127,7 +1127,8 @@ DatiSviluppo datiSviluppo(const SistemaInLettura& s, const OpzioniSviluppo& o,
     r.fileRidotto = s.dati.resolve("klb\\klb2.klb");
     r.NomeFileSistema = sis.NomeSistema + ".cna";
     r.fileSistema = s.dati.resolve("klb\\" + r.NomeFileSistema);
-    r.ColonneDaElaborare = sis.ColonneDaElaborare > 0 ? sis.ColonneDaElaborare : sis.ColonneCaricate;
+    r.ColonneDaElaborare =
+        sis.ColonneDaElaborare > 0 ? sis.ColonneDaElaborare : sis.ColonneCaricate;
     if (sis.StatoCaricamentoSistema != 0) {
         auto tenute = std::make_shared<std::vector<Colonna>>();
         const std::int32_t n = std::clamp(sis.NumColonne, 0, s.MatriceColonne_.capacita());
@@ -1224,8 +1225,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         ProgressReport pr;
         pr.done = fatti;
         pr.total = e.ColonneIntegrali;
-        const std::int64_t trovate =
-            (diretta ? acc.trovate() + fatti : acc.trovate()) + contate.load(std::memory_order_relaxed);
+        const std::int64_t trovate = (diretta ? acc.trovate() + fatti : acc.trovate()) +
+                                     contate.load(std::memory_order_relaxed);
         pr.accepted = acc.finali() > 0 ? acc.finali() : trovate;
         pr.found = trovate;
         pr.kept = acc.finali();
@@ -1288,32 +1289,31 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             // `solo`: the only worker, on this thread, watching the stop
             // token and reporting progress itself between tasks.
             auto lavora = [&](bool solo) {
-                        Enumeratore en(piano, lista, fisso);
-                        for (;;) {
-                            if (solo) {
-                                if (stop.stop_requested()) ferma = true;
-                                avanzamento(false);
-                            }
-                            if (ferma.load(std::memory_order_relaxed)) return;
-                            const std::size_t t = prossimo.fetch_add(1);
-                            if (t >= elenco.size()) return;
-                            Destinazione d = righe ? Destinazione(righe + inizio[t] * 6)
-                                                   : Destinazione();
-                            en.esegui(elenco[t], profondita, d, ferma, esaminati);
-                            if (!righe) {
-                                contate.fetch_add(static_cast<std::int64_t>(d.scritte()),
-                                                  std::memory_order_relaxed);
-                            } else if (d.scritte() != inizio[t + 1] - inizio[t] && !ferma.load()) {
-                                // Never expected: the rows would not match the columns.
-                                guastoLavoro = true;
-                                ferma = true;
-                            }
-                            if (finiti.fetch_add(1) + 1 == elenco.size()) {
-                                std::lock_guard lk(m);
-                                cv.notify_one();
-                            }
-                        }
-                    };
+                Enumeratore en(piano, lista, fisso);
+                for (;;) {
+                    if (solo) {
+                        if (stop.stop_requested()) ferma = true;
+                        avanzamento(false);
+                    }
+                    if (ferma.load(std::memory_order_relaxed)) return;
+                    const std::size_t t = prossimo.fetch_add(1);
+                    if (t >= elenco.size()) return;
+                    Destinazione d = righe ? Destinazione(righe + inizio[t] * 6) : Destinazione();
+                    en.esegui(elenco[t], profondita, d, ferma, esaminati);
+                    if (!righe) {
+                        contate.fetch_add(static_cast<std::int64_t>(d.scritte()),
+                                          std::memory_order_relaxed);
+                    } else if (d.scritte() != inizio[t + 1] - inizio[t] && !ferma.load()) {
+                        // Never expected: the rows would not match the columns.
+                        guastoLavoro = true;
+                        ferma = true;
+                    }
+                    if (finiti.fetch_add(1) + 1 == elenco.size()) {
+                        std::lock_guard lk(m);
+                        cv.notify_one();
+                    }
+                }
+            };
             auto protetto = [&](bool solo) {
                 try {
                     lavora(solo);
@@ -1354,8 +1354,8 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
         } else if (std::uint8_t* base =
                        nt > 1 ? acc.prossimeRighe(static_cast<std::size_t>(e.ColonneIntegrali))
                               : nullptr) {
-            ok = scriviInOrdine(piano, lista, fisso, elenco, profondita, nt, base, ferma,
-                                esaminati, contate, stop, avanzamento);
+            ok = scriviInOrdine(piano, lista, fisso, elenco, profondita, nt, base, ferma, esaminati,
+                                contate, stop, avanzamento);
             if (!ok) {
                 guasto = {kErroreMemoria, "Memoria insufficiente"};
             } else if (!ferma.load()) {
@@ -1416,62 +1416,62 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
                 // noexcept: a worker lost midway would leave the acceptance
                 // step waiting for its slot; end as a thread would.
                 WorkerGroup lavoratori(nt, [&](unsigned) noexcept {
-                        Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
-                        for (;;) {
-                            std::size_t t = 0;
-                            std::optional<Copia> copia;
-                            {
-                                std::unique_lock lk(m);
-                                cvLavoro.wait(lk, [&] {
-                                    return ferma.load() || !copie.empty() ||
-                                           (prossimo < elenco.size() &&
-                                            prossimo < consumati + finestra &&
-                                            anello[prossimo % finestra].libero);
-                                });
-                                if (!copie.empty()) {
-                                    copia = copie.front();
-                                    copie.pop_front();
-                                } else if (ferma.load()) {
-                                    return;
-                                } else {
-                                    t = prossimo++;
-                                    anello[t % finestra].libero = false;
-                                }
+                    Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
+                    for (;;) {
+                        std::size_t t = 0;
+                        std::optional<Copia> copia;
+                        {
+                            std::unique_lock lk(m);
+                            cvLavoro.wait(lk, [&] {
+                                return ferma.load() || !copie.empty() ||
+                                       (prossimo < elenco.size() &&
+                                        prossimo < consumati + finestra &&
+                                        anello[prossimo % finestra].libero);
+                            });
+                            if (!copie.empty()) {
+                                copia = copie.front();
+                                copie.pop_front();
+                            } else if (ferma.load()) {
+                                return;
+                            } else {
+                                t = prossimo++;
+                                anello[t % finestra].libero = false;
                             }
-                            if (copia) {
-                                std::memcpy(copia->dove, copia->slot->colonne.data(),
-                                            copia->quante * 6);
-                                {
-                                    std::lock_guard lk(m);
-                                    copia->slot->libero = true;
-                                    --copieAperte;
-                                }
-                                cvLavoro.notify_all();
-                                cvCoord.notify_one();
-                                continue;
-                            }
-                            Slot& s = anello[t % finestra];
-                            bool fallito = false;
-                            try {
-                                s.colonne.clear();
-                                s.colonne.reserve(massimo);
-                                en.esegui(elenco[t], profondita, s.colonne, ferma, esaminati);
-                            } catch (const std::bad_alloc&) {
-                                fallito = true;
-                            }
-                            std::lock_guard lk(m);
-                            if (fallito) {
-                                guastoLavoro = true;
-                                ferma = true;
-                                cvLavoro.notify_all();
-                            }
-                            s.compito = t;
-                            s.coperte = en.coperte();
-                            s.pronto = true;
-                            // Only the task the acceptance step waits for wakes it.
-                            if (t == consumati || fallito) cvCoord.notify_one();
                         }
-                    });
+                        if (copia) {
+                            std::memcpy(copia->dove, copia->slot->colonne.data(),
+                                        copia->quante * 6);
+                            {
+                                std::lock_guard lk(m);
+                                copia->slot->libero = true;
+                                --copieAperte;
+                            }
+                            cvLavoro.notify_all();
+                            cvCoord.notify_one();
+                            continue;
+                        }
+                        Slot& s = anello[t % finestra];
+                        bool fallito = false;
+                        try {
+                            s.colonne.clear();
+                            s.colonne.reserve(massimo);
+                            en.esegui(elenco[t], profondita, s.colonne, ferma, esaminati);
+                        } catch (const std::bad_alloc&) {
+                            fallito = true;
+                        }
+                        std::lock_guard lk(m);
+                        if (fallito) {
+                            guastoLavoro = true;
+                            ferma = true;
+                            cvLavoro.notify_all();
+                        }
+                        s.compito = t;
+                        s.coperte = en.coperte();
+                        s.pronto = true;
+                        // Only the task the acceptance step waits for wakes it.
+                        if (t == consumati || fallito) cvCoord.notify_one();
+                    }
+                });
 
                 for (std::size_t t = 0; t < elenco.size() && ok; ++t) {
                     Slot& s = anello[t % finestra];
@@ -1635,8 +1635,8 @@ bool AccettazioneColonne::accettaBlocco(const std::vector<Colonna>& colonne) {
     return false;
 }
 
-bool AccettazioneColonne::accettaBlocco(const std::vector<Colonna>& colonne,
-                                        std::uint8_t*& dove, std::size_t& quante) {
+bool AccettazioneColonne::accettaBlocco(const std::vector<Colonna>& colonne, std::uint8_t*& dove,
+                                        std::size_t& quante) {
     dove = nullptr;
     quante = 0;
     if (s_->aperto && s_->acc.accettaBlocco(colonne, 0, dove, quante)) return true;
@@ -1779,8 +1779,8 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
         e.ColonneRappresentate > 0 ? e.ColonneRappresentate : e.ColonneTrovate;
     if (e.ColonneFinali > 0) {
         t.rappresentate = testoConteggio(rappresentate);
-        t.fattore = testoFattore(static_cast<float>(rappresentate) /
-                                 static_cast<float>(e.ColonneFinali));
+        t.fattore =
+            testoFattore(static_cast<float>(rappresentate) / static_cast<float>(e.ColonneFinali));
     }
     t.costo = costoColonne(mostrate, s.impostazioni.CostoColonna, sis.GiocaSuperStar);
     std::string tipo = e.TipoSistema;

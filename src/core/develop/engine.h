@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "core/base/column_store.h"
+#include "core/base/currency.h"
+#include "core/base/progress.h"
 #include "core/conditions/tables.h"
 #include "core/develop/develop_now.h"
 #include "core/develop/distribution.h"
 #include "core/develop/engine_plan.h"
 #include "core/filters/filter_tables.h"
-#include "core/base/column_store.h"
-#include "core/base/currency.h"
-#include "core/base/progress.h"
 
 namespace klb {
 

@@ -119,7 +119,6 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         quadriSbagliatiA_ = t.QuadriPuntiSbagliatiA;
     }
 
-
     // --- codes folded into the parity and gap-pattern accept tables ---
     accParita_.fill(true);
     accGap_.fill(true);
@@ -136,7 +135,8 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
         const int quanti = parita ? 64 : kFirmeGap;
         std::array<bool, kFirmeGap> ok{};
         for (int i = 0; i < quanti; ++i) {
-            const Colonna c = parita ? colonnaDiParita(static_cast<unsigned>(i)) : colonnaDiFirma(i);
+            const Colonna c =
+                parita ? colonnaDiParita(static_cast<unsigned>(i)) : colonnaDiFirma(i);
             const EsitoValore e = statoDelValore(code, valoreCondizione(code, c, cx), t);
             if (e.stato != kStatoAccettato && e.stato != kStatoRifiutato) return false;
             ok[static_cast<std::size_t>(i)] = e.stato == kStatoAccettato;
@@ -211,7 +211,8 @@ PianoSviluppo::PianoSviluppo(const TabelleCondizioni& t, const ColonneFiltro& f,
                     fc.okPunti &= static_cast<std::uint8_t>(~(1u << v));
                 if (fc.consecutivi && sc[static_cast<std::size_t>(v)] != 1)
                     fc.okCons &= static_cast<std::uint8_t>(~(1u << v));
-                filtriRecupero_ = filtriRecupero_ || (fc.punti && sp[static_cast<std::size_t>(v)] == 2) ||
+                filtriRecupero_ = filtriRecupero_ ||
+                                  (fc.punti && sp[static_cast<std::size_t>(v)] == 2) ||
                                   (fc.consecutivi && sc[static_cast<std::size_t>(v)] == 2);
             }
             filtri_.push_back(fc);

@@ -30,13 +30,10 @@ struct Bit90 {
     static Bit90 da(int n) {
         if (n <= 1) return tutti();
         if (n > 90) return {};
-        if (n <= 64)
-            return {~std::uint64_t{0} << (n - 1), (std::uint64_t{1} << 26) - 1};
+        if (n <= 64) return {~std::uint64_t{0} << (n - 1), (std::uint64_t{1} << 26) - 1};
         return {0, ((std::uint64_t{1} << 26) - 1) & (~std::uint64_t{0} << (n - 65))};
     }
-    bool ha(int n) const {
-        return n <= 64 ? (lo >> (n - 1)) & 1 : (hi >> (n - 65)) & 1;
-    }
+    bool ha(int n) const { return n <= 64 ? (lo >> (n - 1)) & 1 : (hi >> (n - 65)) & 1; }
     static Bit90 di(int n) {
         Bit90 b;
         if (n >= 1 && n <= 64)

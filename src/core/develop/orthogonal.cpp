@@ -110,7 +110,8 @@ public:
         primoFisso_.assign(static_cast<std::size_t>(n_) + 1, n_);
         for (int i = n_ - 1; i >= 0; --i)
             primoFisso_[static_cast<std::size_t>(i)] =
-                fisso_[static_cast<std::size_t>(i)] ? i : primoFisso_[static_cast<std::size_t>(i) + 1];
+                fisso_[static_cast<std::size_t>(i)] ? i
+                                                    : primoFisso_[static_cast<std::size_t>(i) + 1];
     }
 
     SistemaOrtogonale esegui() {
@@ -338,7 +339,8 @@ bool riempiStore(EsitoSviluppo& e, const std::vector<Colonna>& colonne, std::int
         e.dettaglio = "Memoria insufficiente per le colonne del sistema";
         return false;
     }
-    for (std::int32_t j = 0; j < k; ++j) e.store.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
+    for (std::int32_t j = 0; j < k; ++j)
+        e.store.scrivi(j + 1, colonne[static_cast<std::size_t>(j)]);
     e.NumColonne = e.ColonneFinali = k;
     e.ColonneTrovate = static_cast<std::int32_t>(std::min<std::int64_t>(integrali, INT32_MAX));
     e.ColonneRappresentate = 0;  // the conditioned columns
@@ -354,8 +356,8 @@ SistemaOrtogonale costruisciOrtogonale(const std::array<std::int32_t, 91>& stati
     return Costruzione<CoperturaIndice>(stati, codice, maxColonne, sink, std::move(stop)).esegui();
 }
 
-SistemaOrtogonale costruisciOrtogonaleDiretto(const std::array<std::int32_t, 91>& stati,
-                                              int codice, std::int32_t maxColonne) {
+SistemaOrtogonale costruisciOrtogonaleDiretto(const std::array<std::int32_t, 91>& stati, int codice,
+                                              std::int32_t maxColonne) {
     if (!codiceOrtogonaleValido(codice)) return {};
     const ProgressSink nessuno;
     return Costruzione<CoperturaScansione>(stati, codice, maxColonne, nessuno, {}).esegui();
@@ -404,9 +406,9 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
             e.interrotto = true;
             e.errore = ErroreSviluppo::Catalogo;
             e.avvisoCatalogoTitolo = "Ridotto manomesso:";
-            e.avvisoCatalogoRighe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
-                                     "", "Ho provare a reinstallare il programma.",
-                                     "Nome ridotto = " + chiave.NomeOrigine};
+            e.avvisoCatalogoRighe = {
+                "Ridotto manomesso, o valore cambiato con un numero non valido,", "",
+                "Ho provare a reinstallare il programma.", "Nome ridotto = " + chiave.NomeOrigine};
             return e;
         case EsitoRicerca::Si:
             if (riempiStore(e, catalogo, r.MaxColonne, colonneIntegrali(e.NumeriInGioco, fisse)))
@@ -417,8 +419,8 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
     }
     // No system at hand (a table the catalogue lacks included): it is built,
     // with nothing to tell the user.
-    SistemaOrtogonale s = costruisciOrtogonale(r.StatoNumeriPronostico, codice, r.MaxColonne, sink,
-                                               std::move(stop));
+    SistemaOrtogonale s =
+        costruisciOrtogonale(r.StatoNumeriPronostico, codice, r.MaxColonne, sink, std::move(stop));
     e.ColonneEsaminate = s.esaminate;
     if (s.fine == FineOrtogonale::Interrotto) {
         e.interrotto = true;

@@ -44,8 +44,8 @@ SistemaOrtogonale costruisciOrtogonale(const std::array<std::int32_t, 91>& stati
                                        std::int32_t maxColonne, const ProgressSink& sink = {},
                                        std::stop_token stop = {});
 // The same with plain scans of the stored columns and no skipping.
-SistemaOrtogonale costruisciOrtogonaleDiretto(const std::array<std::int32_t, 91>& stati,
-                                              int codice, std::int32_t maxColonne);
+SistemaOrtogonale costruisciOrtogonaleDiretto(const std::array<std::int32_t, 91>& stati, int codice,
+                                              std::int32_t maxColonne);
 
 // The whole run on a snapshot: catalogue adoption or built system, into a
 // result `applicaSviluppo` makes the system's columns. A damaged catalogue

@@ -1,5 +1,9 @@
 #include "core/develop/recalc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -8,10 +12,6 @@
 #include <limits>
 #include <optional>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/base/worker_pool.h"
 #include "core/develop/develop_roads.h"
@@ -55,8 +55,8 @@ constexpr std::size_t kPezzo = 4096;
 // the judging); false when stopped.
 template <class Intanto>
 bool giudicaLotto(const PianoSviluppo& piano, const std::array<std::int32_t, 91>& stati,
-                  const std::vector<Colonna>& lotto, std::vector<std::uint8_t>& buone,
-                  unsigned nt, const std::stop_token& stop, Intanto&& intanto) {
+                  const std::vector<Colonna>& lotto, std::vector<std::uint8_t>& buone, unsigned nt,
+                  const std::stop_token& stop, Intanto&& intanto) {
     buone.assign(lotto.size(), 0);
     const std::size_t pezzi = (lotto.size() + kPezzo - 1) / kPezzo;
     std::atomic<std::size_t> prossimo{0};
@@ -271,8 +271,7 @@ public:
             const std::size_t a = std::min(size_, da + kPasso);
             if (!leggi(da, a, buf)) return size_;
             if (const void* nl = std::memchr(buf.data(), '\n', buf.size()))
-                return da + static_cast<std::size_t>(static_cast<const char*>(nl) - buf.data()) +
-                       1;
+                return da + static_cast<std::size_t>(static_cast<const char*>(nl) - buf.data()) + 1;
         }
         return size_;
     }
@@ -441,8 +440,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     // within the program's capacity; past it columns go to the working file.
     const std::int64_t massimo =
         (daMemoria ? static_cast<std::int64_t>(tenute.size()) : in.byteTotali() / 12) + 100001;
-    std::int64_t capacita = r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, massimo)
-                                             : massimo;
+    std::int64_t capacita =
+        r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, massimo) : massimo;
     if (r.SoloConteggio) capacita = 1;
     // Ordinary pages: the run writes a fraction of the file's size into the
     // store, a few columns at a time from every worker.

@@ -199,8 +199,7 @@ private:
             return true;
         }
         const std::string riga = rigaLavoro(c.data()) + "\r\n";
-        if (std::fwrite(riga.data(), 1, riga.size(), ridotto_) != riga.size())
-            return guasto(errno);
+        if (std::fwrite(riga.data(), 1, riga.size(), ridotto_) != riga.size()) return guasto(errno);
         return true;
     }
 
@@ -249,9 +248,8 @@ private:
         } else {
             tenute = traboccate_;
         }
-        for (std::int32_t s = 1; s <= kAnelloRiduzione &&
-                                 static_cast<std::int64_t>(tenute.size()) < finali_;
-             ++s) {
+        for (std::int32_t s = 1;
+             s <= kAnelloRiduzione && static_cast<std::int64_t>(tenute.size()) < finali_; ++s) {
             const Colonna& c = anello_[static_cast<std::size_t>(s)];
             if (c[0] == 0) break;
             tenute.push_back(c);
@@ -300,8 +298,8 @@ private:
     std::optional<IndiceSottoinsiemi> indice_;
     std::vector<Colonna> scelte_;  // every kept column, for the plain comparison
     std::vector<Slot> blocco_;
-    std::vector<Colonna> anello_;       // slots 1..10000
-    std::vector<Colonna> traboccate_;   // the overflow when no file is named
+    std::vector<Colonna> anello_;      // slots 1..10000
+    std::vector<Colonna> traboccate_;  // the overflow when no file is named
     std::int32_t posizione_ = 0;
     bool pieno_ = false;
     bool altre_ = false;  // more columns may come after this block

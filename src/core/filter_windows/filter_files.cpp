@@ -131,22 +131,26 @@ bool matriceEsiste(const DataRoot& root, const std::string& nome, TipoFoglio tip
            std::filesystem::exists(root.resolve("andor\\" + nome + estensioneMatrice(tipo)), ec);
 }
 
-const char* estensioneMatrice(TipoFoglio tipo) { return tipo == TipoFoglio::Quadro ? ".car" : ".cac"; }
+const char* estensioneMatrice(TipoFoglio tipo) {
+    return tipo == TipoFoglio::Quadro ? ".car" : ".cac";
+}
 
 EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome,
                                    const FoglioFiltro& f) {
     EsitoFileFiltro e;
     if (f.righeInUso() < 1) {
-        e.avviso = f.quadro() ? AvvisoFiltro{"Colonne filtro mancanti:",
-                                             {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}
-                              : AvvisoFiltro{"Colonne filtro mancante:",
-                                             {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}};
+        e.avviso =
+            f.quadro()
+                ? AvvisoFiltro{"Colonne filtro mancanti:",
+                               {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}
+                : AvvisoFiltro{"Colonne filtro mancante:",
+                               {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}};
         return e;
     }
     if (nome.empty() || !nomeSicuro(nome)) {
-        e.avviso = AvvisoFiltro{"Nome non valido:",
-                                {"Il nome = " + nome, "non puo essere usato come nome di file.",
-                                 "", ""}};
+        e.avviso =
+            AvvisoFiltro{"Nome non valido:",
+                         {"Il nome = " + nome, "non puo essere usato come nome di file.", "", ""}};
         return e;
     }
     std::string errore;
@@ -181,7 +185,8 @@ EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
     std::vector<RigaFiltro> nuove(static_cast<std::size_t>(h));
     for (int g = 0; g < h; ++g) {
         const auto num = numeriMatrice(righe[static_cast<std::size_t>(g)]);
-        const std::vector<std::string> parti = spezzaZ(trim(righe[static_cast<std::size_t>(h + g)]));
+        const std::vector<std::string> parti =
+            spezzaZ(trim(righe[static_cast<std::size_t>(h + g)]));
         if (!num || parti.size() != 8 || !parti[4].empty() || !parti[6].empty() ||
             !soloCifreStato(parti[0]) || !soloCifreStato(parti[1]) || !soloCifreStato(parti[2]) ||
             !soloCifreStato(parti[3]) || !livelliValidi(parti[5]) || !livelliValidi(parti[7])) {
@@ -212,8 +217,9 @@ EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& fil
     if (nome.empty() || !nomeSicuro(nome)) return e;
     const auto righe = readTextLines(root.resolve("andor\\" + file));
     if (!righe) {
-        e.avviso = AvvisoFiltro{"Matrice mancante:",
-                                {"La matrice = " + file, "non esiste o non si puo leggere.", "", ""}};
+        e.avviso =
+            AvvisoFiltro{"Matrice mancante:",
+                         {"La matrice = " + file, "non esiste o non si puo leggere.", "", ""}};
         return e;
     }
     return caricaRigheMatrice(*righe, file, f);
@@ -251,7 +257,7 @@ EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro
 }
 
 std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
-                                                                const std::string& nome) {
+                                                                 const std::string& nome) {
     if (nome.empty() || !nomeSicuro(nome)) return std::nullopt;
     const auto righe = readTextLines(root.resolve("klb\\" + nome + ".cna"));
     if (!righe) return std::nullopt;

@@ -54,8 +54,7 @@ bool matriceEsiste(const DataRoot& root, const std::string& nome,
 // more rows than the sheet holds, or a damaged file (odd line count, a line
 // that is not in the matrix form), is refused whole and the sheet is left
 // as it was.
-EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& file,
-                                    FoglioFiltro& f);
+EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& file, FoglioFiltro& f);
 // The same on lines already read (`nomeMostrato` names the file in messages).
 EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
                                    const std::string& nomeMostrato, FoglioFiltro& f);
@@ -68,6 +67,6 @@ EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro
 // (`leggiRigaColonna`). nullopt when the file cannot be read, the name is not
 // plain, or a line is not six different numbers 1..90.
 std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
-                                                                const std::string& nome);
+                                                                 const std::string& nome);
 
 }  // namespace klb

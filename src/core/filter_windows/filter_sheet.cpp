@@ -146,7 +146,8 @@ Stati7 leggiStati(std::string_view accettati, std::string_view recupero) {
 
 std::string testoLivelli(const Livelli7& livelli) {
     std::string s;
-    for (std::int32_t l : livelli) s += lettereLiv()[static_cast<std::size_t>(l >= 0 && l <= 40 ? l : 0)];
+    for (std::int32_t l : livelli)
+        s += lettereLiv()[static_cast<std::size_t>(l >= 0 && l <= 40 ? l : 0)];
     return s;
 }
 
@@ -195,10 +196,10 @@ EsitoFoglio costruisciColonneFiltro(FoglioFiltro& foglio, ColonneFiltro& t,
     for (int r = 1; r <= L; ++r) {
         RigaFiltro& riga = foglio[r];
         leggiRiga(riga, t, r);
-        riga.campo[4] =
-            livelliSoloRecupero(riga.campo[4], t.ColFiltroPunti[static_cast<std::size_t>(r)].data());
-        riga.campo[7] =
-            livelliSoloRecupero(riga.campo[7], t.ColFiltroConsecutivi[static_cast<std::size_t>(r)].data());
+        riga.campo[4] = livelliSoloRecupero(riga.campo[4],
+                                            t.ColFiltroPunti[static_cast<std::size_t>(r)].data());
+        riga.campo[7] = livelliSoloRecupero(
+            riga.campo[7], t.ColFiltroConsecutivi[static_cast<std::size_t>(r)].data());
         leggiLivelliRiga(riga, t, r);
     }
     t.NumColFiltro = L;
@@ -225,15 +226,14 @@ EsitoFoglio preparaColonneFiltro(FoglioFiltro& foglio, ColonneFiltro& t) {
 
 FoglioFiltro riempiGrigliaFiltro(const ColonneFiltro& t) {
     FoglioFiltro f;
-    const int n = std::min<int>({t.NumColFiltro, kRigheFoglio,
-                                 static_cast<int>(t.ColFiltroNumeri.size()) - 1});
+    const int n = std::min<int>(
+        {t.NumColFiltro, kRigheFoglio, static_cast<int>(t.ColFiltroNumeri.size()) - 1});
     for (int c = 1; c <= n; ++c) {
         const auto i = static_cast<std::size_t>(c);
         RigaFiltro& r = f[c];
         r.campo[1] = testoNumeri(t.ColFiltroNumeri[i]);
         Stati7 p{}, q{};
-        if (i < t.ColFiltroPunti.size())
-            std::copy_n(t.ColFiltroPunti[i].begin(), 7, p.begin());
+        if (i < t.ColFiltroPunti.size()) std::copy_n(t.ColFiltroPunti[i].begin(), 7, p.begin());
         if (i < t.ColFiltroConsecutivi.size())
             std::copy_n(t.ColFiltroConsecutivi[i].begin(), 7, q.begin());
         auto conBianco = [](std::string s) { return s.empty() ? s : " " + s; };

@@ -45,7 +45,9 @@ struct FoglioFiltro {
     FoglioFiltro() = default;
     explicit FoglioFiltro(TipoFoglio t)
         : tipo(t), righe(static_cast<std::size_t>(capacitaDi(t)) + 1) {}
-    static int capacitaDi(TipoFoglio t) { return t == TipoFoglio::Quadro ? kMaxColQuadro : kRigheFoglio; }
+    static int capacitaDi(TipoFoglio t) {
+        return t == TipoFoglio::Quadro ? kMaxColQuadro : kRigheFoglio;
+    }
     int capacita() const { return capacitaDi(tipo); }
     bool quadro() const { return tipo == TipoFoglio::Quadro; }
 
@@ -85,15 +87,15 @@ Livelli7 leggiLivelli(std::string_view campo);
 // --- builders of the condition tables ---
 enum class ProblemaFoglio {
     Nessuno,
-    ColonnaMancante,      // "Colonna filtro mancante:": an empty row before a filled one
-    LivelloDaInserire,    // the user chose to give a recovery value its level
-    PuntiMancanti,        // "Punti o consecutivi mancanti:": a row without any state
+    ColonnaMancante,    // "Colonna filtro mancante:": an empty row before a filled one
+    LivelloDaInserire,  // the user chose to give a recovery value its level
+    PuntiMancanti,      // "Punti o consecutivi mancanti:": a row without any state
 };
 struct EsitoFoglio {
     ProblemaFoglio problema = ProblemaFoglio::Nessuno;
-    int riga = 0;     // the row concerned
-    int misura = 0;   // LivelloDaInserire: 0 points, 1 consecutives
-    int valore = 0;   // LivelloDaInserire: the value 0..6
+    int riga = 0;    // the row concerned
+    int misura = 0;  // LivelloDaInserire: 0 points, 1 consecutives
+    int valore = 0;  // LivelloDaInserire: the value 0..6
     bool ok() const { return problema == ProblemaFoglio::Nessuno; }
 };
 

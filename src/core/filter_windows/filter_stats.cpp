@@ -74,13 +74,15 @@ DistribuzioneFiltro distribuzionePrevisione(const std::vector<Colonna>& campioni
 }
 
 DistribuzioneMostrata distribuzioneInVigore(const MatriceColonne& m, std::int32_t numColonne,
-                                            const RisultatoPrevisione& previsione, int TipoElaborazione,
-                                            const Appartenenza& membri, int misura) {
+                                            const RisultatoPrevisione& previsione,
+                                            int TipoElaborazione, const Appartenenza& membri,
+                                            int misura) {
     DistribuzioneMostrata r;
     if (TipoElaborazione == 2 && previsione.disponibile && previsione.TestoProgresso >= 2) {
         r.previsione = true;
         r.colonne = previsione.TestoProgresso;
-        r.d = distribuzionePrevisione(previsione.ColonneLavoro, previsione.TestoProgresso, membri, misura);
+        r.d = distribuzionePrevisione(previsione.ColonneLavoro, previsione.TestoProgresso, membri,
+                                      misura);
     } else {
         r.colonne = numColonne;
         r.d = distribuzioneSistema(m, numColonne, membri, misura);

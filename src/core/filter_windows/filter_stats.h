@@ -55,7 +55,8 @@ struct DistribuzioneMostrata {
     std::int64_t colonne = 0;  // K, or `NumColonne`
 };
 DistribuzioneMostrata distribuzioneInVigore(const MatriceColonne& m, std::int32_t numColonne,
-                                            const RisultatoPrevisione& previsione, int TipoElaborazione,
-                                            const Appartenenza& membri, int misura);
+                                            const RisultatoPrevisione& previsione,
+                                            int TipoElaborazione, const Appartenenza& membri,
+                                            int misura);
 
 }  // namespace klb

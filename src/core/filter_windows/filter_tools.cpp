@@ -18,7 +18,8 @@ std::pair<int, int> intervallo(const FoglioFiltro& f, int da, int a) {
 
 bool ImpostazioniPresenze::valida() const {
     for (int v = 0; v <= 6; ++v)
-        if (punti[static_cast<std::size_t>(v)] != 0 || consecutivi[static_cast<std::size_t>(v)] != 0)
+        if (punti[static_cast<std::size_t>(v)] != 0 ||
+            consecutivi[static_cast<std::size_t>(v)] != 0)
             return true;
     return false;
 }
@@ -35,8 +36,10 @@ void scriviImpostazioni(RigaFiltro& r, const ImpostazioniPresenze& imp, TipoFogl
 
 AvvisoFiltro avvisoPresenzeMancanti(TipoFoglio tipo) {
     if (tipo == TipoFoglio::Quadro)
-        return {"Colonne filtro:", {"Inserisci le Colonne filtro da voler", "conseguire  grazie..!", "", ""}};
-    return {"Colonne filtro And:", {"Inserisci le presenze da voler conseguire  grazie..!", "", "", ""}};
+        return {"Colonne filtro:",
+                {"Inserisci le Colonne filtro da voler", "conseguire  grazie..!", "", ""}};
+    return {"Colonne filtro And:",
+            {"Inserisci le presenze da voler conseguire  grazie..!", "", "", ""}};
 }
 
 EsitoImportazione importaColonne(FoglioFiltro& f, const std::vector<std::vector<int>>& sorgente,
@@ -88,9 +91,10 @@ EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::s
     EsitoSostituzione e;
     const auto s = parseInt(ricerca), n = parseInt(sostituto);
     if (!s || !n || *s < 1 || *s > 90 || *n < 1 || *n > 90) {
-        e.avviso = AvvisoFiltro{"Sostituzione di Segni:",
-                                {"I numeri da cercare e da sostituire", "devono essere compresi tra 1 e 90.",
-                                 "Nessuna colonna e stata cambiata.", ""}};
+        e.avviso = AvvisoFiltro{
+            "Sostituzione di Segni:",
+            {"I numeri da cercare e da sostituire", "devono essere compresi tra 1 e 90.",
+             "Nessuna colonna e stata cambiata.", ""}};
         return e;
     }
     const auto [p, u] = intervallo(f, da, a);
@@ -100,10 +104,10 @@ EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::s
         Appartenenza m{};
         for (int v : numeriLetti(f[r].campo[1], 1)) {
             if (v > 90) {
-                e.avviso = AvvisoFiltro{"Colonna filtro danneggiata:",
-                                        {"Nella colonna N° " + std::to_string(r),
-                                         "c'e un numero superiore a 90.",
-                                         "Nessuna colonna e stata cambiata.", ""}};
+                e.avviso = AvvisoFiltro{
+                    "Colonna filtro danneggiata:",
+                    {"Nella colonna N° " + std::to_string(r), "c'e un numero superiore a 90.",
+                     "Nessuna colonna e stata cambiata.", ""}};
                 return e;
             }
             if (v >= 1) m[static_cast<std::size_t>(v)] = 1;

@@ -63,8 +63,8 @@ struct Inseribili {
 };
 Inseribili contaInseribili(const ColonneFiltro& t);
 // In the dialog 0 stands for no limit; the tables hold 11111.
-void limitiPerDialogo(ColonneFiltro& t);   // 11111 -> 0
-void limitiPerTabelle(ColonneFiltro& t);   // 0 -> 11111
+void limitiPerDialogo(ColonneFiltro& t);  // 11111 -> 0
+void limitiPerTabelle(ColonneFiltro& t);  // 0 -> 11111
 // `verificaLimitiUguali``: the first minimum above its insertable count or
 // above its maximum (as the dialog holds it, 0 for none): (misura, valore).
 struct LimiteErrato {

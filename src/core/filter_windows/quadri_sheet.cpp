@@ -1,10 +1,9 @@
 #include "core/filter_windows/quadri_sheet.h"
 
-#include "core/system/system_state.h"
-
 #include <algorithm>
 
 #include "core/base/textfile.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 
@@ -56,12 +55,13 @@ FoglioFiltro riempiGrigliaQuadro(const QuadriAndOr& q, int quadro) {
     FoglioFiltro f(TipoFoglio::Quadro);
     if (quadro < 1 || quadro > kMaxQuadri) return f;
     const TabellaQuadro& tab = q.ColonneQuadro[ix(quadro)];
-    const int n = std::min<int>({q.QuadroNumColonne[ix(quadro)], kMaxColQuadro,
-                                 static_cast<int>(tab.size()) - 1});
+    const int n = std::min<int>(
+        {q.QuadroNumColonne[ix(quadro)], kMaxColQuadro, static_cast<int>(tab.size()) - 1});
     for (int c = 1; c <= n; ++c) {
         f[c].campo[1] = testoNumeri(tab[ix(c)]);
         Stati7 s{};
-        for (std::size_t h = 0; h <= 6; ++h) s[h] = q.QuadroColPunti[ix(quadro)][ix(c)][h] == 1 ? 1 : 0;
+        for (std::size_t h = 0; h <= 6; ++h)
+            s[h] = q.QuadroColPunti[ix(quadro)][ix(c)][h] == 1 ? 1 : 0;
         f[c].campo[2] = testoStati(s, 1);
     }
     return f;
@@ -77,9 +77,9 @@ ChiusuraQuadri chiudiQuadri(QuadriAndOr& q) {
     }
     for (int k = c.quadriOr + 1; k <= kMaxQuadri; ++k) q.QuadriOrAccettati[ix(k)] = 0;
     if (c.quadriOr > 0)
-        c.accettabile = std::any_of(q.QuadriOrAccettati.begin(),
-                                    q.QuadriOrAccettati.begin() + c.quadriOr + 1,
-                                    [](std::uint8_t x) { return x == 1; });
+        c.accettabile =
+            std::any_of(q.QuadriOrAccettati.begin(), q.QuadriOrAccettati.begin() + c.quadriOr + 1,
+                        [](std::uint8_t x) { return x == 1; });
     return c;
 }
 
@@ -94,10 +94,14 @@ LimitiQuadro limitiQuadro(const FoglioFiltro& foglio) {
 namespace {
 std::int16_t& cella(QuadriAndOr& q, int quadro, int lista) {
     switch (lista) {
-        case 0: return q.QuadroColMin[ix(quadro)];
-        case 1: return q.QuadroColMax[ix(quadro)];
-        case 2: return q.QuadroPuntiMin[ix(quadro)];
-        default: return q.QuadroPuntiMax[ix(quadro)];
+        case 0:
+            return q.QuadroColMin[ix(quadro)];
+        case 1:
+            return q.QuadroColMax[ix(quadro)];
+        case 2:
+            return q.QuadroPuntiMin[ix(quadro)];
+        default:
+            return q.QuadroPuntiMax[ix(quadro)];
     }
 }
 }  // namespace

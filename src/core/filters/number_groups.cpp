@@ -58,7 +58,9 @@ const std::vector<Famiglia>& famiglie() {
              return std::vector<int>{b + 2, b + 4, b + 6, b + 8, b + 10};
          }},
         {"Cinquine pentagonali", 1, 18, false,
-         [](int k) { return std::vector<int>{k, k + 18, k + 36, k + 54, k + 72}; }},
+         [](int k) {
+             return std::vector<int>{k, k + 18, k + 36, k + 54, k + 72};
+         }},
         {"Controfigure", 1, 10, false,
          [](int k) {
              std::vector<int> v;
@@ -114,9 +116,13 @@ const std::vector<Famiglia>& famiglie() {
              return std::vector<int>{a, b, 10 * a, 10 * b};
          }},
         {"Quartine Simmetriche", 1, 22, false,
-         [](int k) { return std::vector<int>{k, 46 - k, 45 + k, 91 - k}; }},
+         [](int k) {
+             return std::vector<int>{k, 46 - k, 45 + k, 91 - k};
+         }},
         {"Radicali", 1, 8, false,
-         [](int k) { return std::vector<int>{k, 10 * k, 11 * k, 10 * k + 9}; }},
+         [](int k) {
+             return std::vector<int>{k, 10 * k, 11 * k, 10 * k + 9};
+         }},
         {"Sestine bicifriche", 1, 28, false,
          [](int k) {
              const auto [a, b] = coppia(k);
@@ -130,9 +136,13 @@ const std::vector<Famiglia>& famiglie() {
              return std::vector<int>{a, b, 11 * a, 11 * b, 10 * a + b, 10 * b + a, a + b};
          }},
         {"Terzine Simmetriche", 1, 30, false,
-         [](int k) { return std::vector<int>{k, k + 30, k + 60}; }},
+         [](int k) {
+             return std::vector<int>{k, k + 30, k + 60};
+         }},
         {"Tricifriche", 1, 6, false,
-         [](int k) { return std::vector<int>{k, k + 1, k + 2, 11 * k, 11 * (k + 1), 11 * (k + 2)}; }},
+         [](int k) {
+             return std::vector<int>{k, k + 1, k + 2, 11 * k, 11 * (k + 1), 11 * (k + 2)};
+         }},
         {"Vertibili", 1, 28, false,
          [](int k) {
              const auto [a, b] = coppia(k);
@@ -172,7 +182,8 @@ const std::array<std::string, kGruppiCabala + 1>& elencoCabala() {
         std::array<std::string, kGruppiCabala + 1> a;
         a[0] = "Inser. Cabala";
         for (std::size_t i = 1; i <= kGruppiCabala; ++i)
-            a[i] = std::string(gruppi()[i].famiglia->nome) + " " + std::to_string(gruppi()[i].membro);
+            a[i] =
+                std::string(gruppi()[i].famiglia->nome) + " " + std::to_string(gruppi()[i].membro);
         return a;
     }();
     return e;

@@ -14,7 +14,9 @@ double arrotondaPari(double v) {
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-int DocumentoVisuale::pagine() const { return inizi.empty() ? 0 : static_cast<int>(inizi.size()) - 1; }
+int DocumentoVisuale::pagine() const {
+    return inizi.empty() ? 0 : static_cast<int>(inizi.size()) - 1;
+}
 
 std::span<const Primitiva> DocumentoVisuale::pagina(int n) const {
     if (n < 1 || n > pagine()) return {};
@@ -35,7 +37,8 @@ std::int32_t DocumentoVisuale::aggiungiTesto(std::string t) {
 }
 
 std::int32_t DocumentoVisuale::aggiungiImmagine(std::shared_ptr<const Immagine> img) {
-    if (!immagini.empty() && immagini.back() == img) return static_cast<std::int32_t>(immagini.size() - 1);
+    if (!immagini.empty() && immagini.back() == img)
+        return static_cast<std::int32_t>(immagini.size() - 1);
     immagini.push_back(std::move(img));
     return static_cast<std::int32_t>(immagini.size() - 1);
 }
@@ -74,14 +77,14 @@ bool passoFisso(const std::string& nome) {
 // Advance widths of a common sans-serif face for the printable ASCII
 // characters, in thousandths of an em.
 constexpr short kLarghezze[95] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                                // 0-9
-    278, 278, 584, 584, 584, 556, 1015,                                              // :..@
-    667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,                 // A-M
-    722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                 // N-Z
-    278, 278, 278, 469, 556, 333,                                                    // [..`
-    556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,                 // a-m
-    556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,                 // n-z
+    278, 278, 355, 556, 556, 889, 667,  191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
+    556, 556, 556, 556, 556, 556, 556,  556, 556, 556,                                // 0-9
+    278, 278, 584, 584, 584, 556, 1015,                                               // :..@
+    667, 667, 722, 722, 667, 611, 778,  722, 278, 500, 667, 556, 833,                 // A-M
+    722, 778, 667, 778, 722, 667, 611,  722, 667, 944, 667, 667, 611,                 // N-Z
+    278, 278, 278, 469, 556, 333,                                                     // [..`
+    556, 556, 500, 556, 556, 278, 556,  556, 222, 222, 500, 222, 833,                 // a-m
+    556, 556, 556, 556, 333, 500, 278,  556, 500, 722, 500, 500, 500,                 // n-z
     334, 260, 334, 584};
 
 }  // namespace

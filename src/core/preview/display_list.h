@@ -32,12 +32,20 @@ struct Carattere {
     bool corsivo = false;
     bool sottolineato = false;
     bool barrato = false;
-    int angolo = 0;  // tenths of a degree, counter-clockwise
+    int angolo = 0;          // tenths of a degree, counter-clockwise
     double larghezza = 1.0;  // horizontal factor of the glyphs (condensed below 1)
     bool operator==(const Carattere&) const = default;
 };
 
-enum class Figura : std::uint8_t { Testo, TestoInRettangolo, Linea, Rettangolo, Ellisse, Arco, Immagine };
+enum class Figura : std::uint8_t {
+    Testo,
+    TestoInRettangolo,
+    Linea,
+    Rettangolo,
+    Ellisse,
+    Arco,
+    Immagine
+};
 enum class Ancora : std::uint8_t { Sinistra, Destra, Centro };
 
 // Colours are Windows RGB values: red in the low byte.
@@ -79,7 +87,7 @@ struct DocumentoVisuale {
     std::vector<Primitiva> primitive;
     std::vector<std::size_t> inizi;
 
-    int pagine() const;  // pages whose end is known
+    int pagine() const;                              // pages whose end is known
     std::span<const Primitiva> pagina(int n) const;  // 1-based; empty when out of range
     std::int32_t indiceCarattere(const Carattere& c);
     std::int32_t aggiungiTesto(std::string t);
@@ -92,9 +100,9 @@ struct DocumentoVisuale {
 // offset of that area from the paper's corner.
 struct InfoStampante {
     std::string nome;
-    int pixelX = 0, pixelY = 0;      // printable area in device pixels
-    int dpiX = 600, dpiY = 600;      // device pixels per inch
-    int offsetX = 0, offsetY = 0;    // physical offset of the printable area, pixels
+    int pixelX = 0, pixelY = 0;    // printable area in device pixels
+    int dpiX = 600, dpiY = 600;    // device pixels per inch
+    int offsetX = 0, offsetY = 0;  // physical offset of the printable area, pixels
     double dpiSchermoX = 96, dpiSchermoY = 96;
     double larghezzaCartaMm() const { return (pixelX + 2.0 * offsetX) * 25.4 / dpiX; }
     double altezzaCartaMm() const { return (pixelY + 2.0 * offsetY) * 25.4 / dpiY; }

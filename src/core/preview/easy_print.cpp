@@ -18,9 +18,12 @@ std::vector<std::string> caratteri(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         std::size_t n = 1;
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         n = std::min(n, s.size() - i);
         out.push_back(s.substr(i, n));
         i += n;
@@ -107,7 +110,8 @@ void EasyPrint::nuovoDiretto() {
 }
 
 std::string testoErroreStampa(int numero, const std::string& descrizione) {
-    return "Errore nella routine di stampa\nErrore numero: " + std::to_string(numero) + "\n" + descrizione;
+    return "Errore nella routine di stampa\nErrore numero: " + std::to_string(numero) + "\n" +
+           descrizione;
 }
 
 void EasyPrint::errore(int numero, const std::string& descrizione) {
@@ -285,22 +289,29 @@ void EasyPrint::allinea(int tipo, float xPos, float yPos, const std::string& tes
         if (widthMax > 0) {
             std::vector<std::string> cs = caratteri(riga);
             while (!cs.empty() && textWidth(riga) > widthMax) {
-                if (tipo == 1) cs.erase(cs.begin());
-                else cs.pop_back();
+                if (tipo == 1)
+                    cs.erase(cs.begin());
+                else
+                    cs.pop_back();
                 riga.clear();
                 for (auto& c : cs) riga += c;
             }
         }
-        double ancora = i == 0 ? (tipo == 1 ? xPos - rientro : tipo == 0 ? xPos + rientro : xPos)
+        double ancora = i == 0 ? (tipo == 1   ? xPos - rientro
+                                  : tipo == 0 ? xPos + rientro
+                                              : xPos)
                                : xPos;
         double w = textWidth(riga);
         Ancora a = Ancora::Sinistra;
         double xa = sup_.x;  // where the anchor stands
         if (xPos >= 0) {
             double base = ancora + ax_;
-            if (tipo == 0) sup_.x = base, xa = base;
-            else if (tipo == 1) sup_.x = base - w, xa = base, a = Ancora::Destra;
-            else sup_.x = base - w / 2, xa = base, a = Ancora::Centro;
+            if (tipo == 0)
+                sup_.x = base, xa = base;
+            else if (tipo == 1)
+                sup_.x = base - w, xa = base, a = Ancora::Destra;
+            else
+                sup_.x = base - w / 2, xa = base, a = Ancora::Centro;
         } else {
             xa = sup_.x;
         }
@@ -409,9 +420,12 @@ void EasyPrint::printPicture(float x, float y, std::shared_ptr<const Contenitore
         return;
     }
     double ww = pic->larghezzaMm, hh = pic->altezzaMm;
-    if (h > 0 && w > 0) ww = w, hh = h;
-    else if (h == 0 && w > 0) ww = w;
-    else if (h > 0 && w == 0) hh = h;
+    if (h > 0 && w > 0)
+        ww = w, hh = h;
+    else if (h == 0 && w > 0)
+        ww = w;
+    else if (h > 0 && w == 0)
+        hh = h;
     if (!sup_.uscita) return;
     Primitiva p;
     p.figura = Figura::Immagine;
@@ -491,8 +505,8 @@ std::string EasyPrint::riempiColonna(float x, float y, const std::string& testo,
 }
 
 void EasyPrint::printIncolonnato(float xPos, float yPos, const std::string& testo, int& nYBase,
-                                 int widthMax, int /*heightMax*/, int nWidthTraCol,
-                                 int xPaginaSucc, int yPaginaSucc) {
+                                 int widthMax, int /*heightMax*/, int nWidthTraCol, int xPaginaSucc,
+                                 int yPaginaSucc) {
     if (widthMax <= 0) return;
     std::string resto = testo;
     double x = xPos, y = yPos;
@@ -588,42 +602,77 @@ EsitoReplay EasyPrint::replay(int n, int zoom, int offX, int offY, const char* t
         const auto& P = c.P;
         auto f = [&](int i) { return static_cast<float>(numero(P[i])); };
         switch (c.Comando) {
-        case codice::SpaziaturaLinea: spaziatura_ = f(0); break;
-        case codice::FontSize:
-            sup_.punti = arrotondaPari(valoreZoom(intero16(P[0]), zoom)) * 100.0 / zoom;
-            break;
-        case codice::FontName: sup_.font = testoDi(P[0]); break;
-        case codice::FontBold: sup_.bold = flagDi(P[0]); break;
-        case codice::FontItalic: sup_.italic = flagDi(P[0]); break;
-        case codice::FontUnderLine: sup_.underline = flagDi(P[0]); break;
-        case codice::ForeColor: sup_.colore = static_cast<std::uint32_t>(numero(P[0])); break;
-        case codice::DrawStyle: sup_.stile = static_cast<int>(numero(P[0])); break;
-        case codice::DrawWidth: sup_.spessore = arrotondaPari(valoreZoom(intero16(P[0]), zoom)); break;
-        case codice::CurrentX: setCurrentX(f(0) + dx); break;
-        case codice::CurrentY: setCurrentY(f(0) + dy); break;
-        case codice::printLeft: allinea(0, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4])); break;
-        case codice::printRight: allinea(1, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4])); break;
-        case codice::printCentre: allinea(2, f(0) + dx, f(1) + dy, testoDi(P[2]), 0, intero16(P[3])); break;
-        case codice::printShape: {
-            float r = f(4);
-            printShape(f(0) + dx, f(1) + dy, f(2), f(3), r);
-            break;
-        }
-        case codice::printPicture: {
-            auto pic = std::get_if<std::shared_ptr<const ContenitoreImmagine>>(&P[2]);
-            printPicture(f(0) + dx, f(1) + dy, pic ? *pic : nullptr, f(3), f(4));
-            break;
-        }
-        case codice::printGriglia: printGriglia(static_cast<int>(numero(P[0]))); break;
-        case codice::TestoXY: stampaTestoXY(f(0) + dx, f(1) + dy, testoDi(P[2])); break;
-        case codice::printRuotato: printRuotato(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3])); break;
-        case codice::Giustificata: stampaGiustificata(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3])); break;
-        case codice::printIncasellato: {
-            float w = f(3);
-            printIncasellato(f(0) + dx, f(1) + dy, testoDi(P[2]), w);
-            break;
-        }
-        default: break;  // 17 and unknown codes draw nothing
+            case codice::SpaziaturaLinea:
+                spaziatura_ = f(0);
+                break;
+            case codice::FontSize:
+                sup_.punti = arrotondaPari(valoreZoom(intero16(P[0]), zoom)) * 100.0 / zoom;
+                break;
+            case codice::FontName:
+                sup_.font = testoDi(P[0]);
+                break;
+            case codice::FontBold:
+                sup_.bold = flagDi(P[0]);
+                break;
+            case codice::FontItalic:
+                sup_.italic = flagDi(P[0]);
+                break;
+            case codice::FontUnderLine:
+                sup_.underline = flagDi(P[0]);
+                break;
+            case codice::ForeColor:
+                sup_.colore = static_cast<std::uint32_t>(numero(P[0]));
+                break;
+            case codice::DrawStyle:
+                sup_.stile = static_cast<int>(numero(P[0]));
+                break;
+            case codice::DrawWidth:
+                sup_.spessore = arrotondaPari(valoreZoom(intero16(P[0]), zoom));
+                break;
+            case codice::CurrentX:
+                setCurrentX(f(0) + dx);
+                break;
+            case codice::CurrentY:
+                setCurrentY(f(0) + dy);
+                break;
+            case codice::printLeft:
+                allinea(0, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4]));
+                break;
+            case codice::printRight:
+                allinea(1, f(0) + dx, f(1) + dy, testoDi(P[2]), f(3), intero16(P[4]));
+                break;
+            case codice::printCentre:
+                allinea(2, f(0) + dx, f(1) + dy, testoDi(P[2]), 0, intero16(P[3]));
+                break;
+            case codice::printShape: {
+                float r = f(4);
+                printShape(f(0) + dx, f(1) + dy, f(2), f(3), r);
+                break;
+            }
+            case codice::printPicture: {
+                auto pic = std::get_if<std::shared_ptr<const ContenitoreImmagine>>(&P[2]);
+                printPicture(f(0) + dx, f(1) + dy, pic ? *pic : nullptr, f(3), f(4));
+                break;
+            }
+            case codice::printGriglia:
+                printGriglia(static_cast<int>(numero(P[0])));
+                break;
+            case codice::TestoXY:
+                stampaTestoXY(f(0) + dx, f(1) + dy, testoDi(P[2]));
+                break;
+            case codice::printRuotato:
+                printRuotato(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3]));
+                break;
+            case codice::Giustificata:
+                stampaGiustificata(f(0) + dx, f(1) + dy, intero16(P[2]), testoDi(P[3]));
+                break;
+            case codice::printIncasellato: {
+                float w = f(3);
+                printIncasellato(f(0) + dx, f(1) + dy, testoDi(P[2]), w);
+                break;
+            }
+            default:
+                break;  // 17 and unknown codes draw nothing
         }
     }
     esito.pagina.inizi.push_back(esito.pagina.primitive.size());

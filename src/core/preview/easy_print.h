@@ -33,8 +33,8 @@ struct ContenitoreImmagine {
     double larghezzaMm = 0;
 };
 
-using Parametro =
-    std::variant<std::monostate, double, std::string, bool, std::shared_ptr<const ContenitoreImmagine>>;
+using Parametro = std::variant<std::monostate, double, std::string, bool,
+                               std::shared_ptr<const ContenitoreImmagine>>;
 
 // One recorded command: its code (1 to 22) and up to five parameters.
 struct ClsComandi {
@@ -65,8 +65,8 @@ struct ParametriStampante {
     int orientamento = 1;  // 1 portrait, 2 landscape
     int formatoCarta = 9;  // Windows paper code, 9 = A4
     int copie = 1;
-    int qualita = -4;     // -1 draft .. -4 high, or a resolution
-    int modoColore = 1;   // 1 monochrome, 2 colour
+    int qualita = -4;    // -1 draft .. -4 high, or a resolution
+    int modoColore = 1;  // 1 monochrome, 2 colour
 };
 
 // Colours of the preview window (Windows RGB).
@@ -212,12 +212,11 @@ private:
 
 // The command codes.
 namespace codice {
-inline constexpr int SpaziaturaLinea = 1, FontSize = 2, FontName = 3, FontBold = 4,
-                     FontItalic = 5, FontUnderLine = 6, ForeColor = 7, DrawStyle = 8,
-                     DrawWidth = 9, CurrentX = 10, CurrentY = 11, printLeft = 12,
-                     printRight = 13, printCentre = 14, printShape = 15, printPicture = 16,
-                     NewPage = 17, printGriglia = 18, TestoXY = 19, printRuotato = 20,
-                     Giustificata = 21, printIncasellato = 22;
+inline constexpr int SpaziaturaLinea = 1, FontSize = 2, FontName = 3, FontBold = 4, FontItalic = 5,
+                     FontUnderLine = 6, ForeColor = 7, DrawStyle = 8, DrawWidth = 9, CurrentX = 10,
+                     CurrentY = 11, printLeft = 12, printRight = 13, printCentre = 14,
+                     printShape = 15, printPicture = 16, NewPage = 17, printGriglia = 18,
+                     TestoXY = 19, printRuotato = 20, Giustificata = 21, printIncasellato = 22;
 }
 
 // The engine's error report: "Errore nella routine di stampa", the number,

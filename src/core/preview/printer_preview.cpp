@@ -169,8 +169,7 @@ void cPrinterPreview::applicaRiempimento(std::optional<std::uint32_t> fore,
 }
 
 void cPrinterPreview::forma(Figura f, bool filled, double x1, double y1, double x2, double y2,
-                            std::optional<std::uint32_t> fore,
-                            std::optional<std::uint32_t> back) {
+                            std::optional<std::uint32_t> fore, std::optional<std::uint32_t> back) {
     if (!registrando_) return;
     applicaRiempimento(fore, back, filled);
     Primitiva p;
@@ -241,8 +240,10 @@ void cPrinterPreview::printOut(int x, int y, const std::string& s,
     int orizz = alignment_ & 6;
     p.ancora = orizz == 6 ? Ancora::Centro : orizz == 2 ? Ancora::Destra : Ancora::Sinistra;
     int vert = alignment_ & 24;
-    if (vert == 24) yd -= static_cast<long>(arrotondaPari(altezzaCella_ * 0.8));  // baseline
-    else if (vert == 8) yd -= altezzaCella_;                                       // bottom
+    if (vert == 24)
+        yd -= static_cast<long>(arrotondaPari(altezzaCella_ * 0.8));  // baseline
+    else if (vert == 8)
+        yd -= altezzaCella_;  // bottom
     p.x1 = xd, p.y1 = yd;
     if (alignment_ & 1)
         curX_ = xd + larghezzaTestoStimata(s, larghezzaMediaCarattere(font_.nome, altezzaCella_));

@@ -69,8 +69,7 @@ public:
     void drawEllipse(bool filled, int x1, int y1, int x2, int y2,
                      std::optional<std::uint32_t> fore = {},
                      std::optional<std::uint32_t> back = {});
-    void drawCircle(bool filled, int cx, int cy, int raggio,
-                    std::optional<std::uint32_t> fore = {},
+    void drawCircle(bool filled, int cx, int cy, int raggio, std::optional<std::uint32_t> fore = {},
                     std::optional<std::uint32_t> back = {});
     void drawText(int x1, int y1, int x2, int y2, const std::string& s, int formattazione,
                   std::optional<std::uint32_t> fore = {}, std::optional<std::uint32_t> back = {});
@@ -121,8 +120,12 @@ public:
     void setCurrentY(int y);
     long currentX() const;
     long currentY() const;
-    void setPageWidth(int v) { if (registrando_) pageWidth_ = v; }
-    void setPageHeight(int v) { if (registrando_) pageHeight_ = v; }
+    void setPageWidth(int v) {
+        if (registrando_) pageWidth_ = v;
+    }
+    void setPageHeight(int v) {
+        if (registrando_) pageHeight_ = v;
+    }
     int pageWidth() const { return pageWidth_; }
     int pageHeight() const { return pageHeight_; }
 

@@ -21,8 +21,8 @@ std::string listaNumeri(const std::int32_t* v, int quanti) {
 }
 
 // The head of a block: "***", the 90 states, the kind, the cost, date, time.
-void testaBlocco(std::vector<std::string>& out, const std::array<std::int32_t, 91>& stato, const std::string& tipo,
-                 const std::string& costo, const OpzioniBanco& o) {
+void testaBlocco(std::vector<std::string>& out, const std::array<std::int32_t, 91>& stato,
+                 const std::string& tipo, const std::string& costo, const OpzioniBanco& o) {
     out.push_back("***");
     out.push_back(listaNumeri(stato.data() + 1, 90));
     out.push_back(tipo);
@@ -32,10 +32,13 @@ void testaBlocco(std::vector<std::string>& out, const std::array<std::int32_t, 9
 }
 
 // One slip through the drawing of its kind of slip.
-void disegna(preview::cPrinterPreview& doc, const OpzioniBanco& o, const SegniSchedina& segni, const std::string& testo) {
+void disegna(preview::cPrinterPreview& doc, const OpzioniBanco& o, const SegniSchedina& segni,
+             const std::string& testo) {
     const bool didascalia = o.taratura.StampaNumeroSchedina == 1;
-    if (o.estera) disegnaSchedina(doc, didascalia, segni, o.taratura, o.layout, testo);
-    else stampaSegniSchedina(doc, didascalia, segni, o.taratura, o.layout, false, 1, testo);
+    if (o.estera)
+        disegnaSchedina(doc, didascalia, segni, o.taratura, o.layout, testo);
+    else
+        stampaSegniSchedina(doc, didascalia, segni, o.taratura, o.layout, false, 1, testo);
 }
 
 std::string costo(const OpzioniBanco& o, std::int64_t colonne) {
@@ -43,7 +46,8 @@ std::string costo(const OpzioniBanco& o, std::int64_t colonne) {
 }
 
 // A write into giocate\ that creates the folder when it is missing.
-bool scriviInGiocate(const DataRoot& root, const std::string& rel, const std::string& testo, std::string* errore) {
+bool scriviInGiocate(const DataRoot& root, const std::string& rel, const std::string& testo,
+                     std::string* errore) {
     auto percorso = root.resolve(rel);
     std::error_code ec;
     std::filesystem::create_directories(percorso.parent_path(), ec);
@@ -58,8 +62,8 @@ std::string testoRighe(const std::vector<std::string>& righe) {
 
 }  // namespace
 
-EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
-                               const std::function<bool()>& annulla) {
+EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g,
+                               const OpzioniBanco& o, const std::function<bool()>& annulla) {
     EsitoBanco e;
     g.cpova.clear();
     const int quante = std::min(g.SchedineDaGenerare, kMassimoSistemiBanco);
@@ -81,9 +85,11 @@ EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& 
                 g.ColonneBanco = k;
                 if (k == 1) ++numeriPrima;
             }
-        const std::int32_t colonne = g.TipoSistemaBanco == "Integrale"
-                                         ? o.TabellaCombinazioni_[static_cast<std::size_t>(std::clamp(g.ColonneSchedineBanco[static_cast<std::size_t>(i)], 0, 90))]
-                                         : g.ColonneSchedineBanco[static_cast<std::size_t>(i)];
+        const std::int32_t colonne =
+            g.TipoSistemaBanco == "Integrale"
+                ? o.TabellaCombinazioni_[static_cast<std::size_t>(
+                      std::clamp(g.ColonneSchedineBanco[static_cast<std::size_t>(i)], 0, 90))]
+                : g.ColonneSchedineBanco[static_cast<std::size_t>(i)];
         ++g.NumeroProgressivoStampa;
         g.SistemaInStampa = "N" + std::to_string(g.NumeroProgressivoStampa);
         const std::string c = costo(o, colonne);
@@ -98,13 +104,15 @@ EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& 
             if (col[6] == 0) continue;
             std::string r;
             for (int p = 1; p <= 89; ++p)
-                if (col[static_cast<std::size_t>(p)] != 0) r += RecordWriter::printed(col[static_cast<std::size_t>(p)]);
+                if (col[static_cast<std::size_t>(p)] != 0)
+                    r += RecordWriter::printed(col[static_cast<std::size_t>(p)]);
             g.cpova.push_back(r + RecordWriter::printed(col[90]));
         }
 
-        g.righe.push_back({"C" + std::to_string(g.NumeroProgressivoStampa),
-                           g.ColonneBanco == 1 ? conSegno(numeriPrima) + "      " + conSegno(g.FisseBanco) : "0", "1",
-                           conSegno(g.ColonneBanco), c});
+        g.righe.push_back(
+            {"C" + std::to_string(g.NumeroProgressivoStampa),
+             g.ColonneBanco == 1 ? conSegno(numeriPrima) + "      " + conSegno(g.FisseBanco) : "0",
+             "1", conSegno(g.ColonneBanco), c});
         g.IntervalliSistemi[static_cast<std::size_t>(i)] = {i, i};
         g.ColonneBanco = 0;
         doc.newPage();
@@ -116,20 +124,29 @@ EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& 
     return e;
 }
 
-EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
-                              const std::vector<Colonna>& colonne, const std::array<std::int32_t, 91>& stato,
+EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g,
+                              const OpzioniBanco& o, const std::vector<Colonna>& colonne,
+                              const std::array<std::int32_t, 91>& stato,
                               const std::function<bool()>& annulla) {
     EsitoBanco e;
     const std::string costoSistema = costo(o, g.ColonneBanco);
     testaBlocco(g.cpova, stato, g.TipoSistemaBanco, costoSistema, o);
     ++g.NumeroProgressivoStampa;
-    const std::int32_t sette[9] = {g.NumeriSistemaBanco, g.ColonneBanco, g.FisseBanco, o.garanzia, 0,
-                                   g.NumeroProgressivoStampa, o.quote, 0, 0};
+    const std::int32_t sette[9] = {g.NumeriSistemaBanco,
+                                   g.ColonneBanco,
+                                   g.FisseBanco,
+                                   o.garanzia,
+                                   0,
+                                   g.NumeroProgressivoStampa,
+                                   o.quote,
+                                   0,
+                                   0};
     g.cpova.push_back(listaNumeri(sette, 9));
 
     const int P = std::max(o.ColonnePerSchedina, 1);
     // The system's columns end at its count, whatever follows in the table.
-    const std::int64_t fine = std::min<std::int64_t>(g.ColonneBanco, static_cast<std::int64_t>(colonne.size()));
+    const std::int64_t fine =
+        std::min<std::int64_t>(g.ColonneBanco, static_cast<std::int64_t>(colonne.size()));
     SegniSchedina segni(std::max(P, 96));
     int s = 0;
     std::int64_t c = 0;
@@ -151,8 +168,8 @@ EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g
         }
         if (sulla == 0) break;  // no column left: no slip
         ++s;
-        std::string testo = "N" + std::to_string(g.NumeroProgressivoStampa) + ", Sc.N°=" + std::to_string(s) +
-                            "= € " + costo(o, sulla);
+        std::string testo = "N" + std::to_string(g.NumeroProgressivoStampa) +
+                            ", Sc.N°=" + std::to_string(s) + "= € " + costo(o, sulla);
         disegna(doc, o, segni, testo);
         ++e.pagine;
         for (int k = 0; k < sulla; ++k) {
@@ -173,8 +190,8 @@ EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g
     }
     e.annullata = fermo;
     g.righe.push_back({"N" + std::to_string(g.NumeroProgressivoStampa),
-                       conSegno(g.NumeriSistemaBanco) + "      " + conSegno(g.FisseBanco), conSegno(s),
-                       conSegno(g.ColonneBanco), costoSistema});
+                       conSegno(g.NumeriSistemaBanco) + "      " + conSegno(g.FisseBanco),
+                       conSegno(s), conSegno(g.ColonneBanco), costoSistema});
     const std::size_t r = g.righe.size();
     if (r <= static_cast<std::size_t>(kMassimoSistemiBanco))
         g.IntervalliSistemi[r] = {g.ContatoreSchedine, g.ContatoreSchedine + s - 1};
@@ -189,8 +206,8 @@ std::array<std::int32_t, 2> intervalloRiga(const GenerazioneBanco& g, int r) {
     return {1, I[static_cast<std::size_t>(r)][1] - I[static_cast<std::size_t>(r - 1)][1]};
 }
 
-std::vector<int> pagineBanco(int tipoGenerazione, int opzioneCedola, int prima, int ultima, const GenerazioneBanco& g,
-                             int r, bool intero) {
+std::vector<int> pagineBanco(int tipoGenerazione, int opzioneCedola, int prima, int ultima,
+                             const GenerazioneBanco& g, int r, bool intero) {
     std::vector<int> out;
     if (r < 1 || r > kMassimoSistemiBanco) return out;
     const int a = g.IntervalliSistemi[static_cast<std::size_t>(r)][0];
@@ -232,15 +249,18 @@ std::string consegnaSistemaBanco(const DataRoot& root, int r) {
     auto blocco = bloccoCpova(root, r);
     if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
     std::string errore;
-    if (!scriviInGiocate(root, "giocate\\cedolina.txt", testoRighe(*blocco), &errore)) return errore;
+    if (!scriviInGiocate(root, "giocate\\cedolina.txt", testoRighe(*blocco), &errore))
+        return errore;
     return {};
 }
 
-std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r,
+                                 std::int32_t concorso) {
     auto blocco = bloccoCpova(root, r);
     if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
     if (blocco->empty()) return {};  // no such system: nothing to file
-    const bool gia = r >= 1 && r <= kMassimoSistemiBanco && g.registrati[static_cast<std::size_t>(r)];
+    const bool gia =
+        r >= 1 && r <= kMassimoSistemiBanco && g.registrati[static_cast<std::size_t>(r)];
     std::string errore;
     if (!gia) {
         const std::string archivio = "giocate\\C" + std::to_string(concorso) + ".cna";
@@ -253,7 +273,8 @@ std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int 
     return {};
 }
 
-std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso) {
+std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r,
+                                 std::int32_t concorso) {
     std::string e = consegnaSistemaBanco(root, r);
     return e.empty() ? archiviaSistemaBanco(root, g, r, concorso) : e;
 }
@@ -261,44 +282,47 @@ std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int 
 MessaggioErrore messaggioErroreStampante(int codice) {
     MessaggioErrore m;
     switch (codice) {
-    case 76: m.nessuno = true; break;
-    case 482:
-    case 484:
-        m.finestraSistema = true;
-        m.titolo = " Errore dalla stampante:";
-        m.righe[0] =
-            "     Esiste qualche problema che impedisce di eseguire la stampa.\n"
-            "     Causa e soluzione dell'errore:\n\n"
-            "°  Non e stata istallata nessuna stampante nel pannello di controllo di Windows.\n"
-            "            Aprire il pannello di controllo, fare doppio clic sull'icona stampanti\n"
-            "            e scegliere il pulsante aggiungi per installare una stampante.\n\n"
-            "°  La stampante non e in linea.\n"
-            "            Accendere la stampante.\n\n"
-            "°  La stampante è inceppata oppure la carta e esaurita.\n"
-            "            Sbloccare la stampante o aggiungere la carta.";
-        break;
-    case 486:
-        m.finestraSistema = true;
-        m.titolo = " Errore dalla stampante:";
-        m.righe[0] =
-            "Impossibile stampare le schedine su questo tipo di stampante,\n"
-            "Per stampare le schedine è necessario che la stampante\n"
-            "in uso sia in grado di stampare elementi di grafica.";
-        break;
-    case 483:
-        m.titolo = "Errore dalla stampante:";
-        m.righe = {"", "Il driver della stampante in uso non supportato dal programma.",
-                   "Stampante dos non supportata.", "Usare una stampante che usa la memoria di Windows"};
-        break;
-    case 53:
-    case 62:
-        m.titolo = "File manomesso o inesistente:";
-        m.righe = {"", "", "Sistema inesistente o manomesso.", ""};
-        break;
-    default:
-        m.titolo = "Errore:";
-        m.righe[0] = "Errore imprevisto  N° = " + conSegno(codice);
-        break;
+        case 76:
+            m.nessuno = true;
+            break;
+        case 482:
+        case 484:
+            m.finestraSistema = true;
+            m.titolo = " Errore dalla stampante:";
+            m.righe[0] =
+                "     Esiste qualche problema che impedisce di eseguire la stampa.\n"
+                "     Causa e soluzione dell'errore:\n\n"
+                "°  Non e stata istallata nessuna stampante nel pannello di controllo di Windows.\n"
+                "            Aprire il pannello di controllo, fare doppio clic sull'icona stampanti\n"
+                "            e scegliere il pulsante aggiungi per installare una stampante.\n\n"
+                "°  La stampante non e in linea.\n"
+                "            Accendere la stampante.\n\n"
+                "°  La stampante è inceppata oppure la carta e esaurita.\n"
+                "            Sbloccare la stampante o aggiungere la carta.";
+            break;
+        case 486:
+            m.finestraSistema = true;
+            m.titolo = " Errore dalla stampante:";
+            m.righe[0] =
+                "Impossibile stampare le schedine su questo tipo di stampante,\n"
+                "Per stampare le schedine è necessario che la stampante\n"
+                "in uso sia in grado di stampare elementi di grafica.";
+            break;
+        case 483:
+            m.titolo = "Errore dalla stampante:";
+            m.righe = {"", "Il driver della stampante in uso non supportato dal programma.",
+                       "Stampante dos non supportata.",
+                       "Usare una stampante che usa la memoria di Windows"};
+            break;
+        case 53:
+        case 62:
+            m.titolo = "File manomesso o inesistente:";
+            m.righe = {"", "", "Sistema inesistente o manomesso.", ""};
+            break;
+        default:
+            m.titolo = "Errore:";
+            m.righe[0] = "Errore imprevisto  N° = " + conSegno(codice);
+            break;
     }
     return m;
 }

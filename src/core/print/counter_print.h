@@ -77,13 +77,14 @@ struct EsitoBanco {
 // `stampaSchedineBanco`: every generated slip (single slips or one-column
 // integral systems) on a page of its own, with its block and grid row.
 // `annulla` is asked after every slip; true ends the run before the next.
-EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
-                               const std::function<bool()>& annulla = {});
+EsitoBanco stampaSchedineBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g,
+                               const OpzioniBanco& o, const std::function<bool()>& annulla = {});
 // `stampaSistemaBanco`: one reduced or orthogonal system of `ColonneBanco`
 // columns spread over slips; `stato` is the state of each number. Reading
 // stops at `ColonneBanco` even when more columns are at hand.
-EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g, const OpzioniBanco& o,
-                              const std::vector<Colonna>& colonne, const std::array<std::int32_t, 91>& stato,
+EsitoBanco stampaSistemaBanco(preview::cPrinterPreview& doc, GenerazioneBanco& g,
+                              const OpzioniBanco& o, const std::vector<Colonna>& colonne,
+                              const std::array<std::int32_t, 91>& stato,
                               const std::function<bool()>& annulla = {});
 
 // The range of the system of grid row r (1-based): its slips 1..n.
@@ -96,21 +97,24 @@ std::vector<int> pagineBanco(int tipoGenerazione, int opzioneCedola, int prima, 
                              const GenerazioneBanco& g, int r, bool intero);
 
 // giocate\cpova.txt, the folder created when missing.
-bool scriviCpova(const DataRoot& root, const std::vector<std::string>& righe, std::string* errore = nullptr);
+bool scriviCpova(const DataRoot& root, const std::vector<std::string>& righe,
+                 std::string* errore = nullptr);
 
 // `registraSistemaBanco`: the block of grid row r of giocate\cpova.txt
 // becomes giocate\cedolina.txt and is appended to giocate\C<concorso>.cna
 // (once per generation: a reprint does not file it again); the contest's
 // counter stores the generation's last number. "" or the failure.
-std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
+std::string registraSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r,
+                                 std::int32_t concorso);
 // Its two halves, so that a print files its system only once the slips
 // reached the printer: the hand-over of row r, then its filing.
 std::string consegnaSistemaBanco(const DataRoot& root, int r);
-std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r, std::int32_t concorso);
+std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r,
+                                 std::int32_t concorso);
 
 // The message of a printer error of the counter window.
 struct MessaggioErrore {
-    bool nessuno = false;  // 76: the folder giocate is created, nothing shown
+    bool nessuno = false;          // 76: the folder giocate is created, nothing shown
     bool finestraSistema = false;  // the system's message box, not `Avviso`
     std::string titolo;
     std::array<std::string, 4> righe;  // `Avviso` lines 1..4, or the box's text in [0]

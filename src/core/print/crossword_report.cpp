@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kTesto = 256;  // no clipping, from the top-left corner
 
-void testo(preview::cPrinterPreview& doc, int x, int y, const std::string& s, std::uint32_t colore = kNero) {
+void testo(preview::cPrinterPreview& doc, int x, int y, const std::string& s,
+           std::uint32_t colore = kNero) {
     doc.drawText(x, y, 2100, 2970, s, kTesto, colore);
 }
 
@@ -27,8 +28,8 @@ std::int64_t colonneLinea(int L, int t, int f) {
 }
 
 const char* const kFisse[] = {"  Fisse 0", "  Fisse 1", "  Fisse 2", "  Fisse 3"};
-const char* const kTipi[] = {"", "  Sistemi Orizzontali ", "  Sistemi Verticali  ", " Sistemi Diagonali Principali  ",
-                             " Sistemi Diagonali Secondarie  "};
+const char* const kTipi[] = {"", "  Sistemi Orizzontali ", "  Sistemi Verticali  ",
+                             " Sistemi Diagonali Principali  ", " Sistemi Diagonali Secondarie  "};
 
 }  // namespace
 
@@ -49,7 +50,8 @@ void disegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoC
     const StatoCruciverba& g = *d.g;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;
     const bool quadrata = R == C;
-    const std::uint32_t diagonale = d.colori.diagonali == 0 ? kGiallo : static_cast<std::uint32_t>(d.colori.diagonali);
+    const std::uint32_t diagonale =
+        d.colori.diagonali == 0 ? kGiallo : static_cast<std::uint32_t>(d.colori.diagonali);
     const double h = 1180.0 / R, w = 1180.0 / C;
     doc.setLineWidth(2);
     doc.drawRect(true, 98, 749, 1282, 1932, kNero, kBianco);
@@ -68,11 +70,12 @@ void disegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoC
                 etichetta = std::to_string(v);
             }
             if (g.DiagPrincipali == 1 && quadrata && (j == i || j == C - 1 - i)) colore = diagonale;
-            doc.drawRect(true, tondo(100 + j * w), tondo(750 + i * h), tondo(100 + (j + 1) * w), tondo(750 + (i + 1) * h),
-                         kNero, colore);
+            doc.drawRect(true, tondo(100 + j * w), tondo(750 + i * h), tondo(100 + (j + 1) * w),
+                         tondo(750 + (i + 1) * h), kNero, colore);
             if (!etichetta.empty())
-                doc.drawText(tondo(100 + j * w + w / 7), tondo(750 + i * h + h / 11), 2100, 2970, etichetta, kTesto,
-                             static_cast<std::uint32_t>(d.colori.numeri), colore);
+                doc.drawText(tondo(100 + j * w + w / 7), tondo(750 + i * h + h / 11), 2100, 2970,
+                             etichetta, kTesto, static_cast<std::uint32_t>(d.colori.numeri),
+                             colore);
         }
     doc.setLineWidth(1);
     if (g.DiagSecondarie != 1) return;
@@ -125,11 +128,14 @@ void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
         for (int L = 6; L <= 25; ++L)
             for (int f = 0; f <= 3; ++f) {
                 ++n;
-                const std::int64_t sistemi = k.classi[static_cast<std::size_t>(L)][static_cast<std::size_t>(f)];
+                const std::int64_t sistemi =
+                    k.classi[static_cast<std::size_t>(L)][static_cast<std::size_t>(f)];
                 if (sistemi <= 0) continue;
-                const std::int64_t colonne = colonneLinea(L, g.TipoSistemaCruciverba[static_cast<std::size_t>(n)], f) * sistemi;
-                voce(y, conSegno(sistemi) + " Sistemi di Lunghezza" + conSegno(L) + kFisse[f] + "  colonne " +
-                            conSegno(colonne) + "\n" + testoGaranziaClasse(g, n));
+                const std::int64_t colonne =
+                    colonneLinea(L, g.TipoSistemaCruciverba[static_cast<std::size_t>(n)], f) *
+                    sistemi;
+                voce(y, conSegno(sistemi) + " Sistemi di Lunghezza" + conSegno(L) + kFisse[f] +
+                            "  colonne " + conSegno(colonne) + "\n" + testoGaranziaClasse(g, n));
                 y += 80;
                 if (y > 2760) {
                     cornice(doc.pages() == 1 ? 750 : 10, 2820);
@@ -141,8 +147,10 @@ void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
             y += 80;
             voce(y, uguali);
         }
-        if (doc.pages() == 1) cornice(750, std::max(y, 1880) + 50);
-        else cornice(10, y + 50);
+        if (doc.pages() == 1)
+            cornice(750, std::max(y, 1880) + 50);
+        else
+            cornice(10, y + 50);
     } else if (g.ModoCruciverba == modo::kGlobale) {
         testo(doc, 1420, 760, "Condizioni:  Sistema Globale");
         corpo();
@@ -151,12 +159,15 @@ void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
         for (int L = 6; L <= 25; ++L)
             for (int dir = 1; dir <= 4; ++dir)
                 for (int f = 0; f <= 3; ++f) {
-                    const std::int64_t q = k.perDirezione[static_cast<std::size_t>(dir)][static_cast<std::size_t>(L)][static_cast<std::size_t>(f)];
+                    const std::int64_t q =
+                        k.perDirezione[static_cast<std::size_t>(dir)][static_cast<std::size_t>(L)]
+                                      [static_cast<std::size_t>(f)];
                     sistemi += q;
                     colonne += colonneLinea(L, t, f) * q;
                 }
         if (sistemi > 0) {
-            voce(810, conSegno(sistemi) + "  Sistemi  " + "  colonne  " + conSegno(colonne) + "\n" + testoGaranzia(g, 5));
+            voce(810, conSegno(sistemi) + "  Sistemi  " + "  colonne  " + conSegno(colonne) + "\n" +
+                          testoGaranzia(g, 5));
             cornice(750, 1930);
         }
         if (d.sviluppato) voce(890, uguali);
@@ -170,12 +181,15 @@ void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
             std::int64_t sistemi = 0, colonne = 0;
             for (int L = 6; L <= 25; ++L)
                 for (int f = 0; f <= 3; ++f) {
-                    const std::int64_t q = k.perDirezione[static_cast<std::size_t>(dir)][static_cast<std::size_t>(L)][static_cast<std::size_t>(f)];
+                    const std::int64_t q =
+                        k.perDirezione[static_cast<std::size_t>(dir)][static_cast<std::size_t>(L)]
+                                      [static_cast<std::size_t>(f)];
                     sistemi += q;
                     colonne += colonneLinea(L, t, f) * q;
                 }
             if (sistemi <= 0) continue;
-            voce(y, conSegno(sistemi) + kTipi[dir] + "  colonne  " + conSegno(colonne) + "\n" + testoGaranzia(g, dir));
+            voce(y, conSegno(sistemi) + kTipi[dir] + "  colonne  " + conSegno(colonne) + "\n" +
+                        testoGaranzia(g, dir));
             y += 80;
         }
         if (d.sviluppato) {
@@ -186,7 +200,8 @@ void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCr
     }
 }
 
-bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d) {
+bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante,
+                     const DatiProspettoCruciverba& d) {
     const StatoCruciverba& g = *d.g;
     const Impostazioni& imp = *d.imp;
     const int R = g.GrigliaRighe, C = g.GrigliaColonne;
@@ -243,24 +258,33 @@ bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante
     testo(doc, 100, 290, "Nome del Sistema                  = " + g.NomeSchemaCruciverba);
     testo(doc, 100, 1980, "Numeri in Gioco  " + conSegno(inGioco));
     const std::array<std::string, 9> righe = righeNumeri(numeri, true, " --");
-    for (int r = 0; r < 9; ++r) testo(doc, 15, 2030 + 50 * r, "    " + righe[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < 9; ++r)
+        testo(doc, 15, 2030 + 50 * r, "    " + righe[static_cast<std::size_t>(r)]);
     doc.drawRect(false, 100, 2020, 830, 2500, kNero);
     doc.drawRect(false, 40, 285, 2030, 620);
 
     testo(doc, 100, 330, "Concorso                       N° =" + conSegno(imp.NumeroConcorso));
     testo(doc, 100, 370, "Dimensioni Cruciverba Orizzontale =" + conSegno(C));
     testo(doc, 100, 410, "Dimensioni Cruciverba Verticale   =" + conSegno(R));
-    testo(doc, 100, 450, std::string("Diagonali                         = ") + (g.DiagPrincipali == 1 && R == C ? "2" : "0"));
-    testo(doc, 100, 490, "Diagonali Secondari               = " +
-                             (g.DiagSecondarie == 1 ? std::to_string(diagonaliSecondarie(R, C)) : std::string("0")));
+    testo(doc, 100, 450,
+          std::string("Diagonali                         = ") +
+              (g.DiagPrincipali == 1 && R == C ? "2" : "0"));
+    testo(
+        doc, 100, 490,
+        "Diagonali Secondari               = " +
+            (g.DiagSecondarie == 1 ? std::to_string(diagonaliSecondarie(R, C)) : std::string("0")));
     static const char* const kModi[] = {"", "Globale", "Normale", "Avanzata"};
     if (g.ModoCruciverba >= 1 && g.ModoCruciverba <= 3)
-        testo(doc, 100, 530, std::string("Cruciverba con Sviluppo           = ") + kModi[g.ModoCruciverba]);
-    testo(doc, 100, 570, "Colonne uguali eliminate          = " + (d.sviluppato ? std::to_string(d.uguali) : std::string("0")));
+        testo(doc, 100, 530,
+              std::string("Cruciverba con Sviluppo           = ") + kModi[g.ModoCruciverba]);
+    testo(doc, 100, 570,
+          "Colonne uguali eliminate          = " +
+              (d.sviluppato ? std::to_string(d.uguali) : std::string("0")));
 
     // Big totals: the cost and the column count of the crossword.
     doc.setFontSize(28);
-    testo(doc, 1150, 350, "Euro:" + costoColonne(d.colonne, imp.CostoColonna, d.giocaSuperStar), kRosso);
+    testo(doc, 1150, 350, "Euro:" + costoColonne(d.colonne, imp.CostoColonna, d.giocaSuperStar),
+          kRosso);
     doc.setFontSize(20);
     testo(doc, 1150, 450, "Combinazioni =" + conSegno(d.colonne), kBlu);
     doc.setFontSize(28);
@@ -271,11 +295,14 @@ bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante
         if (!quota.empty()) {
             const bool avanzata = g.ModoCruciverba == modo::kAvanzata;
             doc.setFontSize(26);
-            auto nero = [&](int x, int y, const std::string& s) { doc.drawText(x, y, 2050, 2970, s, kTesto, kNero, kBianco); };
+            auto nero = [&](int x, int y, const std::string& s) {
+                doc.drawText(x, y, 2050, 2970, s, kTesto, kNero, kBianco);
+            };
             nero(avanzata ? 850 : 1620, avanzata ? 2520 : 2040, "1");
             nero(avanzata ? 150 : 920, avanzata ? 2560 : 2080, "QUOTE = ");
             nero(avanzata ? 850 : 1620, avanzata ? 2620 : 2160, std::to_string(d.quote));
-            const int x1 = avanzata ? 600 : 1390, x2 = avanzata ? 1150 : 1930, y0 = avanzata ? 2600 : 2120;
+            const int x1 = avanzata ? 600 : 1390, x2 = avanzata ? 1150 : 1930,
+                      y0 = avanzata ? 2600 : 2120;
             for (int y = y0; y <= y0 + 5; ++y) doc.drawLine(x1, y, x2, y);
             if (avanzata) {
                 doc.drawRect(false, 100, 2510, 1250, 2900);

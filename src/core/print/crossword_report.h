@@ -22,14 +22,14 @@ namespace klb::print {
 struct DatiProspettoCruciverba {
     const StatoCruciverba* g = nullptr;
     const Impostazioni* imp = nullptr;
-    ConteggioLinee conteggio;      // line systems by kind, length and fixed numbers
-    std::int64_t colonne = 0;      // the crossword's column count
+    ConteggioLinee conteggio;  // line systems by kind, length and fixed numbers
+    std::int64_t colonne = 0;  // the crossword's column count
     bool sviluppato = false;
-    std::int32_t uguali = 0;       // equal columns dropped
+    std::int32_t uguali = 0;  // equal columns dropped
     std::int32_t quote = 1;
     int giocaSuperStar = 1;
     ColoriProspetto colori;
-    std::string versione;          // "3.1.1"
+    std::string versione;  // "3.1.1"
 };
 
 // `carattereStampaGriglia``: the font size of the grid's numbers.
@@ -41,7 +41,8 @@ int diagonaliSecondarie(int righe, int colonne);
 // `stampaProspetto`: the whole report into `doc`, started here on
 // `stampante` and ended; false when the printer cannot be used (nothing
 // drawn).
-bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante, const DatiProspettoCruciverba& d);
+bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante,
+                     const DatiProspettoCruciverba& d);
 // Its two middle steps, on a document open in report units.
 void disegnaGrigliaProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);
 void elencaSistemiProspetto(preview::cPrinterPreview& doc, const DatiProspettoCruciverba& d);

@@ -69,10 +69,14 @@ void stampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
     st.PosizioneRiga += st.AltezzaRiga;
     if (st.DimensioneCarattere == 9 && st.TagliaTreCaratteri)
         st.TestoRiga = st.TestoRiga.size() > 3 ? st.TestoRiga.substr(3) : std::string();
-    struct Stile { bool grassetto; std::uint32_t colore; int sinistra, formato; };
-    static constexpr Stile stili[7] = {{false, 0, 1, 256}, {true, 0, 1, 256},   {true, 0, 1, 1},
-                                       {false, 0, 6, 256}, {false, 0, 148, 256}, {true, 255, 1, 256},
-                                       {false, 255, 1, 256}};
+    struct Stile {
+        bool grassetto;
+        std::uint32_t colore;
+        int sinistra, formato;
+    };
+    static constexpr Stile stili[7] = {
+        {false, 0, 1, 256},   {true, 0, 1, 256},   {true, 0, 1, 1},     {false, 0, 6, 256},
+        {false, 0, 148, 256}, {true, 255, 1, 256}, {false, 255, 1, 256}};
     if (st.StileRiga < 0 || st.StileRiga > 6) return;
     const Stile& s = stili[st.StileRiga];
     doc.setFontBold(s.grassetto);
@@ -80,8 +84,10 @@ void stampaRiga(preview::cPrinterPreview& doc, StatoTabulato& st) {
 }
 
 void stampaSeparatore(preview::cPrinterPreview& doc, StatoTabulato& st) {
-    int trattini = st.DimensioneCarattere == 14 ? 73 : st.DimensioneCarattere == 12 ? 82
-                   : st.DimensioneCarattere == 9 ? 117 : -1;
+    int trattini = st.DimensioneCarattere == 14   ? 73
+                   : st.DimensioneCarattere == 12 ? 82
+                   : st.DimensioneCarattere == 9  ? 117
+                                                  : -1;
     if (trattini > 0) st.TestoRiga = " " + std::string(static_cast<std::size_t>(trattini), '-');
     stampaRiga(doc, st);
 }
@@ -95,8 +101,7 @@ std::int32_t colonneDaStampare(std::int32_t tipoSviluppo, std::int32_t differenz
 }
 
 AvvisoColonne stampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
-                            const std::string& nomeSistema, std::int32_t n,
-                            std::int32_t numColonne,
+                            const std::string& nomeSistema, std::int32_t n, std::int32_t numColonne,
                             const std::function<Colonna(std::int32_t)>& colonna,
                             const std::string& sito) {
     AvvisoColonne avviso;
@@ -126,9 +131,13 @@ AvvisoColonne stampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
         std::string intestazione = " |";
         for (int s = 0; s < (i + 4) / 5; ++s) {
             ++contatore;
-            int vuoti = contatore < 10 ? 4 : contatore < 100 ? 3 : contatore < 1000 ? 2
-                        : contatore < 10000 ? 1 : 0;
-            intestazione += "  Sch. N°" + numeroTesto(contatore) + std::string(static_cast<std::size_t>(vuoti), ' ') + "|";
+            int vuoti = contatore < 10      ? 4
+                        : contatore < 100   ? 3
+                        : contatore < 1000  ? 2
+                        : contatore < 10000 ? 1
+                                            : 0;
+            intestazione += "  Sch. N°" + numeroTesto(contatore) +
+                            std::string(static_cast<std::size_t>(vuoti), ' ') + "|";
         }
         st.TestoRiga = intestazione;
         st.RigheRiservate = 6;
@@ -216,7 +225,8 @@ AvvisoColonne stampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
     // slip run starts its own.
     bool superStar = false;
     if (d.giocaSuperStar == 2)
-        for (int k = 1; k <= 90; ++k) superStar = superStar || d.numeriSuperStar[static_cast<std::size_t>(k)] == 1;
+        for (int k = 1; k <= 90; ++k)
+            superStar = superStar || d.numeriSuperStar[static_cast<std::size_t>(k)] == 1;
     PortableRandom caso;
     SegniSchedina segni(5);
 
@@ -236,7 +246,8 @@ AvvisoColonne stampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
         for (int k = 0; k < schedine; ++k) {
             const int c = contatore + k + 1;
             int vuoti = c < 10 ? 16 : c < 100 ? 15 : c < 1000 ? 14 : c < 10000 ? 13 : 0;
-            intestazione += std::to_string(c) + std::string(static_cast<std::size_t>(vuoti), ' ') + "|";
+            intestazione +=
+                std::to_string(c) + std::string(static_cast<std::size_t>(vuoti), ' ') + "|";
         }
         st.TestoRiga = intestazione;
         st.RigheRiservate = 6;

@@ -67,8 +67,7 @@ struct AvvisoColonne {
 // `stampaColonne`: the column pages of `n` columns (1..n of `colonna`),
 // at most `numColonne`, under the title with the system's name.
 AvvisoColonne stampaColonne(preview::cPrinterPreview& doc, StatoTabulato& st,
-                            const std::string& nomeSistema, std::int32_t n,
-                            std::int32_t numColonne,
+                            const std::string& nomeSistema, std::int32_t n, std::int32_t numColonne,
                             const std::function<Colonna(std::int32_t)>& colonna,
                             const std::string& sito);
 

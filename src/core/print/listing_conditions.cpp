@@ -13,8 +13,8 @@ std::string numero(long long v) { return conSegno(v); }
 
 // A count line: accepted part, recovery part from column 43, and the line
 // of level letters under the recovery digits (`inizioLivelli` blanks first).
-void rigaConteggi(Tabulato& tab, const std::string& prefisso, const TabelleCondizioni& t, int codice,
-                  int ultimo, const std::string& chiusura, std::size_t inizioLivelli) {
+void rigaConteggi(Tabulato& tab, const std::string& prefisso, const TabelleCondizioni& t,
+                  int codice, int ultimo, const std::string& chiusura, std::size_t inizioLivelli) {
     bool accettati = false, recuperi = false;
     std::string a, r, l;
     for (int v = 0; v <= ultimo; ++v) {
@@ -42,7 +42,8 @@ void stampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& stat
     for (int d = 0; d < 9; ++d) {
         std::string riga = "    ";
         for (int n = d * 10 + 1; n <= d * 10 + 10; ++n)
-            riga += stato[static_cast<std::size_t>(n)] < 1 ? std::string(" --") : campo(numero(n), 3);
+            riga +=
+                stato[static_cast<std::size_t>(n)] < 1 ? std::string(" --") : campo(numero(n), 3);
         tab.riga(riga);
     }
     if (numeriFissi > 0) {
@@ -55,7 +56,8 @@ void stampaNumeriInGioco(Tabulato& tab, const std::array<std::int32_t, 91>& stat
     }
 }
 
-void stampaCondizioniConteggio(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
+void stampaCondizioniConteggio(Tabulato& tab, const TabelleCondizioni& t,
+                               const NomiTabulato& nomi) {
     const auto& on = t.CondAttiva;
     tab.separatore();
     tab.riga("                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);

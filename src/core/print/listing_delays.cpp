@@ -8,7 +8,8 @@ namespace {
 
 // The eight limits of a row in fields of `w` characters, the level letters
 // after a set recovery Max.
-std::string areaValori(const std::array<std::string, 9>& testi, std::size_t w, std::int32_t livello) {
+std::string areaValori(const std::array<std::string, 9>& testi, std::size_t w,
+                       std::int32_t livello) {
     std::string area;
     for (int k = 1; k <= 8; ++k) {
         const std::string& t = testi[static_cast<std::size_t>(k)];
@@ -27,7 +28,8 @@ void tabellaLimiti(Tabulato& tab, const std::string& titolo, const std::string& 
     tab.separatore(12);
     tab.riga(titolo, 2);
     tab.riga("                      | " + intestazione);
-    for (std::size_t r = 0; r < etichette.size(); ++r) tab.riga(etichette[r] + area(static_cast<int>(r)));
+    for (std::size_t r = 0; r < etichette.size(); ++r)
+        tab.riga(etichette[r] + area(static_cast<int>(r)));
     tab.separatore(16);
 }
 
@@ -38,16 +40,19 @@ void stampaRitardoAmbi(Tabulato& tab, const TabelleCondizioni& t) {
     std::vector<std::string> etichette{"  " + campo("Ritardo Totale Ambi", 20) + "| "};
     for (int a = 1; a <= 5; ++a)
         for (int b = a + 1; b <= 6; ++b)
-            etichette.push_back("  Ritardo Ambo N° " + std::to_string(a) + " " + std::to_string(b) + " | ");
-    tabellaLimiti(tab, "<<--  Ritardo Ambi  -->>", "Min  Max  Min  Max  Min  Max  Min  Max  L |", etichette,
-                  [&t](int r) {
-                      std::array<std::string, 9> testi;
-                      for (int k = 1; k <= 8; ++k) {
-                          std::int32_t v = t.LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
-                          if (v > 0) testi[static_cast<std::size_t>(k)] = std::to_string(v);
-                      }
-                      return areaValori(testi, 4, t.LivelloAmbo[static_cast<std::size_t>(r)]);
-                  });
+            etichette.push_back("  Ritardo Ambo N° " + std::to_string(a) + " " + std::to_string(b) +
+                                " | ");
+    tabellaLimiti(
+        tab, "<<--  Ritardo Ambi  -->>", "Min  Max  Min  Max  Min  Max  Min  Max  L |", etichette,
+        [&t](int r) {
+            std::array<std::string, 9> testi;
+            for (int k = 1; k <= 8; ++k) {
+                std::int32_t v =
+                    t.LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
+                if (v > 0) testi[static_cast<std::size_t>(k)] = std::to_string(v);
+            }
+            return areaValori(testi, 4, t.LivelloAmbo[static_cast<std::size_t>(r)]);
+        });
 }
 
 void stampaRitardiVari(Tabulato& tab, const TabelleCondizioni& t) {
@@ -56,15 +61,17 @@ void stampaRitardiVari(Tabulato& tab, const TabelleCondizioni& t) {
     std::vector<std::string> etichette{"  Ritaro Usciti       | ", "  Ritardo Frequenza   | ",
                                        "  Ritardo             | ", "  Ritardo Max         | ",
                                        "  Ritardo Ciclo       | ", "  Ritardo %Usciti     | "};
-    tabellaLimiti(tab, "<<--  Ritardi Vari  -->>", " Min   Max   Min   Max   Min   Max   Min   Max  L |",
-                  etichette, [&t](int r) {
-                      std::array<std::string, 9> testi;
-                      for (int k = 1; k <= 8; ++k) {
-                          Currency v = t.LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
-                          if (v.units() > 0) testi[static_cast<std::size_t>(k)] = formaSemplice(v);
-                      }
-                      return areaValori(testi, 5, t.LivelloRitVari[static_cast<std::size_t>(r)]);
-                  });
+    tabellaLimiti(
+        tab, "<<--  Ritardi Vari  -->>", " Min   Max   Min   Max   Min   Max   Min   Max  L |",
+        etichette, [&t](int r) {
+            std::array<std::string, 9> testi;
+            for (int k = 1; k <= 8; ++k) {
+                Currency v =
+                    t.LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
+                if (v.units() > 0) testi[static_cast<std::size_t>(k)] = formaSemplice(v);
+            }
+            return areaValori(testi, 5, t.LivelloRitVari[static_cast<std::size_t>(r)]);
+        });
 }
 
 }  // namespace klb::print

@@ -41,8 +41,10 @@ void stampaCifreResti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabul
         Linea l = lineaValori(nomi[static_cast<std::size_t>(codice)], t, codice, ultimo);
         if (l.valori.empty()) return;
         tab.riga(l.valori);
-        if (l.recupero) tab.riga(std::string(rientro, ' ') + l.livelli);
-        else if (vuotaSenza) tab.riga("");
+        if (l.recupero)
+            tab.riga(std::string(rientro, ' ') + l.livelli);
+        else if (vuotaSenza)
+            tab.riga("");
     };
     if (on[110] == 1) {
         tab.separatore();
@@ -70,7 +72,9 @@ void stampaCifreResti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabul
             // slots are listed all the same.
             Linea l = lineaValori(nomi[static_cast<std::size_t>(slotNome(c))], t, c, 10);
             if (l.valori.empty()) continue;
-            if (l.recupero) l.valori = riempi(l.valori, 61) + "Liv=" + lettere(t.LivelliCondValore[static_cast<std::size_t>(c - 100)]);
+            if (l.recupero)
+                l.valori = riempi(l.valori, 61) +
+                           "Liv=" + lettere(t.LivelliCondValore[static_cast<std::size_t>(c - 100)]);
             tab.riga(l.valori);
         }
     }

@@ -10,13 +10,15 @@ namespace {
 
 void stampaGruppo(Tabulato& tab, RigheBlocco& g) {
     tab.riga("  |" + g[9]);
-    for (int i = 0; i <= 6; ++i) tab.riga(std::to_string(i) + " |" + g[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= 6; ++i)
+        tab.riga(std::to_string(i) + " |" + g[static_cast<std::size_t>(i)]);
     for (auto& r : g) r.clear();
 }
 
 std::string segno(std::uint8_t stato, int h, std::uint8_t livello, const char* fine) {
     if (stato == 1) return std::to_string(h) + "..." + fine;
-    if (stato == 2) return "." + std::to_string(h) + lettere(livello) + (fine[0] == '|' ? "|" : " ");
+    if (stato == 2)
+        return "." + std::to_string(h) + lettere(livello) + (fine[0] == '|' ? "|" : " ");
     return std::string("....") + fine;
 }
 
@@ -27,11 +29,12 @@ void stampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const Colonn
     tab.separatore(12);
     tab.riga("<<--  Colonne filtro AND  -->>", 2);
     tab.riga("");
-    const std::size_t limite = static_cast<std::size_t>(larghezzaBlocchi(tab.st.DimensioneCarattere));
+    const std::size_t limite =
+        static_cast<std::size_t>(larghezzaBlocchi(tab.st.DimensioneCarattere));
     RigheBlocco gruppo;
     const auto righe = [&f] {
-        return std::min({f.ColFiltroNumeri.size(), f.ColFiltroPunti.size(), f.ColFiltroConsecutivi.size(),
-                         f.ColFiltroRecupero.size()});
+        return std::min({f.ColFiltroNumeri.size(), f.ColFiltroPunti.size(),
+                         f.ColFiltroConsecutivi.size(), f.ColFiltroRecupero.size()});
     }();
     const int colonne = std::min<int>(f.NumColFiltro, static_cast<int>(righe) - 1);
     for (int k = 1; k <= colonne; ++k) {
@@ -41,13 +44,15 @@ void stampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const Colonn
         int riga = 1;
         for (int n = 1; n <= 90; ++n)
             if (f.ColFiltroNumeri[ki][static_cast<std::size_t>(n)] == 1) {
-                b[static_cast<std::size_t>(riga)] += n < 10 ? "." + std::to_string(n) + " " : std::to_string(n) + " ";
+                b[static_cast<std::size_t>(riga)] +=
+                    n < 10 ? "." + std::to_string(n) + " " : std::to_string(n) + " ";
                 riga = riga % 6 + 1;
             }
         std::size_t w = 0;
         for (int i = 1; i <= 6; ++i) w = std::max(w, b[static_cast<std::size_t>(i)].size());
         if (w > 0) ++w;
-        for (int i = 0; i <= 6; ++i) b[static_cast<std::size_t>(i)] = riempi(b[static_cast<std::size_t>(i)], w);
+        for (int i = 0; i <= 6; ++i)
+            b[static_cast<std::size_t>(i)] = riempi(b[static_cast<std::size_t>(i)], w);
         b[9] = riempi(b[9], w);
         for (int h = 0; h <= 6; ++h) {
             const auto hi = static_cast<std::size_t>(h);
@@ -68,11 +73,13 @@ void stampaColonneFiltro(Tabulato& tab, const TabelleCondizioni& t, const Colonn
     for (int s = 0; s <= 6; ++s) {
         const auto si = static_cast<std::size_t>(s);
         if (f.UgualiPuntiMax[si] >= 1 && f.UgualiPuntiMax[si] <= kNessunLimite - 1)
-            tab.riga("Somma Punti Uguali       " + std::to_string(s) + " | Min:" + conSegno(f.UgualiPuntiMin[si]) +
-                     " Max " + conSegno(f.UgualiPuntiMax[si]) + " Colonne Filtro");
+            tab.riga("Somma Punti Uguali       " + std::to_string(s) +
+                     " | Min:" + conSegno(f.UgualiPuntiMin[si]) + " Max " +
+                     conSegno(f.UgualiPuntiMax[si]) + " Colonne Filtro");
         if (f.UgualiConsMax[si] < kNessunLimite)
-            tab.riga("Somma Consecutivi Uguali " + std::to_string(s) + " | Min:" + conSegno(f.UgualiConsMin[si]) +
-                     " Max " + conSegno(f.UgualiConsMax[si]) + " Colonne Filtro");
+            tab.riga("Somma Consecutivi Uguali " + std::to_string(s) +
+                     " | Min:" + conSegno(f.UgualiConsMin[si]) + " Max " +
+                     conSegno(f.UgualiConsMax[si]) + " Colonne Filtro");
     }
 }
 

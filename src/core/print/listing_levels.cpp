@@ -30,8 +30,10 @@ void stampaLivelli(Tabulato& tab, const TabelleCondizioni& t, const ColonneFiltr
         for (int m = 1; m <= kMaxLivello; ++m)
             if (t.LivelliIncrocio[static_cast<std::size_t>(m)][si] == 1) membri += lettere(m);
         if (membri.empty()) continue;
-        std::string etichetta = s < 10 ? "( " + std::to_string(s) + ") " : "(" + std::to_string(s) + ") ";
-        tab.riga(riempi(etichetta + membri, 20) + conSegno(t.LivelliMin2[si]) + "    " + conSegno(t.LivelliMax2[si]));
+        std::string etichetta =
+            s < 10 ? "( " + std::to_string(s) + ") " : "(" + std::to_string(s) + ") ";
+        tab.riga(riempi(etichetta + membri, 20) + conSegno(t.LivelliMin2[si]) + "    " +
+                 conSegno(t.LivelliMax2[si]));
     }
     tab.separatore();
 }

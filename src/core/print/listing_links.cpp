@@ -9,9 +9,10 @@ namespace {
 
 const std::string kRegola = "    |-------------------------------------|";
 
-void stampaGruppi(Tabulato& tab, const NomiTabulato& nomi, const std::array<std::uint8_t, 16>& attivo,
-                  const Tabella2<std::int16_t, 201, 16>& membri, const Tabella2<std::int16_t, 3, 16>& limiti,
-                  const std::string& numeroGruppo) {
+void stampaGruppi(Tabulato& tab, const NomiTabulato& nomi,
+                  const std::array<std::uint8_t, 16>& attivo,
+                  const Tabella2<std::int16_t, 201, 16>& membri,
+                  const Tabella2<std::int16_t, 3, 16>& limiti, const std::string& numeroGruppo) {
     for (int g = 1; g <= kMaxLink; ++g) {
         const auto gi = static_cast<std::size_t>(g);
         if (attivo[gi] != 1) continue;
@@ -31,7 +32,8 @@ void stampaGruppi(Tabulato& tab, const NomiTabulato& nomi, const std::array<std:
             }
         }
         if (!riga.empty()) tab.riga(riga);
-        tab.riga("             Min.=" + conSegno(limiti[1][gi]) + "   Max." + conSegno(limiti[2][gi]));
+        tab.riga("             Min.=" + conSegno(limiti[1][gi]) + "   Max." +
+                 conSegno(limiti[2][gi]));
         tab.riga(kRegola);
     }
 }
@@ -48,10 +50,12 @@ void stampaLinkPunti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabula
     if (qualcuno(t.LinkAttiva)) {
         tab.separatore();
         tab.riga("           <<-- Link Condizione -->>", 1);
-        stampaGruppi(tab, nomi, t.LinkAttiva, t.LinkCondizioni, t.ErroriAmmessiLink, "               Link --> N° =");
-        tab.riga("  ERRORI AMMESSI TRA TUTTE LE Link --> Da=" + conSegno(t.ErroriTraLinkDa) + " A=" +
-                 conSegno(t.ErroriTraLinkA));
-        tab.riga("  Link SBAGLIATI --> Da=" + conSegno(t.LinkSbagliatiDa) + " A=" + conSegno(t.LinkSbagliatiA));
+        stampaGruppi(tab, nomi, t.LinkAttiva, t.LinkCondizioni, t.ErroriAmmessiLink,
+                     "               Link --> N° =");
+        tab.riga("  ERRORI AMMESSI TRA TUTTE LE Link --> Da=" + conSegno(t.ErroriTraLinkDa) +
+                 " A=" + conSegno(t.ErroriTraLinkA));
+        tab.riga("  Link SBAGLIATI --> Da=" + conSegno(t.LinkSbagliatiDa) +
+                 " A=" + conSegno(t.LinkSbagliatiA));
         tab.riga(kRegola);
     }
     if (qualcuno(t.QuadroPuntiAttivo)) {
@@ -59,8 +63,8 @@ void stampaLinkPunti(Tabulato& tab, const TabelleCondizioni& t, const NomiTabula
         tab.riga("        <<-- Punti tra Condizione -->>", 1);
         stampaGruppi(tab, nomi, t.QuadroPuntiAttivo, t.PuntiCondizioni, t.PuntiIndovinatiQuadro,
                      "              Quadro --> N° =");
-        tab.riga("  Link SBAGLIATI --> Da=" + conSegno(t.QuadriPuntiSbagliatiDa) + " A=" +
-                 conSegno(t.QuadriPuntiSbagliatiA));
+        tab.riga("  Link SBAGLIATI --> Da=" + conSegno(t.QuadriPuntiSbagliatiDa) +
+                 " A=" + conSegno(t.QuadriPuntiSbagliatiA));
         tab.riga(kRegola);
     }
 }

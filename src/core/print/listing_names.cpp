@@ -64,7 +64,8 @@ std::array<std::string, 11> testoSequele(const TabelleCondizioni& t) {
     for (int k = 0; k < 11; ++k)
         for (int p = 1; p <= 6; ++p) {
             static const char* const simboli[4] = {"D", "P", "*", "-"};
-            std::uint8_t c = t.StatoCondSequele[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+            std::uint8_t c =
+                t.StatoCondSequele[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
             if (c <= 3) testi[static_cast<std::size_t>(k)] += simboli[c];
         }
     return testi;
@@ -75,7 +76,8 @@ std::array<std::string, 11> testoSchemiPariDispari(const TabelleCondizioni& t) {
     for (int k = 1; k <= 11; ++k)
         for (int p = 1; p <= 6; ++p) {
             static const char* const simboli[3] = {"D", "P", "-"};
-            std::uint8_t c = t.PatternPariDispari[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+            std::uint8_t c =
+                t.PatternPariDispari[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
             if (c <= 2) testi[static_cast<std::size_t>(k - 1)] += simboli[c];
         }
     return testi;
@@ -83,15 +85,32 @@ std::array<std::string, 11> testoSchemiPariDispari(const TabelleCondizioni& t) {
 
 NomiTabulato nomiCondizioni(const TabelleCondizioni& t) {
     NomiTabulato n;
-    auto metti = [&n](int slot, const std::string& nome) { n[static_cast<std::size_t>(slot)] = campo(nome, 20); };
+    auto metti = [&n](int slot, const std::string& nome) {
+        n[static_cast<std::size_t>(slot)] = campo(nome, 20);
+    };
     for (int s = 0; s <= 200; ++s) metti(s, "");
-    static const char* const primi[22] = {
-        "Segni Pari",        "Pari Consecutivi",    "Segni Dispari",       "Dispari Consecutivi",
-        "Consecutivi 4",     "Consecutivi 3",       "Consecutivi 2",       "Consecutivi 2  P.n",
-        "Simmetrie Totali",  "Simmetrie Diretta",   "Simmetrie Inversa",   "Gemelli",
-        "Ponte",             "Ponte Passo n",       "Interruzioni",        "Interruzioni Pari",
-        "Interruzioni Dispari", "Interr. Consecutivi", "Distanze Pari",    "Distanze Dispari",
-        "Gruppi Pari",       "Gruppi Dispari"};
+    static const char* const primi[22] = {"Segni Pari",
+                                          "Pari Consecutivi",
+                                          "Segni Dispari",
+                                          "Dispari Consecutivi",
+                                          "Consecutivi 4",
+                                          "Consecutivi 3",
+                                          "Consecutivi 2",
+                                          "Consecutivi 2  P.n",
+                                          "Simmetrie Totali",
+                                          "Simmetrie Diretta",
+                                          "Simmetrie Inversa",
+                                          "Gemelli",
+                                          "Ponte",
+                                          "Ponte Passo n",
+                                          "Interruzioni",
+                                          "Interruzioni Pari",
+                                          "Interruzioni Dispari",
+                                          "Interr. Consecutivi",
+                                          "Distanze Pari",
+                                          "Distanze Dispari",
+                                          "Gruppi Pari",
+                                          "Gruppi Dispari"};
     for (int s = 1; s <= 22; ++s) metti(s, primi[s - 1]);
     metti(45, "Decine Differenti");
     metti(46, "Confr. col. Vin");
@@ -113,8 +132,8 @@ NomiTabulato nomiCondizioni(const TabelleCondizioni& t) {
     metti(64, "Consecutivi Max");
     metti(80, "Somma Unità+Decine Diff.");
     static const char* const valori[] = {
-        "Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre",   "Somma Totale",
-        "Somma Pari",         "Somma Dispari",      "Somma Ritardi",     "Distanza Estrema",
+        "Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre", "Somma Totale",
+        "Somma Pari",         "Somma Dispari",      "Somma Ritardi",   "Distanza Estrema",
         "Distanza Minima",    "Distanza Massima",   "Distanza Media"};
     for (int s = 108; s <= 118; ++s) metti(s, valori[s - 108]);
     for (int p = 1; p <= 6; ++p) metti(118 + p, std::to_string(p) + "° Casella");

@@ -11,11 +11,14 @@ using Striscia = std::array<std::string, 8>;
 
 void stampaGruppo(Tabulato& tab, Striscia& g) {
     tab.riga("  |" + g[0]);
-    for (int i = 0; i <= 6; ++i) tab.riga(std::to_string(i) + " |" + g[static_cast<std::size_t>(i + 1)]);
+    for (int i = 0; i <= 6; ++i)
+        tab.riga(std::to_string(i) + " |" + g[static_cast<std::size_t>(i + 1)]);
     for (auto& r : g) r.clear();
 }
 
-std::string cella(int n) { return n < 10 ? "." + std::to_string(n) + " " : std::to_string(n) + " "; }
+std::string cella(int n) {
+    return n < 10 ? "." + std::to_string(n) + " " : std::to_string(n) + " ";
+}
 
 }  // namespace
 
@@ -24,7 +27,8 @@ void stampaSommaPicchetto(Tabulato& tab, const TabelleCondizioni& t) {
     tab.separatore(12);
     tab.riga("<<--  Somma Picchetto  -->>", 2);
     tab.riga("");
-    const std::size_t limite = static_cast<std::size_t>(larghezzaBlocchi(tab.st.DimensioneCarattere));
+    const std::size_t limite =
+        static_cast<std::size_t>(larghezzaBlocchi(tab.st.DimensioneCarattere));
     Striscia gruppo;
     const int colonne = std::min<int>(t.NumColPicchetto, kMaxColPicchetto);
     for (int c = 1; c <= colonne; ++c) {
@@ -42,14 +46,20 @@ void stampaSommaPicchetto(Tabulato& tab, const TabelleCondizioni& t) {
         for (int r = 1; r <= 5; ++r) {
             std::string& linea = s[static_cast<std::size_t>(r + 1)];
             for (int k = 1; k <= 4; ++k) {
-                std::int32_t v = t.IntervalliColPicchetto[ci][static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
-                std::string f = v > 99 ? formaSemplice(Currency::fromUnits(std::int64_t{v} * 100)) : "";
+                std::int32_t v = t.IntervalliColPicchetto[ci][static_cast<std::size_t>(r)]
+                                                         [static_cast<std::size_t>(k)];
+                std::string f =
+                    v > 99 ? formaSemplice(Currency::fromUnits(std::int64_t{v} * 100)) : "";
                 if (!f.empty() && f.size() < 4) f = std::string(4 - f.size(), ' ') + f;
                 if (k < 4)
                     linea += f.empty() ? ".... " : f + " ";
                 else
-                    linea += f.empty() ? "....   |"
-                                       : f + "-" + lettere(t.LivelliColPicchetto[ci][static_cast<std::size_t>(r)]) + "|";
+                    linea +=
+                        f.empty()
+                            ? "....   |"
+                            : f + "-" +
+                                  lettere(t.LivelliColPicchetto[ci][static_cast<std::size_t>(r)]) +
+                                  "|";
             }
         }
         s[7] += "                      |";

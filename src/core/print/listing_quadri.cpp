@@ -13,22 +13,26 @@ std::size_t larghezzaBlocco(int n) {
 
 void riempiBlocco(int n, RigheBlocco& blocco) {
     const std::size_t w = larghezzaBlocco(n);
-    for (int i = 0; i <= 6; ++i) blocco[static_cast<std::size_t>(i)] = riempi(blocco[static_cast<std::size_t>(i)], w);
+    for (int i = 0; i <= 6; ++i)
+        blocco[static_cast<std::size_t>(i)] = riempi(blocco[static_cast<std::size_t>(i)], w);
     blocco[9] = riempi(blocco[9], w);
 }
 
 void stampaBlocchi(Tabulato& tab, RigheBlocco& gruppo) {
     if (gruppo[1].empty()) return;
     tab.riga("  |" + gruppo[9]);
-    for (int i = 0; i <= 6; ++i) tab.riga(std::to_string(i) + " |" + gruppo[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= 6; ++i)
+        tab.riga(std::to_string(i) + " |" + gruppo[static_cast<std::size_t>(i)]);
     for (auto& r : gruppo) r.clear();
     tab.separatore(12);
 }
 
 void accodaBlocco(Tabulato& tab, RigheBlocco& blocco, RigheBlocco& gruppo, int larghezza) {
-    if (caratteri(gruppo[1] + blocco[1]) > static_cast<std::size_t>(larghezza)) stampaBlocchi(tab, gruppo);
+    if (caratteri(gruppo[1] + blocco[1]) > static_cast<std::size_t>(larghezza))
+        stampaBlocchi(tab, gruppo);
     blocco[9] += "  |";
-    for (int i = 0; i <= 9; ++i) gruppo[static_cast<std::size_t>(i)] += blocco[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= 9; ++i)
+        gruppo[static_cast<std::size_t>(i)] += blocco[static_cast<std::size_t>(i)];
     for (auto& r : blocco) r.clear();
 }
 
@@ -45,9 +49,10 @@ void stampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza) {
         if (q.QuadroModo[ki] == 1) ++nAnd;
         if (q.QuadroModo[ki] == 0) ++nOr;
         const std::string logica = q.QuadroModo[ki] == 1 ? "AND" : "OR";
-        const std::string limiti = " (Col Indov. Min=" + conSegno(q.QuadroColMin[ki]) + " Max=" +
-                                   conSegno(q.QuadroColMax[ki]) + ") (Punti Tra Min=" +
-                                   conSegno(q.QuadroPuntiMin[ki]) + " Max=" + conSegno(q.QuadroPuntiMax[ki]) + ")";
+        const std::string limiti = " (Col Indov. Min=" + conSegno(q.QuadroColMin[ki]) +
+                                   " Max=" + conSegno(q.QuadroColMax[ki]) +
+                                   ") (Punti Tra Min=" + conSegno(q.QuadroPuntiMin[ki]) +
+                                   " Max=" + conSegno(q.QuadroPuntiMax[ki]) + ")";
         larghezza = larghezzaBlocchi(tab.st.DimensioneCarattere);
         tab.separatore();
         RigheBlocco blocco, gruppo;
@@ -57,7 +62,8 @@ void stampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza) {
         tab.riga(limiti);
         tab.st.RigheRiservate = 0;
         const TabellaQuadro& colonne = q.ColonneQuadro[ki];
-        const int n = std::min({q.QuadroNumColonne[ki], static_cast<std::int32_t>(colonne.size()) - 1, kMaxColQuadro});
+        const int n = std::min(
+            {q.QuadroNumColonne[ki], static_cast<std::int32_t>(colonne.size()) - 1, kMaxColQuadro});
         for (int c = 1; c <= n; ++c) {
             const auto ci = static_cast<std::size_t>(c);
             int riga = 0, conta = 0;
@@ -65,7 +71,8 @@ void stampaQuadriAndOr(Tabulato& tab, const QuadriAndOr& q, int& larghezza) {
                 if (colonne[ci][static_cast<std::size_t>(num)] == 0) continue;
                 ++conta;
                 riga = riga % 6 + 1;
-                blocco[static_cast<std::size_t>(riga)] += num < 10 ? "." + std::to_string(num) + " " : std::to_string(num) + " ";
+                blocco[static_cast<std::size_t>(riga)] +=
+                    num < 10 ? "." + std::to_string(num) + " " : std::to_string(num) + " ";
             }
             blocco[9] += std::to_string(c);
             riempiBlocco(conta, blocco);

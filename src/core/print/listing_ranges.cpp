@@ -14,7 +14,8 @@ struct Famiglia {
     int rottura;        // break weight
 };
 
-void stampaFamiglia(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi, const Famiglia& f) {
+void stampaFamiglia(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi,
+                    const Famiglia& f) {
     for (int c = f.primo; c <= f.ultimo; ++c) {
         if (t.CondAttiva[static_cast<std::size_t>(c)] != 1) continue;
         tab.separatore();
@@ -23,9 +24,12 @@ void stampaFamiglia(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulat
         auto nello = [&t, c](StatoValore s) {
             return [&t, c, s](int v) { return statoDelValore(c, v, t).stato == s; };
         };
-        for (const std::string& r : elencoValori(f.lo, f.hi, f.rottura, nello(kStatoAccettato))) tab.riga(r);
-        tab.riga(nome + ", recupero livello =" + lettere(t.LivelliCondValore[static_cast<std::size_t>(c - 100)]));
-        for (const std::string& r : elencoValori(f.lo, f.hi, f.rottura, nello(kStatoRecupero))) tab.riga(r);
+        for (const std::string& r : elencoValori(f.lo, f.hi, f.rottura, nello(kStatoAccettato)))
+            tab.riga(r);
+        tab.riga(nome + ", recupero livello =" +
+                 lettere(t.LivelliCondValore[static_cast<std::size_t>(c - 100)]));
+        for (const std::string& r : elencoValori(f.lo, f.hi, f.rottura, nello(kStatoRecupero)))
+            tab.riga(r);
     }
 }
 
@@ -38,9 +42,11 @@ void stampaSomme(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& 
 }
 
 void stampaIntervalliValori(Tabulato& tab, const TabelleCondizioni& t, const NomiTabulato& nomi) {
-    static constexpr Famiglia famiglie[] = {
-        {108, 109, 0, 84, 13}, {125, 127, 0, 90, 13}, {115, 118, 1, 90, 13},
-        {119, 124, 1, 90, 13}, {145, 159, 1, 90, 13}};
+    static constexpr Famiglia famiglie[] = {{108, 109, 0, 84, 13},
+                                            {125, 127, 0, 90, 13},
+                                            {115, 118, 1, 90, 13},
+                                            {119, 124, 1, 90, 13},
+                                            {145, 159, 1, 90, 13}};
     for (const Famiglia& f : famiglie) stampaFamiglia(tab, t, nomi, f);
 }
 

@@ -52,11 +52,11 @@ std::string testoFattore(float f) {
     t.erase(0, t.find_first_not_of(' '));
     t.resize(7, ' ');
     auto parte = [&](std::size_t a, std::size_t n) { return t.substr(a, n); };
-    std::string r = f < 10       ? parte(0, 1) + "," + parte(2, 2)
-                    : f < 100    ? parte(0, 2) + "," + parte(3, 2)
-                    : f < 1000   ? parte(0, 3) + "," + parte(4, 2)
-                    : f < 10000  ? parte(0, 4) + "," + parte(5, 2)
-                                 : t;
+    std::string r = f < 10      ? parte(0, 1) + "," + parte(2, 2)
+                    : f < 100   ? parte(0, 2) + "," + parte(3, 2)
+                    : f < 1000  ? parte(0, 3) + "," + parte(4, 2)
+                    : f < 10000 ? parte(0, 4) + "," + parte(5, 2)
+                                : t;
     r.resize(7, ' ');
     return r;
 }
@@ -75,7 +75,8 @@ std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& cos
     r.push_back(chiusa(" | Concorso N.------------" + numero(d.NumeroConcorso)));
     const std::string tipo = " | Tipo di sistema:------- ";
     if (ortogonale)
-        r.push_back(tipo + "Ridotto" + (s.TipoSistema.size() > 10 ? s.TipoSistema.substr(10, 16) : "") + "|");
+        r.push_back(tipo + "Ridotto" +
+                    (s.TipoSistema.size() > 10 ? s.TipoSistema.substr(10, 16) : "") + "|");
     else if (s.TipoSistema.size() < 21)
         r.push_back(chiusa(tipo + s.TipoSistema));
     else
@@ -83,7 +84,8 @@ std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& cos
     r.push_back(chiusa(" | Nome sistema:---------- " + s.NomeSistema));
     r.push_back(chiusa(" | Numeri in gioco:-------" + numero(inGioco)));
     r.push_back(chiusa(" | Fisse in gioco:--------" + numero(s.NumeriFissi)));
-    r.push_back(chiusa(" | Colonne integrali:-----" + numero((*d.combinazioni)[static_cast<std::size_t>(inGioco)])));
+    r.push_back(chiusa(" | Colonne integrali:-----" +
+                       numero((*d.combinazioni)[static_cast<std::size_t>(inGioco)])));
     r.push_back(chiusa(" | Colonne condizionate:--" + numero(s.ColonneTrovate)));
     r.push_back(chiusa(" | Colonne ridotte:-------" + numero(s.ColonneFinali)));
     r.push_back(chiusa(" | Garanzia di vincite:---" + numero(garanzia)));
@@ -96,7 +98,8 @@ std::vector<std::string> righeRiepilogo(const DatiProspetto& d, std::string& cos
         r.push_back(chiusa(" | Fattore di riduzione:-- " + testoFattore(f)));
     }
     if (s.GaranziaSistema >= 1 && s.GaranziaSistema <= 5 && s.TipoSistema != "Sistema Colonnare")
-        r.push_back(chiusa(" | Copertura Sistema:-----" + numeroSingolo(s.PercentualeRiduzione) + "%"));
+        r.push_back(
+            chiusa(" | Copertura Sistema:-----" + numeroSingolo(s.PercentualeRiduzione) + "%"));
     r.push_back(bordo);
     return r;
 }
@@ -163,7 +166,10 @@ bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
     doc.drawText(76, 11, 210, 297, "Estralia", 256, kBlu);
     doc.setFontName("Arial");
     doc.setFontSize(14);
-    riga(doc, st, "  Estralia. " + std::to_string(d.versioneMaggiore) + "." + std::to_string(d.versioneMinore) + "." + std::to_string(d.revisione), 4);
+    riga(doc, st,
+         "  Estralia. " + std::to_string(d.versioneMaggiore) + "." +
+             std::to_string(d.versioneMinore) + "." + std::to_string(d.revisione),
+         4);
     st.PosizioneRiga += 3;
     riga(doc, st, "  " + d.sitoWeb, 4);
     st.PosizioneRiga += 3;
@@ -171,9 +177,12 @@ bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
     doc.setFontSize(10);
     st.PosizioneRiga = 7;
     if (!imp.IntestazioneNome.empty()) {
-        static const char* tipi[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
-        std::string t = imp.IntestazioneTipo >= 1 && imp.IntestazioneTipo <= 4 ? tipi[imp.IntestazioneTipo]
-                        : imp.IntestazioneTipo == 5 ? imp.IntestazioneTitolo : std::string();
+        static const char* tipi[] = {"",
+                                     "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+        std::string t = imp.IntestazioneTipo >= 1 && imp.IntestazioneTipo <= 4
+                            ? tipi[imp.IntestazioneTipo]
+                        : imp.IntestazioneTipo == 5 ? imp.IntestazioneTitolo
+                                                    : std::string();
         if (t.empty()) t = std::string(26, ' ') + std::string(20, '-');
         riga(doc, st, t, 3);
         riga(doc, st, imp.IntestazioneNome, 3);
@@ -202,14 +211,13 @@ bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
         const TabelleCondizioni& t = *d.condizioni;
         const NomiTabulato nomi = nomiCondizioni(t);
         if (sezioni[1]) {
-            const std::function<void()> parti[] = {
-                [&] { stampaCondizioniConteggio(tab, t, nomi); },
-                [&] { stampaRitardoAmbi(tab, t); },
-                [&] { stampaRitardiVari(tab, t); },
-                [&] { stampaCifreResti(tab, t, nomi); },
-                [&] { stampaSomme(tab, t, nomi); },
-                [&] { stampaSommaPicchetto(tab, t); },
-                [&] { stampaIntervalliValori(tab, t, nomi); }};
+            const std::function<void()> parti[] = {[&] { stampaCondizioniConteggio(tab, t, nomi); },
+                                                   [&] { stampaRitardoAmbi(tab, t); },
+                                                   [&] { stampaRitardiVari(tab, t); },
+                                                   [&] { stampaCifreResti(tab, t, nomi); },
+                                                   [&] { stampaSomme(tab, t, nomi); },
+                                                   [&] { stampaSommaPicchetto(tab, t); },
+                                                   [&] { stampaIntervalliValori(tab, t, nomi); }};
             for (const auto& parte : parti) {
                 parte();
                 if (fermo()) return false;
@@ -262,14 +270,16 @@ AvvisoErrore avvisoErroreTabulato(int numero, const std::string& assistenza) {
     } else if (numero == 483) {
         a.titolo = "Errore dalla stampante:";
         a.righe = {"", "Il driver della stampante in uso non supportato dal programma.",
-                   "Stampante dos non supportata.", "Usare una stampante con un driver grafico del sistema."};
+                   "Stampante dos non supportata.",
+                   "Usare una stampante con un driver grafico del sistema."};
     } else if (numero == 53 || numero == 62) {
         a.titolo = "File manomesso o inesistente:";
         a.righe = {"", "Sistema non elaborato", "inesistente o manomesso.", ""};
     } else {
         a.titolo = "Errore:";
-        a.righe = {"Errore Imprevisto  N° =" + conSegno(numero), "mandare un E-Mail a  " + assistenza,
-                   "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."};
+        a.righe = {"Errore Imprevisto  N° =" + conSegno(numero),
+                   "mandare un E-Mail a  " + assistenza, "con il numero dell'errore e il nome",
+                   "della finestra dove si e verificato grazie."};
     }
     return a;
 }

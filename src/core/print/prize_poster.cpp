@@ -55,8 +55,10 @@ bool leggiMontepremi(const DataRoot& dati, TestiProspetto& t) {
     if (!righe) return false;
     for (std::size_t i = 0; i < t.size() && i < righe->size(); ++i) {
         std::string v = trim((*righe)[i]);
-        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-        else if (v.size() == 1 && v == "\"") v.clear();
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+            v = v.substr(1, v.size() - 2);
+        else if (v.size() == 1 && v == "\"")
+            v.clear();
         if (!v.empty()) t[i] = v;
     }
     return true;
@@ -82,8 +84,9 @@ std::string riempiCentrato(std::string testo, std::size_t n) {
 
 std::array<std::string, 5> intestazioneProspetto(const Impostazioni& imp) {
     if (imp.IntestazioneNome.empty()) return {};
-    static const char* const kTipi[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
-    std::string tipo = imp.IntestazioneTipo == 5 ? imp.IntestazioneTitolo
+    static const char* const kTipi[] = {
+        "", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+    std::string tipo = imp.IntestazioneTipo == 5  ? imp.IntestazioneTitolo
                        : imp.IntestazioneTipo < 5 ? kTipi[imp.IntestazioneTipo]
                                                   : "";
     if (tipo.empty()) tipo = std::string(26, ' ') + std::string(20, '-');
@@ -96,7 +99,8 @@ int puntiRigaCategoria(const std::string& riga, double larghezzaPaginaMm) {
     // The row starts at 20 of the page's 2100 and keeps the same margin
     // short of the right edge. A font's em is kEmPerCella of its height.
     const double spazioMm = (2100 - 2 * 20) * larghezzaPaginaMm / 2100;
-    const double emMm = preview::larghezzaInEm("Ariel", true, riga) * 25.4 / 72 * preview::kEmPerCella;
+    const double emMm =
+        preview::larghezzaInEm("Ariel", true, riga) * 25.4 / 72 * preview::kEmPerCella;
     if (emMm * kPunti <= spazioMm) return kPunti;
     return std::max(1, static_cast<int>(spazioMm / emMm));
 }
@@ -117,8 +121,9 @@ void disegnaProspetto(preview::cPrinterPreview& doc, const TestiProspetto& t,
     doc.drawRect(true, 50, 40, 690, 260, 0xC00000, 0xFFFFFF);
     doc.drawRect(true, 1390, 30, 2030, 270, 0xC00000, 0xFFFF80);
     doc.drawRect(true, 1400, 40, 2020, 260, 0xC00000, 0xFFFFFF);
-    auto testo = [&doc](const char* faccia, int punti, bool grassetto, int x, int y, const std::string& s,
-                        std::uint32_t fore, std::optional<std::uint32_t> back = {}) {
+    auto testo = [&doc](const char* faccia, int punti, bool grassetto, int x, int y,
+                        const std::string& s, std::uint32_t fore,
+                        std::optional<std::uint32_t> back = {}) {
         doc.setFontName(faccia);
         doc.setFontSize(punti);
         doc.setFontBold(grassetto);
@@ -136,14 +141,15 @@ void disegnaProspetto(preview::cPrinterPreview& doc, const TestiProspetto& t,
     static const char* const kCategorie[] = {"6   ", "5+ ", "5   ", "4   ", "3   "};
     static const std::uint32_t kColori[] = {0x0000FF, 0x0080FF, 0x80C0FF, 0x00C000, 0x80FF80};
     for (int i = 0; i < 5; ++i) {
-        const std::string riga = kCategorie[i] + t[static_cast<std::size_t>(kVincite + i)] + "    \u20AC." +
-                                 t[static_cast<std::size_t>(kImporti + i)];
+        const std::string riga = kCategorie[i] + t[static_cast<std::size_t>(kVincite + i)] +
+                                 "    \u20AC." + t[static_cast<std::size_t>(kImporti + i)];
         testo("Ariel", puntiRigaCategoria(riga, doc.stampante().larghezzaStampabileMm()), true, 20,
               800 + 300 * i, riga, kColori[i]);
     }
     testo("Ariel", 36, true, 50, 650, riempiCentrato(t[kStriscione], 40), 0x00FFFF, 0x0000FF);
     testo("Courier New", 36, true, 20, 2600, riempiCentrato(t[kSlogan], 30), 0xFF8080, 0xFFFFFF);
-    testo("Courier New", 48, true, 20, 2400, riempiCentrato(t[kCombinazione], 20), 0x0000FF, 0x00FFFF);
+    testo("Courier New", 48, true, 20, 2400, riempiCentrato(t[kCombinazione], 20), 0x0000FF,
+          0x00FFFF);
     doc.setFontName("Times New Roman");
     doc.setFontBold(true);
     doc.setFontSize(12);

@@ -25,8 +25,8 @@ struct TaraturaStampa;
 
 // What a receipt prints, whichever system it describes.
 struct DatiRicevuta {
-    std::int32_t A = 0, B = 0;  // `TaraturaA`, `TaraturaB`: the page's base
-    bool ruotata = false;       // custom slips: the rotated layout
+    std::int32_t A = 0, B = 0;                   // `TaraturaA`, `TaraturaB`: the page's base
+    bool ruotata = false;                        // custom slips: the rotated layout
     std::array<std::int32_t, 91> StatoNumeri{};  // 0 not played, 1 in play, 2 fixed
     std::int64_t NumColonne = 0;
     std::string NomeSistema, TipoSistema;
@@ -36,7 +36,6 @@ struct DatiRicevuta {
     // The six header lines; an empty one is not drawn.
     std::array<std::string, 6> intestazione;
 };
-
 
 // The six header lines: the version, the title of the shop kind, the name,
 // "Via: ", the third line and "Tel. ".

@@ -18,7 +18,8 @@ CedolinaGiocata leggiCedolinaGiocata(const DataRoot& root, std::string& errore) 
     if (!righe || righe->empty()) return c;
     const std::vector<std::string>& r = *righe;
     auto guasto = [&](std::size_t riga) {
-        errore = "Il file giocate\\cedolina.txt e incompleto o manomesso (riga " + std::to_string(riga + 1) + ").";
+        errore = "Il file giocate\\cedolina.txt e incompleto o manomesso (riga " +
+                 std::to_string(riga + 1) + ").";
     };
     c.letta = true;
     std::size_t i = 1;
@@ -57,7 +58,9 @@ CedolinaGiocata leggiCedolinaGiocata(const DataRoot& root, std::string& errore) 
         }
         if (!errore.empty()) break;
     }
-    auto a32 = [](long long v) { return static_cast<std::int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    auto a32 = [](long long v) {
+        return static_cast<std::int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
     if (numeri.size() > 0) c.numeri = a32(numeri[0]);
     if (numeri.size() > 1) c.colonne = a32(numeri[1]);
     if (numeri.size() > 2) c.fisse = a32(numeri[2]);
@@ -91,26 +94,40 @@ TestiCedolina compilaCedolina(const CedolinaGiocata& c, const std::string& costo
 
 const std::array<std::string, kElementiColore>& elementiColore() {
     static const std::array<std::string, kElementiColore> k = {
-        "Numeri", "Casella Numero:", "Scritta Personale:", "Dati Ricevitoria:", "Dati Sistema:", "Costo:",
-        "Quota numeri", "Quota Linea:", "Quota Scritta:", "Quota Totale:", "Estralia:", "Scritta Pubblic."};
+        "Numeri",         "Casella Numero:", "Scritta Personale:", "Dati Ricevitoria:",
+        "Dati Sistema:",  "Costo:",          "Quota numeri",       "Quota Linea:",
+        "Quota Scritta:", "Quota Totale:",   "Estralia:",          "Scritta Pubblic."};
     return k;
 }
 
 std::vector<int> coloriElemento(int elemento) {
     switch (elemento) {
-    case 0: return {0};
-    case 1: return {1};
-    case 2: return {11};
-    case 3: return {2};
-    case 4: return {3};
-    case 5: return {4};
-    case 6: return {5, 6};
-    case 7: return {7};
-    case 8: return {8};
-    case 9: return {9};
-    case 10: return {10};
-    case 11: return {12};
-    default: return {};
+        case 0:
+            return {0};
+        case 1:
+            return {1};
+        case 2:
+            return {11};
+        case 3:
+            return {2};
+        case 4:
+            return {3};
+        case 5:
+            return {4};
+        case 6:
+            return {5, 6};
+        case 7:
+            return {7};
+        case 8:
+            return {8};
+        case 9:
+            return {9};
+        case 10:
+            return {10};
+        case 11:
+            return {12};
+        default:
+            return {};
     }
 }
 
@@ -151,13 +168,14 @@ bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c, std::string* av
             if (guasta == 0) guasta = i + 1;
             continue;
         }
-        c.colori[i] = static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
+        c.colori[i] =
+            static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
     }
     for (std::size_t k = 0; k < 3 && 13 + k < r.size(); ++k) c.pubblicita[k] = trim(r[13 + k]);
     if (guasta == 0 && r.size() < 16) guasta = r.size() + 1;
     if (guasta != 0 && avviso)
-        *avviso = "Il file piramide\\cedolag.txt e incompleto o manomesso (riga " + std::to_string(guasta) +
-                  "): i colori non letti restano quelli della cedolina.";
+        *avviso = "Il file piramide\\cedolag.txt e incompleto o manomesso (riga " +
+                  std::to_string(guasta) + "): i colori non letti restano quelli della cedolina.";
     return true;
 }
 

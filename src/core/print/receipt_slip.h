@@ -21,7 +21,7 @@ namespace klb::print {
 // states, the description, the cost (set aside), date and time, then nine
 // numbers of which the first three and the sixth count.
 struct CedolinaGiocata {
-    bool letta = false;  // false: missing or empty; everything stays at zero
+    bool letta = false;                    // false: missing or empty; everything stays at zero
     std::array<std::int32_t, 91> stato{};  // 0 not played, 1 in play, 2 fixed
     std::string descrizione;
     std::int32_t numeri = 0, colonne = 0, fisse = 0;
@@ -33,10 +33,10 @@ CedolinaGiocata leggiCedolinaGiocata(const DataRoot& root, std::string& errore);
 
 // The captions of the slip.
 struct TestiCedolina {
-    std::string costo;       // `LabCondCostoX`: "€ " and the cost text
-    bool quote = false;      // the share box is shown
-    std::string quota;       // `LabCostoX`: "€  2,50"
-    std::string numeroQuote; // `LabQuota2X`: " 10"
+    std::string costo;                   // `LabCondCostoX`: "€ " and the cost text
+    bool quote = false;                  // the share box is shown
+    std::string quota;                   // `LabCostoX`: "€  2,50"
+    std::string numeroQuote;             // `LabQuota2X`: " 10"
     std::array<std::string, 10> condiz;  // `LabCondizX` 0..9 (index 0 the version)
 };
 // `compilaCedolina``: `costo` is the cost text of the system (`CostoColonne`),

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <filesystem>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -62,13 +62,14 @@ std::optional<std::vector<std::vector<long>>> leggi(const DataRoot& root, const 
         std::optional<std::vector<long>> n;
         if (i < righe->size()) n = numeri((*righe)[i]);
         if (!n || n->size() < c.size()) {
-            errore = "Il file " + rel + " e incompleto o manomesso (riga " + std::to_string(i + 1) + ").";
+            errore = "Il file " + rel + " e incompleto o manomesso (riga " + std::to_string(i + 1) +
+                     ").";
             return std::nullopt;
         }
         for (std::size_t k = 0; k < c.size(); ++k)
             if ((*n)[k] < c[k].minimo || (*n)[k] > c[k].massimo) {
-                errore = "Il file " + rel + " ha un valore fuori misura (riga " + std::to_string(i + 1) +
-                         ", valore " + std::to_string(k + 1) + ").";
+                errore = "Il file " + rel + " ha un valore fuori misura (riga " +
+                         std::to_string(i + 1) + ", valore " + std::to_string(k + 1) + ").";
                 return std::nullopt;
             }
         out.push_back(*n);
@@ -233,7 +234,8 @@ void posizionaSegniVerticale(const TaraturaSchedine& v, SegniTaratura& s) {
         auto& alto = s.alto[static_cast<std::size_t>(a)];
         if (a <= 5) alto[0] = y0 + kPrimaRiga[a] * dy + vert(v, a);
         for (int b = 1; b <= 90; ++b)
-            alto[static_cast<std::size_t>(b)] = y0 + (kPrimaRiga[a] + (b - 1) / 15) * dy + vert(v, a);
+            alto[static_cast<std::size_t>(b)] =
+                y0 + (kPrimaRiga[a] + (b - 1) / 15) * dy + vert(v, a);
     }
     for (std::size_t j = 1; j <= 8; ++j) s.alto[7][j] = y0 + 46 * dy + vert(v, 7);
 }
@@ -244,10 +246,12 @@ void posizionaSegniOrizzontale(const TaraturaSchedine& v, SegniTaratura& s) {
         auto& sin = s.sinistra[static_cast<std::size_t>(a)];
         if (a <= 5) sin[0] = static_cast<double>(x0 + 15 * dx + orizz(v, a));
         for (int b = 1; b <= 90; ++b)
-            sin[static_cast<std::size_t>(b)] = static_cast<double>(x0 + ((b - 1) % 15) * dx + orizz(v, a));
+            sin[static_cast<std::size_t>(b)] =
+                static_cast<double>(x0 + ((b - 1) % 15) * dx + orizz(v, a));
     }
     for (int j = 1; j <= 8; ++j)
-        s.sinistra[7][static_cast<std::size_t>(j)] = static_cast<double>(x0 + (j + 3) * dx + orizz(v, 7));
+        s.sinistra[7][static_cast<std::size_t>(j)] =
+            static_cast<double>(x0 + (j + 3) * dx + orizz(v, 7));
     if (v.DiscrepanzaStampante != 0) correggiDiscrepanza(v.DiscrepanzaStampante, s);
 }
 
@@ -282,12 +286,14 @@ std::string copiaPosizioniSegni(const SegniTaratura& s, LayoutStampa& l) {
             if (b == 0 && a == 6) continue;  // never placed
             if (!poni(a, b))
                 return "La casella " + std::to_string(b) + " dell'area " + std::to_string(a) +
-                       " cade fuori dai limiti di stampa (" + std::to_string(std::llround(s.sinistra[a][b])) +
-                       ", " + std::to_string(s.alto[a][b] - 400) + ").";
+                       " cade fuori dai limiti di stampa (" +
+                       std::to_string(std::llround(s.sinistra[a][b])) + ", " +
+                       std::to_string(s.alto[a][b] - 400) + ").";
         }
     for (std::size_t j = 1; j <= 8; ++j)
         if (!poni(7, j))
-            return "La casella " + std::to_string(j) + " di \"Quante Estraz.\" cade fuori dai limiti di stampa.";
+            return "La casella " + std::to_string(j) +
+                   " di \"Quante Estraz.\" cade fuori dai limiti di stampa.";
     l.CaselleStampaX = nuovo.CaselleStampaX;
     l.CaselleStampaY = nuovo.CaselleStampaY;
     return {};
@@ -339,7 +345,8 @@ LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
     LayoutStampa scarto;  // the window takes the offsets only; the positions are the program's
     auto f = leggiFileStampaVerticale(root, scarto);
     if (f) {
-        l.posizioni = f->scostamentiLetti == 12 ? StatoFileTaratura::Letto : StatoFileTaratura::Danneggiato;
+        l.posizioni =
+            f->scostamentiLetti == 12 ? StatoFileTaratura::Letto : StatoFileTaratura::Danneggiato;
         // The window takes the offsets only: a file short in the positions
         // is start-up's to name.
         if (f->scostamentiLetti < 12) l.avvisi.push_back(f->avviso);
@@ -350,8 +357,8 @@ LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
                 v.ScostamentiAree[k] = static_cast<std::int16_t>(f->scostamenti[k]);
             } else {
                 v.ScostamentiAree[k] = 0;
-                l.avvisi.push_back("Lo spostamento " + std::to_string(i) + " di vrel\\stampaver.txt (" +
-                                   std::to_string(f->scostamenti[k]) +
+                l.avvisi.push_back("Lo spostamento " + std::to_string(i) +
+                                   " di vrel\\stampaver.txt (" + std::to_string(f->scostamenti[k]) +
                                    ") e fuori da -1000..1000: vale 0 finche non si preme OK.");
             }
         }
@@ -364,7 +371,8 @@ std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const Tarat
     std::vector<std::string> errori;
     TaraturaStampa t = opzioni;
     applicaTaraturaSchedine(v, t);
-    if (!scriviOpzioniStampa(root, t)) errori.push_back("vrel\\variestampa.txt: non si puo scrivere.");
+    if (!scriviOpzioniStampa(root, t))
+        errori.push_back("vrel\\variestampa.txt: non si puo scrivere.");
     if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0)
         errori.push_back("vrel\\generic.txt non e stato scritto: i segni non hanno dimensione.");
     else if (!scriviTaraturaNazionale(root, t))
@@ -413,7 +421,8 @@ std::vector<std::string> elencaTarature(const DataRoot& root) {
         if (!it->is_regular_file(ec)) continue;
         std::string nome = it->path().filename().string();
         for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (nome.size() > 4 && nome.ends_with(".txx")) out.push_back(nome.substr(0, nome.size() - 4));
+        if (nome.size() > 4 && nome.ends_with(".txx"))
+            out.push_back(nome.substr(0, nome.size() - 4));
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -28,7 +28,9 @@ TestiGriglia numeraCaselle(const GrigliaPannello& g) {
     for (int linea = 0; linea < 22; ++linea)
         for (int posto = 0; posto < 22; ++posto) {
             if (n >= massimo) return t;
-            if (g.CaselleEscluse[static_cast<std::size_t>(linea)][static_cast<std::size_t>(posto)] >= 200) continue;
+            if (g.CaselleEscluse[static_cast<std::size_t>(linea)]
+                                [static_cast<std::size_t>(posto)] >= 200)
+                continue;
             const auto c = cellaGriglia(g, linea, posto);
             t[static_cast<std::size_t>(c[0])][static_cast<std::size_t>(c[1])] = ++n;
         }
@@ -37,7 +39,8 @@ TestiGriglia numeraCaselle(const GrigliaPannello& g) {
 
 bool casellaEsclusa(const GrigliaPannello& g, int riga, int colonna) {
     const auto lp = lineaPosto(g, riga, colonna);
-    return g.CaselleEscluse[static_cast<std::size_t>(lp[0])][static_cast<std::size_t>(lp[1])] == 200;
+    return g.CaselleEscluse[static_cast<std::size_t>(lp[0])][static_cast<std::size_t>(lp[1])] ==
+           200;
 }
 
 void cambiaCasella(GrigliaPannello& g, int riga, int colonna) {
@@ -99,16 +102,23 @@ void percorriPannelli(const TaraturaStampa& t, const LayoutStampa& g,
     // TaraturaB/A: the vertical and horizontal start; PassoCaselle/PassoRighe:
     // the horizontal and vertical pitch of the boxes.
     for (std::int64_t j = 1; j <= t.SchedinaFattore2; ++j) {
-        const std::int64_t v = (j - 1) * (static_cast<std::int64_t>(t.PassoRighe) * g.PannelliNumero + t.TaraturaValore2);
+        const std::int64_t v =
+            (j - 1) *
+            (static_cast<std::int64_t>(t.PassoRighe) * g.PannelliNumero + t.TaraturaValore2);
         for (std::int64_t k = 1; k <= t.SchedinaFattore1; ++k) {
             const std::int64_t pannello = (j - 1) * t.SchedinaFattore1 + k;
-            const std::int64_t h = (k - 1) * (static_cast<std::int64_t>(t.PassoCaselle) * g.PannelliVoci + t.TaraturaValore1);
+            const std::int64_t h =
+                (k - 1) *
+                (static_cast<std::int64_t>(t.PassoCaselle) * g.PannelliVoci + t.TaraturaValore1);
             for (int r = 1; r <= righe; ++r)
                 for (int c = 1; c <= celle; ++c) {
-                    const std::int32_t n = g.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                    const std::int32_t n =
+                        g.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
                     if (n < 1 || n > 90 || !segnato(pannello, n)) continue;
-                    const std::int64_t x = t.TaraturaA + h + static_cast<std::int64_t>(c - 1) * t.PassoCaselle;
-                    const std::int64_t y = t.TaraturaB + v + static_cast<std::int64_t>(r - 1) * t.PassoRighe;
+                    const std::int64_t x =
+                        t.TaraturaA + h + static_cast<std::int64_t>(c - 1) * t.PassoCaselle;
+                    const std::int64_t y =
+                        t.TaraturaB + v + static_cast<std::int64_t>(r - 1) * t.PassoRighe;
                     if (!segno(x, y)) return;
                 }
         }
@@ -125,7 +135,8 @@ std::vector<std::int64_t> pannelliFuoriPagina(const TaraturaStampa& t, const Lay
             return true;
         },
         [&](std::int64_t x, std::int64_t y) {
-            const bool dentro = x >= 0 && y >= 0 && x + t.LarghezzaSegno <= 20000 && y + t.AltezzaSegno <= 28700;
+            const bool dentro =
+                x >= 0 && y >= 0 && x + t.LarghezzaSegno <= 20000 && y + t.AltezzaSegno <= 28700;
             if (!dentro && (fuori.empty() || fuori.back() != corrente)) fuori.push_back(corrente);
             return true;
         });
@@ -144,7 +155,8 @@ std::string avvisoPannelliFuori(const std::vector<std::int64_t>& fuori) {
         if (j > i) elenco += "-" + std::to_string(fuori[j]);
         i = j + 1;
     }
-    return (fuori.size() == 1 ? "Il pannello " + elenco + " esce" : "I pannelli " + elenco + " escono") +
+    return (fuori.size() == 1 ? "Il pannello " + elenco + " esce"
+                              : "I pannelli " + elenco + " escono") +
            " dalla pagina: ridurre i pannelli o il passo delle caselle.";
 }
 

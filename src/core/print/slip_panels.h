@@ -23,8 +23,8 @@ struct GrigliaPannello {
     // (line, place) in the writing order: 200 = the cell is no box.
     std::array<std::array<std::int32_t, 22>, 22> CaselleEscluse{};
     std::int32_t NumeriNellaScheda = 90;  // 1..90
-    int orientamento = 0;  // 0 "Orizontale" (a line is a row), 1 "Verticale:"
-    int direzione = 0;     // 1 forward (places 0..21), 0 backward (21..0)
+    int orientamento = 0;                 // 0 "Orizontale" (a line is a row), 1 "Verticale:"
+    int direzione = 0;                    // 1 forward (places 0..21), 0 backward (21..0)
 };
 
 // The grid cell (row, column) that a line and a place name.

@@ -33,8 +33,9 @@ std::string senzaCoda(std::string s) {
 
 const std::array<std::string, 16>& categorieFoto() {
     static const std::array<std::string, 16> k = {
-        "Calcio", "Carnevale", "Compleanno", "Epifania", "Natale", "San Valentino", "Vacanze", "Vincite",
-        "Zodiaco1", "Zodiaco2", "Zodiaco3", "Varie", "Varie2", "Varie3", "Varie4", "Varie5"};
+        "Calcio",  "Carnevale", "Compleanno", "Epifania", "Natale",   "San Valentino",
+        "Vacanze", "Vincite",   "Zodiaco1",   "Zodiaco2", "Zodiaco3", "Varie",
+        "Varie2",  "Varie3",    "Varie4",     "Varie5"};
     return k;
 }
 
@@ -102,30 +103,37 @@ bool leggiCartac(const DataRoot& root, const std::string& cartella, Impostazioni
 bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f) {
     std::vector<std::string> righe;
     righe.push_back(numeroStampa(f.FotoScelta) + numeroStampa(f.ModoDisegno));
-    for (int i = 0; i < 3; ++i) righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
-    for (std::size_t i = 0; i <= kMassimoFoto; ++i) righe.push_back(fissa(f.NomiFoto[i], 20) + fissa(f.TestiFoto[i], 40));
+    for (int i = 0; i < 3; ++i)
+        righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
+    for (std::size_t i = 0; i <= kMassimoFoto; ++i)
+        righe.push_back(fissa(f.NomiFoto[i], 20) + fissa(f.TestiFoto[i], 40));
     return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe);
 }
 
-bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f) {
+bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella,
+                           const ImpostazioniFoto& f) {
     std::error_code ec;
-    const bool cartellaEsiste = std::filesystem::is_directory(root.resolve("immagini\\" + cartella), ec);
+    const bool cartellaEsiste =
+        std::filesystem::is_directory(root.resolve("immagini\\" + cartella), ec);
     bool ok = !cartellaEsiste || scriviCartac(root, cartella, f);
     ok = scriviCartellaFoto(root, cartella) && ok;
     return ok;
 }
 
-std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome) {
+std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella,
+                                     const std::string& nome) {
     return readFileBytes(fileFoto(root, cartella, nome));
 }
 
 bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
                    const std::array<std::string, kMassimoFoto + 1>& nomi) {
     // Only a category's folder: the name comes from a file the user may edit.
-    if (cartella.empty() || cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella) return false;
+    if (cartella.empty() || cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella)
+        return false;
     std::vector<std::string> righe;
     righe.push_back(numeroStampa(fotoScelta) + numeroStampa(0));
-    for (int i = 0; i < 3; ++i) righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
+    for (int i = 0; i < 3; ++i)
+        righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
     for (const std::string& n : nomi) righe.push_back(n);
     return writeTextLines(root.resolve("immagini\\" + cartella + "cartpir.txt"), righe);
 }
@@ -163,7 +171,8 @@ std::filesystem::path fileLineaSchedina(const DataRoot& root, int i) {
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
     std::vector<std::string> tutti;
     std::error_code ec;
-    const auto dir = root.resolve(cartella.empty() ? std::string("immagini") : "immagini\\" + cartella);
+    const auto dir =
+        root.resolve(cartella.empty() ? std::string("immagini") : "immagini\\" + cartella);
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec)) tutti.push_back(it->path().filename().string());
     std::sort(tutti.begin(), tutti.end(), [](const std::string& a, const std::string& b) {
@@ -178,12 +187,15 @@ std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& car
     return out;
 }
 
-std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,
-                                      std::int32_t altezzaMax, std::int32_t larghezzaMax) {
+std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza,
+                                      std::int32_t altezzaMin, std::int32_t altezzaMax,
+                                      std::int32_t larghezzaMax) {
     double w = std::max(larghezza, 1), h = std::max(altezza, 1);
     // Each nearest integer takes a tie to the even one; a step is at least
     // one twip, so that a tiny picture grows too.
-    auto passo = [](double v, double parte) { return std::max(1.0, std::nearbyint(std::nearbyint(v) / parte)); };
+    auto passo = [](double v, double parte) {
+        return std::max(1.0, std::nearbyint(std::nearbyint(v) / parte));
+    };
     while (h < altezzaMin) {
         const double dh = passo(h, 10), dw = passo(w, 10);
         h += dh;
@@ -213,7 +225,8 @@ int scegliFoto(ImpostazioniFoto& f, int voci, double caso) {
         if (f.FotoScelta < 0 || f.FotoScelta >= voci) f.FotoScelta = 0;
         return f.FotoScelta;
     }
-    f.FotoScelta = std::clamp(static_cast<int>(voci * std::clamp(caso, 0.0, 0.999999999)), 0, voci - 1);
+    f.FotoScelta =
+        std::clamp(static_cast<int>(voci * std::clamp(caso, 0.0, 0.999999999)), 0, voci - 1);
     return f.FotoScelta;
 }
 

@@ -47,11 +47,13 @@ bool scriviCartac(const DataRoot& root, const std::string& cartella, const Impos
 // Keeps a category's settings and makes it the current one: cartac.txt only
 // when the category's folder exists (one without it holds no pictures),
 // Cartella.txt always; false when a file could not be written.
-bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f);
+bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella,
+                           const ImpostazioniFoto& f);
 
 // The bytes of the picture `nome` of a category's folder (nullopt when it
 // cannot be read).
-std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella, const std::string& nome);
+std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella,
+                                     const std::string& nome);
 
 // `elencaFoto``: the first 150 files of the folder in alphabetical order,
 // those ending in "gif" or "bmp" with names of at most 20 characters, in
@@ -70,8 +72,9 @@ std::array<std::int32_t, 2> dimensionaFoto(std::int32_t larghezza, std::int32_t 
 // The same rule with its limits: grown by tenths while lower than
 // `altezzaMin`, shrunk by twentieths while higher than `altezzaMax`, then by
 // tenths while wider than `larghezzaMax`.
-std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza, std::int32_t altezzaMin,
-                                      std::int32_t altezzaMax, std::int32_t larghezzaMax);
+std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altezza,
+                                      std::int32_t altezzaMin, std::int32_t altezzaMax,
+                                      std::int32_t larghezzaMax);
 
 // The pyramid slip's record of a category, immagini\<cartella>cartpir.txt:
 // the remembered picture and 0, three lines of four zeros, then the 151

@@ -1,27 +1,35 @@
 #include "core/print/slip_run.h"
 
+#include <vector>
+
 #include "core/base/cost_text.h"
 #include "core/print/slip_panels.h"
-
-#include <vector>
 
 namespace klb::print {
 
 int concorsiAbbonamento(int codice) {
     switch (codice) {
-    case 7: return 9;
-    case 8: return 12;
-    case 9: return 15;
-    default: return codice >= 1 && codice <= 6 ? codice : 1;
+        case 7:
+            return 9;
+        case 8:
+            return 12;
+        case 9:
+            return 15;
+        default:
+            return codice >= 1 && codice <= 6 ? codice : 1;
     }
 }
 
 int codiceAbbonamento(int concorsi) {
     switch (concorsi) {
-    case 9: return 7;
-    case 12: return 8;
-    case 15: return 9;
-    default: return concorsi;
+        case 9:
+            return 7;
+        case 12:
+            return 8;
+        case 15:
+            return 9;
+        default:
+            return concorsi;
     }
 }
 
@@ -55,14 +63,15 @@ void superStarCasuale(SegniSchedina& segni, const std::array<std::uint8_t, 91>& 
 std::int32_t numeroSchedine(std::int64_t colonne, int perSchedina) {
     if (perSchedina <= 0) perSchedina = 1;
     std::int64_t n = (colonne + perSchedina - 1) / perSchedina;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(1, std::min<std::int64_t>(n, INT32_MAX)));
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(1, std::min<std::int64_t>(n, INT32_MAX)));
 }
 
 namespace {
 // The slip's one-line caption, black on white; the national slip draws it
 // at the angle in force and only then turns the font upright.
-void didascaliaSchedina(preview::cPrinterPreview& doc, const TaraturaStampa& t, const std::string& testo,
-                        bool drittaPrima) {
+void didascaliaSchedina(preview::cPrinterPreview& doc, const TaraturaStampa& t,
+                        const std::string& testo, bool drittaPrima) {
     if (drittaPrima) doc.setFontAngle(0);
     doc.drawText(t.DidascaliaX, t.DidascaliaY, 20000, 28700, testo, 256, 0, 0xFFFFFF);
     doc.setFontAngle(0);
@@ -77,7 +86,8 @@ void stampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const S
     const int spostamento = centrale ? 5000 : 0;
     // Area a of the slip is row a + 1 of the position tables.
     auto segno = [&](int a, int b) {
-        int x = pos.CaselleStampaX[static_cast<std::size_t>(a + 1)][static_cast<std::size_t>(b)] + spostamento;
+        int x = pos.CaselleStampaX[static_cast<std::size_t>(a + 1)][static_cast<std::size_t>(b)] +
+                spostamento;
         int y = pos.CaselleStampaY[static_cast<std::size_t>(a + 1)][static_cast<std::size_t>(b)];
         doc.drawRect(true, x, y, x + t.LarghezzaSegno, y + t.AltezzaSegno, std::nullopt, colore);
     };
@@ -112,7 +122,8 @@ void disegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const Segni
                    segni[static_cast<std::size_t>(colonna)][static_cast<std::size_t>(n)] == 1;
         },
         [&](std::int64_t x, std::int64_t y) {
-            doc.drawRect(true, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + t.LarghezzaSegno),
+            doc.drawRect(true, static_cast<int>(x), static_cast<int>(y),
+                         static_cast<int>(x + t.LarghezzaSegno),
                          static_cast<int>(y + t.AltezzaSegno), std::nullopt, colore);
             return true;
         });
@@ -158,7 +169,8 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
     // slips get the same numbers on every run.
     bool superStar = false;
     if (o.GiocaSuperStar == 2 && !o.estera)
-        for (int n = 1; n <= 90; ++n) superStar = superStar || pos.NumeriSuperStar[static_cast<std::size_t>(n)] == 1;
+        for (int n = 1; n <= 90; ++n)
+            superStar = superStar || pos.NumeriSuperStar[static_cast<std::size_t>(n)] == 1;
     PortableRandom caso;
     SegniSchedina segni(perSchedina);
     for (std::int32_t s = o.PrimaSchedina; s <= o.UltimaSchedina; ++s) {
@@ -188,12 +200,17 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
             sulla = c;
         }
         if (sulla == 0) break;  // no column left for this slip
-        std::int64_t perCosto = static_cast<std::int64_t>(sulla) *
-                                (o.CodiceAbbonamento > 1 ? concorsiAbbonamento(o.CodiceAbbonamento) : 1);
-        std::string testo = o.NomeSistema + " =" + std::to_string(s) + "= €" +
-                            costoColonne(perCosto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina);
-        if (o.estera) disegnaSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, testo);
-        else stampaSegniSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, o.centrale, o.GiocaSuperStar, testo);
+        std::int64_t perCosto =
+            static_cast<std::int64_t>(sulla) *
+            (o.CodiceAbbonamento > 1 ? concorsiAbbonamento(o.CodiceAbbonamento) : 1);
+        std::string testo =
+            o.NomeSistema + " =" + std::to_string(s) + "= €" +
+            costoColonne(perCosto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina);
+        if (o.estera)
+            disegnaSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, testo);
+        else
+            stampaSegniSchedina(doc, t.StampaNumeroSchedina == 1, segni, t, pos, o.centrale,
+                                o.GiocaSuperStar, testo);
         ++e.pagine;
         bool stop = finite || j >= numColonne || s == o.UltimaSchedina;
         if (!stop && annulla && annulla()) {
@@ -201,8 +218,10 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
             break;
         }
         // Every slip but the last composed gets a fresh page after it.
-        if (!stop) doc.newPage();
-        else break;
+        if (!stop)
+            doc.newPage();
+        else
+            break;
     }
     return e;
 }

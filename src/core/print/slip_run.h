@@ -63,7 +63,8 @@ void stampaSegniSchedina(preview::cPrinterPreview& doc, bool didascalia, const S
 // calibration grid repeated `SchedinaFattore1` across and `SchedinaFattore2`
 // down, one area per column; the caption after the marks when asked.
 void disegnaSchedina(preview::cPrinterPreview& doc, bool didascalia, const SegniSchedina& segni,
-                     const TaraturaStampa& t, const LayoutStampa& griglia, const std::string& testo);
+                     const TaraturaStampa& t, const LayoutStampa& griglia,
+                     const std::string& testo);
 
 struct OpzioniSchedine {
     std::int32_t PrimaSchedina = 1, UltimaSchedina = 1;

@@ -34,15 +34,18 @@ double valoreRiga(std::string_view r) {
     while (!r.empty() && (r.front() == ' ' || r.front() == '\t')) r.remove_prefix(1);
     if (!r.empty() && r.front() == '+') r.remove_prefix(1);
     double v = 0;
-    const auto [fine, ec] = std::from_chars(r.data(), r.data() + r.size(), v, std::chars_format::fixed);
+    const auto [fine, ec] =
+        std::from_chars(r.data(), r.data() + r.size(), v, std::chars_format::fixed);
     if (ec != std::errc{} || !std::isfinite(v)) return 0;
     return v;
 }
 
 std::int32_t colore(double v) {
     const double r = std::nearbyint(v);  // ties to even
-    if (r <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    if (r >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (r <= std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (r >= std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(r);
 }
 
@@ -54,14 +57,16 @@ std::string testoConteggioSistemi(std::int64_t n) {
     return s;
 }
 
-std::string testoGaranziaCedolina(int tipo) { return tipo >= 0 && tipo <= 6 ? kGaranzie[tipo] : ""; }
+std::string testoGaranziaCedolina(int tipo) {
+    return tipo >= 0 && tipo <= 6 ? kGaranzie[tipo] : "";
+}
 
 std::string righeIntestazioneCedolina(const Impostazioni& imp) {
     if (imp.IntestazioneNome.empty()) return {};
     // The title line is the same as the receipt's.
     const std::array<std::string, 6> r = print::righeIntestazione(imp);
-    return r[1] + "\n" + imp.IntestazioneNome + "\nVia: " + imp.IntestazioneVia + "\n " + imp.IntestazioneRiga3 +
-           "\nTel. " + imp.IntestazioneTelefono;
+    return r[1] + "\n" + imp.IntestazioneNome + "\nVia: " + imp.IntestazioneVia + "\n " +
+           imp.IntestazioneRiga3 + "\nTel. " + imp.IntestazioneTelefono;
 }
 
 FigureCedolina figureCedolina(const DatiCedolina& d) {
@@ -84,10 +89,17 @@ FigureCedolina figureCedolina(const DatiCedolina& d) {
     };
     prendi(g.GaranzieCruciverba[5]);
     switch (g.ModoCruciverba) {
-        case modo::kGlobale: f.sviluppo = "Globale" + garanzia; break;
-        case modo::kNormale: f.sviluppo = "Normale"; break;
-        case modo::kAvanzata: f.sviluppo = "Avanzato"; break;
-        default: break;
+        case modo::kGlobale:
+            f.sviluppo = "Globale" + garanzia;
+            break;
+        case modo::kNormale:
+            f.sviluppo = "Normale";
+            break;
+        case modo::kAvanzata:
+            f.sviluppo = "Avanzato";
+            break;
+        default:
+            break;
     }
     const Currency costo = d.imp->CostoColonna;
     f.colonne = std::to_string(d.colonne);
@@ -99,18 +111,21 @@ FigureCedolina figureCedolina(const DatiCedolina& d) {
         f.importo = "€ " + f.costo;
     }
     for (int k = 1; k <= 4; ++k) {
-        const std::string conto = testoConteggioSistemi(d.conteggio.totale[static_cast<std::size_t>(k)]);
+        const std::string conto =
+            testoConteggioSistemi(d.conteggio.totale[static_cast<std::size_t>(k)]);
         std::string& t = f.direzioni[static_cast<std::size_t>(k)];
         if (g.ModoCruciverba == modo::kNormale) {
             prendi(g.GaranzieCruciverba[static_cast<std::size_t>(k)]);
-            t = conto + " - Colonne " + std::to_string(d.totali.perDirezione[static_cast<std::size_t>(k)]) + " -" + garanzia;
+            t = conto + " - Colonne " +
+                std::to_string(d.totali.perDirezione[static_cast<std::size_t>(k)]) + " -" +
+                garanzia;
         } else if (g.ModoCruciverba == modo::kGlobale || g.ModoCruciverba == modo::kAvanzata) {
             t = conto;
         }
     }
     f.uguali = d.sviluppato ? std::to_string(d.uguali) : "0";
-    f.titolo = "Nome Sistema: " + g.NomeSchemaCruciverba + "            CRUCIVERBA              KLB-Marvesoft " +
-               d.versione;
+    f.titolo = "Nome Sistema: " + g.NomeSchemaCruciverba +
+               "            CRUCIVERBA              KLB-Marvesoft " + d.versione;
     f.intestazioneVisibile = g.ModoCruciverba != modo::kNormale;
     f.intestazione = righeIntestazioneCedolina(*d.imp);
     return f;
@@ -124,8 +139,10 @@ ColoriCedolina leggiColoriCedolina(std::string_view testo) {
     double v = 0;
     for (std::size_t i = 0; i < 11; ++i) {
         if (i < righe.size()) v = valoreRiga(righe[i]);
-        if (i < 10) c.colori[i] = colore(v);
-        else c.diagonali = v;
+        if (i < 10)
+            c.colori[i] = colore(v);
+        else
+            c.diagonali = v;
     }
     return c;
 }

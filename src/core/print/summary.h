@@ -31,12 +31,12 @@ struct DatiCedolina {
     const Impostazioni* imp = nullptr;
     ConteggioLinee conteggio;
     TotaliCruciverba totali;
-    std::int64_t colonne = 0;   // the crossword's column count
+    std::int64_t colonne = 0;  // the crossword's column count
     bool sviluppato = false;
-    std::int32_t uguali = 0;    // equal columns dropped by the development
+    std::int32_t uguali = 0;  // equal columns dropped by the development
     std::int32_t quote = 1;
     int giocaSuperStar = 1;
-    std::string versione;       // "3.1.1"
+    std::string versione;  // "3.1.1"
 };
 
 // What the slip shows, label by label.
@@ -45,8 +45,8 @@ struct FigureCedolina {
     std::string titolo;         // the title line
     std::string numeriInGioco;  // "Numeri in Gioco24"
     bool superStar = false;
-    std::string cruciverba;     // "9  X 7"
-    std::string sistemi;        // every line system
+    std::string cruciverba;                      // "9  X 7"
+    std::string sistemi;                         // every line system
     std::string diagPrincipali, diagSecondarie;  // "Sì" / "No"
     std::string sviluppo = "Sviluppo";
     std::string colonne, costo;  // column count and cost text

@@ -27,7 +27,9 @@ class EditorSuperStar {
 public:
     explicit EditorSuperStar(const LayoutStampa& l);
 
-    bool scelto(int n) const { return n >= 1 && n <= 90 && scelti_[static_cast<std::size_t>(n)] == 1; }
+    bool scelto(int n) const {
+        return n >= 1 && n <= 90 && scelti_[static_cast<std::size_t>(n)] == 1;
+    }
     int conteggio() const { return conteggio_; }
     int perSchedina() const { return perSchedina_; }
     // The count box's list: 1 .. min(count, 12).

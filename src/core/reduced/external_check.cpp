@@ -33,7 +33,8 @@ inline std::uint64_t C(int n, int k) {
 
 // Rank of the t-set made of `scelte` (ascending, t - 1 of them picked by the
 // bits of `maschera`) and a position p above all of them.
-inline std::uint64_t rangoConUltima(const int* scelte, int quante, unsigned maschera, int p, int t) {
+inline std::uint64_t rangoConUltima(const int* scelte, int quante, unsigned maschera, int p,
+                                    int t) {
     std::uint64_t r = C(p - 1, t);
     int i = 1;
     for (int j = 0; j < quante; ++j)
@@ -109,7 +110,8 @@ std::vector<int> primoInsiemeScoperto(const MolteplicitaT& coperti, int m) {
             bool coperto = false;
             if (quante >= t - 1)
                 for (unsigned mk : maschere(quante, t - 1))
-                    if (coperti.molteplicitaRango(rangoConUltima(scelte.data(), quante, mk, p, t))) {
+                    if (coperti.molteplicitaRango(
+                            rangoConUltima(scelte.data(), quante, mk, p, t))) {
                         coperto = true;
                         break;
                     }

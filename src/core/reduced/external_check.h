@@ -42,8 +42,8 @@ std::vector<int> primoInsiemeScoperto(const MolteplicitaT& coperti, int m);
 bool garanziaEsaustiva(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
                        std::vector<int>* controesempio = nullptr);
 // The same over `quanti` m-sets drawn from a fixed stream of `seme`.
-bool garanziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& colonne,
-                      int quanti, std::uint64_t seme, std::vector<int>* controesempio = nullptr);
+bool garanziaCampione(int n, int t, int m, const std::vector<std::vector<int>>& colonne, int quanti,
+                      std::uint64_t seme, std::vector<int>* controesempio = nullptr);
 // The column is the only one holding t positions of some m-set (with the
 // counts of every column, this one included, in `coperti`).
 bool colonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>& colonna, int m);

@@ -70,43 +70,50 @@ LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long max
     std::array<long long, 4> h{};
     for (std::size_t k = 0; k < 4; ++k) {
         std::optional<long long> v = k < items.size() ? parseInt(items[k].testo) : std::nullopt;
-        if (!v) return r.rifiutata(DifettoRidotto::Testata, "intestazione incompleta o non numerica");
+        if (!v)
+            return r.rifiutata(DifettoRidotto::Testata, "intestazione incompleta o non numerica");
         h[k] = *v;
     }
     r.testa = TestaRidotto{h[0], h[1], h[2], h[3]};
     if (h[0] < 0) return r.rifiutata(DifettoRidotto::Testata, "numero di colonne negativo");
     if (h[0] > maxColonne)
-        return r.rifiutata(DifettoRidotto::TroppeColonne,
-                       std::to_string(h[0]) + " colonne, al massimo " + std::to_string(maxColonne));
+        return r.rifiutata(
+            DifettoRidotto::TroppeColonne,
+            std::to_string(h[0]) + " colonne, al massimo " + std::to_string(maxColonne));
     std::size_t stella = lines.size();
     for (std::size_t i = 4; i < items.size(); ++i)
         if (trim(items[i].testo) == "*") {
             stella = items[i].riga;
             break;
         }
-    if (stella == lines.size()) return r.rifiutata(DifettoRidotto::SenzaStella, "manca la riga \"*\"");
+    if (stella == lines.size())
+        return r.rifiutata(DifettoRidotto::SenzaStella, "manca la riga \"*\"");
     FileRidotto& f = r.ridotto;
     f.numeriInGioco = static_cast<std::int32_t>(std::clamp<long long>(h[1], INT32_MIN, INT32_MAX));
-    f.numeriCapogiochi = static_cast<std::int32_t>(std::clamp<long long>(h[2], INT32_MIN, INT32_MAX));
+    f.numeriCapogiochi =
+        static_cast<std::int32_t>(std::clamp<long long>(h[2], INT32_MIN, INT32_MAX));
     f.garanzia = static_cast<std::int32_t>(std::clamp<long long>(h[3], INT32_MIN, INT32_MAX));
     f.colonne.reserve(static_cast<std::size_t>(h[0]));
     for (long long k = 1; k <= h[0]; ++k) {
         const std::size_t l = stella + static_cast<std::size_t>(k);
         if (l >= lines.size())
-            return r.rifiutata(DifettoRidotto::Corto, "il file finisce alla colonna " + std::to_string(k) +
-                                                      " di " + std::to_string(h[0]));
+            return r.rifiutata(DifettoRidotto::Corto, "il file finisce alla colonna " +
+                                                          std::to_string(k) + " di " +
+                                                          std::to_string(h[0]));
         const std::optional<Colonna> c = leggiRigaColonna(lines[l]);
         if (!c || numeriSullaRiga(lines[l]) != 6)
-            return r.rifiutata(DifettoRidotto::Illeggibile, riga(l) + ": la colonna " + std::to_string(k) +
-                                                            " non e di sei numeri");
+            return r.rifiutata(
+                DifettoRidotto::Illeggibile,
+                riga(l) + ": la colonna " + std::to_string(k) + " non e di sei numeri");
         if (std::string d = difettoColonnaRidotto(*c); !d.empty())
             return r.rifiutata(DifettoRidotto::NumeroInvalido,
-                           riga(l) + ": nella colonna " + std::to_string(k) + " " + d);
+                               riga(l) + ": nella colonna " + std::to_string(k) + " " + d);
         f.colonne.push_back(*c);
     }
     for (std::size_t l = stella + static_cast<std::size_t>(h[0]) + 1; l < lines.size(); ++l)
         if (!vuota(lines[l]))
-            return r.rifiutata(DifettoRidotto::Eccedenza, riga(l) + ": testo dopo l'ultima colonna");
+            return r.rifiutata(DifettoRidotto::Eccedenza,
+                               riga(l) + ": testo dopo l'ultima colonna");
     return r;
 }
 
@@ -123,7 +130,8 @@ std::optional<TestaRidotto> leggiTestaRidotto(const std::vector<std::string>& li
     // no system.
     bool segue = false;
     for (std::size_t i = 4; i < items.size() && !segue; ++i) segue = !vuota(items[i].testo);
-    for (std::size_t l = items[4].riga + 1; l < lines.size() && !segue; ++l) segue = !vuota(lines[l]);
+    for (std::size_t l = items[4].riga + 1; l < lines.size() && !segue; ++l)
+        segue = !vuota(lines[l]);
     if (!segue) return std::nullopt;
     return TestaRidotto{h[0], h[1], h[2], h[3]};
 }
@@ -218,7 +226,8 @@ LetturaRidotto caricaRidotto(const DataRoot& root, const std::string& nome) {
     }
     if (std::all_of(lines->begin(), lines->end(), vuota)) return l;
     l = leggiRidotto(*lines);
-    if (l.difetto == DifettoRidotto::Nessuno && (l.ridotto.garanzia < 2 || l.ridotto.garanzia > 5)) {
+    if (l.difetto == DifettoRidotto::Nessuno &&
+        (l.ridotto.garanzia < 2 || l.ridotto.garanzia > 5)) {
         l.difetto = DifettoRidotto::Testata;
         l.motivo = "garanzia " + std::to_string(l.ridotto.garanzia) + " fuori da 2-5";
         l.ridotto = {};

@@ -42,14 +42,14 @@ struct TestaRidotto {
 
 enum class DifettoRidotto {
     Nessuno,
-    Mancante,       // the file cannot be read
-    Testata,        // the four header values are missing or not numbers
-    TroppeColonne,  // more columns than the reader takes
-    SenzaStella,    // no "*" after the header
-    Corto,          // fewer column lines than the header says
-    Illeggibile,    // a column line is not six numbers of 0..255
-    NumeroInvalido, // a number outside 1..90, or twice in one column
-    Eccedenza,      // text after the last column
+    Mancante,        // the file cannot be read
+    Testata,         // the four header values are missing or not numbers
+    TroppeColonne,   // more columns than the reader takes
+    SenzaStella,     // no "*" after the header
+    Corto,           // fewer column lines than the header says
+    Illeggibile,     // a column line is not six numbers of 0..255
+    NumeroInvalido,  // a number outside 1..90, or twice in one column
+    Eccedenza,       // text after the last column
 };
 
 struct LetturaRidotto {
@@ -108,6 +108,5 @@ bool salvaRidotto(const DataRoot& root, const std::string& nome, const FileRidot
 // Reads ridotti\<nome>.rid for the editor: an empty file is an empty system;
 // a guarantee outside 2..5 is a defect too. The reason names the file.
 LetturaRidotto caricaRidotto(const DataRoot& root, const std::string& nome);
-
 
 }  // namespace klb

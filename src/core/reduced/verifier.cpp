@@ -56,7 +56,8 @@ bool distantiACoppie(const TabellaLetta& t, int su) {
     for (int p = 1; p <= t.n; ++p) {
         Bit insieme{0, 0};
         for (const auto& m : t.maschere)
-            if ((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1) insieme[0] |= m[0], insieme[1] |= m[1];
+            if ((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1)
+                insieme[0] |= m[0], insieme[1] |= m[1];
         // Apart from p: the later positions no column shares with it.
         Bit& l = lontane[static_cast<std::size_t>(p)];
         for (int q = p + 1; q <= t.n; ++q)
@@ -70,14 +71,17 @@ bool distantiACoppie(const TabellaLetta& t, int su) {
         for (int w = 0; w < 2; ++w)
             while (candidate[static_cast<std::size_t>(w)]) {
                 const int p = 64 * w + std::countr_zero(candidate[static_cast<std::size_t>(w)]);
-                candidate[static_cast<std::size_t>(w)] &= candidate[static_cast<std::size_t>(w)] - 1;
+                candidate[static_cast<std::size_t>(w)] &=
+                    candidate[static_cast<std::size_t>(w)] - 1;
                 const Bit& l = lontane[static_cast<std::size_t>(p)];
-                if (self(self, Bit{candidate[0] & l[0], candidate[1] & l[1]}, scelti + 1)) return true;
+                if (self(self, Bit{candidate[0] & l[0], candidate[1] & l[1]}, scelti + 1))
+                    return true;
             }
         return false;
     };
     Bit tutte{0, 0};
-    for (int p = 1; p <= t.n; ++p) tutte[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
+    for (int p = 1; p <= t.n; ++p)
+        tutte[static_cast<std::size_t>(p / 64)] |= std::uint64_t{1} << (p % 64);
     return cerca(cerca, tutte, 0);
 }
 
@@ -241,7 +245,8 @@ long long insiemiConAlPiu(const TabellaLetta& t, int m, int s) {
         return extra ? (k << 7) | static_cast<std::uint64_t>(extra) : k;
     };
     std::unordered_set<std::uint64_t> tenuti;
-    for (const auto& c : t.colonne) ognuno(c, s + 1, [&] { return tenuti.insert(pacca(sotto, 0)), true; });
+    for (const auto& c : t.colonne)
+        ognuno(c, s + 1, [&] { return tenuti.insert(pacca(sotto, 0)), true; });
     long long quanti = 0;
     std::vector<int> scelti;
     // Adding p (above every chosen one) keeps the set good when no s-subset of
@@ -277,7 +282,8 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
     int migliore = 0;
     for (const auto& m : t.maschere) {
         int n = 0;
-        for (int p : insieme) n += static_cast<int>((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
+        for (int p : insieme)
+            n += static_cast<int>((m[static_cast<std::size_t>(p / 64)] >> (p % 64)) & 1);
         migliore = std::max(migliore, n);
     }
     return migliore;
@@ -286,8 +292,7 @@ int Punteggio(const TabellaLetta& t, const std::vector<int>& insieme) {
 long long insiemiConPunteggio(const TabellaLetta& t, int m, int punteggio) {
     // Exactly p = at most p less at most p - 1, on the one walk of bad sets.
     if (m > t.n || punteggio > m || punteggio < 0) return 0;
-    const long long finoA =
-        punteggio == m ? binomiale(t.n, m) : insiemiConAlPiu(t, m, punteggio);
+    const long long finoA = punteggio == m ? binomiale(t.n, m) : insiemiConAlPiu(t, m, punteggio);
     return finoA - (punteggio > 0 ? insiemiConAlPiu(t, m, punteggio - 1) : 0);
 }
 

@@ -30,7 +30,8 @@ std::int64_t numeroCampo(std::string_view s, std::size_t da, std::size_t n) {
 
 const std::vector<std::string> kManomesso = {
     "Ridotto manomesso, o valore cambiato con un numero non valido,",
-    "Comunicare alla KLB-Marvesoft il nome del ridotto,", "Ho provare a reinstallare il programma."};
+    "Comunicare alla KLB-Marvesoft il nome del ridotto,",
+    "Ho provare a reinstallare il programma."};
 
 Avviso manomesso(const std::string& codice) {
     Avviso a{"Ridotto manomesso:", kManomesso};
@@ -92,8 +93,8 @@ int differenza(const Sistemino& a, const Sistemino& b) {
     return g.conta() + f.conta();
 }
 
-EsitoSistemini generaSistemini(const StatiNumeri& pronostico, const std::vector<Richiesta>& richieste,
-                               int d) {
+EsitoSistemini generaSistemini(const StatiNumeri& pronostico,
+                               const std::vector<Richiesta>& richieste, int d) {
     EsitoSistemini e;
     PortableRandom caso;  // the fixed starting state: every run draws alike
     int inGioco = 0, numFisse = 0;
@@ -102,8 +103,8 @@ EsitoSistemini generaSistemini(const StatiNumeri& pronostico, const std::vector<
         if (s == 1) ++inGioco;
         if (s == 2) ++numFisse;
     }
-    const std::vector<std::string> insufficiente = {"Evidenziare sul quadrante Pronostico",
-                                                    "Numeri ha sufficienza per generare i Sistemi."};
+    const std::vector<std::string> insufficiente = {
+        "Evidenziare sul quadrante Pronostico", "Numeri ha sufficienza per generare i Sistemi."};
     // Numbers in play (fixed ones apart) must cover the entry's free numbers,
     // so no sistemino is ever left short.
     for (const Richiesta& r : richieste) {
@@ -116,7 +117,8 @@ EsitoSistemini generaSistemini(const StatiNumeri& pronostico, const std::vector<
     }
     if (copieTotali(richieste) > kMassimoSistemini) {
         e.fermato = true;
-        e.avviso = {"Max 1000:", {"Non si possono stampare pi\xC3\xB9 di 1000 Sistemini", "Per volta"}};
+        e.avviso = {"Max 1000:",
+                    {"Non si possono stampare pi\xC3\xB9 di 1000 Sistemini", "Per volta"}};
         return e;
     }
     int cursore = 0;
@@ -221,16 +223,17 @@ std::optional<std::vector<Colonna>> colonneSistemino(const Sistemino& s, const s
         mappa.push_back(mp);
     }
     StatiPronostico sp{};
-    for (int n = 1; n <= 90; ++n) sp[static_cast<std::size_t>(n)] = stati[static_cast<std::size_t>(n)];
+    for (int n = 1; n <= 90; ++n)
+        sp[static_cast<std::size_t>(n)] = stati[static_cast<std::size_t>(n)];
     auto colonne = adattaRidotto(mappa, sp);
     if (!colonne) return rifiuta();
     return colonne;
 }
 
-EsitoElaborazione elaboraSistemini(
-    const std::vector<Sistemino>& sistemini, const std::vector<Richiesta>& richieste,
-    const std::string& base, int perSchedina, std::int64_t capienza, const Catalogo& cerca,
-    const std::function<bool(const SisteminoElaborato&)>& disegna) {
+EsitoElaborazione elaboraSistemini(const std::vector<Sistemino>& sistemini,
+                                   const std::vector<Richiesta>& richieste, const std::string& base,
+                                   int perSchedina, std::int64_t capienza, const Catalogo& cerca,
+                                   const std::function<bool(const SisteminoElaborato&)>& disegna) {
     EsitoElaborazione e;
     for (std::size_t i = 0; i < sistemini.size(); ++i) {
         const Sistemino& s = sistemini[i];
@@ -245,7 +248,8 @@ EsitoElaborazione elaboraSistemini(
             break;
         }
         el.colonne = std::move(*colonne);
-        el.schedine = print::numeroSchedine(static_cast<std::int64_t>(el.colonne.size()), perSchedina);
+        el.schedine =
+            print::numeroSchedine(static_cast<std::int64_t>(el.colonne.size()), perSchedina);
         // The store takes a sistemino whole or not at all, never beyond its size.
         if (static_cast<std::int64_t>(e.colonne.size() + el.colonne.size()) <= capienza)
             e.colonne.insert(e.colonne.end(), el.colonne.begin(), el.colonne.end());
@@ -337,7 +341,8 @@ void righeCorpo(std::vector<std::string>& out, const StatiNumeri& pronostico,
                 const std::vector<std::array<std::int32_t, 2>>& perVoce,
                 const std::vector<std::int32_t>& perRiga) {
     std::string r;
-    for (int n = 1; n <= 90; ++n) r += RecordWriter::printed(pronostico[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= 90; ++n)
+        r += RecordWriter::printed(pronostico[static_cast<std::size_t>(n)]);
     out.push_back(r);
     r.clear();
     r.reserve(11000 * 4);
@@ -381,7 +386,8 @@ public:
     std::optional<std::string> prossimo(std::size_t& riga) {
         while (r_ < righe_.size()) {
             const std::string& l = righe_[r_];
-            while (c_ < l.size() && (l[c_] == ' ' || l[c_] == ',' || l[c_] == '\t' || l[c_] == '\r'))
+            while (c_ < l.size() &&
+                   (l[c_] == ' ' || l[c_] == ',' || l[c_] == '\t' || l[c_] == '\r'))
                 ++c_;
             if (c_ >= l.size()) {
                 ++r_;
@@ -420,7 +426,8 @@ struct Lettore {
         auto v = parseInt(*f);
         if (!v || *v < lo || *v > hi) {
             if (errore)
-                *errore = file + ", riga " + std::to_string(riga) + ": valore non valido \"" + *f + "\"";
+                *errore =
+                    file + ", riga " + std::to_string(riga) + ": valore non valido \"" + *f + "\"";
             return -1;
         }
         out = static_cast<std::int32_t>(*v);
@@ -470,15 +477,13 @@ VistaAutomatici leggiVista(const std::vector<std::string>& righe, int filtro, st
     return v;
 }
 
-std::optional<StatoAutomatici> leggiFileStatoAutomatici(const DataRoot& dati,
-                                                        std::string* errore) {
+std::optional<StatoAutomatici> leggiFileStatoAutomatici(const DataRoot& dati, std::string* errore) {
     const auto righe = readTextLines(dati.resolve(kFileStatoAutomatici));
     if (!righe) return std::nullopt;
     return leggiStatoAutomatici(*righe, errore);
 }
 
-bool salvaFileStatoAutomatici(const DataRoot& dati, const StatoAutomatici& s,
-                              std::string* errore) {
+bool salvaFileStatoAutomatici(const DataRoot& dati, const StatoAutomatici& s, std::string* errore) {
     return writeTextLines(dati.resolve(kFileStatoAutomatici), righeStatoAutomatici(s), errore);
 }
 

@@ -58,7 +58,7 @@ std::string tipoSistemaVoce(const VoceCatalogo& v);
 struct Richiesta {
     std::string voce;  // the entry text (its first 22 characters)
     int copie = 0;
-    int riga = 0;      // the grid row that shows it
+    int riga = 0;  // the grid row that shows it
 };
 
 // The totals of the labels: "Sist.", "Sche.", "Colo.". The slips are counted
@@ -89,15 +89,15 @@ struct Avviso {
 
 struct EsitoSistemini {
     std::vector<Sistemino> sistemini;
-    bool fermato = false;  // a failure stopped the generation (the notice says why)
+    bool fermato = false;     // a failure stopped the generation (the notice says why)
     bool primaCella = false;  // the forecast grid goes back to its first cell
     Avviso avviso;
 };
 // `generaSistemini``. The generator starts from its fixed state at every
 // call, so the same forecast, requests and difference give the same
 // sistemini. A difference of 0 or less accepts every candidate.
-EsitoSistemini generaSistemini(const StatiNumeri& pronostico, const std::vector<Richiesta>& richieste,
-                               int differenza);
+EsitoSistemini generaSistemini(const StatiNumeri& pronostico,
+                               const std::vector<Richiesta>& richieste, int differenza);
 
 // --- the run ---
 // The catalogue lookup: the entry's key and its fixed numbers.
@@ -129,7 +129,8 @@ struct EsitoElaborazione {
 // mapped onto its numbers (a one-column entry is built from the numbers
 // directly). Nullopt with the integrity notice when it does not fit.
 std::optional<std::vector<Colonna>> colonneSistemino(const Sistemino& s, const std::string& voce,
-                                                     const Catalogo& cerca, Avviso* avviso = nullptr);
+                                                     const Catalogo& cerca,
+                                                     Avviso* avviso = nullptr);
 // `elaboraSistemini`` without the drawing: `disegna` (when given) draws the
 // front page and slips of each sistemino and returns false to stop.
 EsitoElaborazione elaboraSistemini(

@@ -287,8 +287,7 @@ void conta(std::array<std::int64_t, 5>& v, int punti, bool jolly, std::int64_t q
     else if (punti == 5) {
         v[2] += quante;
         if (jolly) v[1] += quante;
-    }
-    else if (punti == 4)
+    } else if (punti == 4)
         v[3] += quante;
     else if (punti == 3)
         v[4] += quante;
@@ -375,7 +374,8 @@ std::optional<DannoConcorso> dannoBlocco(const std::vector<std::string>& righe, 
         if (riga.find_last_not_of(' ') + 1 > 18) continue;  // a panel line
         for (std::size_t a = 0; a < riga.size(); a += 3) {
             const auto v = parseInt(trim(std::string_view(riga).substr(a, 3)));
-            if (v && *v > 90) return DannoConcorso{j + 1, "il numero " + std::to_string(*v) + " supera 90"};
+            if (v && *v > 90)
+                return DannoConcorso{j + 1, "il numero " + std::to_string(*v) + " supera 90"};
         }
     }
     return std::nullopt;
@@ -475,14 +475,12 @@ StatiNumeri leggiFilePronosticoBanco(const DataRoot& root) {
     return leggiPronosticoBanco(righe.value_or(std::vector<std::string>{}), {}).stati;
 }
 
-bool salvaFilePronosticoBanco(const DataRoot& root, const StatiNumeri& stati,
-                              std::string* errore) {
+bool salvaFilePronosticoBanco(const DataRoot& root, const StatiNumeri& stati, std::string* errore) {
     return writeTextLines(root.resolve(kFilePronostico), righePronosticoBanco(stati), errore);
 }
 
 std::vector<std::string> righeFileConcorso(const DataRoot& root, std::int32_t concorso) {
-    return readTextLines(root.resolve(fileConcorso(concorso)))
-        .value_or(std::vector<std::string>{});
+    return readTextLines(root.resolve(fileConcorso(concorso))).value_or(std::vector<std::string>{});
 }
 
 std::optional<StatiNumeri> statiPronoFile(const DataRoot& root, int r) {
@@ -491,8 +489,7 @@ std::optional<StatiNumeri> statiPronoFile(const DataRoot& root, int r) {
     return statiProno(*righe, r);
 }
 
-bool scriviProno(const DataRoot& root, const std::vector<std::string>& righe,
-                 std::string* errore) {
+bool scriviProno(const DataRoot& root, const std::vector<std::string>& righe, std::string* errore) {
     return writeTextLines(root.resolve(kFileProno), righe, errore);
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/base/column_store.h"
-#include "core/base/progress.h"
 #include "core/base/currency.h"
+#include "core/base/progress.h"
 #include "core/retail/handover.h"
 #include "core/system/system_files.h"
 
@@ -137,8 +137,7 @@ std::vector<std::string> righePronosticoBanco(const StatiNumeri& stati);
 // The window's forecast as stored (a missing file: no number in play).
 StatiNumeri leggiFilePronosticoBanco(const DataRoot& root);
 // Saved atomically; false with `errore` set when it cannot be written.
-bool salvaFilePronosticoBanco(const DataRoot& root, const StatiNumeri& stati,
-                              std::string* errore);
+bool salvaFilePronosticoBanco(const DataRoot& root, const StatiNumeri& stati, std::string* errore);
 
 // The lines of giocate\C<n>.cna (none when the file is missing).
 std::vector<std::string> righeFileConcorso(const DataRoot& root, std::int32_t concorso);
@@ -151,8 +150,7 @@ std::optional<StatiNumeri> statiProno(const std::vector<std::string>& righe, int
 // The same read from the file; nullopt also when it cannot be read.
 std::optional<StatiNumeri> statiPronoFile(const DataRoot& root, int r);
 // prono.txt replaced atomically by the generation's lines.
-bool scriviProno(const DataRoot& root, const std::vector<std::string>& righe,
-                 std::string* errore);
+bool scriviProno(const DataRoot& root, const std::vector<std::string>& righe, std::string* errore);
 // Block r (1-based) of cpova.txt: the system on row r of the result list;
 // nullopt when the file cannot be read or holds fewer blocks.
 std::optional<BloccoSistema> bloccoCpova(const DataRoot& root, int r);

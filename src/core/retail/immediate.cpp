@@ -218,9 +218,7 @@ void adottaRidotto(const SistemaConFile& s, StatoPronostico& p, const RidottoCar
     p.GaranziaRidotto = r.t;
 }
 
-int colonneRiga(const RigaRidotto& r) {
-    return parseInt(trim(r[4])).value_or(0);
-}
+int colonneRiga(const RigaRidotto& r) { return parseInt(trim(r[4])).value_or(0); }
 
 bool rigaOrtogonale(const RigaRidotto& r) { return r[ColTipo] == "Ortogonale"; }
 

@@ -24,7 +24,8 @@ bool comeNumero(const std::string& t, double& v) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativo = s[i++] == '-';
     double intero = 0, frazione = 0, scala = 1;
     int cifre = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++cifre) intero = intero * 10 + (s[i] - '0');
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++cifre)
+        intero = intero * 10 + (s[i] - '0');
     if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
         for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++cifre) {
             scala /= 10;
@@ -40,18 +41,22 @@ bool comeNumero(const std::string& t, double& v) {
 // "Èrica" sorts with "erica" and before "Franco".
 std::string chiaveTesto(const std::string& utf8) {
     static constexpr std::string_view kBase =
-        "aaaaaaaceeeeiiii"          // C0..CF
-        "dnooooo\xd7ouuuuyps"        // D0..DF (D7, the multiplication sign, stays)
-        "aaaaaaaceeeeiiii"          // E0..EF
-        "dnooooo\xf7ouuuuypy";       // F0..FF (F7, the division sign, stays)
+        "aaaaaaaceeeeiiii"      // C0..CF
+        "dnooooo\xd7ouuuuyps"   // D0..DF (D7, the multiplication sign, stays)
+        "aaaaaaaceeeeiiii"      // E0..EF
+        "dnooooo\xf7ouuuuypy";  // F0..FF (F7, the division sign, stays)
     static_assert(kBase.size() == 64);
     std::string s = utf8ToCp1252(utf8);
     for (char& c : s) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 'A' && u <= 'Z') c = static_cast<char>(u - 'A' + 'a');
-        else if (u == 0x8A || u == 0x9A) c = 's';
-        else if (u == 0x8E || u == 0x9E) c = 'z';
-        else if (u >= 0xC0) c = kBase[u - 0xC0];
+        if (u >= 'A' && u <= 'Z')
+            c = static_cast<char>(u - 'A' + 'a');
+        else if (u == 0x8A || u == 0x9A)
+            c = 's';
+        else if (u == 0x8E || u == 0x9E)
+            c = 'z';
+        else if (u >= 0xC0)
+            c = kBase[u - 0xC0];
     }
     return s;
 }
@@ -130,13 +135,15 @@ std::string campoSuUnaRiga(std::string testo) {
 
 ElencoPartecipanti::ElencoPartecipanti() : righe_(1) {}
 
-ElencoPartecipanti::ElencoPartecipanti(std::vector<RigaPartecipante> righe) : righe_(std::move(righe)) {
+ElencoPartecipanti::ElencoPartecipanti(std::vector<RigaPartecipante> righe)
+    : righe_(std::move(righe)) {
     if (righe_.empty()) righe_.resize(1);
 }
 
 void ElencoPartecipanti::confermaCella(int riga, int colonna, const std::string& testo) {
     if (riga < 0 || riga >= conteggio() || colonna < 0 || colonna > 4) return;
-    righe_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)] = campoSuUnaRiga(testo);
+    righe_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)] =
+        campoSuUnaRiga(testo);
     modificato_ = true;
 }
 
@@ -149,7 +156,7 @@ int ElencoPartecipanti::aggiungiRiga() {
     // A list with no customers shows one blank row: the new customer goes
     // there, as number 1, rather than under a blank that is never saved.
     if (righe_.size() == 1 && std::all_of(righe_[0].begin() + 1, righe_[0].end(),
-                                           [](const std::string& c) { return c.empty(); })) {
+                                          [](const std::string& c) { return c.empty(); })) {
         righe_[0][0] = "1";
         return 0;
     }
@@ -198,7 +205,9 @@ int ElencoPartecipanti::inserisciCliente(const RigaPartecipante& cliente,
 
 fs::path fileClienti(const DataRoot& root) { return root.resolve("vrel\\Clienti.txt"); }
 
-LetturaElenco caricaClienti(const DataRoot& root) { return leggiRecord(fileClienti(root), 5, true); }
+LetturaElenco caricaClienti(const DataRoot& root) {
+    return leggiRecord(fileClienti(root), 5, true);
+}
 
 bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti, std::string* errore) {
     std::vector<std::string> righe;
@@ -214,7 +223,8 @@ LetturaElenco caricaScheda(const fs::path& file) {
         std::string errore;
         if (!writeTextLines(file, {}, &errore)) {
             LetturaElenco out;
-            out.avviso = errore.empty() ? "Impossibile creare il file " + file.string() + "." : errore;
+            out.avviso =
+                errore.empty() ? "Impossibile creare il file " + file.string() + "." : errore;
             return out;
         }
     }
@@ -250,7 +260,8 @@ ElencoSchede elencaSchede(const DataRoot& root, const std::string& nomeSistema) 
         }
     if (nomeSicuro(nomeSistema)) {
         const fs::path dir = root.resolve("klb");
-        out.voci.push_back({nomeSistema + ".qdf", nomeSistema, findCaseInsensitive(dir, nomeSistema + ".par")});
+        out.voci.push_back(
+            {nomeSistema + ".qdf", nomeSistema, findCaseInsensitive(dir, nomeSistema + ".par")});
         out.selezionata = static_cast<int>(out.voci.size()) - 1;
     }
     return out;
@@ -288,7 +299,8 @@ void stampaLineeElenco(preview::EasyPrint& ep, const std::vector<RigaStampaElenc
     const float fondo = static_cast<float>(ep.pageHeight()) - kMargine;
     float y = kMargine;
     for (const RigaStampaElenco& l : linee) {
-        const float passo = static_cast<float>(l.punti) * 0.3528f * 1.25f;  // points to mm, with leading
+        const float passo =
+            static_cast<float>(l.punti) * 0.3528f * 1.25f;  // points to mm, with leading
         if (y + passo > fondo) {
             ep.newPage();
             y = kMargine;

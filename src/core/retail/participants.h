@@ -57,7 +57,9 @@ public:
     // way, a direction kept per column. Numbers by value before texts, texts
     // without regard to case; equal keys keep their order. No flag.
     void ordina(int colonna);
-    bool ordineCrescenteProssimo(int colonna) const { return !ordine_[static_cast<std::size_t>(colonna)]; }
+    bool ordineCrescenteProssimo(int colonna) const {
+        return !ordine_[static_cast<std::size_t>(colonna)];
+    }
 
     // Puts a customer (columns 1 to 4 of `cliente`) into this sheet: for each
     // row equal to it in all four, `confermaDoppione` is asked (false stops:
@@ -65,7 +67,8 @@ public:
     // otherwise into a new one, numbered by its position; the sheet is marked
     // modified. A customer with an empty name adds nothing. Returns the row
     // written, -1 when none.
-    int inserisciCliente(const RigaPartecipante& cliente, const std::function<bool()>& confermaDoppione);
+    int inserisciCliente(const RigaPartecipante& cliente,
+                         const std::function<bool()>& confermaDoppione);
 
 private:
     std::vector<RigaPartecipante> righe_;
@@ -94,7 +97,8 @@ std::filesystem::path fileClienti(const DataRoot& root);
 LetturaElenco caricaClienti(const DataRoot& root);
 // `salvaClienti``: every row with a name, five lines each, atomically; false
 // with `errore` naming the file (the old copy untouched).
-bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti, std::string* errore = nullptr);
+bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti,
+                  std::string* errore = nullptr);
 
 // `caricaScheda`` of one sheet file: four lines a record (name, phone,
 // address, notes), numbered 1..n as read, empty names dropped. A missing
@@ -106,9 +110,9 @@ bool salvaScheda(const std::filesystem::path& file, const ElencoPartecipanti& sc
 
 // One item of the list of sheets.
 struct VoceScheda {
-    std::string voce;                // as listed: "mio.qdf", "x.sck"
-    std::string nome;                // `nomeScheda``: the item without its extension
-    std::filesystem::path scheda;    // its .par file beside the system or grid
+    std::string voce;              // as listed: "mio.qdf", "x.sck"
+    std::string nome;              // `nomeScheda``: the item without its extension
+    std::filesystem::path scheda;  // its .par file beside the system or grid
 };
 struct ElencoSchede {
     std::vector<VoceScheda> voci;

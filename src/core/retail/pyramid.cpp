@@ -61,15 +61,14 @@ std::uint32_t colore(const std::string& riga, std::uint32_t prima) {
 }  // namespace
 
 std::uint32_t coloreTavolozza(int riga, int colonna) {
-    static constexpr std::uint32_t k[8][5] = {
-        {0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0x000001},
-        {0xC0C0FF, 0x8080FF, 0x0000FF, 0x0000C0, 0x000080},
-        {0xC0E0FF, 0x80C0FF, 0x0080FF, 0x004080, 0x404080},
-        {0xC0FFFF, 0x80FFFF, 0x00FFFF, 0x00C0C0, 0x008080},
-        {0xC0FFC0, 0x80FF80, 0x00FF00, 0x00C000, 0x008000},
-        {0xFFC0C0, 0xFF8080, 0xFF0000, 0xC00000, 0x800000},
-        {0xFFC0FF, 0xFF80FF, 0xFF00FF, 0xC000C0, 0x800080},
-        {0x719328, 0x299686, 0x2D89A4, 0x518080, 0xC78C12}};
+    static constexpr std::uint32_t k[8][5] = {{0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0x000001},
+                                              {0xC0C0FF, 0x8080FF, 0x0000FF, 0x0000C0, 0x000080},
+                                              {0xC0E0FF, 0x80C0FF, 0x0080FF, 0x004080, 0x404080},
+                                              {0xC0FFFF, 0x80FFFF, 0x00FFFF, 0x00C0C0, 0x008080},
+                                              {0xC0FFC0, 0x80FF80, 0x00FF00, 0x00C000, 0x008000},
+                                              {0xFFC0C0, 0xFF8080, 0xFF0000, 0xC00000, 0x800000},
+                                              {0xFFC0FF, 0xFF80FF, 0xFF00FF, 0xC000C0, 0x800080},
+                                              {0x719328, 0x299686, 0x2D89A4, 0x518080, 0xC78C12}};
     if (riga < 0 || riga > 7 || colonna < 0 || colonna > 4) return 0;
     return k[riga][colonna];
 }
@@ -141,7 +140,8 @@ void inserisciNumeri(SchemaPiramide& s) {
     for (int k = 1; k <= kCellePiramide; ++k) {
         s.testi[static_cast<std::size_t>(k)] = "0";
         // A shape cell left without a number must not keep an old fixed mark.
-        if (s.CelleForma[static_cast<std::size_t>(k)] >= 1) s.CelleForma[static_cast<std::size_t>(k)] = 1;
+        if (s.CelleForma[static_cast<std::size_t>(k)] >= 1)
+            s.CelleForma[static_cast<std::size_t>(k)] = 1;
     }
     int cella = 0;
     for (int n = 1; n <= 90; ++n) {
@@ -283,7 +283,9 @@ double valoreTesto(const std::string& testo) {
     std::size_t j = i;
     if (j < testo.size() && (testo[j] == '+' || testo[j] == '-')) ++j;
     const std::size_t cifre = j;
-    while (j < testo.size() && (std::isdigit(static_cast<unsigned char>(testo[j])) || testo[j] == '.')) ++j;
+    while (j < testo.size() &&
+           (std::isdigit(static_cast<unsigned char>(testo[j])) || testo[j] == '.'))
+        ++j;
     if (j == cifre) return 0;
     std::string t = testo.substr(i, j - i);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
@@ -342,11 +344,13 @@ std::vector<std::string> NomiRidottiPiramide::adatti(int inGioco, int fisse) {
             } else if (c[1] != '6') {
                 continue;
             }
-            if (intero(caratteri(chiave, 4, 5)) != inGioco || !visti.insert(chiave).second) continue;
+            if (intero(caratteri(chiave, 4, 5)) != inGioco || !visti.insert(chiave).second)
+                continue;
             auto it = conteggi_.find(chiave);
             if (it == conteggi_.end()) {
                 const RisultatoRidotto r = apriRidProgramma(chiave, fisse, dati_);
-                it = conteggi_.emplace(chiave, r.trovato() && !r.nonCompatibile ? r.conteggio : 0).first;
+                it = conteggi_.emplace(chiave, r.trovato() && !r.nonCompatibile ? r.conteggio : 0)
+                         .first;
             }
             if (it->second > 0) out.push_back(voceNomeRidotto(chiave, it->second));
         }
@@ -377,7 +381,8 @@ SceltaRidotto scegliRidotto(SchemaPiramide& s, StatoPiramide& st,
     const ConteggiPiramide c = contaPiramide(s);
     r.numeri = testoValore(c.inGioco) + " Numeri Con" + testoValore(c.fisseNumeri) + " Fisse";
     r.nome = "Nome          = " + nomePiramide;
-    const std::string voce = voci.empty() ? std::string(kSelezionaRidotto) : voci[static_cast<std::size_t>(indice)];
+    const std::string voce =
+        voci.empty() ? std::string(kSelezionaRidotto) : voci[static_cast<std::size_t>(indice)];
     if (voce == kSelezionaRidotto) {
         r.descrizione = caratteri(voce, 1, 23);
         st.collegamenti = false;
@@ -415,9 +420,12 @@ std::vector<std::string> righePsc(const SchemaPiramide& s) {
     const ConteggiPiramide c = contaPiramide(s);
     r.push_back(RecordWriter::printed(c.celle) + RecordWriter::printed(c.fisse));
     r.push_back(testoValore(static_cast<long long>(s.ColoreNumeri)));
-    for (int k = 1; k <= kCellePiramide; ++k) r.push_back(RecordWriter::printed(s.CelleForma[static_cast<std::size_t>(k)]));
-    for (int k = 1; k <= kCellePiramide; ++k) r.push_back(unaRiga(s.testi[static_cast<std::size_t>(k)]));
-    for (int k = 1; k <= kCellePiramide; ++k) r.push_back(testoPosizione(s.sinistra[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= kCellePiramide; ++k)
+        r.push_back(RecordWriter::printed(s.CelleForma[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= kCellePiramide; ++k)
+        r.push_back(unaRiga(s.testi[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= kCellePiramide; ++k)
+        r.push_back(testoPosizione(s.sinistra[static_cast<std::size_t>(k)]));
     for (int k = 0; k < 5; ++k) r.push_back(r.back());
     const ColoriPiramide& k = s.colori;
     auto col = [&r](std::uint32_t v) { r.push_back(testoValore(static_cast<long long>(v))); };
@@ -430,7 +438,8 @@ std::vector<std::string> righePsc(const SchemaPiramide& s) {
     col(k.linea);
     col(k.scrittaQuota);
     col(k.totale);
-    for (int n = 1; n <= 90; ++n) r.push_back(RecordWriter::printed(s.StatoGriglia[static_cast<std::size_t>(n)]));
+    for (int n = 1; n <= 90; ++n)
+        r.push_back(RecordWriter::printed(s.StatoGriglia[static_cast<std::size_t>(n)]));
     r.push_back(testoValore(static_cast<long long>(s.indiceRidotto)));
     col(k.estralia);
     col(k.scritta);
@@ -449,7 +458,9 @@ LetturaPsc leggiPsc(const std::vector<std::string>& righe) {
     }
     SchemaPiramide s;
     // Line n of the file (1-based).
-    auto riga = [&righe](int n) -> const std::string& { return righe[static_cast<std::size_t>(n - 1)]; };
+    auto riga = [&righe](int n) -> const std::string& {
+        return righe[static_cast<std::size_t>(n - 1)];
+    };
     auto stato = [&](int n, std::int32_t& dove) {
         const double v = valoreTesto(riga(n));
         if (v != 0 && v != 1 && v != 2) {
@@ -475,7 +486,8 @@ LetturaPsc leggiPsc(const std::vector<std::string>& righe) {
     ColoriPiramide& c = s.colori;
     c.convalida = colore(riga(251), c.convalida);
     for (int i = 0; i < 4; ++i)
-        c.datiSistema[static_cast<std::size_t>(i)] = colore(riga(252 + i), c.datiSistema[static_cast<std::size_t>(i)]);
+        c.datiSistema[static_cast<std::size_t>(i)] =
+            colore(riga(252 + i), c.datiSistema[static_cast<std::size_t>(i)]);
     c.costo = colore(riga(256), c.costo);
     c.quota1 = colore(riga(257), c.quota1);
     c.quota2 = colore(riga(258), c.quota2);
@@ -517,7 +529,8 @@ std::array<int, 2> contiPsc(const std::string& riga1) {
     for (int k = 0; k < 2; ++k) {
         while (i < riga1.size() && riga1[i] == ' ') ++i;
         const std::size_t j = riga1.find(' ', i);
-        c[static_cast<std::size_t>(k)] = intero(riga1.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        c[static_cast<std::size_t>(k)] =
+            intero(riga1.substr(i, j == std::string::npos ? std::string::npos : j - i));
         if (j == std::string::npos) break;
         i = j;
     }
@@ -538,7 +551,8 @@ bool nomeSchemaValido(const std::string& nome) {
 }
 
 std::filesystem::path trovaSchema(const DataRoot& dati, const std::string& nome) {
-    const std::filesystem::path trovato = findCaseInsensitive(dati.resolve("piramide"), nome + ".psc");
+    const std::filesystem::path trovato =
+        findCaseInsensitive(dati.resolve("piramide"), nome + ".psc");
     return trovato.empty() ? filePiramide(dati, nome) : trovato;
 }
 
@@ -571,11 +585,12 @@ std::string nuovoNomePiramide(const DataRoot& dati) {
 std::vector<VoceSchema> elencaSchemi(const DataRoot& dati) {
     std::vector<VoceSchema> out;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(dati.resolve("piramide"), ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(dati.resolve("piramide"), ec), end;
+         !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string n = it->path().filename().string();
-        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        std::transform(n.begin(), n.end(), n.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
         if (n.size() <= 4 || !n.ends_with(".psc")) continue;
         VoceSchema v;
         v.nome = n.substr(0, n.size() - 4);
@@ -584,7 +599,8 @@ std::vector<VoceSchema> elencaSchemi(const DataRoot& dati) {
         if (l.isOpen() && l.next(prima)) v.conti = contiPsc(prima);
         out.push_back(std::move(v));
     }
-    std::sort(out.begin(), out.end(), [](const VoceSchema& a, const VoceSchema& b) { return a.nome < b.nome; });
+    std::sort(out.begin(), out.end(),
+              [](const VoceSchema& a, const VoceSchema& b) { return a.nome < b.nome; });
     return out;
 }
 

@@ -64,14 +64,14 @@ struct ColoriPiramide {
 // indexed from 1; index 0 is unused.
 struct SchemaPiramide {
     std::array<std::int32_t, kCellePiramide + 1> CelleForma{};  // 0 out, 1 number, 2 fixed
-    std::array<std::string, kCellePiramide + 1> testi;           // the cell captions, "0" for none
-    std::array<float, kCellePiramide + 1> sinistra{};            // left edges, mm
-    StatiNumeri StatoGriglia{};                                   // the picker, by number
+    std::array<std::string, kCellePiramide + 1> testi;          // the cell captions, "0" for none
+    std::array<float, kCellePiramide + 1> sinistra{};           // left edges, mm
+    StatiNumeri StatoGriglia{};                                 // the picker, by number
     std::uint32_t ColoreNumeri = 0;
     ColoriPiramide colori;
-    std::string quote = "1";  // the caption of the quota denominator
+    std::string quote = "1";         // the caption of the quota denominator
     std::int32_t indiceRidotto = 0;  // the chosen list item (0 "Seleziona Ridotto")
-    std::string scritta;              // the heading
+    std::string scritta;             // the heading
     std::array<std::string, 3> pubblicita{"Spazio Pubblicitario:", "", ""};
 
     SchemaPiramide();
@@ -94,7 +94,7 @@ struct StatoPiramide {
 };
 
 struct ConteggiPiramide {
-    int celle = 0, fisse = 0;      // the shape, and its cells of state 2
+    int celle = 0, fisse = 0;          // the shape, and its cells of state 2
     int inGioco = 0, fisseNumeri = 0;  // the picker: P and F
 };
 ConteggiPiramide contaPiramide(const SchemaPiramide& s);
@@ -163,11 +163,11 @@ std::vector<std::string> elencaRidottiPiramide(const SchemaPiramide& s, StatoPir
 
 // `CombRid_Click`: the texts the choice writes.
 struct SceltaRidotto {
-    std::string descrizione;  // item 0 of the system lines
-    std::string numeri;       // " 10 Numeri Con 2 Fisse"
-    std::string colonneTesto; // "Colonne     = 84"
-    std::string nome;         // "Nome          = klb0"
-    std::string codice;       // characters 43-72 trimmed
+    std::string descrizione;   // item 0 of the system lines
+    std::string numeri;        // " 10 Numeri Con 2 Fisse"
+    std::string colonneTesto;  // "Colonne     = 84"
+    std::string nome;          // "Nome          = klb0"
+    std::string codice;        // characters 43-72 trimmed
     std::int32_t colonne = 0;
 };
 SceltaRidotto scegliRidotto(SchemaPiramide& s, StatoPiramide& st,

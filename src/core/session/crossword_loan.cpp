@@ -45,7 +45,8 @@ SistemaPrimaDelCruciverba apriCruciverba(Sessione& s) {
     StatoCruciverba& g = s.cruciverba;
     if (g.GrigliaRighe < kMinLato || g.GrigliaColonne < kMinLato || g.GrigliaRighe > kMaxLato ||
         g.GrigliaColonne > kMaxLato)
-        ridimensiona(g, std::max<int>(g.GrigliaRighe, kMinLato), std::max<int>(g.GrigliaColonne, kMinLato));
+        ridimensiona(g, std::max<int>(g.GrigliaRighe, kMinLato),
+                     std::max<int>(g.GrigliaColonne, kMinLato));
     if (g.ModoCruciverba == 0) g.ModoCruciverba = modo::kGlobale;
     leggiSelezioneCasuale(s.dati, g, s.sistema.QuoteSistema);
     if (g.NomeSchemaCruciverba.empty()) {

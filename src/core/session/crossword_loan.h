@@ -7,11 +7,11 @@
 // object lives the current system is the crossword (its columns, the grid's
 // numbers in play, the scheme's name); at its end the system is put back as
 // it was, columns and all.
-#include "core/crossword/crossword_state.h"
-#include "core/system/system_state.h"
-
 #include <array>
 #include <cstdint>
+
+#include "core/crossword/crossword_state.h"
+#include "core/system/system_state.h"
 
 namespace klb {
 

@@ -1,7 +1,5 @@
 #include "core/session/services.h"
 
-#include "core/retail/handover.h"
-
 #include <filesystem>
 #include <system_error>
 
@@ -10,8 +8,9 @@
 #include "core/archive/working_selection.h"
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
-#include "core/session/session.h"
 #include "core/base/textfile.h"
+#include "core/retail/handover.h"
+#include "core/session/session.h"
 
 namespace fs = std::filesystem;
 
@@ -47,12 +46,15 @@ bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const st
                            const std::string& ora) {
     const SistemaCorrente& sys = s.sistema;
     retail::RecordCedolina r;
-    for (int i = 1; i <= 90; ++i) r.stati[static_cast<std::size_t>(i)] = sys.StatoNumeriPronostico[i];
+    for (int i = 1; i <= 90; ++i)
+        r.stati[static_cast<std::size_t>(i)] = sys.StatoNumeriPronostico[i];
     r.descrizione = sys.TipoSistema;
     r.costo = costo;
     r.data = data;
     r.ora = ora;
-    r.conteggi = {0, sys.numeriInGioco(), sys.NumColonne, sys.numeriFissi(), 90, 0, 0, sys.QuoteSistema, 0, 0};
+    r.conteggi = {
+        0, sys.numeriInGioco(), sys.NumColonne, sys.numeriFissi(), 90, 0, 0, sys.QuoteSistema, 0,
+        0};
     return retail::scriviCedolina(s.dati, r);
 }
 

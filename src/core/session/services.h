@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/binomial.h"
-#include "core/conditions/levels.h"  // lettereLiv
+#include "core/conditions/levels.h"    // lettereLiv
 #include "core/system/system_files.h"  // ceilFileSi, sistemaEsiste
 
 namespace klb {
@@ -24,8 +24,8 @@ std::string capitoloPrincipale(const std::string& nomeSistema);
 std::string capitoloPronostico(const std::string& nomeSistema);
 
 // `scriviCedolinaGiocata``: giocate\cedolina.txt for the slip-printing window.
-bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo,
-                           const std::string& data, const std::string& ora);
+bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const std::string& data,
+                           const std::string& ora);
 
 // Deletes files of the data root whose names start with "~".
 int cancellaTemporanei(const DataRoot& root);

@@ -57,7 +57,7 @@ struct Sessione {
     OpzioniSviluppo opzioniSviluppo;
     EsecuzioneSviluppo esecuzioneSviluppo;
     MotoriSviluppo motoriSviluppo;
-    TabelleSviluppo tabelleSviluppo;  // `DistrSistema...`: counts of the last development
+    TabelleSviluppo tabelleSviluppo;          // `DistrSistema...`: counts of the last development
     RisultatoPrevisione risultatoPrevisione;  // the last column-count forecast
 
     // --- menus and shell utilities ---
@@ -76,7 +76,7 @@ struct Sessione {
     analysis::StatoAnalisi analisi;
 
     // --- crossword grid ---
-    StatoCruciverba cruciverba;  // the scheme of the crossword window
+    StatoCruciverba cruciverba;           // the scheme of the crossword window
     ColonneCruciverba colonneCruciverba;  // its last development
 
     // --- (end of area state) ---

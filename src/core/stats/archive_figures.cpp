@@ -127,8 +127,8 @@ LayoutTabella layoutRitardi() {
                 "| Val          1°           2°           3°           4°           5°           "
                 "6°          J°      |"}};
     p.riga = formatoRiga({0, 2, 3, 4, 5, 6, 7, 8}, {6},
-                         {spazi(6), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7)}, "   | ",
-                         "  |");
+                         {spazi(6), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7), spazi(7)},
+                         "   | ", "  |");
     p.primaY = 21;
     p.yNuovaPagina = 11;
     p.righePrimaPagina = 90;
@@ -171,10 +171,16 @@ AnalisiCombinazione analizzaCombinazione(std::span<const Estrazione> sel,
 }
 
 const std::array<const char*, 10>& titoliRiepilogo() {
-    static const std::array<const char*, 10> t = {
-        "Estrazioni Esaminate:", "Uscite Fatte:",     "Ultima Uscita:",       "Frequenza Effettiva:",
-        "Ritardo Assoluto:",     "Ritardo Massimo:",  "Ciclo:",               "Ritardo Relativo:",
-        "Ritardo Relativo Max:", "Uscita Prevista dal  N°:"};
+    static const std::array<const char*, 10> t = {"Estrazioni Esaminate:",
+                                                  "Uscite Fatte:",
+                                                  "Ultima Uscita:",
+                                                  "Frequenza Effettiva:",
+                                                  "Ritardo Assoluto:",
+                                                  "Ritardo Massimo:",
+                                                  "Ciclo:",
+                                                  "Ritardo Relativo:",
+                                                  "Ritardo Relativo Max:",
+                                                  "Uscita Prevista dal  N°:"};
     return t;
 }
 
@@ -198,7 +204,8 @@ std::array<std::string, 10> riepilogoCombinazione(const AnalisiCombinazione& a) 
         r[7] = testoNumero(a.ritardoAssoluto - interoF);
         const Currency d = Currency::fromWhole(a.ritardoMassimo) - f.Frequenza;
         std::int64_t u = d.units();
-        const std::int64_t giu = u >= 0 ? u / Currency::kScale : -((-u + Currency::kScale - 1) / Currency::kScale);
+        const std::int64_t giu =
+            u >= 0 ? u / Currency::kScale : -((-u + Currency::kScale - 1) / Currency::kScale);
         r[8] = testoNumero(giu);
     } else {
         r[7] = "Non Disp.";
@@ -261,8 +268,8 @@ CicliNumero cicliDaEsiti(std::span<const std::uint8_t> s, bool freddi) {
 int lunghezzaCiclo(std::int32_t N, int scelta) { return std::min<std::int32_t>(N, scelta); }
 
 TabellaTesti tabellaCicli(std::span<const Estrazione> sel, int ciclo, bool freddi) {
-    TabellaTesti t{{"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti",
-                    "Cicli non Usciti"}};
+    TabellaTesti t{
+        {"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti", "Cicli non Usciti"}};
     for (int x = 1; x <= 90; ++x) {
         const auto e = esitiCicli(sel, x, ciclo);
         const CicliNumero c = cicliDaEsiti(e, freddi);
@@ -277,8 +284,9 @@ LayoutTabella layoutCicli(int ciclo, bool freddi) {
     const std::string modo = freddi ? "fredi" : "Caldi";
     LayoutTabella l;
     l.testo.versione = rigaVersioneEstralia();
-    l.testo.testa = {"", spazi(47) + "Statistiche sui numeri " + modo + ", con Ciclo = " +
-                             std::to_string(ciclo), ""};
+    l.testo.testa = {
+        "", spazi(47) + "Statistiche sui numeri " + modo + ", con Ciclo = " + std::to_string(ciclo),
+        ""};
     l.testo.riga = formatoRiga({0, 1, 2, 3, 4}, {10, 20, 25, 20, 21});
     LayoutStampaTabella& p = l.stampa;
     p.titolo = {35, 14, "Statistiche sui numeri " + modo + ", con Ciclo " + std::to_string(ciclo)};
@@ -291,7 +299,8 @@ LayoutTabella layoutCicli(int ciclo, bool freddi) {
                {8, 26,
                 " |                          Consecutivi            Consec.Max            Usciti  "
                 "            Non Uscito |"}};
-    p.riga = formatoRiga({0, 1, 2, 3, 4}, {6}, {spazi(16), spazi(16), spazi(16), spazi(16)}, "|      ", "  |");
+    p.riga = formatoRiga({0, 1, 2, 3, 4}, {6}, {spazi(16), spazi(16), spazi(16), spazi(16)},
+                         "|      ", "  |");
     p.x = 10;
     p.primaY = 26;
     p.righePrimaPagina = p.righeAltrePagine = 1000;  // the 90 rows fit one page

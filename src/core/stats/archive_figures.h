@@ -56,7 +56,7 @@ struct AnalisiCombinazione {
     std::vector<UscitaCombinazione> uscite;
     std::int32_t ritardoAssoluto = 0, ritardoMassimo = 0;
     std::vector<std::pair<std::string, std::int32_t>> anni;  // year text, hits
-    std::array<std::int32_t, 91> insieme{};                   // hits that carry n
+    std::array<std::int32_t, 91> insieme{};                  // hits that carry n
 };
 // A draw is a hit when it carries every picked number (`scelti`[n] true).
 AnalisiCombinazione analizzaCombinazione(std::span<const Estrazione> sel,

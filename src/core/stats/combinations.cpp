@@ -31,14 +31,16 @@ std::vector<Uscita> combinazioniUscite(const IndiceEstrazioni& idx, int capo, in
 
 // One or two others: a dense table of every pair of others, filled in line
 // order and read in key order (no sort).
-std::vector<Uscita> combinazioniUsciteDense(const IndiceEstrazioni& idx, int capo, int m, bool sopra) {
+std::vector<Uscita> combinazioniUsciteDense(const IndiceEstrazioni& idx, int capo, int m,
+                                            bool sopra) {
     std::vector<ConteggioCombinazione> t(static_cast<std::size_t>(m == 1 ? 91 : 91 * 91));
     std::array<std::uint8_t, 6> cand{};
     for (std::int32_t riga : idx.righe[static_cast<std::size_t>(capo)]) {
         const auto& nn = idx.numeri[static_cast<std::size_t>(riga - 1)];
         int c = 0;
         for (std::uint8_t n : nn)
-            if (n >= 1 && n <= 90 && n != capo && (!sopra || n > capo)) cand[static_cast<std::size_t>(c++)] = n;
+            if (n >= 1 && n <= 90 && n != capo && (!sopra || n > capo))
+                cand[static_cast<std::size_t>(c++)] = n;
         for (int i = 0; i < c; ++i) {
             const std::uint8_t a = cand[static_cast<std::size_t>(i)];
             if (m == 1) {
@@ -71,26 +73,33 @@ std::vector<Uscita> combinazioniUscite(const IndiceEstrazioni& idx, int capo, in
         const auto& nn = idx.numeri[static_cast<std::size_t>(riga - 1)];
         int c = 0;
         for (std::uint8_t n : nn)
-            if (n >= 1 && n <= 90 && n != capo && (!sopra || n > capo)) cand[static_cast<std::size_t>(c++)] = n;
+            if (n >= 1 && n <= 90 && n != capo && (!sopra || n > capo))
+                cand[static_cast<std::size_t>(c++)] = n;
         // A draw's numbers are few: sorted in place, repeats dropped.
         for (int i = 1; i < c; ++i)
-            for (int j = i; j > 0 && cand[static_cast<std::size_t>(j - 1)] > cand[static_cast<std::size_t>(j)]; --j)
+            for (int j = i;
+                 j > 0 && cand[static_cast<std::size_t>(j - 1)] > cand[static_cast<std::size_t>(j)];
+                 --j)
                 std::swap(cand[static_cast<std::size_t>(j - 1)], cand[static_cast<std::size_t>(j)]);
         int u = 0;
         for (int i = 0; i < c; ++i)
-            if (u == 0 || cand[static_cast<std::size_t>(u - 1)] != cand[static_cast<std::size_t>(i)])
+            if (u == 0 ||
+                cand[static_cast<std::size_t>(u - 1)] != cand[static_cast<std::size_t>(i)])
                 cand[static_cast<std::size_t>(u++)] = cand[static_cast<std::size_t>(i)];
         c = u;
         if (c < m) continue;
         for (int i = 0; i < m; ++i) pos[static_cast<std::size_t>(i)] = i;
         while (true) {
-            for (int i = 0; i < m; ++i) sub[static_cast<std::size_t>(i)] = cand[static_cast<std::size_t>(pos[static_cast<std::size_t>(i)])];
+            for (int i = 0; i < m; ++i)
+                sub[static_cast<std::size_t>(i)] =
+                    cand[static_cast<std::size_t>(pos[static_cast<std::size_t>(i)])];
             visti.emplace_back(chiave(sub.data(), m), riga);
             int i = m - 1;
             while (i >= 0 && pos[static_cast<std::size_t>(i)] == c - m + i) --i;
             if (i < 0) break;
             ++pos[static_cast<std::size_t>(i)];
-            for (int j = i + 1; j < m; ++j) pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+            for (int j = i + 1; j < m; ++j)
+                pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
         }
     }
     std::sort(visti.begin(), visti.end());
@@ -136,7 +145,9 @@ bool visita(const std::vector<Uscita>& uscite, const std::vector<std::uint8_t>& 
     std::size_t p = 0;
     const ConteggioCombinazione zero;
     while (true) {
-        for (int i = 0; i < m; ++i) altri[static_cast<std::size_t>(i)] = dominio[static_cast<std::size_t>(pos[static_cast<std::size_t>(i)])];
+        for (int i = 0; i < m; ++i)
+            altri[static_cast<std::size_t>(i)] =
+                dominio[static_cast<std::size_t>(pos[static_cast<std::size_t>(i)])];
         const std::uint32_t k = chiave(altri.data(), m);
         const bool uscita = p < uscite.size() && uscite[p].chiave == k;
         if (!f(altri.data(), uscita ? uscite[p].c : zero)) return false;
@@ -146,7 +157,8 @@ bool visita(const std::vector<Uscita>& uscite, const std::vector<std::uint8_t>& 
         if (i < 0) break;
         if (i == 0 && stop.stop_requested()) return false;
         ++pos[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < m; ++j) pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+        for (int j = i + 1; j < m; ++j)
+            pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
     }
     return true;
 }
@@ -184,7 +196,8 @@ std::size_t cifre(char* p, std::int64_t v) {
     char t[24];
     std::size_t n = 0;
     const bool neg = v < 0;
-    std::uint64_t u = neg ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+    std::uint64_t u =
+        neg ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
     do {
         t[n++] = static_cast<char>('0' + u % 10);
         u /= 10;
@@ -254,7 +267,8 @@ IndiceEstrazioni indicizzaEstrazioni(std::span<const Estrazione> sel, int soloNu
             if (soloNumero >= 1 && soloNumero <= 90 && n != soloNumero) continue;
             bool ripetuto = false;  // a number twice in a draw is listed once
             for (std::size_t p = 0; p < j; ++p) ripetuto |= nn[p] == n;
-            if (!ripetuto) idx.righe[static_cast<std::size_t>(n)].push_back(static_cast<std::int32_t>(i + 1));
+            if (!ripetuto)
+                idx.righe[static_cast<std::size_t>(n)].push_back(static_cast<std::int32_t>(i + 1));
         }
     }
     return idx;
@@ -267,7 +281,8 @@ std::vector<RigaCombinazione> combinazioniCapo(const IndiceEstrazioni& idx, int 
     const int m = k - 1;
     const auto uscite = combinazioniUscite(idx, capo, m, sopra);
     const auto dominio = dominioAltri(capo, sopra);
-    out.reserve(k >= 4 ? uscite.size() : static_cast<std::size_t>(binomiale(static_cast<int>(dominio.size()), m)));
+    out.reserve(k >= 4 ? uscite.size()
+                       : static_cast<std::size_t>(binomiale(static_cast<int>(dominio.size()), m)));
     const bool ok = visita(uscite, dominio, m, k >= 4, stop,
                            [&](const std::uint8_t* altri, const ConteggioCombinazione& c) {
                                RigaCombinazione r;
@@ -325,31 +340,32 @@ std::int64_t righeCombinazioniCapo(const IndiceEstrazioni& idx, int capo, int k,
     std::string coda;
     coda.reserve(80);
     std::int64_t righe = 0;
-    const bool ok = visita(uscite, dominio, m, soloUscite, stop,
-                           [&](const std::uint8_t* altri, const ConteggioCombinazione& c) {
-                               std::memset(riga, ' ', inizio + 24);
-                               char* p = riga + inizio;
-                               *p++ = static_cast<char>('0' + capo / 10);
-                               *p++ = static_cast<char>('0' + capo % 10);
-                               for (int i = 0; i < m; ++i) {
-                                   *p++ = '-';
-                                   *p++ = static_cast<char>('0' + altri[i] / 10);
-                                   *p++ = static_cast<char>('0' + altri[i] % 10);
-                               }
-                               const std::string* t = &codaZero;
-                               if (c.usciti != 0) {
-                                   coda.clear();
-                                   appendiFigure(coda, statisticaDa(c.usciti, c.ultima, c.ritMax, idx.N));
-                                   t = &coda;
-                               }
-                               std::memcpy(riga + inizio + 24, t->data(), 68);
-                               riga[lunghezza] = '\r';
-                               riga[lunghezza + 1] = '\n';
-                               out.append(riga, lunghezza + 2);
-                               ++righe;
-                               if (scarica && out.size() >= (std::size_t{1} << 22)) scarica(out);
-                               return true;
-                           });
+    const bool ok =
+        visita(uscite, dominio, m, soloUscite, stop,
+               [&](const std::uint8_t* altri, const ConteggioCombinazione& c) {
+                   std::memset(riga, ' ', inizio + 24);
+                   char* p = riga + inizio;
+                   *p++ = static_cast<char>('0' + capo / 10);
+                   *p++ = static_cast<char>('0' + capo % 10);
+                   for (int i = 0; i < m; ++i) {
+                       *p++ = '-';
+                       *p++ = static_cast<char>('0' + altri[i] / 10);
+                       *p++ = static_cast<char>('0' + altri[i] % 10);
+                   }
+                   const std::string* t = &codaZero;
+                   if (c.usciti != 0) {
+                       coda.clear();
+                       appendiFigure(coda, statisticaDa(c.usciti, c.ultima, c.ritMax, idx.N));
+                       t = &coda;
+                   }
+                   std::memcpy(riga + inizio + 24, t->data(), 68);
+                   riga[lunghezza] = '\r';
+                   riga[lunghezza + 1] = '\n';
+                   out.append(riga, lunghezza + 2);
+                   ++righe;
+                   if (scarica && out.size() >= (std::size_t{1} << 22)) scarica(out);
+                   return true;
+               });
     return ok ? righe : -1;
 }
 
@@ -368,7 +384,8 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
     // Room first: a quintuple file is about 4 GB.
     const std::int64_t lunghezza = (k == 5 ? 92 : 94) + 2;
     std::int64_t righeMassime = combinazioniTotali(k);
-    if (soloUscite) righeMassime = std::min<std::int64_t>(righeMassime, std::int64_t{idx.N} * binomiale(6, k));
+    if (soloUscite)
+        righeMassime = std::min<std::int64_t>(righeMassime, std::int64_t{idx.N} * binomiale(6, k));
     const std::uint64_t servono = static_cast<std::uint64_t>((righeMassime + 1) * lunghezza);
     std::error_code ec;
     const auto cartella = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -393,10 +410,11 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
             return e;
         }
         buf.clear();
-        const std::int64_t n = righeCombinazioniCapo(idx, capo, k, soloUscite, buf, stop, [&](std::string& b) {
-            f.write(b);
-            b.clear();
-        });
+        const std::int64_t n =
+            righeCombinazioniCapo(idx, capo, k, soloUscite, buf, stop, [&](std::string& b) {
+                f.write(b);
+                b.clear();
+            });
         if (n < 0) {
             e.stato = EsitoCombinazioniTesto::Stato::Interrotto;
             return e;

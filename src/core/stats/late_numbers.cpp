@@ -12,7 +12,8 @@ ArchivioRitardi caricaArchivioRitardi(const DataRoot& root) {
     return caricaArchivioRitardi(root.resolve(kFileArchivio), kFileArchivio);
 }
 
-ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file, const std::string& nomeMostrato) {
+ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file,
+                                      const std::string& nomeMostrato) {
     ArchivioRitardi a;
     LetturaEstrazioni l = leggiEstrazioni(file, nomeMostrato);
     a.righeFile = l.righe;
@@ -23,8 +24,9 @@ ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file, const s
     }
     a.problema = std::move(l.errore);
     const std::size_t tieni = std::min<std::size_t>(l.estrazioni.size(), kConcorsiRitardi);
-    a.concorsi.assign(std::make_move_iterator(l.estrazioni.end() - static_cast<std::ptrdiff_t>(tieni)),
-                      std::make_move_iterator(l.estrazioni.end()));
+    a.concorsi.assign(
+        std::make_move_iterator(l.estrazioni.end() - static_cast<std::ptrdiff_t>(tieni)),
+        std::make_move_iterator(l.estrazioni.end()));
     return a;
 }
 
@@ -61,7 +63,8 @@ RitardatariConcorso calcolaRitardatari(std::span<const Estrazione> concorsi, int
     if (k < 1 || static_cast<std::size_t>(k) > concorsi.size()) return r;
     n = std::clamp(n, kMinRitardatari, kMaxRitardatari);
     RitardiNumeri ritardi{};
-    for (int i = 1; i < k; ++i) applicaConcorso(ritardi, concorsi[static_cast<std::size_t>(i - 1)].numeri);
+    for (int i = 1; i < k; ++i)
+        applicaConcorso(ritardi, concorsi[static_cast<std::size_t>(i - 1)].numeri);
     if (k > 1) {
         r.precedenti = sceltaRitardatari(ritardi, n);
         r.conPrecedente = true;
@@ -102,7 +105,8 @@ AnalisiRitardi analisiRitardiConcorsi(std::span<const Estrazione> concorsi, int 
     // last drawn in one contest (or never drawn), kept ascending. A contest
     // leaves the order of the others as it is and puts its own numbers last.
     std::array<std::uint8_t, 90> ordine{};
-    for (int i = 0; i < 90; ++i) ordine[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+    for (int i = 0; i < 90; ++i)
+        ordine[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
     std::array<std::uint8_t, 91> estratto{};
     bool conPrecedente = false;
     for (int j = da - r.ritroso; j <= a; ++j) {
@@ -142,7 +146,8 @@ std::array<std::int32_t, 91> pronosticoRitardatari(std::span<const int> numeri) 
     return stati;
 }
 
-void aggiungiAColonnaFiltro(ColonneFiltro& f, TabelleCondizioni& condizioni, std::span<const int> numeri) {
+void aggiungiAColonnaFiltro(ColonneFiltro& f, TabelleCondizioni& condizioni,
+                            std::span<const int> numeri) {
     if (f.NumColFiltro <= 0) f.NumColFiltro = 1;
     const auto serve = static_cast<std::size_t>(f.NumColFiltro) + 2;
     if (f.ColFiltroNumeri.size() < serve) f.ColFiltroNumeri.resize(serve);

@@ -39,7 +39,8 @@ struct ArchivioRitardi {
 // Reads the archive by whole lines (a comma in a prize text is part of its
 // line) and keeps its newest `kConcorsiRitardi` draws. A damaged line ends
 // the reading there: the draws before it are kept and `problema` names it.
-ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file, const std::string& nomeMostrato);
+ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file,
+                                      const std::string& nomeMostrato);
 // The same of the working archive, vrel\archivio.cna of the data root.
 ArchivioRitardi caricaArchivioRitardi(const DataRoot& root);
 
@@ -65,9 +66,9 @@ struct RitardatariConcorso {
     std::vector<Ritardatario> correnti;    // after contest k: the numbers to play
     std::vector<Ritardatario> precedenti;  // after contest k-1 (empty for the first)
     bool conPrecedente = false;
-    int usciti = 0;                           // late numbers of k-1 that k drew (0..6)
-    std::vector<bool> precedentiUsciti;       // per entry of `precedenti`: drawn in k
-    std::array<bool, 6> posizioniUscite{};    // per position of contest k: a previous late number
+    int usciti = 0;                         // late numbers of k-1 that k drew (0..6)
+    std::vector<bool> precedentiUsciti;     // per entry of `precedenti`: drawn in k
+    std::array<bool, 6> posizioniUscite{};  // per position of contest k: a previous late number
 };
 RitardatariConcorso calcolaRitardatari(std::span<const Estrazione> concorsi, int k, int n);
 
@@ -94,6 +95,7 @@ std::array<std::int32_t, 91> pronosticoRitardatari(std::span<const int> numeri);
 // Adds the numbers 1..90 of `numeri` to the last filter column in use
 // (column 1 when none is), keeping its other numbers and settings, and puts
 // the filter-column condition (code 0) in play.
-void aggiungiAColonnaFiltro(ColonneFiltro& filtri, TabelleCondizioni& condizioni, std::span<const int> numeri);
+void aggiungiAColonnaFiltro(ColonneFiltro& filtri, TabelleCondizioni& condizioni,
+                            std::span<const int> numeri);
 
 }  // namespace klb

@@ -72,7 +72,8 @@ void combinazioni(std::span<const Estrazione> sel, int segno, int k, bool vuota,
                 }
                 for (int b = a + 1; b <= 90; ++b) {
                     if (b == i) continue;
-                    n = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+                    n = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(a),
+                         static_cast<std::uint8_t>(b)};
                     f(n.data(), zero);
                 }
             }
@@ -81,7 +82,8 @@ void combinazioni(std::span<const Estrazione> sel, int segno, int k, bool vuota,
     if (tutti) {
         const IndiceEstrazioni idx = indicizzaEstrazioni(sel);
         for (int i = 1; i <= 89; ++i)
-            for (const RigaCombinazione& r : combinazioniCapo(idx, i, 2, {}, true)) f(r.numeri.data(), r.f);
+            for (const RigaCombinazione& r : combinazioniCapo(idx, i, 2, {}, true))
+                f(r.numeri.data(), r.f);
         return;
     }
     const IndiceEstrazioni idx = indicizzaEstrazioni(sel, segno);
@@ -130,8 +132,12 @@ LayoutStampaTabella stampaComune(const char* titolo, int segno) {
 
 }  // namespace
 
-TabellaStatistica tabellaAmbi(std::span<const Estrazione> sel, int segno) { return tabella(sel, segno, 2, false); }
-TabellaStatistica tabellaTerni(std::span<const Estrazione> sel, int segno) { return tabella(sel, segno, 3, false); }
+TabellaStatistica tabellaAmbi(std::span<const Estrazione> sel, int segno) {
+    return tabella(sel, segno, 2, false);
+}
+TabellaStatistica tabellaTerni(std::span<const Estrazione> sel, int segno) {
+    return tabella(sel, segno, 3, false);
+}
 TabellaStatistica tabellaAmbiVuota(int segno) { return tabella({}, segno, 2, true); }
 TabellaStatistica tabellaTerniVuota(int segno) { return tabella({}, segno, 3, true); }
 
@@ -141,12 +147,13 @@ LayoutTabella layoutAmbi(int segno) {
     l.testo.testa = {"", spazi(47) + "Statistiche sugli Ambi", ""};
     l.testo.riga = formatoRiga({0, 1, 2, 3, 4, 5}, {12, 17});
     LayoutStampaTabella& p = l.stampa = stampaComune("Statistiche sugli Ambi", segno);
-    p.testa = {{5, 20, spazi(3) + std::string(102, '-')},
-               {10, 23,
-                "|  Val      Usciti             Frequenza             Ritardo              Rit.Max             "
-                "Ciclo  |"}};
-    p.riga = formatoRiga({0, 1, 2, 3, 4, 5}, {6}, {spazi(4), spazi(12), spazi(15), spazi(15), spazi(15)}, "   |  ",
-                         " |");
+    p.testa = {
+        {5, 20, spazi(3) + std::string(102, '-')},
+        {10, 23,
+         "|  Val      Usciti             Frequenza             Ritardo              Rit.Max             "
+         "Ciclo  |"}};
+    p.riga = formatoRiga({0, 1, 2, 3, 4, 5}, {6},
+                         {spazi(4), spazi(12), spazi(15), spazi(15), spazi(15)}, "   |  ", " |");
     l.xlsx = layoutXlsx({}, 12);
     return l;
 }

@@ -20,7 +20,8 @@ void classificaSpia(const std::array<std::int32_t, 91>& conteggi, bool piuFreque
             if (preso[static_cast<std::size_t>(n)]) continue;
             const std::int32_t c = conteggi[static_cast<std::size_t>(n)];
             if (piuFrequenti) {
-                if (c > 0 && (scelto == 0 || c > conteggi[static_cast<std::size_t>(scelto)])) scelto = n;
+                if (c > 0 && (scelto == 0 || c > conteggi[static_cast<std::size_t>(scelto)]))
+                    scelto = n;
             } else if (scelto == 0 || c < conteggi[static_cast<std::size_t>(scelto)]) {
                 scelto = n;
             }

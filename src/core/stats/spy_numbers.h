@@ -21,13 +21,13 @@ constexpr int kEstrazioniSpia = 10000;
 std::span<const Estrazione> estrazioniSpia(std::span<const Estrazione> sel);
 
 struct ClassificaSpia {
-    std::int32_t uscite = 0;               // examined draws that carry the spy
-    std::array<int, 10> numeri{};          // ranked numbers (0: no number for the place)
+    std::int32_t uscite = 0;       // examined draws that carry the spy
+    std::array<int, 10> numeri{};  // ranked numbers (0: no number for the place)
     std::array<std::int32_t, 10> conteggi{};
 };
 
 struct RisultatoSpia {
-    std::int32_t esaminate = 0;            // "Concorsi in Gioco:"
+    std::int32_t esaminate = 0;             // "Concorsi in Gioco:"
     std::array<ClassificaSpia, 91> spia{};  // [1..90]
 };
 

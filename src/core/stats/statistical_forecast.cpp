@@ -69,8 +69,9 @@ int saltoMediaFrequenza(int k2) {
 
 bool bandeAmmesse(int k1, int k2, int k3, int fissi) { return k1 + k2 + k3 + fissi <= 90; }
 
-StatiNumeri pronosticoStatistico(const StatiNumeri& stati, const std::array<std::int32_t, 91>& uscite,
-                                 int k1, int k2, int k3) {
+StatiNumeri pronosticoStatistico(const StatiNumeri& stati,
+                                 const std::array<std::int32_t, 91>& uscite, int k1, int k2,
+                                 int k3) {
     std::array<int, 92> scelta = sceltaIniziale(stati);
     // Medium band: skips the s least frequent free numbers, takes the next k2.
     const int s = saltoMediaFrequenza(k2);

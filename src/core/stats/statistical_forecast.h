@@ -28,8 +28,9 @@ bool bandeAmmesse(int k1, int k2, int k3, int fissi);
 // "Inserisci": the numbers in play become those of the bands, medium first,
 // then the most frequent (only numbers drawn at least once), then the least
 // frequent; ties go to the smaller number.
-StatiNumeri pronosticoStatistico(const StatiNumeri& stati, const std::array<std::int32_t, 91>& uscite,
-                                 int k1, int k2, int k3);
+StatiNumeri pronosticoStatistico(const StatiNumeri& stati,
+                                 const std::array<std::int32_t, 91>& uscite, int k1, int k2,
+                                 int k3);
 // "Pronostico casuale": `quanti` random numbers in play, the fixed ones
 // kept; nullopt when nothing can be done (0, or too many with the fixed).
 std::optional<StatiNumeri> pronosticoCasuale(const StatiNumeri& stati, int quanti,

@@ -37,7 +37,7 @@ std::string formattaRiga(const std::vector<std::string>& riga, const FormatoRiga
     for (std::size_t i = 0; i < f.colonne.size(); ++i) {
         if (i > 0 && i - 1 < f.separatori.size()) s += f.separatori[i - 1];
         std::string c = cella(riga, f.colonne[i]);
-        const int w = f.larghezze.empty() ? 0
+        const int w = f.larghezze.empty()      ? 0
                       : i < f.larghezze.size() ? f.larghezze[i]
                                                : f.larghezze.back();
         // Cut by characters, not bytes: a "°" in a heading is one character.
@@ -57,8 +57,8 @@ std::string formattaRiga(const std::vector<std::string>& riga, const FormatoRiga
 }
 
 FormatoRiga formatoRiga(std::vector<int> colonne, std::vector<int> larghezze,
-                        std::vector<std::string> separatori, std::string prefisso, std::string suffisso,
-                        bool ultimaRifilata) {
+                        std::vector<std::string> separatori, std::string prefisso,
+                        std::string suffisso, bool ultimaRifilata) {
     FormatoRiga f;
     f.colonne = std::move(colonne);
     f.larghezze = std::move(larghezze);
@@ -69,7 +69,8 @@ FormatoRiga formatoRiga(std::vector<int> colonne, std::vector<int> larghezze,
     return f;
 }
 
-LayoutXlsxTabella layoutXlsx(std::vector<int> colonne, double larghezza, int righeLette, int ultimaRiga) {
+LayoutXlsxTabella layoutXlsx(std::vector<int> colonne, double larghezza, int righeLette,
+                             int ultimaRiga) {
     LayoutXlsxTabella l;
     l.colonne = std::move(colonne);
     l.larghezza = larghezza;
@@ -102,32 +103,39 @@ bool salvaTabellaXlsx(const std::filesystem::path& file, const TabellaTesti& t,
     const int dati = std::max(0, static_cast<int>(t.size()) - 1);
     const int lette = l.righeLette < 0 ? dati : l.righeLette;
     const int ultima = l.ultimaRiga < 0 ? lette + 1 : l.ultimaRiga;
-    return salvaXlsxAtomico(file, [&](lxw_workbook* wb) {
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        if (!ws) return false;
-        const FormatiTabella formati = formatiTabella(wb);
-        const int n = static_cast<int>(colonne.size());
-        if (n > 1) worksheet_set_column(ws, 1, static_cast<lxw_col_t>(n - 1), l.larghezza, nullptr);
-        for (int c = 0; c < n; ++c) {
-            const std::string titolo = t.empty() ? std::string() : cella(t[0], colonne[static_cast<std::size_t>(c)]);
-            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), titolo.c_str(), formati.titoli);
-        }
-        for (int r = 1; r < ultima; ++r) {
-            worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, formati.celle);
+    return salvaXlsxAtomico(
+        file,
+        [&](lxw_workbook* wb) {
+            lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+            if (!ws) return false;
+            const FormatiTabella formati = formatiTabella(wb);
+            const int n = static_cast<int>(colonne.size());
+            if (n > 1)
+                worksheet_set_column(ws, 1, static_cast<lxw_col_t>(n - 1), l.larghezza, nullptr);
             for (int c = 0; c < n; ++c) {
-                const bool piena = r <= lette && r < static_cast<int>(t.size());
-                const auto col = static_cast<lxw_col_t>(c);
-                if (piena)
-                    worksheet_write_string(
-                        ws, static_cast<lxw_row_t>(r), col,
-                        cella(t[static_cast<std::size_t>(r)], colonne[static_cast<std::size_t>(c)]).c_str(),
-                        formati.celle);
-                else
-                    worksheet_write_blank(ws, static_cast<lxw_row_t>(r), col, formati.celle);
+                const std::string titolo =
+                    t.empty() ? std::string() : cella(t[0], colonne[static_cast<std::size_t>(c)]);
+                worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), titolo.c_str(),
+                                       formati.titoli);
             }
-        }
-        return true;
-    }, errore);
+            for (int r = 1; r < ultima; ++r) {
+                worksheet_set_row(ws, static_cast<lxw_row_t>(r), 12, formati.celle);
+                for (int c = 0; c < n; ++c) {
+                    const bool piena = r <= lette && r < static_cast<int>(t.size());
+                    const auto col = static_cast<lxw_col_t>(c);
+                    if (piena)
+                        worksheet_write_string(ws, static_cast<lxw_row_t>(r), col,
+                                               cella(t[static_cast<std::size_t>(r)],
+                                                     colonne[static_cast<std::size_t>(c)])
+                                                   .c_str(),
+                                               formati.celle);
+                    else
+                        worksheet_write_blank(ws, static_cast<lxw_row_t>(r), col, formati.celle);
+                }
+            }
+            return true;
+        },
+        errore);
 }
 
 void stampaTabella(preview::EasyPrint& ep, const TabellaTesti& t, const LayoutStampaTabella& l) {

@@ -33,7 +33,7 @@ struct FormatoRiga {
     std::vector<int> larghezze;           // one per column (one value: all alike)
     std::vector<std::string> separatori;  // between columns (none: joined)
     std::string prefisso, suffisso;
-    bool ultimaRifilata = false;          // the last cell trimmed of blanks
+    bool ultimaRifilata = false;  // the last cell trimmed of blanks
 };
 std::string formattaRiga(const std::vector<std::string>& riga, const FormatoRiga& f);
 FormatoRiga formatoRiga(std::vector<int> colonne, std::vector<int> larghezze,
@@ -41,29 +41,29 @@ FormatoRiga formatoRiga(std::vector<int> colonne, std::vector<int> larghezze,
                         std::string suffisso = {}, bool ultimaRifilata = false);
 
 struct LayoutTestoTabella {
-    std::string versione;               // line 1
-    std::vector<std::string> testa;     // the lines after it, before the table
-    FormatoRiga riga;                   // every row, the headings included
-    std::string prefissoTitoli;         // put before the headings' line only
+    std::string versione;            // line 1
+    std::vector<std::string> testa;  // the lines after it, before the table
+    FormatoRiga riga;                // every row, the headings included
+    std::string prefissoTitoli;      // put before the headings' line only
 };
 
 struct LayoutStampaTabella {
     std::string font = "Courier New";
     int corpo = 9;
-    TestoPosizionato titolo;            // empty text: no title
-    TestoPosizionato sottotitolo;       // a second line in the title's size (empty: none)
+    TestoPosizionato titolo;       // empty text: no title
+    TestoPosizionato sottotitolo;  // a second line in the title's size (empty: none)
     int corpoTitolo = 16;
     TestoPosizionato versione;
     std::vector<TestoPosizionato> testa;          // rules and headings of page 1
     std::vector<TestoPosizionato> testaSeguenti;  // of every later page
     FormatoRiga riga;
     float x = 5;
-    float primaY = 21;                  // y before the first row (each row adds `passo` first)
+    float primaY = 21;  // y before the first row (each row adds `passo` first)
     float passo = 2.8f;
-    float yNuovaPagina = 11;            // y before the first row of a later page
+    float yNuovaPagina = 11;  // y before the first row of a later page
     int righePrimaPagina = 90;
     int righeAltrePagine = 90;
-    std::string chiusura;               // the closing rule, `dyChiusura` under the last row
+    std::string chiusura;  // the closing rule, `dyChiusura` under the last row
     float xChiusura = 5, dyChiusura = 2.8f;
 };
 

@@ -64,7 +64,8 @@ std::string testoGaranziaAperta(std::int32_t garanzia);
 // change nothing. A fixed mark is refused once `limiteFisse` numbers are
 // fixed (the shop windows' boards share this rule with their own limits).
 // Returns true when the state changed.
-bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n, int limiteFisse = kMaxFissiDaGriglia);
+bool applicaAzione(std::array<std::int32_t, 91>& stati, int codice, int n,
+                   int limiteFisse = kMaxFissiDaGriglia);
 
 // `contaNumeriPronostico``: recounts fixed and marked numbers, the integral
 // columns and their cost, and stores the counts in `p`.

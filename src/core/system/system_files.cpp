@@ -203,13 +203,15 @@ EsitoSistema scriviColonne(const SistemaConFile& s, AtomicFile& out, const Progr
         }
         return true;
     };
-    const bool ok = righeLavoro(s.dati, sys.righeFileLavoro(),
-                                [&](const std::string& line, const Colonna&) {
-                                    out.writeLine(line);
-                                    return passo();
-                                });
+    const bool ok =
+        righeLavoro(s.dati, sys.righeFileLavoro(), [&](const std::string& line, const Colonna&) {
+            out.writeLine(line);
+            return passo();
+        });
     if (fermato) return annullato(cna);
-    if (!ok) return nonSalvato("klb.klb", "klb.klb: il file di lavoro e piu corto delle colonne del sistema");
+    if (!ok)
+        return nonSalvato("klb.klb",
+                          "klb.klb: il file di lavoro e piu corto delle colonne del sistema");
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
         out.writeLine(rigaColonna(s.MatriceColonne_.leggi(j).data()));
         if (!passo()) return annullato(cna);
@@ -329,11 +331,10 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
 bool perOgniColonna(const DataRoot& root, const SistemaCorrente& sys, const MatriceColonne& store,
                     const std::function<bool(const Colonna&)>& f) {
     bool fermato = false;
-    if (!righeLavoro(root, sys.righeFileLavoro(),
-                     [&](const std::string&, const Colonna& c) {
-                         fermato = !f(c);
-                         return !fermato;
-                     }))
+    if (!righeLavoro(root, sys.righeFileLavoro(), [&](const std::string&, const Colonna& c) {
+            fermato = !f(c);
+            return !fermato;
+        }))
         return false;
     if (fermato) return true;
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j)
@@ -461,7 +462,8 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     const bool conColonne = colonneConSistema(s);
     std::error_code ec;
     const bool mancaCna = !fs::exists(cnaPath, ec);
-    const bool scriviCna = conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0));
+    const bool scriviCna =
+        conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0));
 
     std::string err;
     const std::vector<std::string> righe =

@@ -46,9 +46,10 @@ std::vector<FileElencato> fileElencati(const DataRoot& root, const std::string& 
     std::sort(out.begin(), out.end(), [](const FileElencato& a, const FileElencato& b) {
         return a.nome != b.nome ? a.nome < b.nome : a.percorso < b.percorso;
     });
-    out.erase(std::unique(out.begin(), out.end(),
-                          [](const FileElencato& a, const FileElencato& b) { return a.nome == b.nome; }),
-              out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(),
+                    [](const FileElencato& a, const FileElencato& b) { return a.nome == b.nome; }),
+        out.end());
     return out;
 }
 
@@ -111,22 +112,22 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
     l.testa = TestaRidotto{n, 0, 0, 5};
     if (n > kMaxColonneRidotto)
         return l.rifiutata(DifettoRidotto::TroppeColonne,
-                       cna + ": " + std::to_string(n) + " colonne, al massimo 10.000 colonne");
+                           cna + ": " + std::to_string(n) + " colonne, al massimo 10.000 colonne");
     if (n <= 0) return l;
     auto lines = readTextLines(fileDi(root, "klb", nome + ".cna"));
     if (!lines) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
     if (static_cast<long long>(lines->size()) < n)
         return l.rifiutata(DifettoRidotto::Corto, cna + ": ha " + std::to_string(lines->size()) +
-                                                  " colonne, ne servono " + std::to_string(n));
+                                                      " colonne, ne servono " + std::to_string(n));
     for (long long k = 0; k < n; ++k) {
         const std::string& line = (*lines)[static_cast<std::size_t>(k)];
         const auto c = leggiRigaColonna(line);
         if (!c)
             return l.rifiutata(DifettoRidotto::Illeggibile,
-                           cna + ": riga " + std::to_string(k + 1) + " non valida");
+                               cna + ": riga " + std::to_string(k + 1) + " non valida");
         if (std::string d = difettoColonnaRidotto(*c); !d.empty())
             return l.rifiutata(DifettoRidotto::NumeroInvalido,
-                           cna + ": riga " + std::to_string(k + 1) + ", " + d);
+                               cna + ": riga " + std::to_string(k + 1) + ", " + d);
         l.ridotto.colonne.push_back(*c);
     }
     std::tie(l.ridotto.numeriInGioco, l.ridotto.numeriCapogiochi) =

@@ -26,7 +26,10 @@ public:
     QString testoSopra(int i) const { return barre_[i].sopra; }
     void setSuggerimento(int i, const QString& t) { barre_[i].suggerimento = t; }
     void setEtichetteSotto(const QStringList& l);
-    void setColore(int i, const QColor& c) { barre_[i].colore = c; update(); }
+    void setColore(int i, const QColor& c) {
+        barre_[i].colore = c;
+        update();
+    }
     // Every bar at zero height, texts cleared.
     void azzera();
     // White background for the printed picture.

@@ -17,8 +17,8 @@
 
 namespace klb::gui {
 
-ChartWindow::ChartWindow(Sessione& s, const char* nome, const QString& titolo,
-                                 int posizione, QWidget* parent)
+ChartWindow::ChartWindow(Sessione& s, const char* nome, const QString& titolo, int posizione,
+                         QWidget* parent)
     : QDialog(parent), s_(s), posizione_(posizione) {
     setObjectName(nome);
     setWindowTitle(titolo);
@@ -67,7 +67,9 @@ QProgressBar* ChartWindow::creaBarraCalcolo() {
     barra_->setRange(0, 1000);
     barra_->setVisible(false);
     connect(job_, &JobRunner::progresso, barra_,
-            [b = barra_](double f, qint64, qint64, const QString&) { b->setValue(static_cast<int>(f * 1000)); });
+            [b = barra_](double f, qint64, qint64, const QString&) {
+                b->setValue(static_cast<int>(f * 1000));
+            });
     return barra_;
 }
 
@@ -133,12 +135,18 @@ bool ChartWindow::avvioAutomatico() const { return !senzaAvvio_ && !avviato_ && 
 void ChartWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!senzaAvvio_)
-        QMetaObject::invokeMethod(this, [this] { if (avvioAutomatico()) avvia(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (avvioAutomatico()) avvia();
+            },
+            Qt::QueuedConnection);
 }
 
 void ChartWindow::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && avvioAutomatico())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        avvioAutomatico())
         avvia();
 }
 

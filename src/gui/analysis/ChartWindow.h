@@ -41,21 +41,21 @@ public:
     // date, without its buttons; no automatic run after it.
     void stampa();
     bool inCorso() const;
-    void attendi();            // tests: waits for the run and handles its end
+    void attendi();                                 // tests: waits for the run and handles its end
     BarChart* grafico() const { return grafico_; }  // null in a window without bars
-    QString filePdf;           // where a print to "PDF" goes (tests)
+    QString filePdf;                                // where a print to "PDF" goes (tests)
 
 protected:
     // `posizione`: the pair of vrel\quadri.csv that keeps the window's place.
     ChartWindow(Sessione& s, const char* nome, const QString& titolo, int posizione,
-                    QWidget* parent);
+                QWidget* parent);
 
     // The shared controls, made by the window where its layout wants them.
     QToolButton* creaAvvia(const char* nome);
     QToolButton* creaStampa();
-    QPushButton* creaChiudi(const char* nome);      // "Chiudi", "Annulla calcolo" while a run goes
-    QToolButton* creaEsci(const char* nome);        // a picture button instead
-    QProgressBar* creaBarraCalcolo();               // 0..1000, shown while a run goes
+    QPushButton* creaChiudi(const char* nome);  // "Chiudi", "Annulla calcolo" while a run goes
+    QToolButton* creaEsci(const char* nome);    // a picture button instead
+    QProgressBar* creaBarraCalcolo();           // 0..1000, shown while a run goes
     BarChart* creaGrafico(int barre);           // the bars, white when printed
     QProgressBar* barraCalcolo() const { return barra_; }
 
@@ -107,9 +107,8 @@ protected:
     void calcola(Calcolo calcolo) {
         auto esito = std::make_shared<Esito>();
         esito_ = esito;
-        avviaLavoro([esito, calcolo = std::move(calcolo)](const ProgressSink& p, std::stop_token st) {
-            calcolo(*esito, p, st);
-        });
+        avviaLavoro([esito, calcolo = std::move(calcolo)](
+                        const ProgressSink& p, std::stop_token st) { calcolo(*esito, p, st); });
     }
     virtual void concluso(const Esito& e) = 0;
 

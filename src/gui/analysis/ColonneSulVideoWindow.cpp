@@ -89,8 +89,8 @@ ColonneSulVideoWindow::ColonneSulVideoWindow(MainFrame& w, QWidget* parent)
         job_, &JobRunner::progresso, this, [this](double f, qint64 fatti, qint64, const QString&) {
             ui_.barra->setValue(static_cast<int>(f * 1000));
             if (caricamento_) ui_.avanzamento->setText("Carica sistema" + spazio(fatti));
-            ui_.trascorso->setText("Tempo trascorso: " +
-                                   q(testoDurata(static_cast<std::int64_t>(tempo_.elapsed() / 1000))));
+            ui_.trascorso->setText("Tempo trascorso: " + q(testoDurata(static_cast<std::int64_t>(
+                                                             tempo_.elapsed() / 1000))));
         });
 
     abilitaComandi(false);
@@ -334,10 +334,10 @@ void ColonneSulVideoWindow::chiudiInserimento(bool conferma) {
     if (conferma) {
         const auto c = analysis::colonnaEvidenziata(evidenziati_);
         if (!c) {
-            Avviso(
-                this, StileAvviso::Ok, "Avviso", {},
-                "Ai evidenziato = " + spazio(analysis::contaEvidenziati(evidenziati_)) + "  Caselle",
-                "Ne devi evidenziare = 6");
+            Avviso(this, StileAvviso::Ok, "Avviso", {},
+                   "Ai evidenziato = " + spazio(analysis::contaEvidenziati(evidenziati_)) +
+                       "  Caselle",
+                   "Ne devi evidenziare = 6");
             ui_.numeri->setFocus();
             return;
         }
@@ -413,8 +413,8 @@ bool ColonneSulVideoWindow::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == ui_.numeri && !k->text().isEmpty()) {
         const QChar ch = k->text().at(0);
-        const int n =
-            std::max(0, ui_.numeri->currentRow()) * 10 + std::max(0, ui_.numeri->currentColumn()) + 1;
+        const int n = std::max(0, ui_.numeri->currentRow()) * 10 +
+                      std::max(0, ui_.numeri->currentColumn()) + 1;
         if (k->key() == Qt::Key_Backspace || ch == '-' || ch.toUpper() == 'C')
             azioneNumero(n, AzioneNumero::Togli);
         else if (ch == ' ' || ch == '+' || ch.toUpper() == 'S')
@@ -477,7 +477,8 @@ bool ColonneSulVideoWindow::chiediSalvaModifiche() {
             r3 = "salvato come file colonnare";
         }
     }
-    const RispostaAvviso a = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + sistema, r1, r2, r3);
+    const RispostaAvviso a =
+        Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + sistema, r1, r2, r3);
     if (a == Bottone::Annulla) return false;
     if (a == Bottone::Si) return conservaModifiche();
     return true;
@@ -493,8 +494,9 @@ bool ColonneSulVideoWindow::conservaModifiche() {
     std::string errore;
     if (corrente()) {
         if (!analysis::conservaNelSistemaCorrente(lista_, sistemaConFile(s_), s_.analisi.vincite,
-                                                 s_.analisi.grafico, &errore)) {
-            Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Modifiche non salvate:", q(errore));
+                                                  s_.analisi.grafico, &errore)) {
+            Avviso(this, StileAvviso::Ok, "Colonne sul video:", {},
+                   "Modifiche non salvate:", q(errore));
             return false;
         }
         const SistemaCorrente& sys = s_.sistema;
@@ -506,8 +508,9 @@ bool ColonneSulVideoWindow::conservaModifiche() {
         abilitaComandiColonne(w_, sys.NumColonne > 0);
     } else {
         if (!analysis::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true,
-                                          &errore)) {
-            Avviso(this, StileAvviso::Ok, "Colonne sul video:", {}, "Sistema non salvato:", q(errore));
+                                           &errore)) {
+            Avviso(this, StileAvviso::Ok, "Colonne sul video:", {},
+                   "Sistema non salvato:", q(errore));
             return false;
         }
         tipoVideo_ = kTipoColonnare;
@@ -527,8 +530,8 @@ void ColonneSulVideoWindow::salvaColNome() {
     if (nome.empty() || (nome == nomeVideo_ && !modificate_)) return;
     if (sistemaEsiste(s_.dati, nome)) {
         const QString cna = q(nome) + ".cna";
-        if (Avviso(this, StileAvviso::SiNo, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
-                   "Sostituire il file?") != Bottone::Si)
+        if (Avviso(this, StileAvviso::SiNo, "Nome sistema = " + cna, {},
+                   "File gia esistente  = " + cna, "Sostituire il file?") != Bottone::Si)
             return;
     }
     std::string errore;
@@ -764,7 +767,8 @@ void ColonneSulVideoWindow::avviaGrafico() {
                 case E::PocheNumeri:
                 case E::NessunaEstrazione:
                     ui_.barre->azzera();
-                    Avviso(this, StileAvviso::Ok, "Grafico vincite:", {}, "Nessuna estrazione da esaminare:",
+                    Avviso(this, StileAvviso::Ok, "Grafico vincite:", {},
+                           "Nessuna estrazione da esaminare:",
                            "servono sei numeri in gioco che contengano i capogiochi.");
                     break;
                 default:
@@ -818,11 +822,12 @@ void ColonneSulVideoWindow::disegnaSpoglio(const analysis::Totali& t, std::int64
         // A bar is drawn only once its class has a column: an empty class
         // keeps the 15-twip sliver it started with.
         if (c > 0)
-            ui_.spoglioBarre->setBarra(k,
-                                    (k >= analysis::kPunti5 ? kFisse[k - analysis::kPunti5]
-                                                           : analysis::altezzaBarra(c, n, 2.08)) /
-                                        2080.0,
-                                    true);
+            ui_.spoglioBarre->setBarra(
+                k,
+                (k >= analysis::kPunti5 ? kFisse[k - analysis::kPunti5]
+                                        : analysis::altezzaBarra(c, n, 2.08)) /
+                    2080.0,
+                true);
         if (c > 0 || finale) ui_.spoglioBarre->setTestoSopra(k, c > 0 ? spazio(c) : QString("0"));
     }
 }
@@ -876,7 +881,8 @@ void ColonneSulVideoWindow::estrazioneCasuale() {
                        : static_cast<std::uint64_t>(
                              std::chrono::system_clock::now().time_since_epoch().count());
     PortableRandom rnd(seme);
-    analysis::estrazioneDiProva(s_.analisi.spoglio, pronosticoVideo_, 6, ui_.check1->isChecked(), rnd);
+    analysis::estrazioneDiProva(s_.analisi.spoglio, pronosticoVideo_, 6, ui_.check1->isChecked(),
+                                rnd);
     coloraNumeri();
     comando(Spoglio);
 }
@@ -919,7 +925,8 @@ void ColonneSulVideoWindow::avviaVincite() {
     analysis::DatiVincite d;
     d.colonne = lavoro_.colonne;
     d.numeri = lavoro_.numeri();
-    if (ui_.check1->isChecked() && !lista_.capogiochi().empty()) d.capogiochi = lavoro_.capogiochi();
+    if (ui_.check1->isChecked() && !lista_.capogiochi().empty())
+        d.capogiochi = lavoro_.capogiochi();
     auto righe = std::make_shared<std::vector<analysis::RigaVincite>>();
     auto stadi = std::make_shared<int>(0);
     const char sep = separatoreDecimale();

@@ -170,7 +170,9 @@ private:
     // Controls.
     ColonneVideoModel* model_ = nullptr;
     ColonneSulVideoWindowForm ui_;
-    QLineEdit* intervallo(int i) const { return i == 0 ? ui_.dalla : ui_.alla; }  // "Dalla:", "Alla:"
+    QLineEdit* intervallo(int i) const {
+        return i == 0 ? ui_.dalla : ui_.alla;
+    }  // "Dalla:", "Alla:"
 };
 
 // The window, opened modally: with `previsione` (the menu item and the

@@ -40,7 +40,6 @@ constexpr unsigned kColoriSegni[90] = {
     0x808080, 0xC0FFFF, 0xFF80FF, 0x808000, 0xFF80FF, 0xC0FFFF, 0x008080, 0xFF8080, 0xC04000,
     0x00FF00, 0x800080, 0xFFC0C0, 0x800000, 0xC0C0FF, 0x008080, 0x00FFFF, 0x008000, 0xFF8080};
 
-
 QPushButton* pron(QWidget* window, int indice, const char* testo, const char* suggerimento = "") {
     auto* b = new QPushButton(testo, window);
     b->setObjectName("Pron" + QString::number(indice));

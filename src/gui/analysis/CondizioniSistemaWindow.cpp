@@ -42,14 +42,30 @@ struct GrigliaVarie {
     int riga;
 };
 constexpr GrigliaVarie kStrutturali[] = {
-    {1, "Pari", 0},           {2, "Pari Consecut.", 1},     {3, "Dispari", 2},
-    {4, "Dispari Consec.", 3}, {5, "Consecutivi 4", 4},     {6, "Consecutivi 3", 5},
-    {7, "Consecutivi 2", 6},  {8, "Consec. 2 P.n", 7},      {9, "Simm. totale", 8},
-    {10, "Simm. diretta", 9}, {11, "Simm. inversa", 10},    {12, "Gemelli", 11},
-    {13, "Ponte", 12},        {14, "Ponte. Pn", 13},        {15, "Interruzioni", 14},
-    {16, nullptr, 15},        {17, "Interr. dispari", 16},  {18, "Interr. consecut.", 17},
-    {19, "Distanze pari", 18}, {20, "Distanze dispari", 19}, {21, "Gruppi Pari", 20},
-    {22, nullptr, 21},        {34, "Decine Differenti", 33}, {35, "Unità Differenti", 39},
+    {1, "Pari", 0},
+    {2, "Pari Consecut.", 1},
+    {3, "Dispari", 2},
+    {4, "Dispari Consec.", 3},
+    {5, "Consecutivi 4", 4},
+    {6, "Consecutivi 3", 5},
+    {7, "Consecutivi 2", 6},
+    {8, "Consec. 2 P.n", 7},
+    {9, "Simm. totale", 8},
+    {10, "Simm. diretta", 9},
+    {11, "Simm. inversa", 10},
+    {12, "Gemelli", 11},
+    {13, "Ponte", 12},
+    {14, "Ponte. Pn", 13},
+    {15, "Interruzioni", 14},
+    {16, nullptr, 15},
+    {17, "Interr. dispari", 16},
+    {18, "Interr. consecut.", 17},
+    {19, "Distanze pari", 18},
+    {20, "Distanze dispari", 19},
+    {21, "Gruppi Pari", 20},
+    {22, nullptr, 21},
+    {34, "Decine Differenti", 33},
+    {35, "Unità Differenti", 39},
 };
 constexpr GrigliaVarie kVortice[] = {
     {1, "Vortice diretto", 22}, {2, "Bracci diretto", 23}, {3, "Vortice inverso", 24},
@@ -71,7 +87,8 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainFrame& w, QWidget* parent)
     Sessione& s = main_.sessione();
     ui_.setupUi(this);
     for (int i = 0; i < 12; ++i)
-        connect(ui_.statvideo[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { vista(i); });
+        connect(ui_.statvideo[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { vista(i); });
     connect(ui_.stampa, &QToolButton::clicked, this, &CondizioniSistemaWindow::stampa);
     connect(ui_.scrol, &QScrollBar::valueChanged, this, [this] { vistaSomme(); });
     for (std::size_t i = 0; i < ui_.griglie.size(); ++i) {
@@ -87,11 +104,14 @@ CondizioniSistemaWindow::CondizioniSistemaWindow(MainFrame& w, QWidget* parent)
     ui_.grafico->sopraBarra = [this](int v) {
         if (v < 0) return;
         const auto& t = main_.sessione().tabelleSviluppo.DistrSistemaCondizioni;
-        ui_.label2->setText("N° =" + q(analysis::numeroTesto(v)) + " Quantita =" +
-                            q(analysis::numeroTesto(t[static_cast<std::size_t>(codiceVista_)][static_cast<std::size_t>(v)])));
+        ui_.label2->setText(
+            "N° =" + q(analysis::numeroTesto(v)) + " Quantita =" +
+            q(analysis::numeroTesto(
+                t[static_cast<std::size_t>(codiceVista_)][static_cast<std::size_t>(v)])));
     };
     for (int i = 1; i <= 15; ++i)
-        connect(ui_.commvid[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { sottoVista(i); });
+        connect(ui_.commvid[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { sottoVista(i); });
     ui_.check->setEnabled(s.CalcoloInCorso.load() != 1);
     connect(ui_.check, &QCheckBox::toggled, this, [this](bool on) {
         std::int32_t& st = main_.sessione().impostazioni.StatoSviluppo;
@@ -121,10 +141,13 @@ void CondizioniSistemaWindow::bottoniSotto(const QStringList& l) {
 void CondizioniSistemaWindow::vista(int i) {
     const Sessione& s = main_.sessione();
     ui_.stampa->setVisible(i != Somma);
-    ui_.label5->setText(q(analysis::colonneElaborate(s.sistema.ColonneFinali, s.sistema.ColonneTrovate)));
+    ui_.label5->setText(
+        q(analysis::colonneElaborate(s.sistema.ColonneFinali, s.sistema.ColonneTrovate)));
     if (i == Esci) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-        else close();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
         return;
     }
     ultimaScelta_ = i;
@@ -133,9 +156,18 @@ void CondizioniSistemaWindow::vista(int i) {
     bottoniSotto({});
     codiceVista_ = i;
     switch (i) {
-        case Picchetto: tipoVistaValori_ = analysis::kVistaConteggi; grafico(0); break;
-        case Sequele: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(Sequele); break;
-        case Resti: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(Resti); break;
+        case Picchetto:
+            tipoVistaValori_ = analysis::kVistaConteggi;
+            grafico(0);
+            break;
+        case Sequele:
+            tipoVistaValori_ = analysis::kVistaConteggi;
+            vistaConteggi(Sequele);
+            break;
+        case Resti:
+            tipoVistaValori_ = analysis::kVistaConteggi;
+            vistaConteggi(Resti);
+            break;
         case Somma:
             tipoVistaValori_ = analysis::kVistaSomme;
             bottoniSotto({"S.Totale", "S.Pari", "S.Dispari", "S.Ritardi"});
@@ -154,12 +186,22 @@ void CondizioniSistemaWindow::vista(int i) {
             break;
         case Casella:
             tipoVistaValori_ = analysis::kVistaCaselle;
-            bottoniSotto({"Casella 1", "Casella 2", "Casella 3", "Casella 4", "Casella 5", "Casella 6"});
+            bottoniSotto(
+                {"Casella 1", "Casella 2", "Casella 3", "Casella 4", "Casella 5", "Casella 6"});
             grafico(4);
             break;
-        case PariDispari: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(PariDispari); break;
-        case SequelePariDispari: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(SequelePariDispari); break;
-        case VorticeSequenze: tipoVistaValori_ = analysis::kVistaConteggi; vistaConteggi(VorticeSequenze); break;
+        case PariDispari:
+            tipoVistaValori_ = analysis::kVistaConteggi;
+            vistaConteggi(PariDispari);
+            break;
+        case SequelePariDispari:
+            tipoVistaValori_ = analysis::kVistaConteggi;
+            vistaConteggi(SequelePariDispari);
+            break;
+        case VorticeSequenze:
+            tipoVistaValori_ = analysis::kVistaConteggi;
+            vistaConteggi(VorticeSequenze);
+            break;
         case DistanzaNumeri: {
             tipoVistaValori_ = analysis::kVistaDistanzeNumeri;
             QStringList l;
@@ -169,7 +211,8 @@ void CondizioniSistemaWindow::vista(int i) {
             grafico(15);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -181,15 +224,22 @@ void CondizioniSistemaWindow::sottoVista(int i) {
                 vistaSomme();
             }
             break;
-        case analysis::kVistaCaselle: if (i <= 6) grafico(3 + i); break;
-        case analysis::kVistaBaricentri: if (i <= 3) grafico(11 + i); break;
+        case analysis::kVistaCaselle:
+            if (i <= 6) grafico(3 + i);
+            break;
+        case analysis::kVistaBaricentri:
+            if (i <= 3) grafico(11 + i);
+            break;
         case analysis::kVistaDistanze: {
             static constexpr int righe[] = {2, 3, 1, 10};
             if (i <= 4) grafico(righe[i - 1]);
             break;
         }
-        case analysis::kVistaDistanzeNumeri: if (i <= 15) grafico(14 + i); break;
-        default: break;
+        case analysis::kVistaDistanzeNumeri:
+            if (i <= 15) grafico(14 + i);
+            break;
+        default:
+            break;
     }
 }
 
@@ -197,14 +247,16 @@ void CondizioniSistemaWindow::grafico(int riga) {
     codiceVista_ = riga;
     mostraPagina(ui_.pagGrafico);
     ui_.label1->setText(q(analysis::titoloGrafico(riga)));
-    const auto& t = main_.sessione().tabelleSviluppo.DistrSistemaCondizioni[static_cast<std::size_t>(riga)];
+    const auto& t =
+        main_.sessione().tabelleSviluppo.DistrSistemaCondizioni[static_cast<std::size_t>(riga)];
     std::int32_t massimo = 0;
     for (std::int32_t n : t) massimo = std::max(massimo, n);
     for (int v = 0; v <= 90; ++v) {
         const std::int32_t n = t[static_cast<std::size_t>(v)];
         ui_.grafico->setBarra(v, massimo > 0 ? static_cast<double>(n) / massimo : 0, n != 0);
         ui_.grafico->setSuggerimento(v, n != 0 ? q(analysis::numeroTesto(n)) + " " : QString());
-        if (v >= 1) ui_.griglie[0]->setText((v - 1) % 10, (v - 1) / 10, q(analysis::testoConteggio(v, n)));
+        if (v >= 1)
+            ui_.griglie[0]->setText((v - 1) % 10, (v - 1) / 10, q(analysis::testoConteggio(v, n)));
     }
     ui_.label6->setText("0 =" + q(analysis::numeroTesto(t[0])));
     // The even and odd baricentre are 0 for columns without such numbers.
@@ -220,7 +272,8 @@ void CondizioniSistemaWindow::vistaConteggi(int codice) {
     auto riempi = [&](int griglia, const auto& valori, int n) {
         GridWidget* g = ui_.griglie[static_cast<std::size_t>(griglia)];
         for (int k = 0; k < n; ++k)
-            g->setText(k + 1, 0, q(analysis::testoConteggio(k, valori[static_cast<std::size_t>(k)])));
+            g->setText(k + 1, 0,
+                       q(analysis::testoConteggio(k, valori[static_cast<std::size_t>(k)])));
         g->setVisible(true);
     };
     auto varie = [&](const auto& tabella) {
@@ -237,7 +290,8 @@ void CondizioniSistemaWindow::vistaConteggi(int codice) {
             break;
         case Resti:
             mostraPagina(ui_.pagResti);
-            for (int d = 2; d <= 9; ++d) riempi(23 + d - 2, t.DistrSistemaResto[static_cast<std::size_t>(d)], d);
+            for (int d = 2; d <= 9; ++d)
+                riempi(23 + d - 2, t.DistrSistemaResto[static_cast<std::size_t>(d)], d);
             ui_.label1->setText("  Resti  ");
             break;
         case PariDispari:
@@ -246,20 +300,27 @@ void CondizioniSistemaWindow::vistaConteggi(int codice) {
             for (int p = 1; p <= 11; ++p) {
                 const auto& c = s.condizioni;
                 const std::string h =
-                    codice == PariDispari ? analysis::intestazionePattern(c.PatternPariDispari[static_cast<std::size_t>(p)])
-                                : analysis::intestazioneSequela(c.StatoCondSequele[static_cast<std::size_t>(p - 1)]);
+                    codice == PariDispari
+                        ? analysis::intestazionePattern(
+                              c.PatternPariDispari[static_cast<std::size_t>(p)])
+                        : analysis::intestazioneSequela(
+                              c.StatoCondSequele[static_cast<std::size_t>(p - 1)]);
                 ui_.griglie[static_cast<std::size_t>(p)]->setText(0, 0, q(h));
-                riempi(p, codice == PariDispari ? t.DistrSistemaCondizTre[static_cast<std::size_t>(p)]
-                                      : t.DistrSistemaSequele[static_cast<std::size_t>(p)], 7);
+                riempi(p,
+                       codice == PariDispari ? t.DistrSistemaCondizTre[static_cast<std::size_t>(p)]
+                                             : t.DistrSistemaSequele[static_cast<std::size_t>(p)],
+                       7);
             }
-            ui_.label1->setText(codice == PariDispari ? "  Pari Dispari  " : " Condizioni Pari Dispari");
+            ui_.label1->setText(codice == PariDispari ? "  Pari Dispari  "
+                                                      : " Condizioni Pari Dispari");
             break;
         case VorticeSequenze:
             mostraPagina(ui_.pagConteggi);
             varie(kVortice);
             ui_.label1->setText("  Vortice  + Sequenze + Consecutivita");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -267,13 +328,15 @@ void CondizioniSistemaWindow::vistaSomme() {
     if (sommaScelta_ < 0 || sommaScelta_ > 3) sommaScelta_ = 0;
     mostraPagina(ui_.pagSomme);
     ui_.label1->setText(q(analysis::titoloSomma(sommaScelta_)));
-    const auto g = analysis::vistaSomme(main_.sessione().tabelleSviluppo, sommaScelta_, ui_.scrol->value());
+    const auto g =
+        analysis::vistaSomme(main_.sessione().tabelleSviluppo, sommaScelta_, ui_.scrol->value());
     GridWidget* griglia = ui_.griglie[33];
     griglia->setFilling(true);
     for (int r = 0; r < 26; ++r)
         for (int c = 0; c < 7; ++c)
             if (ui_.scrol->value() < 350 || r < 25)
-                griglia->setText(r, c, q(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                griglia->setText(r, c,
+                                 q(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
     griglia->setFilling(false);
 }
 

@@ -22,11 +22,21 @@ public:
 
     // The view buttons ("StatvideoN").
     enum Vista {
-        Picchetto = 0, Sequele = 1, Resti = 2, Somma = 3, Baricentro = 4, Distanze = 5, Casella = 6,
-        PariDispari = 7, SequelePariDispari = 8, VorticeSequenze = 9, Esci = 10, DistanzaNumeri = 11,
+        Picchetto = 0,
+        Sequele = 1,
+        Resti = 2,
+        Somma = 3,
+        Baricentro = 4,
+        Distanze = 5,
+        Casella = 6,
+        PariDispari = 7,
+        SequelePariDispari = 8,
+        VorticeSequenze = 9,
+        Esci = 10,
+        DistanzaNumeri = 11,
     };
-    void vista(int indice);     // `Statvideo_Click`, by Vista
-    void sottoVista(int indice);  // `Commvid_Click` 1..15
+    void vista(int indice);          // `Statvideo_Click`, by Vista
+    void sottoVista(int indice);     // `Commvid_Click` 1..15
     void cliccaDestro(int griglia);  // `MSFlex_MouseUp` with the right button
     void stampa();
 

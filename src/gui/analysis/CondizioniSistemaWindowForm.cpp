@@ -21,16 +21,42 @@ namespace klb::gui {
 namespace {
 
 // Titles the small grids get when the window loads.
-const char* const kTitoli[36] = {
-    "",                 "Pari",             "Pari Consecut.",  "Dispari",
-    "Dispari Consec.",  "Consecutivi 4",    "Consecutivi 3",   "Consecutivi 2",
-    "Consecutivi 2  P.n", "Simm. totale",   "Simm. diretta",   "Simm. inversa",
-    "Gemelli",          "Ponte",            "Ponte. Pn",       "Interruzioni",
-    "Interruz. pari",   "Interr. dispari",  "Interr. consecut.", "Distanze pari",
-    "Distanze dispari", "Gruppi Pari",      "Gruppi dispari",  "Diviso 2",
-    "Diviso 3",         "Diviso 4",         "Diviso 5",        "Diviso 6",
-    "Diviso 7",         "Diviso 8",         "Diviso 9",        "Diviso 10",
-    "Diviso 11",        "",                 "Decine Differenti", "Unità Differenti"};
+const char* const kTitoli[36] = {"",
+                                 "Pari",
+                                 "Pari Consecut.",
+                                 "Dispari",
+                                 "Dispari Consec.",
+                                 "Consecutivi 4",
+                                 "Consecutivi 3",
+                                 "Consecutivi 2",
+                                 "Consecutivi 2  P.n",
+                                 "Simm. totale",
+                                 "Simm. diretta",
+                                 "Simm. inversa",
+                                 "Gemelli",
+                                 "Ponte",
+                                 "Ponte. Pn",
+                                 "Interruzioni",
+                                 "Interruz. pari",
+                                 "Interr. dispari",
+                                 "Interr. consecut.",
+                                 "Distanze pari",
+                                 "Distanze dispari",
+                                 "Gruppi Pari",
+                                 "Gruppi dispari",
+                                 "Diviso 2",
+                                 "Diviso 3",
+                                 "Diviso 4",
+                                 "Diviso 5",
+                                 "Diviso 6",
+                                 "Diviso 7",
+                                 "Diviso 8",
+                                 "Diviso 9",
+                                 "Diviso 10",
+                                 "Diviso 11",
+                                 "",
+                                 "Decine Differenti",
+                                 "Unità Differenti"};
 
 GridWidget* piccola(QWidget* parent, int righe) {
     auto* g = new GridWidget(righe, 1, parent);
@@ -54,11 +80,21 @@ void CondizioniSistemaWindowForm::setupUi(QWidget* window) {
     // The column of view buttons.
     auto* sinistra = new QVBoxLayout;
     tutto->addLayout(sinistra);
-    const char* viste[] = {"Picchetto", "Sequele", "Resti", "Somma", "Baricentro", "Distanze",
-                           "Casella", "Pari dispari", "Sequele pari disp.", "Vortice + sequenze",
-                           "Esci", "Distanza Numeri"};
-    for (int i : {W::Picchetto, W::Sequele, W::Resti, W::Somma, W::Baricentro, W::Distanze, W::Casella,
-                  W::PariDispari, W::SequelePariDispari, W::VorticeSequenze, W::DistanzaNumeri, W::Esci}) {
+    const char* viste[] = {"Picchetto",
+                           "Sequele",
+                           "Resti",
+                           "Somma",
+                           "Baricentro",
+                           "Distanze",
+                           "Casella",
+                           "Pari dispari",
+                           "Sequele pari disp.",
+                           "Vortice + sequenze",
+                           "Esci",
+                           "Distanza Numeri"};
+    for (int i :
+         {W::Picchetto, W::Sequele, W::Resti, W::Somma, W::Baricentro, W::Distanze, W::Casella,
+          W::PariDispari, W::SequelePariDispari, W::VorticeSequenze, W::DistanzaNumeri, W::Esci}) {
         auto* b = new QPushButton(viste[i], window);
         b->setObjectName(QString("Statvideo%1").arg(i));
         b->setAutoDefault(false);
@@ -66,7 +102,8 @@ void CondizioniSistemaWindowForm::setupUi(QWidget* window) {
         statvideo[static_cast<std::size_t>(i)] = b;
         sinistra->addWidget(b);
     }
-    stampa = bottoneImmagine(window, "ComStampa", "  Anteprima di Stampa  ", QStyle::SP_FileDialogContentsView);
+    stampa = bottoneImmagine(window, "ComStampa", "  Anteprima di Stampa  ",
+                             QStyle::SP_FileDialogContentsView);
     sinistra->addWidget(stampa);
     sinistra->addStretch();
 
@@ -92,10 +129,10 @@ void CondizioniSistemaWindowForm::setupUi(QWidget* window) {
     grafico = new BarChart(91, pagGrafico);
     grafico->setObjectName("Grafico");
     for (int v = 0; v <= 90; ++v) {
-        static const QColor cicli[] = {{128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                       {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {128, 128, 128},
-                                       {0, 0, 255},     {0, 255, 0},   {0, 255, 255}, {255, 0, 0},
-                                       {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+        static const QColor cicli[] = {
+            {128, 128, 128}, {0, 0, 255},   {0, 255, 0},     {0, 255, 255}, {255, 0, 0},
+            {255, 0, 255},   {255, 255, 0}, {128, 128, 128}, {0, 0, 255},   {0, 255, 0},
+            {0, 255, 255},   {255, 0, 0},   {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
         grafico->setColore(v, cicli[v % 15]);
     }
     QStringList sotto;
@@ -135,7 +172,8 @@ void CondizioniSistemaWindowForm::setupUi(QWidget* window) {
     auto* gr = new QGridLayout(pagResti);
     for (int i = 23; i <= 32; ++i) {
         griglie[static_cast<std::size_t>(i)] = piccola(pagResti, i <= 27 ? 11 : 12);
-        gr->addWidget(griglie[static_cast<std::size_t>(i)], (i - 23) / 5, (i - 23) % 5, Qt::AlignTop);
+        gr->addWidget(griglie[static_cast<std::size_t>(i)], (i - 23) / 5, (i - 23) % 5,
+                      Qt::AlignTop);
     }
     pagine->addWidget(pagResti);
     // The sums page.

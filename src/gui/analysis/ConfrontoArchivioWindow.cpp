@@ -7,9 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,8 +111,8 @@ void ConfrontoArchivioWindow::avvia() {
     if (sel.empty()) {
         // Nothing to compare: an empty or unreadable working selection.
         if (s_.archivio.NumColVincenti > 0)
-            Avviso(this, StileAvviso::Ok, "Archivio colonne vincenti mancante:",
-                   "L'archivio delle colonne vincenti non",
+            Avviso(this, StileAvviso::Ok,
+                   "Archivio colonne vincenti mancante:", "L'archivio delle colonne vincenti non",
                    "esiste o e stato manomesso reinstallare il", "programma, o scaricare da",
                    "internet l'archivio delle colonne vincenti.");
         ricerca_->setEnabled(true);
@@ -130,7 +130,8 @@ void ConfrontoArchivioWindow::avvia() {
     auto root = std::make_shared<DataRoot>(s_.dati);
     d.root = root.get();
     QPointer<ConfrontoArchivioWindow> self(this);
-    calcola([d, estrazioni, root, self](analysis::EsitoConfronto& e, const ProgressSink&, std::stop_token st) {
+    calcola([d, estrazioni, root, self](analysis::EsitoConfronto& e, const ProgressSink&,
+                                        std::stop_token st) {
         e = analysis::confrontaConArchivio(
             d,
             [self](const analysis::EsitoConfronto& parziale) {
@@ -148,9 +149,12 @@ void ConfrontoArchivioWindow::avvia() {
 
 void ConfrontoArchivioWindow::mostra(const analysis::EsitoConfronto& e, bool finale) {
     for (int k = 0; k < 8; ++k)
-        totali_[static_cast<std::size_t>(k)]->setText(QString::number(e.totali[static_cast<std::size_t>(k)]));
+        totali_[static_cast<std::size_t>(k)]->setText(
+            QString::number(e.totali[static_cast<std::size_t>(k)]));
     const std::size_t n = s_.archivio.selezione.size();
-    if (n > 0) barraCalcolo()->setValue(static_cast<int>(1000 * e.estrazioni / static_cast<std::int64_t>(n)));
+    if (n > 0)
+        barraCalcolo()->setValue(
+            static_cast<int>(1000 * e.estrazioni / static_cast<std::int64_t>(n)));
     // Rows arrive in order: only the new ones are appended.
     for (; righeVincenti_ < e.estrazioniVincenti.size(); ++righeVincenti_) {
         const int r = vincenti_->rowCount();
@@ -166,8 +170,8 @@ void ConfrontoArchivioWindow::mostra(const analysis::EsitoConfronto& e, bool fin
     for (int k = 0; k < 8; ++k) {
         const analysis::StatisticaClasse& s = e.statistiche[static_cast<std::size_t>(k)];
         const QString v[] = {QString::fromStdString(s.usciti), QString::fromStdString(s.frequenza),
-                             QString::fromStdString(s.ritardo), QString::fromStdString(s.ritardoMax),
-                             QString::fromStdString(s.ciclo)};
+                             QString::fromStdString(s.ritardo),
+                             QString::fromStdString(s.ritardoMax), QString::fromStdString(s.ciclo)};
         for (int c = 0; c < 5; ++c) stat_->setText(k + 1, c + 1, e.completo ? v[c] : QString());
     }
 }
@@ -183,8 +187,9 @@ void ConfrontoArchivioWindow::concluso(const analysis::EsitoConfronto& e) {
     ricerca_->setEnabled(true);
     if (e.fileMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
-        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
-               "non e sviluppato,", "sviluppare il sistema prima!");
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna",
+               "Il sistema = " + nome + ".cna", "non e sviluppato,",
+               "sviluppare il sistema prima!");
     }
 }
 

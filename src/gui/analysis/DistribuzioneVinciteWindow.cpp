@@ -84,11 +84,14 @@ DistribuzioneVinciteWindow::~DistribuzioneVinciteWindow() {
 void DistribuzioneVinciteWindow::costruisci() {
     ui_.setupUi(this);
     connect(ui_.help, &QPushButton::clicked, this, [this] { chiediHelp(this); });
-    connect(ui_.comandi[F::EsportaExcel], &QPushButton::clicked, this, &DistribuzioneVinciteWindow::esportaExcel);
-    connect(ui_.comandi[F::SalvaTxt], &QPushButton::clicked, this, &DistribuzioneVinciteWindow::salvaTxt);
+    connect(ui_.comandi[F::EsportaExcel], &QPushButton::clicked, this,
+            &DistribuzioneVinciteWindow::esportaExcel);
+    connect(ui_.comandi[F::SalvaTxt], &QPushButton::clicked, this,
+            &DistribuzioneVinciteWindow::salvaTxt);
     connect(ui_.comandi[F::Stampa], &QPushButton::clicked, this, [this] { stampa(); });
     connect(ui_.comandi[F::Avvia], &QPushButton::clicked, this, &DistribuzioneVinciteWindow::avvia);
-    connect(ui_.comandi[F::Chiudi], &QPushButton::clicked, this, &DistribuzioneVinciteWindow::fermaOEsci);
+    connect(ui_.comandi[F::Chiudi], &QPushButton::clicked, this,
+            &DistribuzioneVinciteWindow::fermaOEsci);
     connect(job_, &JobRunner::progresso, this,
             [this](double f, qint64, qint64, const QString& testo) {
                 ui_.barra->setValue(static_cast<int>(f * 1000));
@@ -103,9 +106,9 @@ void DistribuzioneVinciteWindow::costruisci() {
     connect(orologio_, &QTimer::timeout, this, [this] {
         const qint64 sec = cronometro_.elapsed() / 1000;
         ui_.tempo->setText(QString("%1:%2:%3")
-                            .arg(sec / 3600, 2, 10, QChar('0'))
-                            .arg(sec / 60 % 60, 2, 10, QChar('0'))
-                            .arg(sec % 60, 2, 10, QChar('0')));
+                               .arg(sec / 3600, 2, 10, QChar('0'))
+                               .arg(sec / 60 % 60, 2, 10, QChar('0'))
+                               .arg(sec % 60, 2, 10, QChar('0')));
     });
 }
 
@@ -118,7 +121,7 @@ bool DistribuzioneVinciteWindow::inCorso() const { return job_->inCorso(); }
 std::uint64_t DistribuzioneVinciteWindow::impronta() const {
     if (!fonte_.store) return 0;
     return analysis::improntaVincite(*fonte_.store, 1, fonte_.NumColonne, fonte_.pronostico,
-                                    ui_.check->isChecked());
+                                     ui_.check->isChecked());
 }
 
 void DistribuzioneVinciteWindow::mostra(const std::vector<analysis::RigaVincite>& righe,
@@ -131,7 +134,8 @@ void DistribuzioneVinciteWindow::mostra(const std::vector<analysis::RigaVincite>
     for (const analysis::RigaVincite& r : righe) {
         const int i = ui_.griglia->rowCount();
         ui_.griglia->setDimensions(i + 1, 8);
-        for (int c = 0; c < 8; ++c) ui_.griglia->setText(i, c, q(r.celle[static_cast<std::size_t>(c)]));
+        for (int c = 0; c < 8; ++c)
+            ui_.griglia->setText(i, c, q(r.celle[static_cast<std::size_t>(c)]));
         const bool separatore = r.tipo == analysis::TipoRiga::Separatore;
         ui_.griglia->setRowHeightTwips(i, r.tipo == analysis::TipoRiga::Classe ? 300 : 350);
         if (separatore)
@@ -152,13 +156,15 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analysis::Rig
 void DistribuzioneVinciteWindow::avvia() {
     if (job_->inCorso() || fonte_.NumColonne <= 0 || !fonte_.store) return;
     if (fonte_.ColonneCaricate > s_.MaxColonne) {
-        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(analysis::testoConto(fonte_.ColonneCaricate)), {},
+        Avviso(this, StileAvviso::Ok,
+               "Colonne N°= " + q(analysis::testoConto(fonte_.ColonneCaricate)), {},
                "Troppe colonne,", "troppo tempo per il calcolo !",
                "Max colonne." + q(analysis::testoConto(fonte_.NumColonne)));
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
-    for (int i : {F::EsportaExcel, F::SalvaTxt, F::Stampa, F::Avvia}) ui_.comandi[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (int i : {F::EsportaExcel, F::SalvaTxt, F::Stampa, F::Avvia})
+        ui_.comandi[static_cast<std::size_t>(i)]->setEnabled(false);
     ui_.check->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cursore_ = true;
@@ -218,7 +224,8 @@ void DistribuzioneVinciteWindow::fine(bool) {
 
 void DistribuzioneVinciteWindow::ripristinaInterfaccia() {
     orologio_->stop();
-    for (int i : {F::SalvaTxt, F::Stampa, F::Avvia, F::EsportaExcel}) ui_.comandi[static_cast<std::size_t>(i)]->setEnabled(true);
+    for (int i : {F::SalvaTxt, F::Stampa, F::Avvia, F::EsportaExcel})
+        ui_.comandi[static_cast<std::size_t>(i)]->setEnabled(true);
     ui_.check->setEnabled(true);
     ui_.frame1->setVisible(false);
     if (cursore_) {
@@ -252,14 +259,16 @@ void DistribuzioneVinciteWindow::salvaTxt() {
 bool DistribuzioneVinciteWindow::salvaTesto(const QString& file) {
     std::string errore;
     if (analysis::salvaVinciteTesto(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare la distribuzione:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {},
+           "Impossibile salvare la distribuzione:", q(errore));
     return false;
 }
 
 bool DistribuzioneVinciteWindow::salvaXlsx(const QString& file) {
     std::string errore;
     if (analysis::salvaVinciteXlsx(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare la distribuzione:", q(errore));
+    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {},
+           "Impossibile esportare la distribuzione:", q(errore));
     return false;
 }
 
@@ -270,7 +279,8 @@ void DistribuzioneVinciteWindow::stampa(const QString& filePdf) {
     const QString data = QLocale(QLocale::Italian, QLocale::Italy)
                              .toString(QDate::currentDate(), "dddd d MMMM  yyyy");
     analysis::stampaVincite(ep, righe_, fonte_.nome, data.toStdString());
-    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
+    concludiAnteprima(this, ep,
+                      {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
     nonRicalcolare_ = 10;
 }
 

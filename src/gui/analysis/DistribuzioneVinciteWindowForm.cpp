@@ -17,7 +17,7 @@ namespace klb::gui {
 
 namespace {
 
-constexpr int kLarghezza = 676;  // 10140 twips
+constexpr int kLarghezza = 676;      // 10140 twips
 constexpr int kAltezzaMinima = 393;  // 5895 twips
 
 }  // namespace
@@ -102,7 +102,8 @@ void DistribuzioneVinciteWindowForm::setupUi(QWidget* window) {
     const auto& titoli = analysis::titoliVincite();
     for (int c = 0; c < 8; ++c) {
         griglia->setColumnWidthTwips(c, larghezze[c]);
-        griglia->setColumnAlignment(c, (c == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+        griglia->setColumnAlignment(c,
+                                    (c == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
         griglia->setText(0, c, QString::fromStdString(titoli[static_cast<std::size_t>(c)]));
     }
     griglia->setRowHeightTwips(0, 400);

@@ -24,8 +24,8 @@ GraficoVinciteWindow::GraficoVinciteWindow(Sessione& s, QWidget* parent)
     auto* riga = new QHBoxLayout;
     main->addLayout(riga, 1);
     BarChart* barre = creaGrafico(7);
-    barre->setEtichetteSotto({"Punti  0", "Punti  1", "Punti  2", "Punti  3", "Punti  4",
-                                 "Punti  5", "Punti  6"});
+    barre->setEtichetteSotto(
+        {"Punti  0", "Punti  1", "Punti  2", "Punti  3", "Punti  4", "Punti  5", "Punti  6"});
     riga->addWidget(barre, 1);
     auto* colonna = new QVBoxLayout;
     riga->addLayout(colonna);
@@ -60,12 +60,13 @@ void GraficoVinciteWindow::mostra(const analysis::GraficoSalvato& g) {
     for (int m = 0; m <= 6; ++m) {
         const double q = g.esaminate > 0 ? static_cast<double>(g.conti[m]) / g.esaminate : 0;
         grafico()->setBarra(m, q, g.conti[m] > 0);
-        grafico()->setTestoSopra(
-            m, QString::fromStdString(analysis::percentuale(g.conti[m], g.esaminate, 3, 4, sep ? sep : '.')));
+        grafico()->setTestoSopra(m, QString::fromStdString(analysis::percentuale(
+                                        g.conti[m], g.esaminate, 3, 4, sep ? sep : '.')));
     }
     // A kept chart says which system and how many columns it was made for.
-    titolo_->setText("Sistema: " + QString::fromStdString(g.nomeSistema) + "   Colonne:" +
-                     testoNumero(g.colonne) + "   Estrazioni esaminate:" + testoNumero(g.esaminate));
+    titolo_->setText("Sistema: " + QString::fromStdString(g.nomeSistema) +
+                     "   Colonne:" + testoNumero(g.colonne) +
+                     "   Estrazioni esaminate:" + testoNumero(g.esaminate));
 }
 
 void GraficoVinciteWindow::avvia() {
@@ -101,8 +102,9 @@ void GraficoVinciteWindow::concluso(const analysis::EsitoGrafico& e) {
             break;
         }
         case E::TroppeColonne:
-            Avviso(this, StileAvviso::Ok, "Colonne N°=" + testoNumero(sys.ColonneCaricate), "Troppe colonne,",
-                   "troppo tempo per il calcolo!", "Max colonne." + testoNumero(sys.NumColonne));
+            Avviso(this, StileAvviso::Ok, "Colonne N°=" + testoNumero(sys.ColonneCaricate),
+                   "Troppe colonne,", "troppo tempo per il calcolo!",
+                   "Max colonne." + testoNumero(sys.NumColonne));
             chiudiAllaFine_ = true;
             break;
         case E::TroppiCapogiochi:
@@ -111,7 +113,8 @@ void GraficoVinciteWindow::concluso(const analysis::EsitoGrafico& e) {
             break;
         case E::PocheNumeri:
         case E::NessunaEstrazione:
-            Avviso(this, StileAvviso::Ok, "Grafico vincite:", {}, "Servono almeno sei numeri in gioco.");
+            Avviso(this, StileAvviso::Ok, "Grafico vincite:", {},
+                   "Servono almeno sei numeri in gioco.");
             senzaAvvio_ = true;  // no new run when the message closes
             if (s_.analisi.grafico.valido) mostra(s_.analisi.grafico);
             break;

@@ -18,8 +18,8 @@ QString dataStampa() {
 
 void stampaImmagineFinestra(const PrintPicture& s) {
     if (!s.finestra) return;
-    preview::EasyPrint ep(infoStampantePerNome(s.stampante ? QString::fromStdString(*s.stampante)
-                                                           : QString()));
+    preview::EasyPrint ep(
+        infoStampantePerNome(s.stampante ? QString::fromStdString(*s.stampante) : QString()));
     segnalaErroriStampa(s.finestra, ep);
     ep.parametri.qualita = -4;
     ep.parametri.modoColore = 1;

@@ -13,12 +13,12 @@ namespace klb::gui {
 
 struct PrintPicture {
     QWidget* finestra = nullptr;
-    QList<QWidget*> nascondi;               // hidden while captured, shown again if they were
-    std::function<void(bool)> stampabile;   // white backgrounds on/off
+    QList<QWidget*> nascondi;              // hidden while captured, shown again if they were
+    std::function<void(bool)> stampabile;  // white backgrounds on/off
     QString nomeSistema;
-    float x = 30;                           // left of the picture in mm
-    std::string* stampante = nullptr;       // the printer's name, kept up to date
-    QString filePdf;                        // a print to "PDF" goes there (empty asks)
+    float x = 30;                      // left of the picture in mm
+    std::string* stampante = nullptr;  // the printer's name, kept up to date
+    QString filePdf;                   // a print to "PDF" goes there (empty asks)
 };
 
 // `ComStampa_Click`: returns when the preview closes.

@@ -31,7 +31,7 @@ namespace klb::gui {
 
 namespace {
 
-constexpr int kPosizione = 87;  // ParametriQuadri pair of the window
+constexpr int kPosizione = 87;            // ParametriQuadri pair of the window
 constexpr int kAltezzaDebug = 2790 / 15;  // the list's share of the window, 8390 - 5600 twips
 const char* const kIntestazione[] = {"Nome Sist.", "Punti 2", "Punti 3", "Punti 4",
                                      "Punti 5",    "Punti5+", "Punti 6", "N° Sch."};
@@ -63,7 +63,8 @@ SpoglioWindow::SpoglioWindow(Sessione& s, QWidget* parent, bool daRicevitoria)
     ui_.labPunti->setText(" 6");
     records_ = analysis::ultimeColonneArchivio(s_.dati);
     corrente_ = static_cast<int>(records_.size());
-    if (corrente_ > 0) ui_.labArch->setText(QString::fromStdString(analysis::dataRecord(records_.back())));
+    if (corrente_ > 0)
+        ui_.labArch->setText(QString::fromStdString(analysis::dataRecord(records_.back())));
     impostaGriglia();
     mostraGrafico(true);
 }
@@ -73,7 +74,8 @@ SpoglioWindow::~SpoglioWindow() = default;
 void SpoglioWindow::costruisci(bool daRicevitoria) {
     ui_.setupUi(this, [this](int r, int c, int t) { clicca(r, c, t); });
     for (int i = 0; i < 4; ++i)
-        connect(ui_.frecce[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { archivio(i); });
+        connect(ui_.frecce[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { archivio(i); });
     connect(ui_.punti, &QScrollBar::valueChanged, this, [this](int v) {
         s_.analisi.PuntiSpoglio = static_cast<std::uint8_t>(v);
         ui_.labPunti->setText(testoNumero(v));
@@ -119,8 +121,12 @@ void SpoglioWindow::coloraTabellone() {
         const int r = (n - 1) / 10, c = (n - 1) % 10;
         QColor fondo, testo = Qt::black;
         switch (col_.ConteggiPunti[n]) {
-            case 1: fondo = QColor(255, 0, 0); break;
-            case 2: fondo = QColor(255, 255, 0); break;
+            case 1:
+                fondo = QColor(255, 0, 0);
+                break;
+            case 2:
+                fondo = QColor(255, 255, 0);
+                break;
             default:
                 if (prev[n] != 0) {
                     fondo = QColor(159, 159, 159);
@@ -159,8 +165,9 @@ void SpoglioWindow::tasto(QChar ch) {
 }
 
 bool SpoglioWindow::eventFilter(QObject* o, QEvent* e) {
-    const TastiTabelloneSpoglio t{ui_.board, [this] { return inCorso(); }, [this] { premi(Inizia); },
-                                  [this] { premi(Prova); }, [this](QChar c) { tasto(c); }};
+    const TastiTabelloneSpoglio t{ui_.board, [this] { return inCorso(); },
+                                  [this] { premi(Inizia); }, [this] { premi(Prova); },
+                                  [this](QChar c) { tasto(c); }};
     if (tastoTabelloneSpoglio(o, e, t)) return true;
     return QDialog::eventFilter(o, e);
 }
@@ -199,8 +206,8 @@ void SpoglioWindow::premi(int i) {
         case Prova:
             if (inCorso()) break;
             analysis::estrazioneDiProva(col_, s_.sistema.StatoNumeriPronostico,
-                                       s_.analisi.PuntiSpoglio, ui_.fisse->isChecked(),
-                                       generatore());
+                                        s_.analisi.PuntiSpoglio, ui_.fisse->isChecked(),
+                                        generatore());
             coloraTabellone();
             break;
         case SoloFallite:
@@ -211,14 +218,17 @@ void SpoglioWindow::premi(int i) {
     }
 }
 
-void SpoglioWindow::mostraGrafico(bool on) { ui_.area->setCurrentWidget(on ? static_cast<QWidget*>(ui_.grafico) : ui_.vincite); }
+void SpoglioWindow::mostraGrafico(bool on) {
+    ui_.area->setCurrentWidget(on ? static_cast<QWidget*>(ui_.grafico) : ui_.vincite);
+}
 
 void SpoglioWindow::mostraDebug() {
     if (!debug_) return;
     const bool normale = windowState() == Qt::WindowNoState;
     if (!debug_->isHidden()) {
         debug_->setVisible(false);
-        if (normale) resize(width(), std::max(minimumSizeHint().height(), height() - kAltezzaDebug));
+        if (normale)
+            resize(width(), std::max(minimumSizeHint().height(), height() - kAltezzaDebug));
     } else if (colonnaPerDebug()) {
         debug_->setVisible(true);
         if (normale) resize(width(), height() + kAltezzaDebug);
@@ -236,7 +246,8 @@ void SpoglioWindow::impostaGriglia() {
     ui_.vincite->setFixedCols(1);
     for (int c = 0; c < 8; ++c) {
         ui_.vincite->setText(0, c, kIntestazione[c]);
-        ui_.vincite->setColumnAlignment(c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        ui_.vincite->setColumnAlignment(
+            c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         ui_.vincite->setColumnWidthTwips(c, c == 0 ? 1100 : (c == 7 ? 900 : 640));
     }
     ui_.vincite->widenColumnsToText();  // the headers fit whatever the font
@@ -280,9 +291,9 @@ void SpoglioWindow::avviaSpoglio() {
     const SistemaCorrente sys = s_.sistema;
     colonneRun_ = sys.ColonneCaricate;
     const analysis::ColonnaSpoglio col = col_;
-    const int perSchedina = analysis::colonneSchedina(s_.impostazioni.SchedinaEstera,
-                                                     s_.layoutStampa.SchedinaFattore1,
-                                                     s_.layoutStampa.SchedinaFattore2);
+    const int perSchedina =
+        analysis::colonneSchedina(s_.impostazioni.SchedinaEstera, s_.layoutStampa.SchedinaFattore1,
+                                  s_.layoutStampa.SchedinaFattore2);
     const MatriceColonne* store = &s_.MatriceColonne_;
     const DataRoot root = s_.dati;
     QPointer<SpoglioWindow> self(this);
@@ -327,19 +338,22 @@ void SpoglioWindow::fineSpoglio(bool) {
     ++r;
     ui_.vincite->setText(r, 0, "Vincite");
     conTotali_ = true;
-    for (int k = 2; k < analysis::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(e.totali[k]));
+    for (int k = 2; k < analysis::kClassi; ++k)
+        ui_.vincite->setText(r, k - 1, testoNumero(e.totali[k]));
     ui_.vincite->setText(r, 7, "Punti T.");
     ui_.vincite->setDimensions(r + 1, 8);
     ui_.vincite->setFilling(false);
-    if (r > 14) ui_.vincite->scrollToItem(ui_.vincite->item(r, 0), QAbstractItemView::PositionAtBottom);
+    if (r > 14)
+        ui_.vincite->scrollToItem(ui_.vincite->item(r, 0), QAbstractItemView::PositionAtBottom);
     mostraTotali(e.totali, colonneRun_, true);
     const bool esci = stato_ == Stato::Esci;
     stato_ = Stato::Inattivo;
     bloccaComandi(false);
     if (e.fileMancante) {
         ultimoTasto_ = 1;  // no new automatic run when the message closes
-        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", "Il sistema = " + nome + ".cna",
-               "non e sviluppato,", "sviluppare il sistema prima!");
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna",
+               "Il sistema = " + nome + ".cna", "non e sviluppato,",
+               "sviluppare il sistema prima!");
     }
     aggiornaDebug();
     if (esci)
@@ -399,7 +413,8 @@ void SpoglioWindow::fineTutti(bool) {
             continue;
         }
         ui_.vincite->setText(r, 0, nome + ".cna");
-        for (int k = 2; k < analysis::kClassi; ++k) ui_.vincite->setText(r, k - 1, testoNumero(x.totali[k]));
+        for (int k = 2; k < analysis::kClassi; ++k)
+            ui_.vincite->setText(r, k - 1, testoNumero(x.totali[k]));
         ui_.vincite->setText(r, 7, testoNumero(x.colonne));  // the current system's true count too
     }
     ui_.vincite->widenColumnsToText();
@@ -409,7 +424,8 @@ void SpoglioWindow::fineTutti(bool) {
     if (e.correnteMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         ultimoTasto_ = 1;
-        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", {}, "Mancante o manomesso!");
+        Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna", {},
+               "Mancante o manomesso!");
     }
     aggiornaDebug();
 }
@@ -438,11 +454,20 @@ void SpoglioWindow::archivio(int i) {
     if (inCorso() || records_.empty()) return;
     const int n = static_cast<int>(records_.size());
     switch (i) {
-        case F::Indietro: if (corrente_ >= 2) --corrente_; break;
-        case F::Avanti: if (corrente_ < n) ++corrente_; break;
-        case F::Primo: corrente_ = 1; break;
-        case F::Ultimo: corrente_ = n; break;
-        default: return;
+        case F::Indietro:
+            if (corrente_ >= 2) --corrente_;
+            break;
+        case F::Avanti:
+            if (corrente_ < n) ++corrente_;
+            break;
+        case F::Primo:
+            corrente_ = 1;
+            break;
+        case F::Ultimo:
+            corrente_ = n;
+            break;
+        default:
+            return;
     }
     const std::string& rec = records_[static_cast<std::size_t>(corrente_ - 1)];
     ui_.archivio->setTitle("Archivio" + testoNumero(corrente_));
@@ -460,7 +485,13 @@ void SpoglioWindow::showEvent(QShowEvent* e) {
         puntaAvvio = false;
         QCursor::setPos(bottone(Inizia)->mapToGlobal(bottone(Inizia)->rect().center()));
     }
-    if (ultimoTasto_ == 0) QMetaObject::invokeMethod(this, [this] { if (ultimoTasto_ == 0) avviaSpoglio(); }, Qt::QueuedConnection);
+    if (ultimoTasto_ == 0)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (ultimoTasto_ == 0) avviaSpoglio();
+            },
+            Qt::QueuedConnection);
 }
 
 void SpoglioWindow::changeEvent(QEvent* e) {

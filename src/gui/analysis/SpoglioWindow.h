@@ -34,8 +34,16 @@ public:
 
     // Buttons `spoglioVai`` 0..9 (see the tooltips).
     enum Bottone {
-        Cancella = 0, Inizia = 1, Interrompi = 2, Esci = 3, Tutti = 4, Grafico = 5, Vincite = 6,
-        Debug = 7, Prova = 8, SoloFallite = 9
+        Cancella = 0,
+        Inizia = 1,
+        Interrompi = 2,
+        Esci = 3,
+        Tutti = 4,
+        Grafico = 5,
+        Vincite = 6,
+        Debug = 7,
+        Prova = 8,
+        SoloFallite = 9
     };
     QToolButton* bottone(int i) const { return ui_.bottoni[static_cast<std::size_t>(i)]; }
     void premi(int i);  // `SpoglioVai_Click`
@@ -103,7 +111,7 @@ private:
     using Stato = StatoSpoglio;
     Stato stato_ = Stato::Inattivo;
     bool conTotali_ = false;  // the win grid ends with its "Vincite" row
-    int ultimoTasto_ = 0;  // `UltimoTastoMouse`
+    int ultimoTasto_ = 0;     // `UltimoTastoMouse`
     bool tuttiInCorso_ = false;
     std::vector<std::string> records_;
     int corrente_ = 0;

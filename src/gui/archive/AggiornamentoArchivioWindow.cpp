@@ -32,10 +32,11 @@ namespace klb::gui {
 
 namespace {
 using F = AggiornamentoArchivioWindowForm;
-constexpr int kPosizione = 55;       // ParametriQuadri pair of the window's position
+constexpr int kPosizione = 55;  // ParametriQuadri pair of the window's position
 }  // namespace
 
-AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
+AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* parent)
+    : QDialog(parent), s_(s) {
     setWindowTitle("Aggiornamento archivio:");
     setModal(true);
     setMinimumSize(twipsToPixels(13900), twipsToPixels(8000));
@@ -45,9 +46,12 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     ui_.setupUi(this);
     ui_.avviso->setText(q(g_.errore));
     ui_.avviso->setVisible(!g_.errore.empty());
-    connect(ui_.bottoni[F::Elimina], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::elimina);
-    connect(ui_.bottoni[F::Aggiungi], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::aggiungi);
-    connect(ui_.bottoni[F::Annulla], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::annulla);
+    connect(ui_.bottoni[F::Elimina], &QPushButton::clicked, this,
+            &AggiornamentoArchivioWindow::elimina);
+    connect(ui_.bottoni[F::Aggiungi], &QPushButton::clicked, this,
+            &AggiornamentoArchivioWindow::aggiungi);
+    connect(ui_.bottoni[F::Annulla], &QPushButton::clicked, this,
+            &AggiornamentoArchivioWindow::annulla);
     connect(ui_.bottoni[F::Ok], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::ok);
 
     riempiGriglia();
@@ -76,7 +80,8 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     // Open at the latest draw, on the numbers.
     if (g_.RigheArchivio > 0) {
         ui_.grid->setCurrentCell(g_.RigheArchivio, 1);
-        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1), QAbstractItemView::PositionAtTop);
+        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1),
+                               QAbstractItemView::PositionAtTop);
     } else {
         scegliColonna(1);
     }
@@ -111,7 +116,8 @@ void AggiornamentoArchivioWindow::riempiGriglia() {
             }
         }
         ui_.grid->setColumnWidth(c, w);
-        ui_.grid->setColumnAlignment(c, c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        ui_.grid->setColumnAlignment(c,
+                                     c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     }
     for (int r = 1; r <= g_.RigheArchivio; ++r) scriviRiga(r);
     intestazioniFisse(ui_.grid);
@@ -174,7 +180,8 @@ void AggiornamentoArchivioWindow::aggiungi() {
     in.giorno = ui_.caselle[F::Giorno]->text().toStdString();
     in.mese = ui_.caselle[F::Mese]->text().toStdString();
     in.anno = ui_.caselle[F::Anno]->text().toStdString();
-    for (int i = 0; i < 6; ++i) in.numeri[i] = ui_.caselle[F::PrimoNumero + i]->text().toStdString();
+    for (int i = 0; i < 6; ++i)
+        in.numeri[i] = ui_.caselle[F::PrimoNumero + i]->text().toStdString();
     in.jolly = ui_.caselle[F::Jolly]->text().toStdString();
     in.superstar = ui_.caselle[F::SuperStar]->text().toStdString();
     in.montepremi = ui_.caselle[F::Montepremi]->text().toStdString();
@@ -187,8 +194,9 @@ void AggiornamentoArchivioWindow::aggiungi() {
         return;
     }
     if (!c.ripetuta.empty() &&
-        Avviso(this, StileAvviso::SiNoPredefinitoNo, "Estrazione ripetuta:", {}, "Gli stessi sei numeri sono usciti",
-               "nell'estrazione del " + q(c.ripetuta) + ".", "Aggiungere comunque?") != Bottone::Si)
+        Avviso(this, StileAvviso::SiNoPredefinitoNo, "Estrazione ripetuta:", {},
+               "Gli stessi sei numeri sono usciti", "nell'estrazione del " + q(c.ripetuta) + ".",
+               "Aggiungere comunque?") != Bottone::Si)
         return;
     if (!aggiungiEstrazione(g_, c)) return;
     const int riga = g_.RigheArchivio;
@@ -216,15 +224,16 @@ void AggiornamentoArchivioWindow::elimina() {
     modificato_ = true;
     if (g_.RigheArchivio > 0) {
         ui_.grid->setCurrentCell(g_.RigheArchivio, 1);
-        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1), QAbstractItemView::PositionAtTop);
+        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1),
+                               QAbstractItemView::PositionAtTop);
     }
     aggiornaStatistiche();
 }
 
 bool AggiornamentoArchivioWindow::puoChiudere() {
     if (!modificato_ || chiusuraDecisa_) return true;
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Colonne vincenti:", {}, "Salvare le modifiche",
-                         "alle colonne vincenti?");
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Colonne vincenti:", {},
+                                    "Salvare le modifiche", "alle colonne vincenti?");
     if (r == Bottone::No) {
         chiusuraDecisa_ = true;  // the changes are dropped
         return true;
@@ -253,7 +262,8 @@ void AggiornamentoArchivioWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void AggiornamentoArchivioWindow::esportaPerInternet() {
-    if (Avviso(this, StileAvviso::SiNoPericolo, QString::fromUtf8("Salvataggiò colonne vincenti per Internet:"), {},
+    if (Avviso(this, StileAvviso::SiNoPericolo,
+               QString::fromUtf8("Salvataggiò colonne vincenti per Internet:"), {},
                "Salvare le colonne vincenti", "per poterle inserire in internet.") != Bottone::Si)
         return;
     const std::string versione = std::to_string(KLB_VERSION_MAJOR) +

@@ -24,9 +24,8 @@ void AggiornamentoArchivioWindowForm::setupUi(QWidget* window) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     stats = new ArchiveStatsPanel(window);
-    stats->setFixedWidth(
-        qMax(twipsToPixels(4280),
-             fm.horizontalAdvance("Val.UscitiFrequenzaRitardoRit.MaxCiclo") + 130));
+    stats->setFixedWidth(qMax(
+        twipsToPixels(4280), fm.horizontalAdvance("Val.UscitiFrequenzaRitardoRit.MaxCiclo") + 130));
     histo = new HistogramWidget(window);
 
     avviso = new QLabel(window);

@@ -27,7 +27,8 @@ void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
     std::string err;
     if (!backupArchivio(s.dati, cartella.toStdString(), &err)) {
-        Avviso(parent, StileAvviso::Ok, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
+        Avviso(parent, StileAvviso::Ok, "Copia Fallita", {},
+               "Copia Non effettuata:", "Riprova:", q(err));
         return;
     }
     Avviso(parent, StileAvviso::Ok, "Copia:", {},
@@ -39,8 +40,7 @@ void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
     switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err)) {
         case EsitoRipristino::Ripristinato:
             Avviso(parent, StileAvviso::Ok, "Ripristico:", {},
-                   "Ripristino effettuato con successo:", q(fileArchivio(s.dati).string()),
-                   q(err));
+                   "Ripristino effettuato con successo:", q(fileArchivio(s.dati).string()), q(err));
             segnalaErroreScansione(parent, s);
             break;
         case EsitoRipristino::FileVuoto:
@@ -49,7 +49,8 @@ void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
             Avviso(parent, StileAvviso::Ok, "Errore:", {}, "Ripristino non effettuato:", q(err));
             break;
         case EsitoRipristino::ErroreCopia:
-            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {}, "Copia Non effettuata:", "Riprova:", q(err));
+            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {},
+                   "Copia Non effettuata:", "Riprova:", q(err));
             break;
     }
 }

@@ -29,7 +29,8 @@ void installaFinestreArchivio(MainFrame& w) {
         // bring the delays up to date.
         s.archivio.NumColVincenti = contaEstrazioni(s.dati);
         if (!aggiornaSelezione(s.dati, s.archivio) && !s.archivio.erroreScansione.empty())
-            Avviso(&w, StileAvviso::Ok, "Errore:", {}, QString::fromStdString(s.archivio.erroreScansione));
+            Avviso(&w, StileAvviso::Ok, "Errore:", {},
+                   QString::fromStdString(s.archivio.erroreScansione));
     };
     // The menu item (F9) and the toolbar's "Archivio" open the same editor.
     w.collega(cmd::ArchivioAggiornamento, editorArchivio);

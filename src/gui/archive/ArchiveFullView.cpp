@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_full_view.h"
-#include "core/session/session.h"
 #include "core/base/twips.h"
+#include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Palette.h"

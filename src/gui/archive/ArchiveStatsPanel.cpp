@@ -11,8 +11,7 @@
 
 namespace klb::gui {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void intestazioniFisse(GridWidget* g) {
     QStringList etichette;

@@ -60,23 +60,25 @@ ArchivioPersonaleWindow::ArchivioPersonaleWindow(Sessione& s, QWidget* parent)
         if (r >= 1) cambiaRiga(r);
     });
     // Dragging with the left button chooses cells, with the right one clears them.
-    connect(ui_.condizioni, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
-        if (r < 0 || c < 0) return;
-        const bool on = b & Qt::LeftButton;
-        if (!on && !(b & Qt::RightButton)) return;
-        if (scelte_[r][c] == on) return;
-        scelte_[r][c] = on;
-        ui_.condizioni->setCellBackground(r, c, on ? kCiano : QColor());
-        trascinato_ = true;
-    });
-    connect(ui_.condizioni, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
-        if (!trascinato_ && b == Qt::LeftButton && r >= 0 && c >= 0) {
-            cambiaCondizione(r, c);
-            return;
-        }
-        trascinato_ = false;
-        applicaCondizioniScelte();
-    });
+    connect(ui_.condizioni, &GridWidget::cellHovered, this,
+            [this](int r, int c, Qt::MouseButtons b) {
+                if (r < 0 || c < 0) return;
+                const bool on = b & Qt::LeftButton;
+                if (!on && !(b & Qt::RightButton)) return;
+                if (scelte_[r][c] == on) return;
+                scelte_[r][c] = on;
+                ui_.condizioni->setCellBackground(r, c, on ? kCiano : QColor());
+                trascinato_ = true;
+            });
+    connect(ui_.condizioni, &GridWidget::cellReleased, this,
+            [this](int r, int c, Qt::MouseButton b) {
+                if (!trascinato_ && b == Qt::LeftButton && r >= 0 && c >= 0) {
+                    cambiaCondizione(r, c);
+                    return;
+                }
+                trascinato_ = false;
+                applicaCondizioniScelte();
+            });
 
     ripristinaPosizione(this, s_.impostazioni, kPosizionePersonale);
     elencaArchivi();
@@ -169,7 +171,8 @@ void ArchivioPersonaleWindow::salva() {
     if (nome.empty()) return;
     if (riservato(nome)) {
         // The archive of draws and the working selection are never overwritten here.
-        avviso(StileAvviso::Ok, "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
+        avviso(StileAvviso::Ok,
+               "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
                "Cambiare nome a questo sistema.. grazie!!");
         return;
     }
@@ -179,8 +182,8 @@ void ArchivioPersonaleWindow::salva() {
     }
     if (archivioPersonaleEsiste(s_.dati, nome)) {
         const QString file = q(nome) + ".cna";
-        if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Nome sistema = " + file, "File già esistente = " + file,
-                   "Sostituire il file?") != Bottone::Si)
+        if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Nome sistema = " + file,
+                   "File già esistente = " + file, "Sostituire il file?") != Bottone::Si)
             return;
     }
     std::string err;
@@ -195,15 +198,18 @@ void ArchivioPersonaleWindow::salva() {
 
 void ArchivioPersonaleWindow::elimina() {
     if (riservato(nome_)) {
-        avviso(StileAvviso::Ok, "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
+        avviso(StileAvviso::Ok,
+               "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
         return;
     }
     const QString file = q(nome_) + ".cna";
-    if (avviso(StileAvviso::SiAnnullaNonVisualizzare, "Conferma eliminazione. Nome Archivio = " + file,
+    if (avviso(StileAvviso::SiAnnullaNonVisualizzare,
+               "Conferma eliminazione. Nome Archivio = " + file,
                "Eliminare L'archivio col nome.. = " + file, {}) != Bottone::Si)
         return;
     std::string err;
-    if (!eliminaArchivioPersonale(s_.dati, nome_, &err)) avviso(StileAvviso::Ok, "Errore:", q(err), {});
+    if (!eliminaArchivioPersonale(s_.dati, nome_, &err))
+        avviso(StileAvviso::Ok, "Errore:", q(err), {});
     elencaArchivi();
     if (nome_.empty()) nome_ = "archivio";
     caricaArchivio(nome_);

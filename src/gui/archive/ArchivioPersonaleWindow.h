@@ -40,7 +40,8 @@ public:
     // Name dialog and message box, replaceable in tests. `chiediNome` gets
     // the proposed name and returns the chosen one ("" when cancelled).
     std::function<QString(const QString&)> chiediNome;
-    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&)>
+        avviso;
 
     const std::string& nomeArchivio() const { return nome_; }
     const std::vector<bool>& selezionate() const { return selezionate_; }

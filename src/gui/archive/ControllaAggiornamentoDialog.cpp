@@ -24,7 +24,8 @@ QString pagina(const std::string& sito) {
 }
 }  // namespace
 
-ControllaAggiornamentoDialog::ControllaAggiornamentoDialog(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
+ControllaAggiornamentoDialog::ControllaAggiornamentoDialog(MainFrame& w, QWidget* parent)
+    : QDialog(parent), w_(w) {
     setObjectName("CollegamentoAgg");
     setWindowTitle("Controlla aggiornamento Programma");
     http_ = new HttpFetch(this);
@@ -42,8 +43,10 @@ ControllaAggiornamentoDialog::ControllaAggiornamentoDialog(MainFrame& w, QWidget
     lay->addWidget(label1_);
     lay->addWidget(chiudi, 0, Qt::AlignRight);
     resize(520, 260);
-    connect(label3_, &QLabel::linkActivated, this, [](const QString& l) { QDesktopServices::openUrl(QUrl(l)); });
-    connect(label1_, &QLabel::linkActivated, this, [](const QString& l) { QDesktopServices::openUrl(QUrl(l)); });
+    connect(label3_, &QLabel::linkActivated, this,
+            [](const QString& l) { QDesktopServices::openUrl(QUrl(l)); });
+    connect(label1_, &QLabel::linkActivated, this,
+            [](const QString& l) { QDesktopServices::openUrl(QUrl(l)); });
     ripristinaPosizione(this, w.sessione().impostazioni, 75);
 }
 
@@ -56,16 +59,18 @@ void ControllaAggiornamentoDialog::controlla() {
         return;
     }
     label2_->setText("Controllo per nuovo aggiornamento del Programma Estralia in corso...");
-    const QUrl url(QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
+    const QUrl url(
+        QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
     http_->scarica(url, [this](const EsitoFetch& r) {
         QString scaricata;
         if (r.ok) {
             salvaVersioneScaricata(w_.sessione().dati, r.dati.toStdString());
             scaricata = QString::fromStdString(primoElementoVersione(r.dati.toStdString()));
         } else {
-            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
-                   "sono aggiornamenti disponibili:",
-                   QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " + r.errore);
+            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {},
+                   "Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:",
+                   QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " +
+                       r.errore);
         }
         mostra(scaricata);
     });
@@ -75,15 +80,19 @@ void ControllaAggiornamentoDialog::mostra(const QString& scaricata) {
     const std::string sito = leggiIndirizziSito(w_.sessione().dati).sito;
     const QString v = QString::fromStdString(
         versioneUnita(KLB_VERSION_MAJOR, KLB_VERSION_MINOR, KLB_VERSION_PATCH));
-    aggiornamento_ = confrontaVersione(scaricata.toStdString(), KLB_VERSION_MAJOR, KLB_VERSION_MINOR,
-                                       KLB_VERSION_PATCH) == EsitoVersione::Nuova;
-    const QString link = [](const QString& u) { return "<a href=\"" + u + "\">" + u + "</a>"; }(pagina(sito));
+    aggiornamento_ =
+        confrontaVersione(scaricata.toStdString(), KLB_VERSION_MAJOR, KLB_VERSION_MINOR,
+                          KLB_VERSION_PATCH) == EsitoVersione::Nuova;
+    const QString link = [](const QString& u) {
+        return "<a href=\"" + u + "\">" + u + "</a>";
+    }(pagina(sito));
     if (aggiornamento_) {
-        label2_->setText(QString::fromUtf8(
-                             "Aggiornamento Programma..  Disponibile..! \n\nNuovo Aggiornamento del programma\n"
-                             "Questa Versione N\xC2\xB0= ") +
-                         v + QString::fromUtf8("\nNuova Versione  N\xC2\xB0=  ") + scaricata +
-                         "\nScaricarla dal sito: " + QString::fromStdString(sito) + "\n");
+        label2_->setText(
+            QString::fromUtf8(
+                "Aggiornamento Programma..  Disponibile..! \n\nNuovo Aggiornamento del programma\n"
+                "Questa Versione N\xC2\xB0= ") +
+            v + QString::fromUtf8("\nNuova Versione  N\xC2\xB0=  ") + scaricata +
+            "\nScaricarla dal sito: " + QString::fromStdString(sito) + "\n");
         label3_->setText("Per scaricare l'aggiornamento del programma andare sul sito:   " + link);
         label1_->hide();
     } else {

@@ -30,8 +30,8 @@ QString indirizzoSito(MainFrame& w, QWidget* parent) {
     bool ok = false;
     const QString text = QInputDialog::getText(
         parent, "Indirizzo del sito:",
-        "Indirizzo del sito degli aggiornamenti (http://... oppure https://...):", QLineEdit::Normal,
-        QString::fromStdString(s.sito), &ok);
+        "Indirizzo del sito degli aggiornamenti (http://... oppure https://...):",
+        QLineEdit::Normal, QString::fromStdString(s.sito), &ok);
     if (!ok) return {};
     if (indirizzoCompleto(text.toStdString(), "").empty()) {
         Avviso(parent, StileAvviso::Ok, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
@@ -101,7 +101,9 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
 }
 
 QString DownloadDialog::stato() const { return label2_->text(); }
-QString DownloadDialog::nota() const { return nota_->isVisible() ? nota_->toPlainText() : QString(); }
+QString DownloadDialog::nota() const {
+    return nota_->isVisible() ? nota_->toPlainText() : QString();
+}
 
 void DownloadDialog::scarica() {
     if (inCorso_ || !pronto_) return;
@@ -113,7 +115,8 @@ void DownloadDialog::scarica() {
     check_->setEnabled(false);
     scarica_->setEnabled(false);
     label2_->setText("Controllo per nuovo aggiornamento del Programma Estralia in corso...");
-    const QUrl url(QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
+    const QUrl url(
+        QString::fromStdString(indirizzoCompleto(sito.toStdString(), kPercorsoVersione)));
     http_->scarica(url, [this](const EsitoFetch& r) {
         if (r.ok) {
             salvaVersioneScaricata(w_.sessione().dati, r.dati.toStdString());
@@ -123,9 +126,10 @@ void DownloadDialog::scarica() {
                 nota_->show();
             }
         } else {
-            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {}, "Non e stato possibile controllare se ci",
-                   "sono aggiornamenti disponibili:",
-                   QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " + r.errore);
+            Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {},
+                   "Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:",
+                   QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " +
+                       r.errore);
         }
         scaricaCoda();
     });
@@ -138,10 +142,10 @@ void DownloadDialog::scaricaCoda() {
     http_->scarica(url, [this](const EsitoFetch& r) {
         if (!r.ok) {
             esito_.motivo = r.errore.toStdString();
-            Avviso(this, StileAvviso::Ok, "Aggiornamento archivio fallito.", {}, "Non e stato possibile effettuare",
-                   "l'aggiornamento dell'archivio",
-                   QString::fromUtf8("(Colonne vincenti), Errore N\xC2\xB0= ") + QString::number(r.codice) +
-                       "  " + r.errore);
+            Avviso(this, StileAvviso::Ok, "Aggiornamento archivio fallito.", {},
+                   "Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
+                   QString::fromUtf8("(Colonne vincenti), Errore N\xC2\xB0= ") +
+                       QString::number(r.codice) + "  " + r.errore);
             fine();
             return;
         }
@@ -149,10 +153,12 @@ void DownloadDialog::scaricaCoda() {
         esito_ = unisciCoda(archivio_, r.dati.toStdString());
         switch (esito_.stato) {
             case EsitoUnione::Stato::NessunaNovita:
-                Avviso(this, StileAvviso::Ok, "Aggiornamento non disponibile.", {}, {}, "Aggiornamento non disponibile.");
+                Avviso(this, StileAvviso::Ok, "Aggiornamento non disponibile.", {}, {},
+                       "Aggiornamento non disponibile.");
                 break;
             case EsitoUnione::Stato::NonUnito:
-                Avviso(this, StileAvviso::Ok, "Archivio non aggiornato:", {}, "Le estrazioni scaricate non sono state unite:",
+                Avviso(this, StileAvviso::Ok, "Archivio non aggiornato:", {},
+                       "Le estrazioni scaricate non sono state unite:",
                        QString::fromStdString(esito_.motivo), "L'archivio resta com'era.");
                 break;
             case EsitoUnione::Stato::Unito:
@@ -165,9 +171,10 @@ void DownloadDialog::scaricaCoda() {
 void DownloadDialog::fine() {
     inCorso_ = false;
     if (esito_.stato == EsitoUnione::Stato::Unito)
-        label2_->setText("Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).\n"
-                         "Archivio scaricato regolarmente. Nuove estrazioni: " +
-                         QString::number(esito_.nuoveEstrazioni));
+        label2_->setText(
+            "Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).\n"
+            "Archivio scaricato regolarmente. Nuove estrazioni: " +
+            QString::number(esito_.nuoveEstrazioni));
     else
         label2_->setText(esito_.motivo.empty()
                              ? QString("Archivio non scaricato.")
@@ -185,8 +192,8 @@ bool DownloadDialog::chiudi() {
     if (esito_.stato == EsitoUnione::Stato::Unito) {
         std::string errore;
         if (!installaArchivio(s.dati, esito_.righe, &errore)) {
-            Avviso(this, StileAvviso::Ok, "Archivio:", {}, "L'archivio non e stato sostituito:",
-                   QString::fromStdString(errore));
+            Avviso(this, StileAvviso::Ok, "Archivio:", {},
+                   "L'archivio non e stato sostituito:", QString::fromStdString(errore));
             return true;
         }
         aggiornaSelezione(s.dati, s.archivio);
@@ -199,8 +206,10 @@ bool DownloadDialog::chiudi() {
 }
 
 void DownloadDialog::closeEvent(QCloseEvent* e) {
-    if (chiudi()) e->accept();
-    else e->ignore();
+    if (chiudi())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void DownloadDialog::reject() {

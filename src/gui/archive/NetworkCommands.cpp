@@ -6,8 +6,8 @@
 #include "core/archive/working_selection.h"
 #include "core/base/version_check.h"
 #include "core/session/session.h"
-#include "gui/archive/DownloadDialog.h"
 #include "gui/archive/ControllaAggiornamentoDialog.h"
+#include "gui/archive/DownloadDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
 
@@ -23,7 +23,8 @@ void installaComandiRete(MainFrame& w) {
     w.collega(cmd::BarCollegamen, download);
     w.collega(cmd::HelpControllaAggiornamento, [&w] {
         ControllaAggiornamentoDialog d(w, &w);
-        QMetaObject::invokeMethod(&d, &ControllaAggiornamentoDialog::controlla, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&d, &ControllaAggiornamentoDialog::controlla,
+                                  Qt::QueuedConnection);
         d.exec();
     });
     w.collega(cmd::HelpHomePage, [&w] {

@@ -88,7 +88,8 @@ void RicercaWindow::costruisci() {
     for (auto* c : ui_.concorsi) hook(c);
     for (auto* c : ui_.giorni) hook(c);
     connect(ui_.tutto[F::Seleziona], &QPushButton::clicked, this, [this] { selezionaTutto(true); });
-    connect(ui_.tutto[F::Deseleziona], &QPushButton::clicked, this, [this] { selezionaTutto(false); });
+    connect(ui_.tutto[F::Deseleziona], &QPushButton::clicked, this,
+            [this] { selezionaTutto(false); });
     connect(ui_.optTutti, &QRadioButton::toggled, this, [this] { abilitaFiltri(); });
     connect(ui_.apri, &QPushButton::clicked, this, [this] { apriArchivioScelto(); });
     connect(ui_.crea, &QPushButton::clicked, this, [this] { creaArchivioPersonale(); });
@@ -187,7 +188,8 @@ void RicercaWindow::testoModificato(int i) {
 
 void RicercaWindow::lasciato(int i) {
     // The box the user just left wins; the other one follows.
-    if (ui_.barra[RicercaWindowForm::A]->value() >= ui_.barra[RicercaWindowForm::Da]->value()) return;
+    if (ui_.barra[RicercaWindowForm::A]->value() >= ui_.barra[RicercaWindowForm::Da]->value())
+        return;
     if (i == 0)
         ui_.barra[RicercaWindowForm::A]->setValue(ui_.barra[RicercaWindowForm::Da]->value());
     else
@@ -235,7 +237,8 @@ void RicercaWindow::apriArchivioScelto() {
     }
     confermato_ = true;
     aggiornaSelezione(s_.dati, s_.archivio);
-    avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.", "da questo momento il programma usera ",
+    avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.",
+           "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
     if (!s_.archivio.erroreScansione.empty())
         avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});

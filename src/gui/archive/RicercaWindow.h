@@ -45,7 +45,9 @@ public:
     void selezionaTutto(bool on);
 
     // Message box and personal-archive window, replaceable in tests.
-    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&, const QString&)> avviso;
+    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&,
+                                 const QString&)>
+        avviso;
     std::function<void()> apriFinestraPersonale;
 
     // Controls read by tests.

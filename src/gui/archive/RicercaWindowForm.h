@@ -18,9 +18,9 @@ class QWidget;
 namespace klb::gui {
 
 struct RicercaWindowForm {
-    enum Estremo { Da = 0, A = 1 };                       // testo, barra, dataLab, concorsoLab
+    enum Estremo { Da = 0, A = 1 };  // testo, barra, dataLab, concorsoLab
     enum Filtro { Mesi = 0, ConcorsiMensili = 1, Giorni = 2 };  // frameFiltri
-    enum Tutto { Seleziona = 0, Deseleziona = 1 };        // tutto
+    enum Tutto { Seleziona = 0, Deseleziona = 1 };              // tutto
 
     std::array<QCheckBox*, 13> mesi{};      // 1..12
     std::array<QCheckBox*, 15> concorsi{};  // 1..14

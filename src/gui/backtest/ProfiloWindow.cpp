@@ -1,7 +1,5 @@
 #include "gui/backtest/ProfiloWindow.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/archive_file.h"
 #include "core/session/session.h"
@@ -61,7 +60,8 @@ void GestioneCondizDialog::apri() {
 void GestioneCondizDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (!nome.isEmpty() &&
-        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {},
+               "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     if (nome.isEmpty()) return;
@@ -110,16 +110,20 @@ ProfiloWindow::ProfiloWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w
             });
     connect(ui_.msFrequenza, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { inserisciCondizioni(); });
-    connect(ui_.msFrequenza, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton b) {
-        if (r >= 0 && b == Qt::RightButton) inserisciCondizioni();
-    });
+    connect(ui_.msFrequenza, &GridWidget::cellReleased, this,
+            [this](int r, int, Qt::MouseButton b) {
+                if (r >= 0 && b == Qt::RightButton) inserisciCondizioni();
+            });
 
-    connect(ui_.msfSeleziona, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 1 && pc >= 1) ui_.msfSeleziona->setCellBackground(pr, pc, QColor());
-        if (r >= 1 && c >= 1) ui_.msfSeleziona->setCellBackground(r, c, kGialloPallido);
-    });
-    connect(ui_.msfSeleziona, &QTableWidget::cellDoubleClicked, this, [this](int, int) { apriScelta(); });
-    connect(ui_.msfSeleziona->verticalScrollBar(), &QScrollBar::valueChanged, ui_.list3, &QWidget::hide);
+    connect(ui_.msfSeleziona, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int pr, int pc) {
+                if (pr >= 1 && pc >= 1) ui_.msfSeleziona->setCellBackground(pr, pc, QColor());
+                if (r >= 1 && c >= 1) ui_.msfSeleziona->setCellBackground(r, c, kGialloPallido);
+            });
+    connect(ui_.msfSeleziona, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { apriScelta(); });
+    connect(ui_.msfSeleziona->verticalScrollBar(), &QScrollBar::valueChanged, ui_.list3,
+            &QWidget::hide);
     connect(ui_.list3, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         applicaScelta(ui_.msfSeleziona->currentRow(), it ? it->text() : QString());
         ui_.list3->hide();
@@ -148,13 +152,16 @@ void ProfiloWindow::caricaScheda() {
     flag_ = leggiScheda(w_.sessione().dati, nomeScheda_);
     for (int k = 1; k <= kProprietaProfilo; ++k) {
         // The names are read whole: the columns of names take the longest.
-        larghezzaNomi_ = std::max(larghezzaNomi_,
-                                  ui_.msfSeleziona->fontMetrics().horizontalAdvance(q(nomeProprieta(k))) + 12);
+        larghezzaNomi_ =
+            std::max(larghezzaNomi_,
+                     ui_.msfSeleziona->fontMetrics().horizontalAdvance(q(nomeProprieta(k))) + 12);
         ui_.msfSeleziona->setText(k, 0, q(nomeProprieta(k)));
-        ui_.msfSeleziona->setText(k, 1, flag_[static_cast<std::size_t>(k)] == 0 ? "Attiva" : "Disattiva");
+        ui_.msfSeleziona->setText(k, 1,
+                                  flag_[static_cast<std::size_t>(k)] == 0 ? "Attiva" : "Disattiva");
     }
     ui_.msfSeleziona->setColumnWidth(0, std::max(ui_.msfSeleziona->columnWidth(0), larghezzaNomi_));
-    ui_.msfSeleziona->setMinimumWidth(ui_.msfSeleziona->columnWidth(0) + ui_.msfSeleziona->columnWidth(1) + 24);
+    ui_.msfSeleziona->setMinimumWidth(ui_.msfSeleziona->columnWidth(0) +
+                                      ui_.msfSeleziona->columnWidth(1) + 24);
 }
 
 void ProfiloWindow::attivo(bool on) {
@@ -183,8 +190,10 @@ bool ProfiloWindow::esegui() {
             // The property codes read nothing but the column.
             *esito = profiloSuSelezione(dati, N, spente, ContestoValori{}, sink, st);
         });
-    if (avviato) progresso_->interrompi()->setEnabled(true);
-    else attivo(true);
+    if (avviato)
+        progresso_->interrompi()->setEnabled(true);
+    else
+        attivo(true);
     return avviato;
 }
 
@@ -199,10 +208,10 @@ void ProfiloWindow::mostra(bool interrotto) {
     esito_.reset();
     if (!r.riuscito) {
         // The previous profile stays on screen; the note says why.
-        ui_.stato->setText(interrotto || r.interrotto
-                            ? QString("Calcolo interrotto.")
-                            : q(r.errore.empty() ? std::string("Errore durante il calcolo.")
-                                                 : r.errore));
+        ui_.stato->setText(
+            interrotto || r.interrotto
+                ? QString("Calcolo interrotto.")
+                : q(r.errore.empty() ? std::string("Errore durante il calcolo.") : r.errore));
         emit calcolato();
         return;
     }
@@ -220,14 +229,16 @@ void ProfiloWindow::mostra(bool interrotto) {
     ui_.msFrequenza->setRowHeightTwips(0, 500);
     ui_.msFrequenza->setText(0, 0, "Colonne dell'archivio con valore uguale ->");
     for (int i = 0; i < righe; ++i)
-        ui_.msFrequenza->setText(i + 1, 0, q(nomeProprieta(r.proprieta[static_cast<std::size_t>(i)])));
+        ui_.msFrequenza->setText(i + 1, 0,
+                                 q(nomeProprieta(r.proprieta[static_cast<std::size_t>(i)])));
     for (int p = 0; p < colonne; ++p) {
         const Profilo& x = r.profili[static_cast<std::size_t>(p)];
         ui_.msFrequenza->setColumnWidthTwips(p + 1, 500);
         ui_.msFrequenza->setColumnAlignment(p + 1, Qt::AlignCenter);
         ui_.msFrequenza->setText(0, p + 1, QString::number(x.estrazioni));
         for (int i = 0; i < righe && i < static_cast<int>(x.valori.size()); ++i)
-            ui_.msFrequenza->setText(i + 1, p + 1, QString::number(x.valori[static_cast<std::size_t>(i)]));
+            ui_.msFrequenza->setText(i + 1, p + 1,
+                                     QString::number(x.valori[static_cast<std::size_t>(i)]));
     }
     colorando_ = false;
     if (righe >= 1 && colonne >= 1) ui_.msFrequenza->setCurrentCell(1, 1);
@@ -244,18 +255,20 @@ void ProfiloWindow::ricerca() {
 
 void ProfiloWindow::coloraColonna(int c, const QColor& colore) {
     colorando_ = true;
-    for (int r = 1; r < ui_.msFrequenza->rowCount(); ++r) ui_.msFrequenza->setCellBackground(r, c, colore);
+    for (int r = 1; r < ui_.msFrequenza->rowCount(); ++r)
+        ui_.msFrequenza->setCellBackground(r, c, colore);
     colorando_ = false;
 }
 
 void ProfiloWindow::inserisciCondizioni() {
     const int c = ui_.msFrequenza->currentColumn();
-    if (runner_->inCorso() || ui_.msFrequenza->rowCount() < 2 || ui_.msFrequenza->text(1, 1).isEmpty() ||
-        c < 1 || c > static_cast<int>(ultimo_.profili.size()))
+    if (runner_->inCorso() || ui_.msFrequenza->rowCount() < 2 ||
+        ui_.msFrequenza->text(1, 1).isEmpty() || c < 1 ||
+        c > static_cast<int>(ultimo_.profili.size()))
         return;
     coloraColonna(c, kVerdino);
-    if (Avviso(this, StileAvviso::SiNoPericolo, "Inserimento Condizioni:", {}, "Inserire le condizioni della",
-               "colonna evidenziata.") != Bottone::Si) {
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Inserimento Condizioni:", {},
+               "Inserire le condizioni della", "colonna evidenziata.") != Bottone::Si) {
         coloraColonna(c, QColor());
         return;
     }
@@ -309,7 +322,8 @@ bool ProfiloWindow::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (k == Qt::Key_Delete) {  // empties the cell; the switch stays
-            ui_.msfSeleziona->setText(ui_.msfSeleziona->currentRow(), ui_.msfSeleziona->currentColumn(), {});
+            ui_.msfSeleziona->setText(ui_.msfSeleziona->currentRow(),
+                                      ui_.msfSeleziona->currentColumn(), {});
             return true;
         }
     } else if (o == ui_.list3 && e->type() == QEvent::KeyPress) {
@@ -338,7 +352,8 @@ bool ProfiloWindow::salva() {
     std::string errore;
     if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore)) {
         // The sheet stays marked as changed: nothing is taken as saved.
-        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_),
+               q(errore));
         return false;
     }
     modificata_ = 0;
@@ -347,7 +362,8 @@ bool ProfiloWindow::salva() {
 
 bool ProfiloWindow::chiediSalvaScheda() {
     const QString nome = q(nomeScheda_);
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome);
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {},
+                                    {}, "Salvare il sistema?  " + nome);
     if (r == Bottone::Annulla) return false;
     if (r == Bottone::Si) {
         const int prima = modificata_;
@@ -390,7 +406,8 @@ void ProfiloWindow::salvaColNome() {
     }
     std::string errore;
     if (!salvaScheda(s.dati, nome, flag_, &errore)) {
-        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome), q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome),
+               q(errore));
         return;
     }
     nomeScheda_ = nome;

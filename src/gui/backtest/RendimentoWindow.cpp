@@ -32,8 +32,7 @@ constexpr int kPosizione = 81;  // `ParametriQuadri` 81 and 82
 
 }  // namespace
 
-RendimentoWindow::RendimentoWindow(MainFrame& w, QWidget* parent)
-    : QDialog(parent), w_(w) {
+RendimentoWindow::RendimentoWindow(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("RendimentoCondizione");
     setWindowTitle(
         "Rendimento delle condizioni e del Pronostico inserito Sull'Archivio delle colonne "
@@ -46,18 +45,19 @@ RendimentoWindow::RendimentoWindow(MainFrame& w, QWidget* parent)
     connect(ui_.cancella, &QPushButton::clicked, this, [this] { close(); });
     connect(runner_, &JobRunner::finito, this, &RendimentoWindow::mostra);
 
-    connect(ui_.msflStatistiche1, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
-        if (r < 0) return;
-        if (r == 0 && b == Qt::LeftButton) {
-            ordina(c);
-        } else if (r >= 1 && b == Qt::RightButton) {
-            ui_.msflStatistiche1->setCurrentCell(r, std::min(c, 2));
-            apriRiga(r);
-        } else if (r >= 1) {
-            // The code column is not for the user to select.
-            ui_.msflStatistiche1->setCurrentCell(r, std::min(c, 2));
-        }
-    });
+    connect(ui_.msflStatistiche1, &GridWidget::cellReleased, this,
+            [this](int r, int c, Qt::MouseButton b) {
+                if (r < 0) return;
+                if (r == 0 && b == Qt::LeftButton) {
+                    ordina(c);
+                } else if (r >= 1 && b == Qt::RightButton) {
+                    ui_.msflStatistiche1->setCurrentCell(r, std::min(c, 2));
+                    apriRiga(r);
+                } else if (r >= 1) {
+                    // The code column is not for the user to select.
+                    ui_.msflStatistiche1->setCurrentCell(r, std::min(c, 2));
+                }
+            });
     resize(780, 500);
     ripristinaPosizione(this, w.sessione().impostazioni, kPosizione);
 }
@@ -127,14 +127,15 @@ void RendimentoWindow::mostra(bool interrotto) {
     const auto righe = righeUscite(r);
     for (int k = 0; k <= 6; ++k) {
         const RigaUscite& x = righe[static_cast<std::size_t>(k)];
-        const QString celle[6] = {q(x.valore),   q(x.usciti),     q(x.frequenza),
-                                  q(x.ritardo),  q(x.ritardoMax), q(x.ciclo)};
+        const QString celle[6] = {q(x.valore),  q(x.usciti),     q(x.frequenza),
+                                  q(x.ritardo), q(x.ritardoMax), q(x.ciclo)};
         for (int c = 0; c < 6; ++c) ui_.msflStatistiche->setText(k + 1, c, celle[c]);
         const bool evidente = x.colore != RigaUscite::Colore::Normale;
         ui_.msflStatistiche->setCellForeground(k + 1, 5,
-                                   x.colore == RigaUscite::Colore::Rosso     ? kRosso
-                                   : x.colore == RigaUscite::Colore::Arancio ? kArancio
-                                                                             : QColor());
+                                               x.colore == RigaUscite::Colore::Rosso ? kRosso
+                                               : x.colore == RigaUscite::Colore::Arancio
+                                                   ? kArancio
+                                                   : QColor());
         ui_.msflStatistiche->setCellBold(k + 1, 5, evidente);
     }
     if (rigaDaRipristinare_ >= 1 && rigaDaRipristinare_ < ui_.msflStatistiche1->rowCount()) {
@@ -197,8 +198,8 @@ void RendimentoWindow::apri(MainFrame& w) {
 }
 
 void installaRendimento(MainFrame& w) {
-    for (const char* key : {cmd::CondizioniRendimentoCondizione,
-                            cmd::ElaboraCondizioniRendimentoCondizioni})
+    for (const char* key :
+         {cmd::CondizioniRendimentoCondizione, cmd::ElaboraCondizioniRendimentoCondizioni})
         w.collega(key, [&w] { RendimentoWindow::apri(w); });
     // The archive profile ("Faccio Tutto Io") belongs to the same area.
     installaProfilo(w);

@@ -24,7 +24,8 @@ QLabel* etichetta(const QString& testo, double punti, QWidget* parent) {
 
 void RendimentoWindowForm::setupUi(QWidget* window, QWidget* progresso) {
     auto* lay = new QVBoxLayout(window);
-    lay->addWidget(etichetta("Analisi Condizioni indovinate e sbagliate tramite l'archivio", 15, window));
+    lay->addWidget(
+        etichetta("Analisi Condizioni indovinate e sbagliate tramite l'archivio", 15, window));
     auto* testa = new QHBoxLayout;
     label9 = etichetta("", 9.75, window);
     label9->setObjectName("Label9");

@@ -12,11 +12,11 @@ namespace klb::gui {
 class GridWidget;
 
 struct RendimentoWindowForm {
-    QLabel* label9 = nullptr;                 // the summary
-    GridWidget* msflStatistiche1 = nullptr;   // the conditions
-    GridWidget* msflStatistiche = nullptr;    // the wins by score 0..6
-    QPushButton* com = nullptr;               // "Ricerca..."
-    QPushButton* cancella = nullptr;          // " OK "
+    QLabel* label9 = nullptr;                // the summary
+    GridWidget* msflStatistiche1 = nullptr;  // the conditions
+    GridWidget* msflStatistiche = nullptr;   // the wins by score 0..6
+    QPushButton* com = nullptr;              // "Ricerca..."
+    QPushButton* cancella = nullptr;         // " OK "
 
     void setupUi(QWidget* window, QWidget* progresso);
 };

@@ -69,9 +69,7 @@ DebugColonnaWindow* DebugColonnaWindow::apri(MainFrame& w, bool focus) {
     return d;
 }
 
-int DebugColonnaWindow::segnati() const {
-    return static_cast<int>(numeriSegnati(colonna_).size());
-}
+int DebugColonnaWindow::segnati() const { return static_cast<int>(numeriSegnati(colonna_).size()); }
 
 void DebugColonnaWindow::segnaNumero(int n, int modo) {
     if (n < 1 || n > 90) return;
@@ -90,8 +88,9 @@ void DebugColonnaWindow::pulisci() {
 
 void DebugColonnaWindow::aggiornaValori() {
     for (int n = 1; n <= 90; ++n)
-        ui_.msfSpoglio->setCellBackground((n - 1) / 10, (n - 1) % 10,
-                                   colonna_[static_cast<std::size_t>(n)] == 1 ? kRosso : QColor());
+        ui_.msfSpoglio->setCellBackground(
+            (n - 1) / 10, (n - 1) % 10,
+            colonna_[static_cast<std::size_t>(n)] == 1 ? kRosso : QColor());
     const std::vector<int> v = numeriSegnati(colonna_);
     const bool sei = v.size() == 6;
     ui_.stampa->setEnabled(sei);
@@ -107,20 +106,22 @@ void DebugColonnaWindow::aggiornaValori() {
         valoriCorrenti_ = valoriColonnaDebug(c, ctx);
     }
     for (int r = 1; r <= kRigheValoriDebug; ++r)
-        ui_.msfLink1->setText(r, 1, sei ? QString::number(valoriCorrenti_[static_cast<std::size_t>(r)]) : QString());
+        ui_.msfLink1->setText(
+            r, 1, sei ? QString::number(valoriCorrenti_[static_cast<std::size_t>(r)]) : QString());
 }
 
 bool DebugColonnaWindow::salvaTesto(const QString& scelto) {
     if (segnati() != 6) return false;
     Sessione& s = w_.sessione();
-    const QString file = !scelto.isEmpty() ? scelto
-                                           : scegliFile(this, ModoFile::Salva, "Salva ",
-                                                        q(s.sistema.NomeSistema), {filtroTesto()},
-                                                        cartellaProgramma(s.dati));
+    const QString file = !scelto.isEmpty()
+                             ? scelto
+                             : scegliFile(this, ModoFile::Salva, "Salva ", q(s.sistema.NomeSistema),
+                                          {filtroTesto()}, cartellaProgramma(s.dati));
     if (file.isEmpty()) return false;
     std::string errore;
     if (!writeTextLines(file.toStdString(), lineeEsportaDebug(valoriCorrenti_), &errore)) {
-        Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", file, q(errore));
+        Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", file,
+               q(errore));
         return false;
     }
     return true;
@@ -159,8 +160,8 @@ void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
     salvaPosizione(this, s.impostazioni, kPosizione);
     std::string errore;
     if (!salvaColonnaDebug(s.dati, colonna_, &errore))
-        Avviso(this, StileAvviso::Ok, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
-               q(errore));
+        Avviso(this, StileAvviso::Ok,
+               "Debug della colonna Vincente:", "Impossibile salvare la colonna:", q(errore));
     e->accept();
 }
 

@@ -18,7 +18,8 @@ void DebugColonnaWindowForm::setupUi(QWidget* window) {
     msfSpoglio->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     msfSpoglio->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int c = 0; c < 10; ++c) msfSpoglio->setColumnAlignment(c, Qt::AlignCenter);
-    for (int n = 1; n <= 90; ++n) msfSpoglio->setText((n - 1) / 10, (n - 1) % 10, QString(" %1").arg(n));
+    for (int n = 1; n <= 90; ++n)
+        msfSpoglio->setText((n - 1) / 10, (n - 1) % 10, QString(" %1").arg(n));
     msfSpoglio->setCurrentCell(0, 0);
     msfSpoglio->setMinimumHeight(190);
     lay->addWidget(msfSpoglio);
@@ -48,7 +49,8 @@ void DebugColonnaWindowForm::setupUi(QWidget* window) {
     msfLink1->setColumnAlignment(1, Qt::AlignCenter);
     lay->addWidget(msfLink1, 1);
     for (int r = 1; r <= kRigheValoriDebug; ++r)
-        msfLink1->setText(r, 0, QString::fromStdString(nomiRigheDebug()[static_cast<std::size_t>(r)]));
+        msfLink1->setText(r, 0,
+                          QString::fromStdString(nomiRigheDebug()[static_cast<std::size_t>(r)]));
 }
 
 }  // namespace klb::gui

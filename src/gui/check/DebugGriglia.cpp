@@ -35,11 +35,13 @@ DebugGriglia::DebugGriglia(MainFrame& w, QWidget* parent) : QWidget(parent), w_(
     connect(ui_.soloErrori, &QPushButton::clicked, this, &DebugGriglia::invertiSoloErrori);
     connect(ui_.stampaDebug, &QPushButton::clicked, this, [this] { stampa(false); });
     connect(ui_.stampaDebugErrori, &QPushButton::clicked, this, [this] { stampa(true); });
-    connect(ui_.msflCondizion, &GridWidget::cellReleased, this, [this](int, int, Qt::MouseButton b) {
-        // A left click only moves the cursor; the right button re-runs the
-        // check after the window, the middle one does not.
-        if (b == Qt::RightButton || b == Qt::MiddleButton) apriRigaCorrente(b == Qt::RightButton);
-    });
+    connect(ui_.msflCondizion, &GridWidget::cellReleased, this,
+            [this](int, int, Qt::MouseButton b) {
+                // A left click only moves the cursor; the right button re-runs the
+                // check after the window, the middle one does not.
+                if (b == Qt::RightButton || b == Qt::MiddleButton)
+                    apriRigaCorrente(b == Qt::RightButton);
+            });
 }
 
 void DebugGriglia::impostaEstratti(const std::array<std::int32_t, 91>& estratti) {
@@ -87,7 +89,8 @@ void DebugGriglia::apriRigaCorrente(bool riesegui) {
             riesame();
         else
             aggiorna();
-        ui_.msflCondizion->setCurrentCell(std::min(riga, ui_.msflCondizion->rowCount() - 1), colonna);
+        ui_.msflCondizion->setCurrentCell(std::min(riga, ui_.msflCondizion->rowCount() - 1),
+                                          colonna);
     }
     ui_.msflCondizion->setFocus();
 }

@@ -18,7 +18,8 @@ void DebugGrigliaForm::setupUi(QWidget* window) {
     lay->setContentsMargins(0, 0, 0, 0);
     msflCondizion = new GridWidget(16, 3, window);
     msflCondizion->setObjectName("MSFlCondizion");
-    msflCondizion->setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(kSfondo.name()));
+    msflCondizion->setStyleSheet(
+        QString("QTableWidget { background-color: %1; }").arg(kSfondo.name()));
     msflCondizion->setColumnWidthTwips(0, 2500);
     msflCondizion->setColumnWidthTwips(1, 680);
     msflCondizion->setColumnWidthTwips(2, 300);

@@ -46,9 +46,12 @@ const Stile* trovaStile(StileAvviso stile) {
 
 const char* didascalia(Bottone b) {
     switch (b) {
-        case Annulla: return "Annulla";
-        case Ok: return "OK";
-        default: return "No";
+        case Annulla:
+            return "Annulla";
+        case Ok:
+            return "OK";
+        default:
+            return "No";
     }
 }
 
@@ -142,7 +145,8 @@ void AvvisoDialog::prepara(StileAvviso stile, const QString& titolo,
                            const std::array<QString, 4>& righe) {
     risposta_ = {};
     const Stile* st = trovaStile(stile);
-    setWindowTitle(stile == StileAvviso::OkManomesso ? QStringLiteral("Ridotto manomesso:") : titolo);
+    setWindowTitle(stile == StileAvviso::OkManomesso ? QStringLiteral("Ridotto manomesso:")
+                                                     : titolo);
     int widest = 0;
     for (int i = 0; i < 4; ++i) {
         lines_[i]->setText(righe[i].isEmpty() ? QStringLiteral(" ") : righe[i]);
@@ -188,7 +192,8 @@ void AvvisoDialog::rispondi(int i) {
 
 void AvvisoDialog::reject() {
     // A style without buttons answers no button.
-    if (cancel_ != 0) risposta_ = {significati_[cancel_ - 1], check_->isVisible() && check_->isChecked()};
+    if (cancel_ != 0)
+        risposta_ = {significati_[cancel_ - 1], check_->isVisible() && check_->isChecked()};
     QDialog::reject();
 }
 

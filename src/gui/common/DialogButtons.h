@@ -13,9 +13,9 @@ struct DialogButtons {
 };
 
 inline DialogButtons bottoniOkAnnulla(QWidget* parent, const QString& nomeOk,
-                                         const QString& nomeAnnulla) {
+                                      const QString& nomeAnnulla) {
     DialogButtons b{new QPushButton("OK", parent), new QPushButton("Annulla", parent),
-                       new QHBoxLayout};
+                    new QHBoxLayout};
     b.ok->setObjectName(nomeOk);
     b.ok->setDefault(true);
     b.annulla->setObjectName(nomeAnnulla);

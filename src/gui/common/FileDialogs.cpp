@@ -92,7 +92,8 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
         return {};
     }
     if (!salvaFoto(root, path.toStdString())) {
-        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Impossibile scrivere il file vrel\\foto.txt.");
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {},
+               "Impossibile scrivere il file vrel\\foto.txt.");
         return {};
     }
     return path;
@@ -184,7 +185,8 @@ QPushButton* pulsanteProprietaStampante(QWidget* owner, QComboBox* elenco, std::
         if (nome.isEmpty()) return;
         if (auto scelta = dialogoStampante(owner, nome)) {
             stampante = scelta->stampante.toStdString();
-            if (elenco) elenco->setCurrentIndex(elenco->findText(scelta->stampante, Qt::MatchExactly));
+            if (elenco)
+                elenco->setCurrentIndex(elenco->findText(scelta->stampante, Qt::MatchExactly));
         }
     });
     return b;

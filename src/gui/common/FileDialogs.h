@@ -10,9 +10,9 @@
 // string when the user cancelled.
 #include <QComboBox>
 #include <QList>
-#include <QPushButton>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <optional>

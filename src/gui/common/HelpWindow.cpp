@@ -218,8 +218,10 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     QList<std::pair<QString, QString>> voci;  // title, file
     bool conIndice = false;
     for (const QString& f : d.entryList({"*.html"}, QDir::Files, QDir::Name)) {
-        if (f == "index.html") conIndice = true;
-        else voci.append({titoloPagina(d.filePath(f)), f});
+        if (f == "index.html")
+            conIndice = true;
+        else
+            voci.append({titoloPagina(d.filePath(f)), f});
     }
     std::sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) {
         return QString::localeAwareCompare(a.first, b.first) < 0;

@@ -26,18 +26,20 @@ void HttpFetch::tenta(const QUrl& url, int rimasti, std::function<void(const Esi
                      QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = nam_->get(req);
     auto troppo = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, troppo](qint64 got, qint64 total) {
-        if (got > massimoByte || total > massimoByte) {
-            *troppo = true;
-            reply->abort();
-        }
-    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [this, reply, troppo](qint64 got, qint64 total) {
+                if (got > massimoByte || total > massimoByte) {
+                    *troppo = true;
+                    reply->abort();
+                }
+            });
     connect(reply, &QNetworkReply::finished, this, [this, reply, troppo, url, rimasti, fatto] {
         reply->deleteLater();
         EsitoFetch e;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (*troppo) {
-            e.errore = "Risposta troppo grande (oltre " + QString::number(massimoByte / 1024) + " KB)";
+            e.errore =
+                "Risposta troppo grande (oltre " + QString::number(massimoByte / 1024) + " KB)";
             e.codice = 413;
         } else if (reply->error() == QNetworkReply::OperationCanceledError ||
                    reply->error() == QNetworkReply::TimeoutError) {
@@ -46,15 +48,17 @@ void HttpFetch::tenta(const QUrl& url, int rimasti, std::function<void(const Esi
         } else if (reply->error() != QNetworkReply::NoError) {
             // The HTTP status names an error only when it is one: a 200 reply
             // cut short is a network failure.
-            e.errore = status >= 200 && status < 300 ? "Risposta incompleta: " + reply->errorString()
-                                                     : reply->errorString();
+            e.errore = status >= 200 && status < 300
+                           ? "Risposta incompleta: " + reply->errorString()
+                           : reply->errorString();
             e.codice = status >= 400 ? status : reply->error();
         } else if (status != 0 && status != 200) {
             e.errore = "Risposta del sito: " + QString::number(status);
             e.codice = status;
         } else {
             e.dati = reply->readAll();
-            const qint64 annunciati = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            const qint64 annunciati =
+                reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             if (e.dati.size() > massimoByte) {
                 e.errore = "Risposta troppo grande";
                 e.codice = 413;

@@ -21,7 +21,9 @@ double valore(const std::string& s) {
 }  // namespace
 
 QColor coloreCiclo(int livello) {
-    return livello >= 2 ? QColor(255, 0, 0) : livello == 1 ? QColor(0xFF, 0x80, 0x00) : QColor(Qt::black);
+    return livello >= 2   ? QColor(255, 0, 0)
+           : livello == 1 ? QColor(0xFF, 0x80, 0x00)
+                          : QColor(Qt::black);
 }
 
 void LargeGridModel::setTitoli(const QStringList& t) {
@@ -48,7 +50,8 @@ void LargeGridModel::ordina(int col, bool discendente, bool comeTesto) {
     auto cella = [&](int r) -> const std::string& {
         static const std::string vuota;
         const auto& riga = righe_[static_cast<std::size_t>(r)];
-        return static_cast<std::size_t>(col) < riga.size() ? riga[static_cast<std::size_t>(col)] : vuota;
+        return static_cast<std::size_t>(col) < riga.size() ? riga[static_cast<std::size_t>(col)]
+                                                           : vuota;
     };
     if (comeTesto) {
         auto chiave = [&](int r) { return QString::fromStdString(cella(r)).toLower(); };
@@ -115,7 +118,8 @@ LargeGrid::LargeGrid(QWidget* parent) : QTableView(parent), modello_(new LargeGr
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(false);
     connect(modello_, &QAbstractItemModel::modelReset, this, [this] {
-        for (auto it = larghezze_.cbegin(); it != larghezze_.cend(); ++it) setColumnWidth(it.key(), it.value());
+        for (auto it = larghezze_.cbegin(); it != larghezze_.cend(); ++it)
+            setColumnWidth(it.key(), it.value());
     });
 }
 

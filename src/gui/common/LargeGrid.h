@@ -27,7 +27,9 @@ public:
     // The text of a cell in the order shown.
     QString testo(int riga, int col) const;
 
-    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(ordine_.size()); }
+    int rowCount(const QModelIndex& = {}) const override {
+        return static_cast<int>(ordine_.size());
+    }
     int columnCount(const QModelIndex& = {}) const override { return titoli_.size(); }
     QVariant data(const QModelIndex& i, int role) const override;
     QVariant headerData(int s, Qt::Orientation o, int role) const override;

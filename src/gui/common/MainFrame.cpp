@@ -68,7 +68,8 @@ bool MainFrame::salvareIlFile() {
         return false;
     }
     const QString nome = QString::fromStdString(s_.sistema.NomeSistema) + ".cna";
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare il sistema?  " + nome, {});
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {},
+                                    {}, "Salvare il sistema?  " + nome, {});
     if (r == Bottone::Si) {
         if (salvaSistema && !salvaSistema()) return true;  // a failed save keeps the program open
         s_.sistema.SistemaModificato = 0;

@@ -84,10 +84,12 @@ QStringList caricaFont(fluid_synth_t* synth, const QString& font) {
 QString MidiPlayer::soundFontInstallato() {
     // The largest installed General MIDI font sounds best; default-GM is the
     // one Debian's alternatives chose.
-    static const char* const candidati[] = {
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",       "/usr/share/sounds/sf3/MuseScore_General.sf3",
-        "/usr/share/sounds/sf2/MuseScore_General.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
-        "/usr/share/sounds/sf2/default-GM.sf2",        "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+    static const char* const candidati[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                            "/usr/share/sounds/sf3/MuseScore_General.sf3",
+                                            "/usr/share/sounds/sf2/MuseScore_General.sf2",
+                                            "/usr/share/sounds/sf3/default-GM.sf3",
+                                            "/usr/share/sounds/sf2/default-GM.sf2",
+                                            "/usr/share/sounds/sf2/TimGM6mb.sf2"};
     QString migliore;
     std::uintmax_t dimensione = 0;
     for (const char* c : candidati) {
@@ -170,7 +172,8 @@ QStringList MidiPlayer::suona(const std::filesystem::path& file, const QString& 
     if (!driver_) {
         chiudi();
         prendiErrore();
-        return {"Nessuna uscita audio disponibile:", "impossibile suonare " + virgolette(nome) + "."};
+        return {"Nessuna uscita audio disponibile:",
+                "impossibile suonare " + virgolette(nome) + "."};
     }
     nome_ = nome;
     return {};
@@ -203,8 +206,9 @@ void MidiPlayer::impostaVolume(int volume) {
 
 double MidiPlayer::guadagno() const { return synth_ ? fluid_synth_get_gain(synth_) : guadagno_; }
 
-std::vector<float> MidiPlayer::rendiInMemoria(const std::filesystem::path& file, const QString& nome,
-                                              double secondi, QStringList* errore) {
+std::vector<float> MidiPlayer::rendiInMemoria(const std::filesystem::path& file,
+                                              const QString& nome, double secondi,
+                                              QStringList* errore) {
     installaLog();
     std::vector<float> out;
     QStringList e;
@@ -223,7 +227,8 @@ std::vector<float> MidiPlayer::rendiInMemoria(const std::filesystem::path& file,
         constexpr int kBlocco = 1024;
         std::vector<float> l(kBlocco), r(kBlocco);
         // The player advances as the synthesizer renders: no clock involved.
-        while (out.size() / 2 < massimo && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
+        while (out.size() / 2 < massimo &&
+               fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
             fluid_synth_write_float(synth, kBlocco, l.data(), 0, 1, r.data(), 0, 1);
             for (int i = 0; i < kBlocco; ++i) {
                 out.push_back(l[std::size_t(i)]);

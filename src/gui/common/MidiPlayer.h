@@ -46,9 +46,8 @@ public:
 
     // Renders up to `secondi` of `file` to memory, interleaved stereo, with
     // no audio device at all. Empty with `errore` set on failure.
-    static std::vector<float> rendiInMemoria(const std::filesystem::path& file,
-                                             const QString& nome, double secondi,
-                                             QStringList* errore);
+    static std::vector<float> rendiInMemoria(const std::filesystem::path& file, const QString& nome,
+                                             double secondi, QStringList* errore);
 
 private:
     QStringList preparaSintetizzatore();

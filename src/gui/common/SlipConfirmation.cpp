@@ -20,8 +20,8 @@ int confermaStampaSchedine(QWidget* owner, int tipo, StampantiConferma& p,
             }
         }
         auto q = [](const std::string& t) { return QString::fromStdString(t); };
-        return box.mostra(StileAvviso::SiAnnullaAttenzione, q(m.titolo), q(m.righe[0]), q(m.righe[1]), q(m.righe[2]),
-                          q(m.righe[3])) == Bottone::Si
+        return box.mostra(StileAvviso::SiAnnullaAttenzione, q(m.titolo), q(m.righe[0]),
+                          q(m.righe[1]), q(m.righe[2]), q(m.righe[3])) == Bottone::Si
                    ? 1
                    : 2;
     };

@@ -4,7 +4,6 @@
 // short because every window calls them on almost every line that shows core text.
 
 #include <QString>
-
 #include <string>
 
 #include "gui/common/TextConversion.h"

@@ -5,7 +5,8 @@
 
 namespace klb::gui {
 
-QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent, const QString& tip) {
+QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
+                     const QString& tip) {
     auto* b = new QPushButton(testo, parent);
     b->setObjectName(nome);
     if (!tip.isEmpty()) b->setToolTip(tip);

@@ -13,7 +13,8 @@ class QWidget;
 namespace klb::gui {
 
 // A push button named `nome` (the name tests and settings find it by), with an optional tip.
-QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent, const QString& tip = {});
+QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
+                     const QString& tip = {});
 
 // A label, named when `nome` is given.
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {});

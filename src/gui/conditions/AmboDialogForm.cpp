@@ -22,7 +22,8 @@ LimitsGrid::Schema schemaLimitiRitardo(QStringList titoli, int larghezzaTitoli) 
     LimitsGrid::Schema s;
     s.titoliRighe = std::move(titoli);
     s.intestazioni = {"", "Min.", "Max.", "Min.", "Max.", "Min.", "Max.", "", "Min.", "Max."};
-    s.sfondi = {QColor(), kCelestino, kCelestino, kCelestino, kCelestino, kCelestino, kCelestino, QColor(), kRosso, kRosso};
+    s.sfondi = {QColor(),   kCelestino, kCelestino, kCelestino, kCelestino,
+                kCelestino, kCelestino, QColor(),   kRosso,     kRosso};
     s.larghezze = {larghezzaTitoli, 600, 600, 600, 600, 600, 600, 500, 600, 600};
     s.valoreColonna = {0, 1, 2, 3, 4, 5, 6, 0, 7, 8};
     s.colonnaFissa = 7;

@@ -33,7 +33,7 @@
 namespace klb::gui {
 
 namespace {
-const QColor kRossoChiaro = kRosso;    // palette 12
+const QColor kRossoChiaro = kRosso;  // palette 12
 const QColor kColonnaDistr = kPesca;
 }  // namespace
 
@@ -58,9 +58,7 @@ ConditionDialog::ConditionDialog(MainFrame& w, DescrizioneCondizione d, QWidget*
     });
 }
 
-ConditionDialog::~ConditionDialog() {
-    disconnect(fine_);
-}
+ConditionDialog::~ConditionDialog() { disconnect(fine_); }
 
 TabelleCondizioni& ConditionDialog::tabelle() { return lavoro_ ? *lavoro_ : s_.condizioni; }
 
@@ -77,27 +75,39 @@ int ConditionDialog::rigaCorrente() const {
     return std::clamp(r, 0, std::max(d_.numeroRighe() - 1, 0));
 }
 
-void ConditionDialog::mostraRiga(int riga) { s_.condizioni.IndiceCondizione = riga + d_.primoIndice; }
+void ConditionDialog::mostraRiga(int riga) {
+    s_.condizioni.IndiceCondizione = riga + d_.primoIndice;
+}
 
 void ConditionDialog::primaDelCalcolo() { scriviCopiaDiLavoro(); }
 
 QPushButton* ConditionDialog::bottone(int i) const {
     switch (i) {
-        case Annulla: return ui_.annulla;
-        case OK: return ui_.ok;
-        case Analisi: return ui_.analisi;
-        case Azzera: return ui_.azzera;
-        default: return nullptr;
+        case Annulla:
+            return ui_.annulla;
+        case OK:
+            return ui_.ok;
+        case Analisi:
+            return ui_.analisi;
+        case Azzera:
+            return ui_.azzera;
+        default:
+            return nullptr;
     }
 }
 
 QPushButton* ConditionDialog::comandoStatistiche(int i) const {
     switch (i) {
-        case EsportaXlsx: return ui_.esportaXlsx;
-        case SalvaTesto: return ui_.salvaTesto;
-        case Anteprima: return ui_.anteprima;
-        case RicercaArchivio: return ui_.ricercaArchivio;
-        default: return nullptr;
+        case EsportaXlsx:
+            return ui_.esportaXlsx;
+        case SalvaTesto:
+            return ui_.salvaTesto;
+        case Anteprima:
+            return ui_.anteprima;
+        case RicercaArchivio:
+            return ui_.ricercaArchivio;
+        default:
+            return nullptr;
     }
 }
 
@@ -116,7 +126,8 @@ void ConditionDialog::costruisci() {
         ricalcolaSeModificato();
         aggiornaStatistiche();
     });
-    connect(ui_.ricercaArchivio, &QPushButton::clicked, this, [this] { comandoF(RicercaArchivio); });
+    connect(ui_.ricercaArchivio, &QPushButton::clicked, this,
+            [this] { comandoF(RicercaArchivio); });
     connect(ui_.esportaXlsx, &QPushButton::clicked, this, [this] { comandoF(EsportaXlsx); });
     connect(ui_.salvaTesto, &QPushButton::clicked, this, [this] { comandoF(SalvaTesto); });
     connect(ui_.anteprima, &QPushButton::clicked, this, [this] { comandoF(Anteprima); });
@@ -139,11 +150,11 @@ void ConditionDialog::completaApertura() {
                 o.DifferenzaColonne > 0)
                 frame = false;
             else  // the last forecast's count, 0 before any
-                ui_.labSegno->setText("Previsioni" + q(testoConteggioSegno(
-                                                      s_.risultatoPrevisione.disponibile
-                                                          ? s_.risultatoPrevisione.TestoProgresso
-                                                          : 0,
-                                                      true)));
+                ui_.labSegno->setText(
+                    "Previsioni" + q(testoConteggioSegno(s_.risultatoPrevisione.disponibile
+                                                             ? s_.risultatoPrevisione.TestoProgresso
+                                                             : 0,
+                                                         true)));
         } else {
             ui_.labSegno->setText("Sistema" + q(testoConteggioSegno(s_.sistema.NumColonne, true)));
         }
@@ -251,8 +262,10 @@ void ConditionDialog::chiudi(bool ok) {
         scriviCopiaDiLavoro();
         const bool cambiato = confermaCondizione(d_, s_.condizioni, copia_);
         if (cambiato || segnalaSempre) {
-            if (auto* p = ConditionsPanel::istanza(w_)) p->segnalaCondizioniModificate();
-            else s_.sistema.SistemaModificato = 1;
+            if (auto* p = ConditionsPanel::istanza(w_))
+                p->segnalaCondizioniModificate();
+            else
+                s_.sistema.SistemaModificato = 1;
         }
         w_.notificaCondizioni();
         QDialog::done(QDialog::Accepted);
@@ -295,8 +308,8 @@ void ConditionDialog::preparaStatistiche() {
     const int colonne = stat_.conPercentuale ? 8 : 7;
     ui_.statistiche->setDimensions(std::max(n, 0) + 1, colonne);
     ui_.statistiche->setFixedRows(1);
-    const char* titoli[] = {"Distr.Sistema", "Val.", "Usciti", "Frequenza",
-                            "Ritardo",       "Rit.Max", "Ciclo", "%Uscit"};
+    const char* titoli[] = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                            "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
     const int larghezze[] = {1000, 400, 550, 840, 650, 650, 500, 550};
     for (int c = 0; c < colonne; ++c) {
         ui_.statistiche->setText(0, c, titoli[c]);
@@ -313,7 +326,8 @@ void ConditionDialog::preparaStatistiche() {
     if (stat_.larghezzaMedia > 0) {
         ui_.anni->setDimensions(1, n + 1);
         ui_.anni->setFixedRows(1);
-        for (int i = 0; i < n; ++i) ui_.anni->setText(0, i + 1, " " + QString::number(stat_.primo + i));
+        for (int i = 0; i < n; ++i)
+            ui_.anni->setText(0, i + 1, " " + QString::number(stat_.primo + i));
         for (int c = 0; c <= n; ++c) {
             ui_.anni->setColumnWidthTwips(c, c ? 510 : 750);
             ui_.anni->setColumnAlignment(c, Qt::AlignCenter);
@@ -333,7 +347,8 @@ void ConditionDialog::collegaOrdineAnni() {
 void ConditionDialog::adattaStatistiche() {
     // The titles must read whole at any font (they are drawn bold).
     ui_.statistiche->widenColumnsToText();
-    int w = 2 * ui_.statistiche->frameWidth() + ui_.statistiche->verticalScrollBar()->sizeHint().width() + 4;
+    int w = 2 * ui_.statistiche->frameWidth() +
+            ui_.statistiche->verticalScrollBar()->sizeHint().width() + 4;
     for (int c = 0; c < ui_.statistiche->columnCount(); ++c) {
         ui_.statistiche->setColumnWidth(c, ui_.statistiche->columnWidth(c) + 14);
         w += ui_.statistiche->columnWidth(c);
@@ -351,8 +366,8 @@ void ConditionDialog::calcolaStatisticheArchivio() {
     ArchivioStatistiche unaVolta;
     ArchivioStatistiche& a = stat_.valoriFissi ? archivio_ : unaVolta;
     const StatisticheCondizione st =
-        a.statistiche(s_.dati, s_.archivio.NumColVincenti, rigaCorrente(),
-                      stat_.primo, stat_.ultimo, stat_.valori, anni ? stat_.larghezzaMedia : 6, anni);
+        a.statistiche(s_.dati, s_.archivio.NumColVincenti, rigaCorrente(), stat_.primo,
+                      stat_.ultimo, stat_.valori, anni ? stat_.larghezzaMedia : 6, anni);
     mostraFigure(st);
     if (anni) mostraAnni(st);
 }
@@ -369,13 +384,17 @@ void ConditionDialog::scriviStatistiche(const std::vector<RigaStatistica>& righe
         const RigaStatistica& r = righe[i];
         const int row = static_cast<int>(i) + 1;
         const bool vuota = !errore.empty() && senzaEstrazioni;
-        ui_.statistiche->setText(row, 2, vuota ? QString() : q(testoConteggioSegno(r.usciti, true)));
+        ui_.statistiche->setText(row, 2,
+                                 vuota ? QString() : q(testoConteggioSegno(r.usciti, true)));
         ui_.statistiche->setText(row, 3, vuota ? QString() : q(r.frequenza));
-        ui_.statistiche->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
-        ui_.statistiche->setText(row, 5, vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
+        ui_.statistiche->setText(row, 4,
+                                 vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
+        ui_.statistiche->setText(row, 5,
+                                 vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
         ui_.statistiche->setText(row, 6, vuota ? QString() : q(r.ciclo));
-        if (ui_.statistiche->columnCount() > 7) ui_.statistiche->setText(row, 7, vuota ? QString() : q(r.percentuale));
-        const QColor fore = r.livelloCiclo == 2 ? kRossoChiaro
+        if (ui_.statistiche->columnCount() > 7)
+            ui_.statistiche->setText(row, 7, vuota ? QString() : q(r.percentuale));
+        const QColor fore = r.livelloCiclo == 2   ? kRossoChiaro
                             : r.livelloCiclo == 1 ? kArancio
                                                   : QColor(Qt::black);
         ui_.statistiche->setCellForeground(row, 6, fore);
@@ -420,7 +439,8 @@ void ConditionDialog::ordinaAnni(int colonna) {
     ui_.anni->sortNumeric(colonna, anniDiscendenti_);
     if (conMedia) {
         ui_.anni->setRowCount(ultima + 1);
-        for (int c = 0; c < ui_.anni->columnCount(); ++c) ui_.anni->setText(ultima, c, media[c].trimmed());
+        for (int c = 0; c < ui_.anni->columnCount(); ++c)
+            ui_.anni->setText(ultima, c, media[c].trimmed());
     }
     ui_.anni->setCurrentCell(ui_.anni->rowCount() - 1, 0);
 }
@@ -432,10 +452,10 @@ void ConditionDialog::mostraDistribuzioneSistema() {
     const int n = stat_.ultimo - stat_.primo + 1;
     const int riga = rigaCorrente();
     for (int i = 0; i < n; ++i)
-        ui_.statistiche->setText(i + 1, 0,
-                        q(testoConteggioSegno(
-                            stat_.distribuzione(s_.tabelleSviluppo, riga, stat_.primo + i),
-                            stat_.distribuzioneConSegno)));
+        ui_.statistiche->setText(
+            i + 1, 0,
+            q(testoConteggioSegno(stat_.distribuzione(s_.tabelleSviluppo, riga, stat_.primo + i),
+                                  stat_.distribuzioneConSegno)));
     ui_.statistiche->setFilling(false);
 }
 
@@ -458,9 +478,13 @@ TabellaTesti ConditionDialog::tabellaStatistiche() const {
 bool ConditionDialog::esportaTesto(const QString& file) {
     static constexpr int kLarghezze[] = {16, 15, 15, 15, 15, 15, 10, 10};
     std::string errore;
-    const bool ok = salvaStatisticheTesto(file.toStdString(), tabellaStatistiche(), kLarghezze, &errore);
-    if (ok) Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Statistiche salvate in:", file);
-    else Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare le statistiche:", q(errore));
+    const bool ok =
+        salvaStatisticheTesto(file.toStdString(), tabellaStatistiche(), kLarghezze, &errore);
+    if (ok)
+        Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Statistiche salvate in:", file);
+    else
+        Avviso(this, StileAvviso::Ok,
+               "Salva in TXT:", "Impossibile salvare le statistiche:", q(errore));
     return ok;
 }
 
@@ -469,15 +493,19 @@ void ConditionDialog::stampa(const QString& filePdf) {
     segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
     stampaStatistiche(ep, tabellaStatistiche(), stat_.righePerPagina);
-    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
+    concludiAnteprima(this, ep,
+                      {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
 }
 
 bool ConditionDialog::esportaXlsx(const QString& file) {
     std::string errore;
     const bool ok = salvaStatisticheXlsx(file.toStdString(), tabellaStatistiche(), stat_.righeXlsx,
                                          stat_.ultimaRigaXlsx, &errore);
-    if (ok) Avviso(this, StileAvviso::Ok, "Exporta in Excel:", "Statistiche esportate in:", file);
-    else Avviso(this, StileAvviso::Ok, "Exporta in Excel:", "Impossibile esportare le statistiche:", q(errore));
+    if (ok)
+        Avviso(this, StileAvviso::Ok, "Exporta in Excel:", "Statistiche esportate in:", file);
+    else
+        Avviso(this, StileAvviso::Ok,
+               "Exporta in Excel:", "Impossibile esportare le statistiche:", q(errore));
     return ok;
 }
 
@@ -493,12 +521,14 @@ void ConditionDialog::comandoF(int i) {
         return;
     }
     const bool testo = i == SalvaTesto;
-    const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
-                                 {testo ? filtroTesto() : filtroExcel()},
-                                 cartellaProgramma(s_.dati));
+    const QString f =
+        scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
+                   {testo ? filtroTesto() : filtroExcel()}, cartellaProgramma(s_.dati));
     if (f.isEmpty()) return;  // cancelled: nothing is written
-    if (testo) esportaTesto(f);
-    else esportaXlsx(f);
+    if (testo)
+        esportaTesto(f);
+    else
+        esportaXlsx(f);
 }
 
 // --- statistics of the count windows --------------------------------------
@@ -507,7 +537,8 @@ void ConditionDialog::preparaStatisticheConteggi(int primo, int ultimo, int larg
     const int n = ultimo - primo + 1;
     ui_.statistiche->setDimensions(n + 1, 7);
     ui_.statistiche->setFixedRows(1);
-    const char* titoli[] = {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"};
+    const char* titoli[] = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                            "Ritardo",       "Rit.Max", "Ciclo"};
     const int larghezze[] = {1000, 600, 900, 900, 800, 800, 500};
     for (int c = 0; c < 7; ++c) {
         ui_.statistiche->setText(0, c, titoli[c]);
@@ -520,7 +551,8 @@ void ConditionDialog::preparaStatisticheConteggi(int primo, int ultimo, int larg
     }
     for (int r = 0; r <= n; ++r) ui_.statistiche->setRowHeightTwips(r, 300);
     adattaStatistiche();
-    ui_.statistiche->setMinimumHeight((n + 1) * ui_.statistiche->rowHeight(0) + 2 * ui_.statistiche->frameWidth() + 4);
+    ui_.statistiche->setMinimumHeight((n + 1) * ui_.statistiche->rowHeight(0) +
+                                      2 * ui_.statistiche->frameWidth() + 4);
     ui_.anni->setDimensions(1, n + 1);
     ui_.anni->setFixedRows(1);
     for (int i = 0; i < n; ++i) ui_.anni->setText(0, i + 1, " " + QString::number(primo + i));
@@ -534,8 +566,8 @@ void ConditionDialog::preparaStatisticheConteggi(int primo, int ultimo, int larg
 }
 
 StatisticheCondizione ConditionDialog::statisticheConteggi(int riga) {
-    return statisticheCondizione(s_.dati, s_.archivio.NumColVincenti, riga,
-                                 stat_.primo, stat_.ultimo, stat_.valori,
+    return statisticheCondizione(s_.dati, s_.archivio.NumColVincenti, riga, stat_.primo,
+                                 stat_.ultimo, stat_.valori,
                                  stat_.larghezzaMedia > 0 ? stat_.larghezzaMedia : 6);
 }
 
@@ -548,12 +580,15 @@ void ConditionDialog::mostraStatisticheConteggi(const StatisticheCondizione& st)
         const bool vuota = !st.errore.empty() && st.N == 0;
         ui_.statistiche->setText(row, 2, vuota ? QString() : QString::number(r.usciti));
         ui_.statistiche->setText(row, 3, vuota ? QString() : q(r.frequenza));
-        ui_.statistiche->setText(row, 4, vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
-        ui_.statistiche->setText(row, 5, vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
+        ui_.statistiche->setText(row, 4,
+                                 vuota ? QString() : q(testoConteggioSegno(r.ritardo, true)));
+        ui_.statistiche->setText(row, 5,
+                                 vuota ? QString() : q(testoConteggioSegno(r.ritMax, true)));
         ui_.statistiche->setText(row, 6, vuota ? QString() : q(r.ciclo));
-        ui_.statistiche->setCellForeground(row, 6, r.livelloCiclo == 2 ? kRossoChiaro
-                                          : r.livelloCiclo == 1 ? kArancio
-                                                                : QColor(Qt::black));
+        ui_.statistiche->setCellForeground(row, 6,
+                                           r.livelloCiclo == 2   ? kRossoChiaro
+                                           : r.livelloCiclo == 1 ? kArancio
+                                                                 : QColor(Qt::black));
         ui_.statistiche->setCellBold(row, 6, r.livelloCiclo > 0);
     }
     ui_.statistiche->setFilling(false);

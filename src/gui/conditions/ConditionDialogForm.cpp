@@ -105,8 +105,8 @@ void ConditionDialogForm::setupUi(QWidget* window) {
         f4->addWidget(b);
         return b;
     };
-    ricercaArchivio = comando(4, QStyle::SP_FileDialogContentsView,
-                              "  Impostazione di ricerca dell'archivio  ");
+    ricercaArchivio =
+        comando(4, QStyle::SP_FileDialogContentsView, "  Impostazione di ricerca dell'archivio  ");
     esportaXlsx = comando(0, QStyle::SP_DriveFDIcon, "Exporta in Excel");
     salvaTesto = comando(2, QStyle::SP_DialogSaveButton, " Salva in TXT ");
     anteprima = comando(3, QStyle::SP_FileIcon, "Anteprima di Stampa");

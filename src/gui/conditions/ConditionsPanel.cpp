@@ -26,11 +26,16 @@ namespace klb::gui {
 namespace {
 QColor colore(ColoreCella c) {
     switch (c) {
-        case ColoreCella::Grigio: return QColor(159, 159, 159);
-        case ColoreCella::Giallo: return QColor(255, 255, 128);
-        case ColoreCella::Rosso: return QColor(255, 0, 0);
-        case ColoreCella::Strumento: return QColor(192, 255, 192);
-        case ColoreCella::Predefinito: break;
+        case ColoreCella::Grigio:
+            return QColor(159, 159, 159);
+        case ColoreCella::Giallo:
+            return QColor(255, 255, 128);
+        case ColoreCella::Rosso:
+            return QColor(255, 0, 0);
+        case ColoreCella::Strumento:
+            return QColor(192, 255, 192);
+        case ColoreCella::Predefinito:
+            break;
     }
     return QColor();
 }
@@ -98,7 +103,8 @@ void ConditionsPanel::aggiorna() {
 void ConditionsPanel::segnalaCondizioniModificate() {
     Sessione& s = w_.sessione();
     s.sistema.SistemaModificato = 1;
-    const bool ricalcolo = s.impostazioni.TipoElaborazione == 1 && s.impostazioni.CalcoloLibero == 1;
+    const bool ricalcolo =
+        s.impostazioni.TipoElaborazione == 1 && s.impostazioni.CalcoloLibero == 1;
     if (!ricalcolo) {
         if (s.sistema.SistemaCaricato) s.condizioni.FlagStatoSistema = 1;
         ui_.modificate->setVisible(s.condizioni.FlagStatoSistema == 1);
@@ -170,14 +176,16 @@ bool ConditionsPanel::eventFilter(QObject* o, QEvent* e) {
         const QModelIndex i = ui_.griglia->indexAt(me->position().toPoint());
         if (i.isValid()) {
             ui_.griglia->setCurrentCell(i.row(), i.column());
-            const int tasto = me->button() == Qt::LeftButton ? 1 : (me->button() == Qt::RightButton ? 2 : 0);
+            const int tasto =
+                me->button() == Qt::LeftButton ? 1 : (me->button() == Qt::RightButton ? 2 : 0);
             if (tasto) clicCella(i.column(), i.row(), tasto);
         }
         return true;
     }
     if (o == ui_.griglia && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Space) {
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ||
+            ke->key() == Qt::Key_Space) {
             apriFinestraCondizione(ui_.griglia->currentColumn(), ui_.griglia->currentRow());
             return true;
         }
@@ -202,8 +210,10 @@ void ConditionsPanel::keyReleaseEvent(QKeyEvent* e) {
 
 void ConditionsPanel::closeEvent(QCloseEvent* e) {
     salvaPosizione(this, w_.sessione().impostazioni, 41);
-    if (w_.chiusuraInCorso()) e->accept();
-    else e->ignore();
+    if (w_.chiusuraInCorso())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void installaCondizioniInGioco(MainFrame& w) {

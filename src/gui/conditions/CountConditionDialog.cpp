@@ -23,17 +23,23 @@ const QColor kSpento = kGrigioSpento;
 int righeGriglia(FinestraConteggio t) { return formaConteggio(t).righe; }
 int larghezzaAnno(FinestraConteggio t) {
     switch (t) {
-        case FinestraConteggio::Sequele1: return 510;
-        case FinestraConteggio::Resti: return 480;
-        case FinestraConteggio::Parita: return 590;
-        case FinestraConteggio::Sequenze: return 560;
-        default: return 570;
+        case FinestraConteggio::Sequele1:
+            return 510;
+        case FinestraConteggio::Resti:
+            return 480;
+        case FinestraConteggio::Parita:
+            return 590;
+        case FinestraConteggio::Sequenze:
+            return 560;
+        default:
+            return 570;
     }
 }
 }  // namespace
 
 CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo, QWidget* parent)
-    : ConditionDialog(w, descrizioneConteggio(tipo, w.sessione().condizioni.IndiceCondizione), parent),
+    : ConditionDialog(w, descrizioneConteggio(tipo, w.sessione().condizioni.IndiceCondizione),
+                      parent),
       tipo_(tipo) {
     const FormaConteggio forma = formaConteggio(tipo);
     if (forma.colonnaAttivazione > 0) {
@@ -47,8 +53,8 @@ CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo,
     senzaEsportazioni();
     if (tipo == FinestraConteggio::Sequele1)
         bottone(Analisi)->setToolTip(" Statistiche sulle colonne vincenti ");
-    impostaStatistiche(statisticheConteggio(
-        tipo, descrizione(), [this]() -> const std::array<std::int32_t, 91>& {
+    impostaStatistiche(
+        statisticheConteggio(tipo, descrizione(), [this]() -> const std::array<std::int32_t, 91>& {
             return sessione().sistema.StatoNumeriPronostico;
         }));
     toccata_.fill(false, descrizione().numeroRighe());
@@ -58,7 +64,8 @@ CountConditionDialog::CountConditionDialog(MainFrame& w, FinestraConteggio tipo,
     // code when the index names no code of a group).
     const int indice = sessione().condizioni.IndiceCondizione;
     if (tipo == FinestraConteggio::Sequenze && primoCodiceGruppo(indice) != 0)
-        inizio = std::clamp(indice - descrizione().righe[0].codice, 0, descrizione().numeroRighe() - 1);
+        inizio =
+            std::clamp(indice - descrizione().righe[0].codice, 0, descrizione().numeroRighe() - 1);
     riga_ = inizio;
     ridisegna();
     mostraRiga(inizio);
@@ -92,7 +99,9 @@ int CountConditionDialog::ultimoValore(int riga) const {
     return 6;
 }
 
-bool CountConditionDialog::marcabile(int riga, int v) const { return v >= 0 && v <= ultimoValore(riga); }
+bool CountConditionDialog::marcabile(int riga, int v) const {
+    return v >= 0 && v <= ultimoValore(riga);
+}
 
 std::uint8_t& CountConditionDialog::flag(int riga) {
     return tabelle().CondAttiva[static_cast<std::size_t>(codice(riga))];
@@ -126,8 +135,10 @@ void CountConditionDialog::costruisciGriglia() {
     }
     ui_.setupUi(this, areaEditor(), forma, d, nomi, attivi);
     ui_.valori->installEventFilter(this);
-    connect(ui_.valori, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) { clic(r, c, b); });
-    connect(ui_.valori, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) { muovi(r, c, b); });
+    connect(ui_.valori, &GridWidget::cellReleased, this,
+            [this](int r, int c, Qt::MouseButton b) { clic(r, c, b); });
+    connect(ui_.valori, &GridWidget::cellHovered, this,
+            [this](int r, int c, Qt::MouseButtons b) { muovi(r, c, b); });
     connect(ui_.valori, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
         if (r >= 0) cambiaRigaGriglia(r);
     });
@@ -144,7 +155,9 @@ void CountConditionDialog::costruisciGriglia() {
             if (blocca_) return;
             flag(i) = on ? 1 : 0;
             modificato();
-            if (tipo_ == FinestraConteggio::Parita) ui_.valori->setCurrentCell(i, ui_.valori->currentColumn() < 1 ? 1 : ui_.valori->currentColumn());
+            if (tipo_ == FinestraConteggio::Parita)
+                ui_.valori->setCurrentCell(
+                    i, ui_.valori->currentColumn() < 1 ? 1 : ui_.valori->currentColumn());
             ricalcolaSeModificato();
             aggiornaStatistiche();
         });
@@ -161,11 +174,14 @@ void CountConditionDialog::ridisegna() {
             const bool on = flag(riga) == 1;
             if (toccata_[riga]) {
                 ui_.valori->setText(r, colonnaAttivazione_, on ? "Attiva" : "Disattiva");
-                ui_.valori->setCellBackground(r, colonnaAttivazione_, on ? kGrigio : QColor(Qt::black));
-                ui_.valori->setCellForeground(r, colonnaAttivazione_, on ? QColor(Qt::black) : QColor(Qt::white));
+                ui_.valori->setCellBackground(r, colonnaAttivazione_,
+                                              on ? kGrigio : QColor(Qt::black));
+                ui_.valori->setCellForeground(r, colonnaAttivazione_,
+                                              on ? QColor(Qt::black) : QColor(Qt::white));
             } else {
                 ui_.valori->setText(r, colonnaAttivazione_, on ? "Attivo" : "Disattivo");
-                ui_.valori->setCellBackground(r, colonnaAttivazione_, on ? kGrigio : coloreRigaConteggio(r));
+                ui_.valori->setCellBackground(r, colonnaAttivazione_,
+                                              on ? kGrigio : coloreRigaConteggio(r));
             }
         }
         for (int v = 0; v <= d.maxValore; ++v) {
@@ -175,9 +191,14 @@ void CountConditionDialog::ridisegna() {
                 ui_.valori->setCellBackground(r, c, QColor());
                 continue;
             }
-            ui_.valori->setText(r, c, tipo_ == FinestraConteggio::Resti ? QString::number(v) : " " + QString::number(v));
+            ui_.valori->setText(
+                r, c,
+                tipo_ == FinestraConteggio::Resti ? QString::number(v) : " " + QString::number(v));
             const std::int32_t st = d.leggiStato(t, riga, v);
-            ui_.valori->setCellBackground(r, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
+            ui_.valori->setCellBackground(r, c,
+                                          st == 1   ? kCelestino
+                                          : st == 2 ? kRosso
+                                                    : QColor(Qt::black));
             ui_.valori->setCellForeground(r, c, st ? QColor(Qt::black) : kSpento);
         }
     }
@@ -186,9 +207,11 @@ void CountConditionDialog::ridisegna() {
         for (int r = 0; r < 8; ++r) ui_.combRec[r]->setCurrentIndex(indice(d.livello(t, r, 0)));
     } else {
         for (int r = 0; r < righeGriglia(tipo_); ++r)
-            for (int v = 0; v <= 6; ++v) livello(r, v)->setCurrentIndex(indice(d.livello(t, rigaDi(r), v)));
+            for (int v = 0; v <= 6; ++v)
+                livello(r, v)->setCurrentIndex(indice(d.livello(t, rigaDi(r), v)));
     }
-    for (int i = 0; i < ui_.checkCol.size() && i < d.numeroRighe(); ++i) ui_.checkCol[i]->setChecked(flag(i) == 1);
+    for (int i = 0; i < ui_.checkCol.size() && i < d.numeroRighe(); ++i)
+        ui_.checkCol[i]->setChecked(flag(i) == 1);
     if (ui_.msfLexGrid6)
         for (int r = 0; r < 4; ++r)
             ui_.msfLexGrid6->setCellBackground(r, 0, r == riga_ ? kCelestino : QColor(Qt::white));
@@ -270,9 +293,12 @@ void CountConditionDialog::tasto(QChar ch) {
     if (tipo_ == FinestraConteggio::Sequenze && v >= 0 && !marcabile(riga, v)) return;
     const QChar k = ch.toUpper();
     int modo = -1;
-    if (ch == '\b' || k == '-' || k == 'C') modo = 3;
-    else if (k == ' ' || k == '+' || k == 'S') modo = 1;
-    else if (k == 'R') modo = 2;
+    if (ch == '\b' || k == '-' || k == 'C')
+        modo = 3;
+    else if (k == ' ' || k == '+' || k == 'S')
+        modo = 1;
+    else if (k == 'R')
+        modo = 2;
     if (modo >= 0 && !(scarto_ == 1 && c == 0)) {
         modo_ = modo;
         cambiaStato(r, c);
@@ -280,7 +306,8 @@ void CountConditionDialog::tasto(QChar ch) {
     if (tipo_ == FinestraConteggio::Resti) {
         // The cursor stops on the row's last remainder; there the run waits
         // for the next action.
-        if (c == 0) ui_.valori->setCurrentCell(r, 1);
+        if (c == 0)
+            ui_.valori->setCurrentCell(r, 1);
         else if (c != colonnaAttivazione_) {
             if (c >= 11 || !restoMarcabile(riga, c)) return;
             ui_.valori->setCurrentCell(r, c + 1);
@@ -348,7 +375,8 @@ void CountConditionDialog::dopoAzzera() {
 
 void CountConditionDialog::calcoloAvviato(bool inCorso) {
     if (ui_.msfLexGrid6) ui_.msfLexGrid6->setEnabled(!inCorso);
-    if (tipo_ == FinestraConteggio::Sequele1) comandoStatistiche(RicercaArchivio)->setEnabled(!inCorso);
+    if (tipo_ == FinestraConteggio::Sequele1)
+        comandoStatistiche(RicercaArchivio)->setEnabled(!inCorso);
 }
 
 // --- statistics --------------------------------------------------------------
@@ -359,10 +387,12 @@ void CountConditionDialog::preparaStatistiche() {
 }
 
 void CountConditionDialog::calcolaStatisticheArchivio() {
-    const bool didascalia = tipo_ != FinestraConteggio::Sequenze && tipo_ != FinestraConteggio::Gemelli;
+    const bool didascalia =
+        tipo_ != FinestraConteggio::Sequenze && tipo_ != FinestraConteggio::Gemelli;
     frameStatistiche()->setTitle(
-        didascalia ? QString::fromStdString(descrizione().righe[static_cast<std::size_t>(riga_)].testo)
-                   : QString("Statistiche sulle colonne in archivio"));
+        didascalia
+            ? QString::fromStdString(descrizione().righe[static_cast<std::size_t>(riga_)].testo)
+            : QString("Statistiche sulle colonne in archivio"));
     mostraStatisticheConteggi(statisticheConteggi(riga_));
 }
 
@@ -382,8 +412,9 @@ void CountConditionDialog::mostraDistribuzioneSistema() {
 bool CountConditionDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.valori && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QChar ch = k->key() == Qt::Key_Backspace ? QChar('\b')
-                                                       : (k->text().isEmpty() ? QChar() : k->text().at(0));
+        const QChar ch = k->key() == Qt::Key_Backspace
+                             ? QChar('\b')
+                             : (k->text().isEmpty() ? QChar() : k->text().at(0));
         if (!ch.isNull()) {
             tasto(ch);
             return true;

@@ -78,8 +78,8 @@ private:
     CountConditionDialogForm ui_;
     QVector<bool> toccata_;  // activation toggled since opening ("Attiva" / "Attivo")
     int riga_ = 0;
-    int modo_ = 0;       // `modoMarcatura``
-    int tipoMarc_ = 1;   // `TipoMarcatura` of the remainders
+    int modo_ = 0;         // `modoMarcatura``
+    int tipoMarc_ = 1;     // `TipoMarcatura` of the remainders
     bool blocca_ = false;  // `CaricamentoLivelli`
     int colonnaAttivazione_ = -1;
     int scarto_ = 0;  // value v sits in grid column v + scarto_

@@ -22,10 +22,18 @@ FormaConteggio formaConteggio(FinestraConteggio tipo) {
     FormaConteggio f;
     f.tipo = tipo;
     switch (tipo) {
-        case FinestraConteggio::Sequele1: f.righe = 28; break;
-        case FinestraConteggio::Resti: f.righe = 8; break;
-        case FinestraConteggio::Parita: f.righe = 2; break;
-        default: f.righe = 1; break;
+        case FinestraConteggio::Sequele1:
+            f.righe = 28;
+            break;
+        case FinestraConteggio::Resti:
+            f.righe = 8;
+            break;
+        case FinestraConteggio::Parita:
+            f.righe = 2;
+            break;
+        default:
+            f.righe = 1;
+            break;
     }
     const bool colonna = tipo == FinestraConteggio::Sequele1 || tipo == FinestraConteggio::Resti;
     if (colonna) f.colonnaAttivazione = tipo == FinestraConteggio::Sequele1 ? 8 : 12;
@@ -33,9 +41,9 @@ FormaConteggio formaConteggio(FinestraConteggio tipo) {
     return f;
 }
 
-void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, const FormaConteggio& forma,
-                                       const DescrizioneCondizione& d, const QVector<QString>& nomi,
-                                       const QVector<bool>& attivi) {
+void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
+                                       const FormaConteggio& forma, const DescrizioneCondizione& d,
+                                       const QVector<QString>& nomi, const QVector<bool>& attivi) {
     const FinestraConteggio tipo = forma.tipo;
     const int righe = forma.righe;
     const int scarto = forma.scarto;
@@ -52,7 +60,9 @@ void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, co
     valori->setSelectionMode(QAbstractItemView::NoSelection);
     valori->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     valori->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int alto = tipo == FinestraConteggio::Sequenze ? 490 : tipo == FinestraConteggio::Parita ? 420 : 360;
+    const int alto = tipo == FinestraConteggio::Sequenze ? 490
+                     : tipo == FinestraConteggio::Parita ? 420
+                                                         : 360;
     const int largo = tipo == FinestraConteggio::Sequele1 ? 400
                       : tipo == FinestraConteggio::Resti  ? 530
                       : tipo == FinestraConteggio::Parita ? 680
@@ -67,10 +77,12 @@ void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, co
                                        : tipo == FinestraConteggio::Resti  ? 1000
                                                                            : 1300);
     if (colonnaAttivazione > 0)
-        valori->setColumnWidthTwips(colonnaAttivazione, tipo == FinestraConteggio::Resti ? 820 : 1000);
+        valori->setColumnWidthTwips(colonnaAttivazione,
+                                    tipo == FinestraConteggio::Resti ? 820 : 1000);
     for (int r = 0; r < righe; ++r) {
         if (scarto == 1) valori->setText(r, 0, nomi.value(r));
-        if (colonnaAttivazione > 0) valori->setText(r, colonnaAttivazione, attivi.value(r) ? "Attivo" : "Disattivo");
+        if (colonnaAttivazione > 0)
+            valori->setText(r, colonnaAttivazione, attivi.value(r) ? "Attivo" : "Disattivo");
     }
     valori->widenColumnsToText();
     {
@@ -80,8 +92,8 @@ void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, co
         valori->setFixedSize(w, h);
     }
 
-    auto nuovaLista = [&](const QString& nome, const QColor& fondo, int altezza, int larghezza, int riga,
-                          int v) {
+    auto nuovaLista = [&](const QString& nome, const QColor& fondo, int altezza, int larghezza,
+                          int riga, int v) {
         auto* c = new QComboBox(window);
         c->setObjectName(nome);
         for (const char* t : vociLivello()) c->addItem(t);
@@ -107,13 +119,14 @@ void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, co
             liste->setContentsMargins(0, 2, 0, 0);
             for (int r = 0; r < righe; ++r) {
                 if (tipo == FinestraConteggio::Resti) {
-                    liste->addWidget(nuovaLista(QString("CombRec%1").arg(r), coloreRigaConteggio(r), hRiga, 60, r, 0),
+                    liste->addWidget(nuovaLista(QString("CombRec%1").arg(r), coloreRigaConteggio(r),
+                                                hRiga, 60, r, 0),
                                      r, 0);
                     continue;
                 }
                 for (int v = 0; v <= 6; ++v)
-                    liste->addWidget(nuovaLista(QString("CombRec%1_%2").arg(r + 1).arg(v), coloreRigaConteggio(r),
-                                                hRiga, 46, r, v),
+                    liste->addWidget(nuovaLista(QString("CombRec%1_%2").arg(r + 1).arg(v),
+                                                coloreRigaConteggio(r), hRiga, 46, r, v),
                                      r, v);
             }
             riga->addLayout(liste);
@@ -127,8 +140,9 @@ void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, co
                 linea->setSpacing(0);
                 linea->addSpacing(valori->columnWidth(0) + 2);
                 for (int v = 0; v <= 6; ++v)
-                    linea->addWidget(nuovaLista(QString(r == 0 ? "CombRec%1" : "CombRec2_%1").arg(v),
-                                                coloreRigaConteggio(r), hRiga, wValore, r, v));
+                    linea->addWidget(
+                        nuovaLista(QString(r == 0 ? "CombRec%1" : "CombRec2_%1").arg(v),
+                                   coloreRigaConteggio(r), hRiga, wValore, r, v));
                 linea->addStretch(1);
                 if (r == 1) colonnaGriglia->addWidget(valori);
                 colonnaGriglia->addLayout(linea);
@@ -160,10 +174,12 @@ void CountConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, co
                 const auto testi = righeGruppo(d.righe[0].codice);
                 for (int r = 0; r < 4; ++r) {
                     msfLexGrid6->setRowHeightTwips(r, 300);
-                    msfLexGrid6->setText(r, 0, QString::fromStdString(testi[static_cast<std::size_t>(r)]));
+                    msfLexGrid6->setText(
+                        r, 0, QString::fromStdString(testi[static_cast<std::size_t>(r)]));
                 }
                 msfLexGrid6->widenColumnsToText();
-                msfLexGrid6->setFixedSize(msfLexGrid6->columnWidth(0) + 4, 4 * msfLexGrid6->rowHeight(0) + 4);
+                msfLexGrid6->setFixedSize(msfLexGrid6->columnWidth(0) + 4,
+                                          4 * msfLexGrid6->rowHeight(0) + 4);
                 auto* lista = new QGridLayout;
                 lista->setSpacing(0);
                 lista->addWidget(msfLexGrid6, 0, 0, 4, 1);

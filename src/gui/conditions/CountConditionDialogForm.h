@@ -25,8 +25,8 @@ class GridWidget;
 // The grid's shape for a kind of window.
 struct FormaConteggio {
     FinestraConteggio tipo{};
-    int righe = 1;     // grid rows
-    int scarto = 0;    // value v sits in grid column v + scarto (1: a name column first)
+    int righe = 1;                // grid rows
+    int scarto = 0;               // value v sits in grid column v + scarto (1: a name column first)
     int colonnaAttivazione = -1;  // the grid column of the in-play switch, -1 none
 };
 FormaConteggio formaConteggio(FinestraConteggio tipo);
@@ -34,8 +34,8 @@ FormaConteggio formaConteggio(FinestraConteggio tipo);
 struct CountConditionDialogForm {
     GridWidget* valori = nullptr;       // the value grid
     GridWidget* msfLexGrid6 = nullptr;  // the sequences' codes, else null
-    QVector<QComboBox*> combRec;        // the level lists, as `CountConditionDialog::livello` maps them
-    QVector<QCheckBox*> checkCol;       // "Attivazione", where the grid has no activation column
+    QVector<QComboBox*> combRec;   // the level lists, as `CountConditionDialog::livello` maps them
+    QVector<QCheckBox*> checkCol;  // "Attivazione", where the grid has no activation column
     // The list a level box edits: row (-1: the current one) and value.
     struct Posto {
         int riga, valore;

@@ -35,9 +35,9 @@ constexpr Voce kVoci[] = {
 }  // namespace
 
 void installaFinestreConteggio(MainFrame& w) {
-    for (FinestraConteggio f : {FinestraConteggio::Sequele1, FinestraConteggio::Resti,
-                                FinestraConteggio::Parita, FinestraConteggio::Sequenze,
-                                FinestraConteggio::Gemelli})
+    for (FinestraConteggio f :
+         {FinestraConteggio::Sequele1, FinestraConteggio::Resti, FinestraConteggio::Parita,
+          FinestraConteggio::Sequenze, FinestraConteggio::Gemelli})
         registraFinestraCondizione(nomeFinestraConteggio(f), [f](MainFrame& m) -> QDialog* {
             return new CountConditionDialog(m, f);
         });

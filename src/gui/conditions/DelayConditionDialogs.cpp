@@ -30,9 +30,7 @@ namespace klb::gui {
 namespace {
 
 // The archive as the statistics read it, or the reason it cannot be read.
-LetturaEstrazioni leggiSelezione(Sessione& s) {
-    return leggiSelezione(s.dati);
-}
+LetturaEstrazioni leggiSelezione(Sessione& s) { return leggiSelezione(s.dati); }
 
 // "OK" on a grid of limits: inverted ranges, then a Min without its Max (on
 // its row), then the question for each recovery range without level.
@@ -71,7 +69,7 @@ void mostraUltima(UltimaEstrazione& u, const StatisticheRitardo& st, const QStri
     const int n = static_cast<int>(st.etichette.size());
     for (int i = 0; i < u.labelS.size() && i < n; ++i) {
         const std::int64_t v = i == 0 ? st.etichette[static_cast<std::size_t>(n - 1)]
-                                       : st.etichette[static_cast<std::size_t>(i - 1)];
+                                      : st.etichette[static_cast<std::size_t>(i - 1)];
         u.labelS[i]->setText(etichette[i] + q(testoConteggioSegno(v, true)));
     }
     u.label4->setVisible(st.finestraRidotta);
@@ -122,7 +120,8 @@ AmboDialog::AmboDialog(MainFrame& w) : ConditionDialog(w, descrizioneAmbo()) {
     ui_.setupUi(this, areaEditor(), frameStatistiche());
     LimitsGrid* limiti = ui_.limiti;
     limiti->testo = [this](int r, int v) {
-        const std::int32_t x = tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
+        const std::int32_t x =
+            tabelle().LimitiAmbo[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
         return x < 1 ? QString("0") : QString::number(x);
     };
     limiti->virgola = [](int) { return false; };
@@ -139,7 +138,8 @@ AmboDialog::AmboDialog(MainFrame& w) : ConditionDialog(w, descrizioneAmbo()) {
         modificato();  // no run: the next edit starts it
     });
     limiti->aggiorna();
-    for (int r = 0; r < 16; ++r) limiti->impostaLivello(r, tabelle().LivelloAmbo[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < 16; ++r)
+        limiti->impostaLivello(r, tabelle().LivelloAmbo[static_cast<std::size_t>(r)]);
 
     ui_.checkCol->setChecked(tabelle().CondAttiva[142] == 1);
     connect(ui_.checkCol, &QCheckBox::toggled, this, [this](bool on) {
@@ -189,7 +189,8 @@ RitardiVariDialog::RitardiVariDialog(MainFrame& w) : ConditionDialog(w, descrizi
     LimitsGrid* limiti = ui_.limiti;
     auto decimali = [](int r) { return r == 1 || r == 4 || r == 5; };
     limiti->testo = [this, decimali](int r, int v) {
-        const Currency x = tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
+        const Currency x =
+            tabelle().LimitiRitVari[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
         if (x <= Currency{}) return QString("0");
         return decimali(r) ? q(testoDueDecimali(x)) : q(testoCentesimi(x.units() / 100));
     };
@@ -207,7 +208,8 @@ RitardiVariDialog::RitardiVariDialog(MainFrame& w) : ConditionDialog(w, descrizi
         modificato();
     });
     limiti->aggiorna();
-    for (int r = 0; r < 6; ++r) limiti->impostaLivello(r, tabelle().LivelloRitVari[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < 6; ++r)
+        limiti->impostaLivello(r, tabelle().LivelloRitVari[static_cast<std::size_t>(r)]);
     ui_.checkCol->setChecked(tabelle().CondAttiva[78] == 1);
     connect(ui_.checkCol, &QCheckBox::toggled, this, [this](bool on) {
         tabelle().CondAttiva[78] = on ? 1 : 0;
@@ -233,7 +235,8 @@ void RitardiVariDialog::preparaStatistiche() {
     GridWidget* g = grigliaStatistiche();
     g->setDimensions(1, 8);
     g->setFixedRows(1);
-    const char* titoli[] = {"Val", "Col.Vincente", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscita"};
+    const char* titoli[] = {"Val",     "Col.Vincente", "Usciti", "Frequenza",
+                            "Ritardo", "Rit.Max",      "Ciclo",  "%Uscita"};
     const int larghezze[] = {450, 1400, 550, 840, 580, 620, 550, 550};
     for (int c = 0; c < 8; ++c) {
         g->setText(0, c, titoli[c]);
@@ -251,24 +254,32 @@ void RitardiVariDialog::calcolaStatisticheArchivio() {
     g->setDimensions(static_cast<int>(righe.size()) + 1, 8);
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        for (int c = 0; c < 8; ++c) g->setText(r, c, q(righe[i].celle[static_cast<std::size_t>(c)]));
+        for (int c = 0; c < 8; ++c)
+            g->setText(r, c, q(righe[i].celle[static_cast<std::size_t>(c)]));
         g->setCellBackground(r, 1, QColor(255, 224, 192));
         g->setRowHeightTwips(r, 210);
         const int lc = righe[i].livelloCiclo;
-        g->setCellForeground(r, 6, lc == 2 ? kRosso : lc == 1 ? QColor(255, 128, 0) : QColor(Qt::black));
+        g->setCellForeground(r, 6,
+                             lc == 2   ? kRosso
+                             : lc == 1 ? QColor(255, 128, 0)
+                                       : QColor(Qt::black));
         g->setCellBold(r, 6, lc > 0);
     }
     g->setFilling(false);
-    erroreStatistiche()->setText(l.aperto ? q(l.errore) : QString("Archivio non leggibile: archivio2.cna"));
+    erroreStatistiche()->setText(l.aperto ? q(l.errore)
+                                          : QString("Archivio non leggibile: archivio2.cna"));
     erroreStatistiche()->setVisible(!erroreStatistiche()->text().isEmpty());
 }
 
 // ----- registration --------------------------------------------------------
 
 void installaFinestreRitardi(MainFrame& w) {
-    registraFinestraCondizione("CondizAmbata", [](MainFrame& m) -> QDialog* { return new AmbataDialog(m); });
-    registraFinestraCondizione("CondizAmbo", [](MainFrame& m) -> QDialog* { return new AmboDialog(m); });
-    registraFinestraCondizione("CondRitardiVari", [](MainFrame& m) -> QDialog* { return new RitardiVariDialog(m); });
+    registraFinestraCondizione("CondizAmbata",
+                               [](MainFrame& m) -> QDialog* { return new AmbataDialog(m); });
+    registraFinestraCondizione("CondizAmbo",
+                               [](MainFrame& m) -> QDialog* { return new AmboDialog(m); });
+    registraFinestraCondizione("CondRitardiVari",
+                               [](MainFrame& m) -> QDialog* { return new RitardiVariDialog(m); });
     struct Voce {
         const char* key;
         const char* finestra;

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "core/condition_windows/value_windows.h"
-#include "gui/conditions/ConditionDialog.h"
 #include "gui/conditions/AmbataDialogForm.h"
 #include "gui/conditions/AmboDialogForm.h"
+#include "gui/conditions/ConditionDialog.h"
 #include "gui/conditions/RitardiVariDialogForm.h"
 #include "gui/conditions/ValueConditionDialog.h"
 

@@ -62,8 +62,8 @@ void DigitConditionDialog::costruisciEditor() {
         });
         connect(ui_.checkCol[r], &QCheckBox::toggled, this, [this, r](bool on) {
             if (blocca_) return;
-            tabelle().CondAttiva[static_cast<std::size_t>(descrizione().righe[static_cast<std::size_t>(r)].codice)] =
-                on ? 1 : 0;
+            tabelle().CondAttiva[static_cast<std::size_t>(
+                descrizione().righe[static_cast<std::size_t>(r)].codice)] = on ? 1 : 0;
             scegliRiga(r);
             modificato();
             dopoModifica();
@@ -86,8 +86,12 @@ void DigitConditionDialog::costruisciEditor() {
 void DigitConditionDialog::coloraValore(int riga, int v) {
     const std::int32_t st = descrizione().leggiStato(tabelle(), riga, v);
     const int c = v - descrizione().minValore + 1;
-    ui_.msfColFilRis[riga]->setCellBackground(0, c, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
-    ui_.msfColFilRis[riga]->setCellForeground(0, c, st == 0 ? QColor(200, 200, 200) : QColor(Qt::black));
+    ui_.msfColFilRis[riga]->setCellBackground(0, c,
+                                              st == 1   ? kCelestino
+                                              : st == 2 ? kRosso
+                                                        : QColor(Qt::black));
+    ui_.msfColFilRis[riga]->setCellForeground(0, c,
+                                              st == 0 ? QColor(200, 200, 200) : QColor(Qt::black));
 }
 
 void DigitConditionDialog::mostraLivelli(int riga) {
@@ -98,7 +102,8 @@ void DigitConditionDialog::mostraLivelli(int riga) {
         c->setCurrentIndex(l >= 0 && l <= kMaxLivello ? l : 0);
     }
     const QSignalBlocker b(ui_.checkCol[riga]);
-    ui_.checkCol[riga]->setChecked(tabelle().CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(riga)].codice)] == 1);
+    ui_.checkCol[riga]->setChecked(tabelle().CondAttiva[static_cast<std::size_t>(
+                                       d.righe[static_cast<std::size_t>(riga)].codice)] == 1);
     blocca_ = false;
 }
 
@@ -178,7 +183,8 @@ void DigitConditionDialog::scegliLivello(int riga, int v, int l) {
     scegliRiga(riga);
     // A level makes a recovery; "----" turns the value off, even accepted.
     const std::uint8_t stato = l >= 1 ? 2 : 0;
-    if (l != d.livello(tabelle(), riga, v) || stato != d.leggiStato(tabelle(), riga, v)) modificato();
+    if (l != d.livello(tabelle(), riga, v) || stato != d.leggiStato(tabelle(), riga, v))
+        modificato();
     if (l >= 0) d.impostaLivello(tabelle(), riga, v, l);
     *d.stato(tabelle(), riga, v) = stato;
     coloraValore(riga, v);
@@ -198,9 +204,12 @@ void DigitConditionDialog::scegliRiga(int riga) {
 void DigitConditionDialog::mostraRiga(int riga) {
     riga_ = std::clamp(riga, 0, descrizione().numeroRighe() - 1);
     if (static_cast<std::size_t>(riga_) < f_.titoliStatistiche.size())
-        frameStatistiche()->setTitle(QString::fromStdString(f_.titoliStatistiche[static_cast<std::size_t>(riga_)]));
+        frameStatistiche()->setTitle(
+            QString::fromStdString(f_.titoliStatistiche[static_cast<std::size_t>(riga_)]));
     for (int r = 0; r < ui_.msfColFilRis.size(); ++r)
-        if (ui_.msfColFilRis[r]) ui_.msfColFilRis[r]->setCellBackground(0, 0, r == riga_ ? kCelestino : coloreStriscia(r));
+        if (ui_.msfColFilRis[r])
+            ui_.msfColFilRis[r]->setCellBackground(0, 0,
+                                                   r == riga_ ? kCelestino : coloreStriscia(r));
 }
 
 void DigitConditionDialog::modoRecupero() {
@@ -239,7 +248,9 @@ bool DigitConditionDialog::eventFilter(QObject* o, QEvent* e) {
         if (r >= 0) {
             auto* k = static_cast<QKeyEvent*>(e);
             const int c = ui_.msfColFilRis[r]->currentColumn();
-            const QChar ch = k->key() == Qt::Key_Backspace ? QChar('\b') : (k->text().isEmpty() ? QChar() : k->text().at(0));
+            const QChar ch = k->key() == Qt::Key_Backspace
+                                 ? QChar('\b')
+                                 : (k->text().isEmpty() ? QChar() : k->text().at(0));
             if (c >= 1 && !ch.isNull()) {
                 tastoValore(r, c - 1 + descrizione().minValore, ch);
                 return true;

@@ -22,10 +22,10 @@ class GridWidget;
 
 struct DigitConditionDialogForm {
     // By row of the description.
-    QVector<GridWidget*> msfColFilRis;        // column 0 the name, column v + 1 value v
+    QVector<GridWidget*> msfColFilRis;  // column 0 the name, column v + 1 value v
     QVector<QCheckBox*> checkCol;
-    QVector<QPushButton*> msflCancella;       // empty unless rows clear one by one
-    QVector<QVector<QComboBox*>> combRec;     // the level lists, value minValore first
+    QVector<QPushButton*> msflCancella;    // empty unless rows clear one by one
+    QVector<QVector<QComboBox*>> combRec;  // the level lists, value minValore first
 
     // `editore` is the frame's editor area.
     void setupUi(QWidget* window, QVBoxLayout* editore, const FinestraConteggi& f);

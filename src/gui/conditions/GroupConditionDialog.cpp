@@ -59,7 +59,8 @@ void GroupConditionDialog::costruisciEditor() {
             if (pr >= 1) g->setCellBackground(pr, 0, QColor());
             if (r >= 1) g->setCellBackground(r, 0, kCelestino);
             GridWidget* altra = ui_.msfLink[static_cast<std::size_t>(1 - i)];
-            if (altra->currentRow() >= 1) altra->setCellBackground(altra->currentRow(), 0, QColor());
+            if (altra->currentRow() >= 1)
+                altra->setCellBackground(altra->currentRow(), 0, QColor());
             ultimoElenco_ = i;
         });
         connect(g, &GridWidget::cellPressed, this, [this, i](int r, int, Qt::MouseButton) {
@@ -74,9 +75,8 @@ void GroupConditionDialog::costruisciEditor() {
     for (int c = 0; c < 3; ++c)
         for (int k = 0; k < 2; ++k)
             if (QComboBox* cb = ui_.combo[static_cast<std::size_t>(c * 2 + k)])
-                connect(cb, &QComboBox::activated, this, [this, c, k, cb](int i) {
-                    scegliLimite(c, k, cb->itemText(i).toInt());
-                });
+                connect(cb, &QComboBox::activated, this,
+                        [this, c, k, cb](int i) { scegliLimite(c, k, cb->itemText(i).toInt()); });
     connect(ui_.precedente, &QPushButton::clicked, this, [this] { cambiaGruppo(-1); });
     connect(ui_.successivo, &QPushButton::clicked, this, [this] { cambiaGruppo(+1); });
     connect(ui_.elimina, &QPushButton::clicked, this, &GroupConditionDialog::elimina);
@@ -92,13 +92,20 @@ void GroupConditionDialog::costruisciEditor() {
 
 QPushButton* GroupConditionDialog::comando(int i) const {
     switch (i) {
-        case Sposta: return ui_.sposta;
-        case Precedente: return ui_.precedente;
-        case Successivo: return ui_.successivo;
-        case Elimina: return ui_.elimina;
-        case Ordina: return ui_.ordina;
-        case Statistiche: return ui_.statistiche;
-        default: return nullptr;
+        case Sposta:
+            return ui_.sposta;
+        case Precedente:
+            return ui_.precedente;
+        case Successivo:
+            return ui_.successivo;
+        case Elimina:
+            return ui_.elimina;
+        case Ordina:
+            return ui_.ordina;
+        case Statistiche:
+            return ui_.statistiche;
+        default:
+            return nullptr;
     }
 }
 
@@ -134,10 +141,12 @@ void GroupConditionDialog::riempiElenchi() {
     }
     const int m = static_cast<int>(righe_[GroupConditionDialogForm::Membri].size());
     ui_.msfLink[GroupConditionDialogForm::Liberi]->setText(0, 0, "Condizioni in Gioco");
-    ui_.msfLink[GroupConditionDialogForm::Membri]->setText(0, 0, (link ? "Link N° " : "Quadro N° ") + n(corrente_));
-    if (auto* f = qobject_cast<QGroupBox*>(ui_.msfLink[GroupConditionDialogForm::Membri]->parentWidget()))
-        f->setTitle((link ? "Condizioni Inserite nella Link " : "Condizioni Inserite nel Quadro: ") +
-                    n(m));
+    ui_.msfLink[GroupConditionDialogForm::Membri]->setText(
+        0, 0, (link ? "Link N° " : "Quadro N° ") + n(corrente_));
+    if (auto* f =
+            qobject_cast<QGroupBox*>(ui_.msfLink[GroupConditionDialogForm::Membri]->parentWidget()))
+        f->setTitle(
+            (link ? "Condizioni Inserite nella Link " : "Condizioni Inserite nel Quadro: ") + n(m));
     ui_.label1->setText("Numero =" + n(corrente_));
     ui_.labLinkNum->setText(QString::number(corrente_));
     ui_.successivo->setEnabled(corrente_ < kMaxLink);
@@ -169,8 +178,9 @@ void GroupConditionDialog::riempiCoppia(int coppia, int minimo, int massimo, Cop
 
 int GroupConditionDialog::codiceRiga(int lista, int riga) const {
     const auto& r = righe_[lista];
-    return riga >= 1 && static_cast<std::size_t>(riga - 1) < r.size() ? r[static_cast<std::size_t>(riga - 1)]
-                                                                         : 0;
+    return riga >= 1 && static_cast<std::size_t>(riga - 1) < r.size()
+               ? r[static_cast<std::size_t>(riga - 1)]
+               : 0;
 }
 
 // --- gestures ---------------------------------------------------------------
@@ -198,7 +208,8 @@ void GroupConditionDialog::sposta() {
     ultimoElenco_ = da;
     if (code != 0 && da == 0) {
         const int r = static_cast<int>(righe_[GroupConditionDialogForm::Membri].size());
-        ui_.msfLink[GroupConditionDialogForm::Membri]->scrollToItem(ui_.msfLink[GroupConditionDialogForm::Membri]->item(std::min(r, kRigheElenco - 1), 0));
+        ui_.msfLink[GroupConditionDialogForm::Membri]->scrollToItem(
+            ui_.msfLink[GroupConditionDialogForm::Membri]->item(std::min(r, kRigheElenco - 1), 0));
     }
     aggiornaIntervallo();
     aggiornaStatistiche();
@@ -252,7 +263,8 @@ void GroupConditionDialog::apriRiga(int lista, int riga) {
     if (code == 0 || calcoloInCorso()) return;
     const auto f = finestraDelCodice(code);
     if (!f || !finestraCondizioneRegistrata(f->finestra)) {
-        Avviso(this, StileAvviso::Ok, windowTitle(), "La finestra di questa condizione non e ancora disponibile:",
+        Avviso(this, StileAvviso::Ok, windowTitle(),
+               "La finestra di questa condizione non e ancora disponibile:",
                q(nomiCondizioniGruppo(tipo_)[static_cast<std::size_t>(code)]));
         return;
     }
@@ -265,7 +277,8 @@ void GroupConditionDialog::apriRiga(int lista, int riga) {
 void GroupConditionDialog::cambiaGruppo(int passo) {
     if (passo < 0 && corrente_ >= 2) {
         --corrente_;
-    } else if (passo > 0 && corrente_ < kMaxLink && !righe_[GroupConditionDialogForm::Membri].empty()) {
+    } else if (passo > 0 && corrente_ < kMaxLink &&
+               !righe_[GroupConditionDialogForm::Membri].empty()) {
         ++corrente_;
     } else {
         ui_.successivo->setEnabled(corrente_ < kMaxLink);
@@ -323,8 +336,7 @@ void GroupConditionDialog::preparaStatistiche() {
 void GroupConditionDialog::calcolaStatisticheArchivio() {
     if (apertura_) return;
     Sessione& s = sessione();
-    const ValoriArchivio& a =
-        cache_.valori(s.dati, tabelle(), s.sistema.StatoNumeriPronostico);
+    const ValoriArchivio& a = cache_.valori(s.dati, tabelle(), s.sistema.StatoNumeriPronostico);
     GridWidget* g = grigliaStatistiche();
     std::string errore;
     g->setFilling(true);

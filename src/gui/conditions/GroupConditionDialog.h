@@ -30,12 +30,21 @@ public:
     GridWidget* elencoMembri() const { return ui_.msfLink[GroupConditionDialogForm::Membri]; }
     // `ComTogAgg`(i): "<>", "--", "+", "Elimina ...", "Ordina",
     // " Statistiche sulle colonne vincenti ".
-    enum Comando { Sposta = 0, Precedente = 1, Successivo = 2, Elimina = 3, Ordina = 4, Statistiche = 5 };
+    enum Comando {
+        Sposta = 0,
+        Precedente = 1,
+        Successivo = 2,
+        Elimina = 3,
+        Ordina = 4,
+        Statistiche = 5
+    };
     QPushButton* comando(int i) const;
     // The Da/A lists: 0 the group's range (`combo1``), 1 the summed
     // deviation across links (`CombTra`, links only), 2 the failed groups
     // (`CombTraL`); `k` 0 Da, 1 A.
-    QComboBox* limite(int coppia, int k) const { return ui_.combo[static_cast<std::size_t>(coppia * 2 + k)]; }
+    QComboBox* limite(int coppia, int k) const {
+        return ui_.combo[static_cast<std::size_t>(coppia * 2 + k)];
+    }
     QLabel* etichettaNumero() const { return ui_.label1; }
     QLabel* etichettaScartate() const { return ui_.labSt; }
 

@@ -49,14 +49,18 @@ void GroupConditionDialogForm::setupUi(QWidget* window, bool link, QVBoxLayout* 
         if (!titolo.isEmpty()) l->addWidget(new QLabel(titolo, window), riga, 0, 1, 4);
         for (int k = 0; k < 2; ++k) {
             auto* cb = new QComboBox(window);
-            cb->setObjectName(QString("%1%2").arg(c == 0 ? "Combo1_" : c == 1 ? "CombTra" : "CombTraL")
+            cb->setObjectName(QString("%1%2")
+                                  .arg(c == 0   ? "Combo1_"
+                                       : c == 1 ? "CombTra"
+                                                : "CombTraL")
                                   .arg(k));
             combo[static_cast<std::size_t>(c * 2 + k)] = cb;
             l->addWidget(new QLabel(k == 0 ? "Da:" : "A:", window), riga + 1, k * 2);
             l->addWidget(cb, riga + 1, k * 2 + 1);
         }
     };
-    auto* f3 = new QGroupBox(link ? "Errori ammessi nella  Link" : "Punti Indovinati nella Link:", window);
+    auto* f3 =
+        new QGroupBox(link ? "Errori ammessi nella  Link" : "Punti Indovinati nella Link:", window);
     f3->setObjectName("Frame3");
     auto* l3 = new QGridLayout(f3);
     label1 = new QLabel(window);

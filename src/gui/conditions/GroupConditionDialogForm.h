@@ -31,9 +31,9 @@ struct GroupConditionDialogForm {
     QPushButton* statistiche = nullptr;  // " Statistiche sulle colonne vincenti "
     // The Da/A lists, index coppia * 2 + k (k 0 Da, 1 A); coppia 1 only for links.
     std::array<QComboBox*, 6> combo{};
-    QLabel* label1 = nullptr;     // "Numero = n"
+    QLabel* label1 = nullptr;  // "Numero = n"
     QLabel* labLinkNum = nullptr;
-    QLabel* labSt = nullptr;      // quadri only, in the statistics frame
+    QLabel* labSt = nullptr;  // quadri only, in the statistics frame
 
     // `link` the "Link" window (else the quadri); `editore` the frame's
     // editor area, `statistiche` its statistics frame.

@@ -25,8 +25,8 @@ namespace klb::gui {
 
 namespace {
 const QColor kPari = kPesca, kDispari = kRosa;  // 0xC0E0FF, 0xC0C0FF (BGR)
-const QColor kUso = kCianoChiaro;                                 // 0xFFFF80
-const QColor kIncrocio = kCiano;                            // light cyan
+const QColor kUso = kCianoChiaro;               // 0xFFFF80
+const QColor kIncrocio = kCiano;                // light cyan
 
 QTableWidgetItem* cell(const QString& text, bool editable = false) {
     auto* it = new QTableWidgetItem(text);
@@ -87,7 +87,8 @@ void ImpostaLivelliDialog::riempi() {
     ui_.mescolati->setItem(0, 42, cell("Max"));
     ui_.mescolati->setItem(0, 43, cell("Somma Liv."));
     for (int c = 0; c <= 43; ++c)
-        ui_.mescolati->item(0, c)->setBackground(c == 42 ? kDispari : (c == 43 || c % 2 == 0 ? kPari : kDispari));
+        ui_.mescolati->item(0, c)->setBackground(
+            c == 42 ? kDispari : (c == 43 || c % 2 == 0 ? kPari : kDispari));
     for (int g = 1; g <= 40; ++g) {
         ui_.mescolati->setItem(g, 0, cell(QString::number(g)));
         ui_.mescolati->item(g, 0)->setBackground(g % 2 ? kDispari : kPari);
@@ -110,11 +111,15 @@ void ImpostaLivelliDialog::committed(QTableWidgetItem* item) {
     const int r = item->row(), c = item->column();
     const std::int64_t v = item->text().trimmed().toLongLong();  // empty commits 0
     if (t == ui_.livelli) {
-        if (c == 1) editor_->impostaMin1(r, v);
-        else if (c == 2) editor_->impostaMax1(r, v);
+        if (c == 1)
+            editor_->impostaMin1(r, v);
+        else if (c == 2)
+            editor_->impostaMax1(r, v);
     } else {
-        if (c == 41) editor_->impostaMin2(r, v);
-        else if (c == 42) editor_->impostaMax2(r, v);
+        if (c == 41)
+            editor_->impostaMin2(r, v);
+        else if (c == 42)
+            editor_->impostaMax2(r, v);
     }
     riempi();
 }

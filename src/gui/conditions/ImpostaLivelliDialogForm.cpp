@@ -20,7 +20,8 @@ namespace {
 class DigitDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
         auto* e = new QLineEdit(parent);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), e));
         return e;
@@ -59,10 +60,12 @@ void ImpostaLivelliDialogForm::setupUi(QWidget* window) {
     livelli->setColumnWidth(0, c0);
     for (int c = 1; c <= 2; ++c) livelli->setColumnWidth(c, numero);
     livelli->setColumnWidth(3, uso);
-    livelli->setFixedWidth(c0 + 2 * numero + uso + livelli->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+    livelli->setFixedWidth(c0 + 2 * numero + uso +
+                           livelli->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                            2 * livelli->frameWidth() + 4);
     mescolati->setColumnWidth(0, larga({QString::fromUtf8("N\xC2\xB0"), "40"}, 22));
-    for (int c = 1; c <= 40; ++c) mescolati->setColumnWidth(c, larga({letteraLivello(c, true)}, 16));
+    for (int c = 1; c <= 40; ++c)
+        mescolati->setColumnWidth(c, larga({letteraLivello(c, true)}, 16));
     for (int c = 41; c <= 42; ++c) mescolati->setColumnWidth(c, numero);
     mescolati->setColumnWidth(43, larga({"Somma Liv."}, 53));
 

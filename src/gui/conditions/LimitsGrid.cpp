@@ -162,9 +162,12 @@ LimitsGrid::LimitsGrid(Schema s, QWidget* parent) : QWidget(parent), s_(std::mov
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < nc; ++c) {
         grid_->setText(0, c, s_.intestazioni[c]);
-        if (c < static_cast<int>(s_.sfondi.size()) && s_.sfondi[static_cast<std::size_t>(c)].isValid())
+        if (c < static_cast<int>(s_.sfondi.size()) &&
+            s_.sfondi[static_cast<std::size_t>(c)].isValid())
             grid_->setCellBackground(0, c, s_.sfondi[static_cast<std::size_t>(c)]);
-        grid_->setColumnWidthTwips(c, c < static_cast<int>(s_.larghezze.size()) ? s_.larghezze[static_cast<std::size_t>(c)] : 600);
+        grid_->setColumnWidthTwips(c, c < static_cast<int>(s_.larghezze.size())
+                                          ? s_.larghezze[static_cast<std::size_t>(c)]
+                                          : 600);
         grid_->setColumnAlignment(c, Qt::AlignCenter);
     }
     int h = 2 * grid_->frameWidth() + 2;
@@ -189,7 +192,9 @@ LimitsGrid::LimitsGrid(Schema s, QWidget* parent) : QWidget(parent), s_(std::mov
 
     editor_ = new CellEditor(grid_);
     auto valore = [this](int c) {
-        return c >= 0 && c < static_cast<int>(s_.valoreColonna.size()) ? s_.valoreColonna[static_cast<std::size_t>(c)] : 0;
+        return c >= 0 && c < static_cast<int>(s_.valoreColonna.size())
+                   ? s_.valoreColonna[static_cast<std::size_t>(c)]
+                   : 0;
     };
     editor_->editabile = [valore](int r, int c) { return r >= 1 && valore(c) > 0; };
     editor_->virgola = [this](int r, int) { return !virgola || virgola(r - 1); };
@@ -239,7 +244,8 @@ void LimitsGrid::aggiorna() {
 void LimitsGrid::impostaLivello(int riga, int livello) {
     if (riga < 0 || riga >= static_cast<int>(combo_.size())) return;
     bloccaLivelli_ = true;
-    combo_[static_cast<std::size_t>(riga)]->setCurrentIndex(livello >= 0 && livello <= 40 ? livello : 0);
+    combo_[static_cast<std::size_t>(riga)]->setCurrentIndex(livello >= 0 && livello <= 40 ? livello
+                                                                                          : 0);
     bloccaLivelli_ = false;
 }
 
@@ -254,13 +260,14 @@ void LimitsGrid::digita(const QString& t) { editor_->digita(t); }
 void mostraErroreLimiti(QWidget* w, const std::string& titolo, const std::string& testo) {
     QStringList righe = QString::fromStdString(testo).split('\n', Qt::SkipEmptyParts);
     while (righe.size() < 4) righe << QString();
-    Avviso(w, StileAvviso::Ok, QString::fromStdString(titolo), righe[0], righe[1], righe[2], righe[3]);
+    Avviso(w, StileAvviso::Ok, QString::fromStdString(titolo), righe[0], righe[1], righe[2],
+           righe[3]);
 }
 
 bool chiediLivelloRecupero(QWidget* w) {
     const QStringList r = QString(kTestoRecuperoSenzaLivello).split('\n');
-    return Avviso(w, StileAvviso::SiNo, kTitoloRecuperoSenzaLivello, r.value(0), r.value(1), r.value(2),
-                  r.value(3).trimmed()) == Bottone::Si;
+    return Avviso(w, StileAvviso::SiNo, kTitoloRecuperoSenzaLivello, r.value(0), r.value(1),
+                  r.value(2), r.value(3).trimmed()) == Bottone::Si;
 }
 
 }  // namespace klb::gui

@@ -69,16 +69,16 @@ class LimitsGrid : public QWidget {
     Q_OBJECT
 public:
     struct Schema {
-        QStringList titoliRighe;          // column 0 of rows 1..
-        QStringList intestazioni;         // row 0, columns 0..
-        std::vector<QColor> sfondi;       // row 0 background per column (invalid: none)
-        std::vector<int> larghezze;       // twips per column
-        int altezzaRiga = 400;            // twips
-        std::vector<int> valoreColonna;   // value index (1..) per column, 0 = not editable
-        int colonnaFissa = -1;            // the marker column ("Rec.", "Recupero")
+        QStringList titoliRighe;         // column 0 of rows 1..
+        QStringList intestazioni;        // row 0, columns 0..
+        std::vector<QColor> sfondi;      // row 0 background per column (invalid: none)
+        std::vector<int> larghezze;      // twips per column
+        int altezzaRiga = 400;           // twips
+        std::vector<int> valoreColonna;  // value index (1..) per column, 0 = not editable
+        int colonnaFissa = -1;           // the marker column ("Rec.", "Recupero")
         QString testoFisso;
-        QColor sfondoTitoli;              // column 0 and the marker column of rows 1..
-        bool livelli = false;             // one level list per row
+        QColor sfondoTitoli;   // column 0 and the marker column of rows 1..
+        bool livelli = false;  // one level list per row
     };
     LimitsGrid(Schema s, QWidget* parent = nullptr);
 

@@ -55,14 +55,17 @@ NatiStanchiWindow::NatiStanchiWindow(MainFrame& w, QWidget* parent) : QDialog(pa
         connect(ui_.ordine[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ordina(i); });
     ui_.msflStatistiche->installEventFilter(this);
-    connect(ui_.msflStatistiche, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { togli(r); });
-    connect(ui_.msflStatistiche, &GridWidget::cellReleased, this, [this](int r, int, Qt::MouseButton b) {
-        if (b == Qt::RightButton) togli(r);
-    });
-    connect(ui_.msflStatistiche, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 1) ui_.msflStatistiche->setCellBackground(pr, pc, QColor());
-        if (r >= 1) ui_.msflStatistiche->setCellBackground(r, c, kCiano);
-    });
+    connect(ui_.msflStatistiche, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int) { togli(r); });
+    connect(ui_.msflStatistiche, &GridWidget::cellReleased, this,
+            [this](int r, int, Qt::MouseButton b) {
+                if (b == Qt::RightButton) togli(r);
+            });
+    connect(ui_.msflStatistiche, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int pr, int pc) {
+                if (pr >= 1) ui_.msflStatistiche->setCellBackground(pr, pc, QColor());
+                if (r >= 1) ui_.msflStatistiche->setCellBackground(r, c, kCiano);
+            });
     // The progress panel's own stop button is the window's "Annulla Sviluppo".
     progresso_->interrompi()->hide();
     connect(ui_.annullaSviluppo, &QPushButton::clicked, runner_, &JobRunner::interrompi);
@@ -256,8 +259,10 @@ void NatiStanchiWindow::adattaLarghezze() {
     const QFontMetrics fm(ui_.msflStatistiche->font());
     int totale = 0;
     for (int c = 0; c < 10; ++c) {
-        int w = twipsToPixels(colonneNatiStanchi()[static_cast<std::size_t>(c)].larghezza, logicalDpiX());
-        for (const QString& parola : QString(colonneNatiStanchi()[static_cast<std::size_t>(c)].titolo).split(' '))
+        int w = twipsToPixels(colonneNatiStanchi()[static_cast<std::size_t>(c)].larghezza,
+                              logicalDpiX());
+        for (const QString& parola :
+             QString(colonneNatiStanchi()[static_cast<std::size_t>(c)].titolo).split(' '))
             w = std::max(w, fm.horizontalAdvance(parola) + 12);
         for (int r = 1; r < ui_.msflStatistiche->rowCount(); ++r)
             w = std::max(w, fm.horizontalAdvance(ui_.msflStatistiche->text(r, c)) + 12);
@@ -265,9 +270,11 @@ void NatiStanchiWindow::adattaLarghezze() {
         if (c < 9) ui_.ordine[static_cast<std::size_t>(c)]->setFixedWidth(w);
         totale += w;
     }
-    ui_.msflStatistiche->setRowHeight(0, std::max(ui_.msflStatistiche->rowHeight(0), fm.lineSpacing() * 3 + 6));
-    const int voluta = totale + ui_.msflStatistiche->verticalScrollBar()->sizeHint().width() + 2 * ui_.msflStatistiche->frameWidth() +
-                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    ui_.msflStatistiche->setRowHeight(
+        0, std::max(ui_.msflStatistiche->rowHeight(0), fm.lineSpacing() * 3 + 6));
+    const int voluta = totale + ui_.msflStatistiche->verticalScrollBar()->sizeHint().width() +
+                       2 * ui_.msflStatistiche->frameWidth() + layout()->contentsMargins().left() +
+                       layout()->contentsMargins().right();
     if (width() < voluta) resize(voluta, height());
     setMinimumWidth(std::min(voluta, 1200));
 }
@@ -289,7 +296,8 @@ void NatiStanchiWindow::togli(int riga) {
 void NatiStanchiWindow::ordina(int indice) {
     if (inCorso() || indice < 0 || indice > 8) return;
     const int col = indice == 0 ? 9 : indice == 1 ? 0 : indice;
-    ui_.msflStatistiche->setCellBackground(ui_.msflStatistiche->currentRow(), ui_.msflStatistiche->currentColumn(), QColor());
+    ui_.msflStatistiche->setCellBackground(ui_.msflStatistiche->currentRow(),
+                                           ui_.msflStatistiche->currentColumn(), QColor());
     bool discendente = false;
     if (indice >= 2) {
         auto& c = crescente_[static_cast<std::size_t>(indice)];

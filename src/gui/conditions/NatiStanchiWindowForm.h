@@ -27,9 +27,9 @@ struct NatiStanchiWindowForm {
     GridWidget* msflStatistiche = nullptr;
     QLabel* avvisoArchivio = nullptr;
     QLabel* labSegno = nullptr;
-    QLabel* attesa = nullptr;            // "Attendi:"
+    QLabel* attesa = nullptr;  // "Attendi:"
     QPushButton* annullaSviluppo = nullptr;
-    QPushButton* ricerca = nullptr;      // "  Impostazione di ricerca dell'archivio  "
+    QPushButton* ricerca = nullptr;  // "  Impostazione di ricerca dell'archivio  "
     QPushButton* avviaCalcolo = nullptr;
     QPushButton* chiudi = nullptr;
 

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "core/base/twips.h"
@@ -21,10 +21,14 @@ const QColor kAttiva = kGrigio;
 
 QString testoCella(TipoSchema tipo, std::uint8_t c) {
     switch (c) {
-        case 0: return "D";
-        case 1: return "P";
-        case 2: return tipo == TipoSchema::Pattern ? "" : "PD";
-        default: return "";
+        case 0:
+            return "D";
+        case 1:
+            return "P";
+        case 2:
+            return tipo == TipoSchema::Pattern ? "" : "PD";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -35,31 +39,37 @@ PatternConditionDialog::PatternConditionDialog(MainFrame& w, TipoSchema tipo, QW
     segnalaSempre = true;
     senzaAzzera();
     senzaEsportazioni();
-    impostaStatistiche(statisticheSchemi(tipo, [this]() -> const TabelleCondizioni& { return tabelle(); }));
+    impostaStatistiche(
+        statisticheSchemi(tipo, [this]() -> const TabelleCondizioni& { return tabelle(); }));
 
     ui_.setupUi(this, areaEditor(), areaComandi());
-    for (GridWidget* g : {ui_.msfColFil, ui_.msfColFilRis, ui_.msflCancella}) g->installEventFilter(this);
+    for (GridWidget* g : {ui_.msfColFil, ui_.msfColFilRis, ui_.msflCancella})
+        g->installEventFilter(this);
     for (int r = 0; r < 11; ++r)
         for (int v = 0; v <= 6; ++v)
             connect(ui_.combRec[r * 7 + v], &QComboBox::activated, this, [this, r, v](int i) {
                 if (!blocca_) scegliLivello(r, v, i);
             });
 
-    connect(ui_.msfColFil, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton b) { clicSchema(r, c, b); });
-    connect(ui_.msfColFilRis, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) { clicValore(r, c); });
-    connect(ui_.msflCancella, &GridWidget::cellPressed, this, [this](int r, int, Qt::MouseButton) { cancellaRiga(r); });
-    connect(ui_.msfColFilRis, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
-        // Dragging paints (left) or clears (right) the values crossed.
-        if (r < 0 || c < 0 || c > 6 || !(b & (Qt::LeftButton | Qt::RightButton))) return;
-        const std::int32_t st = descrizione().leggiStato(tabelle(), r, c);
-        const bool sinistro = b & Qt::LeftButton;
-        if ((sinistro && st != 1) || (!sinistro && st != 0)) {
-            if (st == 2) descrizione().impostaLivello(tabelle(), r, c, 0);
-            *descrizione().stato(tabelle(), r, c) = sinistro ? 1 : 0;
-            modificato();
-            ridisegna();
-        }
-    });
+    connect(ui_.msfColFil, &GridWidget::cellPressed, this,
+            [this](int r, int c, Qt::MouseButton b) { clicSchema(r, c, b); });
+    connect(ui_.msfColFilRis, &GridWidget::cellPressed, this,
+            [this](int r, int c, Qt::MouseButton) { clicValore(r, c); });
+    connect(ui_.msflCancella, &GridWidget::cellPressed, this,
+            [this](int r, int, Qt::MouseButton) { cancellaRiga(r); });
+    connect(ui_.msfColFilRis, &GridWidget::cellHovered, this,
+            [this](int r, int c, Qt::MouseButtons b) {
+                // Dragging paints (left) or clears (right) the values crossed.
+                if (r < 0 || c < 0 || c > 6 || !(b & (Qt::LeftButton | Qt::RightButton))) return;
+                const std::int32_t st = descrizione().leggiStato(tabelle(), r, c);
+                const bool sinistro = b & Qt::LeftButton;
+                if ((sinistro && st != 1) || (!sinistro && st != 0)) {
+                    if (st == 2) descrizione().impostaLivello(tabelle(), r, c, 0);
+                    *descrizione().stato(tabelle(), r, c) = sinistro ? 1 : 0;
+                    modificato();
+                    ridisegna();
+                }
+            });
     ridisegna();
     mostraRiga(0);
     completaApertura();
@@ -70,7 +80,9 @@ void PatternConditionDialog::ridisegna() {
     const DescrizioneCondizione& d = descrizione();
     TabelleCondizioni& t = tabelle();
     for (int r = 0; r < 11; ++r) {
-        const bool attiva = t.CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(r)].codice)] == 1;
+        const bool attiva =
+            t.CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(r)].codice)] ==
+            1;
         ui_.msfColFilRis->setText(r, 7, attiva ? "Attiva" : "Disattiva");
         ui_.msfColFilRis->setCellBackground(r, 7, attiva ? kAttiva : QColor(Qt::black));
         ui_.msfColFilRis->setCellForeground(r, 7, attiva ? QColor(Qt::black) : QColor(Qt::white));
@@ -78,7 +90,8 @@ void PatternConditionDialog::ridisegna() {
             const std::int32_t st = d.leggiStato(t, r, v);
             const QColor c = st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black);
             ui_.msfColFilRis->setCellBackground(r, v, c);
-            ui_.msfColFilRis->setCellForeground(r, v, st ? QColor(Qt::black) : QColor(160, 160, 160));
+            ui_.msfColFilRis->setCellForeground(r, v,
+                                                st ? QColor(Qt::black) : QColor(160, 160, 160));
             const int l = d.livello(t, r, v);
             ui_.combRec[r * 7 + v]->setCurrentIndex(l >= 0 && l <= 40 ? l : 0);
         }
@@ -129,11 +142,16 @@ void PatternConditionDialog::tastoSchema(int riga, int c, QChar ch) {
     const QChar k = ch.toUpper();
     const bool seq = tipo_ == TipoSchema::Sequela;
     int modo = -1;
-    if (k == 'P') modo = 1;
-    else if (k == 'D') modo = 2;
-    else if (seq && k == 'T') modo = 3;
-    else if (k == 'C' || ch == '\b') modo = seq ? 4 : 3;
-    else if (k == 'F') modo = modo_;
+    if (k == 'P')
+        modo = 1;
+    else if (k == 'D')
+        modo = 2;
+    else if (seq && k == 'T')
+        modo = 3;
+    else if (k == 'C' || ch == '\b')
+        modo = seq ? 4 : 3;
+    else if (k == 'F')
+        modo = modo_;
     if (modo >= 0) {
         modo_ = modo;
         cambiaParita(riga, c);
@@ -146,7 +164,8 @@ void PatternConditionDialog::tastoSchema(int riga, int c, QChar ch) {
 void PatternConditionDialog::clicValore(int riga, int c) {
     if (riga < 0 || c < 0) return;
     if (c == 7) {
-        auto& a = tabelle().CondAttiva[static_cast<std::size_t>(descrizione().righe[static_cast<std::size_t>(riga)].codice)];
+        auto& a = tabelle().CondAttiva[static_cast<std::size_t>(
+            descrizione().righe[static_cast<std::size_t>(riga)].codice)];
         a = a == 1 ? 0 : 1;
     } else {
         segnaValoreSchema(descrizione(), tabelle(), riga, c, 0);
@@ -208,9 +227,12 @@ bool PatternConditionDialog::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == ui_.msfColFil && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QChar ch = k->key() == Qt::Key_Backspace ? QChar('\b') : (k->text().isEmpty() ? QChar() : k->text().at(0));
+        const QChar ch = k->key() == Qt::Key_Backspace
+                             ? QChar('\b')
+                             : (k->text().isEmpty() ? QChar() : k->text().at(0));
         if (!ch.isNull() && ui_.msfColFil->currentRow() >= 0) {
-            tastoSchema(ui_.msfColFil->currentRow(), std::max(ui_.msfColFil->currentColumn(), 1), ch);
+            tastoSchema(ui_.msfColFil->currentRow(), std::max(ui_.msfColFil->currentColumn(), 1),
+                        ch);
             return true;
         }
     }
@@ -218,9 +240,12 @@ bool PatternConditionDialog::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text().toUpper();
         int modo = -1;
-        if (k->key() == Qt::Key_Backspace || t == "-" || t == "C") modo = 3;
-        else if (t == " " || t == "+" || t == "S") modo = 1;
-        else if (t == "R") modo = 2;
+        if (k->key() == Qt::Key_Backspace || t == "-" || t == "C")
+            modo = 3;
+        else if (t == " " || t == "+" || t == "S")
+            modo = 1;
+        else if (t == "R")
+            modo = 2;
         const int r = ui_.msfColFilRis->currentRow(), c = ui_.msfColFilRis->currentColumn();
         if (r >= 0 && c >= 0) {
             if (modo >= 0) {

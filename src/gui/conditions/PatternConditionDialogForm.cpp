@@ -16,7 +16,8 @@ namespace {
 const QColor kStriscia[2] = {kPesca, kRosa};
 }  // namespace
 
-void PatternConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, QHBoxLayout* comandi) {
+void PatternConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
+                                         QHBoxLayout* comandi) {
     auto* riga = new QHBoxLayout;
     editore->addLayout(riga);
     auto griglia = [window](int cols, const char* nome) {

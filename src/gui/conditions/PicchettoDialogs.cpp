@@ -37,7 +37,9 @@ namespace {
 
 void mostraValori90(GridWidget* g, const std::array<std::int32_t, 91>& v) {
     g->setFilling(true);
-    for (int n = 1; n <= 90; ++n) g->setText((n - 1) % 15, 2 * ((n - 1) / 15) + 1, q(testoPicchetto(v[static_cast<std::size_t>(n)])));
+    for (int n = 1; n <= 90; ++n)
+        g->setText((n - 1) % 15, 2 * ((n - 1) / 15) + 1,
+                   q(testoPicchetto(v[static_cast<std::size_t>(n)])));
     g->setFilling(false);
 }
 }  // namespace
@@ -66,10 +68,12 @@ PicchettoWindow::PicchettoWindow(MainFrame& w, QWidget* parent)
         corrente_ = i + 1;
         mostra(corrente_);
     });
-    connect(ui_.picchetto90, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 0 && pc % 2 == 1) ui_.picchetto90->setCellBackground(pr, pc, QColor(Qt::black));
-        if (r >= 0 && c % 2 == 1) ui_.picchetto90->setCellBackground(r, c, kCelestino);
-    });
+    connect(ui_.picchetto90, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int pr, int pc) {
+                if (pr >= 0 && pc % 2 == 1)
+                    ui_.picchetto90->setCellBackground(pr, pc, QColor(Qt::black));
+                if (r >= 0 && c % 2 == 1) ui_.picchetto90->setCellBackground(r, c, kCelestino);
+            });
     for (int k = 0; k < 5; ++k)
         connect(ui_.optGenerazione[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
                 [this, k] { opzione_ = k; });
@@ -96,12 +100,18 @@ PicchettoWindow::PicchettoWindow(MainFrame& w, QWidget* parent)
 
 QPushButton* PicchettoWindow::bottone(int i) const {
     switch (i) {
-        case Annulla: return ui_.annulla;
-        case OK: return ui_.ok;
-        case Inserisci: return ui_.inserisci;
-        case Azzera: return ui_.azzera;
-        case RicercaArchivio: return ui_.ricercaArchivio;
-        default: return nullptr;
+        case Annulla:
+            return ui_.annulla;
+        case OK:
+            return ui_.ok;
+        case Inserisci:
+            return ui_.inserisci;
+        case Azzera:
+            return ui_.azzera;
+        case RicercaArchivio:
+            return ui_.ricercaArchivio;
+        default:
+            return nullptr;
     }
 }
 
@@ -112,17 +122,20 @@ void PicchettoWindow::mostra(int p) {
 void PicchettoWindow::memorizza(int p) {
     auto& v = s_.condizioni.ValoriPicchetto[static_cast<std::size_t>(p)];
     for (int n = 1; n <= 90; ++n)
-        v[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(
-            centesimiDaTesto(ui_.picchetto90->text((n - 1) % 15, 2 * ((n - 1) / 15) + 1).toStdString()));
+        v[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(centesimiDaTesto(
+            ui_.picchetto90->text((n - 1) % 15, 2 * ((n - 1) / 15) + 1).toStdString()));
 }
 
 void PicchettoWindow::genera() {
     LetturaEstrazioni l = leggiSelezione(s_.dati);
-    const std::size_t n = std::min<std::size_t>(l.estrazioni.size(),
-                                                static_cast<std::size_t>(std::max(s_.archivio.NumColVincenti, 0)));
-    const auto testi = generaPicchetto(std::span<const Estrazione>(l.estrazioni).first(n), opzione_);
+    const std::size_t n = std::min<std::size_t>(
+        l.estrazioni.size(), static_cast<std::size_t>(std::max(s_.archivio.NumColVincenti, 0)));
+    const auto testi =
+        generaPicchetto(std::span<const Estrazione>(l.estrazioni).first(n), opzione_);
     ui_.picchetto90->setFilling(true);
-    for (int x = 1; x <= 90; ++x) ui_.picchetto90->setText((x - 1) % 15, 2 * ((x - 1) / 15) + 1, q(testi[static_cast<std::size_t>(x)]));
+    for (int x = 1; x <= 90; ++x)
+        ui_.picchetto90->setText((x - 1) % 15, 2 * ((x - 1) / 15) + 1,
+                                 q(testi[static_cast<std::size_t>(x)]));
     ui_.picchetto90->setFilling(false);
 }
 
@@ -150,8 +163,10 @@ void PicchettoWindow::chiudi(bool ok) {
         Avviso(this, StileAvviso::Ok, "Picchetto:", "Impossibile salvare i picchetti:", q(errore),
                "I valori restano nel sistema corrente.");
     if (v != copia_) {
-        if (auto* p = ConditionsPanel::istanza(w_)) p->segnalaCondizioniModificate();
-        else s_.sistema.SistemaModificato = 1;
+        if (auto* p = ConditionsPanel::istanza(w_))
+            p->segnalaCondizioniModificate();
+        else
+            s_.sistema.SistemaModificato = 1;
         w_.notificaCondizioni();
     }
     QDialog::done(QDialog::Accepted);
@@ -159,22 +174,28 @@ void PicchettoWindow::chiudi(bool ok) {
 
 // ----- Somma + Somma Picchetto ----------------------------------------------
 
-PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, descrizionePicchettoSomma()) {
+PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w)
+    : ConditionDialog(w, descrizionePicchettoSomma()) {
     segnalaSempre = true;
     senzaAzzera();
     bottone(Analisi)->hide();  // no statistics
     TabelleCondizioni& t = tabelle();
     ui_.setupUi(this, areaEditor(), areaComandi());
     ui_.msfQuadrante->installEventFilter(this);
-    connect(ui_.msfQuadrante, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton b) {
-        if (b == Qt::LeftButton) segnaNumero(10 * r + c + 1);
-    });
-    connect(ui_.msfQuadrante, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
-        const int n = 10 * r + c + 1;
-        auto& cella = tabelle().NumeriColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(n)];
-        if ((b & Qt::LeftButton) && cella == 0) segnaNumero(n);
-        else if ((b & Qt::RightButton) && cella == 1) segnaNumero(n);
-    });
+    connect(ui_.msfQuadrante, &GridWidget::cellPressed, this,
+            [this](int r, int c, Qt::MouseButton b) {
+                if (b == Qt::LeftButton) segnaNumero(10 * r + c + 1);
+            });
+    connect(ui_.msfQuadrante, &GridWidget::cellHovered, this,
+            [this](int r, int c, Qt::MouseButtons b) {
+                const int n = 10 * r + c + 1;
+                auto& cella = tabelle().NumeriColPicchetto[static_cast<std::size_t>(riga_)]
+                                                          [static_cast<std::size_t>(n)];
+                if ((b & Qt::LeftButton) && cella == 0)
+                    segnaNumero(n);
+                else if ((b & Qt::RightButton) && cella == 1)
+                    segnaNumero(n);
+            });
     for (int p = 1; p <= 10; ++p)
         connect(ui_.option2[static_cast<std::size_t>(p)], &QRadioButton::clicked, this,
                 [this, p] { scegliPicchetto(p); });
@@ -186,19 +207,19 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, de
         scegliPicchetto(p);
     });
     ui_.punti->testo = [this](int r, int v) {
-        return q(testoCentesimi(tabelle().IntervalliColPicchetto[static_cast<std::size_t>(riga_)]
-                                                             [static_cast<std::size_t>(r + 1)]
-                                                             [static_cast<std::size_t>(v)]));
+        return q(testoCentesimi(tabelle().IntervalliColPicchetto[static_cast<std::size_t>(
+            riga_)][static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(v)]));
     };
     ui_.punti->commit = [this](int r, int v, const ValoreDigitato& x) {
-        tabelle().IntervalliColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(r + 1)]
-                                        [static_cast<std::size_t>(v)] = static_cast<std::int32_t>(x.centesimi);
+        tabelle().IntervalliColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(
+            r + 1)][static_cast<std::size_t>(v)] = static_cast<std::int32_t>(x.centesimi);
         modificato();
         return q(x.testo);
     };
     connect(ui_.punti, &LimitsGrid::editorChiuso, this, [this] { ricalcola(); });
     connect(ui_.punti, &LimitsGrid::livelloScelto, this, [this](int r, int l) {
-        tabelle().LivelliColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(r + 1)] =
+        tabelle()
+            .LivelliColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(r + 1)] =
             static_cast<std::uint8_t>(l);
         modificato();
     });
@@ -233,7 +254,9 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, de
     });
 
     const int n = tabelle().NumColPicchetto;
-    scelta_ = tabelle().PicchettoDellaColonna[1] == 0 && n > 0 ? 0 : std::max<int>(tabelle().PicchettoDellaColonna[1], 1);
+    scelta_ = tabelle().PicchettoDellaColonna[1] == 0 && n > 0
+                  ? 0
+                  : std::max<int>(tabelle().PicchettoDellaColonna[1], 1);
     mostraLista();
     riga_ = 0;
     scegliRiga(n >= 21 ? n : 1);
@@ -243,11 +266,16 @@ PicchettoSommaDialog::PicchettoSommaDialog(MainFrame& w) : ConditionDialog(w, de
 
 QPushButton* PicchettoSommaDialog::comando(int i) const {
     switch (i) {
-        case Elimina: return ui_.elimina;
-        case ModificaPicchetti: return ui_.modificaPicchetti;
-        case Importa: return ui_.importa;
-        case Salva: return ui_.salva;
-        default: return nullptr;
+        case Elimina:
+            return ui_.elimina;
+        case ModificaPicchetti:
+            return ui_.modificaPicchetti;
+        case Importa:
+            return ui_.importa;
+        case Salva:
+            return ui_.salva;
+        default:
+            return nullptr;
     }
 }
 
@@ -257,9 +285,17 @@ void PicchettoSommaDialog::mostraRigaLista(int c) {
     const bool piena = rigaHaNumeri(t, c);
     ui_.msfGrande->setText(c, 1, q(testoColonnaPicchetto(t, c)));
     const int p = t.PicchettoDellaColonna[static_cast<std::size_t>(c)];
-    ui_.msfGrande->setText(c, 2, !piena ? QString() : p == 0 ? QString("Somma") : " " + QString::number(p));
+    ui_.msfGrande->setText(c, 2,
+                           !piena   ? QString()
+                           : p == 0 ? QString("Somma")
+                                    : " " + QString::number(p));
     const int k = numeriMarcati(t, c);
-    ui_.msfGrande->setRowHeightTwips(c, k <= 16 ? 230 : k <= 32 ? 420 : k <= 48 ? 630 : k <= 64 ? 830 : k <= 80 ? 1030 : 1230);
+    ui_.msfGrande->setRowHeightTwips(c, k <= 16   ? 230
+                                        : k <= 32 ? 420
+                                        : k <= 48 ? 630
+                                        : k <= 64 ? 830
+                                        : k <= 80 ? 1030
+                                                  : 1230);
     ui_.msfGrande->setCellBackground(c, 1, c == riga_ ? kCelestino : QColor());
 }
 
@@ -292,7 +328,8 @@ void PicchettoSommaDialog::caricaRiga() {
     coloraQuadrante();
     ui_.punti->aggiorna();
     for (int r = 0; r < 5; ++r)
-        ui_.punti->impostaLivello(r, t.LivelliColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(r + 1)]);
+        ui_.punti->impostaLivello(r, t.LivelliColPicchetto[static_cast<std::size_t>(riga_)]
+                                                          [static_cast<std::size_t>(r + 1)]);
     mostraSomma();
 }
 
@@ -301,9 +338,13 @@ void PicchettoSommaDialog::coloraQuadrante() {
     const Sessione& s = sessione();
     ui_.msfQuadrante->setFilling(true);
     for (int n = 1; n <= 90; ++n) {
-        const bool segnato = t.NumeriColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(n)] == 1;
+        const bool segnato =
+            t.NumeriColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(n)] == 1;
         const bool giocato = s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] >= 1;
-        ui_.msfQuadrante->setCellBackground((n - 1) / 10, (n - 1) % 10, segnato ? kRosso : giocato ? kGrigio : QColor());
+        ui_.msfQuadrante->setCellBackground((n - 1) / 10, (n - 1) % 10,
+                                            segnato   ? kRosso
+                                            : giocato ? kGrigio
+                                                      : QColor());
     }
     ui_.msfQuadrante->setFilling(false);
     ui_.texstat->setText(QString::number(numeriMarcati(t, riga_)));
@@ -311,8 +352,10 @@ void PicchettoSommaDialog::coloraQuadrante() {
 
 void PicchettoSommaDialog::mostraSomma() {
     const TabelleCondizioni& t = tabelle();
-    if (scelta_ > 0) mostraValori90(ui_.picchetto90, t.ValoriPicchetto[static_cast<std::size_t>(scelta_)]);
-    ui_.frame1->setText(q(testoSommaAmmessa(t, t.NumeriColPicchetto[static_cast<std::size_t>(riga_)], scelta_)));
+    if (scelta_ > 0)
+        mostraValori90(ui_.picchetto90, t.ValoriPicchetto[static_cast<std::size_t>(scelta_)]);
+    ui_.frame1->setText(
+        q(testoSommaAmmessa(t, t.NumeriColPicchetto[static_cast<std::size_t>(riga_)], scelta_)));
 }
 
 void PicchettoSommaDialog::segnaNumero(int n) { impostaNumero(n, -1, true); }
@@ -322,12 +365,15 @@ bool PicchettoSommaDialog::eventFilter(QObject* o, QEvent* e) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         const int k = static_cast<QKeyEvent*>(e)->key();
         int azione = -2;
-        if (k == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") azione = 0;
-        else if (t == " " || t == "+" || t == "S" || t == "s") azione = 1;
+        if (k == Qt::Key_Backspace || t == "-" || t == "C" || t == "c")
+            azione = 0;
+        else if (t == " " || t == "+" || t == "S" || t == "s")
+            azione = 1;
         if (azione == -2) return false;
-        const int r = std::max(ui_.msfQuadrante->currentRow(), 0), c = std::max(ui_.msfQuadrante->currentColumn(), 0);
+        const int r = std::max(ui_.msfQuadrante->currentRow(), 0),
+                  c = std::max(ui_.msfQuadrante->currentColumn(), 0);
         impostaNumero(10 * r + c + 1, azione, false);  // emptied by keys, the row stays
-        const int n = (10 * r + c + 1) % 90;  // the cursor moves on, from 90 back to 1
+        const int n = (10 * r + c + 1) % 90;           // the cursor moves on, from 90 back to 1
         ui_.msfQuadrante->setCurrentCell(n / 10, n % 10);
         ricalcola();
         return true;
@@ -351,7 +397,8 @@ void PicchettoSommaDialog::impostaNumero(int n, int azione, bool eliminaSeVuota)
         const QSignalBlocker b(ui_.msfGrande);
         ui_.msfGrande->setCurrentCell(riga_, 1);
     }
-    auto& cella = t.NumeriColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(n)];
+    auto& cella =
+        t.NumeriColPicchetto[static_cast<std::size_t>(riga_)][static_cast<std::size_t>(n)];
     cella = static_cast<std::uint8_t>(azione < 0 ? (cella == 1 ? 0 : 1) : azione);
     t.PicchettoDellaColonna[static_cast<std::size_t>(riga_)] = static_cast<std::uint8_t>(scelta_);
     modificato();
@@ -367,7 +414,8 @@ void PicchettoSommaDialog::impostaNumero(int n, int azione, bool eliminaSeVuota)
 void PicchettoSommaDialog::scegliPicchetto(int p) {
     scelta_ = p;
     if (rigaHaNumeri(tabelle(), riga_))
-        tabelle().PicchettoDellaColonna[static_cast<std::size_t>(riga_)] = static_cast<std::uint8_t>(p);
+        tabelle().PicchettoDellaColonna[static_cast<std::size_t>(riga_)] =
+            static_cast<std::uint8_t>(p);
     ui_.frame2->setVisible(p != 0);
     mostraRigaLista(riga_);
     mostraSomma();
@@ -383,9 +431,10 @@ void PicchettoSommaDialog::elimina(bool chiedi) {
         a = sel.first().bottomRow();
     }
     if (chiedi) {
-        const QString testo = da == a ? "Eliminare la colonne N\u00B0= " + q(testoConteggioSegno(da, true))
-                                      : "Eliminare le colonne dalla= " + q(testoConteggioSegno(da, true)) +
-                                            " Alla= " + q(testoConteggioSegno(a, true));
+        const QString testo =
+            da == a ? "Eliminare la colonne N\u00B0= " + q(testoConteggioSegno(da, true))
+                    : "Eliminare le colonne dalla= " + q(testoConteggioSegno(da, true)) +
+                          " Alla= " + q(testoConteggioSegno(a, true));
         if (Avviso(this, StileAvviso::SiNo, "Elimina Colonne:", testo) == Bottone::No) return;
     }
     eliminaColonnePicchetto(tabelle(), da, a);
@@ -404,7 +453,8 @@ void PicchettoSommaDialog::ricalcola() {
     // Every filter column with numbers takes part; one without a range would
     // refuse every column, so it is reported and nothing runs.
     if (const int c = preparaColonnePicchetto(t)) {
-        ui_.avvisoCalcolo->setText(QString("Colonna filtro N\u00B0 %1 senza somma ammessa: calcolo sospeso").arg(c));
+        ui_.avvisoCalcolo->setText(
+            QString("Colonna filtro N\u00B0 %1 senza somma ammessa: calcolo sospeso").arg(c));
         return;
     }
     ui_.avvisoCalcolo->clear();
@@ -457,18 +507,20 @@ void PicchettoSommaDialog::importa(const std::string& nome) {
 bool PicchettoSommaDialog::salva(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     if (!nomeColonnePicchettoAmmesso(n)) {
-        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
+        Avviso(this, StileAvviso::Ok,
+               "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
                "Scegliere un altro nome.");
         return false;
     }
     if (colonnePicchettoEsistono(sessione().dati, n) &&
-        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(n) + ".txt", "File gia esistente  = " + q(n) + ".txt",
-               "Sostituire il file?") != Bottone::Si)
+        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(n) + ".txt",
+               "File gia esistente  = " + q(n) + ".txt", "Sostituire il file?") != Bottone::Si)
         return false;
     if (!confermaPossibile()) return false;
     std::string errore;
     if (!salvaColonnePicchetto(sessione().dati, n, tabelle(), &errore)) {
-        Avviso(this, StileAvviso::Ok, "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
+        Avviso(this, StileAvviso::Ok,
+               "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
         return false;
     }
     mostraLista();
@@ -478,8 +530,8 @@ bool PicchettoSommaDialog::salva(const QString& nome) {
 // ----- registration ----------------------------------------------------------
 
 void installaFinestrePicchetto(MainFrame& w) {
-    registraFinestraCondizione("PicchettoSomma",
-                               [](MainFrame& m) -> QDialog* { return new PicchettoSommaDialog(m); });
+    registraFinestraCondizione(
+        "PicchettoSomma", [](MainFrame& m) -> QDialog* { return new PicchettoSommaDialog(m); });
     w.collega(cmd::CondizioniSommaPiuSommaPicchetto, [&w] {
         apriVoceCondizioni(w, cmd::CondizioniSommaPiuSommaPicchetto,
                            [&w] { apriFinestraCondizione(w, "PicchettoSomma", -1); });

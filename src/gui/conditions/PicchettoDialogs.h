@@ -107,9 +107,9 @@ private:
     void ricalcola();
 
     PicchettoSommaDialogForm ui_;
-    int riga_ = 1;          // `rigaCorrente``
-    int scelta_ = 1;        // `PicchettoScelto`: 0 "Somma"
-    std::string origine_;   // the last imported name, proposed by the save
+    int riga_ = 1;         // `rigaCorrente``
+    int scelta_ = 1;       // `PicchettoScelto`: 0 "Somma"
+    std::string origine_;  // the last imported name, proposed by the save
 };
 
 // Registers "Somma + Somma Picchetto" and wires its menu item and

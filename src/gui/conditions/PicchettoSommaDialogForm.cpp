@@ -18,7 +18,8 @@
 
 namespace klb::gui {
 
-void PicchettoSommaDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, QHBoxLayout* comandi) {
+void PicchettoSommaDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
+                                       QHBoxLayout* comandi) {
     auto* alto = new QHBoxLayout;
     editore->addLayout(alto);
 
@@ -34,11 +35,13 @@ void PicchettoSommaDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, QH
     }
     for (int r = 0; r < 9; ++r) {
         msfQuadrante->setRowHeightTwips(r, 300);
-        for (int c = 0; c < 10; ++c) msfQuadrante->setText(r, c, " " + QString::number(10 * r + c + 1));
+        for (int c = 0; c < 10; ++c)
+            msfQuadrante->setText(r, c, " " + QString::number(10 * r + c + 1));
     }
     msfQuadrante->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msfQuadrante->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    msfQuadrante->setFixedSize(10 * msfQuadrante->columnWidth(0) + 6, 9 * msfQuadrante->rowHeight(0) + 6);
+    msfQuadrante->setFixedSize(10 * msfQuadrante->columnWidth(0) + 6,
+                               9 * msfQuadrante->rowHeight(0) + 6);
     sinistra->addWidget(msfQuadrante);
     texstat = new QLabel("0", window);
     texstat->setObjectName("texstat");

@@ -24,9 +24,9 @@ struct PicchettoSommaDialogForm {
     GridWidget* msfQuadrante = nullptr;  // numbers 1..90
     QLabel* texstat = nullptr;
     QGroupBox* frame3 = nullptr;
-    QRadioButton* optPicchetto = nullptr;  // "Picchetto"
-    QRadioButton* optSomma = nullptr;      // "Somma"
-    QGroupBox* frame2 = nullptr;           // "Picchetto N°:"
+    QRadioButton* optPicchetto = nullptr;     // "Picchetto"
+    QRadioButton* optSomma = nullptr;         // "Somma"
+    QGroupBox* frame2 = nullptr;              // "Picchetto N°:"
     std::array<QRadioButton*, 11> option2{};  // picchetti 1..10
     LimitsGrid* punti = nullptr;              // the five OR ranges
     QLabel* frame1 = nullptr;                 // " Somma Ammessa: ..."

@@ -65,7 +65,8 @@ void PicchettoWindowForm::setupUi(QWidget* window) {
     basso->addWidget(frame1, 1);
     azzera = mk(3, "", " Azzera picchetto  ", QStyle::SP_DialogResetButton);
     basso->addWidget(azzera);
-    ricercaArchivio = mk(6, "", "  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogContentsView);
+    ricercaArchivio =
+        mk(6, "", "  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogContentsView);
     basso->addWidget(ricercaArchivio);
     annulla = mk(0, "Annulla", "  Annulla modifiche apportate  ", QStyle::SP_CustomBase);
     basso->addWidget(annulla);

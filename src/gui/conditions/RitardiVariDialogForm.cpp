@@ -9,8 +9,8 @@
 namespace klb::gui {
 
 void RitardiVariDialogForm::setupUi(QWidget* window, QVBoxLayout* editore) {
-    LimitsGrid::Schema sc =
-        schemaLimitiRitardo({"Usciti", "Frequenza", "Ritardo", "Ritardo Max", "Ciclo", "%Uscita"}, 1100);
+    LimitsGrid::Schema sc = schemaLimitiRitardo(
+        {"Usciti", "Frequenza", "Ritardo", "Ritardo Max", "Ciclo", "%Uscita"}, 1100);
     sc.altezzaRiga = 470;
     sc.sfondoTitoli = QColor(192, 255, 192);
     limiti = new LimitsGrid(sc, window);

@@ -23,7 +23,8 @@ UguVertDialog::UguVertDialog(MainFrame& w, QWidget* parent)
     s.impostazioni.CouscitTre = m;
 
     const std::int32_t uno = s.impostazioni.CouscitUno, due = s.impostazioni.CouscitDue;
-    ui_.setupUi(this, areaEditor(), ultime, m, due <= m ? due : 0, std::min(uno, m), leggiDistInVert(s.dati));
+    ui_.setupUi(this, areaEditor(), ultime, m, due <= m ? due : 0, std::min(uno, m),
+                leggiDistInVert(s.dati));
     connect(ui_.hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         ui_.label2->setText(QString::number(v));
         modificato();
@@ -59,13 +60,20 @@ void UguVertDialog::mostraColonneConfronto() {
     const int k = ui_.scrol1_2->value() - 1;
     ui_.frame6->setTitle("Confronta colonne vincenti N\xC2\xB0: " + QString::number(k));
     const LetturaEstrazioni l = leggiSelezione(sessione().dati);
-    const std::vector<Colonna> righe = klb::colonneConfronto(l.estrazioni, ui_.a->value(), ui_.scrol1_2->value());
+    const std::vector<Colonna> righe =
+        klb::colonneConfronto(l.estrazioni, ui_.a->value(), ui_.scrol1_2->value());
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 6; ++c) {
             const bool piena = r < static_cast<int>(righe.size());
-            ui_.msflCVincenti->setText(r, c, piena ? QString("%1").arg(righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], 2, 10, QChar('0')) : QString());
+            ui_.msflCVincenti->setText(
+                r, c,
+                piena ? QString("%1").arg(
+                            righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], 2, 10,
+                            QChar('0'))
+                      : QString());
             const bool ultima = r + 1 == static_cast<int>(righe.size());
-            ui_.msflCVincenti->setCellForeground(r, c, ultima ? QColor(255, 128, 0) : QColor(Qt::black));
+            ui_.msflCVincenti->setCellForeground(r, c,
+                                                 ultima ? QColor(255, 128, 0) : QColor(Qt::black));
             ui_.msflCVincenti->setCellBold(r, c, ultima);
         }
 }
@@ -88,7 +96,8 @@ bool UguVertDialog::caricaNumeri() {
     Sessione& s = sessione();
     const std::string e =
         caricaUguVertNumeri(s.dati, ui_.hScroll1->value(), s.archivio.NumColVincenti, s.condizioni);
-    ui_.erroreNumeri->setText(e.empty() ? QString() : "Numeri non aggiornati: " + QString::fromStdString(e));
+    ui_.erroreNumeri->setText(e.empty() ? QString()
+                                        : "Numeri non aggiornati: " + QString::fromStdString(e));
     ui_.erroreNumeri->setVisible(!e.empty());
     return e.empty();
 }
@@ -101,11 +110,11 @@ void UguVertDialog::primaDelCalcolo() {
 void UguVertDialog::primaDiConfermare() {
     std::string e;
     if (!salvaDistInVert(sessione().dati, ui_.scrol1_2->value(), &e))
-        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:", "Impossibile salvare il numero di confronti:",
-               QString::fromStdString(e));
+        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:",
+               "Impossibile salvare il numero di confronti:", QString::fromStdString(e));
     if (!caricaNumeri())
-        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:", "I numeri usciti non sono stati aggiornati:",
-               ui_.erroreNumeri->text());
+        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:",
+               "I numeri usciti non sono stati aggiornati:", ui_.erroreNumeri->text());
 }
 
 }  // namespace klb::gui

@@ -25,8 +25,8 @@ QScrollBar* barra(QWidget* parent, const char* nome, int min, int max, int valor
 }
 }  // namespace
 
-void UguVertDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, int ultime, int massimo, int da,
-                                int a, int confronto) {
+void UguVertDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, int ultime, int massimo,
+                                int da, int a, int confronto) {
     auto* riga = new QHBoxLayout;
     riga->addWidget(new QLabel("Ultime colonne uscite da confrontare:", window));
     hScroll1 = barra(window, "HScroll1", 1, 10, ultime);
@@ -79,7 +79,8 @@ void UguVertDialogForm::setupUi(QWidget* window, QVBoxLayout* editore, int ultim
         msflCVincenti->setColumnAlignment(c, Qt::AlignCenter);
     }
     for (int r = 0; r < 11; ++r) msflCVincenti->setRowHeightTwips(r, 220);
-    msflCVincenti->setFixedSize(6 * msflCVincenti->columnWidth(0) + 6, 11 * msflCVincenti->rowHeight(0) + 6);
+    msflCVincenti->setFixedSize(6 * msflCVincenti->columnWidth(0) + 6,
+                                11 * msflCVincenti->rowHeight(0) + 6);
     f6->addWidget(msflCVincenti);
     scrol1_2 = barra(frame6, "Scrol1_2", 2, 11, confronto);
     f6->addWidget(scrol1_2);

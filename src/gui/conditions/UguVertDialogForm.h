@@ -18,8 +18,8 @@ struct UguVertDialogForm {
     QScrollBar* hScroll1 = nullptr;  // N, 1..10
     QLabel* label2 = nullptr;        // N as a number
     QLabel* erroreNumeri = nullptr;
-    QSpinBox* da = nullptr;          // "Da:"
-    QSpinBox* a = nullptr;           // "A:"
+    QSpinBox* da = nullptr;  // "Da:"
+    QSpinBox* a = nullptr;   // "A:"
     QPushButton* commVai = nullptr;
     QGroupBox* frame6 = nullptr;
     GridWidget* msflCVincenti = nullptr;

@@ -48,19 +48,20 @@ void ValueConditionDialog::costruisciEditor() {
     ui_.label1->installEventFilter(this);
     for (int r = 0; r < d.numeroRighe(); ++r) {
         QCheckBox* cb = ui_.checkCol[r];
-        cb->setChecked(tabelle().CondAttiva[static_cast<std::size_t>(d.righe[static_cast<std::size_t>(r)].codice)] == 1);
+        cb->setChecked(tabelle().CondAttiva[static_cast<std::size_t>(
+                           d.righe[static_cast<std::size_t>(r)].codice)] == 1);
         connect(cb, &QCheckBox::toggled, this, [this, r](bool on) {
             if (caricamento_) return;
-            tabelle().CondAttiva[static_cast<std::size_t>(descrizione().righe[static_cast<std::size_t>(r)].codice)] = on ? 1 : 0;
+            tabelle().CondAttiva[static_cast<std::size_t>(
+                descrizione().righe[static_cast<std::size_t>(r)].codice)] = on ? 1 : 0;
             modificato();
             ricalcolaSeModificato();
             aggiornaStatistiche();
         });
     }
-    connect(ui_.msFlexGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int r, int, int, int) {
-                if (r >= 0) scegliRiga(r);
-            });
+    connect(ui_.msFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        if (r >= 0) scegliRiga(r);
+    });
     for (int i = 0; i < 8; ++i)
         connect(ui_.comConRec[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { comando(i); });
@@ -130,8 +131,8 @@ void ValueConditionDialog::coloraExtra() {
     if (v < 0) return;
     const std::int32_t st = descrizione().leggiStato(tabelle(), riga_, v);
     QPalette p = ui_.label1->palette();
-    p.setColor(QPalette::Window, st == 1   ? kCelestino
-                                 : st == 2 ? kRosso
+    p.setColor(QPalette::Window, st == 1               ? kCelestino
+                                 : st == 2             ? kRosso
                                  : bianco_.contiene(v) ? QColor(Qt::white)
                                                        : palette().color(QPalette::Button));
     ui_.label1->setPalette(p);
@@ -149,10 +150,15 @@ void ValueConditionDialog::premiExtra(Qt::MouseButton b) {
 void ValueConditionDialog::coloraCella(int r, int c) {
     const int v = g_.valoreCella(riga_, r, c);
     const DescrizioneCondizione& d = descrizione();
-    const std::int32_t st = (v >= d.minValore && v <= d.maxValore) ? d.leggiStato(tabelle(), riga_, v) : 0;
-    QColor back = st == 1 ? kCelestino : st == 2 ? kRosso : bianco_.contiene(v) ? QColor(Qt::white) : QColor(Qt::black);
+    const std::int32_t st =
+        (v >= d.minValore && v <= d.maxValore) ? d.leggiStato(tabelle(), riga_, v) : 0;
+    QColor back = st == 1               ? kCelestino
+                  : st == 2             ? kRosso
+                  : bianco_.contiene(v) ? QColor(Qt::white)
+                                        : QColor(Qt::black);
     ui_.msFlexGrid2->setCellBackground(r, c, back);
-    ui_.msFlexGrid2->setCellForeground(r, c, back == QColor(Qt::black) ? QColor(160, 160, 160) : QColor(Qt::black));
+    ui_.msFlexGrid2->setCellForeground(
+        r, c, back == QColor(Qt::black) ? QColor(160, 160, 160) : QColor(Qt::black));
 }
 
 void ValueConditionDialog::coloraGriglia(bool) {
@@ -170,7 +176,8 @@ void ValueConditionDialog::segnaCasella(int azione) {
     const bool sb = sessione().impostazioni.SoloCaselleBianche == 1;
     if (r == 0 || c == 0) {
         if (azione == kSegna || azione == kTogli) {
-            segnaIntestazione(descrizione(), g_, tabelle(), riga_, r, c, azione, modo_, bianco_, sb);
+            segnaIntestazione(descrizione(), g_, tabelle(), riga_, r, c, azione, modo_, bianco_,
+                              sb);
             coloraGriglia(true);
         }
         return;
@@ -195,8 +202,10 @@ void ValueConditionDialog::premiCella(int r, int c, Qt::MouseButton b) {
 
 void ValueConditionDialog::tastoCella(QChar ch) {
     int azione = 0;
-    if (ch == '\b' || ch == '-' || ch == 'C' || ch == 'c') azione = kTogli;
-    else if (ch == ' ' || ch == '+' || ch == 'S' || ch == 's') azione = kSegna;
+    if (ch == '\b' || ch == '-' || ch == 'C' || ch == 'c')
+        azione = kTogli;
+    else if (ch == ' ' || ch == '+' || ch == 'S' || ch == 's')
+        azione = kSegna;
     if (!azione) return;
     const int r = ui_.msFlexGrid2->currentRow(), c = ui_.msFlexGrid2->currentColumn();
     segnaCasella(azione);
@@ -241,7 +250,8 @@ void ValueConditionDialog::comando(int i) {
     const bool sb = sessione().impostazioni.SoloCaselleBianche == 1;
     switch (i) {
         case kComandoPresenze:
-            if (modo_ == kModoPresenze) modoRecupero();
+            if (modo_ == kModoPresenze)
+                modoRecupero();
             else {
                 modo_ = kModoPresenze;
                 ui_.comConRec[kComandoPresenze]->setText("Presenze");

@@ -23,7 +23,8 @@ const QColor kLivelli = kRosa;
 
 void coloraBottone(QPushButton* b, const QColor& c) {
     QPalette p = b->palette();
-    p.setColor(QPalette::Button, c.isValid() ? c : b->style()->standardPalette().color(QPalette::Button));
+    p.setColor(QPalette::Button,
+               c.isValid() ? c : b->style()->standardPalette().color(QPalette::Button));
     b->setPalette(p);
     b->setAutoFillBackground(c.isValid());
 }
@@ -82,7 +83,8 @@ void ValueConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
     auto* boxes = new QVBoxLayout;
     checkCol.resize(d.numeroRighe());
     for (int r = 0; r < d.numeroRighe(); ++r) {
-        msFlexGrid1->setText(r, 0, QString::fromStdString(d.righe[static_cast<std::size_t>(r)].testo));
+        msFlexGrid1->setText(r, 0,
+                             QString::fromStdString(d.righe[static_cast<std::size_t>(r)].testo));
         msFlexGrid1->setRowHeightTwips(r, 300);
         auto* cb = new QCheckBox("Attivazione", window);
         cb->setObjectName(QString("CheckCol%1").arg(r));
@@ -118,11 +120,12 @@ void ValueConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
         const char* tip;
         int r, c, span;
     };
-    for (const B& b : {B{kComandoPari, "P", " Pari ", 1, 0, 1}, B{kComandoDispari, "D", " Dispari ", 1, 1, 1},
-                       B{kComandoResti, "R", " Resti ", 1, 2, 1},
-                       B{kComandoSoloBianche, "SB", " Solo bianche ", 2, 0, 1},
-                       B{kComandoTutteCaselle, "TC", " Tutte le caselle ", 2, 1, 1},
-                       B{kComandoCancella, "Cancella", "", 2, 2, 1}, B{kComandoTutte, "T", "Tutte ", 2, 3, 1}}) {
+    for (const B& b :
+         {B{kComandoPari, "P", " Pari ", 1, 0, 1}, B{kComandoDispari, "D", " Dispari ", 1, 1, 1},
+          B{kComandoResti, "R", " Resti ", 1, 2, 1},
+          B{kComandoSoloBianche, "SB", " Solo bianche ", 2, 0, 1},
+          B{kComandoTutteCaselle, "TC", " Tutte le caselle ", 2, 1, 1},
+          B{kComandoCancella, "Cancella", "", 2, 2, 1}, B{kComandoTutte, "T", "Tutte ", 2, 3, 1}}) {
         auto* p = new QPushButton(b.testo, window);
         p->setObjectName(QString("ComConRec%1").arg(b.i));
         p->setAutoDefault(false);

@@ -74,9 +74,12 @@ void ApriSchemaDialog::mostraAnteprima() {
             const int v = a->celle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             QString t;
             QColor sfondo;
-            if (v > 0 && v < 91) t = QString::number(v);
-            else if (v >= 91 && v < 200) t = QString::number(v - 100), sfondo = QColor(255, 255, 0);
-            else if (v >= 200) sfondo = QColor(2, 2, 2);
+            if (v > 0 && v < 91)
+                t = QString::number(v);
+            else if (v >= 91 && v < 200)
+                t = QString::number(v - 100), sfondo = QColor(255, 255, 0);
+            else if (v >= 200)
+                sfondo = QColor(2, 2, 2);
             anteprima_->setText(r, c, t);
             anteprima_->setCellBackground(r, c, sfondo);
         }
@@ -106,7 +109,8 @@ void ApriSchemaDialog::apri() {
 void ApriSchemaDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
-    if (Avviso(this, StileAvviso::SiNoPericolo, "Eliminare il sistema  = " + nome, {}, "Eliminare questo sistema = " + nome) != Bottone::Si)
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Eliminare il sistema  = " + nome, {},
+               "Eliminare questo sistema = " + nome) != Bottone::Si)
         return;
     Sounds::suonoCestino(s_.dati);
     const std::string e = eliminaSchema(s_.dati, nome.toStdString());

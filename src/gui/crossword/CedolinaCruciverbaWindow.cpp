@@ -43,21 +43,32 @@ std::int32_t numeroDa(const QColor& c) { return c.red() + 256 * c.green() + 6553
 using F = CedolinaCruciverbaWindowForm;
 
 // Which `label1`` each text colour 5, 6, 8, 9 paints.
-constexpr int kEtichetteColore[10][2] = {{-1, -1},       {-1, -1},           {-1, -1}, {-1, -1},
-                                         {-1, -1},       {F::Importo, -1},   {F::QuotaNumeri, F::Quote},
-                                         {-1, -1},       {F::DidascaliaQuote, -1}, {F::Costo, -1}};
+constexpr int kEtichetteColore[10][2] = {{-1, -1},
+                                         {-1, -1},
+                                         {-1, -1},
+                                         {-1, -1},
+                                         {-1, -1},
+                                         {F::Importo, -1},
+                                         {F::QuotaNumeri, F::Quote},
+                                         {-1, -1},
+                                         {F::DidascaliaQuote, -1},
+                                         {F::Costo, -1}};
 
-std::string senzaBordi(const std::string& s) { return QString::fromStdString(s).trimmed().toStdString(); }
+std::string senzaBordi(const std::string& s) {
+    return QString::fromStdString(s).trimmed().toStdString();
+}
 
 }  // namespace
 
-CedolinaCruciverbaWindow::CedolinaCruciverbaWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
+CedolinaCruciverbaWindow::CedolinaCruciverbaWindow(Sessione& s, QWidget* parent)
+    : QDialog(parent), s_(s) {
     stato_ = numeriCruciverba(s_.cruciverba);
     costruisci();
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
     // The picture library: the category shown last and its tables.
     const std::string ultima = print::leggiCartellaFoto(s_.dati);
-    cartella_ = print::cartellaCategoria(ultima.empty() ? std::string() : ultima.substr(0, ultima.size() - 1));
+    cartella_ = print::cartellaCategoria(ultima.empty() ? std::string()
+                                                        : ultima.substr(0, ultima.size() - 1));
     if (!cartella_.empty()) {
         const auto& cat = print::categorieFoto();
         for (int i = 0; i < static_cast<int>(cat.size()); ++i)
@@ -71,17 +82,21 @@ CedolinaCruciverbaWindow::CedolinaCruciverbaWindow(Sessione& s, QWidget* parent)
     disegnaCruciverba();
     coloraEtichette();
     // The kept picture when the list holds it.
-    if (foto_.FotoScelta >= 0 && foto_.FotoScelta < ui_.combFoto->count()) ui_.combFoto->setCurrentIndex(foto_.FotoScelta);
+    if (foto_.FotoScelta >= 0 && foto_.FotoScelta < ui_.combFoto->count())
+        ui_.combFoto->setCurrentIndex(foto_.FotoScelta);
 }
 
 QLabel* CedolinaCruciverbaWindow::etichetta(int i) const {
-    return i >= 0 && i < static_cast<int>(ui_.label1.size()) ? ui_.label1[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < static_cast<int>(ui_.label1.size())
+               ? ui_.label1[static_cast<std::size_t>(i)]
+               : nullptr;
 }
 
 void CedolinaCruciverbaWindow::costruisci() {
     ui_.setupUi(this);
     connect(ui_.texScritta, &QLineEdit::editingFinished, this, [this] { prendiScritta(); });
-    connect(ui_.list3, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { cambiaCartella(ui_.list3->row(it)); });
+    connect(ui_.list3, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { cambiaCartella(ui_.list3->row(it)); });
     connect(ui_.combFoto, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
         prendiScritta();
@@ -89,10 +104,13 @@ void CedolinaCruciverbaWindow::costruisci() {
         mostraFoto();
     });
     for (int i = 0; i < 11; ++i)
-        connect(ui_.optColora[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { scegliElemento(i); });
-    connect(ui_.palette, &GridWidget::cellReleased, this, [this](int rr, int c, Qt::MouseButton) { applicaColore(rr, c); });
+        connect(ui_.optColora[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { scegliElemento(i); });
+    connect(ui_.palette, &GridWidget::cellReleased, this,
+            [this](int rr, int c, Qt::MouseButton) { applicaColore(rr, c); });
     for (int i = 0; i < 4; ++i)
-        connect(ui_.comChiudi[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { comChiudi(i); });
+        connect(ui_.comChiudi[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { comChiudi(i); });
     connect(ui_.comStampa, &QToolButton::clicked, this, [this] { stampa(); });
 }
 
@@ -124,7 +142,9 @@ void CedolinaCruciverbaWindow::mostraFigure() {
     ui_.label1[F::Costo]->setText(q(f.costo));
     ui_.label1[F::Quote]->setText(q(f.quote));
     ui_.label1[F::Importo]->setText(q(f.importo));
-    for (int k = 1; k <= 4; ++k) ui_.label1[static_cast<std::size_t>(F::Direzioni + 2 * (k - 1))]->setText(q(f.direzioni[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= 4; ++k)
+        ui_.label1[static_cast<std::size_t>(F::Direzioni + 2 * (k - 1))]->setText(
+            q(f.direzioni[static_cast<std::size_t>(k)]));
     ui_.label1[F::Uguali]->setText(q(f.uguali));
     ui_.label1[F::Titolo]->setText(q(f.titolo));
     ui_.label1[F::Intestazione]->setText(q(f.intestazione));
@@ -133,7 +153,8 @@ void CedolinaCruciverbaWindow::mostraFigure() {
 
 void CedolinaCruciverbaWindow::coloraNumeri() {
     const QColor testo = coloreDa(colori_.colori[0], Qt::black);
-    const QColor casella = colori_.colori[1] == 0 ? QColor(Qt::white) : coloreDa(colori_.colori[1], Qt::white);
+    const QColor casella =
+        colori_.colori[1] == 0 ? QColor(Qt::white) : coloreDa(colori_.colori[1], Qt::white);
     for (int n = 1; n <= 90; ++n) {
         const int r = (n - 1) / 10, c = (n - 1) % 10;
         const bool gioco = stato_[static_cast<std::size_t>(n)] != 0;
@@ -156,7 +177,8 @@ void CedolinaCruciverbaWindow::disegnaCruciverba() {
     }
     ui_.msCruc->setFixedSize(C * cella + 4, R * cella + 4);
     const QColor testo = coloreDa(colori_.colori[2], Qt::black);
-    const QColor casella = colori_.colori[3] == 0 ? QColor(Qt::white) : coloreDa(colori_.colori[3], Qt::white);
+    const QColor casella =
+        colori_.colori[3] == 0 ? QColor(Qt::white) : coloreDa(colori_.colori[3], Qt::white);
     const std::int32_t d = static_cast<std::int32_t>(std::nearbyint(colori_.diagonali));
     const QColor diagonale = d == 0 ? QColor(Qt::white) : coloreDa(d, Qt::white);
     for (int c = 0; c < C; ++c)
@@ -165,9 +187,12 @@ void CedolinaCruciverbaWindow::disegnaCruciverba() {
             QColor fondo = casella;
             if (g.DiagPrincipali == 1 && R == C && (r == c || r == R - 1 - c)) fondo = diagonale;
             QString t;
-            if (v >= cellaCruciverba::kNera) fondo = QColor(1, 0, 0);  // blocked cells show nothing
-            else if (v >= 1 && v <= 90) t = QString::number(v);
-            else if (v >= 101 && v <= 190) t = QString::number(v - 100);
+            if (v >= cellaCruciverba::kNera)
+                fondo = QColor(1, 0, 0);  // blocked cells show nothing
+            else if (v >= 1 && v <= 90)
+                t = QString::number(v);
+            else if (v >= 101 && v <= 190)
+                t = QString::number(v - 100);
             ui_.msCruc->setText(r, c, t);
             ui_.msCruc->setCellBackground(r, c, fondo);
             ui_.msCruc->setCellForeground(r, c, testo);
@@ -178,7 +203,9 @@ void CedolinaCruciverbaWindow::coloraEtichette() {
     F::coloraTesto(ui_.texScritta, coloreDa(colori_.colori[4], Qt::black));
     for (int i = 5; i <= 9; ++i)
         for (int l : kEtichetteColore[i])
-            if (l >= 0) F::coloraTesto(ui_.label1[static_cast<std::size_t>(l)], coloreDa(colori_.colori[static_cast<std::size_t>(i)], Qt::black));
+            if (l >= 0)
+                F::coloraTesto(ui_.label1[static_cast<std::size_t>(l)],
+                               coloreDa(colori_.colori[static_cast<std::size_t>(i)], Qt::black));
     QPalette p = ui_.linea->palette();
     p.setColor(QPalette::Window, coloreDa(colori_.colori[7], Qt::black));
     ui_.linea->setPalette(p);
@@ -194,16 +221,16 @@ void CedolinaCruciverbaWindow::applicaColore(int riga, int col) {
     if (riga < 0 || riga >= 8 || col < 0 || col >= 5) return;
     const auto& x = F::kTavolozza[riga][col];
     const std::int32_t v = numeroDa(QColor(x[0], x[1], x[2]));
-    if (elemento_ == 10) colori_.diagonali = v;
-    else colori_.colori[static_cast<std::size_t>(elemento_)] = v;
+    if (elemento_ == 10)
+        colori_.diagonali = v;
+    else
+        colori_.colori[static_cast<std::size_t>(elemento_)] = v;
     coloraNumeri();
     disegnaCruciverba();
     coloraEtichette();
 }
 
-void CedolinaCruciverbaWindow::leggiCartac() {
-    print::leggiCartac(s_.dati, cartella_, foto_);
-}
+void CedolinaCruciverbaWindow::leggiCartac() { print::leggiCartac(s_.dati, cartella_, foto_); }
 
 bool CedolinaCruciverbaWindow::salvaCartac() {
     prendiScritta();
@@ -226,31 +253,36 @@ void CedolinaCruciverbaWindow::elencaFoto() {
 }
 
 void CedolinaCruciverbaWindow::mostraFoto() {
-    const std::size_t i = static_cast<std::size_t>(std::clamp(fotoCorrente_, 0, print::kMassimoFoto));
+    const std::size_t i =
+        static_cast<std::size_t>(std::clamp(fotoCorrente_, 0, print::kMassimoFoto));
     ui_.texScritta->setText(QString::fromStdString(foto_.TestiFoto[i]).trimmed());
     const std::string nome = senzaBordi(foto_.NomiFoto[i]);
     if (nome.empty()) return;  // the image keeps the picture it held
     const std::optional<std::string> dati = print::leggiFoto(s_.dati, cartella_, nome);
     QImage img;
-    if (!dati || !img.loadFromData(reinterpret_cast<const uchar*>(dati->data()), static_cast<int>(dati->size())))
+    if (!dati || !img.loadFromData(reinterpret_cast<const uchar*>(dati->data()),
+                                   static_cast<int>(dati->size())))
         return;
     // Sized in twips as on the slip, then shown at the screen's scale.
     const auto [w, h] = dimensionaFotoCruciverba(img.width() * 15, img.height() * 15);
-    ui_.immagine->setPixmap(QPixmap::fromImage(img.scaled(w / 15, h / 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    ui_.immagine->setPixmap(QPixmap::fromImage(
+        img.scaled(w / 15, h / 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void CedolinaCruciverbaWindow::scegliFoto() {
     const int voci = ui_.combFoto->count();
     if (foto_.FotoScelta < 0 || foto_.FotoScelta >= voci) {
         PortableRandom rnd(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-        foto_.FotoScelta = std::clamp(static_cast<int>(voci * rnd.nextDouble()), 0, std::max(voci - 1, 0));
+        foto_.FotoScelta =
+            std::clamp(static_cast<int>(voci * rnd.nextDouble()), 0, std::max(voci - 1, 0));
     }
     ui_.combFoto->setCurrentIndex(foto_.FotoScelta);
 }
 
 void CedolinaCruciverbaWindow::prendiScritta() {
     if (cambiando_) return;
-    const std::size_t i = static_cast<std::size_t>(std::clamp(fotoCorrente_, 0, print::kMassimoFoto));
+    const std::size_t i =
+        static_cast<std::size_t>(std::clamp(fotoCorrente_, 0, print::kMassimoFoto));
     std::string t = ui_.texScritta->text().trimmed().toStdString();
     if (t.size() > 20) t.resize(20);
     foto_.TestiFoto[i] = t;
@@ -262,7 +294,8 @@ void CedolinaCruciverbaWindow::cambiaCartella(int riga) {
     // The tables shown so far go to their own folder's file (immagini\cartac.txt
     // when no category was chosen yet), never into the new category's.
     if (!salvaCartac())
-        Avviso(this, StileAvviso::Ok, "Immagini:", {}, "Le impostazioni delle immagini", "non sono state salvate.");
+        Avviso(this, StileAvviso::Ok, "Immagini:", {}, "Le impostazioni delle immagini",
+               "non sono state salvate.");
     for (auto& n : foto_.NomiFoto) n.clear();
     cartella_ = print::cartellaCategoria(cat[static_cast<std::size_t>(riga)]);
     foto_.FotoScelta = 1;
@@ -284,17 +317,25 @@ void CedolinaCruciverbaWindow::comChiudi(int indice) {
             accept();
             break;
         }
-        case F::Annulla: reject(); break;
-        case F::Chiudi: ui_.frame7->setVisible(false); break;
-        case F::CambiaColori: ui_.frame7->setVisible(!ui_.frame7->isVisible()); break;
-        default: break;
+        case F::Annulla:
+            reject();
+            break;
+        case F::Chiudi:
+            ui_.frame7->setVisible(false);
+            break;
+        case F::CambiaColori:
+            ui_.frame7->setVisible(!ui_.frame7->isVisible());
+            break;
+        default:
+            break;
     }
 }
 
 void CedolinaCruciverbaWindow::stampa(const QString& filePdf) {
     prendiScritta();
     ui_.frame7->setVisible(false);
-    preview::EasyPrint ep(infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteCorrente)));
+    preview::EasyPrint ep(
+        infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteCorrente)));
     segnalaErroriStampa(this, ep);
     ep.parametri.qualita = -4;
     ep.parametri.modoColore = 1;

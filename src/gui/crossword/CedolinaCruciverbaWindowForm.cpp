@@ -20,9 +20,10 @@ namespace klb::gui {
 
 namespace {
 
-const char* const kOpzioni[] = {"Numeri:",        "Casella Numeri", "Numeri:",      "Casella Numeri:",
-                                "Scritta Personale:", "Costo:",     "Quota numeri", "Quota Linea:",
-                                "Quota Scritta:", "Quota Totale:",  "Diagonali:"};
+const char* const kOpzioni[] = {
+    "Numeri:",   "Casella Numeri", "Numeri:",      "Casella Numeri:", "Scritta Personale:",
+    "Costo:",    "Quota numeri",   "Quota Linea:", "Quota Scritta:",  "Quota Totale:",
+    "Diagonali:"};
 }  // namespace
 
 void CedolinaCruciverbaWindowForm::coloraTesto(QWidget* w, const QColor& c) {
@@ -101,9 +102,14 @@ void CedolinaCruciverbaWindowForm::setupUi(QWidget* window) {
         int didascalia;
         const char* testo;
         int valore;
-    } righe[] = {{1, "Cruciverba:", 6},          {12, "Diagonali Principali:", 14}, {13, "Diagonali Secondarie:", 15},
-                 {4, "Sviluppo:", 11},           {24, "Sistemi Orizzontali:", 25},  {26, "Sistemi Verticali:", 27},
-                 {28, "Sistemi Diagonali:", 29}, {30, "Sist. Diag. Secondari", 31}};
+    } righe[] = {{1, "Cruciverba:", 6},
+                 {12, "Diagonali Principali:", 14},
+                 {13, "Diagonali Secondarie:", 15},
+                 {4, "Sviluppo:", 11},
+                 {24, "Sistemi Orizzontali:", 25},
+                 {26, "Sistemi Verticali:", 27},
+                 {28, "Sistemi Diagonali:", 29},
+                 {30, "Sist. Diag. Secondari", 31}};
     int r = 0;
     for (const auto& x : righe) {
         f2->addWidget(crea(x.didascalia, x.testo, frame2), r, 0);
@@ -200,7 +206,8 @@ void CedolinaCruciverbaWindowForm::setupUi(QWidget* window) {
     comandi->addWidget(frame7);
     comandi->addStretch();
     comandi->addWidget(comChiudi[CambiaColori]);
-    comStampa = bottoneImmagine(window, "ComStampa", "  Anteprima Stampa  ", QStyle::SP_FileDialogContentsView);
+    comStampa = bottoneImmagine(window, "ComStampa", "  Anteprima Stampa  ",
+                                QStyle::SP_FileDialogContentsView);
     comandi->addWidget(comStampa);
     comandi->addWidget(comChiudi[Ok]);
     comandi->addWidget(comChiudi[Annulla]);

@@ -45,7 +45,7 @@ struct CedolinaCruciverbaWindowForm {
     // The commands ("ComChiudi_N").
     enum Comando { Ok = 0, Annulla = 1, Chiudi = 2, CambiaColori = 3 };
 
-    QWidget* picture1 = nullptr;  // the slip as printed
+    QWidget* picture1 = nullptr;       // the slip as printed
     std::array<QLabel*, 33> label1{};  // by Etichetta
     GridWidget* msCruc = nullptr;
     GridWidget* msCasuale = nullptr;
@@ -53,7 +53,7 @@ struct CedolinaCruciverbaWindowForm {
     QGroupBox* framImmagine = nullptr;
     QLabel* immagine = nullptr;
     QLineEdit* texScritta = nullptr;
-    QWidget* linea = nullptr;  // `Line1`, the fraction line
+    QWidget* linea = nullptr;      // `Line1`, the fraction line
     QListWidget* list3 = nullptr;  // the categories
     QComboBox* combFoto = nullptr;
     QGroupBox* frame7 = nullptr;  // "Nuovi Colori:"

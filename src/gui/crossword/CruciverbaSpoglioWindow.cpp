@@ -52,7 +52,9 @@ CruciverbaSpoglioWindow::CruciverbaSpoglioWindow(Sessione& s, QWidget* parent)
 CruciverbaSpoglioWindow::~CruciverbaSpoglioWindow() = default;
 
 QToolButton* CruciverbaSpoglioWindow::bottone(int i) const {
-    return i >= 0 && i < static_cast<int>(ui_.bottoni.size()) ? ui_.bottoni[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < static_cast<int>(ui_.bottoni.size())
+               ? ui_.bottoni[static_cast<std::size_t>(i)]
+               : nullptr;
 }
 
 void CruciverbaSpoglioWindow::costruisci() {
@@ -77,8 +79,10 @@ void CruciverbaSpoglioWindow::costruisci() {
             ui_.punT->setCurrentCell(r, 4);
             return;
         }
-        if (r >= 1) selezionaRiga(r);
-        else coloraCruciverba();
+        if (r >= 1)
+            selezionaRiga(r);
+        else
+            coloraCruciverba();
     });
 }
 
@@ -95,8 +99,10 @@ void CruciverbaSpoglioWindow::mostraCruciverba() {
         for (int c = 0; c < C; ++c) {
             const int v = g.cellaValore(r, c);
             QString t;
-            if (v >= 1 && v <= 90) t = QString::number(v);
-            else if (v >= 101 && v <= 190) t = QString::number(v - 100);
+            if (v >= 1 && v <= 90)
+                t = QString::number(v);
+            else if (v >= 101 && v <= 190)
+                t = QString::number(v - 100);
             ui_.cruc->setText(r, c, t);
             if (v >= cellaCruciverba::kNera) ui_.cruc->setCellBackground(r, c, QColor(2, 2, 2));
         }
@@ -113,10 +119,13 @@ void CruciverbaSpoglioWindow::coloraTabellone() {
     const auto& f = s_.analisi.spoglio.ConteggiPunti;
     for (int n = 1; n <= 90; ++n) {
         QColor fondo = numeri_[static_cast<std::size_t>(n)] ? kGrigio : QColor(Qt::black);
-        if (f[static_cast<std::size_t>(n)] == 1) fondo = kCiano;
-        else if (f[static_cast<std::size_t>(n)] == 2) fondo = kVerde;
+        if (f[static_cast<std::size_t>(n)] == 1)
+            fondo = kCiano;
+        else if (f[static_cast<std::size_t>(n)] == 2)
+            fondo = kVerde;
         ui_.board->setCellBackground((n - 1) / 10, (n - 1) % 10, fondo);
-        ui_.board->setCellForeground((n - 1) / 10, (n - 1) % 10, fondo == Qt::black ? Qt::white : Qt::black);
+        ui_.board->setCellForeground((n - 1) / 10, (n - 1) % 10,
+                                     fondo == Qt::black ? Qt::white : Qt::black);
     }
 }
 
@@ -135,12 +144,16 @@ void CruciverbaSpoglioWindow::coloraCruciverba() {
             }
             const int n = v > 100 ? v - 100 : v;
             QColor fondo = Qt::black;
-            if (f[static_cast<std::size_t>(n)] == 1) fondo = kCiano;
-            else if (v > 100) fondo = kGiallo;
-            else if (jolly > 0 && n == jolly) fondo = kVerde;
+            if (f[static_cast<std::size_t>(n)] == 1)
+                fondo = kCiano;
+            else if (v > 100)
+                fondo = kGiallo;
+            else if (jolly > 0 && n == jolly)
+                fondo = kVerde;
             ui_.cruc->setCellBackground(r, c, fondo);
             // Numbers stay readable on the dark cells.
-            ui_.cruc->setCellForeground(r, c, fondo == Qt::black || fondo == kVerde ? Qt::white : Qt::black);
+            ui_.cruc->setCellForeground(
+                r, c, fondo == Qt::black || fondo == kVerde ? Qt::white : Qt::black);
         }
     ui_.cruc->setUpdatesEnabled(true);
 }
@@ -165,13 +178,17 @@ void CruciverbaSpoglioWindow::selezionaRiga(int riga) {
                 if (!cellaNumero(v)) continue;
                 const int n = v > 100 ? v - 100 : v;
                 const int m = f[static_cast<std::size_t>(n)];
-                if (m == 1) ui_.cruc->setCellBackground(r, c, QColor(255, 0, 0));
-                else if (m == 0) ui_.cruc->setCellBackground(r, c, sezione <= 2 ? QColor(192, 192, 192) : QColor(128, 128, 128));
+                if (m == 1)
+                    ui_.cruc->setCellBackground(r, c, QColor(255, 0, 0));
+                else if (m == 0)
+                    ui_.cruc->setCellBackground(
+                        r, c, sezione <= 2 ? QColor(192, 192, 192) : QColor(128, 128, 128));
             }
         }
     }
     const std::size_t i = static_cast<std::size_t>(riga - 1);
-    const QString d = i < indice_.descrizioni.size() ? QString::fromStdString(indice_.descrizioni[i]) : QString();
+    const QString d =
+        i < indice_.descrizioni.size() ? QString::fromStdString(indice_.descrizioni[i]) : QString();
     for (int k = 0; k < 3; ++k) ui_.label2[static_cast<std::size_t>(k)]->setText(d.mid(70 * k, 70));
 }
 
@@ -179,13 +196,15 @@ void CruciverbaSpoglioWindow::azzeraRisultati() {
     for (int r = 0; r < 8; ++r) ui_.punti->setText(r, 1, "");
     for (QLabel* l : ui_.image1) l->setVisible(false);
     ui_.punT->setDimensions(1, 7);
-    for (int c = 0; c < 7; ++c) ui_.punT->setText(0, c, CruciverbaSpoglioWindowForm::kIntestazione[c]);
+    for (int c = 0; c < 7; ++c)
+        ui_.punT->setText(0, c, CruciverbaSpoglioWindowForm::kIntestazione[c]);
     for (QLabel* l : ui_.label2) l->clear();
 }
 
 void CruciverbaSpoglioWindow::segna(int n, int modo, int tasto) {
     azzeraRisultati();
-    if (analysis::segnaNumero(s_.analisi.spoglio, n, static_cast<analysis::ModoTasto>(modo), tasto)) pulsante_ = 0;
+    if (analysis::segnaNumero(s_.analisi.spoglio, n, static_cast<analysis::ModoTasto>(modo), tasto))
+        pulsante_ = 0;
     coloraTabellone();
     coloraCruciverba();
 }
@@ -209,8 +228,9 @@ void CruciverbaSpoglioWindow::tasto(QChar ch) {
 }
 
 bool CruciverbaSpoglioWindow::eventFilter(QObject* o, QEvent* e) {
-    const TastiTabelloneSpoglio t{ui_.board, [this] { return inCorso(); }, [this] { premi(Inizia); },
-                                  [this] { premi(Prova); }, [this](QChar c) { tasto(c); }};
+    const TastiTabelloneSpoglio t{ui_.board, [this] { return inCorso(); },
+                                  [this] { premi(Inizia); }, [this] { premi(Prova); },
+                                  [this](QChar c) { tasto(c); }};
     if (tastoTabelloneSpoglio(o, e, t)) return true;
     return QDialog::eventFilter(o, e);
 }
@@ -240,8 +260,10 @@ void CruciverbaSpoglioWindow::premi(int i) {
             azzeraRisultati();
             generatore().reset(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
             std::array<std::int32_t, 91> pronostico{};
-            for (int n = 1; n <= 90; ++n) pronostico[static_cast<std::size_t>(n)] = numeri_[static_cast<std::size_t>(n)] != 0;
-            analysis::estrazioneDiProva(col, pronostico, s_.analisi.PuntiSpoglio, false, generatore());
+            for (int n = 1; n <= 90; ++n)
+                pronostico[static_cast<std::size_t>(n)] = numeri_[static_cast<std::size_t>(n)] != 0;
+            analysis::estrazioneDiProva(col, pronostico, s_.analisi.PuntiSpoglio, false,
+                                        generatore());
             coloraTabellone();
             coloraCruciverba();
             avvia();
@@ -290,7 +312,8 @@ void CruciverbaSpoglioWindow::avvia() {
     esito_ = esito;
     job_->disconnect(this);
     connect(job_, &JobRunner::finito, this, &CruciverbaSpoglioWindow::fine);
-    job_->avvia([req, esito](const ProgressSink&, std::stop_token st) { *esito = eseguiSpoglio(req, st); });
+    job_->avvia(
+        [req, esito](const ProgressSink&, std::stop_token st) { *esito = eseguiSpoglio(req, st); });
 }
 
 void CruciverbaSpoglioWindow::mostraTotali(const EsitoSpoglioCruciverba& e) {
@@ -311,7 +334,8 @@ void CruciverbaSpoglioWindow::mostraRighe(const EsitoSpoglioCruciverba& e) {
     ui_.punT->setDimensions(n + 1, 7);
     for (int i = 0; i < n; ++i) {
         const RigaLineaSpoglio& x = e.righe[static_cast<std::size_t>(i)];
-        for (int k = 0; k < 5; ++k) ui_.punT->setText(i + 1, k, QString::number(x.punti[static_cast<std::size_t>(k)]));
+        for (int k = 0; k < 5; ++k)
+            ui_.punT->setText(i + 1, k, QString::number(x.punti[static_cast<std::size_t>(k)]));
         ui_.punT->setText(i + 1, 5, QString::number(x.linea));
         ui_.punT->setText(i + 1, 6, QString::number(x.sezione));
     }
@@ -336,8 +360,10 @@ void CruciverbaSpoglioWindow::fine(bool) {
     ui_.board->setEnabled(true);
     const bool esci = stato_ == Stato::Esci;
     stato_ = Stato::Inattivo;
-    if (esci) close();
-    else ui_.board->setFocus();
+    if (esci)
+        close();
+    else
+        ui_.board->setFocus();
 }
 
 void CruciverbaSpoglioWindow::showEvent(QShowEvent* e) {
@@ -345,7 +371,8 @@ void CruciverbaSpoglioWindow::showEvent(QShowEvent* e) {
     mostraCruciverba();
     // Marks left by an earlier check start one at once.
     if (s_.analisi.spoglio.numeriEstratti() > 0)
-        QMetaObject::invokeMethod(this, [this] { avvia(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { avvia(); }, Qt::QueuedConnection);
 }
 
 void CruciverbaSpoglioWindow::closeEvent(QCloseEvent* e) {

@@ -20,10 +20,11 @@ const char* const kIndicatori[] = {"0", "1", "2", "3", "4", "5", "5+", "6"};
 
 }  // namespace
 
-const char* const CruciverbaSpoglioWindowForm::kIntestazione[7] = {"Punti 3", "Punti 4", "Punti 5", "Punti 5+",
-                                                                   "Punti 6", "",        ""};
+const char* const CruciverbaSpoglioWindowForm::kIntestazione[7] = {
+    "Punti 3", "Punti 4", "Punti 5", "Punti 5+", "Punti 6", "", ""};
 
-void CruciverbaSpoglioWindowForm::setupUi(QWidget* window, std::function<void(int, int, int)> clic) {
+void CruciverbaSpoglioWindowForm::setupUi(QWidget* window,
+                                          std::function<void(int, int, int)> clic) {
     using W = CruciverbaSpoglioWindow;
     window->setObjectName("CruciverbaSpoglio");
     window->setWindowTitle("Spoglio Cruciverba:");

@@ -16,16 +16,16 @@ namespace klb::gui {
 class GridWidget;
 
 struct CruciverbaSpoglioWindowForm {
-    GridWidget* board = nullptr;  // "MSFSpoglio"
+    GridWidget* board = nullptr;            // "MSFSpoglio"
     std::array<QToolButton*, 9> bottoni{};  // by CruciverbaSpoglioWindow::Bottone
-    QScrollBar* hScroll2 = nullptr;  // the points
+    QScrollBar* hScroll2 = nullptr;         // the points
     QLabel* label3 = nullptr;
     QScrollBar* hScroll1 = nullptr;  // "Rallenta Spoglio:"
     QLabel* labe = nullptr;
     GridWidget* punti = nullptr;  // the class totals
     GridWidget* cruc = nullptr;
     std::array<QLabel*, 8> image1{};  // the win indicators by class
-    GridWidget* punT = nullptr;  // the grid lines
+    GridWidget* punT = nullptr;       // the grid lines
     std::array<QLabel*, 3> label2{};  // the chosen line's description
 
     // The header row of the grid lines.

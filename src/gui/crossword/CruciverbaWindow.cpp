@@ -69,7 +69,8 @@ constexpr int kPosizioneCruciverba = 103;
 
 CruciverbaWindow::CruciverbaWindow(MainFrame& w, QWidget* parent)
     : QDialog(parent ? parent : &w), s_(w.sessione()), w_(w) {
-    rnd_ = std::make_unique<PortableRandom>(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    rnd_ = std::make_unique<PortableRandom>(
+        static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     prima_ = apriCruciverba(s_);
     costruisci();
     mostraSchema();
@@ -81,7 +82,9 @@ CruciverbaWindow::CruciverbaWindow(MainFrame& w, QWidget* parent)
 CruciverbaWindow::~CruciverbaWindow() = default;
 
 QPushButton* CruciverbaWindow::bottoneComputer(int k) const {
-    return k >= 0 && k < static_cast<int>(ui_.computer.size()) ? ui_.computer[static_cast<std::size_t>(k)] : nullptr;
+    return k >= 0 && k < static_cast<int>(ui_.computer.size())
+               ? ui_.computer[static_cast<std::size_t>(k)]
+               : nullptr;
 }
 
 void CruciverbaWindow::costruisci() {
@@ -92,7 +95,8 @@ void CruciverbaWindow::costruisci() {
         connect(a, &QAction::triggered, this, [this, key] { comando(key); });
     }
     for (int k = 0; k < 4; ++k)
-        connect(ui_.sposta[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { sposta(k); });
+        connect(ui_.sposta[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+                [this, k] { sposta(k); });
     for (int k = 0; k < 2; ++k)
         connect(ui_.check[static_cast<std::size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { diagonale(k, on); });
@@ -106,7 +110,8 @@ void CruciverbaWindow::costruisci() {
             ui_.grid->setCurrentCell(pr, pc);
             ui_.texNum->clear();
             ui_.texNum->hide();
-            if (n >= 1 && n <= 90 && numeriUsati(s_.cruciverba, pr, pc)[static_cast<std::size_t>(n)] == 0)
+            if (n >= 1 && n <= 90 &&
+                numeriUsati(s_.cruciverba, pr, pc)[static_cast<std::size_t>(n)] == 0)
                 inserisciNumero(s_.cruciverba, pr, pc, n, false);
             return aggiorna();
         }
@@ -130,8 +135,10 @@ void CruciverbaWindow::costruisci() {
             connect(b, &QPushButton::clicked, this, [this, k] { computer(k); });
     connect(ui_.rossoNero, &QPushButton::clicked, this, [this] {
         bloccato_ = !bloccato_;
-        ui_.rossoNero->setStyleSheet(bloccato_ ? "background-color: rgb(255, 0, 0)" : "background-color: rgb(0, 255, 0)");
-        for (int k : {F::InserisciSelezionati, F::PronosticoCasuale, F::RiempiVuote, F::SelezionaNumeri, F::CancellaCelle})
+        ui_.rossoNero->setStyleSheet(bloccato_ ? "background-color: rgb(255, 0, 0)"
+                                               : "background-color: rgb(0, 255, 0)");
+        for (int k : {F::InserisciSelezionati, F::PronosticoCasuale, F::RiempiVuote,
+                      F::SelezionaNumeri, F::CancellaCelle})
             ui_.computer[static_cast<std::size_t>(k)]->setEnabled(!bloccato_);
         for (int k = 0; k < 3; ++k) {
             ui_.slider[static_cast<std::size_t>(k)]->setEnabled(!bloccato_);
@@ -140,18 +147,21 @@ void CruciverbaWindow::costruisci() {
         if (!bloccato_) controllaCursori();
     });
     for (int k = 0; k < 3; ++k)
-        connect(ui_.slider[static_cast<std::size_t>(k)], &QSlider::valueChanged, this, [this, k](int v) {
-            ui_.labelPro[static_cast<std::size_t>(k)]->setText(QString::number(v));
-            s_.cruciverba.Slider[static_cast<std::size_t>(k)] = v;
-            controllaCursori();
-        });
+        connect(ui_.slider[static_cast<std::size_t>(k)], &QSlider::valueChanged, this,
+                [this, k](int v) {
+                    ui_.labelPro[static_cast<std::size_t>(k)]->setText(QString::number(v));
+                    s_.cruciverba.Slider[static_cast<std::size_t>(k)] = v;
+                    controllaCursori();
+                });
     ui_.casuale->installEventFilter(this);
     connect(ui_.casuale, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
-        modificaCellaCasuale(s_.cruciverba.SelezioneCasuale, r, c, b == Qt::RightButton || b == Qt::MiddleButton ? 2 : 0);
+        modificaCellaCasuale(s_.cruciverba.SelezioneCasuale, r, c,
+                             b == Qt::RightButton || b == Qt::MiddleButton ? 2 : 0);
         coloraCasuale();
         controllaCursori();
     });
-    connect(ui_.elimina, &QCheckBox::clicked, this, [this](bool on) { impostaEliminaUguali(s_.cruciverba, on); });
+    connect(ui_.elimina, &QCheckBox::clicked, this,
+            [this](bool on) { impostaEliminaUguali(s_.cruciverba, on); });
     connect(ui_.hScrQuota, &QScrollBar::valueChanged, this, [this](int v) {
         ui_.labQuota->setText(QString::number(v));
         impostaQuote(s_.cruciverba, s_.sistema, v);
@@ -164,11 +174,13 @@ void CruciverbaWindow::costruisci() {
         for (int c = 0; c < g.GrigliaColonne; ++c)
             for (int rr = 0; rr < g.GrigliaRighe; ++rr) {
                 const int v = g.cellaValore(rr, c);
-                if (cellaNumero(v) && numeroCella(v) == r) ui_.grid->setCellBackground(rr, c, v > 100 ? kVerde : kArancio);
+                if (cellaNumero(v) && numeroCella(v) == r)
+                    ui_.grid->setCellBackground(rr, c, v > 100 ? kVerde : kArancio);
             }
     });
     for (int m = modo::kGlobale; m <= modo::kAvanzata; ++m)
-        connect(ui_.option[static_cast<std::size_t>(m)], &QRadioButton::clicked, this, [this, m] { modo(m); });
+        connect(ui_.option[static_cast<std::size_t>(m)], &QRadioButton::clicked, this,
+                [this, m] { modo(m); });
     for (int k = F::Orizzontali; k <= F::Tutte; ++k)
         connect(ui_.comb[static_cast<std::size_t>(k)], qOverload<int>(&QComboBox::activated), this,
                 [this, k](int t) { tipo(k, t); });
@@ -200,12 +212,14 @@ void CruciverbaWindow::mostraSchema() {
         const int t = g.GaranzieCruciverba[static_cast<std::size_t>(k)];
         if (t <= 6) ui_.comb[static_cast<std::size_t>(k)]->setCurrentIndex(t);
     }
-    for (int m = 1; m <= 3; ++m) ui_.option[static_cast<std::size_t>(m)]->setChecked(g.ModoCruciverba == m);
+    for (int m = 1; m <= 3; ++m)
+        ui_.option[static_cast<std::size_t>(m)]->setChecked(g.ModoCruciverba == m);
     ui_.check[F::Principali]->setChecked(g.DiagPrincipali == 1);
     ui_.check[F::Secondarie]->setChecked(g.DiagSecondarie == 1);
     ui_.elimina->setChecked(g.EliminaColonneUguali == 1);
     ui_.hScrQuota->setValue(std::clamp<int>(g.HScrQuota, 1, 1000));
-    for (int k = 0; k < 3; ++k) ui_.slider[static_cast<std::size_t>(k)]->setValue(g.Slider[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 3; ++k)
+        ui_.slider[static_cast<std::size_t>(k)]->setValue(g.Slider[static_cast<std::size_t>(k)]);
     aggiornando_ = false;
     impostaCaratteri();
     coloraCasuale();
@@ -240,7 +254,10 @@ void CruciverbaWindow::coloraGriglia() {
         for (int r = 0; r < g.GrigliaRighe; ++r) {
             const int v = g.cellaValore(r, c);
             ui_.grid->setText(r, c, cellaNumero(v) ? QString::number(numeroCella(v)) : QString());
-            ui_.grid->setCellBackground(r, c, v >= 200 ? kNeroCasella : v > 100 ? kGiallo : QColor());
+            ui_.grid->setCellBackground(r, c,
+                                        v >= 200  ? kNeroCasella
+                                        : v > 100 ? kGiallo
+                                                  : QColor());
         }
     const int r = ui_.grid->currentRow(), c = ui_.grid->currentColumn();
     if (r >= 0 && c >= 0 && r < g.GrigliaRighe && c < g.GrigliaColonne && g.cellaValore(r, c) < 200)
@@ -253,7 +270,10 @@ void CruciverbaWindow::coloraTavolozza() {
     const NumeriUsati u = numeriUsati(s_.cruciverba, r, c);
     for (int n = 1; n <= 90; ++n) {
         const int x = u[static_cast<std::size_t>(n)];
-        ui_.palette->setCellBackground((n - 1) / 10, (n - 1) % 10, x == 1 ? kRosso : x == 2 ? kGiallo : QColor());
+        ui_.palette->setCellBackground((n - 1) / 10, (n - 1) % 10,
+                                       x == 1   ? kRosso
+                                       : x == 2 ? kGiallo
+                                                : QColor());
     }
 }
 
@@ -268,7 +288,8 @@ void CruciverbaWindow::coloraCasuale() {
 
 void CruciverbaWindow::controllaCursori() {
     const StatoCruciverba& g = s_.cruciverba;
-    const bool ok = sceltaAmmessa(g.SelezioneCasuale, ui_.slider[0]->value(), ui_.slider[1]->value(), ui_.slider[2]->value());
+    const bool ok = sceltaAmmessa(g.SelezioneCasuale, ui_.slider[0]->value(),
+                                  ui_.slider[1]->value(), ui_.slider[2]->value());
     for (QLabel* l : ui_.labelPro) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, ok ? Qt::white : QColor(255, 0, 0));
@@ -282,20 +303,29 @@ void CruciverbaWindow::aggiorna() {
     coloraGriglia();
     conteggio_ = contaSistemi(g);
     const auto testi = testiSistemi(g, conteggio_);
-    for (int k = F::Orizzontali; k <= F::Tutte; ++k) ui_.labSistemi[static_cast<std::size_t>(k)]->setText(q(testi[static_cast<std::size_t>(k - 1)]));
+    for (int k = F::Orizzontali; k <= F::Tutte; ++k)
+        ui_.labSistemi[static_cast<std::size_t>(k)]->setText(
+            q(testi[static_cast<std::size_t>(k - 1)]));
     const TotaliCruciverba t = totaliColonne(g, conteggio_);
-    for (int d = F::Orizzontali; d <= F::DiagonaliSecondarie; ++d) ui_.labSistCol[static_cast<std::size_t>(d)]->setText(QString::number(t.perDirezione[static_cast<std::size_t>(d)]));
+    for (int d = F::Orizzontali; d <= F::DiagonaliSecondarie; ++d)
+        ui_.labSistCol[static_cast<std::size_t>(d)]->setText(
+            QString::number(t.perDirezione[static_cast<std::size_t>(d)]));
     ui_.labSistCol[F::Tutte]->setText(QString::number(t.globale));
     for (int r = 1; r <= 80; ++r) {
         const int n = 6 + (r - 1) / 4, f = (r - 1) % 4;
-        ui_.classi->setText(r, 1, " " + QString::number(conteggio_.classi[static_cast<std::size_t>(n)][static_cast<std::size_t>(f)]));
-        ui_.classi->setText(r, 2, q(voceClasse(g.TipoSistemaCruciverba[static_cast<std::size_t>(r)])));
+        ui_.classi->setText(
+            r, 1,
+            " " + QString::number(
+                      conteggio_.classi[static_cast<std::size_t>(n)][static_cast<std::size_t>(f)]));
+        ui_.classi->setText(r, 2,
+                            q(voceClasse(g.TipoSistemaCruciverba[static_cast<std::size_t>(r)])));
         const std::int64_t v = t.classi[static_cast<std::size_t>(r)];
         ui_.classi->setText(r, 3, v >= 0 ? " " + QString::number(v) : QString());
     }
     totale_ = t.totale;
     ui_.colonne->setText(q(testoColonne(totale_)));
-    ui_.euro->setText(q(testoEuro(totale_, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar)));
+    ui_.euro->setText(
+        q(testoEuro(totale_, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar)));
     ui_.frame4->setVisible(g.ModoCruciverba == modo::kGlobale);
     ui_.fram4Imp->setVisible(g.ModoCruciverba == modo::kNormale);
     ui_.classi->setVisible(g.ModoCruciverba == modo::kAvanzata);
@@ -303,7 +333,8 @@ void CruciverbaWindow::aggiorna() {
     ui_.comb[F::DiagonaliSecondarie]->setEnabled(g.DiagSecondarie == 1);
     coloraTavolozza();
     const QuantitaNumeri qn = quantitaNumeri(g);
-    for (int n = 1; n <= 90; ++n) ui_.quantita->setText(n, 1, QString::number(qn.quantita[static_cast<std::size_t>(n)]));
+    for (int n = 1; n <= 90; ++n)
+        ui_.quantita->setText(n, 1, QString::number(qn.quantita[static_cast<std::size_t>(n)]));
     ui_.labInGioco->setText(QString::number(qn.presenti));
     const bool completa = conteggio_.completa;
     for (QAction* a : ui_.toolbar->actions())
@@ -357,7 +388,8 @@ void CruciverbaWindow::annerisci(int r, int c) {
 void CruciverbaWindow::svuota(int r, int c) {
     StatoCruciverba& g = s_.cruciverba;
     if (g.cellaValore(r, c) >= 200 && grigliaConNumeri(g) &&
-        !confermaAzzera("Avvertenza:.. Avendo inserito già un pronostico.", "Verrà azzerato tutto il cruciverba."))
+        !confermaAzzera("Avvertenza:.. Avendo inserito già un pronostico.",
+                        "Verrà azzerato tutto il cruciverba."))
         return;
     svuotaCella(g, r, c);
     aggiorna();
@@ -367,7 +399,8 @@ bool CruciverbaWindow::confermaAzzera(const QString& riga2, const QString& riga3
     StatoCruciverba& g = s_.cruciverba;
     if (!grigliaConNumeri(g)) return true;
     if (!avvisiDisattivati[1]) {
-        const RispostaAvviso a = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare, "Diagonali:", {}, riga2, riga3, "Confermare.");
+        const RispostaAvviso a = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare,
+                                        "Diagonali:", {}, riga2, riga3, "Confermare.");
         if (a.nonVisualizzare) avvisiDisattivati[1] = true;
         if (a != Bottone::Si) return false;
     }
@@ -378,7 +411,8 @@ bool CruciverbaWindow::confermaAzzera(const QString& riga2, const QString& riga3
 void CruciverbaWindow::sposta(int k) {
     StatoCruciverba& g = s_.cruciverba;
     if ((g.DiagPrincipali == 1 || g.DiagSecondarie == 1) &&
-        !confermaAzzera("Attenzione:.. Avendo inserito le diagonali.", "Verrà azzerato tutto il cruciverba.")) {
+        !confermaAzzera("Attenzione:.. Avendo inserito le diagonali.",
+                        "Verrà azzerato tutto il cruciverba.")) {
         g.CruciverbaDaSviluppare = 1;
         return;
     }
@@ -394,7 +428,8 @@ void CruciverbaWindow::sposta(int k) {
 
 void CruciverbaWindow::diagonale(int k, bool on) {
     StatoCruciverba& g = s_.cruciverba;
-    if (!confermaAzzera("Attenzione:.. Aggiungendo o togliendo questa", "funzione verrà azzerato tutto il cruciverba.")) {
+    if (!confermaAzzera("Attenzione:.. Aggiungendo o togliendo questa",
+                        "funzione verrà azzerato tutto il cruciverba.")) {
         const QSignalBlocker b(ui_.check[static_cast<std::size_t>(k)]);
         ui_.check[static_cast<std::size_t>(k)]->setChecked(!on);
         return;
@@ -430,8 +465,9 @@ void CruciverbaWindow::computer(int k) {
         aggiorna();
         if (e.completo) return;
         if (!avvisiDisattivati[0]) {
-            const RispostaAvviso a = Avviso(this, StileAvviso::OkNonVisualizzare, "Selezione insufficiente:", {}, "La quantità di numeri selezionati è ",
-                                 "insufficiente ");
+            const RispostaAvviso a =
+                Avviso(this, StileAvviso::OkNonVisualizzare, "Selezione insufficiente:", {},
+                       "La quantità di numeri selezionati è ", "insufficiente ");
             if (a.nonVisualizzare) avvisiDisattivati[0] = true;
         }
         if (m == ModoRiempimento::Frequenza) {
@@ -447,44 +483,52 @@ void CruciverbaWindow::computer(int k) {
         }
     };
     switch (k) {
-    case F::InserisciSelezionati: {
-        ui_.frame1->hide();
-        std::vector<Colonna> estr;
-        for (const Estrazione& e : s_.archivio.selezione) estr.push_back(e.numeri);
-        if (!s_.archivio.erroreScansione.empty())
-            Avviso(this, StileAvviso::Ok, "Archivio:", {}, q(s_.archivio.erroreScansione));
-        frequenze_ = sceltaPerFrequenza(estr, s_.archivio.NumColVincenti, g.SelezioneCasuale, ui_.slider[0]->value(),
-                                        ui_.slider[1]->value(), ui_.slider[2]->value());
-        riempi(ModoRiempimento::Frequenza);
-        break;
-    }
-    case F::PronosticoCasuale: riempi(ModoRiempimento::Pronostico); break;
-    case F::RiempiVuote: riempi(ModoRiempimento::Vuote); break;
-    case F::CancellaCelle:
-        svuotaNumeri(g);
-        aggiorna();
-        break;
-    case F::OkSelezione:
-    case F::AnnullaSelezione: ui_.frame1->hide(); break;
-    case F::Tutti:
-        for (auto& r : g.SelezioneCasuale) r.fill(1);
-        coloraCasuale();
-        controllaCursori();
-        break;
-    case F::Azzera:
-        for (auto& r : g.SelezioneCasuale) r.fill(0);
-        coloraCasuale();
-        controllaCursori();
-        break;
-    case F::SelezionaNumeri:
-        ui_.frame1->setVisible(!ui_.frame1->isVisible());
-        if (ui_.frame1->isVisible()) ui_.casuale->setFocus();
-        break;
-    case F::OkSviluppo:
-        ui_.frame5->hide();
-        ui_.grid->setFocus();
-        break;
-    default: break;
+        case F::InserisciSelezionati: {
+            ui_.frame1->hide();
+            std::vector<Colonna> estr;
+            for (const Estrazione& e : s_.archivio.selezione) estr.push_back(e.numeri);
+            if (!s_.archivio.erroreScansione.empty())
+                Avviso(this, StileAvviso::Ok, "Archivio:", {}, q(s_.archivio.erroreScansione));
+            frequenze_ = sceltaPerFrequenza(estr, s_.archivio.NumColVincenti, g.SelezioneCasuale,
+                                            ui_.slider[0]->value(), ui_.slider[1]->value(),
+                                            ui_.slider[2]->value());
+            riempi(ModoRiempimento::Frequenza);
+            break;
+        }
+        case F::PronosticoCasuale:
+            riempi(ModoRiempimento::Pronostico);
+            break;
+        case F::RiempiVuote:
+            riempi(ModoRiempimento::Vuote);
+            break;
+        case F::CancellaCelle:
+            svuotaNumeri(g);
+            aggiorna();
+            break;
+        case F::OkSelezione:
+        case F::AnnullaSelezione:
+            ui_.frame1->hide();
+            break;
+        case F::Tutti:
+            for (auto& r : g.SelezioneCasuale) r.fill(1);
+            coloraCasuale();
+            controllaCursori();
+            break;
+        case F::Azzera:
+            for (auto& r : g.SelezioneCasuale) r.fill(0);
+            coloraCasuale();
+            controllaCursori();
+            break;
+        case F::SelezionaNumeri:
+            ui_.frame1->setVisible(!ui_.frame1->isVisible());
+            if (ui_.frame1->isVisible()) ui_.casuale->setFocus();
+            break;
+        case F::OkSviluppo:
+            ui_.frame5->hide();
+            ui_.grid->setFocus();
+            break;
+        default:
+            break;
     }
 }
 
@@ -510,7 +554,8 @@ bool CruciverbaWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.grid) {
         const int r = ui_.grid->currentRow(), c = ui_.grid->currentColumn();
         if (r < 0 || c < 0) return false;
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Period || key == Qt::Key_C) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Period ||
+            key == Qt::Key_C) {
             svuota(r, c);
             return true;
         }
@@ -543,9 +588,12 @@ bool CruciverbaWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.casuale) {
         const int r = ui_.casuale->currentRow(), c = ui_.casuale->currentColumn();
         int azione = -1;
-        if (key == Qt::Key_Backspace || key == Qt::Key_Minus || key == Qt::Key_C) azione = 3;
-        else if (key == Qt::Key_Space || key == Qt::Key_Plus || key == Qt::Key_S) azione = 1;
-        else if (key == Qt::Key_F) azione = 4;
+        if (key == Qt::Key_Backspace || key == Qt::Key_Minus || key == Qt::Key_C)
+            azione = 3;
+        else if (key == Qt::Key_Space || key == Qt::Key_Plus || key == Qt::Key_S)
+            azione = 1;
+        else if (key == Qt::Key_F)
+            azione = 4;
         if (azione < 0) return false;
         modificaCellaCasuale(s_.cruciverba.SelezioneCasuale, r, c, azione);
         coloraCasuale();
@@ -577,11 +625,13 @@ void CruciverbaWindow::comando(const QString& key) {
         if (d.scelto.empty()) return;
         const std::string e = leggiSchema(s_.dati, d.scelto, g);
         if (!e.empty()) {
-            Avviso(this, StileAvviso::Ok, "Schema Cruciverba:", {}, q(e), "Lo schema corrente resta invariato.");
+            Avviso(this, StileAvviso::Ok, "Schema Cruciverba:", {}, q(e),
+                   "Lo schema corrente resta invariato.");
             return;
         }
         if (g.ModoCruciverba == 0) g.ModoCruciverba = modo::kGlobale;
-        ridimensiona(g, std::max<int>(g.GrigliaRighe, kMinLato), std::max<int>(g.GrigliaColonne, kMinLato));
+        ridimensiona(g, std::max<int>(g.GrigliaRighe, kMinLato),
+                     std::max<int>(g.GrigliaColonne, kMinLato));
         caption();
         mostraSchema();
         ui_.grid->setCurrentCell(0, 0);
@@ -607,13 +657,15 @@ void CruciverbaWindow::comando(const QString& key) {
             if (!scelto) return;
             nome = scelto->toStdString();
             if (schemaEsiste(s_.dati, nome) &&
-                Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
+                Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {},
+                       "File gia esistente     =  " + q(nome),
                        "Sostituire il file?") != Bottone::Si)
                 return;
         }
         const std::string e = scriviSchema(s_.dati, g, nome);
         if (!e.empty()) {
-            Avviso(this, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e), "Lo schema resta nella finestra.");
+            Avviso(this, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e),
+                   "Lo schema resta nella finestra.");
             return;
         }
         caption();
@@ -632,11 +684,13 @@ void CruciverbaWindow::comando(const QString& key) {
 
 void CruciverbaWindow::sviluppa() {
     if (totale_ > s_.MaxColonne) {
-        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(totale_),
-               "Con questa memoria si possono", "memorizzare Max = " + QString::number(s_.MaxColonne) + "   Colonne");
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {},
+               "Troppe Colonne " + QString::number(totale_), "Con questa memoria si possono",
+               "memorizzare Max = " + QString::number(s_.MaxColonne) + "   Colonne");
         return;
     }
-    if (!SviluppoCruciverbaDialog::sviluppa(w_, SviluppoCruciverbaDialog::Modo::Richiesta, this)) return;
+    if (!SviluppoCruciverbaDialog::sviluppa(w_, SviluppoCruciverbaDialog::Modo::Richiesta, this))
+        return;
     const std::int32_t n = s_.colonneCruciverba.NumColonne;
     ui_.labSistCol[F::Tutte]->setText(" " + QString::number(n));
     ui_.colonne->setText(q(testoColonne(n)));
@@ -646,14 +700,17 @@ void CruciverbaWindow::sviluppa() {
 // The analysis and print windows on the developed crossword.
 void CruciverbaWindow::analisi(const QString& key) {
     if (totale_ > s_.MaxColonne) {
-        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(totale_),
-               "Con questa memoria si possono", "memorizzare Max = " + QString::number(s_.MaxColonne) + "   Colonne");
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {},
+               "Troppe Colonne " + QString::number(totale_), "Con questa memoria si possono",
+               "memorizzare Max = " + QString::number(s_.MaxColonne) + "   Colonne");
         return;
     }
-    if (!SviluppoCruciverbaDialog::sviluppa(w_, SviluppoCruciverbaDialog::Modo::PrimaDiUsare, this)) return;
+    if (!SviluppoCruciverbaDialog::sviluppa(w_, SviluppoCruciverbaDialog::Modo::PrimaDiUsare, this))
+        return;
     const ColonneCruciverba& cc = s_.colonneCruciverba;
     ui_.colonne->setText(q(testoColonne(cc.NumColonne)));
-    ui_.euro->setText(q(testoEuro(cc.NumColonne, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar)));
+    ui_.euro->setText(
+        q(testoEuro(cc.NumColonne, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar)));
     if (key == "DistribuzioneVincite") {
         FonteVincite f;
         f.store = &cc.store;
@@ -661,7 +718,8 @@ void CruciverbaWindow::analisi(const QString& key) {
         const StatoCruciverba& g = s_.cruciverba;
         for (int c = 0; c < g.GrigliaColonne; ++c)
             for (int r = 0; r < g.GrigliaRighe; ++r)
-                if (cellaNumero(g.cellaValore(r, c))) f.pronostico[static_cast<std::size_t>(numeroCella(g.cellaValore(r, c)))] = 1;
+                if (cellaNumero(g.cellaValore(r, c)))
+                    f.pronostico[static_cast<std::size_t>(numeroCella(g.cellaValore(r, c)))] = 1;
         f.nome = g.NomeSchemaCruciverba;
         f.sistemaCorrente = false;
         DistribuzioneVinciteWindow d(s_, f, this);
@@ -683,16 +741,20 @@ void CruciverbaWindow::analisi(const QString& key) {
         return;
     }
     PrestitoCruciverba prestito(s_);
-    if (key == "Spoglio") apriSpoglio(w_, true);  // no all-systems, no debug, no "<>"
-    else if (key == "ConfrontoSistema") apriConfrontoArchivio(w_);
-    else if (key == "DistribuzioneSegni") apriDistribuzioneSegni(w_);
-    else if (key == "GraficoVincite") apriGraficoVincite(w_);
-    else if (key == "StampaTabulato") stampaTabulatoColonne(w_);
+    if (key == "Spoglio")
+        apriSpoglio(w_, true);  // no all-systems, no debug, no "<>"
+    else if (key == "ConfrontoSistema")
+        apriConfrontoArchivio(w_);
+    else if (key == "DistribuzioneSegni")
+        apriDistribuzioneSegni(w_);
+    else if (key == "GraficoVincite")
+        apriGraficoVincite(w_);
+    else if (key == "StampaTabulato")
+        stampaTabulatoColonne(w_);
     else if (key == "StampaSchedine") {
         RicevutaCruciverba ricevuta(s_.cruciverba);
         apriStampaSchedine(this, s_);
-    }
-    else if (key == "Quote") {
+    } else if (key == "Quote") {
         s_.sistema.ColonneFinali = cc.NumColonne;
         QuoteDialog d(s_, this);
         d.exec();
@@ -717,7 +779,9 @@ void CruciverbaWindow::prospetto(const QString& filePdf) {
                  std::to_string(KLB_VERSION_PATCH);
     // On the listing printer.
     auto doc = std::make_shared<preview::cPrinterPreview>();
-    if (!print::stampaProspetto(*doc, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)), d)) {
+    if (!print::stampaProspetto(
+            *doc, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)),
+            d)) {
         erroreStampante(this);
         return;
     }
@@ -732,8 +796,9 @@ void CruciverbaWindow::prospetto(const QString& filePdf) {
 void CruciverbaWindow::domandaCasuale() {
     if (domandaFatta_) return;
     domandaFatta_ = true;
-    const RispostaAvviso a = Avviso(this, StileAvviso::SiNoPredefinitoNo, "Numeri casuali:", {}, "Usare la stessa sequenza di numeri casuali,",
-                         "per i numeri inseriti dal computer sul cruciverba ?");
+    const RispostaAvviso a = Avviso(this, StileAvviso::SiNoPredefinitoNo, "Numeri casuali:", {},
+                                    "Usare la stessa sequenza di numeri casuali,",
+                                    "per i numeri inseriti dal computer sul cruciverba ?");
     if (a == Bottone::Si) rnd_->reset(PortableRandom::kDefaultSeed);
 }
 

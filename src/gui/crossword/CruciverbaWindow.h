@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "core/base/portable_random.h"
-
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "core/session/crossword_loan.h"

@@ -69,7 +69,8 @@ void CruciverbaWindowForm::setupUi(QWidget* window) {
             toolbar->addSeparator();
             continue;
         }
-        QAction* a = toolbar->addAction(window->style()->standardIcon(v.icona), QString(v.tooltip).trimmed());
+        QAction* a = toolbar->addAction(window->style()->standardIcon(v.icona),
+                                        QString(v.tooltip).trimmed());
         a->setObjectName(v.key);
         a->setToolTip(v.tooltip);
         a->setProperty("completo", v.completo);
@@ -166,7 +167,8 @@ void CruciverbaWindowForm::setupUi(QWidget* window) {
     rossoNero->setObjectName("ComRossoNero");
     rossoNero->setStyleSheet("background-color: rgb(0, 255, 0)");
     fs->addWidget(rossoNero, 0, 5);
-    const char* tipCursori[3] = {"  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ", "  Numeri Meno Frequenti  "};
+    const char* tipCursori[3] = {"  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ",
+                                 "  Numeri Meno Frequenti  "};
     for (int k = 0; k < 3; ++k) {
         auto* sl = new QSlider(Qt::Horizontal, window);
         sl->setObjectName(QString("Slider1_%1").arg(k + 1));
@@ -184,7 +186,9 @@ void CruciverbaWindowForm::setupUi(QWidget* window) {
         fs->addWidget(sl, k + 1, 0, 1, 4);
         fs->addWidget(lb, k + 1, 4);
     }
-    fs->addWidget(bottone(InserisciSelezionati, "<-- Inserisci", "  Inserisci Numeri Selezionati  "), 1, 5, 3, 1);
+    fs->addWidget(
+        bottone(InserisciSelezionati, "<-- Inserisci", "  Inserisci Numeri Selezionati  "), 1, 5, 3,
+        1);
     centro->addWidget(statistico);
 
     frame1 = new QGroupBox("Selezione dei numeri casuali + Fisse:", window);

@@ -40,7 +40,13 @@ struct CruciverbaWindowForm {
         OkSviluppo = 12,
     };
     // The directions of the guarantee rows (`comb`, `labSistemi`, `labSistCol`).
-    enum Direzione { Orizzontali = 1, Verticali = 2, Diagonali = 3, DiagonaliSecondarie = 4, Tutte = 5 };
+    enum Direzione {
+        Orizzontali = 1,
+        Verticali = 2,
+        Diagonali = 3,
+        DiagonaliSecondarie = 4,
+        Tutte = 5
+    };
     // The diagonal switches.
     enum Diagonale { Principali = 0, Secondarie = 1 };
 
@@ -50,7 +56,7 @@ struct CruciverbaWindowForm {
     std::array<QPushButton*, 4> sposta{};
     QLabel* labColonne = nullptr;
     QLabel* labRighe = nullptr;
-    QLabel* labInGioco = nullptr;  // "N° in Gioco:"
+    QLabel* labInGioco = nullptr;       // "N° in Gioco:"
     std::array<QCheckBox*, 2> check{};  // by Diagonale
     GridWidget* grid = nullptr;
     QLineEdit* texNum = nullptr;  // the in-cell box of a typed number

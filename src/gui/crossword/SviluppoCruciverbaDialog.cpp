@@ -38,11 +38,12 @@ SviluppoCruciverbaDialog::SviluppoCruciverbaDialog(MainFrame& w, Modo modo, QWid
     connect(ui_.no, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::no);
     connect(ui_.annulla, &QPushButton::clicked, this, &SviluppoCruciverbaDialog::annulla);
     connect(ui_.chiudi, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(runner_, &JobRunner::progresso, this, [this](double f, qint64 fatti, qint64 accettati, const QString&) {
-        ui_.barra->setValue(static_cast<int>(f * 1000));
-        ui_.sistemi->setText(QString::number(fatti));
-        ui_.colonne->setText(QString::number(accettati));
-    });
+    connect(runner_, &JobRunner::progresso, this,
+            [this](double f, qint64 fatti, qint64 accettati, const QString&) {
+                ui_.barra->setValue(static_cast<int>(f * 1000));
+                ui_.sistemi->setText(QString::number(fatti));
+                ui_.colonne->setText(QString::number(accettati));
+            });
     connect(runner_, &JobRunner::finito, this, &SviluppoCruciverbaDialog::concludi);
 
     completo_ = grigliaCompleta(s.cruciverba);
@@ -59,7 +60,8 @@ void SviluppoCruciverbaDialog::showEvent(QShowEvent* e) {
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
         return;
     }
-    if (modo_ != Modo::Domanda && !avviato_) QTimer::singleShot(0, this, &SviluppoCruciverbaDialog::avvia);
+    if (modo_ != Modo::Domanda && !avviato_)
+        QTimer::singleShot(0, this, &SviluppoCruciverbaDialog::avvia);
 }
 
 void SviluppoCruciverbaDialog::si() {
@@ -91,8 +93,10 @@ void SviluppoCruciverbaDialog::avvia() {
     req.totalePrevisto = totaliColonne(s.cruciverba, contaSistemi(s.cruciverba)).totale;
     req.cerca = catalogoDi(s.dati);
     if (req.totalePrevisto > req.MaxColonne) {
-        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {}, "Troppe Colonne " + QString::number(req.totalePrevisto),
-               "Con questa memoria si possono", "memorizzare Max = " + QString::number(req.MaxColonne) + "   Colonne");
+        Avviso(this, StileAvviso::Ok, "Memoria Insufficiente:", {},
+               "Troppe Colonne " + QString::number(req.totalePrevisto),
+               "Con questa memoria si possono",
+               "memorizzare Max = " + QString::number(req.MaxColonne) + "   Colonne");
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
         return;
     }
@@ -114,12 +118,15 @@ void SviluppoCruciverbaDialog::concludi(bool) {
     ui_.uguali->setText(QString::number(r.ContaUguali));
     if (r.completo()) {
         const std::string e = scriviIndiceCruciverba(s.dati, r.s2k);
-        if (!e.empty()) Avviso(this, StileAvviso::Ok, "Indice del cruciverba:", {}, "Il file nomecruc.s2k non e stato scritto:", q(e));
+        if (!e.empty())
+            Avviso(this, StileAvviso::Ok, "Indice del cruciverba:", {},
+                   "Il file nomecruc.s2k non e stato scritto:", q(e));
         if (modo_ == Modo::Domanda) adotta(r);
         conservaSviluppo(r, s.colonneCruciverba, s.cruciverba);
         sviluppato_ = true;
     } else if (r.esito != EsitoCruciverba::Interrotto) {
-        Avviso(this, StileAvviso::Ok, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]), q(r.righe[3]));
+        Avviso(this, StileAvviso::Ok, q(r.titolo), q(r.righe[0]), q(r.righe[1]), q(r.righe[2]),
+               q(r.righe[3]));
     }
     if (modo_ == Modo::Richiesta && sviluppato_) {
         ui_.chiudi->show();
@@ -132,13 +139,15 @@ void SviluppoCruciverbaDialog::adotta(const RisultatoCruciverba& r) {
     Sessione& s = w_.sessione();
     const std::string nome = s.cruciverba.NomeSchemaCruciverba;
     if (s.impostazioni.SalvaColonneConSistema != 0 && sistemaEsiste(s.dati, nome)) {
-        const RispostaAvviso a = Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {}, "File gia esistente     =  " + q(nome),
-                             "Sostituire il file?");
+        const RispostaAvviso a =
+            Avviso(this, StileAvviso::SiNo, "Nome sistema = " + q(nome), {},
+                   "File gia esistente     =  " + q(nome), "Sostituire il file?");
         if (a != Bottone::Si) return;
     }
     const EsitoAdozione e = adottaCruciverba(sistemaConFile(s), s.cruciverba, r);
     if (!e.titolo.empty())
-        Avviso(this, StileAvviso::Ok, q(e.titolo), q(e.righe[0]), q(e.righe[1]), q(e.righe[2]), q(e.righe[3]));
+        Avviso(this, StileAvviso::Ok, q(e.titolo), q(e.righe[0]), q(e.righe[1]), q(e.righe[2]),
+               q(e.righe[3]));
     adottato_ = e.adottato;
     if (!e.adottato) return;
     w_.aggiornaCapitolo();
@@ -167,7 +176,9 @@ void SviluppoCruciverbaDialog::done(int r) {
 
 bool SviluppoCruciverbaDialog::sviluppa(MainFrame& w, Modo modo, QWidget* parent) {
     Sessione& s = w.sessione();
-    if (s.cruciverba.CruciverbaDaSviluppare == 0 && s.colonneCruciverba.valide && modo != Modo::Domanda) return true;
+    if (s.cruciverba.CruciverbaDaSviluppare == 0 && s.colonneCruciverba.valide &&
+        modo != Modo::Domanda)
+        return true;
     SviluppoCruciverbaDialog d(w, modo, parent);
     d.exec();
     return d.sviluppato();

@@ -10,7 +10,6 @@
 #include "core/crossword/develop.h"
 #include "gui/crossword/SviluppoCruciverbaDialogForm.h"
 
-
 namespace klb::gui {
 
 class MainFrame;

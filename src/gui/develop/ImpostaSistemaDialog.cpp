@@ -73,7 +73,8 @@ void ImpostaSistemaDialog::costruisci() {
         m_->impostaOrtogonale(on);
         mostra();
     });
-    connect(ui_.vociOrtogonali, &QComboBox::activated, this, [this](int i) { m_->scegliVoceOrtogonale(i); });
+    connect(ui_.vociOrtogonali, &QComboBox::activated, this,
+            [this](int i) { m_->scegliVoceOrtogonale(i); });
     connect(ui_.calcoloImmediato, &QCheckBox::clicked, this, [this](bool on) {
         const AvvisoOpzioni a = m_->impostaCalcoloImmediato(on);
         mostra();
@@ -89,7 +90,8 @@ void ImpostaSistemaDialog::costruisci() {
         mostra();
         avvisa(a);
     });
-    connect(ui_.salvaColonne, &QCheckBox::clicked, this, [this](bool on) { m_->impostaSalvaColonne(on); });
+    connect(ui_.salvaColonne, &QCheckBox::clicked, this,
+            [this](bool on) { m_->impostaSalvaColonne(on); });
     connect(ui_.avviso, &QCheckBox::clicked, this, [this](bool on) {
         m_->impostaAvviso(on);
         mostra();
@@ -97,7 +99,8 @@ void ImpostaSistemaDialog::costruisci() {
     connect(ui_.gruppoSuono, &QButtonGroup::idClicked, this, [this](int i) { m_->scegliSuono(i); });
     connect(ui_.mescola, &QCheckBox::clicked, this, [this](bool on) { m_->impostaMescola(on); });
     ui_.costo->installEventFilter(this);
-    connect(ui_.gruppoSchedina, &QButtonGroup::idClicked, this, [this](int i) { m_->scegliSchedina(i); });
+    connect(ui_.gruppoSchedina, &QButtonGroup::idClicked, this,
+            [this](int i) { m_->scegliSchedina(i); });
     ui_.concorso->installEventFilter(this);
     connect(ui_.concorso, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_->impostaTestoConcorso(t.toStdString());
@@ -153,7 +156,8 @@ void ImpostaSistemaDialog::mostra() {
 void ImpostaSistemaDialog::avvisa(AvvisoOpzioni a) {
     if (a == AvvisoOpzioni::Previsione)
         Avviso(
-            this, StileAvviso::Ok, "Attenzione!", "fare attenzione fra Previsione e Calcolo Reale!!!",
+            this, StileAvviso::Ok, "Attenzione!",
+            "fare attenzione fra Previsione e Calcolo Reale!!!",
             "Previsione non dara quasi mai il numero esatto delle colonne",
             "ma in compenso dara subito la previsione del numero delle colonne.",
             "Solamente premendo il tasto ''Avvia Sviluppo'' dara l'esatto numero delle colonne.");

@@ -49,16 +49,22 @@ public:
     QComboBox* voci() const { return ui_.vociOrtogonali; }
     QCheckBox* calcoloImmediato() const { return ui_.calcoloImmediato; }
     // Elaboration 1 "Calcolo Reale", 2 "Previsioni calcolo ...".
-    QRadioButton* elaborazione(int i) const { return i == 1 ? ui_.calcoloReale : i == 2 ? ui_.previsioniCalcolo : nullptr; }
+    QRadioButton* elaborazione(int i) const {
+        return i == 1 ? ui_.calcoloReale : i == 2 ? ui_.previsioniCalcolo : nullptr;
+    }
     QCheckBox* visualizza() const { return ui_.visualizza; }
     QCheckBox* salvaColonne() const { return ui_.salvaColonne; }
     QCheckBox* avviso() const { return ui_.avviso; }
     // Sound 0 "B 1", 1 "B 2".
-    QRadioButton* suono(int i) const { return i == 0 ? ui_.suonoB1 : i == 1 ? ui_.suonoB2 : nullptr; }
+    QRadioButton* suono(int i) const {
+        return i == 0 ? ui_.suonoB1 : i == 1 ? ui_.suonoB2 : nullptr;
+    }
     QCheckBox* mescola() const { return ui_.mescola; }
     QPushButton* costo() const { return ui_.costo; }
     // Slip 0 Italian, 1 foreign.
-    QRadioButton* schedina(int i) const { return i == 0 ? ui_.schedineItaliane : i == 1 ? ui_.schedineEstere : nullptr; }
+    QRadioButton* schedina(int i) const {
+        return i == 0 ? ui_.schedineItaliane : i == 1 ? ui_.schedineEstere : nullptr;
+    }
     QLineEdit* concorso() const { return ui_.concorso; }
     QPushButton* ok() const { return ui_.ok; }
     QPushButton* annulla() const { return ui_.annulla; }

@@ -60,7 +60,8 @@ void ImpostaSistemaDialogForm::setupUi(QWidget* window) {
     auto* gr = new QVBoxLayout(fRic);
     calcoloImmediato = new QCheckBox("Calcolo Immediato:", fRic);
     calcoloReale = new QRadioButton("Calcolo Reale", fRic);
-    previsioniCalcolo = new QRadioButton("Previsioni calcolo  (Solo per Sistemi Condizionati)", fRic);
+    previsioniCalcolo =
+        new QRadioButton("Previsioni calcolo  (Solo per Sistemi Condizionati)", fRic);
     gruppoElaborazione = new QButtonGroup(window);
     gruppoElaborazione->addButton(calcoloReale, 1);
     gruppoElaborazione->addButton(previsioniCalcolo, 2);

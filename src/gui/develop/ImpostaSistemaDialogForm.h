@@ -29,9 +29,9 @@ struct ImpostaSistemaDialogForm {
     QCheckBox* ortogonale = nullptr;  // "Sviluppo Ortogonale"
     QComboBox* vociOrtogonali = nullptr;
     QCheckBox* calcoloImmediato = nullptr;
-    QRadioButton* calcoloReale = nullptr;         // elaboration 1
-    QRadioButton* previsioniCalcolo = nullptr;    // elaboration 2
-    QButtonGroup* gruppoElaborazione = nullptr;   // ids 1 and 2
+    QRadioButton* calcoloReale = nullptr;        // elaboration 1
+    QRadioButton* previsioniCalcolo = nullptr;   // elaboration 2
+    QButtonGroup* gruppoElaborazione = nullptr;  // ids 1 and 2
     QCheckBox* visualizza = nullptr;
     QCheckBox* salvaColonne = nullptr;
     QCheckBox* avviso = nullptr;

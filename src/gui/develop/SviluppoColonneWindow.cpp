@@ -209,8 +209,8 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         Avviso(parent, StileAvviso::Ok, q(t.notaTitolo), q(t.notaRighe[0]), q(t.notaRighe[1]),
                q(t.notaRighe[2]), q(t.notaRighe[3]));
     if (!t.avvisoTitolo.empty())
-        Avviso(parent, StileAvviso::Ok, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2), q(t.avvisoRiga3),
-               q(t.avvisoRiga4));
+        Avviso(parent, StileAvviso::Ok, q(t.avvisoTitolo), q(t.avvisoRiga1), q(t.avvisoRiga2),
+               q(t.avvisoRiga3), q(t.avvisoRiga4));
     return t;
 }
 

@@ -43,7 +43,9 @@ public:
     QPushButton* bottoneInterrompi() const { return ui_.interrompi; }
     QProgressBar* barra() const { return ui_.barra; }
     QLabel* didascalia() const { return ui_.segno; }  // "Sistema" and the count
-    QLabel* esito() const { return ui_.esitoSviluppo; }  // how the last run ended (empty while one runs)
+    QLabel* esito() const {
+        return ui_.esitoSviluppo;
+    }  // how the last run ended (empty while one runs)
 
     // Another window's run ended (an immediate recalculation, a strike in
     // "Nati Stanchi"): the caption and the outcome show the system as it is now.

@@ -39,14 +39,16 @@ void SviluppoColonneWindowForm::setupUi(QWidget* window) {
     const QFontMetrics fm(window->font());
     segno->setMinimumWidth(fm.horizontalAdvance("Sistema  622614630") + 8);
     esaminate->setMinimumWidth(fm.horizontalAdvance(" 622614630") + 8);
-    for (QLabel* l : {trascorso, stimato}) l->setMinimumWidth(fm.horizontalAdvance("99.23.59.59") + 8);
+    for (QLabel* l : {trascorso, stimato})
+        l->setMinimumWidth(fm.horizontalAdvance("99.23.59.59") + 8);
     // Its room is kept from the start, so the window need not grow at the end.
     esitoSviluppo->setMinimumHeight(fm.height() + 4);
     esitoSviluppo->setMinimumWidth(
         fm.horizontalAdvance("Elaborazione completata: Colonne finali =  622614630") + 8);
     const QMargins m = lay->contentsMargins();
-    window->setMinimumWidth(std::max({window->sizeHint().width(), esitoSviluppo->minimumWidth() + m.left() + m.right(),
-                                      fm.horizontalAdvance(window->windowTitle()) + 140}));
+    window->setMinimumWidth(
+        std::max({window->sizeHint().width(), esitoSviluppo->minimumWidth() + m.left() + m.right(),
+                  fm.horizontalAdvance(window->windowTitle()) + 140}));
 }
 
 }  // namespace klb::gui

@@ -11,8 +11,8 @@ namespace klb::gui {
 
 struct SviluppoColonneWindowForm {
     QProgressBar* barra = nullptr;
-    QLabel* segno = nullptr;       // "Sistema" and the columns kept so far
-    QLabel* esaminate = nullptr;   // candidates examined
+    QLabel* segno = nullptr;      // "Sistema" and the columns kept so far
+    QLabel* esaminate = nullptr;  // candidates examined
     QLabel* trascorso = nullptr;
     QLabel* stimato = nullptr;
     QLabel* esitoSviluppo = nullptr;

@@ -53,7 +53,8 @@ DescrizioneCondizione descrizioneQuadri() {
 }
 
 QString titolo(int quadro) {
-    return "Quadro  = " + QString::fromStdString(lettereQuadri()[ix(quadro)]) + "       colonne filtro AND OR";
+    return "Quadro  = " + QString::fromStdString(lettereQuadri()[ix(quadro)]) +
+           "       colonne filtro AND OR";
 }
 }  // namespace
 
@@ -76,7 +77,9 @@ void ColAndOrWindow::costruisciEditori() {
     using F = ColAndOrWindowForm;
     const Sessione& s = sessione();
     ui_.setupUi(this, areaEditor(),
-                {[this]() -> QWidget* { return creaFoglio(this, {500, 4400, 900}); },
+                {[this]() -> QWidget* {
+                     return creaFoglio(this, {500, 4400, 900});
+                 },
                  [this]() -> QWidget* { return creaQuadrante(this, true); },
                  [this]() -> QWidget* { return creaGruppi(this); }});
     attivazione_ = ui_.attivazione;
@@ -130,14 +133,17 @@ void ColAndOrWindow::costruisciEditori() {
         {TastoElimina, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
         {TastoApri, QStyle::SP_DialogOpenButton, "", " Apri "},
         {TastoSalva, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
-        {TastoDistribuzioneQuadri, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
+        {TastoDistribuzioneQuadri, QStyle::SP_FileDialogListView, "",
+         "  Distribuzione ò previsioni sul sistema in corso  "},
         {TastoAnalisiAnno, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
         {TastoFrequenza, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
         {TastoPunteggio, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
-        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
+        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "",
+         "Elimina colonne dalla alla.."},
         {TastoSostituzione, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
     });
-    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[TastoDistribuzioneQuadri]->setEnabled(false);
+    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0)
+        comandi_[TastoDistribuzioneQuadri]->setEnabled(false);
     bottone(2)->setToolTip(" Statistiche sulla colonna evidenziata ");
     resize(980, 700);
 }
@@ -152,7 +158,8 @@ void ColAndOrWindow::caricaQuadro() {
     // A quadro without filter columns starts switched on.
     if (foglio_[1].campo[2].empty()) q.QuadroAttivo[ix(quadro_)] = 1;
     ui_.attivazione->setChecked(q.QuadroAttivo[ix(quadro_)] == 1);
-    ui_.logica[q.QuadroModo[ix(quadro_)] == 1 ? ColAndOrWindowForm::And : ColAndOrWindowForm::Or]->setChecked(true);
+    ui_.logica[q.QuadroModo[ix(quadro_)] == 1 ? ColAndOrWindowForm::And : ColAndOrWindowForm::Or]
+        ->setChecked(true);
     setWindowTitle(titolo(quadro_));
     dipingiQuadri();
     dipingiQuadriOr();
@@ -173,7 +180,8 @@ bool ColAndOrWindow::cambiaQuadro(int quadro) {
 }
 
 void ColAndOrWindow::salvaLogica() {
-    sessione().filtri.quadri.QuadroModo[ix(quadro_)] = ui_.logica[ColAndOrWindowForm::And]->isChecked() ? 1 : 0;
+    sessione().filtri.quadri.QuadroModo[ix(quadro_)] =
+        ui_.logica[ColAndOrWindowForm::And]->isChecked() ? 1 : 0;
 }
 
 bool ColAndOrWindow::mostraProblema(const EsitoFoglio& e) {
@@ -183,14 +191,16 @@ bool ColAndOrWindow::mostraProblema(const EsitoFoglio& e) {
             return true;
         case ProblemaFoglio::ColonnaMancante:
             selezionaRiga(e.riga);
-            Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok,
+                   "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
                    "non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
                    "tra una colonna filtro e l'altra:");
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, StileAvviso::Ok, "Punti colonna o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
-                   "non e inserito alcun valore.", "Bisogna inserire i punti da voler",
+            Avviso(this, StileAvviso::Ok, "Punti colonna o consecutivi mancanti:",
+                   QString("Nella colonna N° %1").arg(e.riga), "non e inserito alcun valore.",
+                   "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;
     }
@@ -201,8 +211,10 @@ void ColAndOrWindow::dipingiQuadri() {
     const QuadriAndOr& q = sessione().filtri.quadri;
     for (int k = 1; k <= kMaxQuadri; ++k) {
         QColor c;
-        if (k == quadro_) c = kRosso;
-        else if (q.QuadroNumColonne[ix(k)] > 0) c = q.QuadroAttivo[ix(k)] != 0 ? kGrigio : QColor(Qt::white);
+        if (k == quadro_)
+            c = kRosso;
+        else if (q.QuadroNumColonne[ix(k)] > 0)
+            c = q.QuadroAttivo[ix(k)] != 0 ? kGrigio : QColor(Qt::white);
         ui_.quadri->setCellBackground(0, k - 1, c);
     }
 }
@@ -210,7 +222,8 @@ void ColAndOrWindow::dipingiQuadri() {
 void ColAndOrWindow::dipingiQuadriOr() {
     const QuadriAndOr& q = sessione().filtri.quadri;
     for (int c = 0; c <= 20; ++c)
-        ui_.quadriOr->setCellBackground(0, c, q.QuadriOrAccettati[ix(c)] == 1 ? kCelestino : QColor());
+        ui_.quadriOr->setCellBackground(0, c,
+                                        q.QuadriOrAccettati[ix(c)] == 1 ? kCelestino : QColor());
 }
 
 void ColAndOrWindow::riempiLimiti() {
@@ -227,7 +240,8 @@ void ColAndOrWindow::riempiLimiti() {
         }
         c->setCurrentIndex(limite(q, quadro_, i));
     }
-    ui_.massimi[ColAndOrWindowForm::MassimoColonne]->setText(QString("Min= 0  Max= %1").arg(l.colonne));
+    ui_.massimi[ColAndOrWindowForm::MassimoColonne]->setText(
+        QString("Min= 0  Max= %1").arg(l.colonne));
     ui_.massimi[ColAndOrWindowForm::MassimoPunti]->setText(QString("Min= 0  Max= %1").arg(l.punti));
 }
 
@@ -301,8 +315,9 @@ bool ColAndOrWindow::confermaPossibile() {
     dipingiQuadriOr();
     if (c.accettabile) return true;
     frameStatistiche()->hide();
-    Avviso(this, StileAvviso::Ok, QString("Quadri in OR Inseriti: %1").arg(c.quadriOr), "Bisogna inserire un valore al",
-           "(Quadri in OR da indovinare:)", "bisogna inserire quanti dei", "quadri in OR bisogna indovinarne!");
+    Avviso(this, StileAvviso::Ok, QString("Quadri in OR Inseriti: %1").arg(c.quadriOr),
+           "Bisogna inserire un valore al", "(Quadri in OR da indovinare:)",
+           "bisogna inserire quanti dei", "quadri in OR bisogna indovinarne!");
     for (int k = 0; k <= c.quadriOr; ++k) ui_.quadriOr->setCellBackground(0, k, kGialloChiaro);
     ui_.quadriOr->setCurrentCell(0, 0);
     ui_.quadriOr->setFocus();
@@ -344,13 +359,16 @@ bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ColAndOrWindow::comandoFinestra(int i) {
-    if (comandoComune(i, TastoDistribuzioneQuadri, {"Colonne filtro mancanti:", {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}))
+    if (comandoComune(i, TastoDistribuzioneQuadri,
+                      {"Colonne filtro mancanti:",
+                       {"Non ci sono colonne", "filtro inserite nel quadro!", "", ""}}))
         return;
     Sessione& s = sessione();
     const int n = foglio_.ultimaPiena();
     switch (i) {
         case TastoPunteggio: {
-            PresenzeDialog d(PresenzeDialog::Modo::Punteggio, n, s.impostazioni, this, TipoFoglio::Quadro);
+            PresenzeDialog d(PresenzeDialog::Modo::Punteggio, n, s.impostazioni, this,
+                             TipoFoglio::Quadro);
             if (d.exec() == QDialog::Accepted) modificaPunteggi(d.da(), d.a(), d.impostazioni());
             break;
         }
@@ -361,7 +379,8 @@ void ColAndOrWindow::comandoFinestra(int i) {
         }
         case TastoSostituzione: {
             IntervalloDialog d(true, n, s.impostazioni, this);
-            if (d.exec() == QDialog::Accepted) sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
+            if (d.exec() == QDialog::Accepted)
+                sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
             break;
         }
         default:
@@ -370,9 +389,11 @@ void ColAndOrWindow::comandoFinestra(int i) {
 }
 
 void installaFinestraQuadri(MainFrame& w) {
-    registraFinestraCondizione("ColAndOr", [](MainFrame& m) -> QDialog* { return new ColAndOrWindow(m); });
+    registraFinestraCondizione("ColAndOr",
+                               [](MainFrame& m) -> QDialog* { return new ColAndOrWindow(m); });
     w.collega(cmd::CondizioniQuadriAndOr, [&w] {
-        apriVoceCondizioni(w, cmd::CondizioniQuadriAndOr, [&w] { apriFinestraCondizione(w, "ColAndOr", 1); });
+        apriVoceCondizioni(w, cmd::CondizioniQuadriAndOr,
+                           [&w] { apriFinestraCondizione(w, "ColAndOr", 1); });
     });
 }
 

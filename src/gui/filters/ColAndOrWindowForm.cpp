@@ -85,7 +85,8 @@ void ColAndOrWindowForm::setupUi(QWidget* window, QVBoxLayout* area, const Pezzi
         }
         massimi[ix(f)] = new QLabel(fr);
         // Room for "Min= 0  Max= 6000".
-        massimi[ix(f)]->setMinimumWidth(massimi[ix(f)]->fontMetrics().horizontalAdvance("Min= 0  Max= 6000 "));
+        massimi[ix(f)]->setMinimumWidth(
+            massimi[ix(f)]->fontMetrics().horizontalAdvance("Min= 0  Max= 6000 "));
         g->addWidget(massimi[ix(f)], 2, 0, 1, 2);
         impostazioni->addWidget(fr);
     }

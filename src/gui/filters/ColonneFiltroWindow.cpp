@@ -75,7 +75,8 @@ ColonneFiltroWindow::ColonneFiltroWindow(MainFrame& w, QWidget* parent)
 
 ColonneFiltroWindow::ColonneFiltroWindow(MainFrame& w, std::shared_ptr<std::uint8_t> flag,
                                          QWidget* parent)
-    : FilterSheetWindow(w, descrizioneFiltro(flag), TipoFoglio::Filtro, parent), haValori_(std::move(flag)) {
+    : FilterSheetWindow(w, descrizioneFiltro(flag), TipoFoglio::Filtro, parent),
+      haValori_(std::move(flag)) {
     Sessione& s = sessione();
     // The tables as they were, for "Annulla" (kept in memory, not on disk).
     copiaFiltri_ = s.filtri.colonne;
@@ -90,7 +91,9 @@ ColonneFiltroWindow::ColonneFiltroWindow(MainFrame& w, std::shared_ptr<std::uint
     completaApertura();
     const int r = s.filtri.colonne.NumColFiltro;
     selezionaRiga(r > 20 ? r : 1);
-    if (r > 20) grande_->scrollTo(modello_->index(std::max(r - 14, 0), 0), QAbstractItemView::PositionAtTop);
+    if (r > 20)
+        grande_->scrollTo(modello_->index(std::max(r - 14, 0), 0),
+                          QAbstractItemView::PositionAtTop);
 }
 
 ColonneFiltroWindow::~ColonneFiltroWindow() = default;
@@ -135,15 +138,18 @@ void ColonneFiltroWindow::costruisciEditori() {
         {TastoElimina, QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
         {TastoApri, QStyle::SP_DialogOpenButton, "", " Importa colonne "},
         {TastoSalva, QStyle::SP_DialogSaveButton, "", "Salva le colonne del quadro "},
-        {TastoDistribuzioneFiltro, QStyle::SP_FileDialogListView, "", "  Distribuzione ò previsioni sul sistema in corso  "},
+        {TastoDistribuzioneFiltro, QStyle::SP_FileDialogListView, "",
+         "  Distribuzione ò previsioni sul sistema in corso  "},
         {TastoAnalisiAnno, QStyle::SP_FileDialogInfoView, "", " Analisi statistica per Anno  "},
         {TastoFrequenza, QStyle::SP_FileDialogContentsView, "", "  Frequenza Numeri  "},
         {TastoPunteggio, QStyle::SP_BrowserReload, "", "  Modifica Punteggio  "},
-        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "", "Elimina colonne dalla alla.."},
+        {TastoEliminaIntervallo, QStyle::SP_DialogDiscardButton, "",
+         "Elimina colonne dalla alla.."},
         {TastoSostituzione, QStyle::SP_ArrowRight, "", "  Sostituzione dei Segni  "},
         {TastoUguali, -1, "5  5", "  Somma punti Uguali  "},
     });
-    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0) comandi_[TastoDistribuzioneFiltro]->setEnabled(false);
+    if (leggiValoriSviluppo(s).CodiceOrtogonale > 0)
+        comandi_[TastoDistribuzioneFiltro]->setEnabled(false);
     resize(880, 640);
 }
 
@@ -154,7 +160,10 @@ void ColonneFiltroWindow::dipingi() {
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             const int st = corrente_.stati(m)[static_cast<std::size_t>(v)];
-            ui_.stato->setCellBackground(m, v + 1, st == 1 ? kCelestino : st == 2 ? kRosso : QColor(Qt::black));
+            ui_.stato->setCellBackground(m, v + 1,
+                                         st == 1   ? kCelestino
+                                         : st == 2 ? kRosso
+                                                   : QColor(Qt::black));
             ui_.stato->setCellForeground(m, v + 1, st == 0 ? QColor(Qt::white) : QColor(Qt::black));
             ui_.combo[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(
                 corrente_.livelli[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]);
@@ -187,7 +196,8 @@ void ColonneFiltroWindow::dopoModifica() {
 
 void ColonneFiltroWindow::mostraLacuna(int riga) {
     selezionaRiga(riga);
-    Avviso(this, StileAvviso::Ok, "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
+    Avviso(this, StileAvviso::Ok,
+           "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
            "Non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
            "tra una colonna filtro e l'altra:");
 }
@@ -212,11 +222,12 @@ void ColonneFiltroWindow::primaDelCalcolo() {
 
 bool ColonneFiltroWindow::confermaPossibile() {
     Sessione& s = sessione();
-    const EsitoFoglio e = costruisciColonneFiltro(foglio_, s.filtri.colonne, [this](int r, int m, int v) {
-        selezionaRiga(r);
-        livello(m, v)->setFocus();
-        return avvisoRecuperoSenzaLivello(this);
-    });
+    const EsitoFoglio e =
+        costruisciColonneFiltro(foglio_, s.filtri.colonne, [this](int r, int m, int v) {
+            selezionaRiga(r);
+            livello(m, v)->setFocus();
+            return avvisoRecuperoSenzaLivello(this);
+        });
     modello_->tuttoCambiato();
     switch (e.problema) {
         case ProblemaFoglio::Nessuno:
@@ -227,7 +238,8 @@ bool ColonneFiltroWindow::confermaPossibile() {
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
-            Avviso(this, StileAvviso::Ok, "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
+            Avviso(this, StileAvviso::Ok,
+                   "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
                    "Non e inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;
@@ -257,8 +269,8 @@ void ColonneFiltroWindow::annullato() {
 bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.stato && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
-        const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ||
-                           t == "-" || t == "C" || t == "c";
+        const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace || t == "-" ||
+                           t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
         const bool cambia = t == "R" || t == "r";
         if (!t.isEmpty()) {
@@ -284,13 +296,16 @@ void ColonneFiltroWindow::eliminaSelezionate() {
 }
 
 void ColonneFiltroWindow::comandoFinestra(int i) {
-    if (comandoComune(i, TastoDistribuzioneFiltro, {"Colonne filtro mancante:", {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
+    if (comandoComune(i, TastoDistribuzioneFiltro,
+                      {"Colonne filtro mancante:",
+                       {"Non ci sono colonne filtro", "inserite nel quadro!", "", ""}}))
         return;
     Sessione& s = sessione();
     switch (i) {
         case TastoPunteggio: {
             if (!prepara(true)) break;
-            PresenzeDialog d(PresenzeDialog::Modo::Punteggio, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
+            PresenzeDialog d(PresenzeDialog::Modo::Punteggio, s.filtri.colonne.NumColFiltro,
+                             s.impostazioni, this);
             if (d.exec() == QDialog::Accepted) modificaPunteggi(d.da(), d.a(), d.impostazioni());
             break;
         }
@@ -303,7 +318,8 @@ void ColonneFiltroWindow::comandoFinestra(int i) {
         case TastoSostituzione: {
             if (!prepara(true)) break;
             IntervalloDialog d(true, s.filtri.colonne.NumColFiltro, s.impostazioni, this);
-            if (d.exec() == QDialog::Accepted) sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
+            if (d.exec() == QDialog::Accepted)
+                sostituisci(d.da(), d.a(), d.ricerca(), d.sostituto());
             break;
         }
         case TastoUguali:
@@ -319,18 +335,21 @@ void ColonneFiltroWindow::apriUguali() {
     if (!prepara(true)) return;
     const int prima = calcoliRichiesti();
     comandi_[TastoUguali]->setEnabled(false);
-    UgualiDialog d(s.filtri.colonne, s.impostazioni, [this] {
-        modificato();
-        ricalcolaSeModificato();
-    }, this);
+    UgualiDialog d(
+        s.filtri.colonne, s.impostazioni,
+        [this] {
+            modificato();
+            ricalcolaSeModificato();
+        },
+        this);
     // The window's progress frame is covered: the dialog shows the same.
     auto specchio = [this, &d] {
         d.mostraAvanzamento(pictCalcolo()->value(), pictCalcolo()->maximum(), labSegno()->text());
     };
     if (!framSviluppo()->isHidden()) specchio();
     const auto c1 = connect(pictCalcolo(), &QProgressBar::valueChanged, &d, specchio);
-    const auto c2 = connect(&principale(), &MainFrame::ricalcoloFinito, &d, specchio,
-                            Qt::QueuedConnection);
+    const auto c2 =
+        connect(&principale(), &MainFrame::ricalcoloFinito, &d, specchio, Qt::QueuedConnection);
     const bool ok = d.exec() == QDialog::Accepted;
     disconnect(c1);
     disconnect(c2);

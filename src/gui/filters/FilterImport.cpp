@@ -33,7 +33,8 @@ int importaTestoNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QStrin
         modificaPunteggi(f, e.righePrima + 1, ultima, *imp);
     } else {
         PresenzeDialog d(PresenzeDialog::Modo::Testo, 0, s.impostazioni, w, f.tipo);
-        if (d.exec() == QDialog::Accepted) modificaPunteggi(f, e.righePrima + 1, ultima, d.impostazioni());
+        if (d.exec() == QDialog::Accepted)
+            modificaPunteggi(f, e.righePrima + 1, ultima, d.impostazioni());
     }
     return ultima;
 }
@@ -42,7 +43,8 @@ int importaVincentiNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, int da, i
                              const ImpostazioniPresenze& imp) {
     const LetturaEstrazioni l = leggiSelezione(s.dati);
     std::vector<std::vector<int>> sorgente;
-    for (const Estrazione& x : l.estrazioni) sorgente.emplace_back(x.numeri.begin(), x.numeri.end());
+    for (const Estrazione& x : l.estrazioni)
+        sorgente.emplace_back(x.numeri.begin(), x.numeri.end());
     return dopo(w, importaColonne(f, sorgente, da, a, imp));
 }
 
@@ -63,17 +65,20 @@ int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
     using S = SorgenteImportDialog;
     const S::Sorgente scelta = src.scelta();
     if (scelta == S::Vincenti) {
-        const int totale =
-            static_cast<int>(leggiSelezione(s.dati).estrazioni.size());
+        const int totale = static_cast<int>(leggiSelezione(s.dati).estrazioni.size());
         PresenzeDialog d(PresenzeDialog::Modo::Vincenti, totale, s.impostazioni, w, f.tipo);
-        if (d.exec() == QDialog::Accepted) return importaVincentiNelFoglio(w, s, f, d.da(), d.a(), d.impostazioni());
+        if (d.exec() == QDialog::Accepted)
+            return importaVincentiNelFoglio(w, s, f, d.da(), d.a(), d.impostazioni());
         return 0;
     }
     if (scelta == S::Matrici || scelta == S::Sistemi) {
         using E = GestioneColFiltroDialog::Elenco;
         const bool sistemi = scelta == S::Sistemi;
         GestioneColFiltroDialog g(s.dati, s.impostazioni,
-                                  sistemi ? E::Sistemi : f.quadro() ? E::MatriciQuadro : E::Matrici, w);
+                                  sistemi      ? E::Sistemi
+                                  : f.quadro() ? E::MatriciQuadro
+                                               : E::Matrici,
+                                  w);
         g.exec();
         const QString file = g.scelto();
         if (file.isEmpty()) return 0;
@@ -82,16 +87,19 @@ int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
         const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
         int totale = colonne ? static_cast<int>(colonne->size()) : 0;
         if (totale > f.capacita()) {
-            Avviso(w, StileAvviso::Ok, "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
+            Avviso(w, StileAvviso::Ok,
+                   "Troppe Colonne :", QString("Sistema con troppe colonne %1").arg(totale),
                    QString("Verranno Caricate le prime = %1 Colonne").arg(f.capacita()));
             totale = f.capacita();
         }
         PresenzeDialog d(PresenzeDialog::Modo::Sistema, totale, s.impostazioni, w, f.tipo);
-        if (d.exec() == QDialog::Accepted) return importaSistemaNelFoglio(w, s, f, nome, d.da(), d.a(), d.impostazioni());
+        if (d.exec() == QDialog::Accepted)
+            return importaSistemaNelFoglio(w, s, f, nome, d.da(), d.a(), d.impostazioni());
         return 0;
     }
     if (scelta == S::FileTesto) {
-        const QString p = scegliFile(w, ModoFile::Apri, "Apri ", {}, {filtroTesto()}, cartellaKlb(s.dati));
+        const QString p =
+            scegliFile(w, ModoFile::Apri, "Apri ", {}, {filtroTesto()}, cartellaKlb(s.dati));
         if (!p.isEmpty()) return importaTestoNelFoglio(w, s, f, p);
     }
     return 0;

@@ -28,8 +28,8 @@ QVariant FilterSheetModel::data(const QModelIndex& i, int role) const {
 
 QVariant FilterSheetModel::headerData(int section, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
-    static const char* titoli[] = {"",   "",           " Punti", "  Recupero",
-                                   "Livello", "Consecutivi", "  Recupero", "Livello"};
+    static const char* titoli[] = {
+        "", "", " Punti", "  Recupero", "Livello", "Consecutivi", "  Recupero", "Livello"};
     if (foglio_.quadro()) return section == 2 ? QString(" Presenze") : QString();
     return section >= 0 && section < 8 ? QString(titoli[section]) : QString();
 }

@@ -16,7 +16,9 @@ public:
     explicit FilterSheetModel(FoglioFiltro& foglio, QObject* parent = nullptr)
         : QAbstractTableModel(parent), foglio_(foglio) {}
 
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : foglio_.capacita(); }
+    int rowCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : foglio_.capacita();
+    }
     int columnCount(const QModelIndex& p = {}) const override {
         return p.isValid() ? 0 : foglio_.quadro() ? 3 : 8;
     }

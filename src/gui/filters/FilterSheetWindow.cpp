@@ -32,7 +32,8 @@ namespace {
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-FilterSheetWindow::FilterSheetWindow(MainFrame& w, DescrizioneCondizione d, TipoFoglio tipo, QWidget* parent)
+FilterSheetWindow::FilterSheetWindow(MainFrame& w, DescrizioneCondizione d, TipoFoglio tipo,
+                                     QWidget* parent)
     : ConditionDialog(w, std::move(d), parent), foglio_(tipo) {
     connect(grigliaAnni(), &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (r == 0) ordinaTabellaAnni(grigliaAnni(), c, ordineAnni_);
@@ -62,10 +63,11 @@ QTableView* FilterSheetWindow::creaFoglio(QWidget* parent, std::initializer_list
 
 GridWidget* FilterSheetWindow::creaQuadrante(QWidget* parent, bool soloSinistro) {
     quadrante_ = quadranteNumeri(parent);
-    connect(quadrante_, &GridWidget::cellPressed, this, [this, soloSinistro](int r, int c, Qt::MouseButton b) {
-        ultimaCella_ = {0, r, c};
-        if (!soloSinistro || b == Qt::LeftButton) commutaNumero(10 * r + c + 1);
-    });
+    connect(quadrante_, &GridWidget::cellPressed, this,
+            [this, soloSinistro](int r, int c, Qt::MouseButton b) {
+                ultimaCella_ = {0, r, c};
+                if (!soloSinistro || b == Qt::LeftButton) commutaNumero(10 * r + c + 1);
+            });
     // Dragging paints: left button marks, right button unmarks.
     connect(quadrante_, &GridWidget::cellHovered, this, [this](int r, int c, Qt::MouseButtons b) {
         if (b == Qt::NoButton || ultimaCella_ == std::array<int, 3>{0, r, c}) return;
@@ -80,7 +82,8 @@ QComboBox* FilterSheetWindow::creaGruppi(QWidget* parent) {
     gruppi_ = new QComboBox(parent);
     gruppi_->setObjectName("Combos");
     for (const std::string& n : elencoCabala()) gruppi_->addItem(QString::fromStdString(n));
-    connect(gruppi_, &QComboBox::activated, this, [this](int i) { aggiungiGruppo(gruppi_->itemText(i)); });
+    connect(gruppi_, &QComboBox::activated, this,
+            [this](int i) { aggiungiGruppo(gruppi_->itemText(i)); });
     return gruppi_;
 }
 
@@ -104,7 +107,8 @@ void FilterSheetWindow::creaComandi(std::initializer_list<Comando> comandi) {
     for (const Comando& c : comandi) {
         auto* b = new QPushButton(c.testo, this);
         b->setObjectName(QString("Comando%1").arg(c.i));
-        if (c.icona >= 0) b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(c.icona)));
+        if (c.icona >= 0)
+            b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(c.icona)));
         b->setToolTip(QString::fromUtf8(c.tip));
         b->setAutoDefault(false);
         comandi_[ix(c.i)] = b;
@@ -173,7 +177,8 @@ bool FilterSheetWindow::salvaMatrice(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     const QString file = nome + (foglio_.quadro() ? ".car" : ".cac");
     if (matriceEsiste(root, n, foglio_.quadro() ? TipoFoglio::Quadro : TipoFoglio::Filtro) &&
-        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + file, "File gia esistente  = " + file, "Sostituire il file?") != Bottone::Si)
+        Avviso(this, StileAvviso::SiNo, "Nome sistema = " + file, "File gia esistente  = " + file,
+               "Sostituire il file?") != Bottone::Si)
         return false;
     const EsitoFileFiltro e = salvaMatriceFiltro(root, n, foglio_);
     if (e.avviso) mostraAvviso(this, *e.avviso);
@@ -192,7 +197,8 @@ bool FilterSheetWindow::importaVincenti(int da, int a, const ImpostazioniPresenz
     return dopoImportazione(importaVincentiNelFoglio(this, sessione(), foglio_, da, a, imp));
 }
 
-bool FilterSheetWindow::importaSistema(const QString& nome, int da, int a, const ImpostazioniPresenze& imp) {
+bool FilterSheetWindow::importaSistema(const QString& nome, int da, int a,
+                                       const ImpostazioniPresenze& imp) {
     return dopoImportazione(importaSistemaNelFoglio(this, sessione(), foglio_, nome, da, a, imp));
 }
 
@@ -223,8 +229,10 @@ void FilterSheetWindow::eliminaSelezionate() {
     if (confermaEliminazione(this, grande_, rigaCorrente_, da, a)) eliminaIntervallo(da, a);
 }
 
-void FilterSheetWindow::sostituisci(int da, int a, const QString& ricerca, const QString& sostituto) {
-    const EsitoSostituzione e = sostituisciNumero(foglio_, da, a, ricerca.toStdString(), sostituto.toStdString());
+void FilterSheetWindow::sostituisci(int da, int a, const QString& ricerca,
+                                    const QString& sostituto) {
+    const EsitoSostituzione e =
+        sostituisciNumero(foglio_, da, a, ricerca.toStdString(), sostituto.toStdString());
     if (e.avviso) mostraAvviso(this, *e.avviso);
     if (!e.eseguita) return;
     righeCambiate();
@@ -246,9 +254,8 @@ void FilterSheetWindow::calcolaStatisticheArchivio() {
 
 void FilterSheetWindow::statistichePerAnno() {
     const Sessione& s = sessione();
-    const StatisticheCondizione st =
-        statisticheCondizione(fileSelezione(s.dati), s.archivio.NumColVincenti, 0, 0, 6,
-                              parametriStatistiche().valori);
+    const StatisticheCondizione st = statisticheCondizione(
+        fileSelezione(s.dati), s.archivio.NumColVincenti, 0, 0, 6, parametriStatistiche().valori);
     riempiTabellaAnni(grigliaAnni(), st);
     frameAnni()->setTitle(titoloAnni());
     if (!st.errore.empty()) {
@@ -281,7 +288,8 @@ bool FilterSheetWindow::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == quadrante_ && e->type() == QEvent::KeyPress &&
-        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e), [this](int n, int st) { segnaNumero(n, st); }))
+        tastoQuadrante(quadrante_, static_cast<QKeyEvent*>(e),
+                       [this](int n, int st) { segnaNumero(n, st); }))
         return true;
     return ConditionDialog::eventFilter(o, e);
 }

@@ -48,7 +48,9 @@ public:
     // Appends the lines of a text file; then the settings dialog is asked
     // for the new rows (when `impostazioni` is given it is used instead).
     bool importaTesto(const QString& percorso, const ImpostazioniPresenze* impostazioni = nullptr);
-    bool importaTesto(const QString& percorso, const ImpostazioniPresenze& imp) { return importaTesto(percorso, &imp); }
+    bool importaTesto(const QString& percorso, const ImpostazioniPresenze& imp) {
+        return importaTesto(percorso, &imp);
+    }
     bool importaVincenti(int da, int a, const ImpostazioniPresenze& imp);
     bool importaSistema(const QString& nome, int da, int a, const ImpostazioniPresenze& imp);
     void eliminaIntervallo(int da, int a);

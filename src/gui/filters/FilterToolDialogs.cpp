@@ -3,22 +3,22 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QTableView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/archive/archive_stats.h"
@@ -59,10 +59,12 @@ QSpinBox* campoRange(QWidget* parent, int totale, const char* nome) {
 }  // namespace
 
 void mostraAvviso(QWidget* parent, const AvvisoFiltro& a) {
-    Avviso(parent, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(parent, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]),
+           q(a.righe[3]));
 }
 
-GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori, int altezza) {
+GridWidget* grigliaPresenze(QWidget* parent, int larghezzaTitoli, int larghezzaValori,
+                            int altezza) {
     auto* g = new GridWidget(2, 8, parent);
     g->setObjectName("MSFColFilRis");
     g->setFixedCols(1);
@@ -94,7 +96,8 @@ QComboBox* listaLivelli(QWidget* parent, int misura, int valore) {
     return c;
 }
 
-QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze) {
+QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello,
+                        std::initializer_list<int> larghezze) {
     auto* v = new QTableView(parent);
     v->setObjectName("MSFGrande");
     v->setModel(modello);
@@ -107,8 +110,8 @@ QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initi
     // font (a longer row shows whole in its tooltip).
     QHeaderView* h = v->horizontalHeader();
     const QFont numeri = modello->index(0, 1).data(Qt::FontRole).value<QFont>();
-    const int dieci = QFontMetrics(numeri).horizontalAdvance(
-                          QString::fromStdString(testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}))) +
+    const int dieci = QFontMetrics(numeri).horizontalAdvance(QString::fromStdString(
+                          testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}))) +
                       2 * v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     int c = 0, totale = 0;
     for (int l : larghezze) {
@@ -129,8 +132,9 @@ bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int&
         da = std::min(da, i.row() + 1);
         a = std::max(a, i.row() + 1);
     }
-    const QString riga = da == a ? QString("Eliminare la colonne N°=  %1").arg(da)
-                                 : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
+    const QString riga = da == a
+                             ? QString("Eliminare la colonne N°=  %1").arg(da)
+                             : QString("Eliminare le colonne dalla=  %1 Alla=  %2").arg(da).arg(a);
     return Avviso(parent, StileAvviso::SiNo, "Elimina Colonne:", "", riga) == Bottone::Si;
 }
 
@@ -154,20 +158,25 @@ GridWidget* quadranteNumeri(QWidget* parent) {
     return g;
 }
 
-void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico) {
+void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri,
+                      const std::array<std::int32_t, 91>& pronostico) {
     g->setFilling(true);
     for (std::size_t n = 1; n <= 90; ++n) {
         QColor c;
-        if (numeri[n] == 1) c = kRosso;
-        else if (pronostico[n] >= 1) c = QColor(159, 159, 159);
-        else c = Qt::black;
+        if (numeri[n] == 1)
+            c = kRosso;
+        else if (pronostico[n] >= 1)
+            c = QColor(159, 159, 159);
+        else
+            c = Qt::black;
         g->setCellBackground(static_cast<int>(n - 1) / 10, static_cast<int>(n - 1) % 10, c);
         g->setCellForeground(static_cast<int>(n - 1) / 10, static_cast<int>(n - 1) % 10, Qt::white);
     }
     g->setFilling(false);
 }
 
-bool tastoQuadrante(GridWidget* g, const QKeyEvent* e, const std::function<void(int n, int stato)>& segna) {
+bool tastoQuadrante(GridWidget* g, const QKeyEvent* e,
+                    const std::function<void(int n, int stato)>& segna) {
     const QString t = e->text();
     const bool togli = e->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
     const bool metti = t == " " || t == "+" || t == "S" || t == "s";
@@ -192,12 +201,14 @@ void riempiTabellaAnni(GridWidget* g, const StatisticheCondizione& st) {
     int r = 1;
     for (const ConteggioAnno& a : st.anni) {
         g->setText(r, 0, q(a.anno));
-        for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, QString::number(a.conteggi[static_cast<std::size_t>(v)]));
+        for (int v = 0; v <= 6; ++v)
+            g->setText(r, v + 1, QString::number(a.conteggi[static_cast<std::size_t>(v)]));
         ++r;
     }
     if (!st.media.empty()) {
         g->setText(r, 0, "Media");
-        for (int v = 0; v <= 6; ++v) g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
+        for (int v = 0; v <= 6; ++v)
+            g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
     }
     g->setFilling(false);
 }
@@ -230,7 +241,8 @@ void riempiDistribuzione(GridWidget* g, const DistribuzioneFiltro& d) {
         const char* t[] = {"Troppe", "Colonne", "Max:", "2000000"};
         for (int i = 0; i < 4; ++i) g->setText(i + 1, 0, t[i]);
     } else {
-        for (int v = 0; v <= 6; ++v) g->setText(v + 1, 0, QString(" %1").arg(d.conteggi[static_cast<std::size_t>(v)]));
+        for (int v = 0; v <= 6; ++v)
+            g->setText(v + 1, 0, QString(" %1").arg(d.conteggi[static_cast<std::size_t>(v)]));
     }
     g->setFilling(false);
 }
@@ -242,7 +254,8 @@ SorgenteImportDialog::SorgenteImportDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Inserisci Matrici Sistemi e Col. Vincenti:");
     auto* l = new QVBoxLayout(this);
     gruppo_ = new QButtonGroup(this);
-    const char* voci[] = {"Matrici", "Colonne Vincenti", "Sistemi", "File Testo (solo colonne filtro)"};
+    const char* voci[] = {"Matrici", "Colonne Vincenti", "Sistemi",
+                          "File Testo (solo colonne filtro)"};
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(voci[i], this);
         r->setObjectName(QString("Opzione%1").arg(i));
@@ -267,7 +280,11 @@ SorgenteImportDialog::Sorgente SorgenteImportDialog::scelta() const {
 
 GestioneColFiltroDialog::GestioneColFiltroDialog(const DataRoot& root, Impostazioni& imp,
                                                  Elenco elenco, QWidget* parent)
-    : QDialog(parent), root_(root), imp_(imp), elenco_(elenco), sistemi_(elenco == Elenco::Sistemi) {
+    : QDialog(parent),
+      root_(root),
+      imp_(imp),
+      elenco_(elenco),
+      sistemi_(elenco == Elenco::Sistemi) {
     setObjectName("GestioneColFiltro");
     setWindowTitle("Gestione matrici   ...Colonne filtro:");
     auto* l = new QVBoxLayout(this);
@@ -345,7 +362,8 @@ void GestioneColFiltroDialog::elimina() {
     const QString n = lista_->text(r, 1);
     if (n.isEmpty()) return;
     const QString f = n + "." + estensione();
-    if (Avviso(this, StileAvviso::SiNo, "Nome colonne filtro = " + f, "", "Eliminare le colonne filtro   = " + f) != Bottone::Si)
+    if (Avviso(this, StileAvviso::SiNo, "Nome colonne filtro = " + f, "",
+               "Eliminare le colonne filtro   = " + f) != Bottone::Si)
         return;
     if (!eliminaFile(root_, "andor", n.toStdString(), estensione().toStdString())) {
         // The row stays: the file is still there.
@@ -386,7 +404,8 @@ PresenzeDialog::PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QW
             auto* c = listaLivelli(this, m, v);
             combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)] = c;
             righe[static_cast<std::size_t>(m)]->addWidget(c);
-            connect(c, &QComboBox::activated, this, [this, m, v](int i) { sceltaLivello(m, v, i); });
+            connect(c, &QComboBox::activated, this,
+                    [this, m, v](int i) { sceltaLivello(m, v, i); });
         }
     griglia_ = grigliaPresenze(this, 1200, 700, 420);
     connect(griglia_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
@@ -405,9 +424,9 @@ PresenzeDialog::PresenzeDialog(Modo modo, int totaleRighe, Impostazioni& imp, QW
             for (QComboBox* c : riga) c->hide();
     }
 
-    auto* fr = new QGroupBox(modo == Modo::Punteggio ? "Modifica dalla colonna alla .."
-                                                     : "Importa colonne vincenti",
-                             this);
+    auto* fr = new QGroupBox(
+        modo == Modo::Punteggio ? "Modifica dalla colonna alla .." : "Importa colonne vincenti",
+        this);
     auto* fl = new QHBoxLayout(fr);
     da_ = campoRange(fr, totaleRighe, "TextColUsc0");
     a_ = campoRange(fr, totaleRighe, "TextColUsc1");
@@ -432,9 +451,11 @@ void PresenzeDialog::impostaIntervallo(int da, int a) {
 }
 
 void PresenzeDialog::commuta(int misura, int valore) {
-    if (misura < 0 || misura > (tipo_ == TipoFoglio::Quadro ? 0 : 1) || valore < 0 || valore > 6) return;
+    if (misura < 0 || misura > (tipo_ == TipoFoglio::Quadro ? 0 : 1) || valore < 0 || valore > 6)
+        return;
     auto& s = (misura == 0 ? imp_.punti : imp_.consecutivi)[static_cast<std::size_t>(valore)];
-    auto& l = (misura == 0 ? imp_.livelliPunti : imp_.livelliConsecutivi)[static_cast<std::size_t>(valore)];
+    auto& l = (misura == 0 ? imp_.livelliPunti
+                           : imp_.livelliConsecutivi)[static_cast<std::size_t>(valore)];
     if (s == 2) l = 0;  // a recovery toggled becomes accepted without level
     s = s == 1 ? 0 : 1;
     dipingi();
@@ -442,7 +463,8 @@ void PresenzeDialog::commuta(int misura, int valore) {
 
 void PresenzeDialog::sceltaLivello(int misura, int valore, int livello) {
     auto& s = (misura == 0 ? imp_.punti : imp_.consecutivi)[static_cast<std::size_t>(valore)];
-    auto& l = (misura == 0 ? imp_.livelliPunti : imp_.livelliConsecutivi)[static_cast<std::size_t>(valore)];
+    auto& l = (misura == 0 ? imp_.livelliPunti
+                           : imp_.livelliConsecutivi)[static_cast<std::size_t>(valore)];
     l = livello;
     s = livello == 0 ? 0 : 2;
     dipingi();
@@ -452,9 +474,11 @@ void PresenzeDialog::dipingi() {
     for (int m = 0; m < 2; ++m)
         for (int v = 0; v <= 6; ++v) {
             const int s = (m == 0 ? imp_.punti : imp_.consecutivi)[static_cast<std::size_t>(v)];
-            const int l = (m == 0 ? imp_.livelliPunti : imp_.livelliConsecutivi)[static_cast<std::size_t>(v)];
+            const int l =
+                (m == 0 ? imp_.livelliPunti : imp_.livelliConsecutivi)[static_cast<std::size_t>(v)];
             griglia_->setCellBackground(m, v + 1, s == 1 ? kCelestino : s == 2 ? kRosso : QColor());
-            combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(s == 2 ? l : 0);
+            combo_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)]->setCurrentIndex(
+                s == 2 ? l : 0);
         }
 }
 
@@ -494,7 +518,8 @@ IntervalloDialog::IntervalloDialog(bool sostituzione, int totaleRighe, Impostazi
         g->addWidget(sostituto_, 1, 1);
         l->addLayout(g);
     }
-    auto* fr = new QGroupBox(sostituzione ? "Sostituisci dalla alla..." : "Elimina dalla alla...", this);
+    auto* fr =
+        new QGroupBox(sostituzione ? "Sostituisci dalla alla..." : "Elimina dalla alla...", this);
     auto* fl = new QHBoxLayout(fr);
     da_ = campoRange(fr, totaleRighe, "TextColUsc0");
     a_ = campoRange(fr, totaleRighe, "TextColUsc1");
@@ -539,22 +564,26 @@ UgualiDialog::UgualiDialog(ColonneFiltro& t, Impostazioni& imp, std::function<vo
         g->addWidget(new QLabel("Massimo", fr), 0, 2);
         g->addWidget(new QLabel("Valori Inseribili", fr), 0, 3, 1, 2);
         for (int v = 0; v <= 6; ++v) {
-            g->addWidget(new QLabel(m == 0 ? QString("Punti %1").arg(v) : QString("Consecutivi  %1").arg(v), fr),
-                         v + 1, 0);
+            g->addWidget(
+                new QLabel(m == 0 ? QString("Punti %1").arg(v) : QString("Consecutivi  %1").arg(v),
+                           fr),
+                v + 1, 0);
             for (int j = 0; j < 2; ++j) {
                 const int k = 2 * m + j;
                 auto* e = new QLineEdit(fr);
                 e->setObjectName(QString("Uguali%1_%2").arg(k).arg(v));
                 e->setValidator(numero);
-                e->setText(QString::number(copia_[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)]));
+                e->setText(QString::number(
+                    copia_[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)]));
                 box_[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)] = e;
                 g->addWidget(e, v + 1, j + 1);
                 connect(e, &QLineEdit::textEdited, this, [this, k, v] { letto(k, v); });
             }
             g->addWidget(new QLabel("0", fr), v + 1, 3);
-            auto* in = new QLabel(QString(" %1").arg(m == 0 ? inseribili_.punti[static_cast<std::size_t>(v)]
-                                                            : inseribili_.consecutivi[static_cast<std::size_t>(v)]),
-                                  fr);
+            auto* in = new QLabel(
+                QString(" %1").arg(m == 0 ? inseribili_.punti[static_cast<std::size_t>(v)]
+                                          : inseribili_.consecutivi[static_cast<std::size_t>(v)]),
+                fr);
             in->setObjectName(QString(m == 0 ? "LabIn2%1" : "LabCon2%1").arg(v));
             ins_[static_cast<std::size_t>(m)][static_cast<std::size_t>(v)] = in;
             g->addWidget(in, v + 1, 4);
@@ -592,7 +621,8 @@ UgualiDialog::UgualiDialog(ColonneFiltro& t, Impostazioni& imp, std::function<vo
 }
 
 void UgualiDialog::letto(int k, int v) {
-    const std::int32_t x = box_[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)]->text().toInt();
+    const std::int32_t x =
+        box_[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)]->text().toInt();
     std::array<std::int32_t, 7>* tab[] = {&t_.UgualiPuntiMin, &t_.UgualiPuntiMax, &t_.UgualiConsMin,
                                           &t_.UgualiConsMax};
     (*tab[k])[static_cast<std::size_t>(v)] = x;
@@ -619,7 +649,8 @@ void UgualiDialog::azzera(int m) {
         for (int v = 0; v <= 6; ++v) {
             box_[static_cast<std::size_t>(2 * m + j)][static_cast<std::size_t>(v)]->setText("0");
             (j == 0 ? (m == 0 ? t_.UgualiPuntiMin : t_.UgualiConsMin)
-                    : (m == 0 ? t_.UgualiPuntiMax : t_.UgualiConsMax))[static_cast<std::size_t>(v)] = 0;
+                    : (m == 0 ? t_.UgualiPuntiMax
+                              : t_.UgualiConsMax))[static_cast<std::size_t>(v)] = 0;
         }
     calcola();
 }
@@ -627,7 +658,8 @@ void UgualiDialog::azzera(int m) {
 void UgualiDialog::premiOK() {
     if (auto e = verificaLimitiUguali(t_, inseribili_)) {
         mostraAvviso(this, avvisoLimiteErrato());
-        QLineEdit* b = box_[static_cast<std::size_t>(2 * e->misura)][static_cast<std::size_t>(e->valore)];
+        QLineEdit* b =
+            box_[static_cast<std::size_t>(2 * e->misura)][static_cast<std::size_t>(e->valore)];
         b->setFocus();
         b->selectAll();
         return;
@@ -682,7 +714,10 @@ FrequenzaDialog::FrequenzaDialog(const FrequenzaArchivio& f, QWidget* parent) : 
         griglia_->setText(n, 4, QString(" %1").arg(s.RitMax));
         griglia_->setText(n, 5, q(testoCiclo(s.Ciclo, 4)));
         const int c = livelloCiclo(s.Ciclo);
-        griglia_->setCellForeground(n, 5, c == 2 ? QColor(255, 0, 0) : c == 1 ? QColor(255, 128, 0) : QColor(Qt::black));
+        griglia_->setCellForeground(n, 5,
+                                    c == 2   ? QColor(255, 0, 0)
+                                    : c == 1 ? QColor(255, 128, 0)
+                                             : QColor(Qt::black));
         griglia_->setCellBold(n, 5, c > 0);
         griglia_->setRowHeightTwips(n, 210);
     }

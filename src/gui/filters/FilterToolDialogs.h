@@ -44,18 +44,21 @@ QComboBox* listaLivelli(QWidget* parent, int misura, int valore);
 
 // The sheet's view (`msfGrande``): whole rows selected, not edited in place,
 // column widths in twips.
-QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello, std::initializer_list<int> larghezze);
+QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello,
+                        std::initializer_list<int> larghezze);
 // The rows selected in the view around the current row, ascending, and the
 // question "Elimina Colonne:"; true on "Sì".
 bool confermaEliminazione(QWidget* parent, QTableView* vista, int corrente, int& da, int& a);
 // The board of the 90 numbers (`msfQuadrante``), 9 rows of 10.
 GridWidget* quadranteNumeri(QWidget* parent);
 // Paints it: a number of the filter column red, one in play grey.
-void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri, const std::array<std::int32_t, 91>& pronostico);
+void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri,
+                      const std::array<std::int32_t, 91>& pronostico);
 // The board's keys (Backspace, "-", "C" unmark; blank, "+", "S" mark): the
 // current number is marked (1) or unmarked (0) through `segna`, then the
 // cursor moves on (90 to 1). False for any other key.
-bool tastoQuadrante(GridWidget* g, const QKeyEvent* e, const std::function<void(int n, int stato)>& segna);
+bool tastoQuadrante(GridWidget* g, const QKeyEvent* e,
+                    const std::function<void(int n, int stato)>& segna);
 
 // The per-year table of the statistics panel: "Anno", the counts of the
 // values 0..6 per year, then "Media".

@@ -38,8 +38,9 @@ bool stampaPagineDocumento(QWidget* parent, const preview::cPrinterPreview& doc,
 void segnalaErroriStampa(QWidget* parent, preview::EasyPrint& ep) {
     QPointer<QWidget> owner(parent);
     ep.segnalaErrore = [owner](int numero, const std::string& descrizione) {
-        QMessageBox::critical(owner, "EasyPrint",
-                              QString::fromStdString(preview::testoErroreStampa(numero, descrizione)));
+        QMessageBox::critical(
+            owner, "EasyPrint",
+            QString::fromStdString(preview::testoErroreStampa(numero, descrizione)));
         return QMessageBox::question(owner, "EasyPrint", "Visualizzare ulteriori errori ?",
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };

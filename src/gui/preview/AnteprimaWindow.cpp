@@ -53,8 +53,7 @@ bool stampaPagineAnteprima(QWidget* owner, EasyPrint& ep, const std::vector<int>
             return corrente.ok ? &corrente.pagina : nullptr;
         },
         [&](int) { return corrente.pagina.pagina(1); }, false);
-    if (!errore.isEmpty())
-        QMessageBox::critical(owner, "EasyPrint.StampaPaginaAnteprima", errore);
+    if (!errore.isEmpty()) QMessageBox::critical(owner, "EasyPrint.StampaPaginaAnteprima", errore);
     if (!ok) erroreStampante(owner);
     return ok && errore.isEmpty();
 }
@@ -79,7 +78,8 @@ protected:
             penna.setCosmetic(true);
             p.setPen(penna);
             double sx = width() / doc.larghezza, sy = height() / doc.altezza;
-            double mx = std::fabs(w_->ep_.areaNonStampabileX()), my = std::fabs(w_->ep_.areaNonStampabileY());
+            double mx = std::fabs(w_->ep_.areaNonStampabileX()),
+                   my = std::fabs(w_->ep_.areaNonStampabileY());
             for (double y = std::round(my); y <= doc.altezza; y += 5)
                 p.drawLine(QPointF(0, y * sy), QPointF(width(), y * sy));
             for (double x = std::round(mx); x <= doc.larghezza; x += 5)
@@ -100,13 +100,18 @@ AnteprimaWindow::AnteprimaWindow(EasyPrint& ep, OpzioniAnteprima opz, QWidget* p
         const QString k = a->objectName();
         connect(a, &QAction::triggered, this, [this, k] { eseguiTasto(k); });
     }
-    connect(ui_.txtPag, &QLineEdit::returnPressed, this, [this] { vaiAPagina(ui_.txtPag->text()); });
+    connect(ui_.txtPag, &QLineEdit::returnPressed, this,
+            [this] { vaiAPagina(ui_.txtPag->text()); });
     QPalette pal = ui_.container->palette();
     pal.setColor(QPalette::Window, coloreQt(ep_.colori.ColoreSfondoAreaAnteprima));
     ui_.container->setPalette(pal);
     foglio_->installEventFilter(this);
-    connect(ui_.vScroll, &QScrollBar::valueChanged, this, [this] { if (!bTrascina_) applicaScroll(); });
-    connect(ui_.hScroll, &QScrollBar::valueChanged, this, [this] { if (!bTrascina_) applicaScroll(); });
+    connect(ui_.vScroll, &QScrollBar::valueChanged, this, [this] {
+        if (!bTrascina_) applicaScroll();
+    });
+    connect(ui_.hScroll, &QScrollBar::valueChanged, this, [this] {
+        if (!bTrascina_) applicaScroll();
+    });
     connect(ui_.esc, &QPushButton::clicked, this, &QDialog::reject);
 
     QPalette pw = palette();
@@ -117,14 +122,18 @@ AnteprimaWindow::AnteprimaWindow(EasyPrint& ep, OpzioniAnteprima opz, QWidget* p
     nPagina_ = 0;
     bCaricaZoom_ = true;
     for (int i = 0; i < preview::kVociZoom; ++i)
-        ui_.cmbZoom->addItem(QString::fromStdString(preview::testoZoom(i)), preview::zoomDaIndice(i));
+        ui_.cmbZoom->addItem(QString::fromStdString(preview::testoZoom(i)),
+                             preview::zoomDaIndice(i));
     cercaVoceCombo("100 %", ui_.cmbZoom);
     bCaricaZoom_ = false;
-    connect(ui_.cmbZoom, &QComboBox::currentIndexChanged, this, [this] { if (!bCaricaZoom_) reazioneZoom(); });
+    connect(ui_.cmbZoom, &QComboBox::currentIndexChanged, this, [this] {
+        if (!bCaricaZoom_) reazioneZoom();
+    });
     bCaricaStampanti_ = true;
     ui_.cmbPrinter->addItems(stampantiDisponibili());
     QString corrente = QString::fromStdString(ep_.stampante().nome);
-    if (opz_.stampante && !opz_.stampante->empty()) corrente = QString::fromStdString(*opz_.stampante);
+    if (opz_.stampante && !opz_.stampante->empty())
+        corrente = QString::fromStdString(*opz_.stampante);
     int i = ui_.cmbPrinter->findText(corrente, Qt::MatchExactly);
     if (i < 0) i = ui_.cmbPrinter->findText(kStampantePdf, Qt::MatchExactly);
     ui_.cmbPrinter->setCurrentIndex(i);
@@ -156,7 +165,8 @@ void AnteprimaWindow::layoutFinestra() {
 
 void AnteprimaWindow::dimensionaPagina() {
     double k = pxPerMm();
-    geo_ = preview::geometriaPagina(ep_, zoom(), ui_.container->width() / k, ui_.container->height() / k);
+    geo_ = preview::geometriaPagina(ep_, zoom(), ui_.container->width() / k,
+                                    ui_.container->height() / k);
     foglio_->resize(static_cast<int>(std::lround(geo_.larghezza * k)),
                     static_cast<int>(std::lround(geo_.altezza * k)));
     applicaScroll();
@@ -237,7 +247,8 @@ void AnteprimaWindow::vaiAPagina(const QString& testo) {
     bool ok = false;
     int n = testo.toInt(&ok);
     if (!ok || n <= 0 || n > ep_.pagineTotAnteprima()) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), "Numero di pagina non valido");
+        QMessageBox::warning(this, QApplication::applicationDisplayName(),
+                             "Numero di pagina non valido");
         return;
     }
     nPagina_ = n;
@@ -292,9 +303,8 @@ void AnteprimaWindow::eseguiTasto(const QString& key) {
     if (key == "Stampa") {
         stampaConSelezione();
     } else if (key == "PaginaCorrente") {
-        if (nPagina_ >= 1 &&
-            stampaPagineAnteprima(this, ep_, {nPagina_}, nOffX_, nOffY_, ui_.cmbPrinter->currentText(),
-                                  opz_.filePdf))
+        if (nPagina_ >= 1 && stampaPagineAnteprima(this, ep_, {nPagina_}, nOffX_, nOffY_,
+                                                   ui_.cmbPrinter->currentText(), opz_.filePdf))
             stampato_ = true;
     } else if (key == "Prima") {
         if (nPagina_ > 1) vai(1);
@@ -309,17 +319,21 @@ void AnteprimaWindow::eseguiTasto(const QString& key) {
         ui_.hScroll->setValue(0);
         int i = preview::indiceAdatta(ui_.container->height() / pxPerMm(),
                                       ep_.stampante().altezzaStampabileMm());
-        if (i == ui_.cmbZoom->currentIndex()) reazioneZoom();
-        else selezionaZoom(i);
+        if (i == ui_.cmbZoom->currentIndex())
+            reazioneZoom();
+        else
+            selezionaZoom(i);
     } else if (key == "Zoom") {
-        if (ui_.cmbZoom->currentIndex() == preview::kIndiceZoom100) reazioneZoom();
-        else selezionaZoom(preview::kIndiceZoom100);
+        if (ui_.cmbZoom->currentIndex() == preview::kIndiceZoom100)
+            reazioneZoom();
+        else
+            selezionaZoom(preview::kIndiceZoom100);
     } else if (key == "Elimina") {
         if (nPagina_ < 1) return;
-        auto r = QMessageBox::question(
-            this, "Conferma eliminazione pagina",
-            QString("Eliminare la pagina corrente n° %1 ?").arg(nPagina_),
-            QMessageBox::Yes | QMessageBox::No);
+        auto r =
+            QMessageBox::question(this, "Conferma eliminazione pagina",
+                                  QString("Eliminare la pagina corrente n° %1 ?").arg(nPagina_),
+                                  QMessageBox::Yes | QMessageBox::No);
         if (r == QMessageBox::Yes) {
             if (ep_.eliminaPagina(nPagina_)) {
                 if (ep_.pagineTotAnteprima() < nPagina_) nPagina_ = ep_.pagineTotAnteprima();
@@ -348,11 +362,21 @@ void AnteprimaWindow::eseguiTasto(const QString& key) {
         ep_.parametri.orientamento =
             printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
         switch (printer.pageLayout().pageSize().id()) {
-        case QPageSize::Letter: ep_.parametri.formatoCarta = 1; break;
-        case QPageSize::Legal: ep_.parametri.formatoCarta = 5; break;
-        case QPageSize::A3: ep_.parametri.formatoCarta = 8; break;
-        case QPageSize::A5: ep_.parametri.formatoCarta = 11; break;
-        default: ep_.parametri.formatoCarta = 9; break;
+            case QPageSize::Letter:
+                ep_.parametri.formatoCarta = 1;
+                break;
+            case QPageSize::Legal:
+                ep_.parametri.formatoCarta = 5;
+                break;
+            case QPageSize::A3:
+                ep_.parametri.formatoCarta = 8;
+                break;
+            case QPageSize::A5:
+                ep_.parametri.formatoCarta = 11;
+                break;
+            default:
+                ep_.parametri.formatoCarta = 9;
+                break;
         }
         cambiaStampante(nome);
     } else if (key == "Chiudi") {
@@ -399,7 +423,8 @@ SelPagineDialog::SelPagineDialog(EasyPrint& ep, int offX, int offY, const QStrin
     connect(ui_.lista, &QListWidget::itemSelectionChanged, this, [this] { aggiornaConteggio(); });
     // LoadLstPagine: the document as it is now.
     int tot = ep_.pagineTotAnteprima();
-    for (int p = 1; p <= tot; ++p) ui_.lista->addItem(QString::fromStdString(preview::vocePagina(p)));
+    for (int p = 1; p <= tot; ++p)
+        ui_.lista->addItem(QString::fromStdString(preview::vocePagina(p)));
     ui_.da->setText("1");
     ui_.a->setText(QString::number(tot));
     aggiornaConteggio();
@@ -424,7 +449,8 @@ std::vector<int> SelPagineDialog::pagineScelte(QString* messaggio) const {
         if (m.empty()) pagine = preview::pagineIntervallo(da, a);
     } else {
         std::vector<bool> sel(static_cast<std::size_t>(ui_.lista->count()));
-        for (int i = 0; i < ui_.lista->count(); ++i) sel[static_cast<std::size_t>(i)] = ui_.lista->item(i)->isSelected();
+        for (int i = 0; i < ui_.lista->count(); ++i)
+            sel[static_cast<std::size_t>(i)] = ui_.lista->item(i)->isSelected();
         m = preview::verificaSelezione(sel);
         if (m.empty()) pagine = preview::pagineSelezionate(sel);
     }

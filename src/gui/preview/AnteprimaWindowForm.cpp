@@ -11,7 +11,8 @@
 
 namespace klb::gui {
 
-void AnteprimaWindowForm::setupUi(QWidget* window, const std::function<QWidget*(QWidget*)>& creaFoglio) {
+void AnteprimaWindowForm::setupUi(QWidget* window,
+                                  const std::function<QWidget*(QWidget*)>& creaFoglio) {
     window->setObjectName("F_Anteprima");
     window->setWindowTitle("Anteprima di stampa");
     toolbar = new QToolBar(window);

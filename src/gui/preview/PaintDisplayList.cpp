@@ -57,7 +57,8 @@ preview::Immagine immagineCore(const QImage& src) {
     img.pixel.resize(static_cast<std::size_t>(q.width()) * q.height());
     for (int r = 0; r < q.height(); ++r) {
         const auto* riga = reinterpret_cast<const QRgb*>(q.constScanLine(r));
-        std::copy(riga, riga + q.width(), img.pixel.begin() + static_cast<std::ptrdiff_t>(r) * q.width());
+        std::copy(riga, riga + q.width(),
+                  img.pixel.begin() + static_cast<std::ptrdiff_t>(r) * q.width());
     }
     return img;
 }
@@ -66,12 +67,18 @@ namespace {
 
 Qt::PenStyle stilePenna(int s) {
     switch (s) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
+        case 1:
+            return Qt::DashLine;
+        case 2:
+            return Qt::DotLine;
+        case 3:
+            return Qt::DashDotLine;
+        case 4:
+            return Qt::DashDotDotLine;
+        case 5:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
     }
 }
 
@@ -95,92 +102,104 @@ void disegnaPagina(QPainter& p, const preview::DocumentoVisuale& doc,
         penna.setWidthF(w < 1 ? 0 : w);  // 0 is the thinnest line the device draws
         penna.setCosmetic(true);
         switch (e.figura) {
-        case Figura::Linea:
-            p.setPen(penna);
-            p.drawLine(pt(e.x1, e.y1), pt(e.x2, e.y2));
-            break;
-        case Figura::Rettangolo:
-        case Figura::Ellisse: {
-            p.setPen(penna);
-            p.setBrush(e.riempito ? QBrush(coloreQt(e.riempimento)) : QBrush(Qt::NoBrush));
-            QRectF r = QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized();
-            if (e.figura == Figura::Rettangolo) p.drawRect(r);
-            else p.drawEllipse(r);
-            break;
-        }
-        case Figura::Arco: {
-            p.setPen(penna);
-            p.setBrush(Qt::NoBrush);
-            QPointF c = pt(e.x1, e.y1);
-            QRectF r(c.x() - e.x2 * sx, c.y() - e.x2 * sy, 2 * e.x2 * sx, 2 * e.x2 * sy);
-            double a = e.a1 * 180 / std::numbers::pi, b = (e.a2 - e.a1) * 180 / std::numbers::pi;
-            p.drawArc(r, static_cast<int>(std::lround(a * 16)), static_cast<int>(std::lround(b * 16)));
-            break;
-        }
-        case Figura::Immagine:
-            if (const preview::Immagine* img = doc.immagine(e))
-                p.drawImage(QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized(), immagineQt(*img));
-            break;
-        case Figura::Testo:
-        case Figura::TestoInRettangolo: {
-            if (e.carattere < 0 || e.carattere >= static_cast<int>(doc.caratteri.size())) break;
-            const preview::Carattere& car = doc.caratteri[static_cast<std::size_t>(e.carattere)];
-            QFont f = fontQt(car, car.em * sy, p.device());
-            p.setFont(f);
-            p.setPen(coloreQt(e.colore));
-            QString t = QString::fromStdString(doc.testo(e));
-            QFontMetricsF fm(f, p.device());
-            if (e.figura == Figura::TestoInRettangolo) {
-                t.replace("\r\n", "\n").replace('\r', '\n');
+            case Figura::Linea:
+                p.setPen(penna);
+                p.drawLine(pt(e.x1, e.y1), pt(e.x2, e.y2));
+                break;
+            case Figura::Rettangolo:
+            case Figura::Ellisse: {
+                p.setPen(penna);
+                p.setBrush(e.riempito ? QBrush(coloreQt(e.riempimento)) : QBrush(Qt::NoBrush));
                 QRectF r = QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized();
-                int flag = (e.formato & 1) ? Qt::AlignHCenter : (e.formato & 2) ? Qt::AlignRight : Qt::AlignLeft;
-                bool singola = e.formato & 32;
-                flag |= (singola && (e.formato & 4)) ? Qt::AlignVCenter
-                        : (singola && (e.formato & 8)) ? Qt::AlignBottom : Qt::AlignTop;
-                if (e.formato & 16) flag |= Qt::TextWordWrap;
-                if (car.angolo != 0) {
-                    // Turned text (receipts on custom slips) starts at the
-                    // rectangle's corner and is not clipped.
-                    p.save();
-                    p.translate(r.topLeft());
-                    p.rotate(-car.angolo / 10.0);
-                    QRectF libero(0, 0, 1e6, 1e6);
-                    if (e.sfondoOpaco) p.fillRect(p.boundingRect(libero, flag, t), coloreQt(e.sfondo));
-                    p.drawText(libero, flag, t);
-                    p.restore();
-                    break;
-                }
-                if (car.larghezza > 0 && car.larghezza != 1.0) {
-                    // A condensed font: the text is drawn narrower from the
-                    // rectangle's left edge (or about its centre).
-                    p.save();
-                    p.translate(r.left(), 0);
-                    p.scale(car.larghezza, 1);
-                    r = QRectF(0, r.top(), r.width() / car.larghezza, r.height());
-                }
-                if (e.sfondoOpaco) {
-                    QRectF occupato = p.boundingRect(r, flag, t);
-                    p.fillRect(occupato, coloreQt(e.sfondo));
-                }
-                p.drawText(r, flag, t);
-                if (car.larghezza > 0 && car.larghezza != 1.0) p.restore();
+                if (e.figura == Figura::Rettangolo)
+                    p.drawRect(r);
+                else
+                    p.drawEllipse(r);
                 break;
             }
-            const double stretto = car.larghezza > 0 ? car.larghezza : 1.0;
-            double larghezza = fm.horizontalAdvance(t) * stretto;
-            QPointF a = pt(e.x1, e.y1);
-            double dx = e.ancora == preview::Ancora::Destra ? -larghezza
-                        : e.ancora == preview::Ancora::Centro ? -larghezza / 2 : 0;
-            p.save();
-            p.translate(a);
-            if (car.angolo != 0) p.rotate(-car.angolo / 10.0);
-            if (e.sfondoOpaco) p.fillRect(QRectF(dx, 0, larghezza, fm.height()), coloreQt(e.sfondo));
-            p.translate(dx, 0);
-            p.scale(stretto, 1);
-            p.drawText(QPointF(0, fm.ascent()), t);
-            p.restore();
-            break;
-        }
+            case Figura::Arco: {
+                p.setPen(penna);
+                p.setBrush(Qt::NoBrush);
+                QPointF c = pt(e.x1, e.y1);
+                QRectF r(c.x() - e.x2 * sx, c.y() - e.x2 * sy, 2 * e.x2 * sx, 2 * e.x2 * sy);
+                double a = e.a1 * 180 / std::numbers::pi,
+                       b = (e.a2 - e.a1) * 180 / std::numbers::pi;
+                p.drawArc(r, static_cast<int>(std::lround(a * 16)),
+                          static_cast<int>(std::lround(b * 16)));
+                break;
+            }
+            case Figura::Immagine:
+                if (const preview::Immagine* img = doc.immagine(e))
+                    p.drawImage(QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized(),
+                                immagineQt(*img));
+                break;
+            case Figura::Testo:
+            case Figura::TestoInRettangolo: {
+                if (e.carattere < 0 || e.carattere >= static_cast<int>(doc.caratteri.size())) break;
+                const preview::Carattere& car =
+                    doc.caratteri[static_cast<std::size_t>(e.carattere)];
+                QFont f = fontQt(car, car.em * sy, p.device());
+                p.setFont(f);
+                p.setPen(coloreQt(e.colore));
+                QString t = QString::fromStdString(doc.testo(e));
+                QFontMetricsF fm(f, p.device());
+                if (e.figura == Figura::TestoInRettangolo) {
+                    t.replace("\r\n", "\n").replace('\r', '\n');
+                    QRectF r = QRectF(pt(e.x1, e.y1), pt(e.x2, e.y2)).normalized();
+                    int flag = (e.formato & 1)   ? Qt::AlignHCenter
+                               : (e.formato & 2) ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
+                    bool singola = e.formato & 32;
+                    flag |= (singola && (e.formato & 4))   ? Qt::AlignVCenter
+                            : (singola && (e.formato & 8)) ? Qt::AlignBottom
+                                                           : Qt::AlignTop;
+                    if (e.formato & 16) flag |= Qt::TextWordWrap;
+                    if (car.angolo != 0) {
+                        // Turned text (receipts on custom slips) starts at the
+                        // rectangle's corner and is not clipped.
+                        p.save();
+                        p.translate(r.topLeft());
+                        p.rotate(-car.angolo / 10.0);
+                        QRectF libero(0, 0, 1e6, 1e6);
+                        if (e.sfondoOpaco)
+                            p.fillRect(p.boundingRect(libero, flag, t), coloreQt(e.sfondo));
+                        p.drawText(libero, flag, t);
+                        p.restore();
+                        break;
+                    }
+                    if (car.larghezza > 0 && car.larghezza != 1.0) {
+                        // A condensed font: the text is drawn narrower from the
+                        // rectangle's left edge (or about its centre).
+                        p.save();
+                        p.translate(r.left(), 0);
+                        p.scale(car.larghezza, 1);
+                        r = QRectF(0, r.top(), r.width() / car.larghezza, r.height());
+                    }
+                    if (e.sfondoOpaco) {
+                        QRectF occupato = p.boundingRect(r, flag, t);
+                        p.fillRect(occupato, coloreQt(e.sfondo));
+                    }
+                    p.drawText(r, flag, t);
+                    if (car.larghezza > 0 && car.larghezza != 1.0) p.restore();
+                    break;
+                }
+                const double stretto = car.larghezza > 0 ? car.larghezza : 1.0;
+                double larghezza = fm.horizontalAdvance(t) * stretto;
+                QPointF a = pt(e.x1, e.y1);
+                double dx = e.ancora == preview::Ancora::Destra   ? -larghezza
+                            : e.ancora == preview::Ancora::Centro ? -larghezza / 2
+                                                                  : 0;
+                p.save();
+                p.translate(a);
+                if (car.angolo != 0) p.rotate(-car.angolo / 10.0);
+                if (e.sfondoOpaco)
+                    p.fillRect(QRectF(dx, 0, larghezza, fm.height()), coloreQt(e.sfondo));
+                p.translate(dx, 0);
+                p.scale(stretto, 1);
+                p.drawText(QPointF(0, fm.ascent()), t);
+                p.restore();
+                break;
+            }
         }
     }
     p.restore();

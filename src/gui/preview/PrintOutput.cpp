@@ -14,9 +14,8 @@ namespace klb::gui {
 
 preview::InfoStampante infoStampante(const QPrinter& printer) {
     preview::InfoStampante info;
-    info.nome = printer.outputFormat() == QPrinter::PdfFormat
-                    ? std::string(kStampantePdf)
-                    : printer.printerName().toStdString();
+    info.nome = printer.outputFormat() == QPrinter::PdfFormat ? std::string(kStampantePdf)
+                                                              : printer.printerName().toStdString();
     info.dpiX = info.dpiY = printer.resolution();
     QRect carta = printer.pageLayout().fullRectPixels(printer.resolution());
     QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -28,18 +27,30 @@ preview::InfoStampante infoStampante(const QPrinter& printer) {
 }
 
 bool applicaParametri(QPrinter& printer, const preview::ParametriStampante& par) {
-    printer.setPageOrientation(par.orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(par.orientamento == 2 ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
     if (par.copie > 0) printer.setCopyCount(par.copie);
     if (par.modoColore == 1 || par.modoColore == 2)
         printer.setColorMode(par.modoColore == 2 ? QPrinter::Color : QPrinter::GrayScale);
     QPageSize::PageSizeId id = QPageSize::A4;
     switch (par.formatoCarta) {
-    case 1: id = QPageSize::Letter; break;
-    case 5: id = QPageSize::Legal; break;
-    case 8: id = QPageSize::A3; break;
-    case 9: id = QPageSize::A4; break;
-    case 11: id = QPageSize::A5; break;
-    default: return false;  // a paper code this layer does not know
+        case 1:
+            id = QPageSize::Letter;
+            break;
+        case 5:
+            id = QPageSize::Legal;
+            break;
+        case 8:
+            id = QPageSize::A3;
+            break;
+        case 9:
+            id = QPageSize::A4;
+            break;
+        case 11:
+            id = QPageSize::A5;
+            break;
+        default:
+            return false;  // a paper code this layer does not know
     }
     return printer.setPageSize(QPageSize(id));
 }
@@ -116,11 +127,14 @@ bool stampaPagineDocumento(QWidget* owner, const preview::cPrinterPreview& doc,
     par.modoColore = modo.modoColore;
     const auto& info = doc.stampante();
     if (info.larghezzaCartaMm() > info.altezzaCartaMm()) par.orientamento = 2;
-    bool ok = apriStampante(printer, nome, pdf, par) &&
-              stampaPagine(
-                  printer, static_cast<int>(fogli), [&](int) { return &doc.documento(); },
-                  [&](int i) { return doc.documento().pagina(pagine[static_cast<std::size_t>(i) % pagine.size()]); },
-                  true);
+    bool ok =
+        apriStampante(printer, nome, pdf, par) &&
+        stampaPagine(
+            printer, static_cast<int>(fogli), [&](int) { return &doc.documento(); },
+            [&](int i) {
+                return doc.documento().pagina(pagine[static_cast<std::size_t>(i) % pagine.size()]);
+            },
+            true);
     if (!ok) erroreStampante(owner);
     return ok;
 }

@@ -11,16 +11,15 @@
 #include "core/preview/printer_preview.h"
 #include "gui/preview/PrinterPreviewWindowForm.h"
 
-
 namespace klb::gui {
 
 struct OpzioniAnteprimaPagine {
-    bool tabulato = false;               // the listing twin
-    bool stampaPaginaAbilitata = true;   // some print modes must not print single pages
-    std::string* stampante = nullptr;    // `StampanteTabulato`, kept up to date
-    std::string* modoStampa = nullptr;   // "Cedolina" becomes "Stampato" on "Stampa Tutto"
-    QString filePdf;                     // the file of a print to "PDF"; empty asks
-    int modoColore = 1;                  // 1 monochrome, 2 colour: how its prints go
+    bool tabulato = false;              // the listing twin
+    bool stampaPaginaAbilitata = true;  // some print modes must not print single pages
+    std::string* stampante = nullptr;   // `StampanteTabulato`, kept up to date
+    std::string* modoStampa = nullptr;  // "Cedolina" becomes "Stampato" on "Stampa Tutto"
+    QString filePdf;                    // the file of a print to "PDF"; empty asks
+    int modoColore = 1;                 // 1 monochrome, 2 colour: how its prints go
 };
 
 class PrinterPreviewWindow : public QDialog {

@@ -14,7 +14,8 @@ namespace klb::gui {
 
 void PrinterPreviewWindowForm::setupUi(QWidget* window, bool tabulato) {
     window->setObjectName(tabulato ? "Frm_P2" : "frm_PrinterPreview");
-    window->setWindowTitle(tabulato ? "Anteprima Tabulato:" : "Anteprima di Stampa:    KLB-Marvesoft");
+    window->setWindowTitle(tabulato ? "Anteprima Tabulato:"
+                                    : "Anteprima di Stampa:    KLB-Marvesoft");
 
     bar = new QToolBar(window);
     bar->setObjectName("Bar");

@@ -16,8 +16,8 @@ namespace klb::gui {
 struct PrinterPreviewWindowForm {
     // The keys are actions named as the commands ("StampaTutto", ...).
     QToolBar* bar = nullptr;
-    QLineEdit* text1 = nullptr;  // the page count
-    QLineEdit* text2 = nullptr;  // the page shown
+    QLineEdit* text1 = nullptr;   // the page count
+    QLineEdit* text2 = nullptr;   // the page shown
     QComboBox* combo1 = nullptr;  // the printers; none on the listing twin
     QPushButton* chiudi = nullptr;
     QScrollArea* area = nullptr;  // holds the page

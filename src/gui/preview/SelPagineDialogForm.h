@@ -14,7 +14,7 @@ class QWidget;
 namespace klb::gui {
 
 struct SelPagineDialogForm {
-    QWidget* frame1 = nullptr;  // "Selezione pagine"
+    QWidget* frame1 = nullptr;       // "Selezione pagine"
     QRadioButton* range = nullptr;   // "Usa un range"
     QRadioButton* numeri = nullptr;  // "Seleziona numeri"
     QWidget* frameRange = nullptr;

@@ -38,7 +38,8 @@ QFont carattere(const char* nome, double punti, bool grassetto) {
 class DisegnoCedolina : public QWidget {
 public:
     DisegnoCedolina(const print::CedolinaGiocata& c, const print::TestiCedolina& t,
-                    const print::ImpostazioniCedolina& col, const DataRoot& root, bool superStar, QWidget* parent)
+                    const print::ImpostazioniCedolina& col, const DataRoot& root, bool superStar,
+                    QWidget* parent)
         : QWidget(parent), c_(c), t_(t), col_(col), superStar_(superStar) {
         setObjectName("FramSchedinaX");
         setGeometry(rettangoloTwip(120, 0, 11265, 6825));
@@ -93,7 +94,8 @@ protected:
         const int tops[4] = {10, 270, 530, 775};
         const int righe[4] = {1, 2, 3, 7};
         for (int i = 0; i < 4; ++i)
-            p.drawText(QPoint(80 + 120, 2680 + tops[i] + 240), q(t_.condiz[static_cast<std::size_t>(righe[i])]));
+            p.drawText(QPoint(80 + 120, 2680 + tops[i] + 240),
+                       q(t_.condiz[static_cast<std::size_t>(righe[i])]));
         p.restore();
         // Total cost (covered by the share box when there is one).
         p.setFont(carattere("Times New Roman", 48, true));
@@ -123,14 +125,17 @@ protected:
         }
         // The picture, centred on 8000.
         if (!foto.isNull() && fotoTwip.isValid())
-            p.drawImage(QRect(8000 - fotoTwip.width() / 2, 2160, fotoTwip.width(), fotoTwip.height()), foto);
+            p.drawImage(
+                QRect(8000 - fotoTwip.width() / 2, 2160, fotoTwip.width(), fotoTwip.height()),
+                foto);
         // Version and shop header.
         p.setFont(carattere("Arial", 8.25, false));
         p.setPen(coloreBgr(col_.colori[2]));
         const int header[6] = {0, 4, 5, 6, 8, 9};
         const int topHeader[6] = {5000, 5140, 5280, 5420, 5560, 5700};
         for (int i = 0; i < 6; ++i)
-            p.drawText(QPoint(4560, topHeader[i] + 170), q(t_.condiz[static_cast<std::size_t>(header[i])]));
+            p.drawText(QPoint(4560, topHeader[i] + 170),
+                       q(t_.condiz[static_cast<std::size_t>(header[i])]));
         p.setFont(carattere("Arial", 20.25, true));
         p.setPen(coloreBgr(col_.colori[10]));
         p.drawText(QRect(4460, 5850, 2820, 480), Qt::AlignLeft | Qt::AlignVCenter, "Estralia");
@@ -145,7 +150,8 @@ protected:
         if (superStar_) {
             p.setFont(carattere("Arial", 12, true));
             p.setPen(QColor(0xFF, 0, 0));
-            p.drawText(QRect(2040, 6240, 2600, 285), Qt::AlignLeft | Qt::AlignVCenter, "SuperStar in Gioco");
+            p.drawText(QRect(2040, 6240, 2600, 285), Qt::AlignLeft | Qt::AlignVCenter,
+                       "SuperStar in Gioco");
         }
     }
 
@@ -163,7 +169,8 @@ private:
         g.setColorAt(1, QColor(0x2C, 0x88, 0xCD));
         const int h = std::max(30, r.height() / 5);
         p.fillRect(QRect(r.left(), r.center().y() - h, r.width(), h), g);
-        p.fillRect(QRect(r.left() + r.width() / 8, r.center().y() + h / 2, r.width() * 3 / 4, h / 2), g);
+        p.fillRect(
+            QRect(r.left() + r.width() / 8, r.center().y() + h / 2, r.width() * 3 / 4, h / 2), g);
     }
     const print::CedolinaGiocata& c_;
     const print::TestiCedolina& t_;
@@ -187,10 +194,12 @@ CedolinaCartaWindow::CedolinaCartaWindow(Sessione& s, OpzioniCedolina o, QWidget
     ced0_ = print::leggiCedolinaGiocata(s_.dati, errore);
     if (ced0_.letta) s_.NumeroProgressivoStampa = ced0_.progressivo;
     const auto& imp = s_.impostazioni;
-    const int giocaSS = s_.sistema.GiocaSuperStar, perSchedina = s_.layoutStampa.SuperStarPerSchedina;
+    const int giocaSS = s_.sistema.GiocaSuperStar,
+              perSchedina = s_.layoutStampa.SuperStarPerSchedina;
     const std::string costo = costoColonne(ced0_.colonne, imp.CostoColonna, giocaSS, perSchedina);
-    testi_ = print::compilaCedolina(ced0_, costo, importoColonne(ced0_.colonne, imp.CostoColonna, giocaSS, perSchedina),
-                                    o_.quote, s_.sistema.NomeSistema, print::righeIntestazione(imp));
+    testi_ = print::compilaCedolina(
+        ced0_, costo, importoColonne(ced0_.colonne, imp.CostoColonna, giocaSS, perSchedina),
+        o_.quote, s_.sistema.NomeSistema, print::righeIntestazione(imp));
     ced_ = print::cedolinaIniziale();
 
     slip_ = new DisegnoCedolina(ced0_, testi_, ced_, s_.dati, giocaSS == 2, this);
@@ -200,23 +209,29 @@ CedolinaCartaWindow::CedolinaCartaWindow(Sessione& s, OpzioniCedolina o, QWidget
     connect(ui_.scritta, &QLineEdit::textChanged, this, [this](const QString& t) {
         QFont f = ui_.scritta->font();
         int px = 24;
-        for (f.setPixelSize(px); px > 9 && QFontMetrics(f).horizontalAdvance(t) > ui_.scritta->width() - 10;) f.setPixelSize(--px);
+        for (f.setPixelSize(px);
+             px > 9 && QFontMetrics(f).horizontalAdvance(t) > ui_.scritta->width() - 10;)
+            f.setPixelSize(--px);
         ui_.scritta->setFont(f);
     });
     connect(ui_.anteprima, &QPushButton::clicked, this, [this] { eseguiStampa(true); });
     for (int i = 0; i < 2; ++i)
-        connect(ui_.optionDis[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { impostaModo(i); });
+        connect(ui_.optionDis[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { impostaModo(i); });
     connect(ui_.annulla, &QPushButton::clicked, this, &CedolinaCartaWindow::reject);
     connect(ui_.chiudi, &QPushButton::clicked, this, &CedolinaCartaWindow::chiudi);
     for (int i = 0; i < print::kElementiColore; ++i)
-        connect(ui_.optColora[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { elemento_ = i; });
+        connect(ui_.optColora[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { elemento_ = i; });
     connect(ui_.tavolozza, &QTableWidget::cellClicked, this, [this](int r, int c) {
         coloraElemento(elemento_, ui_.tavolozza->item(r, c)->data(Qt::UserRole).toUInt());
     });
     connect(ui_.chiudiColori, &QPushButton::clicked, ui_.colori, &QWidget::hide);
-    connect(ui_.cambiaColori, &QPushButton::clicked, this, [this] { ui_.colori->setVisible(!ui_.colori->isVisible()); });
+    connect(ui_.cambiaColori, &QPushButton::clicked, this,
+            [this] { ui_.colori->setVisible(!ui_.colori->isVisible()); });
     connect(ui_.combFoto, &QComboBox::activated, this, [this](int i) { mostraFoto(i); });
-    connect(ui_.list3, &QComboBox::textActivated, this, [this](const QString& c) { scegliCategoria(c); });
+    connect(ui_.list3, &QComboBox::textActivated, this,
+            [this](const QString& c) { scegliCategoria(c); });
 
     // Load: the category, its pictures, the policy, the slip settings.
     cartella_ = print::leggiCartellaFoto(s_.dati);
@@ -226,7 +241,8 @@ CedolinaCartaWindow::CedolinaCartaWindow(Sessione& s, OpzioniCedolina o, QWidget
         print::leggiCartac(s_.dati, cartella_, foto_);
     }
     elencaFoto();
-    mostraFoto(print::scegliFoto(foto_, ui_.combFoto->count(), QRandomGenerator::global()->generateDouble()));
+    mostraFoto(print::scegliFoto(foto_, ui_.combFoto->count(),
+                                 QRandomGenerator::global()->generateDouble()));
     ui_.optionDis[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
     caricando_ = false;
     std::string avvisoColori;
@@ -235,7 +251,8 @@ CedolinaCartaWindow::CedolinaCartaWindow(Sessione& s, OpzioniCedolina o, QWidget
     if (!testi_.quote)
         for (int i = 6; i <= 9; ++i) ui_.optColora[static_cast<std::size_t>(i)]->setEnabled(false);
     if (!errore.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(errore));
-    if (!avvisoColori.empty()) Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(avvisoColori));
+    if (!avvisoColori.empty())
+        Avviso(parent, StileAvviso::Ok, "Anteprima Cedolina:", q(avvisoColori));
 
     if (o_.stampaSubito) {
         eseguiStampa(false);
@@ -246,7 +263,8 @@ void CedolinaCartaWindow::elencaFoto() {
     nomiFoto_ = print::elencaFoto(s_.dati, cartella_);
     for (std::size_t k = 0; k < nomiFoto_.size(); ++k) foto_.NomiFoto[k] = nomiFoto_[k];
     ui_.combFoto->clear();
-    for (std::size_t k = 0; k < std::max<std::size_t>(1, nomiFoto_.size()); ++k) ui_.combFoto->addItem(QString::number(k));
+    for (std::size_t k = 0; k < std::max<std::size_t>(1, nomiFoto_.size()); ++k)
+        ui_.combFoto->addItem(QString::number(k));
 }
 
 void CedolinaCartaWindow::mostraFoto(int indice) {
@@ -258,13 +276,14 @@ void CedolinaCartaWindow::mostraFoto(int indice) {
     ui_.scritta->setModified(false);
     // A picture that cannot be loaded leaves the previous one in place.
     if (static_cast<std::size_t>(fotoCorrente_) < nomiFoto_.size()) {
-        QImage img(q(print::fileFoto(s_.dati, cartella_,
-                                     nomiFoto_[static_cast<std::size_t>(fotoCorrente_)])
-                         .string()));
+        QImage img(q(
+            print::fileFoto(s_.dati, cartella_, nomiFoto_[static_cast<std::size_t>(fotoCorrente_)])
+                .string()));
         if (!img.isNull()) slip_->foto = img;
     }
     if (!slip_->foto.isNull()) {
-        const auto d = print::dimensionaFoto(slip_->foto.width() * kTwipPixel, slip_->foto.height() * kTwipPixel);
+        const auto d = print::dimensionaFoto(slip_->foto.width() * kTwipPixel,
+                                             slip_->foto.height() * kTwipPixel);
         slip_->fotoTwip = QSize(d[0], d[1]);
     }
     slip_->update();
@@ -287,21 +306,25 @@ void CedolinaCartaWindow::scegliCategoria(const QString& categoria) {
     if (nuova.empty()) return;
     prendiTesti();
     // The settings of the category left are kept.
-    if (!cartella_.empty() && (!print::scriviCartac(s_.dati, cartella_, foto_) || !print::scriviCartellaFoto(s_.dati, cartella_)))
-        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
+    if (!cartella_.empty() && (!print::scriviCartac(s_.dati, cartella_, foto_) ||
+                               !print::scriviCartellaFoto(s_.dati, cartella_)))
+        Avviso(this, StileAvviso::Ok,
+               "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
                q(cartella_));
     cartella_ = nuova;
     caricando_ = true;
     foto_.NomiFoto = {};
     print::leggiCartac(s_.dati, cartella_, foto_);
     elencaFoto();
-    mostraFoto(print::scegliFoto(foto_, ui_.combFoto->count(), QRandomGenerator::global()->generateDouble()));
+    mostraFoto(print::scegliFoto(foto_, ui_.combFoto->count(),
+                                 QRandomGenerator::global()->generateDouble()));
     ui_.optionDis[static_cast<std::size_t>(foto_.ModoDisegno)]->setChecked(true);
     caricando_ = false;
 }
 
 void CedolinaCartaWindow::coloraElemento(int elemento, std::uint32_t colore) {
-    for (int k : print::coloriElemento(elemento)) ced_.colori[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(colore);
+    for (int k : print::coloriElemento(elemento))
+        ced_.colori[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(colore);
     applicaColori();
 }
 
@@ -315,7 +338,8 @@ void CedolinaCartaWindow::applicaColori() {
         pp.setColor(QPalette::Text, coloreBgr(ced_.colori[12]));
         pp.setColor(QPalette::Base, Qt::white);
         ui_.pubblicita[i]->setPalette(pp);
-        if (ui_.pubblicita[i]->text().toStdString() != ced_.pubblicita[i]) ui_.pubblicita[i]->setText(q(ced_.pubblicita[i]));
+        if (ui_.pubblicita[i]->text().toStdString() != ced_.pubblicita[i])
+            ui_.pubblicita[i]->setText(q(ced_.pubblicita[i]));
     }
     slip_->update();
 }
@@ -324,8 +348,9 @@ bool CedolinaCartaWindow::eseguiStampa(bool anteprima) {
     if (inCorso_) return false;
     inCorso_ = true;
     prendiTesti();
-    const std::string& nome = s_.impostazioni.StampanteCedolina.empty() ? s_.impostazioni.StampanteCorrente
-                                                                        : s_.impostazioni.StampanteCedolina;
+    const std::string& nome = s_.impostazioni.StampanteCedolina.empty()
+                                  ? s_.impostazioni.StampanteCorrente
+                                  : s_.impostazioni.StampanteCedolina;
     preview::EasyPrint ep(infoStampantePerNome(q(nome)));
     segnalaErroriStampa(this, ep);
     ep.parametri.qualita = -4;
@@ -335,12 +360,14 @@ bool CedolinaCartaWindow::eseguiStampa(bool anteprima) {
     ep.setAnteprima(anteprima);
     // The editing controls are not part of the slip.
     const bool coloriVisibili = ui_.colori->isVisible();
-    const QList<QWidget*> nascosti = {ui_.anteprima, ui_.chiudi, ui_.annulla, ui_.cambiaColori, ui_.colori, ui_.combFoto, ui_.frame3, ui_.list3};
+    const QList<QWidget*> nascosti = {ui_.anteprima, ui_.chiudi,   ui_.annulla, ui_.cambiaColori,
+                                      ui_.colori,    ui_.combFoto, ui_.frame3,  ui_.list3};
     for (QWidget* w : nascosti) w->hide();
     ui_.scritta->setFrame(false);
     // The next slip's picture, under the policy "Cambia disegno in ogni Cedolina.".
     if (foto_.ModoDisegno == 0)
-        foto_.FotoScelta = print::scegliFoto(foto_, ui_.combFoto->count(), QRandomGenerator::global()->generateDouble());
+        foto_.FotoScelta = print::scegliFoto(foto_, ui_.combFoto->count(),
+                                             QRandomGenerator::global()->generateDouble());
     // The client area drawn at three times the screen's resolution.
     constexpr int kFattore = 3;
     QImage img(size() * kFattore, QImage::Format_RGB32);
@@ -354,13 +381,15 @@ bool CedolinaCartaWindow::eseguiStampa(bool anteprima) {
     if (ok) {
         ep.printPicture(2, 5, contenitoreImmagine(img, 96.0 * kFattore), 0, 0);
         if (anteprima)
-            ok = concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCedolina, .filePdf = o_.filePdf});
+            ok = concludiAnteprima(
+                this, ep, {.stampante = &s_.impostazioni.StampanteCedolina, .filePdf = o_.filePdf});
         else
             ok = stampaDiretta(this, ep, q(nome), o_.filePdf);
         // Whichever way it went to the printer, the opener learns it.
         stampata_ = stampata_ || ok;
     } else {
-        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
+        Avviso(this, StileAvviso::Ok,
+               "Anteprima Cedolina:", "Impossibile catturare la cedolina: niente da stampare.");
     }
     if (foto_.ModoDisegno == 0 && !o_.stampaSubito) mostraFoto(foto_.FotoScelta);
     for (QWidget* w : nascosti) w->show();
@@ -374,17 +403,21 @@ bool CedolinaCartaWindow::eseguiStampa(bool anteprima) {
 void CedolinaCartaWindow::chiudi() {
     if (inCorso_) return;
     prendiTesti();
-    for (std::size_t i = 0; i < 3; ++i) ced_.pubblicita[i] = ui_.pubblicita[i]->text().toStdString();
+    for (std::size_t i = 0; i < 3; ++i)
+        ced_.pubblicita[i] = ui_.pubblicita[i]->text().toStdString();
     bool inGioco = false;
-    for (int n = 1; n <= 90; ++n) inGioco = inGioco || ced0_.stato[static_cast<std::size_t>(n)] == 1;
+    for (int n = 1; n <= 90; ++n)
+        inGioco = inGioco || ced0_.stato[static_cast<std::size_t>(n)] == 1;
     QStringList errori;
     if (!cartella_.empty()) {
-        if (!print::scriviCartac(s_.dati, cartella_, foto_)) errori << q("immagini\\" + cartella_ + "cartac.txt");
+        if (!print::scriviCartac(s_.dati, cartella_, foto_))
+            errori << q("immagini\\" + cartella_ + "cartac.txt");
         if (!print::scriviCartellaFoto(s_.dati, cartella_)) errori << "Immagini\\Cartella.txt";
     }
     if (!print::scriviCedolag(s_.dati, ced_, inGioco)) errori << "piramide\\cedolag.txt";
     if (!errori.isEmpty())
-        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
+        Avviso(this, StileAvviso::Ok,
+               "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
                errori.value(2));
     QDialog::accept();
 }

@@ -21,7 +21,8 @@ QRect rettangoloTwip(int x, int y, int w, int h) {
 QColor coloreBgr(std::int32_t c) {
     const auto u = static_cast<std::uint32_t>(c);
     if (c < 0) return Qt::black;  // a system colour code: the text default
-    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
+    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
+                  static_cast<int>((u >> 16) & 0xFF));
 }
 
 void CedolinaCartaWindowForm::setupUi(QWidget* window, QWidget* cedolina) {
@@ -100,7 +101,8 @@ void CedolinaCartaWindowForm::setupUi(QWidget* window, QWidget* cedolina) {
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem;
-            const std::uint32_t v = print::tavolozzaCedolina()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const std::uint32_t v = print::tavolozzaCedolina()[static_cast<std::size_t>(r)]
+                                                              [static_cast<std::size_t>(c)];
             it->setBackground(coloreBgr(static_cast<std::int32_t>(v)));
             it->setData(Qt::UserRole, static_cast<uint>(v));
             tavolozza->setItem(r, c, it);
@@ -117,7 +119,6 @@ void CedolinaCartaWindowForm::setupUi(QWidget* window, QWidget* cedolina) {
     list3->setObjectName("List3");
     list3->setGeometry(rettangoloTwip(9070, 5280, 1575, 315));
     for (const std::string& c : print::categorieFoto()) list3->addItem(q(c));
-
 }
 
 }  // namespace klb::gui

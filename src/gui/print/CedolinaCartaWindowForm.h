@@ -29,12 +29,12 @@ struct CedolinaCartaWindowForm {
     QLineEdit* scritta = nullptr;  // the text under the picture
     std::array<QLineEdit*, 3> pubblicita{};
     QPushButton* anteprima = nullptr;
-    QGroupBox* frame3 = nullptr;  // "Disegno sulla cedolina:"
+    QGroupBox* frame3 = nullptr;               // "Disegno sulla cedolina:"
     std::array<QRadioButton*, 2> optionDis{};  // by `ModoDisegno`
     QPushButton* cambiaColori = nullptr;
     QPushButton* annulla = nullptr;
     QPushButton* chiudi = nullptr;
-    QGroupBox* colori = nullptr;  // "Nuovi Colori:"
+    QGroupBox* colori = nullptr;                // "Nuovi Colori:"
     std::array<QRadioButton*, 12> optColora{};  // by element of the slip
     QTableWidget* tavolozza = nullptr;
     QPushButton* chiudiColori = nullptr;

@@ -6,10 +6,10 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/print/StampaTabulatoWindow.h"
-#include "gui/print/TaraturaSchedineWindow.h"
 #include "gui/print/StampaSchedineWindow.h"
+#include "gui/print/StampaTabulatoWindow.h"
 #include "gui/print/SuperStarDialog.h"
+#include "gui/print/TaraturaSchedineWindow.h"
 
 namespace klb::gui {
 
@@ -20,7 +20,8 @@ void stampaTabulatoColonne(MainFrame& w) {
                                               sys.ColonneTrovate, sys.ColonneFinali);
     if (n == 0) n = sys.ColonneFinali;
     if (n <= 0 || sys.NumColonne <= 0) {
-        Avviso(&w, StileAvviso::Ok, "Stampa tabulato:", {}, "Il sistema non ha colonne", "da stampare.");
+        Avviso(&w, StileAvviso::Ok, "Stampa tabulato:", {}, "Il sistema non ha colonne",
+               "da stampare.");
         return;
     }
     // The listing window as a column printer: one road for the column pages.

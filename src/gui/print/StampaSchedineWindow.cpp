@@ -1,9 +1,5 @@
 #include "gui/print/StampaSchedineWindow.h"
 
-#include "gui/print/StampaTabulatoWindow.h"
-
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/analysis/scrutiny.h"
 #include "core/base/cost_text.h"
@@ -28,8 +25,9 @@
 #include "gui/common/SlipConfirmation.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/CedolinaCartaWindow.h"
-#include "gui/print/TaraturaSchedineWindow.h"
+#include "gui/print/StampaTabulatoWindow.h"
 #include "gui/print/SuperStarDialog.h"
+#include "gui/print/TaraturaSchedineWindow.h"
 
 namespace klb::gui {
 
@@ -46,7 +44,8 @@ StampaSchedineWindow::StampaSchedineWindow(Sessione& s, std::string modoStampa, 
     ui_.setupUi(this);
     const QStringList nomi = stampantiDisponibili();
     ui_.stampanti->addItems(nomi);
-    if (imp.StampanteCorrente.empty() && !nomi.isEmpty()) imp.StampanteCorrente = nomi.first().toStdString();
+    if (imp.StampanteCorrente.empty() && !nomi.isEmpty())
+        imp.StampanteCorrente = nomi.first().toStdString();
     ui_.stampanti->setCurrentIndex(
         ui_.stampanti->findText(QString::fromStdString(imp.StampanteCorrente), Qt::MatchExactly));
     connect(ui_.stampanti, &QComboBox::textActivated, this,
@@ -55,15 +54,17 @@ StampaSchedineWindow::StampaSchedineWindow(Sessione& s, std::string modoStampa, 
         auto scelta = dialogoStampante(this, ui_.stampanti->currentText());
         if (!scelta) return;
         s_.impostazioni.StampanteCorrente = scelta->stampante.toStdString();
-        ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(scelta->stampante, Qt::MatchExactly));
+        ui_.stampanti->setCurrentIndex(
+            ui_.stampanti->findText(scelta->stampante, Qt::MatchExactly));
     });
     connect(ui_.cedolinaCarta, &QPushButton::clicked, this, [this] { apriCedolinaCarta(); });
     for (int i = 0; i < 3; ++i)
-        connect(ui_.opCedola[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            tar_.OpzioneCedola = i;
-            ui_.cedolinaCarta->setVisible(i == kCedolinaCarta);
-        });
+        connect(ui_.opCedola[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (!on) return;
+                    tar_.OpzioneCedola = i;
+                    ui_.cedolinaCarta->setVisible(i == kCedolinaCarta);
+                });
     connect(ui_.abbonamento, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         codiceAbbonamento_ = print::codiceAbbonamento(t.trimmed().toInt());
     });
@@ -80,14 +81,19 @@ StampaSchedineWindow::StampaSchedineWindow(Sessione& s, std::string modoStampa, 
     connect(ui_.numProgressivo, &QCheckBox::toggled, this,
             [this](bool on) { tar_.StampaNumeroSchedina = on ? 1 : 0; });
     // Leaving one end past the other brings the other along.
-    connect(ui_.dal, &QSpinBox::editingFinished, this, [this] { if (ui_.al->value() < ui_.dal->value()) ui_.al->setValue(ui_.dal->value()); });
-    connect(ui_.al, &QSpinBox::editingFinished, this, [this] { if (ui_.al->value() < ui_.dal->value()) ui_.dal->setValue(ui_.al->value()); });
+    connect(ui_.dal, &QSpinBox::editingFinished, this, [this] {
+        if (ui_.al->value() < ui_.dal->value()) ui_.al->setValue(ui_.dal->value());
+    });
+    connect(ui_.al, &QSpinBox::editingFinished, this, [this] {
+        if (ui_.al->value() < ui_.dal->value()) ui_.dal->setValue(ui_.al->value());
+    });
     connect(ui_.taratura, &QPushButton::clicked, this, [this] { taratura(); });
     // The column pages: custom slips at the listing's size, national slips
     // in the slips' layout with their SuperStar numbers.
     connect(ui_.tabulato, &QPushButton::clicked, this, [this] {
-        apriStampaTabulato(this, s_, s_.impostazioni.SchedinaEstera == 1 ? ModoTabulato::Colonne
-                                                                          : ModoTabulato::ColonneSchedine);
+        apriStampaTabulato(this, s_,
+                           s_.impostazioni.SchedinaEstera == 1 ? ModoTabulato::Colonne
+                                                               : ModoTabulato::ColonneSchedine);
     });
     connect(ui_.stampa, &QPushButton::clicked, this, [this] { stampa(); });
     connect(ui_.anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
@@ -98,8 +104,8 @@ StampaSchedineWindow::StampaSchedineWindow(Sessione& s, std::string modoStampa, 
     // Load.
     const auto& sys = s_.sistema;
     if (modoStampa_ != "CedolinaNo" && sys.NumColonne >= s_.MaxColonne && s_.MaxColonne > 0) {
-        Avviso(parent, StileAvviso::Ok, "Colonne N°= " + conBianco(sys.ColonneCaricate), {}, "Troppe colonne!",
-               "Max colonne." + conBianco(sys.NumColonne));
+        Avviso(parent, StileAvviso::Ok, "Colonne N°= " + conBianco(sys.ColonneCaricate), {},
+               "Troppe colonne!", "Max colonne." + conBianco(sys.NumColonne));
         rifiutata_ = true;
         return;
     }
@@ -133,8 +139,8 @@ void StampaSchedineWindow::salvaTaratura() {
     const bool rifiutata = !estera && letta_.taratura == print::StatoFileTaratura::Letto &&
                            (tar_.AltezzaSegno <= 0 || tar_.LarghezzaSegno <= 0);
     if (!rifiutata)
-        Avviso(this, StileAvviso::Ok, "Taratura stampante:", {}, "Impossibile salvare le opzioni di stampa",
-               "nella cartella vrel.");
+        Avviso(this, StileAvviso::Ok, "Taratura stampante:", {},
+               "Impossibile salvare le opzioni di stampa", "nella cartella vrel.");
 }
 
 void StampaSchedineWindow::taratura() {
@@ -172,12 +178,15 @@ bool StampaSchedineWindow::contaSchedine() {
     lay.SchedinaFattore1 = tar_.SchedinaFattore1;
     lay.SchedinaFattore2 = tar_.SchedinaFattore2;
     const bool estera = s_.impostazioni.SchedinaEstera == 1;
-    if (estera && static_cast<std::int64_t>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2 > 32767) {
-        Avviso(parentWidget(), StileAvviso::Ok, "Taratura stampante:", {}, "Troppe colonne per schedina:",
+    if (estera &&
+        static_cast<std::int64_t>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2 > 32767) {
+        Avviso(parentWidget(), StileAvviso::Ok, "Taratura stampante:", {},
+               "Troppe colonne per schedina:",
                conBianco(static_cast<long>(tar_.SchedinaFattore1) * tar_.SchedinaFattore2));
         return false;
     }
-    colonnePerSchedina_ = analysis::colonneSchedina(estera ? 1 : 0, tar_.SchedinaFattore1, tar_.SchedinaFattore2);
+    colonnePerSchedina_ =
+        analysis::colonneSchedina(estera ? 1 : 0, tar_.SchedinaFattore1, tar_.SchedinaFattore2);
     numeroSchedine_ = print::numeroSchedine(sys.NumColonne, colonnePerSchedina_);
     if (numeroSchedine_ > print::kMassimoSchedine) {
         Avviso(parentWidget(), StileAvviso::Ok, "Troppe Schedine da stampare:", {},
@@ -201,7 +210,9 @@ void StampaSchedineWindow::impostaAbbonamento(int concorsi) {
     ui_.abbonamento->setCurrentIndex(ui_.abbonamento->findText(" " + QString::number(concorsi)));
 }
 
-void StampaSchedineWindow::impostaCedola(int i) { ui_.opCedola[static_cast<std::size_t>(std::clamp(i, 0, 2))]->click(); }
+void StampaSchedineWindow::impostaCedola(int i) {
+    ui_.opCedola[static_cast<std::size_t>(std::clamp(i, 0, 2))]->click();
+}
 
 void StampaSchedineWindow::avanzamento(bool visibile, bool stampando) {
     // The progress says what the run does: printing or previewing.
@@ -211,20 +222,24 @@ void StampaSchedineWindow::avanzamento(bool visibile, bool stampando) {
     ui_.opzioni->setEnabled(!visibile);
 }
 
-std::shared_ptr<preview::cPrinterPreview> StampaSchedineWindow::componi(bool stampando, int& pagine) {
+std::shared_ptr<preview::cPrinterPreview> StampaSchedineWindow::componi(bool stampando,
+                                                                        int& pagine) {
     const auto& imp = s_.impostazioni;
     const auto& sys = s_.sistema;
     auto doc = std::make_shared<preview::cPrinterPreview>();
-    if (!print::apriDocumentoStampa(*doc, infoStampantePerNome(QString::fromStdString(imp.StampanteCorrente)))) {
+    if (!print::apriDocumentoStampa(
+            *doc, infoStampantePerNome(QString::fromStdString(imp.StampanteCorrente)))) {
         erroreStampante(this);
         return nullptr;
     }
     // The receipt opens a run that starts at the first slip.
     int ricevuta = 0;
     if (ui_.dal->value() == 1) {
-        print::DatiRicevuta d = print::datiRicevuta(sys, imp, tar_, s_.layoutStampa.SuperStarPerSchedina);
+        print::DatiRicevuta d =
+            print::datiRicevuta(sys, imp, tar_, s_.layoutStampa.SuperStarPerSchedina);
         d.ruotata = imp.SchedinaEstera == 1;
-        ricevuta = print::paginaCedolina(*doc, d, tar_.OpzioneCedola, false, &s_.cruciverba) ? 1 : 0;
+        ricevuta =
+            print::paginaCedolina(*doc, d, tar_.OpzioneCedola, false, &s_.cruciverba) ? 1 : 0;
     }
     print::OpzioniSchedine o;
     o.ColonnePerSchedina = colonnePerSchedina_;
@@ -285,7 +300,8 @@ bool StampaSchedineWindow::stampa() {
     if (!doc) return false;
     std::vector<int> tutte;
     for (int i = 1; i <= pagine; ++i) tutte.push_back(i);
-    bool ok = stampaPagineDocumento(this, *doc, tutte, QString::fromStdString(imp.StampanteCorrente), filePdf_);
+    bool ok = stampaPagineDocumento(this, *doc, tutte,
+                                    QString::fromStdString(imp.StampanteCorrente), filePdf_);
     // "Stampato" only once the slips really went to the printer.
     if (ok && (modoStampa_ == "Cedolina" || modoStampa_ == "Stampato")) modoStampa_ = "Stampato";
     return ok;
@@ -313,11 +329,13 @@ void apriStampaSchedine(QWidget* parent, Sessione& s) {
     const auto& sys = s.sistema;
     QLocale loc;
     QDateTime ora = QDateTime::currentDateTime();
-    std::string costo = costoColonne(sys.NumColonne, s.impostazioni.CostoColonna, sys.GiocaSuperStar,
-                                     s.layoutStampa.SuperStarPerSchedina);
-    if (!scriviCedolinaGiocata(s, costo, loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
+    std::string costo = costoColonne(sys.NumColonne, s.impostazioni.CostoColonna,
+                                     sys.GiocaSuperStar, s.layoutStampa.SuperStarPerSchedina);
+    if (!scriviCedolinaGiocata(s, costo,
+                               loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
                                loc.toString(ora.time(), QLocale::LongFormat).toStdString()))
-        Avviso(parent, StileAvviso::Ok, "Errore:", {}, "giocate\\cedolina.txt: non si puo scrivere");
+        Avviso(parent, StileAvviso::Ok, "Errore:", {},
+               "giocate\\cedolina.txt: non si puo scrivere");
     StampaSchedineWindow w(s, "Cedolina", parent);
     if (w.rifiutata()) return;
     w.exec();

@@ -47,7 +47,8 @@ void StampaSchedineWindowForm::setupUi(QWidget* window) {
     la->addWidget(new QLabel("Per numero di concorsi:", abbonamentoFrame));
     abbonamento = new QComboBox(abbonamentoFrame);
     abbonamento->setObjectName("Combos");
-    for (const char* t : {" 1", " 2", " 3", " 4", " 5", " 6", " 9", " 12", " 15"}) abbonamento->addItem(t);
+    for (const char* t : {" 1", " 2", " 3", " 4", " 5", " 6", " 9", " 12", " 15"})
+        abbonamento->addItem(t);
     la->addWidget(abbonamento);
     col->addWidget(abbonamentoFrame);
 

@@ -40,9 +40,10 @@ void avvisoErrore(QWidget* parent, int numero) {
         return;
     }
     while (righe.size() < 4) righe << QString();
-    Avviso(parent, StileAvviso::Ok, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2], righe[3]);
+    Avviso(parent, StileAvviso::Ok, QString::fromStdString(a.titolo), righe[0], righe[1], righe[2],
+           righe[3]);
 }
-}
+}  // namespace
 
 StampaTabulatoWindow::StampaTabulatoWindow(Sessione& s, QWidget* parent, ModoTabulato modo)
     : QDialog(parent), s_(s), modo_(modo) {
@@ -57,8 +58,10 @@ StampaTabulatoWindow::StampaTabulatoWindow(Sessione& s, QWidget* parent, ModoTab
             if (c->isEnabled()) c->setChecked(v);
     });
     // More columns than the store holds: the columns cannot be listed.
-    if (s_.sistema.NumColonne < s_.sistema.ColonneCaricate) ui_.sezioni[kSezioneColonne]->setEnabled(false);
-    ui_.caratteri[static_cast<std::size_t>(print::leggiCarattereTabulato(s_.dati))]->setChecked(true);
+    if (s_.sistema.NumColonne < s_.sistema.ColonneCaricate)
+        ui_.sezioni[kSezioneColonne]->setEnabled(false);
+    ui_.caratteri[static_cast<std::size_t>(print::leggiCarattereTabulato(s_.dati))]->setChecked(
+        true);
     ui_.stampanti->addItems(stampantiDisponibili());
     std::string& nome = s_.impostazioni.StampanteTabulato;
     if (nome.empty() && ui_.stampanti->count() > 0) nome = ui_.stampanti->itemText(0).toStdString();
@@ -81,14 +84,17 @@ StampaTabulatoWindow::StampaTabulatoWindow(Sessione& s, QWidget* parent, ModoTab
     connect(ui_.anteprima, &QPushButton::clicked, this, [this] { avviaRun(false); });
     connect(ui_.stampa, &QPushButton::clicked, this, [this] {
         QString nome = QString::fromStdString(s_.impostazioni.StampanteTabulato);
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + nome, {},
-                       "Accettarsi che la carta sia inserita", " a sufficienza nella stampante.",
-                       "Premere 'Sì' Per Procedere con la Stampa.:");
+        const RispostaAvviso r =
+            Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + nome, {},
+                   "Accettarsi che la carta sia inserita", " a sufficienza nella stampante.",
+                   "Premere 'Sì' Per Procedere con la Stampa.:");
         if (r == Bottone::Si) avviaRun(true);
     });
     connect(ui_.chiudi, &QPushButton::clicked, this, &QDialog::close);
     connect(runner_, &JobRunner::progresso, this,
-            [this](double, qint64 fatti, qint64, const QString&) { ui_.foglio->setText(" " + QString::number(fatti)); });
+            [this](double, qint64 fatti, qint64, const QString&) {
+                ui_.foglio->setText(" " + QString::number(fatti));
+            });
     connect(runner_, &JobRunner::finito, this, &StampaTabulatoWindow::fine);
     if (modo_ != ModoTabulato::Prospetto) ui_.sezioni[kSezioneColonne]->setChecked(true);
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
@@ -120,9 +126,12 @@ int StampaTabulatoWindow::indiceCarattere() const {
 bool StampaTabulatoWindow::inCorso() const { return runner_->inCorso(); }
 
 void StampaTabulatoWindow::abilita(bool v) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.anteprima, ui_.stampa, ui_.chiudi, ui_.stampanti, ui_.copie})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.anteprima, ui_.stampa, ui_.chiudi,
+                                                      ui_.stampanti, ui_.copie})
         w->setEnabled(v);
-    for (QCheckBox* c : ui_.sezioni) c->setEnabled(v && (c != ui_.sezioni[kSezioneColonne] || s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
+    for (QCheckBox* c : ui_.sezioni)
+        c->setEnabled(v && (c != ui_.sezioni[kSezioneColonne] ||
+                            s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
     ui_.tutto->setEnabled(v);
     for (QRadioButton* r : ui_.caratteri) r->setEnabled(v);
     ui_.pannello->setVisible(!v);
@@ -138,7 +147,9 @@ void StampaTabulatoWindow::avviaRun(bool suStampante) {
     auto st = std::make_shared<print::StatoTabulato>();
     print::impostaCarattere(*st, indiceCarattere());
     doc_ = std::make_shared<preview::cPrinterPreview>();
-    if (!print::avviaTabulato(*doc_, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)), *st)) {
+    if (!print::avviaTabulato(
+            *doc_, infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteTabulato)),
+            *st)) {
         avvisoErrore(this, print::kErroreStampanteTabulato);
         doc_.reset();
         return;
@@ -182,38 +193,41 @@ void StampaTabulatoWindow::avviaRun(bool suStampante) {
     auto doc = doc_;
     const ModoTabulato modo = modo_;
     d.avvisoColonne = &avvisoColonne_;
-    runner_->avvia([doc, st, snap, d, sez, modo, this](const ProgressSink& sink, std::stop_token stop) {
-        try {
-            if (modo == ModoTabulato::Prospetto) {
-                riuscito_ = print::stampaProspetto(*doc, *st, d, sez, sink, stop);
-            } else {
-                st->progresso = sink;
-                st->stop = stop;
-                const SistemaCorrente& s = *d.sistema;
-                if (modo == ModoTabulato::Colonne) {
-                    avvisoColonne_ = print::stampaColonne(*doc, *st, s.NomeSistema, d.colonne, s.NumColonne,
-                                                          d.colonna, print::kSitoTabulato);
+    runner_->avvia(
+        [doc, st, snap, d, sez, modo, this](const ProgressSink& sink, std::stop_token stop) {
+            try {
+                if (modo == ModoTabulato::Prospetto) {
+                    riuscito_ = print::stampaProspetto(*doc, *st, d, sez, sink, stop);
                 } else {
-                    print::ColonneSchedine cs;
-                    cs.nomeSistema = s.NomeSistema;
-                    cs.n = d.colonne;
-                    cs.numColonne = s.NumColonne;
-                    cs.colonna = d.colonna;
-                    cs.giocaSuperStar = s.GiocaSuperStar;
-                    cs.superStarPerSchedina = d.superStarPerSchedina;
-                    cs.numeriSuperStar = d.numeriSuperStar;
-                    avvisoColonne_ = print::stampaColonneSchedine(*doc, *st, cs, print::kSitoTabulato);
+                    st->progresso = sink;
+                    st->stop = stop;
+                    const SistemaCorrente& s = *d.sistema;
+                    if (modo == ModoTabulato::Colonne) {
+                        avvisoColonne_ =
+                            print::stampaColonne(*doc, *st, s.NomeSistema, d.colonne, s.NumColonne,
+                                                 d.colonna, print::kSitoTabulato);
+                    } else {
+                        print::ColonneSchedine cs;
+                        cs.nomeSistema = s.NomeSistema;
+                        cs.n = d.colonne;
+                        cs.numColonne = s.NumColonne;
+                        cs.colonna = d.colonna;
+                        cs.giocaSuperStar = s.GiocaSuperStar;
+                        cs.superStarPerSchedina = d.superStarPerSchedina;
+                        cs.numeriSuperStar = d.numeriSuperStar;
+                        avvisoColonne_ =
+                            print::stampaColonneSchedine(*doc, *st, cs, print::kSitoTabulato);
+                    }
+                    riuscito_ = !stop.stop_requested();
                 }
-                riuscito_ = !stop.stop_requested();
+            } catch (const std::exception&) {
+                // A column that cannot be read: the system's files are damaged.
+                errore_ = print::kErroreFileTabulato;
+                riuscito_ = false;
             }
-        } catch (const std::exception&) {
-            // A column that cannot be read: the system's files are damaged.
-            errore_ = print::kErroreFileTabulato;
-            riuscito_ = false;
-        }
-        doc->endDoc();
-        doc->showReport();
-    });
+            doc->endDoc();
+            doc->showReport();
+        });
 }
 
 void StampaTabulatoWindow::attendi() { runner_->attendi(); }
@@ -222,20 +236,23 @@ void StampaTabulatoWindow::fine(bool interrotto) {
     abilita(true);
     if (avvisoColonne_.mostra)
         Avviso(this, StileAvviso::Ok, QString::fromStdString(avvisoColonne_.titolo), {},
-               QString::fromStdString(avvisoColonne_.righe[1]), QString::fromStdString(avvisoColonne_.righe[2]));
+               QString::fromStdString(avvisoColonne_.righe[1]),
+               QString::fromStdString(avvisoColonne_.righe[2]));
     if (errore_ != 0) {
         doc_.reset();
         avvisoErrore(this, errore_);
     } else if (interrotto || annullato_ || !riuscito_ || !doc_) {
         // A stopped run leaves nothing to show or print.
         doc_.reset();
-        Avviso(this, StileAvviso::Ok, "Stampa tabulato:", {}, "Stampa annullata:", "nulla è stato stampato.");
+        Avviso(this, StileAvviso::Ok, "Stampa tabulato:", {},
+               "Stampa annullata:", "nulla è stato stampato.");
     } else if (suStampante_) {
         // The listing's red and blue (the cost, the header boxes) need colour.
         std::vector<int> pagine;
         for (int i = 1; i <= doc_->pages(); ++i) pagine.push_back(i);
-        stampaPagineDocumento(this, *doc_, pagine, QString::fromStdString(s_.impostazioni.StampanteTabulato),
-                              filePdf_, ModoStampa{2, ui_.copie->value()});
+        stampaPagineDocumento(this, *doc_, pagine,
+                              QString::fromStdString(s_.impostazioni.StampanteTabulato), filePdf_,
+                              ModoStampa{2, ui_.copie->value()});
     } else if (mostraAnteprima_) {
         OpzioniAnteprimaPagine opz;
         opz.tabulato = true;

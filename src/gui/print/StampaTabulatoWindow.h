@@ -35,7 +35,7 @@ public:
     // A column mode ticks "Stampa Colonne", previews the column pages as
     // soon as the window shows and closes with the preview.
     explicit StampaTabulatoWindow(Sessione& s, QWidget* parent = nullptr,
-                           ModoTabulato modo = ModoTabulato::Prospetto);
+                                  ModoTabulato modo = ModoTabulato::Prospetto);
     ~StampaTabulatoWindow() override;
 
     QCheckBox* sezione(int i) const { return ui_.sezioni[i]; }

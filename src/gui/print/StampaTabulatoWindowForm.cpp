@@ -16,9 +16,9 @@
 namespace klb::gui {
 
 namespace {
-const char* const kSezioni[6] = {"Numeri in gioco", "Condizioni", "Colonne filtro and",
-                                 "Colonne filtro  AND OR", "Stampa Colonne",
-                                 "Link Condizioni, e Punti tra Condizioni"};
+const char* const kSezioni[6] = {"Numeri in gioco",    "Condizioni",
+                                 "Colonne filtro and", "Colonne filtro  AND OR",
+                                 "Stampa Colonne",     "Link Condizioni, e Punti tra Condizioni"};
 }  // namespace
 
 void StampaTabulatoWindowForm::setupUi(QWidget* window) {

@@ -45,7 +45,8 @@ SuperStarDialog::SuperStarDialog(Sessione& s, QWidget* parent)
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 10; ++c) grid_->setText(r, c, QString::number(10 * r + c + 1));
     grid_->setFilling(false);
-    grid_->setFixedSize(10 * lato + 2 * grid_->frameWidth(), 9 * (fontMetrics().height() + 8) + 2 * grid_->frameWidth());
+    grid_->setFixedSize(10 * lato + 2 * grid_->frameWidth(),
+                        9 * (fontMetrics().height() + 8) + 2 * grid_->frameWidth());
     grid_->installEventFilter(this);
     connect(grid_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         grid_->setCurrentCell(r, c);
@@ -78,7 +79,8 @@ SuperStarDialog::SuperStarDialog(Sessione& s, QWidget* parent)
     auto* riga = new QHBoxLayout;
     riga->addWidget(texNumComp_);
     riga->addWidget(combRec_);
-    riga->addWidget(new QLabel(QString::fromUtf8("N\xC2\xB0 Per ogni Schedina        Max 38 Numeri"), frame));
+    riga->addWidget(
+        new QLabel(QString::fromUtf8("N\xC2\xB0 Per ogni Schedina        Max 38 Numeri"), frame));
     riga->addStretch();
     riga->addWidget(cancella);
     auto* lf = new QVBoxLayout(frame);
@@ -108,7 +110,8 @@ void SuperStarDialog::mostra() {
     grid_->setFilling(true);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 10; ++c)
-            grid_->setCellBackground(r, c, ed_.scelto(10 * r + c + 1) ? kScelto : grid_->palette().base().color());
+            grid_->setCellBackground(
+                r, c, ed_.scelto(10 * r + c + 1) ? kScelto : grid_->palette().base().color());
     grid_->setFilling(false);
     texNumComp_->setText(QString::number(ed_.conteggio()));
     combRec_->clear();
@@ -130,7 +133,8 @@ bool SuperStarDialog::eventFilter(QObject* o, QEvent* e) {
         print::ModoSegno modo = print::ModoSegno::Nessuno;
         if (k->key() == Qt::Key_Space || t == "+" || t.compare("s", Qt::CaseInsensitive) == 0)
             modo = print::ModoSegno::Segna;
-        else if (k->key() == Qt::Key_Backspace || t == "-" || t.compare("c", Qt::CaseInsensitive) == 0)
+        else if (k->key() == Qt::Key_Backspace || t == "-" ||
+                 t.compare("c", Qt::CaseInsensitive) == 0)
             modo = print::ModoSegno::Togli;
         else if (t.isEmpty())
             return false;  // arrows and the like move as usual
@@ -143,7 +147,8 @@ bool SuperStarDialog::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == combRec_->lineEdit() && e->type() == QEvent::FocusOut)
-        combRec_->setEditText(QString::fromStdString(ed_.lasciaCasella(combRec_->currentText().toStdString())));
+        combRec_->setEditText(
+            QString::fromStdString(ed_.lasciaCasella(combRec_->currentText().toStdString())));
     return QDialog::eventFilter(o, e);
 }
 

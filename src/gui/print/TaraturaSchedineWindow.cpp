@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -31,7 +31,8 @@ class ImmagineSchedina : public QWidget {
 public:
     // The part of the page the slip takes, from its top-left corner.
     static constexpr double kScala = 0.0265, kLarghezza = 8000, kAltezza = 19800;
-    ImmagineSchedina(const print::SegniTaratura& segni, const print::TaraturaSchedine& v, QWidget* parent)
+    ImmagineSchedina(const print::SegniTaratura& segni, const print::TaraturaSchedine& v,
+                     QWidget* parent)
         : QWidget(parent), segni_(segni), v_(v) {
         setObjectName("Picture1");
         setFixedSize(static_cast<int>(kLarghezza * kScala), static_cast<int>(kAltezza * kScala));
@@ -51,19 +52,24 @@ protected:
         auto perOgni = [](auto f) {
             for (int a = 1; a <= 7; ++a)
                 for (int b = a == 7 ? 1 : 0; b <= (a == 7 ? 8 : 90); ++b)
-                    if (!(a == 6 && b == 0)) f(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
+                    if (!(a == 6 && b == 0))
+                        f(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
         };
         perOgni([&](std::size_t a, std::size_t b) {
-            p.drawRect(QRectF(caselle_.sinistra[a][b], static_cast<double>(caselle_.alto[a][b]), 200, 150));
+            p.drawRect(QRectF(caselle_.sinistra[a][b], static_cast<double>(caselle_.alto[a][b]),
+                              200, 150));
         });
         QFont f("Arial");
         f.setPixelSize(300);
         p.setFont(f);
         p.setPen(QColor(180, 60, 90));
-        static const char* const kAree[] = {"", "Giocata 1", "Giocata 2", "Giocata 3", "Giocata 4",
-                                            "Giocata 5", "SuperStar", "Quante Estraz."};
+        static const char* const kAree[] = {"",          "Giocata 1",     "Giocata 2",
+                                            "Giocata 3", "Giocata 4",     "Giocata 5",
+                                            "SuperStar", "Quante Estraz."};
         for (std::size_t a = 1; a <= 7; ++a) {
-            p.drawText(QPointF(caselle_.sinistra[a][1], static_cast<double>(caselle_.alto[a][1]) - 60), kAree[a]);
+            p.drawText(
+                QPointF(caselle_.sinistra[a][1], static_cast<double>(caselle_.alto[a][1]) - 60),
+                kAree[a]);
         }
         // The marks, letting the boxes show through.
         QColor inchiostro = QColor::fromRgb(colore(v_.ConsumoInchiostro));
@@ -73,17 +79,20 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(inchiostro);
         perOgni([&](std::size_t a, std::size_t b) {
-            p.drawRect(QRectF(segni_.sinistra[a][b], static_cast<double>(segni_.alto[a][b]), larghezza_, altezza_));
+            p.drawRect(QRectF(segni_.sinistra[a][b], static_cast<double>(segni_.alto[a][b]),
+                              larghezza_, altezza_));
         });
         // The comment line.
         p.setBrush(QColor(0, 0, 160));
-        p.drawRect(QRectF(v_.CommentoOrizzontale, v_.CommentoVerticale, 104 / kScala / 2, 14 / kScala / 2));
+        p.drawRect(QRectF(v_.CommentoOrizzontale, v_.CommentoVerticale, 104 / kScala / 2,
+                          14 / kScala / 2));
     }
 
 private:
     static QRgb colore(int inchiostro) {
         const std::uint32_t c = print::coloreTono(inchiostro);
-        return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+        return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                    static_cast<int>((c >> 16) & 0xFF));
     }
     const print::SegniTaratura& segni_;
     const print::TaraturaSchedine& v_;
@@ -96,7 +105,8 @@ QString testo(long long v) { return QString::number(v); }
 
 }  // namespace
 
-TaraturaSchedineWindow::TaraturaSchedineWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
+TaraturaSchedineWindow::TaraturaSchedineWindow(Sessione& s, QWidget* parent)
+    : QDialog(parent), s_(s) {
     setObjectName("ImpostaStampante");
     setWindowTitle("Taratura Schedine:");
     allineamento0_ = s_.impostazioni.AllineamentoStampa;
@@ -119,27 +129,33 @@ TaraturaSchedineWindow::TaraturaSchedineWindow(Sessione& s, QWidget* parent) : Q
                 [this, i] { spaziatura(i + 1 + 4); });
     }
     for (int i = 1; i <= 12; ++i)
-        connect(ui_.scro[static_cast<std::size_t>(i)], &QScrollBar::valueChanged, this, [this, i](int v) {
-            if (aggiornando_) return;
-            impostaScostamento(i, v);
-        });
+        connect(ui_.scro[static_cast<std::size_t>(i)], &QScrollBar::valueChanged, this,
+                [this, i](int v) {
+                    if (aggiornando_) return;
+                    impostaScostamento(i, v);
+                });
     for (int i = 0; i < 2; ++i)
-        connect(ui_.allineamento[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) s_.impostazioni.AllineamentoStampa = static_cast<std::int16_t>(i);
-        });
+        connect(ui_.allineamento[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (on) s_.impostazioni.AllineamentoStampa = static_cast<std::int16_t>(i);
+                });
     connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
     connect(ui_.proprieta, &QPushButton::clicked, this, [this] {
         if (trim(s_.impostazioni.StampanteCorrente).empty()) return;
-        if (auto scelta = dialogoStampante(this, QString::fromStdString(s_.impostazioni.StampanteCorrente))) {
+        if (auto scelta =
+                dialogoStampante(this, QString::fromStdString(s_.impostazioni.StampanteCorrente))) {
             s_.impostazioni.StampanteCorrente = scelta->stampante.toStdString();
-            ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(scelta->stampante, Qt::MatchExactly));
+            ui_.stampanti->setCurrentIndex(
+                ui_.stampanti->findText(scelta->stampante, Qt::MatchExactly));
         }
     });
 
     // Sliders: steps, comment, ink, skew.
-    connect(ui_.slider[kPassoPosizione], &QSlider::valueChanged, this, [this](int v) { passoPosizione_ = v; });
-    connect(ui_.slider[kPassoDistanza], &QSlider::valueChanged, this, [this](int v) { passoDistanza_ = v; });
+    connect(ui_.slider[kPassoPosizione], &QSlider::valueChanged, this,
+            [this](int v) { passoPosizione_ = v; });
+    connect(ui_.slider[kPassoDistanza], &QSlider::valueChanged, this,
+            [this](int v) { passoDistanza_ = v; });
     connect(ui_.slider[kCommentoOrizzontale], &QSlider::valueChanged, this, [this](int v) {
         if (aggiornando_) return;
         v_.CommentoOrizzontale = v;
@@ -170,7 +186,8 @@ TaraturaSchedineWindow::TaraturaSchedineWindow(Sessione& s, QWidget* parent) : Q
     // Opening: the files, each on its own; a damaged one is named and left
     // alone until "OK" writes it afresh.
     letta_ = print::leggiTaraturaSchedine(s_.dati, opzioni_, v_);
-    v_.DiscrepanzaStampante = letta_.file.taratura == print::StatoFileTaratura::Letto ? v_.DiscrepanzaStampante : 0;
+    v_.DiscrepanzaStampante =
+        letta_.file.taratura == print::StatoFileTaratura::Letto ? v_.DiscrepanzaStampante : 0;
     print::controllaTaraturaSchedine(v_);
     mostra();
     ui_.allineamento[s_.impostazioni.AllineamentoStampa == 1 ? 1 : 0]->setChecked(true);
@@ -178,13 +195,14 @@ TaraturaSchedineWindow::TaraturaSchedineWindow(Sessione& s, QWidget* parent) : Q
     ui_.stampanti->addItems(nomi);
     if (s_.impostazioni.StampanteCorrente.empty() && !nomi.isEmpty())
         s_.impostazioni.StampanteCorrente = nomi.first().toStdString();
-    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(QString::fromStdString(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(
+        QString::fromStdString(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
     ripristinaPosizione(this, s_.impostazioni, 101);
     if (!letta_.avvisi.empty()) {
         QStringList righe;
         for (const std::string& a : letta_.avvisi) righe << QString::fromStdString(a);
-        Avviso(parent, StileAvviso::Ok, "Taratura Schedine:", righe.value(0), righe.value(1), righe.value(2),
-               "I valori mancanti sono quelli originali: \"OK\" riscrive i file.");
+        Avviso(parent, StileAvviso::Ok, "Taratura Schedine:", righe.value(0), righe.value(1),
+               righe.value(2), "I valori mancanti sono quelli originali: \"OK\" riscrive i file.");
     }
 }
 
@@ -234,32 +252,34 @@ void TaraturaSchedineWindow::posizione(int f) {
 
 void TaraturaSchedineWindow::spaziatura(int f) {
     switch (f) {
-    case 1:
-    case 2:
-        v_.DistanzaNumeriVerticale = std::max(0, v_.DistanzaNumeriVerticale + (f == 1 ? -passoDistanza_ : passoDistanza_));
-        ui_.labFinestre[kLabDistanzaVerticale]->setText(testo(v_.DistanzaNumeriVerticale));
-        disponiVerticale();
-        break;
-    case 3:
-    case 4:
-        v_.DistanzaNumeriOrizzontale = std::max(0, v_.DistanzaNumeriOrizzontale + (f == 3 ? -passoDistanza_ : passoDistanza_));
-        ui_.labFinestre[kLabDistanzaOrizzontale]->setText(testo(v_.DistanzaNumeriOrizzontale));
-        disponiOrizzontale();
-        break;
-    case 5:  // the mark: up / down the height, left / right the width
-    case 6:
-        v_.MarcatoreAltezza += f == 5 ? -1 : 1;
-        ui_.labFinestre[kLabMarcatoreAltezza]->setText(testo(v_.MarcatoreAltezza));
-        immagine_->update();
-        break;
-    case 7:
-    case 8:
-        v_.MarcatoreLarghezza += f == 7 ? -1 : 1;
-        ui_.labFinestre[kLabMarcatoreLarghezza]->setText(testo(v_.MarcatoreLarghezza));
-        immagine_->update();
-        break;
-    default:
-        break;
+        case 1:
+        case 2:
+            v_.DistanzaNumeriVerticale = std::max(
+                0, v_.DistanzaNumeriVerticale + (f == 1 ? -passoDistanza_ : passoDistanza_));
+            ui_.labFinestre[kLabDistanzaVerticale]->setText(testo(v_.DistanzaNumeriVerticale));
+            disponiVerticale();
+            break;
+        case 3:
+        case 4:
+            v_.DistanzaNumeriOrizzontale = std::max(
+                0, v_.DistanzaNumeriOrizzontale + (f == 3 ? -passoDistanza_ : passoDistanza_));
+            ui_.labFinestre[kLabDistanzaOrizzontale]->setText(testo(v_.DistanzaNumeriOrizzontale));
+            disponiOrizzontale();
+            break;
+        case 5:  // the mark: up / down the height, left / right the width
+        case 6:
+            v_.MarcatoreAltezza += f == 5 ? -1 : 1;
+            ui_.labFinestre[kLabMarcatoreAltezza]->setText(testo(v_.MarcatoreAltezza));
+            immagine_->update();
+            break;
+        case 7:
+        case 8:
+            v_.MarcatoreLarghezza += f == 7 ? -1 : 1;
+            ui_.labFinestre[kLabMarcatoreLarghezza]->setText(testo(v_.MarcatoreLarghezza));
+            immagine_->update();
+            break;
+        default:
+            break;
     }
 }
 
@@ -311,8 +331,8 @@ bool TaraturaSchedineWindow::anteprima(bool stampa) {
         return false;
     }
     doc->setFontSize(12);
-    print::stampaSegniSchedina(*doc, true, segni, t, s_.layoutStampa, s_.impostazioni.AllineamentoStampa == 1, 2,
-                               "Nome Schedina N° 8+");
+    print::stampaSegniSchedina(*doc, true, segni, t, s_.layoutStampa,
+                               s_.impostazioni.AllineamentoStampa == 1, 2, "Nome Schedina N° 8+");
     return concludiPaginaDiProva(this, doc, stampa, stampante, s_.impostazioni.StampanteCorrente,
                                  filePdf_);
 }
@@ -321,7 +341,8 @@ bool TaraturaSchedineWindow::conferma() {
     LayoutStampa l = s_.layoutStampa;
     const std::string errore = print::copiaPosizioniSegni(segni_, l);
     if (!errore.empty()) {
-        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore), "La taratura non e stata salvata.");
+        Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore),
+               "La taratura non e stata salvata.");
         return false;
     }
     s_.layoutStampa.CaselleStampaX = l.CaselleStampaX;
@@ -365,7 +386,8 @@ bool TaraturaSchedineWindow::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         auto* b = qobject_cast<QPushButton*>(o);
-        if (b && (k->modifiers() & Qt::KeypadModifier) && (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus)) {
+        if (b && (k->modifiers() & Qt::KeypadModifier) &&
+            (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus)) {
             b->click();
             return true;
         }

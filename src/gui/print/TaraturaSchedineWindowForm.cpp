@@ -82,11 +82,13 @@ void TaraturaSchedineWindowForm::setupUi(QWidget* window) {
     slider[kDiscrepanzaStampante] = cursore(-50, 50, fDisc, "Slider1_5");
     lDisc->addWidget(slider[kDiscrepanzaStampante], 0, 0);
     lDisc->addWidget(labFinestre[kLabDiscrepanza], 0, 1);
-    lDisc->addWidget(new QLabel("Per controllare la discrepanza, premere il tasto Anteprima:", fDisc), 1, 0, 1, 2);
+    lDisc->addWidget(
+        new QLabel("Per controllare la discrepanza, premere il tasto Anteprima:", fDisc), 1, 0, 1,
+        2);
 
     // The area offsets.
-    static const char* const kAree[] = {"Giocata 2", "Giocata 3", "Giocata 4", "Giocata 5", "SuperStar",
-                                        "Quante Estraz."};
+    static const char* const kAree[] = {"Giocata 2", "Giocata 3", "Giocata 4",
+                                        "Giocata 5", "SuperStar", "Quante Estraz."};
     auto* fVert = gruppo("Distanza Verticale:");
     auto* fOriz = gruppo("Distanza Orizzontale:");
     auto* lVert = new QGridLayout(fVert);

@@ -37,7 +37,7 @@ enum CursoreSchedina : int {
 };
 
 struct TaraturaSchedineWindowForm {
-    QHBoxLayout* principale = nullptr;  // the picture, then the controls
+    QHBoxLayout* principale = nullptr;     // the picture, then the controls
     std::array<QLabel*, 7> labFinestre{};  // by ValoreSchedina
     std::array<QSlider*, 6> slider{};      // by CursoreSchedina
     // `ComPosStampa`, `ComSpazAB` and `ComSpazABMarc` 1..4 at 0..3.

@@ -1,6 +1,5 @@
 #include "gui/print/TaraturaUniversaleWindow.h"
 
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,13 +27,12 @@
 
 namespace klb::gui {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 // ---------------------------------------------------------------- manager
 
 ApriTaraturaDialog::ApriTaraturaDialog(const DataRoot& root, QWidget* parent,
-                                                   Impostazioni* impostazioni)
+                                       Impostazioni* impostazioni)
     : QDialog(parent), root_(root), impostazioni_(impostazioni) {
     setObjectName("GestionePanello");
     setWindowTitle("Apri Tararura di stampa:");
@@ -62,7 +60,8 @@ ApriTaraturaDialog::ApriTaraturaDialog(const DataRoot& root, QWidget* parent,
     connect(bElimina, &QPushButton::clicked, this, &ApriTaraturaDialog::elimina);
     connect(bAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(griglia_, &QTableWidget::cellDoubleClicked, this, [this] { apri(); });
-    connect(griglia_, &QTableWidget::currentCellChanged, this, [this] { text1_->setText(nomeCorrente()); });
+    connect(griglia_, &QTableWidget::currentCellChanged, this,
+            [this] { text1_->setText(nomeCorrente()); });
     auto* l = new QVBoxLayout(this);
     l->addWidget(griglia_);
     l->addWidget(text1_);
@@ -119,7 +118,8 @@ void ApriTaraturaDialog::elimina() {
                "Eliminare la taratura..?   = " + n + ".txx") != Bottone::Si)
         return;
     if (!print::eliminaTaratura(root_, n.toStdString())) {
-        Avviso(this, StileAvviso::Ok, "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
+        Avviso(this, StileAvviso::Ok,
+               "Elimina taratura:", "Impossibile eliminare i file della taratura", n);
         return;
     }
     if (griglia_->rowCount() > 1) {
@@ -161,7 +161,8 @@ void ApriTaraturaDialog::keyPressEvent(QKeyEvent* e) {
 class PuntiniPannelli : public QWidget {
 public:
     static constexpr double kScala = 0.016;
-    PuntiniPannelli(const print::TaraturaStampa& t, const LayoutStampa& l, const bool& commento, QWidget* parent)
+    PuntiniPannelli(const print::TaraturaStampa& t, const LayoutStampa& l, const bool& commento,
+                    QWidget* parent)
         : QWidget(parent), t_(t), l_(l), commento_(commento) {
         setObjectName("Picture1");
         setFixedSize(static_cast<int>(20000 * kScala), static_cast<int>(28700 * kScala));
@@ -208,12 +209,14 @@ TaraturaUniversaleWindow::TaraturaUniversaleWindow(Sessione& s, QWidget* parent)
     nome_ = nome0_.empty() ? std::string("Prova") : nome0_;
 
     ui_.setupUi(this);
-    connect(ui_.tabella, &QTableWidget::cellClicked, this, &TaraturaUniversaleWindow::cliccaCasella);
+    connect(ui_.tabella, &QTableWidget::cellClicked, this,
+            &TaraturaUniversaleWindow::cliccaCasella);
     for (int i = 1; i <= 9; ++i)
-        connect(ui_.optPannelli[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-            t_.SchedinaFattore1 = i;
-            modifica();
-        });
+        connect(ui_.optPannelli[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] {
+                    t_.SchedinaFattore1 = i;
+                    modifica();
+                });
     for (int i = 1; i <= 6; ++i)
         connect(ui_.optRighe[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             t_.SchedinaFattore2 = i;
@@ -238,14 +241,15 @@ TaraturaUniversaleWindow::TaraturaUniversaleWindow(Sessione& s, QWidget* parent)
             connect(ui_.frecce[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)],
                     &QPushButton::clicked, this, [this, k, i] { freccia(k, i + 1); });
     for (int i = 0; i < 3; ++i) {
-        connect(ui_.slider[static_cast<std::size_t>(i)], &QSlider::valueChanged, this, [this, i](int v) {
-            if (caricando_) return;
-            if (i == kDidascaliaX) t_.DidascaliaX = v;
-            if (i == kDidascaliaY) t_.DidascaliaY = v;
-            if (i == kTonoSegni) t_.TonoSegni = static_cast<std::uint8_t>(v);
-            modifica();
-            puntini_->update();
-        });
+        connect(ui_.slider[static_cast<std::size_t>(i)], &QSlider::valueChanged, this,
+                [this, i](int v) {
+                    if (caricando_) return;
+                    if (i == kDidascaliaX) t_.DidascaliaX = v;
+                    if (i == kDidascaliaY) t_.DidascaliaY = v;
+                    if (i == kTonoSegni) t_.TonoSegni = static_cast<std::uint8_t>(v);
+                    modifica();
+                    puntini_->update();
+                });
     }
     connect(ui_.resetTaratura, &QPushButton::clicked, this, [this] {
         t_.TaraturaB = t_.TaraturaA = 500;
@@ -285,8 +289,10 @@ void TaraturaUniversaleWindow::leggi() {
     print::controllaTaraturaUniversale(t_);
     g_ = print::GrigliaPannello{};
     if (auto f = leggiFilePannelli(s_.dati, nome_)) print::grigliaDa(*f, g_);
-    if (t_.SchedinaFattore1 <= 9) ui_.optPannelli[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
-    if (t_.SchedinaFattore2 <= 6) ui_.optRighe[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
+    if (t_.SchedinaFattore1 <= 9)
+        ui_.optPannelli[static_cast<std::size_t>(t_.SchedinaFattore1)]->setChecked(true);
+    if (t_.SchedinaFattore2 <= 6)
+        ui_.optRighe[static_cast<std::size_t>(t_.SchedinaFattore2)]->setChecked(true);
     ui_.optVerOri[static_cast<std::size_t>(g_.orientamento)]->setChecked(true);
     ui_.optScrittaN[static_cast<std::size_t>(g_.direzione)]->setChecked(true);
     ui_.combNumeri->setCurrentIndex(g_.NumeriNellaScheda - 1);
@@ -295,7 +301,8 @@ void TaraturaUniversaleWindow::leggi() {
     modificata_ = false;
     caricando_ = false;
     if (!l.errori.empty())
-        Avviso(parentWidget() ? parentWidget() : this, StileAvviso::Ok, "Taratura Universale:", q(l.errori[0]),
+        Avviso(parentWidget() ? parentWidget() : this, StileAvviso::Ok,
+               "Taratura Universale:", q(l.errori[0]),
                l.errori.size() > 1 ? q(l.errori[1]) : QString(),
                "Si mostrano i valori originali: il salvataggio riscrive il file.");
 }
@@ -303,8 +310,15 @@ void TaraturaUniversaleWindow::leggi() {
 void TaraturaUniversaleWindow::mostraValori() {
     const bool c = caricando_;
     caricando_ = true;
-    const long v[9] = {0, t_.TaraturaA, t_.TaraturaB, t_.PassoCaselle, t_.PassoRighe, t_.AltezzaSegno,
-                       t_.LarghezzaSegno, t_.TaraturaValore1, t_.TaraturaValore2};
+    const long v[9] = {0,
+                       t_.TaraturaA,
+                       t_.TaraturaB,
+                       t_.PassoCaselle,
+                       t_.PassoRighe,
+                       t_.AltezzaSegno,
+                       t_.LarghezzaSegno,
+                       t_.TaraturaValore1,
+                       t_.TaraturaValore2};
     for (std::size_t i = kTaraturaA; i <= kTaraturaValore2; ++i)
         ui_.labFinestre[i]->setText(QString::number(v[i]));
     ui_.slider[kDidascaliaX]->setValue(t_.DidascaliaX);
@@ -382,11 +396,20 @@ void TaraturaUniversaleWindow::freccia(int gruppo, int i) {
     };
     const bool prima = i <= 2;  // up / down, else left / right
     switch (gruppo) {
-    case kGruppoPosizione: passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000); break;
-    case kGruppoDistanzaNumeri: passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0); break;
-    case kGruppoMarcatore: passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN); break;
-    case kGruppoDistanzaPannelli: passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1); break;
-    default: return;
+        case kGruppoPosizione:
+            passo(prima ? t_.TaraturaB : t_.TaraturaA, 10, -1000);
+            break;
+        case kGruppoDistanzaNumeri:
+            passo(prima ? t_.PassoRighe : t_.PassoCaselle, 1, 0);
+            break;
+        case kGruppoMarcatore:
+            passo(prima ? t_.AltezzaSegno : t_.LarghezzaSegno, 1, INT32_MIN);
+            break;
+        case kGruppoDistanzaPannelli:
+            passo(prima ? t_.TaraturaValore2 : t_.TaraturaValore1, 10, 1);
+            break;
+        default:
+            return;
     }
     modifica();
     mostraValori();
@@ -404,12 +427,15 @@ void TaraturaUniversaleWindow::cambiaVista() {
 bool TaraturaUniversaleWindow::scrivi() {
     print::ricostruisciPannelli(print::numeraCaselle(g_), lay_);
     QStringList errori;
-    if (!print::scriviOpzioniStampa(s_.dati, t_)) errori << "vrel\\variestampa.txt: non si puo scrivere.";
-    if (!print::scriviTaraturaEstera(s_.dati, nome_, t_)) errori << q("vrel\\" + nome_ + ".txx: non si puo scrivere.");
+    if (!print::scriviOpzioniStampa(s_.dati, t_))
+        errori << "vrel\\variestampa.txt: non si puo scrivere.";
+    if (!print::scriviTaraturaEstera(s_.dati, nome_, t_))
+        errori << q("vrel\\" + nome_ + ".txx: non si puo scrivere.");
     if (!scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_)))
         errori << q("vrel\\" + nome_ + ".txr: non si puo scrivere.");
     if (!errori.isEmpty()) {
-        Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1), errori.value(2));
+        Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1),
+               errori.value(2));
         return false;
     }
     modificata_ = false;
@@ -426,8 +452,8 @@ bool TaraturaUniversaleWindow::salvaConNome(const QString& n) {
         return false;
     }
     if (print::taraturaEsiste(s_.dati, nome) &&
-        Avviso(this, StileAvviso::SiNo, q("Nome Taratura = " + nome), q("File gia esistente     =  " + nome),
-               "Sostituire il file?") != Bottone::Si)
+        Avviso(this, StileAvviso::SiNo, q("Nome Taratura = " + nome),
+               q("File gia esistente     =  " + nome), "Sostituire il file?") != Bottone::Si)
         return false;
     const std::string prima = nome_;
     nome_ = nome;
@@ -441,7 +467,9 @@ bool TaraturaUniversaleWindow::salvaConNome(const QString& n) {
 
 void TaraturaUniversaleWindow::apriTaratura() {
     if (modificata_) {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        const RispostaAvviso r =
+            Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {},
+                   q("Salvare la Taratura?  " + nome_));
         if (r == Bottone::Annulla || r == Bottone::Nessuno) return;
         if (r == Bottone::Si && !scrivi()) return;
     }
@@ -471,7 +499,9 @@ bool TaraturaUniversaleWindow::anteprima(bool stampa) {
 
 void TaraturaUniversaleWindow::ok() {
     if (modificata_) {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {}, q("Salvare la Taratura?  " + nome_));
+        const RispostaAvviso r =
+            Avviso(this, StileAvviso::SiNoAnnulla, q("Nome Taratura = " + nome_), {},
+                   q("Salvare la Taratura?  " + nome_));
         if (r == Bottone::Annulla || r == Bottone::Nessuno) return;
         if (r == Bottone::Si && !scrivi()) return;
     }

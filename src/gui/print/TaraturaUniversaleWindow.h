@@ -28,7 +28,7 @@ namespace klb {
 struct Impostazioni;
 struct Sessione;
 class DataRoot;
-}
+}  // namespace klb
 
 namespace klb::gui {
 
@@ -37,7 +37,7 @@ class ApriTaraturaDialog : public QDialog {
 public:
     // `impostazioni`, when given, keeps the window's place.
     explicit ApriTaraturaDialog(const DataRoot& root, QWidget* parent = nullptr,
-                                      Impostazioni* impostazioni = nullptr);
+                                Impostazioni* impostazioni = nullptr);
     // The calibration opened; nullopt when the window closed without one.
     const std::optional<std::string>& scelta() const { return scelta_; }
     QTableWidget* griglia() const { return griglia_; }
@@ -86,7 +86,7 @@ public:
     void apriTaratura();                  // "  Apri Taratura  "
     bool anteprima(bool stampa);          // "  Anteprima  ", "  Prova Stampa  "
     void cambiaVista();
-    void freccia(int gruppo, int i);      // the calibration view's arrows
+    void freccia(int gruppo, int i);  // the calibration view's arrows
     void ok();
     void reject() override;
     void done(int r) override;  // keeps the window's place

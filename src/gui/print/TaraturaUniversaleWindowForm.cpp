@@ -105,11 +105,11 @@ void TaraturaUniversaleWindowForm::setupUi(QWidget* window) {
         const char* b;
         ValoreTaratura la, lb;
     };
-    const Gruppo gruppi[] = {{"Posizione stampa:", "Vertical.", "Orizon.", kTaraturaB, kTaraturaA},
-                             {"Distanza tra numeri:", "Vertical.", "Orizon", kPassoRighe, kPassoCaselle},
-                             {"Marcatore:", "Altezza", "Larghezza", kAltezzaSegno, kLarghezzaSegno},
-                             {"Distanza tra Pannelli:", "Vertical.", "Orizon", kTaraturaValore2,
-                              kTaraturaValore1}};
+    const Gruppo gruppi[] = {
+        {"Posizione stampa:", "Vertical.", "Orizon.", kTaraturaB, kTaraturaA},
+        {"Distanza tra numeri:", "Vertical.", "Orizon", kPassoRighe, kPassoCaselle},
+        {"Marcatore:", "Altezza", "Larghezza", kAltezzaSegno, kLarghezzaSegno},
+        {"Distanza tra Pannelli:", "Vertical.", "Orizon", kTaraturaValore2, kTaraturaValore1}};
     for (int k = 0; k < 4; ++k) {
         auto* f = new QGroupBox(gruppi[k].titolo, taratura);
         auto* g = new QGridLayout(f);
@@ -117,8 +117,9 @@ void TaraturaUniversaleWindowForm::setupUi(QWidget* window) {
         g->addWidget(labFinestre[static_cast<std::size_t>(gruppi[k].la)], 0, 1);
         g->addWidget(new QLabel(gruppi[k].b, f), 1, 0);
         g->addWidget(labFinestre[static_cast<std::size_t>(gruppi[k].lb)], 1, 1);
-        g->addWidget(croceFrecce(f, QString("Freccia_%1").arg(k), frecce[static_cast<std::size_t>(k)]),
-                     0, 2, 2, 1);
+        g->addWidget(
+            croceFrecce(f, QString("Freccia_%1").arg(k), frecce[static_cast<std::size_t>(k)]), 0, 2,
+            2, 1);
         comandi->addWidget(f, k / 2, k % 2);
     }
     auto* fComm = new QGroupBox("Posiz. commento:", taratura);

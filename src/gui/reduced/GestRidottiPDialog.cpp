@@ -25,7 +25,8 @@ GestRidottiPDialog::GestRidottiPDialog(Sessione& s, QWidget* parent)
     for (int r = 1; r <= righe; ++r) {
         const VoceRidotto& v = voci_[static_cast<std::size_t>(r - 1)];
         const long long valori[4] = {v.numeriInGioco, v.garanzia, v.numeriCapogiochi, v.colonne};
-        for (int c = 0; c < 4; ++c) grid->setText(r, c, QString::fromStdString(testoNumeroRidotto(valori[c])));
+        for (int c = 0; c < 4; ++c)
+            grid->setText(r, c, QString::fromStdString(testoNumeroRidotto(valori[c])));
         grid->setText(r, 4, QString::fromStdString(v.nome));
         for (int c = 0; c < 5; ++c) grid->setCellBackground(r, c, r % 2 ? kPesca : kRosa);
     }

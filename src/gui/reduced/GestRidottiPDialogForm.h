@@ -11,11 +11,11 @@ namespace klb::gui {
 class GridWidget;
 
 struct GestRidottiPDialogForm {
-    QLineEdit* text1 = nullptr;           // the highlighted name
-    GridWidget* msfGestioneS = nullptr;   // headings, then one row per system
+    QLineEdit* text1 = nullptr;          // the highlighted name
+    GridWidget* msfGestioneS = nullptr;  // headings, then one row per system
     QPushButton* commApri = nullptr;
-    QPushButton* comChiudi = nullptr;     // "Annulla"
-    int larghezza = 0;                    // pixels the grid's columns take
+    QPushButton* comChiudi = nullptr;  // "Annulla"
+    int larghezza = 0;                 // pixels the grid's columns take
 
     // `righe` the systems listed.
     void setupUi(QWidget* window, int righe);

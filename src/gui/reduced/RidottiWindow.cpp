@@ -44,10 +44,13 @@ RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_
     connect(ui_.tastiColViveo[Salva], &QPushButton::clicked, this, [this] {
         if (!colonne_.empty()) salva();  // nothing to write without a column
     });
-    connect(ui_.tastiColViveo[SalvaConNome], &QPushButton::clicked, this, &RidottiWindow::salvaConNome);
+    connect(ui_.tastiColViveo[SalvaConNome], &QPushButton::clicked, this,
+            &RidottiWindow::salvaConNome);
     connect(ui_.tastiColViveo[Elimina], &QPushButton::clicked, this, &RidottiWindow::elimina);
-    connect(ui_.tastiColViveo[Modifica], &QPushButton::clicked, this, [this] { iniziaColonna(true); });
-    connect(ui_.tastiColViveo[Inserisci], &QPushButton::clicked, this, [this] { iniziaColonna(false); });
+    connect(ui_.tastiColViveo[Modifica], &QPushButton::clicked, this,
+            [this] { iniziaColonna(true); });
+    connect(ui_.tastiColViveo[Inserisci], &QPushButton::clicked, this,
+            [this] { iniziaColonna(false); });
     connect(ui_.tastiColViveo[Chiudi], &QPushButton::clicked, this, [this] {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->close();
@@ -55,7 +58,8 @@ RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_
             close();
     });
     connect(ui_.tastiColViveo[Conferma], &QPushButton::clicked, this, &RidottiWindow::conferma);
-    connect(ui_.tastiColViveo[Annulla], &QPushButton::clicked, this, &RidottiWindow::chiudiInserimento);
+    connect(ui_.tastiColViveo[Annulla], &QPushButton::clicked, this,
+            &RidottiWindow::chiudiInserimento);
     connect(ui_.msfcv, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         if (b == Qt::LeftButton && ui_.framCV0->isEnabled()) segna(r, c, 0);
     });
@@ -64,7 +68,9 @@ RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_
     mostra();
 }
 
-int RidottiWindow::scelti() const { return static_cast<int>(std::count(scelto_.begin() + 1, scelto_.end(), true)); }
+int RidottiWindow::scelti() const {
+    return static_cast<int>(std::count(scelto_.begin() + 1, scelto_.end(), true));
+}
 
 void RidottiWindow::impostaGaranzia(int g) {
     garanzia_ = g;
@@ -80,8 +86,9 @@ void RidottiWindow::mostra() {
     ui_.msFlexGrid1->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int r = 1; r <= std::max(1, n); ++r) {
         ui_.msFlexGrid1->setText(r, 0, r <= n ? q(testoNumeroRidotto(r)) : QString());
-        ui_.msFlexGrid1->setText(r, 1, r <= n ? q(testoColonnaRidotto(colonne_[static_cast<std::size_t>(r - 1)]))
-                                    : QString());
+        ui_.msFlexGrid1->setText(
+            r, 1,
+            r <= n ? q(testoColonnaRidotto(colonne_[static_cast<std::size_t>(r - 1)])) : QString());
     }
     ui_.msFlexGrid1->setCurrentCell(corrente, 1);
     const auto [inGioco, capigioco] = contaNumeriRidotto(colonne_);
@@ -92,8 +99,9 @@ void RidottiWindow::mostra() {
 
 void RidottiWindow::mostraScelti() {
     for (int n = 1; n <= 90; ++n)
-        ui_.msfcv->setCellBackground((n - 1) / 10, (n - 1) % 10,
-                                  scelto_[static_cast<std::size_t>(n)] && modalita_ ? kScelto : QColor());
+        ui_.msfcv->setCellBackground(
+            (n - 1) / 10, (n - 1) % 10,
+            scelto_[static_cast<std::size_t>(n)] && modalita_ ? kScelto : QColor());
 }
 
 void RidottiWindow::segna(int row, int col, int modo) {
@@ -124,7 +132,8 @@ void RidottiWindow::iniziaColonna(bool modifica) {
     if (modalita_ == 1 && riga >= 1 && riga <= static_cast<int>(colonne_.size()))
         for (std::uint8_t n : colonne_[static_cast<std::size_t>(riga - 1)]) scelto_[n] = true;
     ui_.framCV5->setEnabled(false);
-    for (int i = Apri; i <= Inserisci; ++i) ui_.tastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (int i = Apri; i <= Inserisci; ++i)
+        ui_.tastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
     ui_.msFlexGrid1->setEnabled(false);
     ui_.tastiColViveo[Conferma]->setText(modalita_ == 1 ? "Modifica colonna" : "Inserisci colonna");
     ui_.tastiColViveo[Conferma]->setEnabled(true);
@@ -137,8 +146,8 @@ void RidottiWindow::iniziaColonna(bool modifica) {
 void RidottiWindow::conferma() {
     const int k = scelti();
     if (k != 6) {
-        Avviso(this, StileAvviso::Ok, "Avviso:", {}, {}, "Ai evidenziato = " + q(testoNumeroRidotto(k)),
-               "caselle, ne devi evidenziare = 6");
+        Avviso(this, StileAvviso::Ok, "Avviso:", {}, {},
+               "Ai evidenziato = " + q(testoNumeroRidotto(k)), "caselle, ne devi evidenziare = 6");
         ui_.msfcv->setFocus();
         return;
     }
@@ -164,7 +173,8 @@ void RidottiWindow::chiudiInserimento() {
     modalita_ = 0;
     mostraScelti();  // the colours go; the flags are cleared by the next start
     ui_.msFlexGrid1->setEnabled(true);
-    for (int i = Apri; i <= Inserisci; ++i) ui_.tastiColViveo[static_cast<std::size_t>(i)]->setEnabled(true);
+    for (int i = Apri; i <= Inserisci; ++i)
+        ui_.tastiColViveo[static_cast<std::size_t>(i)]->setEnabled(true);
     ui_.tastiColViveo[Conferma]->setText(QString());
     ui_.tastiColViveo[Conferma]->setEnabled(false);
     ui_.tastiColViveo[Annulla]->setEnabled(false);
@@ -180,11 +190,13 @@ void RidottiWindow::elimina() {
     mostra();
 }
 
-void RidottiWindow::sostituisci(std::vector<Colonna> colonne, int garanzia, const std::string& nome) {
+void RidottiWindow::sostituisci(std::vector<Colonna> colonne, int garanzia,
+                                const std::string& nome) {
     colonne_ = std::move(colonne);
     nome_ = nome;
     garanzia_ = std::clamp(garanzia, 2, 5);
-    ui_.optGar[static_cast<std::size_t>(garanzia_ - 2)]->setChecked(true);  // not a change of the user
+    ui_.optGar[static_cast<std::size_t>(garanzia_ - 2)]->setChecked(
+        true);  // not a change of the user
     ui_.msFlexGrid1->setCurrentCell(1, 1);
     mostra();
 }
@@ -192,8 +204,8 @@ void RidottiWindow::sostituisci(std::vector<Colonna> colonne, int garanzia, cons
 bool RidottiWindow::chiediSalva() {
     if (!modificato_) return true;
     const QString nome = q(nome_);
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {}, {}, "Salvare le modifiche",
-                         "al sistema = " + nome);
+    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + nome, {},
+                                    {}, "Salvare le modifiche", "al sistema = " + nome);
     if (r == Bottone::Si) return salva();  // a failed save keeps the work on screen
     return r == Bottone::No;
 }
@@ -215,12 +227,14 @@ bool RidottiWindow::salva() {
     f.garanzia = garanzia_;
     std::string errore;
     if (static_cast<long long>(colonne_.size()) > kMaxColonneRidotto) {
-        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))),
-               {}, "Il sistema non e stato salvato.", {}, "Troppe colonne max 10.000 colonne");
+        Avviso(this, StileAvviso::Ok,
+               "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))), {},
+               "Il sistema non e stato salvato.", {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (!salvaRidotto(s_.dati, nome_, f, &errore)) {
-        Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore), "Il sistema non e stato salvato.");
+        Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore),
+               "Il sistema non e stato salvato.");
         return false;
     }
     modificato_ = false;
@@ -260,12 +274,14 @@ bool RidottiWindow::carica(const std::string& nomeOrigine) {
     const LetturaRidotto l =
         sistema ? importaSistemaInRidotto(s_.dati, nome) : caricaRidotto(s_.dati, nome);
     if (l.difetto == DifettoRidotto::TroppeColonne) {
-        Avviso(this, StileAvviso::Ok, "Colonne N°= " + q(testoNumeroRidotto(l.testa ? l.testa->colonne : 0)), {},
+        Avviso(this, StileAvviso::Ok,
+               "Colonne N°= " + q(testoNumeroRidotto(l.testa ? l.testa->colonne : 0)), {},
                q(l.motivo), {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (l.difetto != DifettoRidotto::Nessuno) {
-        Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, "Il file non si puo aprire:", q(l.motivo));
+        Avviso(this, StileAvviso::Ok, "File danneggiato:", {},
+               "Il file non si puo aprire:", q(l.motivo));
         return false;
     }
     sostituisci(l.ridotto.colonne, l.ridotto.garanzia, nome);

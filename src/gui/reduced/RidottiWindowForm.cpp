@@ -13,8 +13,9 @@
 namespace klb::gui {
 
 void RidottiWindowForm::setupUi(QWidget* window) {
-    const char* testi[10] = {"Apri", "Nuovo", "Salva", "Salva col nome", "Elimina",
-                             "Modifica", "Inserisci", "Chiudi", "", "Annulla inserimento"};
+    const char* testi[10] = {
+        "Apri",      "Nuovo",  "Salva", "Salva col nome",     "Elimina", "Modifica",
+        "Inserisci", "Chiudi", "",      "Annulla inserimento"};
     const char* suggerimenti[10] = {" Apri  ",
                                     " Nuovo  ",
                                     " Salva ",

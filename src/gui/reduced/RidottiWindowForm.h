@@ -16,12 +16,23 @@ class GridWidget;
 
 struct RidottiWindowForm {
     // `tastiColViveo``(0..9).
-    enum Tasto { Apri, Nuovo, Salva, SalvaConNome, Elimina, Modifica, Inserisci, Chiudi, Conferma, Annulla };
+    enum Tasto {
+        Apri,
+        Nuovo,
+        Salva,
+        SalvaConNome,
+        Elimina,
+        Modifica,
+        Inserisci,
+        Chiudi,
+        Conferma,
+        Annulla
+    };
     std::array<QPushButton*, 10> tastiColViveo{};
-    GridWidget* msFlexGrid1 = nullptr;  // the columns
-    GridWidget* msfcv = nullptr;        // the 1-90 board
-    QGroupBox* framCV0 = nullptr;       // "Inserimento e modifica colonna"
-    QGroupBox* framCV5 = nullptr;       // "Inserisci garanzia di vincita"
+    GridWidget* msFlexGrid1 = nullptr;      // the columns
+    GridWidget* msfcv = nullptr;            // the 1-90 board
+    QGroupBox* framCV0 = nullptr;           // "Inserimento e modifica colonna"
+    QGroupBox* framCV5 = nullptr;           // "Inserisci garanzia di vincita"
     std::array<QRadioButton*, 4> optGar{};  // guarantee g at g - 2
     QLineEdit* numeriInGioco = nullptr;
     QLineEdit* numeriCapogiochi = nullptr;

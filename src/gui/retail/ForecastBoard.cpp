@@ -81,8 +81,8 @@ void ForecastBoard::colora(int n) {
     setCellForeground(rigaDi(n), colonnaDi(n), bg.lightness() < 100 ? Qt::white : Qt::black);
 }
 
-CorniceCasuale::CorniceCasuale(ForecastBoard* board, const QString& suggerimento,
-                               bool scorciatoie, QWidget* parent)
+CorniceCasuale::CorniceCasuale(ForecastBoard* board, const QString& suggerimento, bool scorciatoie,
+                               QWidget* parent)
     : QGroupBox("Pronostico Casuale:", parent), board_(board) {
     numComp_ = new QLineEdit(this);
     numComp_->setObjectName("texNumComp");
@@ -113,16 +113,15 @@ CorniceCasuale::CorniceCasuale(ForecastBoard* board, const QString& suggerimento
 void CorniceCasuale::esegui(int i, std::uint64_t seme) {
     auto st = board_->stati();
     if (seme == 0) seme = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-    const bool ok =
-        i == 0 ? retail::pronosticoCasuale(st, retail::quantitaDaTesto(numComp_->text().toStdString()),
-                                           seme)
-        : i == 1 ? retail::aggiungiCasuale(st, seme)
-                 : retail::togliCasuale(st, seme);
+    const bool ok = i == 0 ? retail::pronosticoCasuale(
+                                 st, retail::quantitaDaTesto(numComp_->text().toStdString()), seme)
+                    : i == 1 ? retail::aggiungiCasuale(st, seme)
+                             : retail::togliCasuale(st, seme);
     if (ok) board_->impostaStati(st);
 }
 
-CorniceStatistica::CorniceStatistica(ForecastBoard* board, const QString& titolo,
-                                     bool scorciatoie, QWidget* parent)
+CorniceStatistica::CorniceStatistica(ForecastBoard* board, const QString& titolo, bool scorciatoie,
+                                     QWidget* parent)
     : QGroupBox(titolo, parent), board_(board) {
     const char* tip[] = {"  Numeri Pi\xC3\xB9 Frequenti  ", "  Numeri Media Frequenza  ",
                          "  Numeri Meno Frequenti  "};

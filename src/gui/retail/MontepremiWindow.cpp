@@ -34,7 +34,8 @@ std::string versione() {
 MontepremiWindow::MontepremiWindow(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
     setObjectName("Montepremi");
     setWindowTitle("Prospetto Montepremio:");
-    predefiniti_ = print::testiProspettoPredefiniti(QDate::currentDate().toString("dd-MM-yyyy").toStdString());
+    predefiniti_ =
+        print::testiProspettoPredefiniti(QDate::currentDate().toString("dd-MM-yyyy").toStdString());
     print::TestiProspetto t = predefiniti_;
     print::leggiMontepremi(s_.dati, t);
     for (int i = 0; i < print::kCampiProspetto; ++i) {
@@ -57,7 +58,8 @@ MontepremiWindow::MontepremiWindow(Sessione& s, QWidget* parent) : QDialog(paren
     campi_[print::kData]->setFixedWidth(190);
     riga->addWidget(campi_[print::kData]);
     riga->addStretch();
-    auto* anteprimaBtn = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "", this);
+    auto* anteprimaBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "", this);
     anteprimaBtn->setObjectName("PulsanteGiu0");
     anteprimaBtn->setToolTip(" Anteprima di stampa ");
     auto* annulla = new QPushButton("Annulla", this);
@@ -128,7 +130,8 @@ void MontepremiWindow::anteprima() {
 void MontepremiWindow::ok() {
     std::string errore;
     if (!print::scriviMontepremi(s_.dati, testi(), &errore)) {
-        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare i testi del prospetto.", q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare i testi del prospetto.",
+               q(errore));
         return;
     }
     accept();

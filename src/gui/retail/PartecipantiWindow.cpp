@@ -71,15 +71,18 @@ void PartecipantiWindow::costruisci() {
     ui_.editor->installEventFilter(this);
     ui_.gridClienti->installEventFilter(this);
     ui_.gridScheda->installEventFilter(this);
-    for (QScrollBar* b : {ui_.gridClienti->horizontalScrollBar(), ui_.gridClienti->verticalScrollBar()})
+    for (QScrollBar* b :
+         {ui_.gridClienti->horizontalScrollBar(), ui_.gridClienti->verticalScrollBar()})
         connect(b, &QScrollBar::valueChanged, this, [this] { ui_.editor->hide(); });
 
     connect(ui_.inserisci, &QPushButton::clicked, this, &PartecipantiWindow::inserisciRiga);
-    connect(ui_.eliminaClienti, &QPushButton::clicked, this, &PartecipantiWindow::eliminaRigaClienti);
+    connect(ui_.eliminaClienti, &QPushButton::clicked, this,
+            &PartecipantiWindow::eliminaRigaClienti);
     connect(ui_.salvaDb, &QPushButton::clicked, this, &PartecipantiWindow::salvaClienti);
     connect(ui_.stampaClienti, &QPushButton::clicked, this, &PartecipantiWindow::stampaClienti);
     connect(ui_.help, &QPushButton::clicked, this, [this] { chiediHelp(this); });
-    connect(ui_.inserisciScheda, &QPushButton::clicked, this, &PartecipantiWindow::inserisciInScheda);
+    connect(ui_.inserisciScheda, &QPushButton::clicked, this,
+            &PartecipantiWindow::inserisciInScheda);
     connect(ui_.chiudi, &QPushButton::clicked, this, &PartecipantiWindow::reject);
     connect(ui_.eliminaScheda, &QPushButton::clicked, this, &PartecipantiWindow::eliminaRigaScheda);
     connect(ui_.salvaScheda, &QPushButton::clicked, this, &PartecipantiWindow::salvaSchedaCorrente);
@@ -120,7 +123,8 @@ void PartecipantiWindow::mostraElenco(GridWidget* g, const ElencoPartecipanti& e
 
 void PartecipantiWindow::coloraCorrente(GridWidget* g, int riga, int colonna, int primaRiga,
                                         int primaColonna) {
-    if (primaRiga >= 1 && primaColonna >= 1) g->setCellBackground(primaRiga, primaColonna, QColor());
+    if (primaRiga >= 1 && primaColonna >= 1)
+        g->setCellBackground(primaRiga, primaColonna, QColor());
     if (riga >= 1 && colonna >= 1) g->setCellBackground(riga, colonna, kCorrente);
 }
 
@@ -154,7 +158,8 @@ bool PartecipantiWindow::eventFilter(QObject* o, QEvent* e) {
         // A character opens the editor on the cell and is typed in after its
         // text: "Rossi" typed on an empty cell reads "Rossi".
         const QString t = k->text();
-        if (!t.isEmpty() && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!t.isEmpty() && t[0].isPrint() &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             apriModificaCella();
             if (ui_.editor->isVisible()) ui_.editor->insert(t);
             return true;
@@ -207,7 +212,8 @@ void PartecipantiWindow::eliminaRiga(GridWidget* g, ElencoPartecipanti& e) {
     const long long n = numero.toLongLong(&ok);
     // The number as a number: a leading blank for its sign.
     const QString testo = ok ? QString::fromStdString(" " + std::to_string(n)) : numero;
-    if (Avviso(this, StileAvviso::SiNoPericolo, "Eliminazione:", {}, {}, QString::fromUtf8("Eliminare la Riga N\xC2\xB0 = ") + testo) != Bottone::Si)
+    if (Avviso(this, StileAvviso::SiNoPericolo, "Eliminazione:", {}, {},
+               QString::fromUtf8("Eliminare la Riga N\xC2\xB0 = ") + testo) != Bottone::Si)
         return;
     ui_.editor->hide();
     e.eliminaRiga(r - 1);
@@ -228,7 +234,8 @@ void PartecipantiWindow::ordina(GridWidget* g, ElencoPartecipanti& e, int colonn
     mostraElenco(g, e);
 }
 
-void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo, const std::string& errore) {
+void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo,
+                                                  const std::string& errore) {
     Avviso(this, StileAvviso::Ok, titolo, {}, "Salvataggio non riuscito:", q(errore),
            "Il file precedente resta com'era.");
 }
@@ -268,7 +275,8 @@ void PartecipantiWindow::inserisciInScheda() {
     const int r = ui_.gridClienti->currentRow();
     if (r < 1 || r > clientiDati_.conteggio()) return;
     const int i = schedaDati_.inserisciCliente(clientiDati_.riga(r - 1), [this] {
-        return Avviso(this, StileAvviso::SiNoPredefinitoNo, QString::fromUtf8("Partecipante fi\xC3\xA0 inserito:"), {},
+        return Avviso(this, StileAvviso::SiNoPredefinitoNo,
+                      QString::fromUtf8("Partecipante fi\xC3\xA0 inserito:"), {},
                       "E stato gia inserito questo partecipante,",
                       "Si desidera inserirlo un'altra volta.") != Bottone::No;
     });
@@ -312,8 +320,9 @@ std::string PartecipantiWindow::caricaScheda(int indice) {
 
 void PartecipantiWindow::cambiaScheda(int indice) {
     if (schedaDati_.modificato()) {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Scheda Modificata:", {}, "La scheda col nome = " + q(nomeScheda_),
-                             "E stata modificata.", "Salvare le modifiche apportate.");
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Scheda Modificata:", {},
+                                        "La scheda col nome = " + q(nomeScheda_),
+                                        "E stata modificata.", "Salvare le modifiche apportate.");
         // A sheet that could not be saved stays shown, changes and all.
         if (r == Bottone::Si && !salvaSchedaCorrente()) {
             const QSignalBlocker blocco(ui_.dataSchede);
@@ -329,14 +338,16 @@ void PartecipantiWindow::cambiaScheda(int indice) {
 
 bool PartecipantiWindow::chiediChiusura() {
     if (clientiDati_.modificato()) {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Database Modificatato:", {}, "Il database e stata modificata.",
-                             "Salvare le modifiche apportate.");
+        const RispostaAvviso r =
+            Avviso(this, StileAvviso::SiNoAnnulla, "Database Modificatato:", {},
+                   "Il database e stata modificata.", "Salvare le modifiche apportate.");
         if (r == Bottone::Annulla) return false;
         if (r == Bottone::Si && !salvaClienti()) return false;
     }
     if (schedaDati_.modificato()) {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Scheda Modificata:", {}, "La scheda col nome = " + q(nomeScheda_),
-                             "E stata modificata.", "Salvare le modifiche apportate.");
+        const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Scheda Modificata:", {},
+                                        "La scheda col nome = " + q(nomeScheda_),
+                                        "E stata modificata.", "Salvare le modifiche apportate.");
         if (r == Bottone::Annulla) return false;
         if (r == Bottone::Si && !salvaSchedaCorrente()) return false;
     }
@@ -353,13 +364,17 @@ void PartecipantiWindow::stampaScheda() { stampa(true); }
 
 void PartecipantiWindow::stampa(bool scheda) {
     const QString nome = q(s_.impostazioni.StampanteTabulato);
-    const QString dispositivo =
-        nome.isEmpty() || !stampantiDisponibili().contains(nome) ? QString::fromLatin1(kStampantePdf) : nome;
-    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + dispositivo, {}, "Accettarsi che la carta sia inserita",
+    const QString dispositivo = nome.isEmpty() || !stampantiDisponibili().contains(nome)
+                                    ? QString::fromLatin1(kStampantePdf)
+                                    : nome;
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + dispositivo, {},
+               "Accettarsi che la carta sia inserita",
                QString::fromUtf8("\xC3\xA8 che la stampante sia accesa."),
-               QString::fromUtf8("Premere 'S\xC3\xAC' Per Procedere con la Stampa.")) != Bottone::Si)
+               QString::fromUtf8("Premere 'S\xC3\xAC' Per Procedere con la Stampa.")) !=
+        Bottone::Si)
         return;
-    const std::string titolo = scheda ? titoloStampaScheda(u(ui_.dataSchede->currentText())) : titoloStampaClienti();
+    const std::string titolo =
+        scheda ? titoloStampaScheda(u(ui_.dataSchede->currentText())) : titoloStampaClienti();
     const std::string data = u(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     const ElencoPartecipanti& e = scheda ? schedaDati_ : clientiDati_;
     preview::EasyPrint ep(infoStampantePerNome(nome));

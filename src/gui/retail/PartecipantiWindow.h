@@ -78,9 +78,9 @@ private:
     ElencoPartecipanti clientiDati_;
     ElencoPartecipanti schedaDati_;
     ElencoSchede elencoSchede_;
-    bool clientiSalvabili_ = true;   // false when vrel\Clienti.txt could not be read
-    bool schedaSalvabile_ = true;    // the same for the sheet shown
-    std::string nomeScheda_;         // `nomeScheda``
+    bool clientiSalvabili_ = true;          // false when vrel\Clienti.txt could not be read
+    bool schedaSalvabile_ = true;           // the same for the sheet shown
+    std::string nomeScheda_;                // `nomeScheda``
     std::filesystem::path percorsoScheda_;  // `percorsoScheda``, empty until a sheet is loaded
     QString percorsoTesto_;
     int schedaMostrata_ = -1;

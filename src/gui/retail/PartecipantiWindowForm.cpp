@@ -29,7 +29,8 @@ QPushButton* bottone(const QString& testo, const char* nome, QWidget* parent) {
 
 QPushButton* bottoneStampa(const char* nome, QWidget* parent) {
     auto* b = bottone(QString(), nome, parent);
-    b->setIcon(QIcon::fromTheme("document-print", parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    b->setIcon(QIcon::fromTheme("document-print",
+                                parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
     b->setToolTip(" Stampa ");
     return b;
 }
@@ -49,7 +50,8 @@ void impostaGriglia(GridWidget* g) {
     for (int c = 0; c < 5; ++c) {
         g->setColumnWidthTwips(c, kLarghezze[c]);
         // A heading is never cut, whatever the screen's font.
-        const QString t = QString::fromStdString(kIntestazioniPartecipanti[static_cast<std::size_t>(c)]);
+        const QString t =
+            QString::fromStdString(kIntestazioniPartecipanti[static_cast<std::size_t>(c)]);
         g->setColumnWidth(c, std::max(g->columnWidth(c), fm.horizontalAdvance(t) + 12));
         if (c >= 1) g->setColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         g->setText(0, c, t);
@@ -97,7 +99,8 @@ void PartecipantiWindowForm::setupUi(QWidget* window) {
     inserisciScheda = bottone(">  Inserisci  ^", "ComInserisci", window);
     centro->addWidget(inserisciScheda);
     chiudi = bottone(QString(), "ComPulsanti_4", window);
-    chiudi->setIcon(QIcon::fromTheme("application-exit", window->style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    chiudi->setIcon(QIcon::fromTheme("application-exit",
+                                     window->style()->standardIcon(QStyle::SP_DialogCloseButton)));
     chiudi->setToolTip(" Esci ");
     chiudi->setIconSize({32, 32});
     centro->addWidget(chiudi);

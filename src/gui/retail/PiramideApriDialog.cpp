@@ -68,7 +68,8 @@ PiramideApriDialog::PiramideApriDialog(Sessione& s, QWidget* parent) : QDialog(p
     }
     destra->addWidget(riquadro_);
     auto* bottoni = new QHBoxLayout;
-    auto* apriBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
+    auto* apriBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
     apriBtn->setObjectName("CommApri");
     apriBtn->setDefault(true);
     auto* elimina = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), "", this);
@@ -101,7 +102,8 @@ void PiramideApriDialog::elencaSchemi() {
         a->setBackground(colore(i % 2 == 0 ? 0xC0C0FF : 0xC0DFFF));
         auto* b = new QTableWidgetItem(q(v.nome));
         b->setTextAlignment(Qt::AlignCenter);
-        auto* c = new QTableWidgetItem(QString("Numeri: %1   Fisse %2").arg(v.conti[0]).arg(v.conti[1]));
+        auto* c =
+            new QTableWidgetItem(QString("Numeri: %1   Fisse %2").arg(v.conti[0]).arg(v.conti[1]));
         elenco_->setItem(i, 0, a);
         elenco_->setItem(i, 1, b);
         elenco_->setItem(i, 2, c);
@@ -135,8 +137,9 @@ void PiramideApriDialog::mostraAnteprima() {
         c->setText(q(s.testi[static_cast<std::size_t>(k)]));
         const int stato = s.CelleForma[static_cast<std::size_t>(k)];
         QPalette p = c->palette();
-        p.setColor(QPalette::WindowText,
-                   colore(stato == 0 ? 0xFFFFFF : stato == 2 ? retail::kColoreFisso : s.ColoreNumeri));
+        p.setColor(QPalette::WindowText, colore(stato == 0   ? 0xFFFFFF
+                                                : stato == 2 ? retail::kColoreFisso
+                                                             : s.ColoreNumeri));
         c->setPalette(p);
     }
 }
@@ -150,16 +153,19 @@ void PiramideApriDialog::elimina() {
     const std::string nome = nomeCorrente();
     const int r = elenco_->currentRow();
     if (nome.empty()) return;
-    if (Avviso(this, StileAvviso::SiNo, "Eliminare il sistema  = " + q(nome), {}, "Eliminare questo sistema = " + q(nome)) != Bottone::Si)
+    if (Avviso(this, StileAvviso::SiNo, "Eliminare il sistema  = " + q(nome), {},
+               "Eliminare questo sistema = " + q(nome)) != Bottone::Si)
         return;
     if (const std::string e = retail::eliminaSchema(s_.dati, nome); !e.empty()) {
-        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile eliminare lo schema " + q(nome) + ".", q(e));
+        Avviso(this, StileAvviso::Ok, "Errore:", {},
+               "Impossibile eliminare lo schema " + q(nome) + ".", q(e));
         return;
     }
     Sounds::suonoCestino(s_.dati);
     schemi_.erase(schemi_.begin() + r);
     elenco_->removeRow(r);
-    if (!schemi_.empty()) elenco_->setCurrentCell(std::min(r, static_cast<int>(schemi_.size()) - 1), 1);
+    if (!schemi_.empty())
+        elenco_->setCurrentCell(std::min(r, static_cast<int>(schemi_.size()) - 1), 1);
     mostraAnteprima();
     if (schemi_.empty()) text1_->clear();
 }

@@ -52,9 +52,9 @@ namespace {
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104, shared with the open dialog
 using F = PiramideWindowForm;
 
-
-const QStringList kCollegamenti = {"DistribuzioneSegni", "ConfrontoSistema", "GraficoVincite", "DistribuzioneVincite",
-                                   "Spoglio", "StampaSchedine", "StampaTabulato", "StampaCedolina"};
+const QStringList kCollegamenti = {"DistribuzioneSegni",   "ConfrontoSistema", "GraficoVincite",
+                                   "DistribuzioneVincite", "Spoglio",          "StampaSchedine",
+                                   "StampaTabulato",       "StampaCedolina"};
 
 }  // namespace
 
@@ -91,7 +91,8 @@ PiramideWindow::~PiramideWindow() = default;
 
 int PiramideWindow::px(double mm) const { return F::px(this, mm); }
 
-void PiramideWindow::piazza(QWidget* w, double x, double y, double larghezza, double altezza) const {
+void PiramideWindow::piazza(QWidget* w, double x, double y, double larghezza,
+                            double altezza) const {
     F::piazza(this, w, x, y, larghezza, altezza);
 }
 
@@ -108,7 +109,8 @@ void PiramideWindow::collegaSuperficie() {
     for (QLineEdit* t : ui_.pubbl)
         connect(t, &QLineEdit::textEdited, this, [this] { segnaCambiato(); });
     connect(ui_.vscQuote, &QScrollBar::valueChanged, this, [this](int v) { impostaQuote(v); });
-    connect(ui_.gruppoCornici, &QButtonGroup::idClicked, this, [this](int i) { impostaCornice(i); });
+    connect(ui_.gruppoCornici, &QButtonGroup::idClicked, this,
+            [this](int i) { impostaCornice(i); });
     QStringList nomi = QStringList() << QString::fromLatin1(kStampantePdf);
     for (const QString& n : stampantiDisponibili())
         if (!nomi.contains(n)) nomi << n;
@@ -126,11 +128,13 @@ void PiramideWindow::collegaSuperficie() {
 }
 
 void PiramideWindow::collegaPannelli() {
-    connect(ui_.tavolozza, &QTableWidget::cellClicked, this, [this](int r, int c) { scegliColore(r, c); });
+    connect(ui_.tavolozza, &QTableWidget::cellClicked, this,
+            [this](int r, int c) { scegliColore(r, c); });
     connect(ui_.tavolozza, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (r >= 0 && c >= 0) scegliColore(r, c);
     });
-    connect(ui_.gruppoElementi, &QButtonGroup::idClicked, this, [this](int i) { scegliElemento(i); });
+    connect(ui_.gruppoElementi, &QButtonGroup::idClicked, this,
+            [this](int i) { scegliElemento(i); });
     for (QPushButton* c : {ui_.chiudiColori, ui_.chiudiNumeri})
         connect(c, &QPushButton::clicked, this, [this] {
             ui_.frame1->hide();
@@ -148,7 +152,9 @@ void PiramideWindow::collegaPannelli() {
     connect(ui_.inserisci, &QPushButton::clicked, this, [this] { premiInserisci(); });
 }
 
-QAction* PiramideWindow::azione(const QString& key) const { return ui_.barra->findChild<QAction*>(key); }
+QAction* PiramideWindow::azione(const QString& key) const {
+    return ui_.barra->findChild<QAction*>(key);
+}
 QLabel* PiramideWindow::cella(int k) const { return ui_.celle[static_cast<std::size_t>(k)]; }
 
 void PiramideWindow::aggiornaTitolo() {
@@ -176,7 +182,9 @@ void PiramideWindow::aggiornaColori() {
     F::coloreTesto(ui_.scritta, k.scritta);
     for (QLineEdit* p : ui_.pubbl) F::coloreTesto(p, k.pubblicita);
     F::coloreTesto(ui_.convalida, k.convalida);
-    for (int i = F::Descrizione; i <= F::Nome; ++i) F::coloreTesto(ui_.condiz[static_cast<std::size_t>(i)], k.datiSistema[static_cast<std::size_t>(i)]);
+    for (int i = F::Descrizione; i <= F::Nome; ++i)
+        F::coloreTesto(ui_.condiz[static_cast<std::size_t>(i)],
+                       k.datiSistema[static_cast<std::size_t>(i)]);
     F::coloreTesto(ui_.costo, k.costo);
     F::coloreTesto(ui_.quota1, k.quota1);
     F::coloreTesto(ui_.quota2, k.quota2);
@@ -192,7 +200,8 @@ void PiramideWindow::aggiornaCollegamenti() {
     for (const QString& k : kCollegamenti)
         if (QAction* a = azione(k); a && k != "StampaCedolina") a->setEnabled(stato_.collegamenti);
     ui_.inserisci->setEnabled(stato_.inserisci);
-    ui_.inserisci->setStyleSheet(stato_.inserisci ? "background-color: rgb(0, 255, 0);" : QString());
+    ui_.inserisci->setStyleSheet(stato_.inserisci ? "background-color: rgb(0, 255, 0);"
+                                                  : QString());
 }
 
 void PiramideWindow::aggiornaPicker() { ui_.picker->colora(schema_.StatoGriglia); }
@@ -217,8 +226,8 @@ void PiramideWindow::premiCella(int k) {
 
 void PiramideWindow::segnaNumero(int numero, int modo) {
     if (retail::segnaNumero(schema_, stato_, numero, modo) == retail::EsitoSegno::FormaVuota) {
-        Avviso(this, StileAvviso::Ok, "Crea la Forma da voler giocare:", {}, "Premi sui zeri per dare la forma al",
-               "ridotto che vuoi creare.");
+        Avviso(this, StileAvviso::Ok, "Crea la Forma da voler giocare:", {},
+               "Premi sui zeri per dare la forma al", "ridotto che vuoi creare.");
         return;
     }
     segnaCambiato();
@@ -248,7 +257,8 @@ void PiramideWindow::elenca() {
 
 void PiramideWindow::scegliRidotto(int indice) {
     const retail::SceltaRidotto r = retail::scegliRidotto(schema_, stato_, voci_, indice, nome_);
-    if (ui_.combRid->currentIndex() != schema_.indiceRidotto) ui_.combRid->setCurrentIndex(schema_.indiceRidotto);
+    if (ui_.combRid->currentIndex() != schema_.indiceRidotto)
+        ui_.combRid->setCurrentIndex(schema_.indiceRidotto);
     codice_ = r.codice;
     mostraScelta(r);
     if (!inAggiornamento_ && indice != 0) segnaCambiato();
@@ -265,11 +275,12 @@ void PiramideWindow::mostraScelta(const retail::SceltaRidotto& r) {
 }
 
 void PiramideWindow::aggiornaCosto() {
-    const Currency totale = importoColonne(stato_.ColonneRidotto, s_.impostazioni.CostoColonna,
-                                           s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
+    const Currency totale =
+        importoColonne(stato_.ColonneRidotto, s_.impostazioni.CostoColonna,
+                       s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
     const std::string tot =
-        "\u20AC " + costoColonne(stato_.ColonneRidotto, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar,
-                                 s_.layoutStampa.SuperStarPerSchedina);
+        "\u20AC " + costoColonne(stato_.ColonneRidotto, s_.impostazioni.CostoColonna,
+                                 s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
     ui_.totale->setText(q(tot));
     ui_.costo->setText(q(retail::costoQuota(totale, u(ui_.quota2->text()), tot)));
 }
@@ -339,7 +350,8 @@ void PiramideWindow::eseguiTasto(const QString& k) {
         if (!n) return;
         const std::string nome = u(*n);
         if (retail::schemaEsiste(s_.dati, nome) && nome != nome_ &&
-            Avviso(this, StileAvviso::SiNo, "Nome sistema = " + *n, {}, "File gia esistente     =  " + *n, "Sostituire il file?") != Bottone::Si)
+            Avviso(this, StileAvviso::SiNo, "Nome sistema = " + *n, {},
+                   "File gia esistente     =  " + *n, "Sostituire il file?") != Bottone::Si)
             return;
         salvaSchema(nome);
     } else if (k == "CambiaColori") {
@@ -361,13 +373,15 @@ void PiramideWindow::eseguiTasto(const QString& k) {
 
 bool PiramideWindow::salvaSchema(const std::string& nome) {
     if (!retail::nomeSchemaValido(nome)) {
-        Avviso(this, StileAvviso::Ok, "Salva col nome:", {}, "Il nome " + q(nome) + " non e valido.");
+        Avviso(this, StileAvviso::Ok, "Salva col nome:", {},
+               "Il nome " + q(nome) + " non e valido.");
         return false;
     }
     leggiTesti();
     std::string errore;
     if (!retail::salvaSchemaPiramide(s_.dati, nome, schema_, &errore)) {
-        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
+        Avviso(this, StileAvviso::Ok, "Errore:", {},
+               "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
         return false;
     }
     nome_ = nome;
@@ -380,8 +394,9 @@ bool PiramideWindow::salvaSchema(const std::string& nome) {
 bool PiramideWindow::salvaCambiamenti() {
     leggiTesti();
     if (!modificato_) return true;
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Schema modificato:", {}, "Lo schema " + q(nome_) + " e stato modificato.",
-                         "Salvare le modifiche?");
+    const RispostaAvviso r =
+        Avviso(this, StileAvviso::SiNoAnnulla, "Schema modificato:", {},
+               "Lo schema " + q(nome_) + " e stato modificato.", "Salvare le modifiche?");
     if (r == Bottone::Si) return salvaSchema(nome_);
     return r == Bottone::No;
 }
@@ -411,7 +426,8 @@ void PiramideWindow::apri() {
     if (scelto.empty()) return;
     const retail::LetturaPsc l = retail::leggiFilePsc(retail::trovaSchema(s_.dati, scelto));
     if (!l.schema) {
-        Avviso(this, StileAvviso::Ok, "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
+        Avviso(this, StileAvviso::Ok,
+               "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
         return;
     }
     schema_ = *l.schema;
@@ -448,9 +464,11 @@ QImage PiramideWindow::immagineCedolina() {
     };
     for (int i = 1; i <= 9; ++i) nascondi(ui_.righe[static_cast<std::size_t>(i)]);
     for (int k = 1; k <= retail::kCellePiramide; ++k)
-        if (schema_.CelleForma[static_cast<std::size_t>(k)] == 0) nascondi(ui_.celle[static_cast<std::size_t>(k)]);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.frameS, ui_.frame1, ui_.frame2, ui_.list3, ui_.combFoto, ui_.vscQuote, ui_.labNT,
-                                                     ui_.chiudi, ui_.frame3})
+        if (schema_.CelleForma[static_cast<std::size_t>(k)] == 0)
+            nascondi(ui_.celle[static_cast<std::size_t>(k)]);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.frameS, ui_.frame1, ui_.frame2, ui_.list3,
+                                                      ui_.combFoto, ui_.vscQuote, ui_.labNT,
+                                                      ui_.chiudi, ui_.frame3})
         nascondi(w);
     ui_.scritta->setFrame(false);
     struct Ripristino {
@@ -494,7 +512,8 @@ void PiramideWindow::anteprimaCedolina() {
     segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
     ep.printPicture(3, 10, contenitoreImmagine(img, logicalDpiX()), 0, 0);
-    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteTabulato, .filePdf = filePdf_});
+    concludiAnteprima(this, ep,
+                      {.stampante = &s_.impostazioni.StampanteTabulato, .filePdf = filePdf_});
 }
 
 bool PiramideWindow::calcolaSistema() {
@@ -516,7 +535,8 @@ bool PiramideWindow::calcolaSistema() {
     if (!r.ok) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-        Avviso(this, r.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo), l[0], l[1], l[2], l[3]);
+        Avviso(this, r.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo), l[0],
+               l[1], l[2], l[3]);
         return false;
     }
     colonne_ = std::move(r.colonne);
@@ -528,9 +548,10 @@ void PiramideWindow::collegamento(const QString& k) {
         ui_.frame1->hide();
         ui_.frame2->show();
         ui_.frame2->raise();
-        QMessageBox::information(this, "Pronostico Modificato:",
-                                 "Per procedere al calcolo premere il pulsante\n ''Inserisci'' nella finestra "
-                                 "''Seleziona il Sistema''.");
+        QMessageBox::information(
+            this, "Pronostico Modificato:",
+            "Per procedere al calcolo premere il pulsante\n ''Inserisci'' nella finestra "
+            "''Seleziona il Sistema''.");
         stato_.collegamenti = false;
         aggiornaCollegamenti();
         return;
@@ -547,8 +568,9 @@ void PiramideWindow::collegamento(const QString& k) {
     }
     leggiTesti();
     const int t = retail::garanziaCodice(codice_);
-    PrestitoSistema prestito(s_, colonne_, schema_.StatoGriglia, nome_, retail::quoteValide(schema_.quote),
-                             tipoSviluppoDaGaranzia(t), descrizione_);
+    PrestitoSistema prestito(s_, colonne_, schema_.StatoGriglia, nome_,
+                             retail::quoteValide(schema_.quote), tipoSviluppoDaGaranzia(t),
+                             descrizione_);
     if (apriCollegamento) {
         apriCollegamento(k);
         return;

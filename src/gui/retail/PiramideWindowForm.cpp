@@ -56,8 +56,9 @@ constexpr TastoBarra kBarraPiramide[] = {
     {"Chiudi", "  Chiudi  ", QStyle::SP_DialogCloseButton},
 };
 const char* const kElementi[retail::kElementiColore] = {
-    "Numeri", "Scritta in Alto:", "Spazio Pubbliciario:", "Convalida:", "Dati Sistema:", "Costo:",
-    "Quota numeri", "Quota Linea:", "Quota Scritta:", "Quota Totale:", "Estralia:"};
+    "Numeri",   "Scritta in Alto:", "Spazio Pubbliciario:", "Convalida:",     "Dati Sistema:",
+    "Costo:",   "Quota numeri",     "Quota Linea:",         "Quota Scritta:", "Quota Totale:",
+    "Estralia:"};
 
 }  // namespace
 
@@ -116,7 +117,9 @@ void GrigliaNumeriPiramide::colora(const retail::StatiNumeri& stati) {
     }
 }
 
-int GrigliaNumeriPiramide::numeroCorrente() const { return currentRow() * 10 + currentColumn() + 1; }
+int GrigliaNumeriPiramide::numeroCorrente() const {
+    return currentRow() * 10 + currentColumn() + 1;
+}
 
 void GrigliaNumeriPiramide::mouseReleaseEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
@@ -205,9 +208,11 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     }
     piazzaMm(linee[0], 12.7, 125.4, 145.0, 6.4);
     piazzaMm(linee[1], 40.2, 2.1, 41.0, 5.6);
-    totale = etichetta("Costo Totale", carattere("Arial", 12, true), 122.0, 0.0, 25.9, 5.0, Qt::AlignCenter);
+    totale = etichetta("Costo Totale", carattere("Arial", 12, true), 122.0, 0.0, 25.9, 5.0,
+                       Qt::AlignCenter);
     totale->setObjectName("LabQSana");
-    costo = etichetta("", carattere("Times New Roman", 48, true), 133.3, 16.9, 41.3, 19.3, Qt::AlignCenter);
+    costo = etichetta("", carattere("Times New Roman", 48, true), 133.3, 16.9, 41.3, 19.3,
+                      Qt::AlignCenter);
     costo->setObjectName("LabCosto");
     labelQ = etichetta("Quota:", carattere("Arial", 18, true), 122.8, 6.4, 20.1, 7.7);
     quota1 = etichetta("1", carattere("Times New Roman", 27.75, true), 155.0, 0.0, 5.0, 11.1);
@@ -216,7 +221,8 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     linea->setAutoFillBackground(true);
     piazzaMm(linea, 143.9, 10.3, 27.6, 0.6);
     // As wide as the fraction bar: "1000" fits whole under it.
-    quota2 = etichetta("1", carattere("Times New Roman", 27.75, true), 143.9, 9.9, 27.6, 11.1, Qt::AlignCenter);
+    quota2 = etichetta("1", carattere("Times New Roman", 27.75, true), 143.9, 9.9, 27.6, 11.1,
+                       Qt::AlignCenter);
     quota2->setObjectName("LabQuota2");
     foto = new QLabel(sup);
     foto->setObjectName("ImagCheVoglio");
@@ -245,8 +251,10 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     condiz[Descrizione] = etichetta("", carattere("Arial", 12, true), 76.2, 107.2, 58.0, 5.0);
     const double cx[3] = {75.0, 76.2, 76.2}, cy[3] = {111.5, 115.7, 119.9};
     for (int i : {Numeri, Colonne, Nome})
-        condiz[static_cast<std::size_t>(i)] = etichetta("", carattere("Arial", 12, true), cx[i - 1], cy[i - 1], 58.0, 5.0);
-    condiz[SuperStar] = etichetta("SuperStar In Gioco", carattere("Arial", 12, true), 27.5, 118.5, 45.0, 5.0);
+        condiz[static_cast<std::size_t>(i)] =
+            etichetta("", carattere("Arial", 12, true), cx[i - 1], cy[i - 1], 58.0, 5.0);
+    condiz[SuperStar] =
+        etichetta("SuperStar In Gioco", carattere("Arial", 12, true), 27.5, 118.5, 45.0, 5.0);
     coloreTesto(condiz[SuperStar], 0x0000FF);
     condiz[SuperStar]->hide();
 
@@ -270,7 +278,8 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     h3->setContentsMargins(2, 0, 2, 0);
     gruppoCornici = new QButtonGroup(window);
     for (int i : {ConCornice, SenzaCornice}) {
-        cornici[static_cast<std::size_t>(i)] = new QRadioButton(i == ConCornice ? "Si" : "No", frame3);
+        cornici[static_cast<std::size_t>(i)] =
+            new QRadioButton(i == ConCornice ? "Si" : "No", frame3);
         h3->addWidget(cornici[static_cast<std::size_t>(i)]);
         gruppoCornici->addButton(cornici[static_cast<std::size_t>(i)], i);
     }
@@ -356,7 +365,8 @@ void PiramideWindowForm::barraUi(QWidget* window) {
             barra->addSeparator();
             continue;
         }
-        QAction* a = barra->addAction(window->style()->standardIcon(t.icona), QString::fromLatin1(t.chiave));
+        QAction* a =
+            barra->addAction(window->style()->standardIcon(t.icona), QString::fromLatin1(t.chiave));
         a->setObjectName(QString::fromLatin1(t.chiave));
         a->setToolTip(QString::fromLatin1(t.tip));
     }

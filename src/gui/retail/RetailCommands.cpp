@@ -2,12 +2,12 @@
 
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
-#include "gui/retail/RidottiAutomaticiWindow.h"
-#include "gui/retail/SchedineDaBancoWindow.h"
-#include "gui/retail/RidottiImmediatiWindow.h"
 #include "gui/retail/MontepremiWindow.h"
 #include "gui/retail/PartecipantiWindow.h"
 #include "gui/retail/PiramideWindow.h"
+#include "gui/retail/RidottiAutomaticiWindow.h"
+#include "gui/retail/RidottiImmediatiWindow.h"
+#include "gui/retail/SchedineDaBancoWindow.h"
 
 namespace klb::gui {
 
@@ -25,7 +25,8 @@ void installaRicevitoria(MainFrame& w) {
     // the print menu.
     w.collega(cmd::RicevitoriaRidottiPiramide, [&w] { apriRidottiPiramide(w); });
     w.collega(cmd::BarCedolinaConDis, [&w] { apriRidottiPiramide(w); });
-    w.collega(cmd::StampaProspettoMontepremio, [&w] { apriProspettoMontepremio(w.sessione(), &w); });
+    w.collega(cmd::StampaProspettoMontepremio,
+              [&w] { apriProspettoMontepremio(w.sessione(), &w); });
 }
 
 }  // namespace klb::gui

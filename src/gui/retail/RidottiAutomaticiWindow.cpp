@@ -1,7 +1,5 @@
 #include "gui/retail/RidottiAutomaticiWindow.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/analysis/scrutiny.h"
 #include "core/base/cost_text.h"
@@ -43,8 +42,8 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/print/CedolinaCartaWindow.h"
-#include "gui/print/TaraturaSchedineWindow.h"
 #include "gui/print/SuperStarDialog.h"
+#include "gui/print/TaraturaSchedineWindow.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/system/NameDialog.h"
 
@@ -55,7 +54,6 @@ namespace {
 using F = RidottiAutomaticiWindowForm;
 
 constexpr int kPosizione = 103;  // ParametriQuadri 103/104
-
 
 }  // namespace
 
@@ -79,8 +77,9 @@ RidottiAutomaticiWindow::RidottiAutomaticiWindow(MainFrame& w, QWidget* parent)
     };
     apriSpoglioSistemini = [this] { apriSpoglio(w_, true); };
     mostraAnteprima = [this](std::shared_ptr<preview::cPrinterPreview> d) {
-        mostraAnteprimaPagine(this, std::move(d),
-                              {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf_});
+        mostraAnteprimaPagine(
+            this, std::move(d),
+            {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf_});
     };
 
     // --- opening ---
@@ -193,7 +192,7 @@ void RidottiAutomaticiWindow::costruisci() {
         connect(ui_.cmd[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { eseguiComando(i); });
 
-    bloccabili_ = {ui_.frame1, ui_.casuale, ui_.stat, ui_.frame3, ui_.frame4,
+    bloccabili_ = {ui_.frame1, ui_.casuale, ui_.stat,    ui_.frame3, ui_.frame4,
                    ui_.frame6, ui_.fRist,   ui_.fStampa, ui_.grid};
     for (int i : {C::Azzera, C::StampaCedoline, C::Genera, C::StampaSchedine, C::Taratura,
                   C::Chiudi, C::ImpostaCedolina, C::Salva, C::Spoglio})
@@ -226,10 +225,10 @@ void RidottiAutomaticiWindow::riempiGriglia() {
         ui_.grid->setText(r, 2, q(testi.fisse));
         ui_.grid->setText(r, 3, q(testi.garanzia));
         ui_.grid->setText(r, 4, q(testi.vincite));
-        ui_.grid->setText(r, 5,
-                       q(costoColonne(voce.colonne, s_.impostazioni.CostoColonna,
-                                      s_.sistema.GiocaSuperStar,
-                                      s_.layoutStampa.SuperStarPerSchedina)));
+        ui_.grid->setText(
+            r, 5,
+            q(costoColonne(voce.colonne, s_.impostazioni.CostoColonna, s_.sistema.GiocaSuperStar,
+                           s_.layoutStampa.SuperStarPerSchedina)));
         ui_.grid->setCellBackground(r, 5, kVerdino);
         ui_.grid->setText(r, 6, q(" " + std::to_string(voce.colonne)));
         ui_.grid->setText(r, 7, q(testi.nome));
@@ -263,7 +262,8 @@ void RidottiAutomaticiWindow::impostaFiltro(int filtro) {
     v.differenza = ui_.text1->text().toStdString();
     v.nome = ui_.text2->text().toStdString();
     v.pronostico = ui_.board->stati();
-    for (std::size_t e = 1; e < perVoce_.size() && e < v.perVoce.size(); ++e) v.perVoce[e][0] = perVoce_[e];
+    for (std::size_t e = 1; e < perVoce_.size() && e < v.perVoce.size(); ++e)
+        v.perVoce[e][0] = perVoce_[e];
     for (std::size_t r = 1; r < righeVoce_.size(); ++r) {
         const auto n = perVoce_[static_cast<std::size_t>(righeVoce_[r])];
         if (r < v.perVoce.size()) v.perVoce[r][1] = n;
@@ -280,7 +280,8 @@ void RidottiAutomaticiWindow::impostaFiltro(int filtro) {
     ui_.text1->setText(q(l.differenza));
     ui_.text2->setText(q(l.nome));
     ui_.board->impostaStati(l.pronostico);
-    for (std::size_t e = 1; e < perVoce_.size() && e < l.perVoce.size(); ++e) perVoce_[e] = l.perVoce[e][0];
+    for (std::size_t e = 1; e < perVoce_.size() && e < l.perVoce.size(); ++e)
+        perVoce_[e] = l.perVoce[e][0];
     for (int r = 1; r < ui_.grid->rowCount(); ++r) mostraRiga(r);
     aggiornaTotali();
     if (!errore.empty()) w_.mostraStato(1, q(errore));
@@ -297,8 +298,8 @@ void RidottiAutomaticiWindow::aggiungiCopia(int r) {
     if (r < 1 || static_cast<std::size_t>(r) >= righeVoce_.size()) return;
     // The limit counts the copies of every entry.
     if (retail::copieTotali(richieste()) >= retail::kMassimoSistemini) {
-        Avviso(this, StileAvviso::Ok, "Max 1000:", {}, "Non si possono stampare pi\xC3\xB9 di 1000 Sistemini",
-               "Per volta");
+        Avviso(this, StileAvviso::Ok, "Max 1000:", {},
+               "Non si possono stampare pi\xC3\xB9 di 1000 Sistemini", "Per volta");
         return;
     }
     ++perVoce_[static_cast<std::size_t>(righeVoce_[static_cast<std::size_t>(r)])];
@@ -322,14 +323,15 @@ std::vector<retail::Richiesta> RidottiAutomaticiWindow::richieste() const {
         const int e = righeVoce_[r];
         const int n = perVoce_[static_cast<std::size_t>(e)];
         if (n > 0)
-            out.push_back({nomi_[static_cast<std::size_t>(e - 1)].substr(0, 22), n, static_cast<int>(r)});
+            out.push_back(
+                {nomi_[static_cast<std::size_t>(e - 1)].substr(0, 22), n, static_cast<int>(r)});
     }
     return out;
 }
 
 int RidottiAutomaticiWindow::colonnePerSchedina() const {
     return analysis::colonneSchedina(s_.impostazioni.SchedinaEstera == 1 ? 1 : 0,
-                                    taratura_.SchedinaFattore1, taratura_.SchedinaFattore2);
+                                     taratura_.SchedinaFattore1, taratura_.SchedinaFattore2);
 }
 
 void RidottiAutomaticiWindow::aggiornaTotali() {
@@ -359,68 +361,70 @@ void RidottiAutomaticiWindow::blocca(bool on) {
 void RidottiAutomaticiWindow::eseguiComando(int i) {
     if (job_->inCorso()) return;
     switch (i) {
-    case F::PronosticoStatistico: {
-        const bool mostra = ui_.casuale->isHidden();
-        ui_.casuale->setVisible(mostra);
-        ui_.stat->setVisible(mostra);
-        return;
-    }
-    case F::ChiudiStatistica:
-        ui_.casuale->hide();
-        ui_.stat->hide();
-        return;
-    case F::Genera:
-        avviaRun(DopoRun::Anteprima);
-        return;
-    case F::StampaSchedine:
-        if (!confermaStampa("Accettarsi che le schedine siano inserite",
-                            "nella stampante nel verso che si e selezionato."))
+        case F::PronosticoStatistico: {
+            const bool mostra = ui_.casuale->isHidden();
+            ui_.casuale->setVisible(mostra);
+            ui_.stat->setVisible(mostra);
             return;
-        if (run_.elaborati.empty())
-            avviaRun(DopoRun::StampaSchedine);
-        else
-            stampaSchedine();
-        return;
-    case F::Taratura:
-        salvaImpostazioniStampa();
-        apriTaraturaStampante(this, s_);
-        leggiImpostazioniStampa();
-        return;
-    case F::Chiudi:
-        chiudi(true);
-        return;
-    case F::ImpostaCedolina:
-        stampaCedoline(true);
-        return;
-    case F::StampaDallaAlla:
-        stampaDallaAlla();
-        return;
-    case F::Salva:
-        salva();
-        return;
-    case F::Spoglio:
-        spoglio();
-        return;
-    case F::Azzera:
-        azzera();
-        return;
-    case F::StampaCedoline:
-        stampaCedoline(false);
-        return;
-    case F::Annulla:
-        chiudi(false);
-        return;
-    default:
-        return;
+        }
+        case F::ChiudiStatistica:
+            ui_.casuale->hide();
+            ui_.stat->hide();
+            return;
+        case F::Genera:
+            avviaRun(DopoRun::Anteprima);
+            return;
+        case F::StampaSchedine:
+            if (!confermaStampa("Accettarsi che le schedine siano inserite",
+                                "nella stampante nel verso che si e selezionato."))
+                return;
+            if (run_.elaborati.empty())
+                avviaRun(DopoRun::StampaSchedine);
+            else
+                stampaSchedine();
+            return;
+        case F::Taratura:
+            salvaImpostazioniStampa();
+            apriTaraturaStampante(this, s_);
+            leggiImpostazioniStampa();
+            return;
+        case F::Chiudi:
+            chiudi(true);
+            return;
+        case F::ImpostaCedolina:
+            stampaCedoline(true);
+            return;
+        case F::StampaDallaAlla:
+            stampaDallaAlla();
+            return;
+        case F::Salva:
+            salva();
+            return;
+        case F::Spoglio:
+            spoglio();
+            return;
+        case F::Azzera:
+            azzera();
+            return;
+        case F::StampaCedoline:
+            stampaCedoline(false);
+            return;
+        case F::Annulla:
+            chiudi(false);
+            return;
+        default:
+            return;
     }
 }
 
 bool RidottiAutomaticiWindow::confermaStampa(const QString& riga1, const QString& riga2) {
     const QString titolo = "Stampante in corso... " + q(s_.impostazioni.StampanteCorrente);
-    const RispostaAvviso r = riga2.isEmpty() ? Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, {}, riga1,
-                                           "Premere 'S\xC3\xAC' Per Procedere con la Stampa.:")
-                                  : Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, riga1, riga2, "(Orizzontale o Verticale).",
-                                           "Premere 'S\xC3\xAC' Per Procedere con la Stampa.:");
+    const RispostaAvviso r = riga2.isEmpty()
+                                 ? Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, {}, riga1,
+                                          "Premere 'S\xC3\xAC' Per Procedere con la Stampa.:")
+                                 : Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, riga1,
+                                          riga2, "(Orizzontale o Verticale).",
+                                          "Premere 'S\xC3\xAC' Per Procedere con la Stampa.:");
     return r == Bottone::Si;
 }
 
@@ -433,7 +437,8 @@ void RidottiAutomaticiWindow::avviaRun(DopoRun dopo) {
     if (gen.fermato) {
         if (gen.primaCella) ui_.board->setCurrentCell(0, 0);
         std::array<QString, 4> l;
-        for (std::size_t k = 0; k < 4 && k < gen.avviso.righe.size(); ++k) l[k] = q(gen.avviso.righe[k]);
+        for (std::size_t k = 0; k < 4 && k < gen.avviso.righe.size(); ++k)
+            l[k] = q(gen.avviso.righe[k]);
         Avviso(this, StileAvviso::Ok, q(gen.avviso.titolo), {}, l[0], l[1], l[2]);
         sistemini_.clear();
         run_ = {};
@@ -455,8 +460,8 @@ void RidottiAutomaticiWindow::avviaRun(DopoRun dopo) {
         return;
     }
     doc_ = doc;
-    print::DatiRicevuta base = print::datiRicevuta(s_.sistema, imp, taratura,
-                                                   s_.layoutStampa.SuperStarPerSchedina);
+    print::DatiRicevuta base =
+        print::datiRicevuta(s_.sistema, imp, taratura, s_.layoutStampa.SuperStarPerSchedina);
     base.Quote = 1;
     base.ruotata = estera;
     print::OpzioniSchedine os;
@@ -476,8 +481,8 @@ void RidottiAutomaticiWindow::avviaRun(DopoRun dopo) {
     blocca(true);
     ui_.progresso->show();
     ui_.labProgresso->setText({});
-    job_->avvia([this, doc, base, os, taratura, layout, nomeBase, capienza, sistemini, rich, perSchedina,
-                 &dati](const ProgressSink& sink, std::stop_token stop) {
+    job_->avvia([this, doc, base, os, taratura, layout, nomeBase, capienza, sistemini, rich,
+                 perSchedina, &dati](const ProgressSink& sink, std::stop_token stop) {
         int fatti = 0;
         const int tutti = static_cast<int>(sistemini.size());
         std::string errore;
@@ -521,7 +526,8 @@ void RidottiAutomaticiWindow::fineRun(bool interrotto) {
     const bool fermato = run_.fermato || interrotto;
     if (!run_.avviso.titolo.empty()) {
         std::array<QString, 4> l;
-        for (std::size_t k = 0; k < 4 && k < run_.avviso.righe.size(); ++k) l[k] = q(run_.avviso.righe[k]);
+        for (std::size_t k = 0; k < 4 && k < run_.avviso.righe.size(); ++k)
+            l[k] = q(run_.avviso.righe[k]);
         Avviso(this, StileAvviso::OkManomesso, q(run_.avviso.titolo), l[0], l[1], l[2], l[3]);
     } else if (!erroreRun_.isEmpty()) {
         Avviso(this, StileAvviso::Ok, "Errore:", {}, erroreRun_);
@@ -536,8 +542,9 @@ void RidottiAutomaticiWindow::fineRun(bool interrotto) {
         return;
     }
     if (run_.pieno)
-        Avviso(this, StileAvviso::Ok, "Colonne:", {}, "L'archivio delle colonne e pieno:",
-               "alcuni sistemini non sono nelle colonne", "da controllare o salvare.");
+        Avviso(this, StileAvviso::Ok, "Colonne:", {},
+               "L'archivio delle colonne e pieno:", "alcuni sistemini non sono nelle colonne",
+               "da controllare o salvare.");
     {
         const QSignalBlocker b(ui_.combNomi);
         for (const auto& el : run_.elaborati) ui_.combNomi->addItem(q(el.nome));
@@ -548,7 +555,8 @@ void RidottiAutomaticiWindow::fineRun(bool interrotto) {
     }
     ui_.cmd[F::Spoglio]->setVisible(!run_.elaborati.empty());
     ui_.cmd[F::Salva]->setVisible(!run_.elaborati.empty());
-    ui_.cmd[F::StampaCedoline]->setVisible(!run_.elaborati.empty() && !ui_.opCedola[F::SoloSchedine]->isChecked());
+    ui_.cmd[F::StampaCedoline]->setVisible(!run_.elaborati.empty() &&
+                                           !ui_.opCedola[F::SoloSchedine]->isChecked());
     if (dopo_ == DopoRun::Anteprima) {
         if (mostraAnteprima && doc_) mostraAnteprima(doc_);
     } else {
@@ -594,8 +602,8 @@ void RidottiAutomaticiWindow::stampaCedoline(bool prepara) {
         return;
     }
     if (!ui_.opCedola[F::CedolinaCarta]->isChecked() && !prepara) return;
-    if (!prepara && (run_.elaborati.empty() ||
-                     !confermaStampa("Stampa delle solo cedoline con disegno.")))
+    if (!prepara &&
+        (run_.elaborati.empty() || !confermaStampa("Stampa delle solo cedoline con disegno.")))
         return;
     QLocale loc;
     const QDateTime ora = QDateTime::currentDateTime();
@@ -634,8 +642,9 @@ void RidottiAutomaticiWindow::stampaCedoline(bool prepara) {
 void RidottiAutomaticiWindow::salva() {
     if (run_.elaborati.empty() && run_.colonne.empty()) return;
     if (run_.pieno) {
-        Avviso(this, StileAvviso::Ok, "Colonne:", {}, "L'archivio delle colonne era pieno:",
-               "i sistemini non sono tutti nelle colonne", "e non si possono salvare insieme.");
+        Avviso(this, StileAvviso::Ok, "Colonne:", {},
+               "L'archivio delle colonne era pieno:", "i sistemini non sono tutti nelle colonne",
+               "e non si possono salvare insieme.");
         return;
     }
     QString nome = ui_.text2->text().trimmed();
@@ -647,22 +656,23 @@ void RidottiAutomaticiWindow::salva() {
     }
     const std::string n = nome.toStdString();
     if (sistemaEsiste(s_.dati, n) &&
-        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + nome, {}, "File gia esistente  = " + nome,
-               "Sostituire il file?") != Bottone::Si)
+        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + nome, {},
+               "File gia esistente  = " + nome, "Sostituire il file?") != Bottone::Si)
         return;
     const auto e = retail::salvaSistemini(s_.dati, ui_.board->stati(), run_.colonne, n);
     if (!e.ok) {
         Avviso(this, StileAvviso::Ok, "Errore:", {}, q(e.errore.empty() ? e.file : e.errore));
         return;
     }
-    w_.mostraStato(1, "Colonne salvate =" + q(conSegno(static_cast<long long>(run_.colonne.size()))));
+    w_.mostraStato(1,
+                   "Colonne salvate =" + q(conSegno(static_cast<long long>(run_.colonne.size()))));
 }
 
 void RidottiAutomaticiWindow::spoglio() {
     if (run_.colonne.empty()) return;
     // The run's columns lent to the check; the current system comes back whole.
-    PrestitoSistema prestito(s_, run_.colonne, ui_.board->stati(), ui_.text2->text().toStdString(), 1, 0,
-                             retail::kTipoAutomatici);
+    PrestitoSistema prestito(s_, run_.colonne, ui_.board->stati(), ui_.text2->text().toStdString(),
+                             1, 0, retail::kTipoAutomatici);
     if (apriSpoglioSistemini) apriSpoglioSistemini();
 }
 

@@ -121,8 +121,8 @@ private:
     Sessione& s_;
     JobRunner* job_ = nullptr;
     const std::vector<std::string>& nomi_;
-    std::vector<int> righeVoce_;                 // grid row r -> entry e (1-based), [0] unused
-    std::vector<std::int32_t> perVoce_;          // copies per entry 1..n
+    std::vector<int> righeVoce_;         // grid row r -> entry e (1-based), [0] unused
+    std::vector<std::int32_t> perVoce_;  // copies per entry 1..n
     int filtro_ = 0;
     std::vector<retail::Sistemino> sistemini_;
     retail::EsitoElaborazione run_;

@@ -56,7 +56,8 @@ void RidottiAutomaticiWindowForm::setupUi(QWidget* window) {
     nessuno = new QPushButton("Nessuno", frame1);
     nessuno->setObjectName("CalcSviluppo14");
     nessuno->setToolTip(" Cancella tutti i numeri ");
-    cmd[C::PronosticoStatistico] = bottone("Pronostico Cas. Statistico", C::PronosticoStatistico, frame1);
+    cmd[C::PronosticoStatistico] =
+        bottone("Pronostico Cas. Statistico", C::PronosticoStatistico, frame1);
     auto* f1 = new QGridLayout(frame1);
     f1->addWidget(board, 0, 0, 1, 4);
     f1->addWidget(labPron, 1, 0);
@@ -79,8 +80,15 @@ void RidottiAutomaticiWindowForm::setupUi(QWidget* window) {
     grid->setObjectName("MSFGestioneS");
     grid->setFixedRows(1);
     const int largh[] = {900, 700, 500, 1800, 800, 900, 800, 2000, 300};
-    const char* titoli[] = {"Stampa Sistemi", "Numeri In Gioco", "Fisse", ".. Punti su .. Estratti",
-                            "Vincite Garantite", "Costo", "Numero Colonne", "", ""};
+    const char* titoli[] = {"Stampa Sistemi",
+                            "Numeri In Gioco",
+                            "Fisse",
+                            ".. Punti su .. Estratti",
+                            "Vincite Garantite",
+                            "Costo",
+                            "Numero Colonne",
+                            "",
+                            ""};
     for (int c = 0; c < 9; ++c) {
         grid->setColumnWidthTwips(c, largh[c]);
         grid->setText(0, c, titoli[c]);
@@ -189,18 +197,23 @@ void RidottiAutomaticiWindowForm::setupUi(QWidget* window) {
     attesa->hide();
 
     // --- the commands ---
-    cmd[C::Genera] = bottone("Genera e Visualizza Sistemini", C::Genera, window, "  Genera Sistemini  ");
-    cmd[C::StampaSchedine] = bottone("Stampa Schedine", C::StampaSchedine, window, "  Stampa Schedine  ");
+    cmd[C::Genera] =
+        bottone("Genera e Visualizza Sistemini", C::Genera, window, "  Genera Sistemini  ");
+    cmd[C::StampaSchedine] =
+        bottone("Stampa Schedine", C::StampaSchedine, window, "  Stampa Schedine  ");
     cmd[C::Taratura] = bottone("Taratura Stamp.", C::Taratura, window);
     cmd[C::Chiudi] = bottone("Chiudi", C::Chiudi, window);
     cmd[C::ImpostaCedolina] = bottone("Imposta Cedolina", C::ImpostaCedolina, window);
     cmd[C::StampaDallaAlla] = bottone("Stampa dalla alla", C::StampaDallaAlla, window);
     cmd[C::Salva] = bottone("Salva", C::Salva, window, "  Salva i sistemini generati  ");
-    cmd[C::Spoglio] = bottone("Spoglio", C::Spoglio, window, "  Spoglio di tutti i sistemini generati  ");
+    cmd[C::Spoglio] =
+        bottone("Spoglio", C::Spoglio, window, "  Spoglio di tutti i sistemini generati  ");
     cmd[C::Azzera] = bottone("Azzera", C::Azzera, window, " Azzera sistemini evidenziati  ");
-    cmd[C::StampaCedoline] = bottone("Stampa cedoline", C::StampaCedoline, window, "  Stampa delle Cedoline  ");
+    cmd[C::StampaCedoline] =
+        bottone("Stampa cedoline", C::StampaCedoline, window, "  Stampa delle Cedoline  ");
     cmd[C::Annulla] = bottone("Annulla", C::Annulla, window);
-    for (int i : {C::Salva, C::Spoglio, C::StampaCedoline}) cmd[static_cast<std::size_t>(i)]->hide();
+    for (int i : {C::Salva, C::Spoglio, C::StampaCedoline})
+        cmd[static_cast<std::size_t>(i)]->hide();
 
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(frame1);
@@ -222,9 +235,9 @@ void RidottiAutomaticiWindowForm::setupUi(QWidget* window) {
     centro->addLayout(opzioni);
     auto* comandi = new QGridLayout;
     int k = 0;
-    for (int i : {C::Genera, C::StampaSchedine, C::StampaCedoline, C::ImpostaCedolina,
-                  C::StampaDallaAlla, C::Salva, C::Spoglio, C::Azzera, C::Taratura, C::Chiudi,
-                  C::Annulla})
+    for (int i :
+         {C::Genera, C::StampaSchedine, C::StampaCedoline, C::ImpostaCedolina, C::StampaDallaAlla,
+          C::Salva, C::Spoglio, C::Azzera, C::Taratura, C::Chiudi, C::Annulla})
         comandi->addWidget(cmd[static_cast<std::size_t>(i)], k / 4, k % 4), ++k;
     centro->addLayout(comandi);
     centro->addWidget(progresso);

@@ -67,8 +67,8 @@ RidottiImmediatiWindow::RidottiImmediatiWindow(MainFrame& w, QWidget* parent)
     connect(ui_.casuale, &QPushButton::clicked, this, [this] {
         auto st = ui_.board->stati();
         const auto seme = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-        if (retail::pronosticoCasuale(st, retail::quantitaDaTesto(ui_.numComp->text().toStdString()),
-                                      seme)) {
+        if (retail::pronosticoCasuale(
+                st, retail::quantitaDaTesto(ui_.numComp->text().toStdString()), seme)) {
             ui_.board->impostaStati(st);
             ui_.board->vaiA(1);
         }
@@ -77,16 +77,18 @@ RidottiImmediatiWindow::RidottiImmediatiWindow(MainFrame& w, QWidget* parent)
             [this](int v) { ui_.labQuote->setText(QString::number(v)); });
     connect(ui_.nome, &QScrollBar::valueChanged, this,
             [this] { ui_.labNome->setText(nomeSistemaRidotto()); });
-    connect(ui_.list, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
-        if (pr >= 1 && pc >= 0 && pr < ui_.list->rowCount()) ui_.list->setCellBackground(pr, pc, kNero);
-        if (r < 1) return;
-        if (c >= 5) {
-            ui_.list->setCurrentCell(r, 4);
-            return;
-        }
-        ui_.list->setCellBackground(r, c, kCiano);
-        mostraCosto();
-    });
+    connect(ui_.list, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c, int pr, int pc) {
+                if (pr >= 1 && pc >= 0 && pr < ui_.list->rowCount())
+                    ui_.list->setCellBackground(pr, pc, kNero);
+                if (r < 1) return;
+                if (c >= 5) {
+                    ui_.list->setCurrentCell(r, 4);
+                    return;
+                }
+                ui_.list->setCellBackground(r, c, kCiano);
+                mostraCosto();
+            });
     connect(ui_.list, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (r == 0) ordina(c);
     });
@@ -172,7 +174,8 @@ void RidottiImmediatiWindow::ordina(int colonna) {
     verso_[c] = disc ? 1 : 0;
     retail::ordinaRighe(righe_, c, disc);
     const QSignalBlocker blocca(ui_.list);
-    for (int r = 1; r < ui_.list->rowCount() && static_cast<std::size_t>(r - 1) < righe_.size(); ++r)
+    for (int r = 1; r < ui_.list->rowCount() && static_cast<std::size_t>(r - 1) < righe_.size();
+         ++r)
         for (int col = 0; col < 8; ++col)
             ui_.list->setText(
                 r, col, q(righe_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)]));
@@ -188,8 +191,10 @@ bool RidottiImmediatiWindow::carica(retail::RidottoCaricato& r) {
     if (r.esito == retail::RidottoCaricato::Esito::Ok) return true;
     std::array<QString, 4> l;
     for (std::size_t i = 0; i < 4 && i < r.righe.size(); ++i) l[i] = q(r.righe[i]);
-    Avviso(this, r.esito == retail::RidottoCaricato::Esito::Manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(r.titolo),
-           l[0], l[1], l[2], l[3]);
+    Avviso(this,
+           r.esito == retail::RidottoCaricato::Esito::Manomesso ? StileAvviso::OkManomesso
+                                                                : StileAvviso::Ok,
+           q(r.titolo), l[0], l[1], l[2], l[3]);
     return false;
 }
 

@@ -19,7 +19,14 @@ struct RidottiImmediatiWindowForm {
     // "CommApri<n>".
     enum Comando { Adatta = 0, ImpostaStampa = 1, Chiudi = 2 };
     // "ComTabulato<n>": the views of the chosen system.
-    enum Vista { Tabulato = 0, Distribuzione = 1, Grafico = 2, Confronto = 3, Numeri = 4, Spoglio = 5 };
+    enum Vista {
+        Tabulato = 0,
+        Distribuzione = 1,
+        Grafico = 2,
+        Confronto = 3,
+        Numeri = 4,
+        Spoglio = 5
+    };
 
     QGroupBox* frame1 = nullptr;
     ForecastBoard* board = nullptr;

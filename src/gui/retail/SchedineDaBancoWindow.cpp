@@ -43,8 +43,8 @@
 #include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
-#include "gui/print/PrintCommands.h"
 #include "gui/print/CedolinaCartaWindow.h"
+#include "gui/print/PrintCommands.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/system/NameDialog.h"
 
@@ -134,9 +134,9 @@ void SchedineDaBancoWindow::collegaImpostazioni() {
             [this](bool on) { o_.taratura.StampaNumeroSchedina = on ? 1 : 0; });
 
     auto aggiorna = [this] { aggiornaEtichette(); };
-    for (QScrollBar* b : {ui_.numSched, ui_.costoFisso, ui_.costoMinMax[F::Min],
-                          ui_.costoMinMax[F::Max], ui_.ridotto, ui_.ridMinMax[F::Min],
-                          ui_.ridMinMax[F::Max]})
+    for (QScrollBar* b :
+         {ui_.numSched, ui_.costoFisso, ui_.costoMinMax[F::Min], ui_.costoMinMax[F::Max],
+          ui_.ridotto, ui_.ridMinMax[F::Min], ui_.ridMinMax[F::Max]})
         connect(b, &QScrollBar::valueChanged, this, aggiorna);
     // A pair keeps its minimum at or below its maximum once the user lets go.
     auto ordine = [](QScrollBar* mn, QScrollBar* mx) {
@@ -188,8 +188,8 @@ void SchedineDaBancoWindow::collegaImpostazioni() {
         mostraVista(Spoglio);
     });
     connect(ui_.chiudi, &QPushButton::clicked, this, [this] {
-        if (Avviso(this, StileAvviso::SiAnnullaPericolo, "Chiudere..?:", {}, "Chiudere la finestra", "Schedine da Banco..?") ==
-            Bottone::Si)
+        if (Avviso(this, StileAvviso::SiAnnullaPericolo, "Chiudere..?:", {}, "Chiudere la finestra",
+                   "Schedine da Banco..?") == Bottone::Si)
             chiudi();
     });
     connect(ui_.ritorna, &QPushButton::clicked, this, [this] {
@@ -208,8 +208,8 @@ void SchedineDaBancoWindow::collegaRisultati() {
         ui_.stampanti->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
     connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
-    auto* proprieta =
-        pulsanteProprietaStampante(ui_.frameStampante, ui_.stampanti, s_.impostazioni.StampanteCorrente);
+    auto* proprieta = pulsanteProprietaStampante(ui_.frameStampante, ui_.stampanti,
+                                                 s_.impostazioni.StampanteCorrente);
     ui_.layoutStampante->addWidget(proprieta);
     // Made after the form: its place in the tab order is still beside the list.
     QWidget::setTabOrder(ui_.stampanti, proprieta);
@@ -294,7 +294,7 @@ void SchedineDaBancoWindow::collegaSpoglio() {
     connect(ui_.spoglio, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         if (r < 0 || c < 0) return;
         analysis::segnaNumero(estrazione_, 10 * r + c + 1, analysis::ModoTasto::Mouse,
-                             b == Qt::RightButton || b == Qt::MiddleButton ? 2 : 1);
+                              b == Qt::RightButton || b == Qt::MiddleButton ? 2 : 1);
         coloraEstrazione();
     });
     coloraEstrazione();
@@ -321,7 +321,7 @@ void SchedineDaBancoWindow::mostraVista(int v) {
 void SchedineDaBancoWindow::aggiornaPronostico() {
     const auto c = retail::contaPronostico(ui_.board->stati());
     ui_.framPR->setTitle("Pronostico:     In gioco =" + q(conSegno(c.giocati())) +
-                      "     Fisse =" + q(conSegno(c.fisse)));
+                         "     Fisse =" + q(conSegno(c.fisse)));
 }
 
 void SchedineDaBancoWindow::aggiornaEtichette() {
@@ -360,7 +360,9 @@ void SchedineDaBancoWindow::genera() {
              : scheda == 3 ? retail::TipoBanco::Integrali
                            : retail::TipoBanco::Ridotti;
     p.ortogonale = scheda == 2;
-    p.garanzia = ui_.optRidotto[F::Quattro]->isChecked() ? 4 : ui_.optRidotto[F::Tre]->isChecked() ? 3 : 5;
+    p.garanzia = ui_.optRidotto[F::Quattro]->isChecked() ? 4
+                 : ui_.optRidotto[F::Tre]->isChecked()   ? 3
+                                                         : 5;
     p.sistemi = ui_.numSched->value();
     p.numeriMinMax = ui_.optNumeri[F::MinMaxModo]->isChecked();
     p.numeri = ui_.ridotto->value();
@@ -431,21 +433,22 @@ void SchedineDaBancoWindow::fineGenerazione(bool) {
     if (!esito_.titolo.empty()) {
         std::array<QString, 4> l;
         for (std::size_t i = 0; i < 4 && i < esito_.righe.size(); ++i) l[i] = q(esito_.righe[i]);
-        Avviso(this, esito_.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok, q(esito_.titolo), l[0],
-               l[1], l[2], l[3]);
+        Avviso(this, esito_.manomesso ? StileAvviso::OkManomesso : StileAvviso::Ok,
+               q(esito_.titolo), l[0], l[1], l[2], l[3]);
     }
     ui_.gestione->setRowCount(std::max<int>(2, static_cast<int>(g_.righe.size()) + 1));
     for (std::size_t r = 0; r < g_.righe.size(); ++r)
         for (int c = 0; c < 5; ++c)
             ui_.gestione->setText(static_cast<int>(r) + 1, c,
-                               q(g_.righe[r][static_cast<std::size_t>(c)]));
+                                  q(g_.righe[r][static_cast<std::size_t>(c)]));
     ui_.gestione->widenColumnsToText();
     ui_.tabulato->setEnabled(ridotti);
     ui_.salvaComeSistema->setEnabled(ridotti);
     // Receipts only for reduced and orthogonal systems.
     ui_.opCedola[F::ConCedolina]->setEnabled(ridotti);
     ui_.opCedola[F::CedolinaCarta]->setEnabled(ridotti);
-    if (!ridotti && !ui_.opCedola[F::SoloSchedine]->isChecked()) ui_.opCedola[F::SoloSchedine]->setChecked(true);
+    if (!ridotti && !ui_.opCedola[F::SoloSchedine]->isChecked())
+        ui_.opCedola[F::SoloSchedine]->setChecked(true);
     ui_.impostaDisegno->setVisible(ridotti && ui_.opCedola[F::CedolinaCarta]->isChecked());
     const bool qualcuno = !ui_.gestione->text(1, 0).isEmpty();
     ui_.ritorna->setEnabled(qualcuno);
@@ -481,7 +484,9 @@ bool SchedineDaBancoWindow::stampaRighe(const std::vector<int>& righe, bool inte
         return false;
     }
     auto& imp = s_.impostazioni;
-    const int modo = ui_.opCedola[F::ConCedolina]->isChecked() ? 1 : ui_.opCedola[F::CedolinaCarta]->isChecked() ? 2 : 0;
+    const int modo = ui_.opCedola[F::ConCedolina]->isChecked()     ? 1
+                     : ui_.opCedola[F::CedolinaCarta]->isChecked() ? 2
+                                                                   : 0;
     StampantiConferma p{imp.StampanteCorrente, imp.StampanteCedolina, imp.StampanteSchedine};
     const int risposta = confermaStampaSchedine(this, modo, p, [](const std::string& nome) {
         return stampantiDisponibili().contains(QString::fromStdString(nome)) ? nome : std::string();
@@ -491,13 +496,13 @@ bool SchedineDaBancoWindow::stampaRighe(const std::vector<int>& righe, bool inte
     retail::cancellaCedolina(s_.dati);
     std::vector<int> pagine;
     for (int r : righe) {
-        auto pp =
-            print::pagineBanco(tipoGenerato_, modo, ui_.dal->value(), ui_.al->value(), g_, r, intero);
+        auto pp = print::pagineBanco(tipoGenerato_, modo, ui_.dal->value(), ui_.al->value(), g_, r,
+                                     intero);
         pagine.insert(pagine.end(), pp.begin(), pp.end());
     }
     bloccaDurante(true);
     ui_.labSchedine->setText("N\xC2\xB0 Schedine" +
-                          q(conSegno(static_cast<long long>(pagine.size()))));
+                             q(conSegno(static_cast<long long>(pagine.size()))));
     QApplication::processEvents();
     // One job; the systems are filed only once it reached the printer.
     const bool ok = stampaPagineDocumento(this, *doc_, pagine, q(imp.StampanteCorrente), filePdf_);
@@ -549,8 +554,8 @@ void SchedineDaBancoWindow::scegliConcorso(int concorso) {
     const auto rie = riepilogoFile(concorso);
     for (int r = 1; r <= 5; ++r) {
         ui_.risultato->setText(r, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(r)])));
-        ui_.risultato->setText(r, 2,
-                            q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(r)])));
+        ui_.risultato->setText(
+            r, 2, q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(r)])));
         for (int c = 3; c <= 7; ++c) ui_.risultato->setText(r, c, " 0");
     }
     ui_.spogRidotto->setRowCount(15);
@@ -583,7 +588,8 @@ void SchedineDaBancoWindow::iniziaSpoglio() {
     if (job_->inCorso()) return;
     std::array<bool, 91> estratti{};
     for (int n = 1; n <= 90; ++n)
-        estratti[static_cast<std::size_t>(n)] = estrazione_.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
+        estratti[static_cast<std::size_t>(n)] =
+            estrazione_.ConteggiPunti[static_cast<std::size_t>(n)] == 1;
     const int jolly = estrazione_.jolly();
     ui_.spogRidotto->setRowCount(1);
     ui_.spogRidotto->setRowCount(15);
@@ -638,19 +644,22 @@ void SchedineDaBancoWindow::fineSpoglio() {
         for (int c = 0; c < 5; ++c)
             ui_.risultato->setText(
                 r, 3 + c,
-                q(conSegno(esito->totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+                q(conSegno(
+                    esito->totali[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     ui_.spogRidotto->widenColumnsToText();
-    if (!esito->errore.empty()) Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, q(esito->errore));
+    if (!esito->errore.empty())
+        Avviso(this, StileAvviso::Ok, "File danneggiato:", {}, q(esito->errore));
 }
 
 void SchedineDaBancoWindow::cancellaSistema(int r) {
-    if (r < 1 || r >= ui_.spogRidotto->rowCount() || ui_.spogRidotto->text(r, 0).trimmed().isEmpty())
+    if (r < 1 || r >= ui_.spogRidotto->rowCount() ||
+        ui_.spogRidotto->text(r, 0).trimmed().isEmpty())
         return;
     for (int c = 1; c < 12; ++c) ui_.spogRidotto->setCellBackground(r, c, kRosso);
     const QString tipo = ui_.spogRidotto->text(r, 0);
-    const RispostaAvviso risposta =
-        Avviso(this, StileAvviso::SiNoPericolo, "Eliminazione Sistema = " + tipo, {}, "Cancellare definitivamente il",
-               "sistema selezionato..  ", "tipo Sistema ---> " + tipo);
+    const RispostaAvviso risposta = Avviso(
+        this, StileAvviso::SiNoPericolo, "Eliminazione Sistema = " + tipo, {},
+        "Cancellare definitivamente il", "sistema selezionato..  ", "tipo Sistema ---> " + tipo);
     for (int c = 1; c < 12; ++c) ui_.spogRidotto->setCellBackground(r, c, kNero);
     if (risposta != Bottone::Si) return;
     // The file first: the row goes only once the file no longer holds it.
@@ -663,8 +672,8 @@ void SchedineDaBancoWindow::cancellaSistema(int r) {
     const auto rie = riepilogoFile(concorsoScelto_);
     for (int k = 1; k <= 5; ++k) {
         ui_.risultato->setText(k, 1, q(conSegno(rie.sistemi[static_cast<std::size_t>(k)])));
-        ui_.risultato->setText(k, 2,
-                            q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(k)])));
+        ui_.risultato->setText(
+            k, 2, q(retail::testoEuroRiepilogo(rie.euro[static_cast<std::size_t>(k)])));
     }
 }
 
@@ -689,8 +698,8 @@ void SchedineDaBancoWindow::salvaComeSistema() {
     if (!nome) return;
     const std::string n = nome->toStdString();
     if (sistemaEsiste(s_.dati, n) &&
-        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + *nome, {}, "File gia esistente  = " + *nome,
-               "Sostituire il file?") != Bottone::Si)
+        Avviso(this, StileAvviso::SiNoPericolo, "Nome sistema = " + *nome, {},
+               "File gia esistente  = " + *nome, "Sostituire il file?") != Bottone::Si)
         return;
     const auto sv = retail::salvaBloccoComeSistema(s_.dati, b, n);
     if (!sv.esito.ok) {
@@ -702,7 +711,8 @@ void SchedineDaBancoWindow::salvaComeSistema() {
 }
 
 void SchedineDaBancoWindow::azzeraNomi() {
-    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Azzera Nomi Sistemi..?:", {}, "Azzerare L'incrementatore dei numeri,",
+    if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Azzera Nomi Sistemi..?:", {},
+               "Azzerare L'incrementatore dei numeri,",
                "che vengono dati ad ogni sistema.?") != Bottone::Si)
         return;
     s_.NumeroProgressivoStampa = 1;

@@ -191,7 +191,8 @@ void SchedineDaBancoWindowForm::impostazioni(QWidget* v) {
     destra->addWidget(numProgressivo);
     destra->addStretch(1);
     auto* comandi = new QHBoxLayout;
-    for (QPushButton* b : {stampaGenera, spoglioImpostazioni, ritorna, chiudi}) comandi->addWidget(b);
+    for (QPushButton* b : {stampaGenera, spoglioImpostazioni, ritorna, chiudi})
+        comandi->addWidget(b);
     destra->addLayout(comandi);
     auto* l = new QHBoxLayout(v);
     l->addLayout(sinistra);
@@ -271,8 +272,9 @@ void SchedineDaBancoWindowForm::risultati(QWidget* v) {
     dx->addWidget(fRange);
     auto* cm = new QGridLayout;
     int k = 0;
-    for (QPushButton* b : {anteprima, stampaSistemi, stampaSingola, impostaDisegno, tabulato,
-                           salvaComeSistema, azzeraNomi, prono, spoglioRisultati, tornaImpostazioni})
+    for (QPushButton* b :
+         {anteprima, stampaSistemi, stampaSingola, impostaDisegno, tabulato, salvaComeSistema,
+          azzeraNomi, prono, spoglioRisultati, tornaImpostazioni})
         cm->addWidget(b, k / 2, k % 2), ++k;
     dx->addLayout(cm);
     dx->addStretch(1);

@@ -34,8 +34,12 @@ void voce(MainFrame& w, const char* key, const char* finestra) {
 }
 }  // namespace
 
-void registraFinestraValori(const char* nome, FinestraValori (*crea)()) { registraValori(nome, crea); }
-void collegaVoceCondizione(MainFrame& w, const char* key, const char* finestra) { voce(w, key, finestra); }
+void registraFinestraValori(const char* nome, FinestraValori (*crea)()) {
+    registraValori(nome, crea);
+}
+void collegaVoceCondizione(MainFrame& w, const char* key, const char* finestra) {
+    voce(w, key, finestra);
+}
 
 void installaFinestreCondizione(MainFrame& w) {
     registraValori("CondizioneDue", &finestraSomme);

@@ -11,7 +11,8 @@ namespace klb::gui {
 
 namespace {
 void registraConteggi(const char* nome, FinestraConteggi (*crea)()) {
-    registraFinestraCondizione(nome, [crea](MainFrame& w) -> QDialog* { return new DigitConditionDialog(w, crea()); });
+    registraFinestraCondizione(
+        nome, [crea](MainFrame& w) -> QDialog* { return new DigitConditionDialog(w, crea()); });
 }
 }  // namespace
 
@@ -20,7 +21,8 @@ void installaFinestreCifre(MainFrame& w) {
     registraConteggi("CondizCifree", &finestraNumeroCifre);
     registraConteggi("CondizCifrePerCasella", &finestraCifrePerCasella);
     registraConteggi("ConDecPiuUniDiff", &finestraDecUniDiff);
-    registraFinestraCondizione("CondizUguVerticale", [](MainFrame& w) -> QDialog* { return new UguVertDialog(w); });
+    registraFinestraCondizione("CondizUguVerticale",
+                               [](MainFrame& w) -> QDialog* { return new UguVertDialog(w); });
     registraFinestraValori("CondDecUnita", &finestraDecUnita);
     registraFinestraValori("DiffTraSomme", &finestraDiffSomme);
     registraFinestraValori("Condizioni4", &finestraDistNumeri);

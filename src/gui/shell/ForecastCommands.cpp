@@ -21,10 +21,10 @@
 #include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/system/ChooserDialog.h"
+#include "gui/system/GestioneSistemiDialog.h"
 #include "gui/system/PronosticoWindow.h"
 #include "gui/system/QuoteDialog.h"
 #include "gui/system/SystemCommands.h"
-#include "gui/system/GestioneSistemiDialog.h"
 
 namespace klb::gui {
 
@@ -75,8 +75,7 @@ void inserisciRidottoPersonale(MainFrame& w, PronosticoWindow& f) {
     d.exec();
     const std::string nome = d.nomeOrigine;
     if (nome.empty()) return;
-    const RidottoPersonale r =
-        leggiRidottoPersonale(s.dati, nome, s.sistema.StatoNumeriPronostico);
+    const RidottoPersonale r = leggiRidottoPersonale(s.dati, nome, s.sistema.StatoNumeriPronostico);
     if (r.esito == EsitoInserimentoRidotto::Inesistente) {
         QMessageBox::warning(&w, kTitoloInesistente,
                              "Evidenziare nella finestra ''Pronostico''\n"

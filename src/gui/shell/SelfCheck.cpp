@@ -9,8 +9,8 @@
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
 #include "core/session/session.h"
-#include "gui/common/ShippedData.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/ShippedData.h"
 #include "gui/shell/MainWindow.h"
 
 namespace fs = std::filesystem;

@@ -26,7 +26,8 @@ void ShellCommands::calcolatrice() {
     for (const QString& nome : calcolatrici()) {
         if (trovaProgramma(nome).isEmpty()) continue;
         if (!avviaProgramma(nome))
-            Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Impossibile avviare la calcolatrice", nome);
+            Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Impossibile avviare la calcolatrice",
+                   nome);
         return;
     }
     Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Nessuna calcolatrice trovata.",
@@ -54,10 +55,12 @@ void installaComandiShell(MainFrame& w) {
     // The layouts slip printing needs before any print window has opened.
     // A damaged file is named once the main window is up, as the
     // calibration windows name theirs.
-    const std::vector<std::string> avvisi = leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
+    const std::vector<std::string> avvisi =
+        leggiLayoutStampa(s.dati, s.impostazioni.NomeTaratura, s.layoutStampa);
     if (!avvisi.empty())
         QTimer::singleShot(0, &w, [&w, avvisi] {
-            for (const std::string& a : avvisi) Avviso(&w, StileAvviso::Ok, "Stampa schedine:", {}, QString::fromStdString(a));
+            for (const std::string& a : avvisi)
+                Avviso(&w, StileAvviso::Ok, "Stampa schedine:", {}, QString::fromStdString(a));
         });
 
     auto* c = new ShellCommands(w);

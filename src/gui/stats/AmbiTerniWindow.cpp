@@ -18,7 +18,8 @@
 namespace klb::gui {
 
 AmbiTerniWindow::AmbiTerniWindow(MainFrame& w, bool terni)
-    : StatsWindow(w, terni ? "StataaTerni" : "StatAmbi", terni ? "Analisi dei Terni" : "Analisi degli Ambi"),
+    : StatsWindow(w, terni ? "StataaTerni" : "StatAmbi",
+                  terni ? "Analisi dei Terni" : "Analisi degli Ambi"),
       terni_(terni) {
     // The frame's own grid gives way to the model/view one.
     GridWidget* piccola = griglia();
@@ -38,7 +39,8 @@ AmbiTerniWindow::AmbiTerniWindow(MainFrame& w, bool terni)
     // Every column in view beside the scroll bar, as the window was drawn.
     grande_->setMinimumSize(larghezza + grande_->verticalScrollBar()->sizeHint().width() + 4, 400);
     piccola->parentWidget()->layout()->addWidget(grande_);
-    connect(grande_->horizontalHeader(), &QHeaderView::sectionClicked, this, &AmbiTerniWindow::ordina);
+    connect(grande_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &AmbiTerniWindow::ordina);
 
     auto* segnoBox = new QGroupBox("Imposta Segno", this);
     segnoBox->setObjectName("FrameSegno");
@@ -93,7 +95,8 @@ void AmbiTerniWindow::ordina(int col) {
 TabellaTesti AmbiTerniWindow::tabella() const {
     const LargeGridModel* m = grande_->modello();
     TabellaTesti t(static_cast<std::size_t>(m->rowCount()) + 1);
-    for (int c = 0; c < m->columnCount(); ++c) t[0].push_back(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    for (int c = 0; c < m->columnCount(); ++c)
+        t[0].push_back(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
     for (int r = 0; r < m->rowCount(); ++r)
         for (int c = 0; c < m->columnCount(); ++c)
             t[static_cast<std::size_t>(r) + 1].push_back(m->testo(r, c).toStdString());

@@ -48,23 +48,25 @@ AnalisiCombinazioni2Window::AnalisiCombinazioni2Window(MainFrame& w)
     setWindowTitle("Analisi sulle Combinazioni  2:");
     job_ = new JobRunner(s_, this);
     connect(job_, &JobRunner::finito, this, &AnalisiCombinazioni2Window::fineCombinazioni);
-    connect(job_, &JobRunner::progresso, this, [this](double, qint64 fatti, qint64 accettati, const QString&) {
-        ui_.label3->setText(QString::number(fatti).rightJustified(2, '0'));
-        ui_.label1->setText(QString::number(accettati));
-        ui_.barra->setRange(0, 90);
-        ui_.barra->setValue(static_cast<int>(fatti));
-    });
+    connect(job_, &JobRunner::progresso, this,
+            [this](double, qint64 fatti, qint64 accettati, const QString&) {
+                ui_.label3->setText(QString::number(fatti).rightJustified(2, '0'));
+                ui_.label1->setText(QString::number(accettati));
+                ui_.barra->setRange(0, 90);
+                ui_.barra->setValue(static_cast<int>(fatti));
+            });
 
     ui_.setupUi(this);
     for (int i = 0; i < 6; ++i)
-        connect(ui_.aggElim[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { ordina(i); });
+        connect(ui_.aggElim[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { ordina(i); });
     ui_.quadrante->installEventFilter(this);
     connect(ui_.quadrante, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {
         if (r >= 0 && c >= 0) scegliCapo(r * 10 + c + 1);
     });
     connect(ui_.salvaTxt, &QPushButton::clicked, this, [this] {
-        const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema), {filtroTesto()},
-                                     cartellaProgramma(s_.dati));
+        const QString f = scegliFile(this, ModoFile::Salva, "Salva ", q(s_.sistema.NomeSistema),
+                                     {filtroTesto()}, cartellaProgramma(s_.dati));
         if (!f.isEmpty()) salvaTutte(f);
     });
     connect(ui_.com, &QToolButton::clicked, this, [this] {
@@ -153,7 +155,8 @@ void AnalisiCombinazioni2Window::calcola() {
         avviaCombinazioni();
 }
 
-void AnalisiCombinazioni2Window::mostraRighe(std::vector<std::vector<std::string>> righe, std::vector<int> livelli) {
+void AnalisiCombinazioni2Window::mostraRighe(std::vector<std::vector<std::string>> righe,
+                                             std::vector<int> livelli) {
     ui_.risultati->modello()->setRighe(std::move(righe), std::move(livelli), 5);
 }
 
@@ -202,7 +205,8 @@ void AnalisiCombinazioni2Window::statoCorsa(bool on, bool salvataggio) {
 void AnalisiCombinazioni2Window::avviaCombinazioni() {
     if (capo_ == 0) {
         ui_.risultati->modello()->svuota();
-        Avviso(this, StileAvviso::Ok, "", "Inserire un CapoGioco..", "Selezionare un numero nel quadrante accanto");
+        Avviso(this, StileAvviso::Ok, "", "Inserire un CapoGioco..",
+               "Selezionare un numero nel quadrante accanto");
         return;
     }
     SelezioneLetta sel = leggiSelezione(s_);
@@ -258,13 +262,16 @@ void AnalisiCombinazioni2Window::fineCombinazioni(bool interrotto) {
         ui_.label1->setText(QString::number(e.righe));
         if (e.stato == EsitoCombinazioniTesto::Stato::Completato) {
             esitoSalvataggio = "completato";
-            Avviso(this, StileAvviso::Ok, "File salvato:", "File salvato nella cartella?", fileSalvato_);
+            Avviso(this, StileAvviso::Ok, "File salvato:", "File salvato nella cartella?",
+                   fileSalvato_);
         } else if (e.stato == EsitoCombinazioniTesto::Stato::Interrotto || interrotto) {
             esitoSalvataggio = "interrotto";
-            Avviso(this, StileAvviso::Ok, "Salvataggio interrotto:", "Il file non e stato scritto:", fileSalvato_);
+            Avviso(this, StileAvviso::Ok,
+                   "Salvataggio interrotto:", "Il file non e stato scritto:", fileSalvato_);
         } else {
             esitoSalvataggio = "fallito";
-            Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", q(e.errore));
+            Avviso(this, StileAvviso::Ok,
+                   "Salva in TXT:", "Impossibile salvare il file:", q(e.errore));
         }
         return;
     }

@@ -34,7 +34,8 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     sinistra->addWidget(schede);
     auto* bottoni = new QHBoxLayout;
     bottoni->setSpacing(0);
-    const char* testi[6] = {"Combizioni <>", "Uscite <>", "Frequenza <>", "Ritardo <>", "Rit. Max <>", "Ciclo <>"};
+    const char* testi[6] = {"Combizioni <>", "Uscite <>",   "Frequenza <>",
+                            "Ritardo <>",    "Rit. Max <>", "Ciclo <>"};
     const int larghezze[6] = {1300, 950, 1300, 950, 1100, 900};
     risultati = new LargeGrid(window);
     risultati->setObjectName("MSFLStatistiche");
@@ -74,7 +75,7 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     }
     for (int r = 0; r < 9; ++r) quadrante->setRowHeightTwips(r, 285);
     quadrante->setFixedSize(quadrante->horizontalHeader()->length() + 4,
-                             quadrante->verticalHeader()->length() + 4);
+                            quadrante->verticalHeader()->length() + 4);
     l1->addWidget(quadrante);
     destra->addWidget(frame1);
     auto* sviluppo = new QHBoxLayout;
@@ -94,7 +95,8 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     frame2 = new QGroupBox("Salva in formato Testo:", window);
     frame2->setObjectName("Frame2");
     auto* l2 = new QVBoxLayout(frame2);
-    const char* dim[4] = {"Tutti Gli Ambi", "Tutti i terni", "Tutti le quaterne", "Tutti le cinquine"};
+    const char* dim[4] = {"Tutti Gli Ambi", "Tutti i terni", "Tutti le quaterne",
+                          "Tutti le cinquine"};
     for (int i = 0; i < 4; ++i) {
         option1[static_cast<std::size_t>(i)] = new QRadioButton(dim[i], frame2);
         option1[static_cast<std::size_t>(i)]->setObjectName(QString("Option1_%1").arg(i + 1));

@@ -21,7 +21,12 @@ class LargeGrid;
 
 // "Salva in formato Testo:" (`option1`` 1..4 at 0..3): all the pairs, the
 // triples, the quadruples, the quintuples.
-enum DimensioneSalvata : int { kTuttiGliAmbi = 0, kTuttiITerni = 1, kTutteLeQuaterne = 2, kTutteLeCinquine = 3 };
+enum DimensioneSalvata : int {
+    kTuttiGliAmbi = 0,
+    kTuttiITerni = 1,
+    kTutteLeQuaterne = 2,
+    kTutteLeCinquine = 3
+};
 // `option2`` 0..1.
 enum CombinazioniSalvate : int { kTutteLeCombinazioni = 0, kSoloUscite = 1 };
 
@@ -34,14 +39,14 @@ struct AnalisiCombinazioni2WindowForm {
     QGroupBox* frame1 = nullptr;  // "Inserisci Capogioco:"
     GridWidget* quadrante = nullptr;
     QProgressBar* barra = nullptr;
-    QLabel* label1 = nullptr;  // rows found
-    QGroupBox* frame2 = nullptr;  // "Salva in formato Testo:"
+    QLabel* label1 = nullptr;                // rows found
+    QGroupBox* frame2 = nullptr;             // "Salva in formato Testo:"
     std::array<QRadioButton*, 4> option1{};  // by DimensioneSalvata
     QPushButton* salvaTxt = nullptr;
     std::array<QRadioButton*, 2> option2{};  // by CombinazioniSalvate
-    QLabel* label3 = nullptr;  // head numbers done
-    QToolButton* com = nullptr;  // "Ricerca"
-    QToolButton* calcSviluppo = nullptr;  // "Ferma"
+    QLabel* label3 = nullptr;                // head numbers done
+    QToolButton* com = nullptr;              // "Ricerca"
+    QToolButton* calcSviluppo = nullptr;     // "Ferma"
     QPushButton* chiudi = nullptr;
 
     void setupUi(QWidget* window);

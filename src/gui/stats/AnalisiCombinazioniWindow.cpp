@@ -26,8 +26,7 @@
 
 namespace klb::gui {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     : QWidget(nullptr), w_(w), s_(w.sessione()) {
@@ -48,13 +47,15 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     quadrante_ = new GridWidget(9, 10, this);
     quadrante_->setObjectName("MSFQuadrante");
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 10; ++c) quadrante_->setText(r, c, " " + QString::number(r * 10 + c + 1));
+        for (int c = 0; c < 10; ++c)
+            quadrante_->setText(r, c, " " + QString::number(r * 10 + c + 1));
     for (int c = 0; c < 10; ++c) {
         quadrante_->setColumnAlignment(c, Qt::AlignCenter);
         quadrante_->setColumnWidthTwips(c, 436);
     }
     for (int r = 0; r < 9; ++r) quadrante_->setRowHeightTwips(r, 285);
-    quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4, quadrante_->verticalHeader()->length() + 4);
+    quadrante_->setFixedSize(quadrante_->horizontalHeader()->length() + 4,
+                             quadrante_->verticalHeader()->length() + 4);
     quadrante_->installEventFilter(this);
     connect(quadrante_, &GridWidget::cellReleased, this, [this](int r, int c, Qt::MouseButton b) {
         if (r < 0 || c < 0) return;
@@ -78,7 +79,8 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     corpo->addLayout(sinistra);
 
     // Middle: years and numbers, each with its two sort buttons over its headings.
-    auto tabella = [this](const char* nome, int righe, const char* t0, const char* t1, int l0, int l1) {
+    auto tabella = [this](const char* nome, int righe, const char* t0, const char* t1, int l0,
+                          int l1) {
         auto* g = new GridWidget(righe, 2, this);
         g->setObjectName(nome);
         g->setFixedRows(1);
@@ -129,7 +131,8 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     }
     dettagli_->widenColumnsToText();
     dettagli_->setColumnWidth(1, std::max(dettagli_->columnWidth(1), 150));
-    dettagli_->setFixedSize(dettagli_->horizontalHeader()->length() + 4, dettagli_->verticalHeader()->length() + 4);
+    dettagli_->setFixedSize(dettagli_->horizontalHeader()->length() + 4,
+                            dettagli_->verticalHeader()->length() + 4);
     destra->addWidget(dettagli_);
     grafico_ = new StatsChart(s_, 60, this);
     destra->addWidget(grafico_, 1);
@@ -178,9 +181,9 @@ void AnalisiCombinazioniWindow::coloraCella(int n) {
     if (scelti_[static_cast<std::size_t>(n)])
         quadrante_->setCellBackground(r, c, kRosso);
     else
-        quadrante_->setCellBackground(r, c, s_.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] > 0
-                                                ? kGrigio
-                                                : QColor());
+        quadrante_->setCellBackground(
+            r, c,
+            s_.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] > 0 ? kGrigio : QColor());
 }
 
 void AnalisiCombinazioniWindow::segna(int n, int modo) {
@@ -240,18 +243,22 @@ void AnalisiCombinazioniWindow::analizza() {
         anni_->setText(static_cast<int>(i) + 1, 0, q(a.anni[i].first));
         anni_->setText(static_cast<int>(i) + 1, 1, QString::number(a.anni[i].second));
         valori.push_back(a.anni[i].second);
-        etichette << q(a.anni[i].first.size() >= 2 ? a.anni[i].first.substr(a.anni[i].first.size() - 2) : a.anni[i].first);
+        etichette << q(a.anni[i].first.size() >= 2
+                           ? a.anni[i].first.substr(a.anni[i].first.size() - 2)
+                           : a.anni[i].first);
     }
     grafico_->mostra("Analisi sulle Combinazioni: uscite per anno", valori, etichette);
     // The numbers back in number order, the sort directions afresh.
     insieme_->sortNumeric(0, false);
     verso_[0] = verso_[2] = 0;
     insieme_->setFilling(true);
-    for (int n = 1; n <= 90; ++n) insieme_->setText(n, 1, q(" " + std::to_string(a.insieme[static_cast<std::size_t>(n)])));
+    for (int n = 1; n <= 90; ++n)
+        insieme_->setText(n, 1, q(" " + std::to_string(a.insieme[static_cast<std::size_t>(n)])));
     insieme_->setFilling(false);
     // The summary, cleared when nothing is picked.
     const auto r = riepilogoCombinazione(a);
-    for (int i = 0; i < 10; ++i) dettagli_->setText(i, 1, a.scelti ? q(r[static_cast<std::size_t>(i)]) : QString());
+    for (int i = 0; i < 10; ++i)
+        dettagli_->setText(i, 1, a.scelti ? q(r[static_cast<std::size_t>(i)]) : QString());
 }
 
 void AnalisiCombinazioniWindow::ordina(int i) {

@@ -52,7 +52,8 @@ const Famiglia kFamiglie[23] = {
     {"Vertibili", 1, 28, true, 2},
 };
 
-const char* kColori[4] = {"rgb(255,224,192)", "rgb(255,255,192)", "rgb(192,255,192)", "rgb(192,255,255)"};
+const char* kColori[4] = {"rgb(255,224,192)", "rgb(255,255,192)", "rgb(192,255,192)",
+                          "rgb(192,255,255)"};
 
 }  // namespace
 
@@ -105,7 +106,8 @@ void CadenzeWindow::closeEvent(QCloseEvent* e) {
 void CadenzeWindow::scegli(int i) {
     if (caricamento_ || i < 0 || i >= 23) return;
     const auto& stati = w_.sessione().sistema.StatoNumeriPronostico;
-    const auto nuovi = aggiungiGruppo(stati, combo_[static_cast<std::size_t>(i)]->currentText().toStdString());
+    const auto nuovi =
+        aggiungiGruppo(stati, combo_[static_cast<std::size_t>(i)]->currentText().toStdString());
     if (nuovi != stati) applicaPronostico(w_, nuovi, this);
 }
 

@@ -12,7 +12,8 @@
 
 namespace klb::gui {
 
-CicliWindow::CicliWindow(MainFrame& w) : StatsWindow(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
+CicliWindow::CicliWindow(MainFrame& w)
+    : StatsWindow(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
     auto* riga = new QHBoxLayout;
     auto* f1 = new QGroupBox("Imposta Ciclo:", this);
     f1->setObjectName("Frame1");
@@ -47,7 +48,8 @@ CicliWindow::CicliWindow(MainFrame& w) : StatsWindow(w, "StatAnalisi3", "Frequen
 void CicliWindow::impostaModo(int i) {
     freddi_ = i == 1;
     for (int k = 0; k < 2; ++k)
-        modo_[static_cast<std::size_t>(k)]->setStyleSheet(k == i ? "background: rgb(0,255,255)" : "");
+        modo_[static_cast<std::size_t>(k)]->setStyleSheet(k == i ? "background: rgb(0,255,255)"
+                                                                 : "");
     calcola();
 }
 
@@ -61,7 +63,8 @@ void CicliWindow::calcola() {
     }
     TabellaStatistica t;
     if (sel.mancante)
-        t.testi = {{"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti", "Cicli non Usciti"}};
+        t.testi = {{"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti",
+                    "Cicli non Usciti"}};
     else
         t.testi = tabellaCicli(sel.estrazioni, lunghezza_, freddi_);
     mostraTabella(t);

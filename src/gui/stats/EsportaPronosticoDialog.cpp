@@ -21,8 +21,8 @@ namespace klb::gui {
 bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, QWidget* parent) {
     const EsitoMarcatura e = scriviPronostico(w.sessione(), stati);
     if (e.rifiutata) {
-        Avviso(parent, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:",
-               "il pronostico si potra cambiare al suo termine.");
+        Avviso(parent, StileAvviso::Ok, "Pronostico:", {},
+               "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
         return false;
     }
     w.notificaSistema();
@@ -30,7 +30,8 @@ bool applicaPronostico(MainFrame& w, const std::array<std::int32_t, 91>& stati, 
     return true;
 }
 
-EsportaPronosticoDialog::EsportaPronosticoDialog(MainFrame& w, std::vector<int> numeri, QWidget* parent)
+EsportaPronosticoDialog::EsportaPronosticoDialog(MainFrame& w, std::vector<int> numeri,
+                                                 QWidget* parent)
     : QDialog(parent), w_(w), numeri_(std::move(numeri)) {
     setObjectName("StatEsportaPronostico");
     setWindowTitle("Esporta sul Pronostico:");
@@ -94,7 +95,8 @@ void EsportaPronosticoDialog::esporta() {
     const int f = combo_[kRigaIniziale]->currentIndex(), l = combo_[kRigaFinale]->currentIndex();
     for (int r = f; r <= l && r < static_cast<int>(numeri_.size()); ++r) {
         const int n = numeri_[static_cast<std::size_t>(r)];
-        if (n >= 1 && n <= 90) stati[static_cast<std::size_t>(n)] = 1;  // a fixed one becomes in play
+        if (n >= 1 && n <= 90)
+            stati[static_cast<std::size_t>(n)] = 1;  // a fixed one becomes in play
     }
     stati[0] = w_.sessione().sistema.StatoNumeriPronostico[0];
     if (applicaPronostico(w_, stati, this)) accept();

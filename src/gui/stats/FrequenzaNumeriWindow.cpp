@@ -49,8 +49,9 @@ void FrequenzaNumeriWindow::aggiornaGrafico() {
     const int i = scelta_->currentIndex();
     grafico_->setVisible(i > 0);
     if (i <= 0) return;
-    grafico_->mostraFigure90(i == 1 ? "Frequenza dei 90 Numeri: Usciti" : "Frequenza dei 90 Numeri: Ritardo",
-                             figure_, i == 2);
+    grafico_->mostraFigure90(
+        i == 1 ? "Frequenza dei 90 Numeri: Usciti" : "Frequenza dei 90 Numeri: Ritardo", figure_,
+        i == 2);
 }
 
 }  // namespace klb::gui

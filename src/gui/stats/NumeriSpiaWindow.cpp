@@ -29,7 +29,7 @@ namespace klb::gui {
 
 namespace {
 const QColor kVerdeSpia = kVerdeScuro;  // 16384
-const QColor kSeparatore = kCiano;  // QBColor(11)
+const QColor kSeparatore = kCiano;      // QBColor(11)
 }  // namespace
 
 NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
@@ -195,8 +195,8 @@ void NumeriSpiaWindow::calcola() {
     risultato_ = ris;
     grid_->hide();
     attesa_->show();
-    job_->avvia([ris, estrazioni = estrazioni_, seguenti, piu = piuInCorso_](
-                    const ProgressSink&, std::stop_token) {
+    job_->avvia([ris, estrazioni = estrazioni_, seguenti, piu = piuInCorso_](const ProgressSink&,
+                                                                             std::stop_token) {
         *ris = calcolaSpia(estrazioni, seguenti, piu);
     });
 }

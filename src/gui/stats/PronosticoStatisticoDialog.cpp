@@ -78,7 +78,8 @@ PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainFrame& w, QWidget* pa
     auto* frame2 = new QGroupBox("Frequenza Usciti:", this);
     frame2->setObjectName("Frame2");
     auto* lf = new QGridLayout(frame2);
-    const char* tip[3] = {"  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ", "  Numeri Meno Frequenti  "};
+    const char* tip[3] = {"  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ",
+                          "  Numeri Meno Frequenti  "};
     for (int i = 0; i < 3; ++i) {
         auto* s = new QSlider(Qt::Horizontal, frame2);
         s->setObjectName(QString("Slider1_%1").arg(i + 1));
@@ -151,11 +152,13 @@ PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainFrame& w, QWidget* pa
         framSviluppo_->show();
         if (s_.impostazioni.TipoElaborazione == 1)
             labSegno_->setText("Sistema " + QString::number(s_.sistema.NumColonne));
-        else if (s_.sistema.StatoCaricamentoSistema > 0 || s_.opzioniSviluppo.GaranziaSistema != 6 ||
+        else if (s_.sistema.StatoCaricamentoSistema > 0 ||
+                 s_.opzioniSviluppo.GaranziaSistema != 6 ||
                  s_.opzioniSviluppo.DifferenzaColonne > 0)
             framSviluppo_->hide();
         else
-            labSegno_->setText("Previsioni " + QString::number(s_.risultatoPrevisione.TestoProgresso));
+            labSegno_->setText("Previsioni " +
+                               QString::number(s_.risultatoPrevisione.TestoProgresso));
     }
     fine_ = connect(&w_, &MainFrame::ricalcoloFinito, this, [this](bool) {
         inCorso_ = false;
@@ -170,9 +173,7 @@ PronosticoStatisticoDialog::PronosticoStatisticoDialog(MainFrame& w, QWidget* pa
     });
 }
 
-PronosticoStatisticoDialog::~PronosticoStatisticoDialog() {
-    disconnect(fine_);
-}
+PronosticoStatisticoDialog::~PronosticoStatisticoDialog() { disconnect(fine_); }
 
 void PronosticoStatisticoDialog::closeEvent(QCloseEvent* e) {
     if (inCorso_ && w_.ricalcoloInCorso()) {
@@ -186,11 +187,13 @@ void PronosticoStatisticoDialog::closeEvent(QCloseEvent* e) {
 }
 
 void PronosticoStatisticoDialog::cursoreCambiato(int i) {
-    labelPro_[static_cast<std::size_t>(i)]->setText(" " + QString::number(slider_[static_cast<std::size_t>(i)]->value()));
+    labelPro_[static_cast<std::size_t>(i)]->setText(
+        " " + QString::number(slider_[static_cast<std::size_t>(i)]->value()));
     const bool ok = bandeAmmesse(slider_[0]->value(), slider_[1]->value(), slider_[2]->value(),
                                  s_.sistema.numeriFissi());
     commPron_->setEnabled(ok);
-    for (QLabel* l : labelPro_) l->setStyleSheet(ok ? "background: white" : "background: rgb(255,0,0)");
+    for (QLabel* l : labelPro_)
+        l->setStyleSheet(ok ? "background: white" : "background: rgb(255,0,0)");
 }
 
 void PronosticoStatisticoDialog::scrivi(const std::array<std::int32_t, 91>& stati) {

@@ -45,8 +45,8 @@ public:
     QProgressBar* barra() const { return pict_; }
     int numeriCasuali() const { return numeriCasuali_; }
 
-    void sceltaStatistica();      // "Inserisci"
-    void comandoCasuale(int i);   // 0 random forecast, 1 add one, 2 remove one
+    void sceltaStatistica();     // "Inserisci"
+    void comandoCasuale(int i);  // 0 random forecast, 1 add one, 2 remove one
 
 protected:
     void closeEvent(QCloseEvent* e) override;

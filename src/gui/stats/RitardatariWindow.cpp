@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +47,8 @@ RitardatariWindow::RitardatariWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_
     setObjectName("StatRitardatari");
     setWindowTitle("Giochiamo sui ritardi:");
     ui_.setupUi(this, s_);
-    connect(ui_.copia[kAlPronostico], &QPushButton::clicked, this, &RitardatariWindow::adattaAlPronostico);
+    connect(ui_.copia[kAlPronostico], &QPushButton::clicked, this,
+            &RitardatariWindow::adattaAlPronostico);
     connect(ui_.copia[kAColonneFiltro], &QPushButton::clicked, this,
             &RitardatariWindow::adattaAColonneFiltro);
     for (int i = 0; i < 2; ++i) {
@@ -60,7 +61,8 @@ RitardatariWindow::RitardatariWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_
     }
     connect(ui_.ok, &QPushButton::clicked, this, &QWidget::close);
 
-    connect(ui_.combo, &QComboBox::activated, this, [this](int i) { scegliQuanti(kMinRitardatari + i); });
+    connect(ui_.combo, &QComboBox::activated, this,
+            [this](int i) { scegliQuanti(kMinRitardatari + i); });
     connect(ui_.vscroll, &QScrollBar::valueChanged, this, [this](int v) {
         concorso_ = v;
         mostraConcorso();
@@ -110,7 +112,8 @@ void RitardatariWindow::closeEvent(QCloseEvent* e) {
 
 void RitardatariWindow::scegliQuanti(int n) {
     n_ = std::clamp(n, kMinRitardatari, kMaxRitardatari);
-    if (ui_.combo->currentIndex() != n_ - kMinRitardatari) ui_.combo->setCurrentIndex(n_ - kMinRitardatari);
+    if (ui_.combo->currentIndex() != n_ - kMinRitardatari)
+        ui_.combo->setCurrentIndex(n_ - kMinRitardatari);
     ui_.ruota->hide();
     ui_.ruota1->hide();
     preparaGriglie();
@@ -206,7 +209,9 @@ void RitardatariWindow::calcolaRitardatari() {
     const Estrazione& e = archivio_.concorsi[static_cast<std::size_t>(concorso_ - 1)];
     ui_.grid6->setText(0, 0, "Data: " + dataDi(e));
     ui_.concorsi->setText(0, 0, dataDi(e));
-    for (int p = 0; p < 6; ++p) ui_.concorsi->setText(0, p + 1, " " + QString::number(e.numeri[static_cast<std::size_t>(p)]));
+    for (int p = 0; p < 6; ++p)
+        ui_.concorsi->setText(0, p + 1,
+                              " " + QString::number(e.numeri[static_cast<std::size_t>(p)]));
     // The first contest has no contest before it: nothing to compare.
     if (!r.conPrecedente) return;
     const Estrazione& prima = archivio_.concorsi[static_cast<std::size_t>(concorso_ - 2)];
@@ -216,7 +221,8 @@ void RitardatariWindow::calcolaRitardatari() {
         if (r.precedentiUsciti[i]) ui_.ruota1->setCellBackground(1, static_cast<int>(i), kCiano);
     }
     for (int p = 0; p < 6; ++p)
-        if (r.posizioniUscite[static_cast<std::size_t>(p)]) ui_.concorsi->setCellBackground(0, p + 1, kCiano);
+        if (r.posizioniUscite[static_cast<std::size_t>(p)])
+            ui_.concorsi->setCellBackground(0, p + 1, kCiano);
     if (r.usciti >= 1 && r.usciti <= 6) ui_.vincite->setText(r.usciti, 1, "1");
     ui_.label4->setText(QString::number(r.usciti));
     ui_.grid4->setText(0, 0, "Data: " + dataDi(prima));
@@ -228,18 +234,20 @@ void RitardatariWindow::calcolaRitardatari() {
 
 void RitardatariWindow::analisiRange() {
     const int da = ui_.scrol[kDa]->value(), a = ui_.scrol[kA]->value();
-    analisi_ = numeroConcorsi() > 0 ? analisiRitardiConcorsi(archivio_.concorsi, da, a, n_) : AnalisiRitardi{};
+    analisi_ = numeroConcorsi() > 0 ? analisiRitardiConcorsi(archivio_.concorsi, da, a, n_)
+                                    : AnalisiRitardi{};
     std::vector<long long> valori;
     QStringList etichette;
     for (int k = 0; k <= 6; ++k) {
-        ui_.grid1->setText(k + 1, 1, QString::number(analisi_.vincite[static_cast<std::size_t>(k)]));
+        ui_.grid1->setText(k + 1, 1,
+                           QString::number(analisi_.vincite[static_cast<std::size_t>(k)]));
         valori.push_back(analisi_.vincite[static_cast<std::size_t>(k)]);
         etichette << QString::number(k);
     }
     ui_.label3->setText(QString::number(analisi_.esaminate));
-    ui_.grafico->mostra("Ritardatari usciti nei concorsi " + QString::number(da) + " - " + QString::number(a) + " (" +
-                         QString::number(n_) + " ritardatari)",
-                     valori, etichette);
+    ui_.grafico->mostra("Ritardatari usciti nei concorsi " + QString::number(da) + " - " +
+                            QString::number(a) + " (" + QString::number(n_) + " ritardatari)",
+                        valori, etichette);
 }
 
 void RitardatariWindow::rangeCambiato(int i) {
@@ -283,13 +291,16 @@ void RitardatariWindow::ordineRange(int i) {
 
 bool RitardatariWindow::eventFilter(QObject* o, QEvent* e) {
     for (int i = 0; i < 2; ++i) {
-        if (o != ui_.testo[static_cast<std::size_t>(i)] && o != ui_.scrol[static_cast<std::size_t>(i)]) continue;
+        if (o != ui_.testo[static_cast<std::size_t>(i)] &&
+            o != ui_.scrol[static_cast<std::size_t>(i)])
+            continue;
         if (e->type() == QEvent::FocusOut) {
             ordineRange(i);
             // What was left typed shows the bar's place again.
             if (o == ui_.testo[static_cast<std::size_t>(i)]) {
                 const QSignalBlocker b(ui_.testo[static_cast<std::size_t>(i)]);
-                ui_.testo[static_cast<std::size_t>(i)]->setText(QString::number(ui_.scrol[static_cast<std::size_t>(i)]->value()));
+                ui_.testo[static_cast<std::size_t>(i)]->setText(
+                    QString::number(ui_.scrol[static_cast<std::size_t>(i)]->value()));
             }
         }
         if (e->type() == QEvent::KeyPress && o == ui_.testo[static_cast<std::size_t>(i)]) {
@@ -324,7 +335,8 @@ std::vector<int> RitardatariWindow::numeriDaGiocare() const {
 
 void RitardatariWindow::adattaAlPronostico() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, StileAvviso::Ok, "Pronostico:", {}, "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
+        Avviso(this, StileAvviso::Ok, "Pronostico:", {},
+               "Elaborazione in corso:", "il pronostico si potra cambiare al suo termine.");
         return;
     }
     if (QMessageBox::warning(this, "Copia Ritardatari sulla finestra del Pronostico:",
@@ -337,8 +349,8 @@ void RitardatariWindow::adattaAlPronostico() {
 
 void RitardatariWindow::adattaAColonneFiltro() {
     if (s_.CalcoloInCorso.load() != 0) {
-        Avviso(this, StileAvviso::Ok, "Colonne filtro:", {}, "Elaborazione in corso:",
-               "le colonne filtro si potranno cambiare al suo termine.");
+        Avviso(this, StileAvviso::Ok, "Colonne filtro:", {},
+               "Elaborazione in corso:", "le colonne filtro si potranno cambiare al suo termine.");
         return;
     }
     if (QMessageBox::warning(this, "Copia Ritardatari sulla finestra Colonne filtro:",

@@ -98,7 +98,8 @@ void RitardatariWindowForm::setupUi(QWidget* window, Sessione& s) {
     combo->setObjectName("Combo1");
     combo->setFont(fontRitardi(9.75));
     combo->setStyleSheet("QComboBox { background: rgb(255,255,192) }");
-    for (int n = kMinRitardatari; n <= kMaxRitardatari; ++n) combo->addItem(" " + QString::number(n));
+    for (int n = kMinRitardatari; n <= kMaxRitardatari; ++n)
+        combo->addItem(" " + QString::number(n));
     lq->addWidget(combo);
     lq->addStretch(1);
     quanti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -32,24 +32,24 @@ enum CopiaRitardi : int { kAlPronostico = 0, kAColonneFiltro = 1 };
 enum EstremoRange : int { kDa = 0, kA = 1 };
 
 struct RitardatariWindowForm {
-    QLabel* problema = nullptr;  // why the archive was not read whole
+    QLabel* problema = nullptr;    // why the archive was not read whole
     GridWidget* ruota = nullptr;   // the numbers to play
     GridWidget* ruota1 = nullptr;  // those of the contest before
     GridWidget* grid6 = nullptr;
     GridWidget* grid5 = nullptr;
     GridWidget* grid4 = nullptr;
-    GridWidget* vincite = nullptr;   // hits of the contest shown
-    GridWidget* concorsi = nullptr;  // the contest shown
-    GridWidget* grid1 = nullptr;     // hits over the range
-    QComboBox* combo = nullptr;      // how many late numbers
-    QLabel* label4 = nullptr;        // late numbers drawn
-    QLabel* label1 = nullptr;        // date of the contest shown
-    QLabel* label2 = nullptr;        // number of the contest shown
-    QLabel* label33 = nullptr;       // contests to examine
-    QLabel* label3 = nullptr;        // contests examined
-    QScrollBar* vscroll = nullptr;   // the contest browser
-    std::array<QScrollBar*, 2> scrol{};  // by EstremoRange
-    std::array<QLineEdit*, 2> testo{};   // by EstremoRange
+    GridWidget* vincite = nullptr;        // hits of the contest shown
+    GridWidget* concorsi = nullptr;       // the contest shown
+    GridWidget* grid1 = nullptr;          // hits over the range
+    QComboBox* combo = nullptr;           // how many late numbers
+    QLabel* label4 = nullptr;             // late numbers drawn
+    QLabel* label1 = nullptr;             // date of the contest shown
+    QLabel* label2 = nullptr;             // number of the contest shown
+    QLabel* label33 = nullptr;            // contests to examine
+    QLabel* label3 = nullptr;             // contests examined
+    QScrollBar* vscroll = nullptr;        // the contest browser
+    std::array<QScrollBar*, 2> scrol{};   // by EstremoRange
+    std::array<QLineEdit*, 2> testo{};    // by EstremoRange
     std::array<QPushButton*, 2> copia{};  // by CopiaRitardi
     StatsChart* grafico = nullptr;
     QPushButton* ok = nullptr;

@@ -28,7 +28,7 @@ StatsChart::StatsChart(Sessione& s, int barre, QWidget* parent) : QWidget(parent
 }
 
 void StatsChart::mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure,
-                                     bool ritardo) {
+                                bool ritardo) {
     std::vector<long long> valori;
     std::vector<int> fasce;
     QStringList etichette;
@@ -42,23 +42,29 @@ void StatsChart::mostraFigure90(const QString& titolo, const std::vector<Statist
 }
 
 void StatsChart::mostra(const QString& titolo, const std::vector<long long>& valori,
-                             const QStringList& etichette, const std::vector<int>& fasce) {
+                        const QStringList& etichette, const std::vector<int>& fasce) {
     titolo_ = titolo;
     grafico_->azzera();
     const long long massimo = valori.empty() ? 0 : *std::max_element(valori.begin(), valori.end());
     const int n = std::min<int>(grafico_->barre(), static_cast<int>(valori.size()));
     for (int i = 0; i < n; ++i) {
         const long long v = valori[static_cast<std::size_t>(i)];
-        grafico_->setBarra(i, massimo > 0 ? static_cast<double>(v) / static_cast<double>(massimo) : 0, v > 0);
-        grafico_->setSuggerimento(i, (i < etichette.size() ? etichette[i] : QString()) + ": " + QString::number(v));
-        const int f = static_cast<std::size_t>(i) < fasce.size() ? fasce[static_cast<std::size_t>(i)] : -1;
-        grafico_->setColore(i, f < 0 ? coloreBarra(0) : f == 0 ? QColor(60, 60, 60) : coloreCiclo(f));
+        grafico_->setBarra(
+            i, massimo > 0 ? static_cast<double>(v) / static_cast<double>(massimo) : 0, v > 0);
+        grafico_->setSuggerimento(
+            i, (i < etichette.size() ? etichette[i] : QString()) + ": " + QString::number(v));
+        const int f =
+            static_cast<std::size_t>(i) < fasce.size() ? fasce[static_cast<std::size_t>(i)] : -1;
+        grafico_->setColore(i, f < 0    ? coloreBarra(0)
+                               : f == 0 ? QColor(60, 60, 60)
+                                        : coloreCiclo(f));
     }
     grafico_->setEtichetteSotto(etichette);
 }
 
 void StatsChart::stampa(const QString& filePdf) {
-    preview::EasyPrint ep(infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteCorrente)));
+    preview::EasyPrint ep(
+        infoStampantePerNome(QString::fromStdString(s_.impostazioni.StampanteCorrente)));
     segnalaErroriStampa(this, ep);
     ep.setAnteprima(true);
     grafico_->setStampabile(true);
@@ -71,7 +77,8 @@ void StatsChart::stampa(const QString& filePdf) {
     ep.printLeft(20, 12, titolo_.toStdString(), 0, 0);
     ep.setFontBold(false);
     ep.printPicture(20, 22, img.isNull() ? nullptr : contenitoreImmagine(img), 0, 0);
-    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
+    concludiAnteprima(this, ep,
+                      {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
 }
 
 }  // namespace klb::gui

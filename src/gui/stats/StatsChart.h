@@ -26,12 +26,13 @@ public:
 
     // Bars proportional to `valori` (the largest full), labels under them,
     // colours by band (0 black, 1 orange, 2 red; -1 the chart's own colour).
-    void mostra(const QString& titolo, const std::vector<long long>& valori, const QStringList& etichette,
-                const std::vector<int>& fasce = {});
+    void mostra(const QString& titolo, const std::vector<long long>& valori,
+                const QStringList& etichette, const std::vector<int>& fasce = {});
     // The values 1..90 of `figure` (index 0 left out, missing ones zero):
     // Usciti, or Ritardo when `ritardo`, coloured by the Ciclo band, every
     // tenth number labelled.
-    void mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure, bool ritardo);
+    void mostraFigure90(const QString& titolo, const std::vector<StatisticaUscite>& figure,
+                        bool ritardo);
     BarChart* grafico() const { return grafico_; }
     QPushButton* bottoneStampa() const { return stampa_; }
     void stampa(const QString& filePdf = {});

@@ -19,8 +19,10 @@ namespace klb::gui {
 
 void installaStatistiche(MainFrame& w) {
     w.collega(cmd::StatisticheRitardi, [&w] { apriStatistica<RitardiWindow>(w); });
-    w.collega(cmd::StatisticheAnalisiCombinazioni, [&w] { apriStatistica<AnalisiCombinazioniWindow>(w); });
-    w.collega(cmd::StatisticheAnalisiCombinazioni2, [&w] { apriStatistica<AnalisiCombinazioni2Window>(w); });
+    w.collega(cmd::StatisticheAnalisiCombinazioni,
+              [&w] { apriStatistica<AnalisiCombinazioniWindow>(w); });
+    w.collega(cmd::StatisticheAnalisiCombinazioni2,
+              [&w] { apriStatistica<AnalisiCombinazioni2Window>(w); });
     w.collega(cmd::StatisticheFrequenzaCicli, [&w] { apriStatistica<CicliWindow>(w); });
     w.collega(cmd::StatisticheFrequenza90, [&w] { apriStatistica<FrequenzaNumeriWindow>(w); });
     w.collega(cmd::StatisticheNumeriSpia, [&w] { apriStatistica<NumeriSpiaWindow>(w); });

@@ -24,8 +24,7 @@
 
 namespace klb::gui {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 SelezioneLetta leggiSelezione(const Sessione& s) {
     SelezioneLetta l;
@@ -76,13 +75,13 @@ StatsWindow::StatsWindow(MainFrame& w, const char* nome, const QString& titolo)
         QStyle::StandardPixmap icona;
         const char* testo;
     };
-    const B bottoni[6] = {{"Exporta in Excel", QStyle::SP_FileDialogListView, "Excel"},
-                          {"  Esporta in Pronostico  ", QStyle::SP_ArrowRight, "Pronostico"},
-                          {" Salva in TXT ", QStyle::SP_DialogSaveButton, "TXT"},
-                          {"Anteprima di Stampa", QStyle::SP_FileDialogContentsView, "Stampa"},
-                          {"  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogDetailedView,
-                           "Ricerca"},
-                          {" Chiudi ", QStyle::SP_DialogCloseButton, "Chiudi"}};
+    const B bottoni[6] = {
+        {"Exporta in Excel", QStyle::SP_FileDialogListView, "Excel"},
+        {"  Esporta in Pronostico  ", QStyle::SP_ArrowRight, "Pronostico"},
+        {" Salva in TXT ", QStyle::SP_DialogSaveButton, "TXT"},
+        {"Anteprima di Stampa", QStyle::SP_FileDialogContentsView, "Stampa"},
+        {"  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogDetailedView, "Ricerca"},
+        {" Chiudi ", QStyle::SP_DialogCloseButton, "Chiudi"}};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(frame4);
         b->setObjectName(QString("ComandiF%1").arg(i));
@@ -94,8 +93,8 @@ StatsWindow::StatsWindow(MainFrame& w, const char* nome, const QString& titolo)
         connect(b, &QToolButton::clicked, this, [this, i] { comandoF(i); });
         comandi_[static_cast<std::size_t>(i)] = b;
     }
-    for (ComandoStatistiche i :
-         {kStatEsportaExcel, kStatSalvaTesto, kStatRicerca, kStatEsportaPronostico, kStatAnteprima, kStatChiudi})
+    for (ComandoStatistiche i : {kStatEsportaExcel, kStatSalvaTesto, kStatRicerca,
+                                 kStatEsportaPronostico, kStatAnteprima, kStatChiudi})
         lb->addWidget(comandi_[static_cast<std::size_t>(i)]);
     destra_->addStretch(1);
     destra_->addWidget(frame4);
@@ -137,7 +136,9 @@ void StatsWindow::mostraTabella(const TabellaStatistica& t) {
             const int r = static_cast<int>(i) + 1;
             const int l = t.livelli[i];
             grid_->setCellForeground(r, t.colonnaCiclo,
-                                     l >= 2 ? QColor(255, 0, 0) : l == 1 ? QColor(0xFF, 0x80, 0x00) : QColor(Qt::black));
+                                     l >= 2   ? QColor(255, 0, 0)
+                                     : l == 1 ? QColor(0xFF, 0x80, 0x00)
+                                              : QColor(Qt::black));
             grid_->setCellBold(r, t.colonnaCiclo, l >= 1);
         }
     grid_->setFilling(false);
@@ -155,7 +156,8 @@ TabellaTesti StatsWindow::tabella() const {
     TabellaTesti t;
     for (int r = 0; r < grid_->rowCount(); ++r) {
         std::vector<std::string> riga;
-        for (int c = 0; c < grid_->columnCount(); ++c) riga.push_back(grid_->text(r, c).toStdString());
+        for (int c = 0; c < grid_->columnCount(); ++c)
+            riga.push_back(grid_->text(r, c).toStdString());
         t.push_back(std::move(riga));
     }
     return t;
@@ -169,15 +171,19 @@ std::vector<int> StatsWindow::numeriMostrati() const {
 
 bool StatsWindow::salvaTesto(const QString& file) {
     std::string errore;
-    if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore)) return true;
-    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {}, "Impossibile salvare le statistiche:", q(errore));
+    if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore))
+        return true;
+    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {},
+           "Impossibile salvare le statistiche:", q(errore));
     return false;
 }
 
 bool StatsWindow::salvaXlsx(const QString& file) {
     std::string errore;
-    if (salvaTabellaXlsx(file.toStdString(), tabella(), layoutEsportazione().xlsx, &errore)) return true;
-    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {}, "Impossibile esportare le statistiche:", q(errore));
+    if (salvaTabellaXlsx(file.toStdString(), tabella(), layoutEsportazione().xlsx, &errore))
+        return true;
+    Avviso(this, StileAvviso::Ok, "Exporta in Excel:", {},
+           "Impossibile esportare le statistiche:", q(errore));
     return false;
 }
 
@@ -187,7 +193,8 @@ void StatsWindow::stampa(const QString& filePdf) {
     ep.setAnteprima(true);
     QApplication::processEvents();
     stampaTabella(ep, tabella(), layoutEsportazione().stampa);
-    concludiAnteprima(this, ep, {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
+    concludiAnteprima(this, ep,
+                      {.stampante = &s_.impostazioni.StampanteCorrente, .filePdf = filePdf});
 }
 
 void StatsWindow::esportaPronostico() {

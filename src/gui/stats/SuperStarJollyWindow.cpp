@@ -39,7 +39,8 @@ SuperStarJollyWindow::SuperStarJollyWindow(MainFrame& w)
 }
 
 NumeroSpeciale SuperStarJollyWindow::analizzato() const {
-    return combos_ && combos_->currentIndex() == 1 ? NumeroSpeciale::Jolly : NumeroSpeciale::SuperStar;
+    return combos_ && combos_->currentIndex() == 1 ? NumeroSpeciale::Jolly
+                                                   : NumeroSpeciale::SuperStar;
 }
 
 void SuperStarJollyWindow::calcola() {
@@ -51,7 +52,8 @@ void SuperStarJollyWindow::calcola() {
     for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
     griglia()->widenColumnsToText();
     // Every column in sight, whatever the font makes of the widths.
-    int larghezza = 2 * griglia()->frameWidth() + griglia()->verticalScrollBar()->sizeHint().width();
+    int larghezza =
+        2 * griglia()->frameWidth() + griglia()->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < griglia()->columnCount(); ++c) larghezza += griglia()->columnWidth(c);
     griglia()->setMinimumWidth(larghezza);
     aggiornaGrafico();
@@ -62,8 +64,8 @@ void SuperStarJollyWindow::aggiornaGrafico() {
     grafico_->setVisible(i > 0);
     if (i <= 0) return;
     const QString nome = analizzato() == NumeroSpeciale::SuperStar ? "SuperStar" : "Jolly";
-    grafico_->mostraFigure90(QString("Analisi %1: %2").arg(nome, i == 1 ? "Usciti" : "Ritardo"), figure_.figure,
-                             i == 2);
+    grafico_->mostraFigure90(QString("Analisi %1: %2").arg(nome, i == 1 ? "Usciti" : "Ritardo"),
+                             figure_.figure, i == 2);
 }
 
 }  // namespace klb::gui

@@ -44,8 +44,8 @@ QIcon iconaElimina() {
 }
 }  // namespace
 
-ChooserDialog::ChooserDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
-                           int posTop, QWidget* parent)
+ChooserDialog::ChooserDialog(Sessione& s, const QString& titolo, const QString& cornice,
+                             int posLeft, int posTop, QWidget* parent)
     : QDialog(parent), s_(s), posLeft_(posLeft), posTop_(posTop) {
     setWindowTitle(titolo);
     frame2_ = new QGroupBox(cornice, this);
@@ -230,8 +230,9 @@ void ScegliRidottoDialog::elimina() {
                "Non e possibile eliminare un sistema da questa finestra!");
         return;
     }
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Ridotto personale  = " + nome + ".rid", {},
-                         "Eliminare il mio ridotto personale = " + nome + ".rid");
+    const RispostaAvviso r =
+        Avviso(this, StileAvviso::SiNoPericolo, "Ridotto personale  = " + nome + ".rid", {},
+               "Eliminare il mio ridotto personale = " + nome + ".rid");
     if (r != Bottone::Si) return;
     Sounds::suonoCestino(s_.dati);
     eliminaFile(s_.dati, "ridotti", nome.toStdString(), "rid");
@@ -287,8 +288,7 @@ void ScegliColonnareDialog::elimina() {
     rimuoviRigaSelezionata();
 }
 
-std::optional<std::string> scegliColonnare(Sessione& s, const std::string& modo,
-                                           QWidget* parent) {
+std::optional<std::string> scegliColonnare(Sessione& s, const std::string& modo, QWidget* parent) {
     ScegliColonnareDialog d(s, modo, parent);
     d.exec();
     // The openers tell a choice by `NomeOrigine` no longer being what they set.

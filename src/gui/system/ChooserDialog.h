@@ -30,7 +30,7 @@ class ChooserDialog : public QDialog {
     Q_OBJECT
 public:
     ChooserDialog(Sessione& s, const QString& titolo, const QString& cornice, int posLeft,
-                 int posTop, QWidget* parent);
+                  int posTop, QWidget* parent);
 
     GridWidget* griglia() const { return grid_; }
     QLineEdit* testoNome() const { return text1_; }
@@ -100,7 +100,6 @@ private:
 // into `NomeOrigine` ("PicchettoPiu", "gestRidotti2", or empty for the saved
 // systems with columns). Returns the choice ("<name>.cna" for a system, the
 // trimmed name otherwise), or nullopt when the user chose nothing.
-std::optional<std::string> scegliColonnare(Sessione& s, const std::string& modo,
-                                           QWidget* parent);
+std::optional<std::string> scegliColonnare(Sessione& s, const std::string& modo, QWidget* parent);
 
 }  // namespace klb::gui

@@ -41,7 +41,8 @@ long long numero(const QLineEdit* e) {
 }
 
 void avviso(QWidget* w, const AvvisoSistemi& a) {
-    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]),
+           q(a.righe[3]));
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ ConfrontaColonneDialog::ConfrontaColonneDialog(Sessione& s, QWidget* parent)
 
     connect(ui_.operatore, &QComboBox::currentIndexChanged, this, [this] { sceltaCambiata(3); });
     for (int i = 0; i < 2; ++i)
-        connect(ui_.sistemi[i], &QComboBox::currentIndexChanged, this, [this, i] { sceltaCambiata(i); });
+        connect(ui_.sistemi[i], &QComboBox::currentIndexChanged, this,
+                [this, i] { sceltaCambiata(i); });
     connect(ui_.avvia, &QPushButton::clicked, this, &ConfrontaColonneDialog::avviaCalcolo);
     connect(ui_.annulla, &QPushButton::clicked, this, [this] {
         runner_->interrompi();
@@ -103,7 +105,9 @@ ConfrontaColonneDialog::~ConfrontaColonneDialog() {
     salvaPosizione(this, s_.impostazioni, kPosizione);
 }
 
-QLabel* ConfrontaColonneDialog::risultato(int i) const { return ui_.lab[static_cast<std::size_t>(i)]; }
+QLabel* ConfrontaColonneDialog::risultato(int i) const {
+    return ui_.lab[static_cast<std::size_t>(i)];
+}
 
 bool ConfrontaColonneDialog::inCorso() const { return runner_->inCorso(); }
 
@@ -119,7 +123,7 @@ void ConfrontaColonneDialog::aggiornaListe() {
     }
     for (int i = 0; i < 2; ++i)
         ui_.sistemi[i]->setCurrentIndex(scelti[0].isEmpty() ? ui_.sistemi[i]->findText(ultimo)
-                                                         : ui_.sistemi[i]->findText(scelti[i]));
+                                                            : ui_.sistemi[i]->findText(scelti[i]));
     aggiornando_ = false;
 }
 
@@ -339,7 +343,8 @@ bool ConfrontaColonneDialog::eventFilter(QObject* o, QEvent* e) {
     if (box && e->type() == QEvent::FocusOut) correggi(box);
     if (box && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if ((k == Qt::Key_Up || k == Qt::Key_Down) && sposta(box, k == Qt::Key_Up ? -1 : 1)) return true;
+        if ((k == Qt::Key_Up || k == Qt::Key_Down) && sposta(box, k == Qt::Key_Up ? -1 : 1))
+            return true;
     }
     return QDialog::eventFilter(o, e);
 }
@@ -354,7 +359,8 @@ bool ConfrontaColonneDialog::sposta(QLineEdit* e, int verso) {
             }
         return false;
     };
-    return giro(ui_.puntiDa) || giro(ui_.puntiA) || giro(ui_.cons) || giro(ui_.tex1) || giro(ui_.tex2);
+    return giro(ui_.puntiDa) || giro(ui_.puntiA) || giro(ui_.cons) || giro(ui_.tex1) ||
+           giro(ui_.tex2);
 }
 
 void ConfrontaColonneDialog::correggi(QLineEdit* e) {
@@ -366,7 +372,8 @@ void ConfrontaColonneDialog::correggi(QLineEdit* e) {
         return;
     }
     for (int k = 0; k < 6; ++k) {
-        if (e == ui_.puntiDa[static_cast<std::size_t>(k)] || e == ui_.puntiA[static_cast<std::size_t>(k)]) {
+        if (e == ui_.puntiDa[static_cast<std::size_t>(k)] ||
+            e == ui_.puntiA[static_cast<std::size_t>(k)]) {
             e->setText(" " + QString::number(numero(e)));
             e->selectAll();
             return;
@@ -389,7 +396,8 @@ void ConfrontaColonneDialog::correggi(QLineEdit* e) {
         }
     }
     for (int i = 0; i < 5; ++i)
-        if (e == ui_.tex1[static_cast<std::size_t>(i)] || e == ui_.tex2[static_cast<std::size_t>(i)]) {
+        if (e == ui_.tex1[static_cast<std::size_t>(i)] ||
+            e == ui_.tex2[static_cast<std::size_t>(i)]) {
             const QString t = e->text();
             if (numero(e) > 90 || t == "0" || t == "00") e->clear();
             return;

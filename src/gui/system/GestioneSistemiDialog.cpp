@@ -20,7 +20,7 @@
 namespace klb::gui {
 
 GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pronostico,
-                                         ApriSistemaFn apriFn, bool precedente, QWidget* parent)
+                                             ApriSistemaFn apriFn, bool precedente, QWidget* parent)
     : ChooserDialog(s, "Gestione sistemi:", "Apertura sistemi:", 95, 96, parent),
       pronostico_(pronostico),
       apriFn_(std::move(apriFn)),
@@ -120,9 +120,11 @@ void GestioneSistemiDialog::apri() {
     const std::string nome = nomeSelezionato().toStdString();
     if (nome.empty()) return;
     if (nome == "archivio") {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiAnnullaNonVisualizzare, "Avviso:", "La copia dell'archivio può essere caricato",
-                             "solo nella modalità ''Rielabora Sistema''",
-                             "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?");
+        const RispostaAvviso r =
+            Avviso(this, StileAvviso::SiAnnullaNonVisualizzare,
+                   "Avviso:", "La copia dell'archivio può essere caricato",
+                   "solo nella modalità ''Rielabora Sistema''",
+                   "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?");
         if (r == Bottone::Annulla) return;
         checkRical_->setChecked(true);
     }
@@ -139,8 +141,8 @@ void GestioneSistemiDialog::apri() {
         s_.sistema.StatoCaricamentoSistema = 10;
     } else if (rielabora) {
         modoApertura_ = opt_[kCondizioniAltroSistema]->isChecked() ? kCondizioniAltroSistema
-                        : opt_[kConCondizioni]->isChecked()    ? kConCondizioni
-                                                               : kSenzaCondizioni;
+                        : opt_[kConCondizioni]->isChecked()        ? kConCondizioni
+                                                                   : kSenzaCondizioni;
         if (modoApertura_ == kConCondizioni) s_.sistema.StatoCaricamentoSistema = 0;
     } else {
         modoApertura_ = kAperturaSemplice;
@@ -185,7 +187,8 @@ void GestioneSistemiDialog::fineApertura(const std::string& errore) {
     if (!errore.empty()) {
         // Title, then up to four lines, separated by line feeds.
         const QStringList l = QString::fromStdString(errore).split('\n');
-        Avviso(this, StileAvviso::OkManomesso, l.value(0), l.value(1), l.value(2), l.value(3), l.value(4));
+        Avviso(this, StileAvviso::OkManomesso, l.value(0), l.value(1), l.value(2), l.value(3),
+               l.value(4));
     }
     if (pronostico_) pronostico_->aggiornaPronostico();
     emit sistemaAperto(errore.empty());
@@ -204,14 +207,16 @@ void GestioneSistemiDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
     const RispostaAvviso r =
-        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {}, "Eliminare questo sistema = " + nome);
+        Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {},
+               "Eliminare questo sistema = " + nome);
     if (r == Bottone::Annulla) return;
     Sounds::suonoCestino(s_.dati);
     const std::string n = nome.toStdString();
     eliminaSistema(s_.dati, n);
     if (haSchedaPartecipanti(s_.dati, n)) {
         const RispostaAvviso a =
-            Avviso(this, StileAvviso::SiNoPericolo, "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
+            Avviso(this, StileAvviso::SiNoPericolo,
+                   "Scheda Partecipanti:", "Il sistema che si a eliminato a una scheda",
                    "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?");
         if (a == Bottone::Si) eliminaSchedaPartecipanti(s_.dati, n);
     }

@@ -35,7 +35,7 @@ class GestioneSistemiDialog : public ChooserDialog {
 public:
     // `precedente`: "Apri sistemi versione precedente" (`ModoApriSistema` 5).
     GestioneSistemiDialog(Sessione& s, PronosticoWindow* pronostico, ApriSistemaFn apriFn,
-                        bool precedente = false, QWidget* parent = nullptr);
+                          bool precedente = false, QWidget* parent = nullptr);
 
     void apri() override;
     void elimina() override;

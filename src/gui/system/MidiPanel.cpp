@@ -81,9 +81,10 @@ MidiPanel::MidiPanel(Sessione& s, QWidget* parent)
         emit chiusa();
     });
     connect(help_, &QPushButton::clicked, this, [this] {
-        message_->setText("Il cursore regola il volume della musica e dei suoni del programma. "
-                          "Sound font: " + MidiPlayer::soundFont() +
-                          " (tasto destro sull'elenco per sceglierne un altro).");
+        message_->setText(
+            "Il cursore regola il volume della musica e dei suoni del programma. "
+            "Sound font: " +
+            MidiPlayer::soundFont() + " (tasto destro sull'elenco per sceglierne un altro).");
     });
     caricaElenco();
 }
@@ -98,10 +99,10 @@ void MidiPanel::caricaElenco() {
     for (const FileElencato& f : file) percorsi_.push_back(f.percorso);
     list_->setDimensions(numeroFile_ + 1, 1);
     for (int r = 0; r <= numeroFile_; ++r) {
-        list_->setText(
-            r, 0,
-            r < numeroFile_ ? QString::fromStdString(file[static_cast<std::size_t>(r)].nome)
-                            : QString());
+        list_->setText(r, 0,
+                       r < numeroFile_
+                           ? QString::fromStdString(file[static_cast<std::size_t>(r)].nome)
+                           : QString());
         list_->setRowHeightTwips(r, 225);
         list_->setCellBackground(r, 0, QColor());
     }
@@ -118,8 +119,8 @@ void MidiPanel::suona(int row) {
     const QString mostrato = nome + ".mid";
     const QStringList errore = player_->suona(percorsi_[static_cast<std::size_t>(row)], mostrato);
     if (!errore.isEmpty()) {
-        Avviso(this, StileAvviso::Ok, "Musica Midi:", errore.value(0), errore.value(1), errore.value(2),
-               errore.value(3));
+        Avviso(this, StileAvviso::Ok, "Musica Midi:", errore.value(0), errore.value(1),
+               errore.value(2), errore.value(3));
         return;
     }
     message_->setText("In riproduzione: " + mostrato);
@@ -131,9 +132,9 @@ void MidiPanel::ferma() {
 }
 
 void MidiPanel::scegliSoundFont() {
-    const QString scelto = QFileDialog::getOpenFileName(
-        this, "Sound font General MIDI", MidiPlayer::soundFont(),
-        "Sound font (*.sf2 *.sf3 *.SF2 *.SF3);;Tutti i file (*)");
+    const QString scelto =
+        QFileDialog::getOpenFileName(this, "Sound font General MIDI", MidiPlayer::soundFont(),
+                                     "Sound font (*.sf2 *.sf3 *.SF2 *.SF3);;Tutti i file (*)");
     if (scelto.isEmpty()) return;
     MidiPlayer::impostaSoundFont(scelto == MidiPlayer::soundFontInstallato() ? QString() : scelto);
     message_->setText("Sound font: " + MidiPlayer::soundFont());

@@ -1,4 +1,3 @@
-#include "gui/common/DialogButtons.h"
 #include "gui/system/NameDialog.h"
 
 #include <QHBoxLayout>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/settings.h"
+#include "gui/common/DialogButtons.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {

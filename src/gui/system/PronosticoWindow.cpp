@@ -150,7 +150,8 @@ void PronosticoWindow::costruisci() {
         if (QAction* a = main_.azione(cmd::UtilitaMusicaMidi)) a->setEnabled(true);
         adattaAltezza();
     });
-    connect(midi_->nonSiSente(), &QPushButton::clicked, this, [this] { eseguiComando(kNonSiSente); });
+    connect(midi_->nonSiSente(), &QPushButton::clicked, this,
+            [this] { eseguiComando(kNonSiSente); });
     ui_.pannelli->addWidget(midi_, 1);
 
     // Grid gestures.
@@ -187,7 +188,8 @@ void PronosticoWindow::costruisci() {
     });
     connect(qobject_cast<QMdiArea*>(main_.mdi()), &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* w) {
-                if (w && w->widget() == this && ui_.fram->isVisible()) calcolaStatistichePronostico();
+                if (w && w->widget() == this && ui_.fram->isVisible())
+                    calcolaStatistichePronostico();
             });
 
     setMinimumSize(sizeHint());
@@ -219,7 +221,8 @@ void PronosticoWindow::aggiornaPronostico() {
     ui_.contatore(kCondizionate)->setText(q(testoNumero(sys.ColonneTrovate)));
     ui_.contatore(kRidotte)->setText(q(testoNumero(sys.ColonneFinali)));
     ui_.contatore(kEliminate)->setText(q(c.eliminate));
-    ui_.contatore(kRappresentate)->setText(sys.ColonneFinali > 0 ? q(testoNumero(sys.ColonneRappresentate)) : "0");
+    ui_.contatore(kRappresentate)
+        ->setText(sys.ColonneFinali > 0 ? q(testoNumero(sys.ColonneRappresentate)) : "0");
     ui_.contatore(kFattoreRiduzione)->setText(q(c.fattore));
     main_.mostraStato(4, q(c.stato));
     if (sys.ColonneCaricate > 0) ui_.contatore(kCosto)->setText(q(c.costo));
@@ -241,8 +244,8 @@ void PronosticoWindow::aggiornaPronostico() {
     if (ui_.fram->isVisible()) calcolaStatistichePronostico();
 }
 
-void PronosticoWindow::mostraAvanzamentoSviluppo(const TestiAvanzamento& t, const QString& trascorso,
-                                               const QString& stimato) {
+void PronosticoWindow::mostraAvanzamentoSviluppo(const TestiAvanzamento& t,
+                                                 const QString& trascorso, const QString& stimato) {
     if (!t.disegna) return;
     ui_.pictCalcolo->show();
     ui_.pictCalcolo->setValue(static_cast<int>(t.frazione * 1000.0));
@@ -296,7 +299,8 @@ void PronosticoWindow::marca(int codice) {
 
 void PronosticoWindow::dopoMarcatura(bool colonneScartate) {
     if (colonneScartate) {
-        for (ContatorePronostico i : {kRidotte, kCondizionate, kEliminate}) ui_.contatore(i)->setText("0");
+        for (ContatorePronostico i : {kRidotte, kCondizionate, kEliminate})
+            ui_.contatore(i)->setText("0");
         main_.mostraStato(4, "Colonne finali = 0");
     }
     contaNumeriPronostico();
@@ -369,8 +373,8 @@ void PronosticoWindow::bloccoSviluppo(bool on) {
     if (on) {
         ui_.contatore(kEliminate)->setText("0");
         if (!bloccoImmediato_) ui_.frame1->setEnabled(false);
-        for (ComandoPronostico i : {kSviluppa, kRidottoPersonale, kApri, kImpostaSistema,
-                                     kRidottiImmediati, kCruciverba})
+        for (ComandoPronostico i :
+             {kSviluppa, kRidottoPersonale, kApri, kImpostaSistema, kRidottiImmediati, kCruciverba})
             ui_.comando(i)->setEnabled(false);
         ui_.comando(kPronosticoStatistico)->hide();
         ui_.comando(kCadenze)->hide();
@@ -394,7 +398,7 @@ void PronosticoWindow::impostaRielaborazione(bool on) {
 void PronosticoWindow::mostraRielaborazione() {
     const bool on = s_.sistema.StatoCaricamentoSistema != 0;
     ui_.frame1->setTitle(on ? "Nella Rielaborazione non e possibile modificare il pronostico:"
-                         : "Pronostico:");
+                            : "Pronostico:");
     ui_.griglia->setEnabled(!on);
     ui_.labRicalcolo->setVisible(on);
     ui_.comando(kTuttiInGioco)->setEnabled(!on && !bloccato());

@@ -169,7 +169,9 @@ void PronosticoWindowForm::setupUi(QWidget* window) {
     for (const Cnt& c : cnts) {
         auto* cap = new QLabel(c.caption, frame2);
         if (c.tip) cap->setToolTip(c.tip);
-        QLabel* v = valore(frame2, c.back, QString("Labba%1").arg(static_cast<int>(c.labba)).toLatin1().constData());
+        QLabel* v =
+            valore(frame2, c.back,
+                   QString("Labba%1").arg(static_cast<int>(c.labba)).toLatin1().constData());
         labba[static_cast<std::size_t>(c.labba)] = v;
         if (c.labba == kGaranzia || c.labba == kSu) {
             // "Gar." and "Su." share a line: t points if m.
@@ -264,7 +266,8 @@ void PronosticoWindowForm::setupUi(QWidget* window) {
     small->addWidget(comando(kStatisticheArchivio));
     small->addWidget(comando(kMusicaMidi));
     small->addStretch(1);
-    for (ComandoPronostico i : {kStatistichePronostico, kStatisticheArchivio, kCadenze, kMusicaMidi})
+    for (ComandoPronostico i :
+         {kStatistichePronostico, kStatisticheArchivio, kCadenze, kMusicaMidi})
         comando(i)->setMaximumHeight(24);
     left->addLayout(small);
     auto* conc = new QHBoxLayout;

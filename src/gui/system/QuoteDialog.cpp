@@ -1,4 +1,3 @@
-#include "gui/common/DialogButtons.h"
 #include "gui/system/QuoteDialog.h"
 
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include "core/session/session.h"
 #include "core/system/forecast.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/DialogButtons.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {

@@ -26,12 +26,11 @@
 
 namespace klb::gui {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
-EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
-                             const std::function<EsitoSistema(const ProgressSink&,
-                                                              std::stop_token)>& salva) {
+EsitoSistema salvaConAnnulla(
+    MainFrame& w, const std::string& nome,
+    const std::function<EsitoSistema(const ProgressSink&, std::stop_token)>& salva) {
     Sessione& s = w.sessione();
     // A short save ends before the stop request would ever be looked at.
     if (s.sistema.NumColonne < kColonneFinestraAnnulla) return salva({}, {});
@@ -74,14 +73,14 @@ EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
 
 bool salvaSistemaConAvviso(MainFrame& w) {
     Sessione& s = w.sessione();
-    EsitoSistema e = salvaConAnnulla(w, s.sistema.NomeSistema,
-                                     [&s](const ProgressSink& p, std::stop_token st) {
-                                         return salvaSistema(s, p, st);
-                                     });
+    EsitoSistema e = salvaConAnnulla(
+        w, s.sistema.NomeSistema,
+        [&s](const ProgressSink& p, std::stop_token st) { return salvaSistema(s, p, st); });
     if (e.ok) return true;
     if (e.annullato) return false;
     if (!e.avviso[0].empty())
-        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
+        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]),
+               q(e.avviso[2]), q(e.avviso[3]));
     else
         Avviso(&w, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
     return false;
@@ -106,14 +105,15 @@ bool apriSistemaConAvviso(MainFrame& w, const std::string& nome, bool versionePr
         versionePrecedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente);
     if (!e.ok) {
         if (!e.annullato)
-            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
-                   q(e.avviso[3]));
+            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]),
+                   q(e.avviso[2]), q(e.avviso[3]));
         return false;
     }
     aggiornaDopoCambioSistema(w);
     // An interrupted earlier save was undone: say so.
     if (!e.avviso[0].empty())
-        Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]), q(e.avviso[3]));
+        Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
+               q(e.avviso[3]));
     return true;
 }
 
@@ -148,7 +148,8 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
                 : NameDialog::chiedi(s.impostazioni, q(vecchio), &w).value_or(QString()))
             .toStdString();
     if (nome == "archivio") {
-        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", {}, "Non e possibile salvare un sistema col nome ''archivio''",
+        Avviso(&w, StileAvviso::OkManomesso, "Avviso:", {},
+               "Non e possibile salvare un sistema col nome ''archivio''",
                "Cambiare nome a questo sistema.. grazie!!", {});
         return false;
     }
@@ -157,19 +158,20 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
     if (nome != vecchio) {
         if (sistemaEsiste(s.dati, nome)) {
             const QString cna = q(nome) + ".cna";
-            if (Avviso(&w, StileAvviso::SiNo, "Nome sistema = " + cna, {}, "File gia esistente  = " + cna,
-                       "Sostituire il file?", {}) != Bottone::Si)
+            if (Avviso(&w, StileAvviso::SiNo, "Nome sistema = " + cna, {},
+                       "File gia esistente  = " + cna, "Sostituire il file?", {}) != Bottone::Si)
                 return false;
         }
     }
-    EsitoSistema e = salvaConAnnulla(w, nome, [&s, &nome](const ProgressSink& p, std::stop_token st) {
-        return salvaSistemaConNome(s, nome, p, st);
-    });
+    EsitoSistema e =
+        salvaConAnnulla(w, nome, [&s, &nome](const ProgressSink& p, std::stop_token st) {
+            return salvaSistemaConNome(s, nome, p, st);
+        });
     if (!e.ok) {
         if (e.annullato) return false;
         if (!e.avviso[0].empty())
-            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
-                   q(e.avviso[3]));
+            Avviso(&w, StileAvviso::OkManomesso, "Avviso:", q(e.avviso[0]), q(e.avviso[1]),
+                   q(e.avviso[2]), q(e.avviso[3]));
         else
             Avviso(&w, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e.errore), {}, {});
         return false;

@@ -22,9 +22,9 @@ void installaFileSistema(MainFrame& w);
 // thread behind the column-file cancel window, whose "Annulla" stops it;
 // the interface is locked meanwhile. A smaller one runs at once.
 inline constexpr int kColonneFinestraAnnulla = 1000;
-EsitoSistema salvaConAnnulla(MainFrame& w, const std::string& nome,
-                             const std::function<EsitoSistema(const ProgressSink&,
-                                                              std::stop_token)>& salva);
+EsitoSistema salvaConAnnulla(
+    MainFrame& w, const std::string& nome,
+    const std::function<EsitoSistema(const ProgressSink&, std::stop_token)>& salva);
 
 // `salvaSistema`` with its messages: false (after telling the user) when the
 // system could not be saved.

@@ -149,8 +149,9 @@ bool TrasferimentoDialog::trasferisciSelezione() {
     if (e.esiste) {
         // Never replace a saved system without asking.
         const QString cosa = QString::fromStdString(v.nome);
-        const RispostaAvviso a = Avviso(this, StileAvviso::SiNoPericolo, "Sostituire:", {}, "Esiste gia' " + cosa + " nella destinazione.",
-                       "Sostituirlo?", {});
+        const RispostaAvviso a =
+            Avviso(this, StileAvviso::SiNoPericolo, "Sostituire:", {},
+                   "Esiste gia' " + cosa + " nella destinazione.", "Sostituirlo?", {});
         if (a != Bottone::Si) {
             attesa_->setVisible(false);
             return false;
@@ -161,8 +162,9 @@ bool TrasferimentoDialog::trasferisciSelezione() {
     if (!e.ok) {
         QStringList righe;
         for (const auto& err : e.errori) righe << QString::fromStdString(err);
-        Avviso(this, StileAvviso::Ok, " Errore Scrittura, lettura:", "Copia non riuscita:", righe.value(0),
-               righe.value(1), {});
+        Avviso(this, StileAvviso::Ok,
+               " Errore Scrittura, lettura:", "Copia non riuscita:", righe.value(0), righe.value(1),
+               {});
         return false;
     }
     Avviso(this, StileAvviso::Ok, " Sistema trasferito:", "Sistema trasferito",

@@ -28,13 +28,13 @@ namespace {
 constexpr int kPosizione = 17;  // vrel\quadri.csv pair of this window
 
 void avviso(QWidget* w, const AvvisoSistemi& a) {
-    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]), q(a.righe[3]));
+    Avviso(w, StileAvviso::Ok, q(a.titolo), q(a.righe[0]), q(a.righe[1]), q(a.righe[2]),
+           q(a.righe[3]));
 }
 
 }  // namespace
 
-UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
-    : QDialog(parent), w_(w) {
+UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent) : QDialog(parent), w_(w) {
     setObjectName("UnisciColonne");
     setWindowTitle("Unisci sistemi:");
     runner_ = new JobRunner(w_.sessione(), this);
@@ -46,7 +46,8 @@ UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
     const char* opzioni[4] = {"Garanzia 6", "Ridotto con garanzia 5", "Ridotto con garanzia 4",
                               "Ridotto con garanzia 3"};
     for (int i = 0; i < 4; ++i) opt_[i] = new QRadioButton(opzioni[i], fElimina);
-    for (EliminaUguali i : {kGaranzia5, kGaranzia4, kGaranzia3, kGaranzia6}) vElimina->addWidget(opt_[i]);
+    for (EliminaUguali i : {kGaranzia5, kGaranzia4, kGaranzia3, kGaranzia6})
+        vElimina->addWidget(opt_[i]);
 
     for (int i = 0; i < 7; ++i) lab_[i] = new QLabel(this);
     lab_[kUnioneTitoloEliminate]->setText("Eliminate =");
@@ -71,9 +72,10 @@ UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent)
     salva_ = new QPushButton("Salva col nome", fBottoni);
     annulla_ = new QPushButton("Annulla", fBottoni);
     annulla_->hide();
-    for (QWidget* b : {static_cast<QWidget*>(bottoni_[0]), static_cast<QWidget*>(bottoni_[1]),
-                       static_cast<QWidget*>(azzera_), static_cast<QWidget*>(salva_),
-                       static_cast<QWidget*>(annulla_), static_cast<QWidget*>(lab_[kUnioneAnnullato])})
+    for (QWidget* b :
+         {static_cast<QWidget*>(bottoni_[0]), static_cast<QWidget*>(bottoni_[1]),
+          static_cast<QWidget*>(azzera_), static_cast<QWidget*>(salva_),
+          static_cast<QWidget*>(annulla_), static_cast<QWidget*>(lab_[kUnioneAnnullato])})
         hBottoni->addWidget(b);
     chiudi_ = new QPushButton("Chiudi", this);
 
@@ -133,7 +135,8 @@ ModoUnione UnisciColonneDialog::modo() const {
 }
 
 void UnisciColonneDialog::scegliSistema(int quale) {
-    const std::optional<std::string> scelta = scegli ? scegli() : scegliColonnare(w_.sessione(), "", this);
+    const std::optional<std::string> scelta =
+        scegli ? scegli() : scegliColonnare(w_.sessione(), "", this);
     if (!scelta || scelta->size() <= 4) return;
     check1_->setEnabled(false);
     for (QRadioButton* o : opt_) o->setEnabled(false);
@@ -143,9 +146,10 @@ void UnisciColonneDialog::scegliSistema(int quale) {
     if (combine::uguali(nome, sis.NomeSistema) &&
         (sis.SistemaModificato == 1 ||
          (s.impostazioni.SalvaColonneConSistema == 0 && sis.ColonneSviluppate))) {
-        const RispostaAvviso r = Avviso(this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
-                             "per poter procedere all'unione di questo sistema",
-                             "bisogna salvare prima le combinazioni,", "procedere al salvataggio?");
+        const RispostaAvviso r = Avviso(
+            this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
+            "per poter procedere all'unione di questo sistema",
+            "bisogna salvare prima le combinazioni,", "procedere al salvataggio?");
         if (r == Bottone::Si) {
             // Saved with its developed columns, whatever the option says.
             const std::int32_t prima = s.impostazioni.SalvaColonneConSistema;
@@ -175,7 +179,8 @@ void UnisciColonneDialog::azzeraUnione() {
     annulla_->hide();
     check1_->setEnabled(true);
     azzera_->setEnabled(true);
-    for (EtichettaUnione i : {kUnioneSistema1, kUnioneSistema2, kUnioneFile, kUnioneColonne, kUnioneEliminate})
+    for (EtichettaUnione i :
+         {kUnioneSistema1, kUnioneSistema2, kUnioneFile, kUnioneColonne, kUnioneEliminate})
         lab_[i]->clear();
     bottoni_[0]->setEnabled(true);
     bottoni_[1]->setEnabled(true);
@@ -207,8 +212,9 @@ void UnisciColonneDialog::salvaEUnisci() {
         }
         if (sistemaSalvatoEsiste(s.dati, unito)) {
             const QString f = q(unito) + ".cna";
-            const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + f, "", "File gia esistente  = " + f,
-                                 "sostituire il file?");
+            const RispostaAvviso r =
+                Avviso(this, StileAvviso::SiNoAnnulla, "Nome sistema = " + f, "",
+                       "File gia esistente  = " + f, "sostituire il file?");
             if (r == Bottone::No) continue;
             if (r != Bottone::Si) return;
         }

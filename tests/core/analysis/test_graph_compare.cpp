@@ -20,9 +20,14 @@ struct Sistema {
         EXPECT_TRUE(store.alloca(static_cast<std::int32_t>(col.size() + 1)));
         for (const Colonna& c : col) store.scrivi(++n, c);
     }
-    DatiGrafico dati(const std::array<std::int32_t, 91>& prev, bool capogiochi, unsigned thread = 0) const {
-        return {.pronostico = &prev, .conCapogiochi = capogiochi, .store = &store,
-                .NumColonne = n, .ColonneCaricate = n, .thread = thread};
+    DatiGrafico dati(const std::array<std::int32_t, 91>& prev, bool capogiochi,
+                     unsigned thread = 0) const {
+        return {.pronostico = &prev,
+                .conCapogiochi = capogiochi,
+                .store = &store,
+                .NumColonne = n,
+                .ColonneCaricate = n,
+                .thread = thread};
     }
 };
 
@@ -92,7 +97,8 @@ TEST(GraficoVincite, IndiceUgualeAllaRicercaDiretta) {
                                 const Insieme90 d = Insieme90::da(c.begin(), c.end());
                                 int best = 0;
                                 for (const Colonna& k : col)
-                                    best = std::max(best, Insieme90::comuni(d, Insieme90::daColonna(k)));
+                                    best = std::max(best,
+                                                    Insieme90::comuni(d, Insieme90::daColonna(k)));
                                 ++attesi[best];
                             }
         for (unsigned thread : {1u, 3u}) {
@@ -125,8 +131,12 @@ TEST(ConfrontoArchivio, ClassiRigheAnniEStatistiche) {
         draw({1, 2, 3, 40, 50, 60}, 0, "02-01-2025"),     // two 3s
         draw({11, 21, 31, 41, 51, 61}, 0, "04-01-2025"),  // nothing
     };
-    DatiConfronto d{.estrazioni = &x, .store = &store, .NumColonne = 1, .ColonneCaricate = 2,
-                    .root = &dir.root(), .thread = 2};
+    DatiConfronto d{.estrazioni = &x,
+                    .store = &store,
+                    .NumColonne = 1,
+                    .ColonneCaricate = 2,
+                    .root = &dir.root(),
+                    .thread = 2};
     auto e = confrontaConArchivio(d);
     ASSERT_TRUE(e.completo);
     EXPECT_EQ(e.totali[kPunti6], 1);

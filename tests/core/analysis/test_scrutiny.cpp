@@ -24,7 +24,8 @@ struct Banco {
         for (std::size_t j = 0; j < inMemoria; ++j)
             store.scrivi(static_cast<std::int32_t>(j + 1), colonne[j]);
         std::ofstream f(dir.root().resolve("klb\\klb.klb"), std::ios::binary);
-        for (std::size_t j = inMemoria; j < colonne.size(); ++j) f << rigaColonna(colonne[j].data()) << "\r\n";
+        for (std::size_t j = inMemoria; j < colonne.size(); ++j)
+            f << rigaColonna(colonne[j].data()) << "\r\n";
         sys.NumColonne = static_cast<std::int32_t>(inMemoria);
         sys.ColonneCaricate = static_cast<std::int32_t>(colonne.size());
     }
@@ -53,8 +54,8 @@ TEST(Spoglio, ClassiDiUnaColonna) {
         EXPECT_EQ(classeColonna(Insieme90::daColonna(c.col), drawn.estratti(), drawn.jolly()),
                   c.classe);
     const ColonnaSpoglio senzaJolly = estrazione({1, 2, 3, 4, 5, 6}, 0);
-    EXPECT_EQ(classeColonna(Insieme90::daColonna(Colonna{1, 2, 3, 4, 5, 90}),
-                            senzaJolly.estratti(), senzaJolly.jolly()),
+    EXPECT_EQ(classeColonna(Insieme90::daColonna(Colonna{1, 2, 3, 4, 5, 90}), senzaJolly.estratti(),
+                            senzaJolly.jolly()),
               kPunti5);
 }
 
@@ -195,7 +196,8 @@ TEST(ColonnaVincente, RecordDellArchivio) {
     test::TempDataRoot dir;
     {
         std::ofstream f(dir.root().resolve("vrel\\archivio.cna"), std::ios::binary);
-        for (int i = 1; i <= 3000; ++i) f << "01-02-03-04-05-0637" << (i == 3000 ? "05-01-2026" : "01-01-2020") << "12\r\n";
+        for (int i = 1; i <= 3000; ++i)
+            f << "01-02-03-04-05-0637" << (i == 3000 ? "05-01-2026" : "01-01-2020") << "12\r\n";
     }
     auto r = ultimeColonneArchivio(dir.root());
     ASSERT_EQ(r.size(), 3000u);
@@ -205,9 +207,9 @@ TEST(ColonnaVincente, RecordDellArchivio) {
     EXPECT_EQ(c.jolly(), 37);
     EXPECT_EQ(c.ConteggiPunti[37], 2);
     EXPECT_EQ(c.numeriEstratti(), 6);
-    EXPECT_EQ(classeColonna(Insieme90::daColonna(Colonna{1, 2, 3, 4, 5, 37}), c.estratti(),
-                            c.jolly()),
-              kPunti5Jolly);
+    EXPECT_EQ(
+        classeColonna(Insieme90::daColonna(Colonna{1, 2, 3, 4, 5, 37}), c.estratti(), c.jolly()),
+        kPunti5Jolly);
     {
         std::ofstream f(dir.root().resolve("vrel\\archivio.cna"), std::ios::binary);
         for (int i = 1; i <= 5200; ++i) f << "01-02-03-04-05-0600" << std::to_string(i) << "\r\n";
@@ -232,8 +234,8 @@ TEST(TuttiISistemi, RigheInOrdineConIlCorrenteDallaMemoria) {
     b.sys.NomeSistema = "Bravo";  // saved as bravo: the same system, any case
     const Colonna sei{1, 2, 3, 4, 5, 6}, due{1, 2, 50, 51, 52, 53};
     sistemaSalvato(b.dir.root(), "alfa", 2, {sei, due, sei});  // a third line past the count
-    sistemaSalvato(b.dir.root(), "bravo", 1, {due});            // stale copy on disk
-    sistemaSalvato(b.dir.root(), "charlie", 5, {due});          // shorter than its count
+    sistemaSalvato(b.dir.root(), "bravo", 1, {due});           // stale copy on disk
+    sistemaSalvato(b.dir.root(), "charlie", 5, {due});         // shorter than its count
     sistemaSalvato(b.dir.root(), "zero", 0, {});
     // Saved without columns: listed all the same.
     std::ofstream(b.dir.root().resolve("klb\\solo.qdf")) << "1,1,1,1,1,1,1,1,0\r\n";

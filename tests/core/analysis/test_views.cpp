@@ -56,13 +56,20 @@ TEST(VisteCondizioni, LaGrigliaApreLaSuaCondizione) {
         const char* nome;
         int indice;
     } casi[] = {
-        {kVistaConteggi, 1, 2, 0, "ConBuconero", 1},     {kVistaConteggi, 1, 16, 0, "CondizSequenze", 16},
-        {kVistaConteggi, 1, 12, 0, "CondizSola", 12},    {kVistaConteggi, 1, 35, 0, "ConDecPiuUniDiff", -1},
-        {kVistaConteggi, 1, 33, 0, "", -1},              {kVistaConteggi, 2, 25, 0, "CondResti", -1},
-        {kVistaConteggi, 9, 18, 0, "ConBuconero", 63},   {kVistaConteggi, 9, 20, 0, "CondizSequenze", 49},
-        {kVistaConteggi, 9, 6, 0, "", -1},               {kVistaSomme, 33, 33, 2, "CondizioneDue", 3},
-        {kVistaCaselle, 5, 0, 0, "Condizioni3", 2},      {kVistaBaricentri, 13, 0, 0, "CondBaricentro", 2},
-        {kVistaDistanze, 1, 0, 0, "CondizioniTre", 3},   {kVistaDistanze, 10, 0, 0, "CondizioniTre", 4},
+        {kVistaConteggi, 1, 2, 0, "ConBuconero", 1},
+        {kVistaConteggi, 1, 16, 0, "CondizSequenze", 16},
+        {kVistaConteggi, 1, 12, 0, "CondizSola", 12},
+        {kVistaConteggi, 1, 35, 0, "ConDecPiuUniDiff", -1},
+        {kVistaConteggi, 1, 33, 0, "", -1},
+        {kVistaConteggi, 2, 25, 0, "CondResti", -1},
+        {kVistaConteggi, 9, 18, 0, "ConBuconero", 63},
+        {kVistaConteggi, 9, 20, 0, "CondizSequenze", 49},
+        {kVistaConteggi, 9, 6, 0, "", -1},
+        {kVistaSomme, 33, 33, 2, "CondizioneDue", 3},
+        {kVistaCaselle, 5, 0, 0, "Condizioni3", 2},
+        {kVistaBaricentri, 13, 0, 0, "CondBaricentro", 2},
+        {kVistaDistanze, 1, 0, 0, "CondizioniTre", 3},
+        {kVistaDistanze, 10, 0, 0, "CondizioniTre", 4},
         {kVistaDistanzeNumeri, 29, 0, 0, "Condizioni4", 15},
     };
     for (const Caso& c : casi) {

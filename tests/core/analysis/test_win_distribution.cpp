@@ -50,8 +50,8 @@ TotaliVincite conta(const DatiVincite& d, int k, ModoClassi modo = ModoClassi::C
 }
 
 const Colonne& esempio() {
-    static const Colonne c({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9},
-                            {1, 4, 7, 8, 9, 10}});
+    static const Colonne c(
+        {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}, {1, 4, 7, 8, 9, 10}});
     return c;
 }
 
@@ -78,7 +78,8 @@ TEST(DistribuzioneVincite, EsempioRigheUnoEDue) {
                 distribuzioneVincite(esempio().dati(daUnoA(10), {}, m, th), '.', &stadi);
             EXPECT_EQ(stadi, 6);
             ASSERT_GE(righe.size(), attese.size());
-            for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(righe[i].celle, attese[i]) << i;
+            for (std::size_t i = 0; i < attese.size(); ++i)
+                EXPECT_EQ(righe[i].celle, attese[i]) << i;
             EXPECT_EQ(righe[4].tipo, TipoRiga::Separatore);
             EXPECT_EQ(righe[3].tipo, TipoRiga::Chiusura);
             // A complete chain ends with the trailing separator.
@@ -113,7 +114,7 @@ TEST(DistribuzioneVincite, Capogiochi) {
         {{1, 2, 3, 4, 5}, 5, 1},
         {{1, 2, 3, 4, 5}, 6, 5},
         {{1, 2, 3, 4, 5, 6, 7}, 6, 1},  // seven fixed numbers: no failure
-        {{3, 50}, 2, 0},                 // a fixed number outside the system
+        {{3, 50}, 2, 0},                // a fixed number outside the system
         {{3, 50}, 1, 1},
     };
     for (const Caso& k : casi) {
@@ -168,12 +169,15 @@ TEST(DistribuzioneVincite, ClassiDaDueSistemaIntegraleDiSette) {
             EXPECT_EQ(t.contati, binomiale(7, k.k));
             EXPECT_EQ(t.senzaVincite, 0);
             const int slot = 5 - static_cast<int>(k.perLivello[0]);
-            const ClasseVincite& cl = t.classi[static_cast<std::size_t>(k.k)][static_cast<std::size_t>(slot)];
+            const ClasseVincite& cl =
+                t.classi[static_cast<std::size_t>(k.k)][static_cast<std::size_t>(slot)];
             EXPECT_EQ(cl.conto, t.contati) << k.k;
             for (std::size_t i = 0; i < k.perLivello.size(); ++i) {
                 const int l = k.k - static_cast<int>(i);
-                EXPECT_EQ(cl.minimo[static_cast<std::size_t>(l)], k.perLivello[i]) << k.k << " " << l;
-                EXPECT_EQ(cl.massimo[static_cast<std::size_t>(l)], k.perLivello[i]) << k.k << " " << l;
+                EXPECT_EQ(cl.minimo[static_cast<std::size_t>(l)], k.perLivello[i])
+                    << k.k << " " << l;
+                EXPECT_EQ(cl.massimo[static_cast<std::size_t>(l)], k.perLivello[i])
+                    << k.k << " " << l;
             }
             EXPECT_EQ(cl.minimo[1], 0);  // level 1 is not tallied
         }
@@ -200,7 +204,9 @@ TEST(DistribuzioneVincite, InclusioneUgualeAllaScansione) {
                 if (std::find(presi.begin(), presi.end(), x) == presi.end()) presi.push_back(x);
             }
             std::sort(presi.begin(), presi.end());
-            for (int i = 0; i < 6; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(presi[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < 6; ++i)
+                c[static_cast<std::size_t>(i)] =
+                    static_cast<std::uint8_t>(presi[static_cast<std::size_t>(i)]);
             col.push_back(c);
             if (rng() % 6 == 0) col.push_back(c);  // duplicates
         }
@@ -241,7 +247,8 @@ TEST(DistribuzioneVincite, FermoEPochiNumeri) {
     // k = 5: the separator, then "Di Fare.." with no share.
     std::vector<RigaVincite> cinque;
     for (std::size_t i = 0; i < poche.size(); ++i)
-        if (poche[i].tipo == TipoRiga::Chiusura && poche[i].celle[7].empty()) cinque.push_back(poche[i]);
+        if (poche[i].tipo == TipoRiga::Chiusura && poche[i].celle[7].empty())
+            cinque.push_back(poche[i]);
     ASSERT_EQ(cinque.size(), 2u);  // k = 5 and k = 6
     EXPECT_EQ(poche.back().tipo, TipoRiga::Separatore);
     EXPECT_EQ(poche[poche.size() - 2].celle, (std::array<std::string, 8>{"Di Fare.."}));
@@ -312,7 +319,8 @@ std::string leggiZip(const std::filesystem::path& f, const char* nome) {
     if (unzLocateFile(z, nome, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
         char buf[4096];
         int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
+            out.append(buf, static_cast<std::size_t>(n));
         unzCloseCurrentFile(z);
     }
     unzClose(z);
@@ -348,7 +356,7 @@ TEST(DistribuzioneVincite, CartellaRilettura) {
     }
     EXPECT_EQ(valori, 8u + 4u + 4u + 8u);  // empty texts stay blank cells
     EXPECT_EQ(stringhe, valori);
-    EXPECT_NE(foglio.find("<c r=\"A4\""), std::string::npos);   // the separator row
+    EXPECT_NE(foglio.find("<c r=\"A4\""), std::string::npos);      // the separator row
     EXPECT_NE(foglio.find("<row r=\"1432\""), std::string::npos);  // formats to 1432
     EXPECT_EQ(foglio.find("<row r=\"1433\""), std::string::npos);
 #else

@@ -51,10 +51,14 @@ TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
         {coda({riga(1), riga(2, 2)}), EsitoUnione::Stato::NessunaNovita, ""},
         {coda({riga(5, 5), riga(6, 6)}), EsitoUnione::Stato::NonUnito, "non si trova"},
         {"", EsitoUnione::Stato::NonUnito, "vuoto"},
-        {coda({riga(2, 2), "01-02-03-04-05-958802-01-202607"}), EsitoUnione::Stato::NonUnito, "riga 2"},
-        {coda({riga(2, 2), "05-04-03-02-01-068803-01-202607"}), EsitoUnione::Stato::NonUnito, "crescenti"},
-        {coda({riga(2, 2), "01-02-03-04-05-068831-02-202607"}), EsitoUnione::Stato::NonUnito, "data"},
-        {coda({riga(2, 2), "01-02-03-04-05-069903-01-202607"}), EsitoUnione::Stato::NonUnito, "Jolly"},
+        {coda({riga(2, 2), "01-02-03-04-05-958802-01-202607"}), EsitoUnione::Stato::NonUnito,
+         "riga 2"},
+        {coda({riga(2, 2), "05-04-03-02-01-068803-01-202607"}), EsitoUnione::Stato::NonUnito,
+         "crescenti"},
+        {coda({riga(2, 2), "01-02-03-04-05-068831-02-202607"}), EsitoUnione::Stato::NonUnito,
+         "data"},
+        {coda({riga(2, 2), "01-02-03-04-05-069903-01-202607"}), EsitoUnione::Stato::NonUnito,
+         "Jolly"},
         {coda({riga(2, 2), riga(1, 4)}), EsitoUnione::Stato::NonUnito, "date"},
         {coda({riga(2, 2), "01-02-03-04-05-06"}), EsitoUnione::Stato::NonUnito, "corta"},
     };
@@ -68,7 +72,8 @@ TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
 }
 
 TEST(DownloadMerge, VersionNotice) {
-    EXPECT_EQ(leggiNotaVersione("311\r\n0\r\n  Nuovi sistemi ridotti!  \r\n"), "Nuovi sistemi ridotti!");
+    EXPECT_EQ(leggiNotaVersione("311\r\n0\r\n  Nuovi sistemi ridotti!  \r\n"),
+              "Nuovi sistemi ridotti!");
     EXPECT_EQ(leggiNotaVersione("311\r\n0\r\n"), "");
     EXPECT_EQ(primoElementoVersione("312,0\r\nx"), "312");
 }
@@ -78,12 +83,12 @@ TEST(VersionCheck, TuplesAndJoinedDigits) {
         const char* text;
         EsitoVersione esito;
     } cases[] = {
-        {"311", EsitoVersione::NonNuova}, {"312", EsitoVersione::Nuova},
+        {"311", EsitoVersione::NonNuova},      {"312", EsitoVersione::Nuova},
         {"310", EsitoVersione::NonNuova},  // older is not announced
-        {"3.1.1", EsitoVersione::NonNuova}, {"3.1.2", EsitoVersione::Nuova},
-        {"3.10.0", EsitoVersione::Nuova},   {"3.2", EsitoVersione::Nuova},
-        {"2.9.9", EsitoVersione::NonNuova}, {"", EsitoVersione::NonValida},
-        {"abc", EsitoVersione::NonValida},  {"0", EsitoVersione::NonValida},
+        {"3.1.1", EsitoVersione::NonNuova},    {"3.1.2", EsitoVersione::Nuova},
+        {"3.10.0", EsitoVersione::Nuova},      {"3.2", EsitoVersione::Nuova},
+        {"2.9.9", EsitoVersione::NonNuova},    {"", EsitoVersione::NonValida},
+        {"abc", EsitoVersione::NonValida},     {"0", EsitoVersione::NonValida},
         {"1.2.3.4", EsitoVersione::NonValida},
     };
     for (const auto& c : cases) EXPECT_EQ(confrontaVersione(c.text, 3, 1, 1), c.esito) << c.text;

@@ -78,7 +78,10 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              auto& t = r.condizioni;
              t.LivelliMax1[1] = 1;
          },
-         "Segni Pari", 1, 0, {1, 2, 3, 4}},
+         "Segni Pari",
+         1,
+         0,
+         {1, 2, 3, 4}},
         {"a recovery out of its level bounds",
          [](DatiSviluppo& r) {
              recuperoZeroSei(r);
@@ -86,7 +89,10 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              t.LivelliMin1[1] = 1;  // a recovery is required
              t.LivelliMax1[1] = 1;
          },
-         "Livelli A ", kRigaLivelliRend, 2, {2, 3}},
+         "Livelli A ",
+         kRigaLivelliRend,
+         2,
+         {2, 3}},
         {"a mixed group over the level",
          [](DatiSviluppo& r) {
              recuperoZeroSei(r);
@@ -95,7 +101,10 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              t.LivelliIncrocio[1][1] = 1;
              t.LivelliMax2[1] = 0;  // the group allows none
          },
-         "Livelli Mescolati N° 1", kRigaMescolatiRend, 2, {1, 4}},
+         "Livelli Mescolati N° 1",
+         kRigaMescolatiRend,
+         2,
+         {1, 4}},
         // A failed member only feeds its link: within the link's tolerance the
         // draw is kept, as a development keeps such a column.
         {"a failing link member within the link's tolerance",
@@ -106,7 +115,10 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              t.LinkCondizioni[1][1] = 1;
              t.ErroriAmmessiLink[2][1] = 1;
          },
-         "Link", kRigaLinkRend, 0, {1, 2, 3, 4}},
+         "Link",
+         kRigaLinkRend,
+         0,
+         {1, 2, 3, 4}},
         {"a link out of its range",
          [](DatiSviluppo& r) {
              pariDueQuattro(r);
@@ -114,7 +126,10 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              t.LinkAttiva[1] = 1;
              t.LinkCondizioni[1][1] = 1;
          },
-         "Errori ammessi tra tutte le Link", kRigaLinkRend, 2, {1, 4}},
+         "Errori ammessi tra tutte le Link",
+         kRigaLinkRend,
+         2,
+         {1, 4}},
         {"a points quadro",
          [](DatiSviluppo& r) {
              auto& t = r.condizioni;
@@ -125,9 +140,15 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              t.PuntiIndovinatiQuadro[1][1] = 3;
              t.PuntiIndovinatiQuadro[2][1] = 6;
          },
-         "Link Punti", kRigaPuntiRend, 2, {1, 2}},
+         "Link Punti",
+         kRigaPuntiRend,
+         2,
+         {1, 2}},
         {"the fixed numbers",
-         [](DatiSviluppo& r) { r.StatoNumeriPronostico[2] = 2; }, "Fisse", kRigaFiltriRend, 2,
+         [](DatiSviluppo& r) { r.StatoNumeriPronostico[2] = 2; },
+         "Fisse",
+         kRigaFiltriRend,
+         2,
          {1, 2}},
         {"a filter column",
          [](DatiSviluppo& r) {
@@ -138,7 +159,10 @@ TEST(Rendimento, TalliesPerRowAndKeptDraws) {
              for (int n = 1; n <= 6; ++n) f.ColFiltroNumeri[1][n] = 1;
              stati(f.ColFiltroPunti[1].data(), 3, 6);
          },
-         "Colonne Filtro", kRigaFiltriRend, 1, {1, 2, 3}},
+         "Colonne Filtro",
+         kRigaFiltriRend,
+         1,
+         {1, 2, 3}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -279,10 +303,23 @@ TEST(Rendimento, FailuresAndStopLeaveNoTallies) {
 }
 
 TEST(Rendimento, RowCodesOpenTheirWindows) {
-    const std::map<int, int> casi = {
-        {501, kRigaFiltri}, {502, kRigaLivelli}, {503, kRigaLivelli}, {504, kRigaLink},
-        {505, kRigaPunti},  {506, kRigaQuadri},  {141, kRigaAmbata},  {142, kRigaAmbo},
-        {143, kRigaPicchetto}, {78, 78}, {1, 1}, {160, 160}, {111, 111}, {88, 0}, {99, 0}, {0, 0}, {600, 0}};
+    const std::map<int, int> casi = {{501, kRigaFiltri},
+                                     {502, kRigaLivelli},
+                                     {503, kRigaLivelli},
+                                     {504, kRigaLink},
+                                     {505, kRigaPunti},
+                                     {506, kRigaQuadri},
+                                     {141, kRigaAmbata},
+                                     {142, kRigaAmbo},
+                                     {143, kRigaPicchetto},
+                                     {78, 78},
+                                     {1, 1},
+                                     {160, 160},
+                                     {111, 111},
+                                     {88, 0},
+                                     {99, 0},
+                                     {0, 0},
+                                     {600, 0}};
     for (auto [codice, atteso] : casi) EXPECT_EQ(codiceRigaDellaRiga(codice), atteso) << codice;
 }
 
@@ -324,7 +361,8 @@ TEST(Rendimento, KeptDrawsEqualTheEngineOnAGeneratedArchive) {
     for (std::size_t i = 0; i < draws.size(); ++i) {
         if (giudice.accetta(draws[i])) attese.push_back(static_cast<std::int32_t>(i + 1));
         for (int code : {1, 7, 100, 111, 115}) {
-            const auto s = statoDelValore(code, valoreCondizione(code, draws[i], check.contesto()), t);
+            const auto s =
+                statoDelValore(code, valoreCondizione(code, draws[i], check.contesto()), t);
             sbagliate[code] += s.stato != kStatoAccettato && s.stato != kStatoRecupero;
         }
     }

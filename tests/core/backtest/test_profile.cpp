@@ -45,8 +45,8 @@ TEST(Profilo, TakesTheLast7000DrawsOfTheSelection) {
 
 TEST(Profilo, GroupsSortByCountWithTiesInOrderOfAppearance) {
     // Even counts 3, 6, 0, 6, 0, 1: profiles 6 (2), 0 (2), 3 (1), 1 (1).
-    const std::vector<Colonna> draws = {{1, 2, 3, 4, 5, 6},   {2, 4, 6, 8, 10, 12},
-                                        {1, 3, 5, 7, 9, 11},  {20, 22, 24, 26, 28, 30},
+    const std::vector<Colonna> draws = {{1, 2, 3, 4, 5, 6},       {2, 4, 6, 8, 10, 12},
+                                        {1, 3, 5, 7, 9, 11},      {20, 22, 24, 26, 28, 30},
                                         {11, 13, 15, 17, 19, 21}, {2, 3, 5, 7, 9, 11}};
     const ProfiloArchivio p = profiloArchivio(draws, 6, soltanto({1, 3}), ContestoValori{});
     ASSERT_TRUE(p.riuscito);
@@ -88,8 +88,8 @@ TEST(Profilo, SelectionFileFailuresAreReported) {
     EXPECT_FALSE(p.riuscito);
     EXPECT_NE(p.errore.find("archivio2.cna"), std::string::npos);
     // A damaged second line fails a run over two draws, not one over the first.
-    ASSERT_TRUE(writeTextLines(file, {"01-02-03-04-05-0690-02-01-1990",
-                                      "01-02-03-04-05-9990-04-01-1990"}));
+    ASSERT_TRUE(
+        writeTextLines(file, {"01-02-03-04-05-0690-02-01-1990", "01-02-03-04-05-9990-04-01-1990"}));
     p = profiloSuSelezione(file, 2, soltanto({1}), ContestoValori{});
     EXPECT_FALSE(p.riuscito);
     EXPECT_FALSE(p.errore.empty());

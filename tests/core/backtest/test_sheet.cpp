@@ -21,10 +21,10 @@ TEST(Scheda, ReadingKeepsWhatItCanAndLeavesTheRestOn) {
         const char* contenuto;
         std::vector<int> spente;  // properties off
     } casi[] = {
-        {"", {}},                                           // empty file
-        {" 0 \r\n 0\r\n1\r\n 0 \r\n 7 \r\n", {3, 5}},      // 7 counts as off
+        {"", {}},                                                             // empty file
+        {" 0 \r\n 0\r\n1\r\n 0 \r\n 7 \r\n", {3, 5}},                         // 7 counts as off
         {"1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // short file
-        {"x\n-1\n256\n 1 \n", {4}},                        // not numbers 0..255 stay on
+        {"x\n-1\n256\n 1 \n", {4}},  // not numbers 0..255 stay on
     };
     for (const auto& c : casi) {
         test::writeFile(giocate(t, "prova.cne"), c.contenuto);
@@ -102,7 +102,7 @@ TEST(Scheda, InsertionAcceptsTheProfilesValuesOnly) {
     r.proprieta = {1, 23, 24};
     r.profili = {{5, {3, 7, 4}}, {2, {2, 6, 4}}};
     TabelleCondizioni t;
-    t.StatoCondStruttura[1][5] = 1;  // already accepted: stays
+    t.StatoCondStruttura[1][5] = 1;   // already accepted: stays
     t.StatoCondStruttura[45][4] = 2;  // in recovery: becomes accepted
     t.LivelliCondStruttura[45][4] = 3;
     inserisciProfilo(t, r, 0);

@@ -2,7 +2,6 @@
 // alone, joint replacements undone after a crash, leftovers removed; and the
 // streaming line reader that every column-file reader uses.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -49,7 +48,10 @@ TEST(AtomicFile, FailuresKeepTheOldFileAndNameIt) {
     ::chmod(f.c_str(), 0640);
 
     // An unfinished file is dropped; a finished one keeps the old permissions.
-    { AtomicFile abbandonato(f); abbandonato.write("mezzo"); }
+    {
+        AtomicFile abbandonato(f);
+        abbandonato.write("mezzo");
+    }
     EXPECT_EQ(test::readFile(f), "vecchio");
     ASSERT_TRUE(saveFileAtomically(f, "nuovo"));
     EXPECT_EQ(test::readFile(f), "nuovo");

@@ -1,23 +1,22 @@
-#include "core/base/midifile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/base/midifile.h"
 #include "core/base/textfile.h"
 
 using namespace klb;
 
 namespace {
 
-std::string be32(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string be32(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 std::string testa(int formato, int tracce, int divisione = 96) {
     return std::string("MThd") + be32(6) + char(0) + char(formato) + char(tracce >> 8) +
            char(tracce) + char(divisione >> 8) + char(divisione);
 }
-std::string traccia(const std::string& eventi) { return "MTrk" + be32(std::uint32_t(eventi.size())) + eventi; }
+std::string traccia(const std::string& eventi) {
+    return "MTrk" + be32(std::uint32_t(eventi.size())) + eventi;
+}
 
 // Note on, a running-status note off (velocity 0), end of track.
 const std::string kEventi = std::string("\x00\x90\x3C\x60", 4) + std::string("\x60\x3C\x00", 3) +

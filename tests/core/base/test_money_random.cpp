@@ -46,9 +46,10 @@ TEST(Currency, CheckedArithmeticRefusesWhatLeavesTheRange) {
         std::int64_t a, n;
         std::optional<std::int64_t> esito;
     };
-    for (const Prodotto& c : {Prodotto{5000, 622614630, 3113073150000}, Prodotto{kMax, 1, kMax},
-                              Prodotto{kMax, 2, std::nullopt}, Prodotto{4444444444444444, 10000, std::nullopt},
-                              Prodotto{kMin, -1, std::nullopt}, Prodotto{-3, 7, -21}}) {
+    for (const Prodotto& c :
+         {Prodotto{5000, 622614630, 3113073150000}, Prodotto{kMax, 1, kMax},
+          Prodotto{kMax, 2, std::nullopt}, Prodotto{4444444444444444, 10000, std::nullopt},
+          Prodotto{kMin, -1, std::nullopt}, Prodotto{-3, 7, -21}}) {
         const auto r = Currency::fromUnits(c.a).checkedTimes(c.n);
         EXPECT_EQ(r.has_value(), c.esito.has_value()) << c.a << " * " << c.n;
         if (r && c.esito) EXPECT_EQ(r->units(), *c.esito);

@@ -80,7 +80,8 @@ TEST(Settings, RoundTripOfAllFiles) {
     // The shop header is written as Cedolina.txt and still found.
     EXPECT_TRUE(std::filesystem::exists(vrel(d, "Cedolina.txt")));
     // Print zones of 14 columns: the second number starts at column 15.
-    EXPECT_EQ(test::readFile(vrel(d, "couscit2.txt")).substr(0, 17), " 3" + std::string(12, ' ') + " 4 ");
+    EXPECT_EQ(test::readFile(vrel(d, "couscit2.txt")).substr(0, 17),
+              " 3" + std::string(12, ' ') + " 4 ");
 }
 
 TEST(Settings, ShortAndOddFiles) {

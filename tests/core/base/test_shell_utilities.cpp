@@ -264,7 +264,7 @@ TEST(ConfermaStampa, KindsAndSwitches) {
         EXPECT_EQ(p.inUso, "C");
     }
     {  // in use = slip printer: after the switch to the receipt printer the
-       // slip check compares with the printer now in use and switches back
+        // slip check compares with the printer now in use and switches back
         StampantiConferma p{"C", "B", "C"};
         Registro r;
         EXPECT_EQ(conferma(2, p, r), 1);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/column_store.h"
+#include "core/base/textfile.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
-#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 using namespace klb;
@@ -13,9 +13,15 @@ TEST(ColumnStore, ThresholdTable) {
         double bytes;
         std::int32_t capacity;
     } cases[] = {
-        {0, 668400},           {8999999, 668400},          {9000000, 750000},
-        {33999999, 2500000},   {34000000, 5000000},        {2147483647.0, 140000000},
-        {2176000000.0, 260000000}, {8704000000.0, 622620000}, {134816000000.0, 550000},
+        {0, 668400},
+        {8999999, 668400},
+        {9000000, 750000},
+        {33999999, 2500000},
+        {34000000, 5000000},
+        {2147483647.0, 140000000},
+        {2176000000.0, 260000000},
+        {8704000000.0, 622620000},
+        {134816000000.0, 550000},
     };
     for (const auto& c : cases) EXPECT_EQ(capacitaDaMemoria(c.bytes), c.capacity) << c.bytes;
 }

@@ -12,7 +12,7 @@ TEST(Cp1252, RoundTripsEveryMappedByte) {
     for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
     std::string utf8 = cp1252ToUtf8(all);
     EXPECT_EQ(utf8ToCp1252(utf8), all);
-    EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");       // euro sign
+    EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");        // euro sign
     EXPECT_EQ(cp1252ToUtf8("perch\xE8"), "perch\xC3\xA8");  // è
     EXPECT_EQ(utf8ToCp1252("\xE2\x98\x83"), "?");           // snowman has no form
 }

@@ -149,7 +149,8 @@ std::vector<Colonna> colonneDelPronostico() {
 }
 
 bool haFallite(const EsitoVerificaColonna& e) {
-    return std::any_of(e.voci.begin(), e.voci.end(), [](const VoceVerifica& v) { return v.fallita; });
+    return std::any_of(e.voci.begin(), e.voci.end(),
+                       [](const VoceVerifica& v) { return v.fallita; });
 }
 
 struct Caso {
@@ -161,14 +162,16 @@ TEST(VerificaColonna, VerdictEqualsTheEngineOnEveryColumn) {
     const Caso casi[] = {
         {"nothing in play", [](DatiSviluppo&) {}},
         {"every kind of item", tuttoInGioco},
-        {"links decide alone", [](DatiSviluppo& r) {
+        {"links decide alone",
+         [](DatiSviluppo& r) {
              tuttoInGioco(r);
              // Link errors tolerated: a failed member no longer rejects by itself.
              r.condizioni.ErroriTraLinkA = 3;
              r.condizioni.LinkSbagliatiA = 1;
              r.condizioni.QuadriPuntiSbagliatiA = 1;
          }},
-        {"recoveries bounded from below", [](DatiSviluppo& r) {
+        {"recoveries bounded from below",
+         [](DatiSviluppo& r) {
              tuttoInGioco(r);
              r.condizioni.LivelliMin1[2] = 1;
              r.filtri.colonne.UgualiPuntiMax[0] = kNessunLimite;
@@ -201,9 +204,11 @@ TEST(VerificaColonna, VerdictEqualsTheEngineOnEveryColumn) {
     }
 }
 
-const VoceVerifica* trova(const EsitoVerificaColonna& e, TipoVoce tipo, int codice = -1, int indice = -1) {
+const VoceVerifica* trova(const EsitoVerificaColonna& e, TipoVoce tipo, int codice = -1,
+                          int indice = -1) {
     for (const VoceVerifica& v : e.voci)
-        if (v.tipo == tipo && (codice < 0 || v.codice == codice) && (indice < 0 || v.indice == indice))
+        if (v.tipo == tipo && (codice < 0 || v.codice == codice) &&
+            (indice < 0 || v.indice == indice))
             return &v;
     return nullptr;
 }

@@ -32,9 +32,14 @@ TEST(DebugRows, NumberText) {
         std::int64_t v;
         int scala;
         const char* t;
-    } casi[] = {{3, 1, " 3"},         {0, 1, " 0"},        {-4, 1, "-4"},
-                {125000, 10000, " 12.5"}, {12345, 100, " 123.45"}, {3000, 100, " 30"},
-                {5, 100, " 0.05"},    {-150, 100, "-1.5"}};
+    } casi[] = {{3, 1, " 3"},
+                {0, 1, " 0"},
+                {-4, 1, "-4"},
+                {125000, 10000, " 12.5"},
+                {12345, 100, " 123.45"},
+                {3000, 100, " 30"},
+                {5, 100, " 0.05"},
+                {-150, 100, "-1.5"}};
     for (const auto& k : casi) EXPECT_EQ(testoNumero(k.v, k.scala), k.t);
 }
 
@@ -200,12 +205,18 @@ TEST(DebugRows, RowCodesOpenTheirWindows) {
         int codice;
         const char* finestra;  // nullptr: nothing opens
         int indice;
-    } casi[] = {{kRigaLivelli, "livellazione", -1}, {kRigaLink, "Links", -1},
-                {kRigaPunti, "LinksPunti", -1},     {kRigaAmbata, "CondizAmbata", -1},
-                {kRigaQuadri, "ColAndOr", 1},       {kRigaAmbo, "CondizAmbo", -1},
-                {kRigaPicchetto, "PicchettoSomma", -1}, {kRigaFiltri, "ColonneFiltro", 1},
-                {113, "CondizioneDue", 3},          {120, "Condizioni3", 2},
-                {0, nullptr, 0},                    {300, nullptr, 0},
+    } casi[] = {{kRigaLivelli, "livellazione", -1},
+                {kRigaLink, "Links", -1},
+                {kRigaPunti, "LinksPunti", -1},
+                {kRigaAmbata, "CondizAmbata", -1},
+                {kRigaQuadri, "ColAndOr", 1},
+                {kRigaAmbo, "CondizAmbo", -1},
+                {kRigaPicchetto, "PicchettoSomma", -1},
+                {kRigaFiltri, "ColonneFiltro", 1},
+                {113, "CondizioneDue", 3},
+                {120, "Condizioni3", 2},
+                {0, nullptr, 0},
+                {300, nullptr, 0},
                 {200, nullptr, 0}};
     for (const auto& k : casi) {
         const auto f = finestraDellaRiga(k.codice);
@@ -228,8 +239,8 @@ TEST(DebugRows, RowCodesOpenTheirWindows) {
 
 class ColumnDebugFile : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("klb_colonnadebug_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("klb_colonnadebug_" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };

@@ -58,7 +58,8 @@ Atteso insiemiLineare(O op, const std::vector<Colonna>& s1, const std::vector<Co
     return a;
 }
 
-Atteso coperturaLineare(int soglia, const std::vector<Colonna>& s1, const std::vector<Colonna>& s2) {
+Atteso coperturaLineare(int soglia, const std::vector<Colonna>& s1,
+                        const std::vector<Colonna>& s2) {
     Atteso a;
     std::vector<Colonna> t = s1;
     for (const Colonna& c : s2) {
@@ -124,8 +125,9 @@ protected:
 };
 
 TEST_F(Combina, SetOperationsCountAndOrderAsTheLinearSearch) {
-    const Colonna a = C(1, 2, 3, 4, 5, 6), b = C(7, 8, 9, 10, 11, 12), c = C(13, 14, 15, 16, 17, 18),
-                  e = C(19, 20, 21, 22, 23, 24), f = C(25, 26, 27, 28, 29, 30);
+    const Colonna a = C(1, 2, 3, 4, 5, 6), b = C(7, 8, 9, 10, 11, 12),
+                  c = C(13, 14, 15, 16, 17, 18), e = C(19, 20, 21, 22, 23, 24),
+                  f = C(25, 26, 27, 28, 29, 30);
     // k = 2 shared (c, e); the permuted a is another column.
     salvato(root(), "uno", {a, b, c, e});
     salvato(root(), "due", {c, e, f, C(6, 5, 4, 3, 2, 1)});
@@ -260,7 +262,8 @@ TEST_F(Combina, ShortOrEmptySourcesLeaveTheOldResultAsItWas) {
     std::stop_source stop;
     stop.request_stop();
     salvato(root(), "uno", casuali(2000, 90, 9));
-    EXPECT_EQ(esegui(O::Or, "uno", "due", {}, stop.get_token()).stato, EsitoCombina::Stato::Annullato);
+    EXPECT_EQ(esegui(O::Or, "uno", "due", {}, stop.get_token()).stato,
+              EsitoCombina::Stato::Annullato);
     EXPECT_EQ(cna(), vecchioCna);
     EXPECT_EQ(qdf(), vecchioQdf);
 }
@@ -314,7 +317,8 @@ TEST_F(Combina, TransformsShuffleJoinAndCut) {
     salvato(root(), "uno", s1, 520);  // 20 lines short
     salvato(root(), "due", casuali(3, 90, 11));
     // Every transform needs every line the header counts.
-    for (O op : {O::Mescola, O::Spezza, O::Somma}) EXPECT_EQ(esegui(op).stato, EsitoCombina::Stato::Avviso);
+    for (O op : {O::Mescola, O::Spezza, O::Somma})
+        EXPECT_EQ(esegui(op).stato, EsitoCombina::Stato::Avviso);
     salvato(root(), "uno", s1);
     // "Mescola": every line read once, counted as written.
     EsitoCombina r = esegui(O::Mescola);
@@ -344,7 +348,8 @@ TEST_F(Combina, TransformsShuffleJoinAndCut) {
 }
 
 TEST_F(Combina, SubstitutionOfSigns) {
-    salvato(root(), "uno", {C(1, 2, 5, 7, 9, 11), C(5, 50, 1, 2, 3, 4), C(9, 8, 7, 6, 4, 3), C(1, 2, 5, 7, 9, 11)},
+    salvato(root(), "uno",
+            {C(1, 2, 5, 7, 9, 11), C(5, 50, 1, 2, 3, 4), C(9, 8, 7, 6, 4, 3), C(1, 2, 5, 7, 9, 11)},
             -1, [] {
                 std::vector<int> s(90, 0);
                 s[4] = 1;  // 5 in play
@@ -459,7 +464,8 @@ TEST_F(Combina, ComparisonByPointsOverSeveralBlocks) {
         for (const Colonna& s : s2) n += combine::puntiPosizione(s, s1[i]) == 3;
         tre.push_back(n);
     }
-    std::nth_element(tre.begin(), tre.begin() + static_cast<std::ptrdiff_t>(tre.size() / 2), tre.end());
+    std::nth_element(tre.begin(), tre.begin() + static_cast<std::ptrdiff_t>(tre.size() / 2),
+                     tre.end());
     p.puntiA[3] = tre[tre.size() / 2];
     const Atteso a = confrontoLineare(p, s1, s2);
     ASSERT_GT(a.colonne.size(), 500u);

@@ -63,8 +63,9 @@ TEST_F(Unisci, TheFirstSystemHoldsAtMostTwentyThousandColumns) {
 
 TEST_F(Unisci, GuaranteeSixDropsPermutedColumnsOfTheFirstOnly) {
     salvato(root(), "uno", {C(1, 2, 3, 4, 5, 6), C(1, 1, 2, 3, 4, 5)});
-    salvato(root(), "due", {C(6, 5, 4, 3, 2, 1), C(7, 8, 9, 10, 11, 12), C(7, 8, 9, 10, 11, 12),
-                            C(5, 4, 3, 2, 1, 9), C(1, 2, 3, 4, 5, 90)});
+    salvato(root(), "due",
+            {C(6, 5, 4, 3, 2, 1), C(7, 8, 9, 10, 11, 12), C(7, 8, 9, 10, 11, 12),
+             C(5, 4, 3, 2, 1, 9), C(1, 2, 3, 4, 5, 90)});
     const EsitoUnioneSistemi e = esegui(ModoUnione::Garanzia6);
     ASSERT_TRUE(e.fatto);
     // {1,1,2,3,4,5} is met by every column holding 1..5.
@@ -80,10 +81,13 @@ TEST_F(Unisci, ReductionTakesTheColumnOfHighestDegree) {
         long long eliminate;
     };
     const Caso casi[] = {
-        {{a, b, c}, {}, {b}, 2},      // B within the guarantee of A and C
-        {{a}, {b, c}, {a, c}, 1},     // B dropped on reading, against the waiting A
-        {{a, c}, {}, {a, c}, 0},      // sharing 4: both kept
-        {{a, C(10, 11, 12, 13, 14, 15), b}, {}, {a, C(10, 11, 12, 13, 14, 15)}, 1},  // tie: the lower row
+        {{a, b, c}, {}, {b}, 2},   // B within the guarantee of A and C
+        {{a}, {b, c}, {a, c}, 1},  // B dropped on reading, against the waiting A
+        {{a, c}, {}, {a, c}, 0},   // sharing 4: both kept
+        {{a, C(10, 11, 12, 13, 14, 15), b},
+         {},
+         {a, C(10, 11, 12, 13, 14, 15)},
+         1},  // tie: the lower row
     };
     for (const Caso& k : casi) {
         salvato(root(), "uno", k.uno);
@@ -171,7 +175,8 @@ TEST_F(Unisci, AColumnOutsideOneToNinetyIsRefusedInEveryMode) {
     const std::string vecchioCna = cna();
     salvato(root(), "due", casuali(4, 90, 8));
     salvato(root(), "uno", casuali(3, 90, 7));
-    test::writeFile(root().resolve("klb\\uno.cna"), test::righe(casuali(2, 90, 7)) + " 1  2  3 99  5  6\r\n");
+    test::writeFile(root().resolve("klb\\uno.cna"),
+                    test::righe(casuali(2, 90, 7)) + " 1  2  3 99  5  6\r\n");
     for (ModoUnione m : {ModoUnione::Accoda, ModoUnione::Garanzia6, ModoUnione::Ridotto5}) {
         const EsitoUnioneSistemi e = esegui(m);
         EXPECT_FALSE(e.fatto);
@@ -186,8 +191,9 @@ TEST_F(Unisci, NameChecks) {
         std::string nome;
         bool rifiutato, ripeti;
     };
-    for (const Caso& k : {Caso{"Archivio", true, false}, Caso{"UNO", true, true}, Caso{"due", true, true},
-                          Caso{"a/b", true, true}, Caso{"nuovo", false, false}}) {
+    for (const Caso& k :
+         {Caso{"Archivio", true, false}, Caso{"UNO", true, true}, Caso{"due", true, true},
+          Caso{"a/b", true, true}, Caso{"nuovo", false, false}}) {
         const auto r = controllaNomeUnione("uno", "due", k.nome);
         EXPECT_EQ(r.has_value(), k.rifiutato) << k.nome;
         if (r) {

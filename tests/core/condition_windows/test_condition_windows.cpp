@@ -82,8 +82,10 @@ TEST(ConditionWindows, StatisticsOfTheFiveDrawExample) {
         const char* frequenza;
         const char* ciclo;
     };
-    const Atteso attesi[] = {{1, 3, 1, "5,00", "0,60"}, {1, 0, 4, "5,00", "0,00"},
-                             {3, 1, 1, "1,67", "0,60"}, {0, 5, 0, "0,00", "0,00"}};
+    const Atteso attesi[] = {{1, 3, 1, "5,00", "0,60"},
+                             {1, 0, 4, "5,00", "0,00"},
+                             {3, 1, 1, "1,67", "0,60"},
+                             {0, 5, 0, "0,00", "0,00"}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const RigaStatistica& r = st.righe[static_cast<std::size_t>(i)];
@@ -96,12 +98,14 @@ TEST(ConditionWindows, StatisticsOfTheFiveDrawExample) {
         EXPECT_EQ(r.livelloCiclo, 0);
     }
     // N = 10: drawn in draws 1..3 gives Ciclo 2.10 (red); in 1 and 5, 1.00 (orange).
-    const StatisticheCondizione a = statisticheDaValori(std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, 0, 1);
+    const StatisticheCondizione a =
+        statisticheDaValori(std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, 0, 1);
     EXPECT_EQ(a.righe[1].ritardo, 7);
     EXPECT_EQ(a.righe[1].ciclo, "2,10");
     EXPECT_EQ(a.righe[1].livelloCiclo, 2);
     EXPECT_EQ(a.righe[1].percentuale, "30,0");  // cut to four characters
-    const StatisticheCondizione b = statisticheDaValori(std::vector<int>{1, 0, 0, 0, 1, 0, 0, 0, 0, 0}, 0, 1);
+    const StatisticheCondizione b =
+        statisticheDaValori(std::vector<int>{1, 0, 0, 0, 1, 0, 0, 0, 0, 0}, 0, 1);
     EXPECT_EQ(b.righe[1].ciclo, "1,00");
     EXPECT_EQ(b.righe[1].livelloCiclo, 1);
     // An empty selection divides by nothing.
@@ -114,9 +118,9 @@ TEST(ConditionWindows, ArchiveScanReadsTheSelectionFile) {
     test::TempDir dir;
     const auto f = dir.path() / "archivio2.cna";
     // Sums 21, 27, 525 and a delay sum that starts from zero counters.
-    ASSERT_TRUE(writeTextLines(f, {"01-02-03-04-05-060712-01-202001",
-                                   "01-02-03-04-05-120713-02-202001",
-                                   "85-86-87-88-89-900714-01-202101"}));
+    ASSERT_TRUE(
+        writeTextLines(f, {"01-02-03-04-05-060712-01-202001", "01-02-03-04-05-120713-02-202001",
+                           "85-86-87-88-89-900714-01-202101"}));
     const FinestraValori somme = finestraSomme();
     // N is the lines read, not the larger count the caller believed.
     const StatisticheCondizione st = statisticheCondizione(f, 10, 0, 0, 525, somme.st.valori);
@@ -245,7 +249,8 @@ TEST(ConditionWindows, SequenceValuesAsATable) {
     for (const Caso& c : casi) {
         TabelleCondizioni t;
         int e = 1;
-        for (int x : c.elementi) t.StatoCondSequele[4][static_cast<std::size_t>(e++)] = static_cast<std::uint8_t>(x);
+        for (int x : c.elementi)
+            t.StatoCondSequele[4][static_cast<std::size_t>(e++)] = static_cast<std::uint8_t>(x);
         // The working copy keeps no length: the value reads the elements.
         EXPECT_EQ(valoreSchema(t, TipoSchema::Sequela, 4, c.numeri), c.valore);
     }
@@ -260,7 +265,7 @@ TEST(ConditionWindows, SequenceEntryKeepsNoGaps) {
     EXPECT_TRUE(cambiaParitaSequela(t, 0, 2, modo));  // "D"
     modo = 0;
     EXPECT_FALSE(cambiaParitaSequela(t, 0, 4, modo));  // a gap: refused
-    EXPECT_TRUE(cambiaParitaSequela(t, 0, 3, modo));  // a click on the next: "D"
+    EXPECT_TRUE(cambiaParitaSequela(t, 0, 3, modo));   // a click on the next: "D"
     EXPECT_EQ(s[3], 0);
     s[3] = 1;  // "P", "D", "P"
     modo = 4;
@@ -345,10 +350,10 @@ TEST(ConditionWindows, CodesFindTheirWindow) {
         const char* finestra;
         int indice;
     };
-    for (const Caso& c : {Caso{111, "CondizioneDue", 1}, Caso{114, "CondizioneDue", 4},
-                          Caso{117, "CondizioniTre", 3}, Caso{119, "Condizioni3", 1},
-                          Caso{124, "Condizioni3", 6}, Caso{126, "CondBaricentro", 2},
-                          Caso{57, "CondizTre", 51}, Caso{30, "SequeleDue", 23}}) {
+    for (const Caso& c :
+         {Caso{111, "CondizioneDue", 1}, Caso{114, "CondizioneDue", 4},
+          Caso{117, "CondizioniTre", 3}, Caso{119, "Condizioni3", 1}, Caso{124, "Condizioni3", 6},
+          Caso{126, "CondBaricentro", 2}, Caso{57, "CondizTre", 51}, Caso{30, "SequeleDue", 23}}) {
         const auto f = finestraDelCodice(c.codice);
         ASSERT_TRUE(f) << c.codice;
         EXPECT_EQ(f->finestra, c.finestra);
@@ -358,14 +363,16 @@ TEST(ConditionWindows, CodesFindTheirWindow) {
 }
 
 TEST(ConditionWindows, TextExportLayout) {
-    TabellaTesti t = {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
-                      {" 3", "0", " 1", "5,00", " 3", " 1", "0,60", "20,0"},
-                      {"12345678901234567890", "1", "", "", "", "", "", ""}};
+    TabellaTesti t = {
+        {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
+        {" 3", "0", " 1", "5,00", " 3", " 1", "0,60", "20,0"},
+        {"12345678901234567890", "1", "", "", "", "", "", ""}};
     const int larghezze[] = {16, 15, 15, 15, 15, 15, 10, 10};
     const auto righe = righeTestoStatistiche(t, larghezze);
     ASSERT_EQ(righe.size(), 6u);
     EXPECT_EQ(righe[0], "KLB-Marvesoft  Versione: " + std::to_string(KLB_VERSION_MAJOR) + "." +
-                            std::to_string(KLB_VERSION_MINOR) + "." + std::to_string(KLB_VERSION_PATCH));
+                            std::to_string(KLB_VERSION_MINOR) + "." +
+                            std::to_string(KLB_VERSION_PATCH));
     EXPECT_EQ(righe[1], "");
     EXPECT_EQ(righe[2], "");
     EXPECT_EQ(righe[3].size(), 111u);
@@ -387,8 +394,10 @@ TEST(ConditionWindows, TextExportLayout) {
 
 TEST(ConditionWindows, SpreadsheetExport) {
     test::TempDir dir;
-    TabellaTesti t = {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"}};
-    for (int v = 1; v <= 90; ++v) t.push_back({" 0", std::to_string(v), " 0", "0", " 0", " 0", "0", "0"});
+    TabellaTesti t = {
+        {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"}};
+    for (int v = 1; v <= 90; ++v)
+        t.push_back({" 0", std::to_string(v), " 0", "0", " 0", " 0", "0", "0"});
     const auto f = dir.path() / "stat.xlsx";
     std::string errore;
     ASSERT_TRUE(salvaStatisticheXlsx(f, t, 90, 92, &errore)) << errore;
@@ -400,9 +409,11 @@ TEST(ConditionWindows, SpreadsheetExport) {
 }
 
 TEST(ConditionWindows, PrintedReport) {
-    const std::string riga = rigaStampaStatistiche({" 12", "1", " 3", "5,00", " 4", " 7", "12345678901", " 2,5 "});
-    EXPECT_EQ(riga, "   |      12          1          3           5,00           4              7        "
-                    "   1234567890   2,5 |");
+    const std::string riga =
+        rigaStampaStatistiche({" 12", "1", " 3", "5,00", " 4", " 7", "12345678901", " 2,5 "});
+    EXPECT_EQ(riga,
+              "   |      12          1          3           5,00           4              7        "
+              "   1234567890   2,5 |");
     // The sums' 526 value rows: five pages of 90 lines and a sixth of 76.
     TabellaTesti t(527, std::vector<std::string>(8, "0"));
     preview::EasyPrint ep;

@@ -18,14 +18,16 @@ using namespace klb;
 namespace {
 std::string riga(std::array<int, 6> n, int anno) {
     std::string s;
-    for (int k = 0; k < 6; ++k) s += test::dueCifre(n[static_cast<std::size_t>(k)]) + (k < 5 ? "-" : "");
+    for (int k = 0; k < 6; ++k)
+        s += test::dueCifre(n[static_cast<std::size_t>(k)]) + (k < 5 ? "-" : "");
     return s + "07" + "12-03-" + std::to_string(anno) + "01";
 }
 const std::array<std::int32_t, 91> kNessunPronostico{};
 ParametriStatistiche parametri(FinestraConteggio f, int codice,
                                const std::array<std::int32_t, 91>& pronostico = kNessunPronostico) {
-    return statisticheConteggio(f, descrizioneConteggio(f, codice),
-                                [&pronostico]() -> const std::array<std::int32_t, 91>& { return pronostico; });
+    return statisticheConteggio(
+        f, descrizioneConteggio(f, codice),
+        [&pronostico]() -> const std::array<std::int32_t, 91>& { return pronostico; });
 }
 std::vector<int> codici(const DescrizioneCondizione& d) {
     std::vector<int> v;
@@ -61,11 +63,11 @@ TEST(CountWindows, RowsCodesAndTheWindowOfEachCode) {
         const char* finestra;
         int indice;
     };
-    for (const Caso& c : {Caso{103, "CondResti", 1}, Caso{12, "CondizSola", 12},
-                          Caso{2, "ConBuconero", 1}, Caso{14, "ConBuconero", 13},
-                          Caso{37, "ConBuconero", 36}, Caso{64, "ConBuconero", 63},
-                          Caso{10, "CondizSequenze", 10}, Caso{49, "CondizSequenze", 49},
-                          Caso{41, "CondizSequenze", 41}}) {
+    for (const Caso& c :
+         {Caso{103, "CondResti", 1}, Caso{12, "CondizSola", 12}, Caso{2, "ConBuconero", 1},
+          Caso{14, "ConBuconero", 13}, Caso{37, "ConBuconero", 36}, Caso{64, "ConBuconero", 63},
+          Caso{10, "CondizSequenze", 10}, Caso{49, "CondizSequenze", 49},
+          Caso{41, "CondizSequenze", 41}}) {
         const auto f = finestraDelCodice(c.codice);
         ASSERT_TRUE(f) << c.codice;
         EXPECT_EQ(f->finestra, c.finestra) << c.codice;
@@ -109,7 +111,8 @@ TEST(CountWindows, ArchiveFiguresPerValueAndPerYear) {
     EXPECT_EQ(st.media[6], "0,50");
     // The structural window keeps four characters, the remainders five.
     const auto s1 = parametri(FinestraConteggio::Sequele1, 0);
-    EXPECT_EQ(statisticheCondizione(f, 100, 27, 0, 6, s1.valori, s1.larghezzaMedia).media[1], "49,5");
+    EXPECT_EQ(statisticheCondizione(f, 100, 27, 0, 6, s1.valori, s1.larghezzaMedia).media[1],
+              "49,5");
     EXPECT_EQ(parametri(FinestraConteggio::Resti, 0).larghezzaMedia, 5);
 
     // An empty selection: N = 0, no division, no year rows.
@@ -173,11 +176,11 @@ TEST(CountWindows, DrawValuesComeFromTheOneEvaluator) {
 
 TEST(CountWindows, DistributionReadsTheCountersOfTheRowsCode) {
     TabelleSviluppo t;
-    t.DistrSistemaVarie[25][4] = 7;   // code 37
-    t.DistrSistemaVarie[33][2] = 9;   // code 45
-    t.DistrSistemaVarie[28][1] = 5;   // code 40
-    t.DistrSistemaResto[3][2] = 11;   // divisor 3, remainder 2
-    t.DistrSistemaResto[3][3] = 99;   // no remainder of 3: never shown
+    t.DistrSistemaVarie[25][4] = 7;  // code 37
+    t.DistrSistemaVarie[33][2] = 9;  // code 45
+    t.DistrSistemaVarie[28][1] = 5;  // code 40
+    t.DistrSistemaResto[3][2] = 11;  // divisor 3, remainder 2
+    t.DistrSistemaResto[3][3] = 99;  // no remainder of 3: never shown
     EXPECT_EQ(parametri(FinestraConteggio::Parita, 36).distribuzione(t, 1, 4), 7);
     EXPECT_EQ(parametri(FinestraConteggio::Sequele1, 0).distribuzione(t, 22, 2), 9);
     EXPECT_EQ(parametri(FinestraConteggio::Sequenze, 38).distribuzione(t, 2, 1), 5);
@@ -196,16 +199,18 @@ TEST(CountWindows, RemainderMarkingAndDrags) {
     // cell makes it recovery, again off; a left click on recovery accepts;
     // "R" (2) always ends in recovery, "C" (3) off, "S" (1) accepted.
     const Passo passi[] = {
-        {0, 2, 0, 1, -1}, {0, 1, 0, 1, 1}, {0, 1, 0, 2, 2}, {0, 1, 0, 2, 0},
-        {0, 1, 2, 1, 2},  {0, 1, 0, 1, 1}, {0, 1, 2, 1, 2}, {0, 1, 3, 2, 0},
-        {7, 8, 1, 2, 1},  {7, 9, 1, 1, -1},
+        {0, 2, 0, 1, -1}, {0, 1, 0, 1, 1}, {0, 1, 0, 2, 2}, {0, 1, 0, 2, 0}, {0, 1, 2, 1, 2},
+        {0, 1, 0, 1, 1},  {0, 1, 2, 1, 2}, {0, 1, 3, 2, 0}, {7, 8, 1, 2, 1}, {7, 9, 1, 1, -1},
     };
     t.LivelliCondValore[0] = 4;
     for (const Passo& p : passi) {
         int tipo = p.tipo;
         const bool ok = cambiaStatoResto(t, p.riga, p.v, p.modo, tipo);
         EXPECT_EQ(ok, p.stato >= 0) << p.riga << " " << p.v;
-        if (ok) EXPECT_EQ(t.StatoCondResti[static_cast<std::size_t>(p.riga)][static_cast<std::size_t>(p.v)], p.stato);
+        if (ok)
+            EXPECT_EQ(
+                t.StatoCondResti[static_cast<std::size_t>(p.riga)][static_cast<std::size_t>(p.v)],
+                p.stato);
     }
     EXPECT_EQ(t.LivelliCondValore[0], 4);  // a level belongs to the row
 

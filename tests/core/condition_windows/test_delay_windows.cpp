@@ -18,9 +18,9 @@ using test::col;
 
 TEST(normalizzaValore, Table) {
     const std::pair<const char*, const char*> casi[] = {
-        {"0007", "7"},   {"12.345", "12,34"}, {".5", "0,5"},    {"", "0"},
-        {"   ", "0"},    {"0,5", "0,5"},      {",25", "0,25"},  {"007,5", "7,5"},
-        {" 12 ", "12"},  {"1,2,3", "1,2,"},   {"10000", "10000"}, {"000", "0"}};
+        {"0007", "7"},  {"12.345", "12,34"}, {".5", "0,5"},      {"", "0"},
+        {"   ", "0"},   {"0,5", "0,5"},      {",25", "0,25"},    {"007,5", "7,5"},
+        {" 12 ", "12"}, {"1,2,3", "1,2,"},   {"10000", "10000"}, {"000", "0"}};
     for (const auto& [in, out] : casi) EXPECT_EQ(normalizzaValore(in), out) << '"' << in << '"';
 }
 
@@ -33,12 +33,17 @@ TEST(ValoreDigitato, CommitRules) {
         std::int64_t centesimi;
     };
     const Caso casi[] = {
-        {"10001", 10000, "9999", "9999", 999900},  {"10000", 10000, "9999", "10000", 1000000},
-        {"12345", 10000, "9999", "9999", 999900},  {"0007", 10000, "9999", "7", 700},
-        {"", 10000, "9999", "0", 0},               {"0,00", 10000, "9999", "0", 0},
-        {"12,345", 10000, "9999", "12,34", 1234},  {",5", 10000, "9999", "0,5", 50},
+        {"10001", 10000, "9999", "9999", 999900},
+        {"10000", 10000, "9999", "10000", 1000000},
+        {"12345", 10000, "9999", "9999", 999900},
+        {"0007", 10000, "9999", "7", 700},
+        {"", 10000, "9999", "0", 0},
+        {"0,00", 10000, "9999", "0", 0},
+        {"12,345", 10000, "9999", "12,34", 1234},
+        {",5", 10000, "9999", "0,5", 50},
         {"10000,5", 10000, "9999", "10000,5", 1000050},
-        {"150000", 100000, "99999", "99999", 9999900}, {"100000", 100000, "99999", "100000", 10000000},
+        {"150000", 100000, "99999", "99999", 9999900},
+        {"100000", 100000, "99999", "100000", 10000000},
         {"12345678", 10000, "9999", "9999", 999900},  // cut to seven characters first
     };
     for (const auto& k : casi) {
@@ -129,10 +134,12 @@ TEST(RitardoAmbiRegola, RangeEdges) {
         std::vector<std::int32_t> recuperi(41, 0);
         ContestoValori ctx;
         ctx.RitardoAmbi = ambi;
-        EXPECT_EQ(verificaRitardoAmbi(col({1, 2, 3, 4, 5, 6}), ctx, limiti, livelli, recuperi), k.passa)
+        EXPECT_EQ(verificaRitardoAmbi(col({1, 2, 3, 4, 5, 6}), ctx, limiti, livelli, recuperi),
+                  k.passa)
             << k.perche;
         for (int l = 0; l <= 40; ++l)
-            EXPECT_EQ(recuperi[static_cast<std::size_t>(l)], l == k.recuperoAlLivello ? 1 : 0) << k.perche;
+            EXPECT_EQ(recuperi[static_cast<std::size_t>(l)], l == k.recuperoAlLivello ? 1 : 0)
+                << k.perche;
     }
 }
 
@@ -210,7 +217,8 @@ TEST(StatisticheRitardi, OnePassEqualsTheBackwardWalk) {
             ASSERT_EQ(amb[j - 1][static_cast<std::size_t>(i)], ritardoIndietro(f, j, c[i], 0)) << j;
         for (int k = 0; k < 15; ++k) {
             const auto p = kCoppiePosizioni[static_cast<std::size_t>(k)];
-            ASSERT_EQ(ambi[j - 1][static_cast<std::size_t>(k)], ritardoIndietro(f, j, c[p.i - 1], c[p.j - 1]))
+            ASSERT_EQ(ambi[j - 1][static_cast<std::size_t>(k)],
+                      ritardoIndietro(f, j, c[p.i - 1], c[p.j - 1]))
                 << j << " pair " << k;
         }
     }
@@ -238,10 +246,10 @@ TEST(StatisticheRitardi, AmbataFiguresOnAFixture) {
     // Draw 3 repeats draw 2: not counted, but time goes on.
     std::vector<Estrazione> f(5);
     f[0].numeri = col({1, 2, 3, 4, 5, 6});
-    f[1].numeri = col({1, 2, 3, 7, 8, 9});  // 0+0+0+1+1+1 = 3
-    f[2].numeri = col({1, 2, 3, 7, 8, 9});  // repeat: value 0, not counted
+    f[1].numeri = col({1, 2, 3, 7, 8, 9});     // 0+0+0+1+1+1 = 3
+    f[2].numeri = col({1, 2, 3, 7, 8, 9});     // repeat: value 0, not counted
     f[3].numeri = col({4, 5, 6, 10, 11, 12});  // 2+2+2+3+3+3 = 15
-    f[4].numeri = col({1, 2, 3, 4, 5, 6});  // 1+1+1+0+0+0 = 3
+    f[4].numeri = col({1, 2, 3, 4, 5, 6});     // 1+1+1+0+0+0 = 3
     f[4].data = "03-01-2026";
     const auto st = statisticheAmbata(f);
     EXPECT_EQ(st.N, 5);
@@ -269,7 +277,7 @@ TEST(StatisticheRitardi, AmbataFiguresOnAFixture) {
 TEST(StatisticheRitardi, PairGridHasRowZeroAndTheWindowOf5000) {
     std::vector<Estrazione> f(3);
     f[0].numeri = col({1, 2, 3, 4, 5, 6});
-    f[1].numeri = col({1, 2, 7, 8, 9, 10});  // pair 1-2 (1 2) was in the draw before: 0
+    f[1].numeri = col({1, 2, 7, 8, 9, 10});     // pair 1-2 (1 2) was in the draw before: 0
     f[2].numeri = col({1, 7, 20, 30, 40, 50});  // pair 1-2 (1 7): 0; pair 1-3 (1 20): 2
     const auto st = statisticheAmbo(f, 1);
     ASSERT_EQ(st.righe.size(), 3001u);
@@ -295,13 +303,13 @@ TEST(StatisticheRitardi, RitardiVariRowsFollowTheScan) {
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].celle[0], "1");
     EXPECT_EQ(r[0].celle[1], "01-02-03-04-05-06");
-    EXPECT_EQ(r[0].celle[2], " 6");   // six first appearances
-    EXPECT_EQ(r[0].celle[3], "18");   // 6 x 3 / 1
+    EXPECT_EQ(r[0].celle[2], " 6");  // six first appearances
+    EXPECT_EQ(r[0].celle[3], "18");  // 6 x 3 / 1
     EXPECT_EQ(r[0].celle[5], " 0");
-    EXPECT_EQ(r[2].celle[2], " 9");   // 1 thrice, 2 twice, four first ones
-    EXPECT_EQ(r[2].celle[5], " 9");   // 2 waited 1; 12..15 waited 2 each; 1 none
-    EXPECT_EQ(r[2].celle[4], " 0");   // every number of the last draw has delay 0
-    EXPECT_EQ(r[0].celle[4], " 8");   // 3, 4, 5, 6 wait 2 draws each
+    EXPECT_EQ(r[2].celle[2], " 9");  // 1 thrice, 2 twice, four first ones
+    EXPECT_EQ(r[2].celle[5], " 9");  // 2 waited 1; 12..15 waited 2 each; 1 none
+    EXPECT_EQ(r[2].celle[4], " 0");  // every number of the last draw has delay 0
+    EXPECT_EQ(r[0].celle[4], " 8");  // 3, 4, 5, 6 wait 2 draws each
     EXPECT_TRUE(statisticheRitardiVari({}).empty());
 }
 

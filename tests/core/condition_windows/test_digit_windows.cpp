@@ -19,7 +19,8 @@ namespace {
 // A selection line: six numbers, Jolly, date, SuperStar; year 0 is blank.
 std::string riga(std::array<int, 6> n, int anno) {
     char b[64];
-    std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d07", n[0], n[1], n[2], n[3], n[4], n[5]);
+    std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d07", n[0], n[1], n[2], n[3], n[4],
+                  n[5]);
     std::string s = b;
     s += anno > 0 ? "01-01-" + std::to_string(anno) : std::string(10, ' ');
     return s + "01";
@@ -35,8 +36,9 @@ StatisticheCondizione figure(const std::filesystem::path& f, const ParametriStat
 TEST(DigitWindows, DigitPresenceFigures) {
     test::TempDir dir;
     const auto f = dir.path() / "archivio2.cna";
-    ASSERT_TRUE(writeTextLines(f, {riga({1, 10, 20, 30, 40, 90}, 2020), riga({2, 11, 23, 34, 45, 56}, 2020),
-                                   riga({3, 12, 24, 35, 46, 58}, 2021), riga({7, 17, 28, 39, 48, 68}, 2021)}));
+    ASSERT_TRUE(writeTextLines(
+        f, {riga({1, 10, 20, 30, 40, 90}, 2020), riga({2, 11, 23, 34, 45, 56}, 2020),
+            riga({3, 12, 24, 35, 46, 58}, 2021), riga({7, 17, 28, 39, 48, 68}, 2021)}));
     const FinestraConteggi w = finestraPresenzaCifre();
     const StatisticheCondizione sette = figure(f, w.st, 7);
     ASSERT_EQ(sette.righe.size(), 8u);
@@ -86,7 +88,8 @@ TEST(DigitWindows, DistanceFiguresOfTheTenDrawExample) {
     const auto f = dir.path() / "archivio2.cna";
     std::vector<std::string> righe;
     for (int i = 1; i <= 10; ++i)
-        righe.push_back(i == 3 || i == 5 ? riga({10, 15, 30, 40, 50, 60}, 2020) : riga({10, 11, 30, 40, 50, 60}, 2020));
+        righe.push_back(i == 3 || i == 5 ? riga({10, 15, 30, 40, 50, 60}, 2020)
+                                         : riga({10, 11, 30, 40, 50, 60}, 2020));
     ASSERT_TRUE(writeTextLines(f, righe));
     const FinestraValori w = finestraDistNumeri();
     ArchivioStatistiche a;
@@ -113,25 +116,36 @@ TEST(DigitWindows, DistanceFiguresOfTheTenDrawExample) {
 
 TEST(DigitWindows, PastDrawBlocks) {
     std::vector<Estrazione> e(10);
-    const std::array<Colonna, 10> n = {Colonna{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {1, 2, 3, 20, 21, 22},
-                                       {30, 31, 32, 33, 34, 35}, {40, 41, 42, 43, 44, 45}, {30, 41, 50, 60, 70, 80},
-                                       {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6}};
+    const std::array<Colonna, 10> n = {Colonna{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12},
+                                       {1, 2, 3, 20, 21, 22},     {30, 31, 32, 33, 34, 35},
+                                       {40, 41, 42, 43, 44, 45},  {30, 41, 50, 60, 70, 80},
+                                       {1, 2, 3, 4, 5, 6},        {1, 2, 3, 4, 5, 6},
+                                       {7, 8, 9, 10, 11, 12},     {1, 2, 3, 4, 5, 6}};
     for (std::size_t i = 0; i < e.size(); ++i) e[i].numeri = n[i];
     struct Caso {
         int riga, da, a, c;
         std::vector<int> attesi;  // value per draw, -1 not valued
     };
     const std::vector<Caso> casi = {
-        {0, 1, 10, 3, {-1, -1, 3, -1, -1, 2, -1, -1, 0, -1}},  // draws 3, 6, 9 against the two before
-        {1, 1, 10, 3, {-1, -1, 3, -1, -1, 2, -1, -1, 1, -1}},  // draw 9: only 7, beside 6
+        {0,
+         1,
+         10,
+         3,
+         {-1, -1, 3, -1, -1, 2, -1, -1, 0, -1}},  // draws 3, 6, 9 against the two before
+        {1, 1, 10, 3, {-1, -1, 3, -1, -1, 2, -1, -1, 1, -1}},   // draw 9: only 7, beside 6
         {0, 5, 10, 3, {-1, -1, -1, -1, -1, 2, -1, -1, 0, -1}},  // the first block starts at draw 4
         {0, 5, 5, 3, std::vector<int>(10, -1)},                 // too short for one block
-        {0, 1, 10, 2, {-1, 0, -1, 0, -1, 1, -1, 6, -1, 0}},  // pairs: each second draw against the first
+        {0,
+         1,
+         10,
+         2,
+         {-1, 0, -1, 0, -1, 1, -1, 6, -1, 0}},  // pairs: each second draw against the first
     };
     for (const Caso& c : casi) {
         const std::vector<int> v = valutaUguVert(e, c.riga, c.da, c.a, c.c);
         for (std::size_t i = 0; i < v.size(); ++i)
-            EXPECT_EQ(v[i] == kNonValutata ? -1 : v[i], c.attesi[i]) << c.riga << " " << c.da << " " << c.c << " draw " << i + 1;
+            EXPECT_EQ(v[i] == kNonValutata ? -1 : v[i], c.attesi[i])
+                << c.riga << " " << c.da << " " << c.c << " draw " << i + 1;
     }
     // The comparison grid: the draws 8..10 with A = 10 and C = 3; A below C reads up to C.
     EXPECT_EQ(colonneConfronto(e, 10, 3).size(), 3u);
@@ -143,12 +157,16 @@ TEST(DigitWindows, PastDrawFiguresCountOnlyTheValuedDraws) {
     test::TempDir dir;
     const auto f = dir.path() / "archivio2.cna";
     std::vector<std::string> righe;
-    for (int i = 1; i <= 10; ++i) righe.push_back(riga({1, 2, 3, 4, 5, 6 + (i % 3 == 0 ? 0 : i)}, 2019 + i / 5));
+    for (int i = 1; i <= 10; ++i)
+        righe.push_back(riga({1, 2, 3, 4, 5, 6 + (i % 3 == 0 ? 0 : i)}, 2019 + i / 5));
     ASSERT_TRUE(writeTextLines(f, righe));
     const FinestraConteggi w = finestraUguVerticale();
-    ValoriEstrazioni blocchi = [](int r, std::span<const Estrazione> e) { return valutaUguVert(e, r, 1, 10, 3); };
+    ValoriEstrazioni blocchi = [](int r, std::span<const Estrazione> e) {
+        return valutaUguVert(e, r, 1, 10, 3);
+    };
     ArchivioStatistiche a;
-    const StatisticheCondizione st = a.statistiche(f, 10, 0, 0, 6, blocchi, w.st.larghezzaMedia, true);
+    const StatisticheCondizione st =
+        a.statistiche(f, 10, 0, 0, 6, blocchi, w.st.larghezzaMedia, true);
     EXPECT_EQ(st.N, 3);  // draws 3, 6, 9
     // Draws 3, 6 and 9 each share 1..5 with the draws before: value 5 three times.
     EXPECT_EQ(st.righe[5].usciti, 3);
@@ -163,8 +181,9 @@ TEST(DigitWindows, PastDrawFiguresCountOnlyTheValuedDraws) {
 TEST(DigitWindows, RecentNumbersSet) {
     test::TempDir dir;
     const auto f = dir.path() / "archivio2.cna";
-    ASSERT_TRUE(writeTextLines(f, {riga({10, 20, 30, 40, 50, 60}, 2020), riga({1, 2, 3, 4, 5, 90}, 2020),
-                                   riga({70, 71, 72, 73, 74, 75}, 2020)}));
+    ASSERT_TRUE(
+        writeTextLines(f, {riga({10, 20, 30, 40, 50, 60}, 2020), riga({1, 2, 3, 4, 5, 90}, 2020),
+                           riga({70, 71, 72, 73, 74, 75}, 2020)}));
     TabelleCondizioni t;
     // The last of the first two draws.
     EXPECT_EQ(caricaUguVertNumeri(f, 1, 2, t), "");
@@ -196,7 +215,8 @@ TEST(DigitWindows, ComparisonCountFile) {
     const DataRoot dati(dir.path());
     std::filesystem::create_directories(dir.path() / "vrel");
     EXPECT_EQ(leggiDistInVert(dati), 3);  // missing
-    for (auto [testo, atteso] : std::vector<std::pair<const char*, int>>{{" 5 ", 5}, {"12", 11}, {"0", 3}, {"1", 2}, {"", 3}, {"x", 3}}) {
+    for (auto [testo, atteso] : std::vector<std::pair<const char*, int>>{
+             {" 5 ", 5}, {"12", 11}, {"0", 3}, {"1", 2}, {"", 3}, {"x", 3}}) {
         ASSERT_TRUE(writeTextLines(dati.resolve(kFileDistInVert), {testo}));
         EXPECT_EQ(leggiDistInVert(dati), atteso) << testo;
     }
@@ -250,10 +270,11 @@ TEST(DigitWindows, EveryWindowKeepsItsOwnCells) {
     // Each (row, value) of a description reaches a cell of its own, and the
     // window's copy puts back every cell its marking touched.
     std::vector<std::pair<std::string, DescrizioneCondizione>> ds;
-    for (auto* fc : {&finestraPresenzaCifre, &finestraNumeroCifre, &finestraUguVerticale, &finestraCifrePerCasella,
-                     &finestraDecUniDiff})
+    for (auto* fc : {&finestraPresenzaCifre, &finestraNumeroCifre, &finestraUguVerticale,
+                     &finestraCifrePerCasella, &finestraDecUniDiff})
         ds.emplace_back("", fc().d);
-    for (auto* fv : {&finestraDecUnita, &finestraDiffSomme, &finestraDistNumeri}) ds.emplace_back("", fv().d);
+    for (auto* fv : {&finestraDecUnita, &finestraDiffSomme, &finestraDistNumeri})
+        ds.emplace_back("", fv().d);
     for (const auto& [_, d] : ds) {
         TabelleCondizioni t;
         int segnati = 0;
@@ -280,11 +301,12 @@ TEST(DigitWindows, CodesFindTheirWindow) {
         const char* finestra;
         int indice;
     };
-    for (const Caso& c : {Caso{131, "CondizCifre", 1}, Caso{140, "CondizCifre", 1}, Caso{110, "CondizCifree", 110},
-                          Caso{47, "CondizUguVerticale", 46}, Caso{93, "CondizCifrePerCasella", 88},
-                          Caso{62, "ConDecPiuUniDiff", 0}, Caso{79, "ConDecPiuUniDiff", 0},
-                          Caso{129, "CondDecUnita", 1}, Caso{108, "DiffTraSomme", 0}, Caso{109, "DiffTraSomme", 1},
-                          Caso{145, "Condizioni4", 1}, Caso{159, "Condizioni4", 15}}) {
+    for (const Caso& c :
+         {Caso{131, "CondizCifre", 1}, Caso{140, "CondizCifre", 1}, Caso{110, "CondizCifree", 110},
+          Caso{47, "CondizUguVerticale", 46}, Caso{93, "CondizCifrePerCasella", 88},
+          Caso{62, "ConDecPiuUniDiff", 0}, Caso{79, "ConDecPiuUniDiff", 0},
+          Caso{129, "CondDecUnita", 1}, Caso{108, "DiffTraSomme", 0}, Caso{109, "DiffTraSomme", 1},
+          Caso{145, "Condizioni4", 1}, Caso{159, "Condizioni4", 15}}) {
         const auto f = finestraDelCodice(c.codice);
         ASSERT_TRUE(f) << c.codice;
         EXPECT_EQ(f->finestra, c.finestra);
@@ -294,15 +316,17 @@ TEST(DigitWindows, CodesFindTheirWindow) {
 
 TEST(DigitWindows, TextExportByteForByte) {
     test::TempDir dir;
-    const TabellaTesti t = {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
-                            {"12", "0", " 2", "5,00", " 5", " 2", "1,00", "20,0"}};
+    const TabellaTesti t = {
+        {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
+        {"12", "0", " 2", "5,00", " 5", " 2", "1,00", "20,0"}};
     const int larghezze[] = {16, 15, 15, 15, 15, 15, 10, 10};
     const auto f = dir.path() / "diff.txt";
     ASSERT_TRUE(salvaStatisticheTesto(f, t, larghezze, nullptr));
-    const std::string attesi = rigaVersione() + "\r\n\r\n\r\n" +
-                               "Distr.Sistema   Val.           Usciti         Frequenza      Ritardo        "
-                               "Rit.Max        Ciclo     %Uscit    \r\n"
-                               "12              0               2             5,00            5             "
-                               " 2             1,00      20,0      \r\n";
+    const std::string attesi =
+        rigaVersione() + "\r\n\r\n\r\n" +
+        "Distr.Sistema   Val.           Usciti         Frequenza      Ritardo        "
+        "Rit.Max        Ciclo     %Uscit    \r\n"
+        "12              0               2             5,00            5             "
+        " 2             1,00      20,0      \r\n";
     EXPECT_EQ(readFileBytes(f).value_or(""), attesi);
 }

@@ -28,9 +28,9 @@ ConteggiLivelli counts(std::initializer_list<std::pair<int, int>> kv) {
 
 TEST(LevelCheck, UsageAndBounds) {
     Fixture x;
-    x.countAt(1, 3, 1);   // level A used once
-    x.countAt(2, 4, 1);   // and again
-    x.countAt(5, 2, 3);   // level C
+    x.countAt(1, 3, 1);  // level A used once
+    x.countAt(2, 4, 1);  // and again
+    x.countAt(5, 2, 3);  // level C
     x.t.CondAttiva[6] = 0;
     x.t.LivelliCondStruttura[6][1] = 7;  // not in play: not counted
     x.t.CondAttiva[111] = 1;
@@ -222,8 +222,8 @@ TEST(LevelsEditor, ClampsCorrectsAndRestores) {
     x.countAt(3, 1, 2);  // level B once
     x.t.LivelliMin1[1] = 5;
     x.t.LivelliMax1[1] = 9;
-    x.t.LivelliMax1[7] = 3;          // unused level
-    x.t.LivelliIncrocio[7][1] = 1;   // crossing of an unused level
+    x.t.LivelliMax1[7] = 3;                       // unused level
+    x.t.LivelliIncrocio[7][1] = 1;                // crossing of an unused level
     x.t.LivelliMin2[2] = x.t.LivelliMax2[2] = 4;  // empty group
     const TabelleCondizioni before = x.t;
     {

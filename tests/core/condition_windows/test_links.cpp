@@ -37,12 +37,12 @@ TEST(LinkStatistics, SharesOfFailedConditionsPerDraw) {
         t.CondAttiva[static_cast<std::size_t>(c)] = 1;
         t.LinkCondizioni[static_cast<std::size_t>(c)][1] = static_cast<std::int16_t>(c);
     }
-    accetta(t.StatoCondStruttura[1], 3, 3);  // three even numbers
-    accetta(t.StatoCondSomme[1], 21, 100);   // total sum
-    accetta(t.StatoCondDistanze[0], 5, 20);  // extreme distance
-    const ValoriArchivio a = valoriDi({col(1, 2, 3, 4, 5, 6),          // fails none
-                                       col(1, 2, 3, 4, 5, 26),         // distance 25
-                                       col(1, 2, 3, 4, 5, 7),          // two even numbers
+    accetta(t.StatoCondStruttura[1], 3, 3);                           // three even numbers
+    accetta(t.StatoCondSomme[1], 21, 100);                            // total sum
+    accetta(t.StatoCondDistanze[0], 5, 20);                           // extreme distance
+    const ValoriArchivio a = valoriDi({col(1, 2, 3, 4, 5, 6),         // fails none
+                                       col(1, 2, 3, 4, 5, 26),        // distance 25
+                                       col(1, 2, 3, 4, 5, 7),         // two even numbers
                                        col(50, 60, 70, 80, 82, 90)},  // all three
                                       t);
     const StatisticheLink st = statisticheLink(a, t, 1);
@@ -71,9 +71,10 @@ TEST(LinkStatistics, PercentageTexts) {
     struct Caso {
         std::int64_t n, tot;
         const char* testo;
-    } casi[] = {{1, 4, "25.00"}, {1, 3, "33.33"}, {17, 200, "8.50"}, {1, 1, "100.00"}, {0, 7, "0.00"},
-                {3, 0, "0.00"}};
-    for (const Caso& c : casi) EXPECT_EQ(testoPercentuale(c.n, c.tot), c.testo) << c.n << "/" << c.tot;
+    } casi[] = {{1, 4, "25.00"},  {1, 3, "33.33"}, {17, 200, "8.50"},
+                {1, 1, "100.00"}, {0, 7, "0.00"},  {3, 0, "0.00"}};
+    for (const Caso& c : casi)
+        EXPECT_EQ(testoPercentuale(c.n, c.tot), c.testo) << c.n << "/" << c.tot;
 }
 
 TEST(PointsStatistics, ScoreOfAQuadroOnADraw) {

@@ -43,8 +43,21 @@ TEST(NatiStanchi, ValuesOfWorkedColumns) {
     };
     const std::vector<Caso> casi = {
         {{1, 2, 3, 4, 5, 6},
-         {{1, 3}, {3, 3}, {2, 1}, {4, 1}, {7, 5}, {6, 4}, {5, 3}, {8, 3}, {12, 1},
-          {27, 0}, {28, 0}, {29, 0}, {30, 0}, {15, 5}, {18, 5}}},
+         {{1, 3},
+          {3, 3},
+          {2, 1},
+          {4, 1},
+          {7, 5},
+          {6, 4},
+          {5, 3},
+          {8, 3},
+          {12, 1},
+          {27, 0},
+          {28, 0},
+          {29, 0},
+          {30, 0},
+          {15, 5},
+          {18, 5}}},
         // Kind 14 is its condition's value as the engine counts it, so the
         // system's count and the archive's figures measure one property.
         {{2, 4, 6, 8, 10, 12}, {{13, 5}, {14, 3}, {19, 5}, {21, 1}, {22, 0}, {9, 6}}},
@@ -54,7 +67,8 @@ TEST(NatiStanchi, ValuesOfWorkedColumns) {
     };
     for (const Caso& k : casi)
         for (const auto& [tipo, atteso] : k.attesi)
-            EXPECT_EQ(valore(tipo, k.c, vuoto), atteso) << "tipo " << tipo << " colonna " << int(k.c[0]);
+            EXPECT_EQ(valore(tipo, k.c, vuoto), atteso)
+                << "tipo " << tipo << " colonna " << int(k.c[0]);
     // The forecast's links and the marks: none set gives 0.
     for (int tipo : {35, 36, 37, 38, 39}) EXPECT_EQ(valore(tipo, {1, 2, 3, 4, 5, 6}, vuoto), 0);
     std::array<std::int32_t, 91> stati{};
@@ -108,7 +122,7 @@ TEST(NatiStanchi, SystemCountsAreTheDevelopmentRowsOfEachKind) {
     for (const TipoNatiStanchi& k : tipiNatiStanchi()) {
         std::array<std::int32_t, 7> attesi{};
         for (std::size_t i = 0; i < 400; ++i) {
-            const Colonna c{colonne[i * 6], colonne[i * 6 + 1], colonne[i * 6 + 2],
+            const Colonna c{colonne[i * 6],     colonne[i * 6 + 1], colonne[i * 6 + 2],
                             colonne[i * 6 + 3], colonne[i * 6 + 4], colonne[i * 6 + 5]};
             ++attesi[static_cast<std::size_t>(valoreCondizione(k.codice, c, ctx))];
         }
@@ -135,7 +149,8 @@ TEST(NatiStanchi, ArchiveFiguresInOnePassEqualOnePassPerKind) {
     for (std::size_t i = 0; i < tipiNatiStanchi().size(); ++i) {
         std::vector<int> v;
         for (const Estrazione& e : draws)
-            v.push_back(static_cast<int>(valoreCondizione(tipiNatiStanchi()[i].codice, e.numeri, ctx)));
+            v.push_back(
+                static_cast<int>(valoreCondizione(tipiNatiStanchi()[i].codice, e.numeri, ctx)));
         const auto una = calcolaStatisticaUscite(v, 1, 7);
         for (int x = 0; x < 7; ++x) {
             const auto& a = tutte[i * 7 + static_cast<std::size_t>(x)];
@@ -162,7 +177,8 @@ std::vector<std::pair<int, int>> cicloSoglia(const std::vector<std::array<std::i
     for (std::size_t i = 0; i < tipiNatiStanchi().size(); ++i)
         for (int v = 0; v <= 6; ++v) {
             const int tipo = tipiNatiStanchi()[i].tipo;
-            const std::int32_t d = D[static_cast<std::size_t>(tipo - 1)][static_cast<std::size_t>(v)];
+            const std::int32_t d =
+                D[static_cast<std::size_t>(tipo - 1)][static_cast<std::size_t>(v)];
             const double peso = pesoNatiStanchi(d, f[i * 7 + static_cast<std::size_t>(v)].Usciti);
             massimo = std::max(massimo, peso);
             if (d >= 1 && peso > 0.001) ++c;
@@ -214,7 +230,8 @@ TEST(NatiStanchi, RowsComeInTheThresholdLoopsOrder) {
                 if (rnd.below(3) == 0) continue;
                 D[static_cast<std::size_t>(tipo - 1)][static_cast<std::size_t>(v)] =
                     static_cast<std::int32_t>(rnd.below(prova == 3 ? 2000000 : 3000));
-                f[i * 7 + static_cast<std::size_t>(v)].Usciti = static_cast<std::int32_t>(rnd.below(500));
+                f[i * 7 + static_cast<std::size_t>(v)].Usciti =
+                    static_cast<std::int32_t>(rnd.below(500));
             }
         const auto righe = righeNatiStanchi(D, f);
         const auto attese = cicloSoglia(D, f);

@@ -20,7 +20,8 @@ struct Cartella : ::testing::Test {
     std::filesystem::path dir;
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("klb-picchetto-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("klb-picchetto-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -47,7 +48,7 @@ TEST(CondizionePicchetto, WorkedExamples) {
     std::vector<std::int32_t> rec(41, 0);
     EXPECT_TRUE(passa(t, col({10, 30, 41, 52, 63, 74}), rec));   // 4000
     EXPECT_FALSE(passa(t, col({10, 20, 30, 41, 52, 63}), rec));  // 6000
-    t.IntervalliColPicchetto[1][3] = {0, 0, 0, 5900, 6100};     // a recovery covers it
+    t.IntervalliColPicchetto[1][3] = {0, 0, 0, 5900, 6100};      // a recovery covers it
     t.LivelliColPicchetto[1][3] = 2;
     EXPECT_TRUE(passa(t, col({10, 20, 30, 41, 52, 63}), rec));
     EXPECT_EQ(rec[2], 1);
@@ -124,11 +125,11 @@ TEST(Picchetti, GenerationFromTheArchive) {
                m = generaPicchetto(f, 3), c = generaPicchetto(f, 4);
     EXPECT_EQ(u[1], "3");
     EXPECT_EQ(fr[1], "1666,66");  // cut, not rounded
-    EXPECT_EQ(r[1], "0");          // in the last draw
+    EXPECT_EQ(r[1], "0");         // in the last draw
     EXPECT_EQ(m[1], "3998");
     EXPECT_EQ(r[10], "1");
     EXPECT_EQ(c[10], "0,99");  // 1 / 1,0006, cut
-    EXPECT_EQ(u[90], "0");  // never drawn
+    EXPECT_EQ(u[90], "0");     // never drawn
     EXPECT_EQ(fr[90], "0");
     EXPECT_EQ(r[90], "5000");
     EXPECT_EQ(m[90], "0");
@@ -260,7 +261,6 @@ TEST(ColonnePicchetto, ReachableSumCaption) {
     t.ValoriPicchetto[2][10] = 1250;
     EXPECT_EQ(testoSommaAmmessa(t, numeri, 2), " Somma Ammessa:    Min =  0    Max =  12.5");
 }
-
 
 // The files by name under a data root: the picchetti file and saved columns
 // land in the picchetto folder, and a file another system wrote with other

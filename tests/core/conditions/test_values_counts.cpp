@@ -208,8 +208,8 @@ TEST(ValoriDispatcher, CodesWithoutOneValue) {
 }  // namespace
 }  // namespace klb
 
-#include "core/conditions/values_structure.h"
 #include "core/base/portable_random.h"
+#include "core/conditions/values_structure.h"
 
 namespace klb {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_incremental.h"
-#include "core/base/portable_random.h"
 #include "values_testutil.h"
 
 namespace klb {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/conditions/values_context.h"
 #include "core/base/column_store.h"
+#include "core/conditions/values_context.h"
 
 namespace klb::test {
 

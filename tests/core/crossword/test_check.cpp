@@ -31,7 +31,8 @@ struct Store {
     }
 };
 
-EsitoSpoglioCruciverba spoglia(const Store& s, const SistemaCruciverba* indice, const analysis::ColonnaSpoglio& e) {
+EsitoSpoglioCruciverba spoglia(const Store& s, const SistemaCruciverba* indice,
+                               const analysis::ColonnaSpoglio& e) {
     RichiestaSpoglioCruciverba r;
     r.store = &s.m;
     r.colonne = s.n;
@@ -48,7 +49,7 @@ TEST(CrosswordCheck, ClassOfEachColumn) {
         int classe;
     } casi[] = {
         {{1, 2, 3, 4, 5, 7}, analysis::kPunti5Jolly},  // five and the Jolly
-        {{1, 2, 3, 4, 7, 80}, 4},                     // the Jolly is never a hit
+        {{1, 2, 3, 4, 7, 80}, 4},                      // the Jolly is never a hit
         {{1, 2, 3, 4, 5, 80}, analysis::kPunti5},
         {{1, 2, 3, 4, 5, 6}, analysis::kPunti6},
         {{7, 80, 81, 82, 83, 84}, 0},
@@ -81,8 +82,11 @@ TEST(CrosswordCheck, RowsPerGridLine) {
     ASSERT_EQ(ix.voci.size(), 4u);
     ASSERT_EQ(ix.descrizioni.size(), 2u);
     EXPECT_EQ(ix.descrizioni[1].substr(0, 7), "Sistema");  // leading blanks dropped
-    Store s({{1, 2, 3, 80, 81, 82}, {50, 51, 52, 53, 54, 55},  // line 1: a 3, then nothing
-             {1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 6}, {60, 61, 62, 63, 64, 65}});
+    Store s({{1, 2, 3, 80, 81, 82},
+             {50, 51, 52, 53, 54, 55},  // line 1: a 3, then nothing
+             {1, 2, 3, 4, 5, 9},
+             {1, 2, 3, 4, 5, 6},
+             {60, 61, 62, 63, 64, 65}});
     const EsitoSpoglioCruciverba e = spoglia(s, &ix, estrazione({1, 2, 3, 4, 5, 6}, 9));
     ASSERT_EQ(e.righe.size(), 2u);
     EXPECT_EQ(e.righe[0].punti, (std::array<std::int64_t, 5>{1, 0, 0, 0, 0}));
@@ -95,8 +99,11 @@ TEST(CrosswordCheck, RowsPerGridLine) {
     EXPECT_FALSE(e.indiceErrato);
 
     // A line below three hits still gets its row, all zero.
-    Store basso({{70, 71, 72, 73, 74, 75}, {70, 71, 72, 73, 74, 76}, {1, 70, 71, 72, 73, 74},
-                 {70, 71, 72, 73, 74, 77}, {70, 71, 72, 73, 74, 78}});
+    Store basso({{70, 71, 72, 73, 74, 75},
+                 {70, 71, 72, 73, 74, 76},
+                 {1, 70, 71, 72, 73, 74},
+                 {70, 71, 72, 73, 74, 77},
+                 {70, 71, 72, 73, 74, 78}});
     const EsitoSpoglioCruciverba z = spoglia(basso, &ix, estrazione({1, 2, 3, 4, 5, 6}));
     ASSERT_EQ(z.righe.size(), 2u);
     EXPECT_EQ(z.righe[0].punti, (std::array<std::int64_t, 5>{}));
@@ -105,7 +112,11 @@ TEST(CrosswordCheck, RowsPerGridLine) {
 }
 
 TEST(CrosswordCheck, IndexThatDoesNotMatchGivesTotalsOnly) {
-    Store cinque({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}, {1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 10}});
+    Store cinque({{1, 2, 3, 4, 5, 6},
+                  {1, 2, 3, 4, 5, 7},
+                  {1, 2, 3, 4, 5, 8},
+                  {1, 2, 3, 4, 5, 9},
+                  {1, 2, 3, 4, 5, 10}});
     Store tre({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}});
     const std::string buono = kIndice;
     struct Guasto {
@@ -168,7 +179,8 @@ TEST(CrosswordCheck, IndexWrittenByTheDevelopmentGroupsItsColumns) {
     // Six numbers of the grid's first row drawn: the one 6 is on that
     // horizontal line (section 2, line 1).
     analysis::ColonnaSpoglio draw;
-    for (int c = 0; c < 6; ++c) draw.ConteggiPunti[static_cast<std::size_t>(g.cellaValore(0, c))] = 1;
+    for (int c = 0; c < 6; ++c)
+        draw.ConteggiPunti[static_cast<std::size_t>(g.cellaValore(0, c))] = 1;
     RichiestaSpoglioCruciverba q;
     q.store = &r.store;
     q.colonne = r.NumColonne;
@@ -207,7 +219,8 @@ TEST(CrosswordCheck, StopDuringTheSlowDownKeepsWhatWasReached) {
     EXPECT_EQ(e.colonne, 2);
     EXPECT_EQ(visti, 2);
     // Two waits of 0.2 s, and the third broken at once.
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count(), 0.55);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count(),
+              0.55);
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include "core/base/textfile.h"
 #include "core/base/worker_pool.h"
 #include "core/crossword/adoption.h"
+#include "core/crossword/crossword_testutil.h"
 #include "core/crossword/develop.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "core/crossword/scheme.h"
+#include "core/develop/fake_catalogue.h"
 #include "core/session/crossword_loan.h"
 #include "core/session/session.h"
-#include "core/crossword/crossword_testutil.h"
-#include "core/develop/fake_catalogue.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -38,11 +38,14 @@ std::vector<Colonna> colonne(const RisultatoCruciverba& r) {
 
 TEST(CrosswordDevelop, IntegralLineWithAFixedNumber) {
     // Row 0: 10 11 12F 13 14 15 16; every other cell black.
-    StatoCruciverba g = test::griglia(6, 7, [](int r, int c) { return r ? 200 : c == 2 ? 112 : 10 + c; });
+    StatoCruciverba g = test::griglia(6, 7, [](int r, int c) {
+        return r ? 200 : c == 2 ? 112 : 10 + c;
+    });
     const RisultatoCruciverba r = sviluppaCruciverba(richiesta(g));
     ASSERT_TRUE(r.completo()) << r.titolo;
-    const std::vector<Colonna> atteso = {{10, 11, 12, 13, 14, 15}, {10, 11, 12, 13, 14, 16}, {10, 11, 12, 13, 15, 16},
-                                         {10, 11, 12, 14, 15, 16}, {10, 12, 13, 14, 15, 16}, {11, 12, 13, 14, 15, 16}};
+    const std::vector<Colonna> atteso = {{10, 11, 12, 13, 14, 15}, {10, 11, 12, 13, 14, 16},
+                                         {10, 11, 12, 13, 15, 16}, {10, 11, 12, 14, 15, 16},
+                                         {10, 12, 13, 14, 15, 16}, {11, 12, 13, 14, 15, 16}};
     EXPECT_EQ(colonne(r), atteso);
     EXPECT_EQ(r.ContaSistemi, 1);
 }
@@ -100,7 +103,8 @@ TEST(CrosswordDevelop, CapacityStopAndIncompleteGrid) {
     EXPECT_EQ(r.NumColonne, 0);
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_EQ(sviluppaCruciverba(richiesta(g), {}, stop.get_token()).esito, EsitoCruciverba::Interrotto);
+    EXPECT_EQ(sviluppaCruciverba(richiesta(g), {}, stop.get_token()).esito,
+              EsitoCruciverba::Interrotto);
     g.imposta(0, 0, 0);
     EXPECT_FALSE(sviluppaCruciverba(richiesta(g)).completo());
 }
@@ -122,7 +126,8 @@ TEST(CrosswordDevelop, EqualColumnsDroppedAsThePlainSearchDrops) {
     for (const std::string& l : splitLines(tutte.s2k)) {
         RecordReader rr({l});
         auto a = rr.nextInt(), b = rr.nextInt();
-        if (a && b && *a < 1000 && l.find("Numeri") == std::string::npos) fine.push_back(static_cast<std::int32_t>(*b));
+        if (a && b && *a < 1000 && l.find("Numeri") == std::string::npos)
+            fine.push_back(static_cast<std::int32_t>(*b));
     }
     // Grid lines hold one line system each here (no black cells).
     std::vector<Colonna> attese;
@@ -133,8 +138,8 @@ TEST(CrosswordDevelop, EqualColumnsDroppedAsThePlainSearchDrops) {
         const std::size_t limite = tenute.size();
         for (std::int32_t j = inizio; j < f; ++j) {
             const Colonna c = tutte.store.leggi(j);
-            if (std::find(tenute.begin(), tenute.begin() + static_cast<std::ptrdiff_t>(limite), c) !=
-                tenute.begin() + static_cast<std::ptrdiff_t>(limite))
+            if (std::find(tenute.begin(), tenute.begin() + static_cast<std::ptrdiff_t>(limite),
+                          c) != tenute.begin() + static_cast<std::ptrdiff_t>(limite))
                 ++uguali;
             else
                 tenute.push_back(c);
@@ -149,21 +154,23 @@ TEST(CrosswordDevelop, EqualColumnsDroppedAsThePlainSearchDrops) {
 TEST(CrosswordDevelop, IndexFileBytes) {
     // 6 x 7, a black cell in row 0 between two... no: row 0 of 7 numbers,
     // column 6 black below it; secondary diagonals off.
-    StatoCruciverba g = test::griglia(6, 7, [](int r, int c) { return c == 6 && r > 0 ? 200 : (7 * r + 3 * c) % 90 + 1; });
+    StatoCruciverba g = test::griglia(
+        6, 7, [](int r, int c) { return c == 6 && r > 0 ? 200 : (7 * r + 3 * c) % 90 + 1; });
     const RisultatoCruciverba r = sviluppaCruciverba(richiesta(g));
     ASSERT_TRUE(r.completo());
     const std::string et = etichettaSistema(0);
     ASSERT_EQ(et.size(), 45u);
     std::string atteso = "1000" + std::string(10, ' ') + "0\r\n";
     for (int c = 0; c < 6; ++c)
-        atteso += " " + std::to_string(c + 1) + std::string(12, ' ') + " " + std::to_string(c + 2) + " \r\n" + et +
-                  "Numeri 6  +  0 Fisse     \r\n";
+        atteso += " " + std::to_string(c + 1) + std::string(12, ' ') + " " + std::to_string(c + 2) +
+                  " \r\n" + et + "Numeri 6  +  0 Fisse     \r\n";
     atteso += "2000" + std::string(10, ' ') + "0\r\n";
     atteso += " 1" + std::string(12, ' ') + " 14 \r\n" + et + "Numeri 7  +  0 Fisse     \r\n";
     for (int rr = 1; rr < 6; ++rr)
-        atteso += " " + std::to_string(rr + 1) + std::string(12, ' ') + " " + std::to_string(14 + rr) + " \r\n" + et +
-                  "Numeri 6  +  0 Fisse     \r\n";
-    for (const char* s : {"3000", "4000", "5000"}) atteso += std::string(s) + std::string(10, ' ') + "0\r\n";
+        atteso += " " + std::to_string(rr + 1) + std::string(12, ' ') + " " +
+                  std::to_string(14 + rr) + " \r\n" + et + "Numeri 6  +  0 Fisse     \r\n";
+    for (const char* s : {"3000", "4000", "5000"})
+        atteso += std::string(s) + std::string(10, ' ') + "0\r\n";
     EXPECT_EQ(r.s2k, atteso);
     test::TempDataRoot root;
     ASSERT_EQ(scriviIndiceCruciverba(root.root(), r.s2k), "");

@@ -4,13 +4,13 @@
 
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
+#include "core/crossword/crossword_testutil.h"
 #include "core/crossword/editing.h"
 #include "core/crossword/filling.h"
 #include "core/crossword/line_systems.h"
 #include "core/crossword/scheme.h"
 #include "core/crossword/scheme_settings.h"
 #include "core/system/system_state.h"
-#include "core/crossword/crossword_testutil.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -89,8 +89,9 @@ TEST(CrosswordScheme, CorrectionsAndRefusals) {
     cella95[2].replace(0, 3, " 95");
     auto lettera = righe;
     lettera[1] = " 0  x  0  0  0 ";
-    for (const std::string& bad : {std::string(), unisci(righe, 2), unisci(righe, 4), std::string(" 46  6 \r\n"),
-                                   unisci(cella95, 107), unisci(lettera, 107)}) {
+    for (const std::string& bad :
+         {std::string(), unisci(righe, 2), unisci(righe, 4), std::string(" 46  6 \r\n"),
+          unisci(cella95, 107), unisci(lettera, 107)}) {
         EXPECT_NE(leggiSchemaDaTesto(bad, b), "") << bad.substr(0, 30);
         EXPECT_EQ(b.GrigliaCruciverba, prima);
         EXPECT_EQ(b.GrigliaRighe, 7);
@@ -296,7 +297,9 @@ TEST(CrosswordFilling, FillsWithoutRepeatsAndFixedFirst) {
                 StatoCruciverba senza = g;
                 const int v = g.cellaValore(r, c);
                 senza.imposta(r, c, 0);
-                EXPECT_EQ(numeriUsati(senza, r, c)[static_cast<std::size_t>(v > 100 ? v - 100 : v)], 0) << r << "," << c;
+                EXPECT_EQ(numeriUsati(senza, r, c)[static_cast<std::size_t>(v > 100 ? v - 100 : v)],
+                          0)
+                    << r << "," << c;
             }
     // The same starting state fills the same grid.
     StatoCruciverba h = test::griglia(8, 8, [](int r, int c) { return r == c ? 200 : 0; });
@@ -309,8 +312,19 @@ TEST(CrosswordFilling, FillsWithoutRepeatsAndFixedFirst) {
 }
 
 TEST(CrosswordFrequency, SkipsTiesAndEmptyArchive) {
-    for (auto [n, salto] : std::vector<std::pair<int, int>>{
-             {1, 46}, {2, 45}, {3, 44}, {5, 44}, {10, 41}, {11, 40}, {20, 36}, {30, 31}, {45, 24}, {60, 16}, {88, 2}, {89, 0}, {90, 0}})
+    for (auto [n, salto] : std::vector<std::pair<int, int>>{{1, 46},
+                                                            {2, 45},
+                                                            {3, 44},
+                                                            {5, 44},
+                                                            {10, 41},
+                                                            {11, 40},
+                                                            {20, 36},
+                                                            {30, 31},
+                                                            {45, 24},
+                                                            {60, 16},
+                                                            {88, 2},
+                                                            {89, 0},
+                                                            {90, 0}})
         EXPECT_EQ(saltoMediaFrequenza(n), salto) << n;
 
     // Number k drawn k times for k = 1..90 (ties broken by the lower number).
@@ -321,7 +335,9 @@ TEST(CrosswordFrequency, SkipsTiesAndEmptyArchive) {
     SelezioneNumeri fisse{};
     fisse[0][0] = 2;  // 1 fixed
     const SelezioneNumeri s = sceltaPerFrequenza(estr, M, fisse, 2, 10, 2);
-    auto preso = [&](int n) { return s[static_cast<std::size_t>((n - 1) / 10)][static_cast<std::size_t>((n - 1) % 10)]; };
+    auto preso = [&](int n) {
+        return s[static_cast<std::size_t>((n - 1) / 10)][static_cast<std::size_t>((n - 1) % 10)];
+    };
     EXPECT_EQ(preso(1), 2);
     EXPECT_EQ(preso(90), 1);
     EXPECT_EQ(preso(89), 1);
@@ -370,17 +386,19 @@ TEST(CrosswordSettings, RangesAndTheDevelopmentMark) {
         int modo, direzione, riga, tipo;
         bool garanzia, classe;
     } casi[] = {
-        {3, 1, 1, 0, true, true},    {3, 5, 80, 6, true, true},   {3, 0, 0, 3, false, false},
-        {3, 6, 81, 3, false, false}, {3, 2, 2, 7, false, false},  {3, 2, 2, -1, false, false},
+        {3, 1, 1, 0, true, true},    {3, 5, 80, 6, true, true},  {3, 0, 0, 3, false, false},
+        {3, 6, 81, 3, false, false}, {3, 2, 2, 7, false, false}, {3, 2, 2, -1, false, false},
         {2, 2, 2, 3, true, false},  // a class kind only in "Avanzata"
     };
     for (const Caso& c : casi) {
         StatoCruciverba g;
         g.ModoCruciverba = static_cast<std::int16_t>(c.modo);
         g.CruciverbaDaSviluppare = 0;
-        EXPECT_EQ(impostaGaranzia(g, c.direzione, c.tipo), c.garanzia) << c.direzione << " " << c.tipo;
+        EXPECT_EQ(impostaGaranzia(g, c.direzione, c.tipo), c.garanzia)
+            << c.direzione << " " << c.tipo;
         EXPECT_EQ(g.CruciverbaDaSviluppare, c.garanzia ? 1 : 0);
-        if (c.garanzia) EXPECT_EQ(g.GaranzieCruciverba[static_cast<std::size_t>(c.direzione)], c.tipo);
+        if (c.garanzia)
+            EXPECT_EQ(g.GaranzieCruciverba[static_cast<std::size_t>(c.direzione)], c.tipo);
         g.CruciverbaDaSviluppare = 0;
         EXPECT_EQ(impostaTipoClasse(g, c.riga, c.tipo), c.classe) << c.riga << " " << c.tipo;
         EXPECT_EQ(g.CruciverbaDaSviluppare, c.classe ? 1 : 0);

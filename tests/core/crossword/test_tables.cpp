@@ -4,12 +4,12 @@
 
 #include "core/base/binomial.h"
 #include "core/crossword/column_table.h"
+#include "core/crossword/crossword_testutil.h"
 #include "core/crossword/guarantees.h"
 #include "core/crossword/line_systems.h"
 #include "core/develop/catalogue_key.h"
 #include "core/develop/orthogonal_codes.h"
 #include "core/reduced/lookup.h"
-#include "core/crossword/crossword_testutil.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -101,10 +101,12 @@ TEST(CrosswordLines, CountsByClassAndDirection) {
     EXPECT_EQ(ch.totale[4], 14);
 
     // A row of 13: six numbers, a black cell, six numbers.
-    StatoCruciverba r13 = test::griglia(6, 13, [](int r, int c) { return c == 6 ? 200 : r * 13 + c + 1; });
+    StatoCruciverba r13 =
+        test::griglia(6, 13, [](int r, int c) { return c == 6 ? 200 : r * 13 + c + 1; });
     EXPECT_EQ(contaSistemi(r13).totale[1], 12);
     // Five numbers between two black cells make none.
-    StatoCruciverba r5 = test::griglia(6, 7, [](int r, int c) { return c == 0 || c == 6 ? 200 : 7 * r + c; });
+    StatoCruciverba r5 =
+        test::griglia(6, 7, [](int r, int c) { return c == 0 || c == 6 ? 200 : 7 * r + c; });
     EXPECT_EQ(contaSistemi(r5).totale[1], 0);
 
     // One empty cell: nothing at all.

@@ -18,14 +18,16 @@ namespace {
 
 DatiSviluppo inGioco(int k, int fisse = 0) {
     DatiSviluppo r;
-    for (int n = 1; n <= k; ++n) r.StatoNumeriPronostico[static_cast<std::size_t>(n)] = n <= fisse ? 2 : 1;
+    for (int n = 1; n <= k; ++n)
+        r.StatoNumeriPronostico[static_cast<std::size_t>(n)] = n <= fisse ? 2 : 1;
     return r;
 }
 
 void filtri(DatiSviluppo& r, int quante) {
     r.filtri.colonne.dimensiona(quante);
     r.filtri.colonne.NumColFiltro = quante;
-    for (int j = 1; j <= quante; ++j) r.filtri.colonne.ColFiltroNumeri[static_cast<std::size_t>(j)][1] = 1;
+    for (int j = 1; j <= quante; ++j)
+        r.filtri.colonne.ColFiltroNumeri[static_cast<std::size_t>(j)][1] = 1;
 }
 
 }  // namespace
@@ -37,14 +39,14 @@ TEST(ColumnForecast, EstimateIsExactHalfEvenAndCapped) {
         std::int64_t stima;
     };
     const Caso casi[] = {
-        {210, 5000, 10000, 105},                      // 10 numbers, half pass
-        {210, 10000, 10000, 210},                     // all pass: T
+        {210, 5000, 10000, 105},                             // 10 numbers, half pass
+        {210, 10000, 10000, 210},                            // all pass: T
         {binomiale(50, 6), 10000, 10000, binomiale(50, 6)},  // no single-precision loss
-        {binomiale(90, 6), 1, 10000, 62261},          // 62261.16...
-        {3, 1, 2, 2},                                 // 1.5 -> 2
-        {5, 1, 2, 2},                                 // 2.5 -> 2
+        {binomiale(90, 6), 1, 10000, 62261},                 // 62261.16...
+        {3, 1, 2, 2},                                        // 1.5 -> 2
+        {5, 1, 2, 2},                                        // 2.5 -> 2
         {210, 0, 10000, 0},
-        {210, 20000, 10000, 210},                     // never above T
+        {210, 20000, 10000, 210},  // never above T
     };
     for (const Caso& c : casi)
         EXPECT_EQ(stimaDaCampioni(c.totale, c.accettati, c.campioni), c.stima)
@@ -64,8 +66,8 @@ TEST(ColumnForecast, SampleCounts) {
         std::int32_t campioni;
     };
     const Caso casi[] = {
-        {0, false, false, 10000}, {0, false, true, 2500},  {300, true, false, 2500},
-        {250, true, false, 10000}, {1001, true, false, 250}, {1000, true, true, 2500},
+        {0, false, false, 10000},    {0, false, true, 2500},   {300, true, false, 2500},
+        {250, true, false, 10000},   {1001, true, false, 250}, {1000, true, true, 2500},
         {2000, false, false, 10000},  // defined but the filter columns are not in play
     };
     for (const Caso& c : casi) {
@@ -136,7 +138,8 @@ TEST(ColumnForecast, VerdictEqualsAPlainFilter) {
     r.condizioni.StatoCondStruttura[1][2] = 1;
     r.condizioni.StatoCondStruttura[1][3] = 1;
     filtri(r, 1);  // filter column {1, 2, 3, 4}: one or two of them
-    for (int n = 1; n <= 4; ++n) r.filtri.colonne.ColFiltroNumeri[1][static_cast<std::size_t>(n)] = 1;
+    for (int n = 1; n <= 4; ++n)
+        r.filtri.colonne.ColFiltroNumeri[1][static_cast<std::size_t>(n)] = 1;
     r.filtri.colonne.ColFiltroPunti[1][1] = 1;
     r.filtri.colonne.ColFiltroPunti[1][2] = 1;
     r.condizioni.CondAttiva[0] = 1;
@@ -153,8 +156,9 @@ TEST(ColumnForecast, VerdictEqualsAPlainFilter) {
                             for (int n : x) somma += n, pari += n % 2 == 0, filtro += n <= 4;
                             if (somma >= 25 && somma <= 36 && (pari == 2 || pari == 3) &&
                                 (filtro == 1 || filtro == 2))
-                                attese.insert(Colonna{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
-                                                      std::uint8_t(d), std::uint8_t(e), std::uint8_t(f)});
+                                attese.insert(Colonna{std::uint8_t(a), std::uint8_t(b),
+                                                      std::uint8_t(c), std::uint8_t(d),
+                                                      std::uint8_t(e), std::uint8_t(f)});
                         }
     ASSERT_FALSE(attese.empty());
     const EsitoPrevisione e = campionaColonne(r);
@@ -194,7 +198,8 @@ TEST(ColumnForecast, DistributionOfThePassingSamples) {
     EXPECT_EQ(C[13][30], 1);
     EXPECT_EQ(C[14][19], 1);
     const int numeri[] = {3, 8, 15, 22, 41, 60};
-    for (int p = 0; p < 6; ++p) EXPECT_EQ(C[static_cast<std::size_t>(4 + p)][static_cast<std::size_t>(numeri[p])], 1);
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(C[static_cast<std::size_t>(4 + p)][static_cast<std::size_t>(numeri[p])], 1);
     EXPECT_EQ(C[0][3], 10000);   // the numbers are not scaled
     EXPECT_EQ(C[15][5], 10000);  // nor the distances between positions
     EXPECT_EQ(t.DistrSistemaSomme[0][149], 1);
@@ -205,7 +210,9 @@ TEST(ColumnForecast, DistributionOfThePassingSamples) {
     EXPECT_EQ(t.DistrSistemaDecUnita[0][13], 10000);
     const int resti[] = {1, 2, 1, 4, 5, 2, 5, 5};
     for (int m = 2; m <= 9; ++m)
-        EXPECT_EQ(t.DistrSistemaResto[static_cast<std::size_t>(m)][static_cast<std::size_t>(resti[m - 2])], 1);
+        EXPECT_EQ(t.DistrSistemaResto[static_cast<std::size_t>(m)]
+                                     [static_cast<std::size_t>(resti[m - 2])],
+                  1);
     EXPECT_EQ(t.DistrSistemaCifre[10][8], 1);
     EXPECT_EQ(t.DistrDecUniDiff[11], 10000);
     EXPECT_EQ(t.DistrSistemaVarie[33 + 0][5], 10000);  // row 33 not scaled

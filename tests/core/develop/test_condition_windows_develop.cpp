@@ -58,10 +58,12 @@ TEST(ConditionWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     aggiornaLunghezze(t);
     for (const DescrizioneCondizione* d : {&somme.d, &dist.d, &pat, &seq})
         EXPECT_TRUE(confermaCondizione(*d, t, copia));
-    for (int c : {111, 112, 115, 116, 53, 23}) ASSERT_EQ(t.CondAttiva[static_cast<std::size_t>(c)], 1) << c;
+    for (int c : {111, 112, 115, 116, 53, 23})
+        ASSERT_EQ(t.CondAttiva[static_cast<std::size_t>(c)], 1) << c;
     ASSERT_EQ(t.CondAttiva[113], 0);
 
-    const EsitoSviluppo e = sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
+    const EsitoSviluppo e =
+        sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
     ASSERT_FALSE(e.interrotto);
 
     ContestoValori ctx;
@@ -69,9 +71,17 @@ TEST(ConditionWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     ctx.PatternPariDispari = t.PatternPariDispari;
     auto stato = [&](int codice, std::int64_t v) -> int {
         switch (codice) {
-            case 111: case 112: return t.StatoCondSomme[static_cast<std::size_t>(codice - 110)][static_cast<std::size_t>(v)];
-            case 115: case 116: return t.StatoCondDistanze[static_cast<std::size_t>(codice - 115)][static_cast<std::size_t>(v)];
-            default: return t.StatoCondStruttura[static_cast<std::size_t>(codice)][static_cast<std::size_t>(v)];
+            case 111:
+            case 112:
+                return t.StatoCondSomme[static_cast<std::size_t>(codice - 110)]
+                                       [static_cast<std::size_t>(v)];
+            case 115:
+            case 116:
+                return t.StatoCondDistanze[static_cast<std::size_t>(codice - 115)]
+                                          [static_cast<std::size_t>(v)];
+            default:
+                return t.StatoCondStruttura[static_cast<std::size_t>(codice)]
+                                           [static_cast<std::size_t>(v)];
         }
     };
     std::vector<Col> attese;

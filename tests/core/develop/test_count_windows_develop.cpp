@@ -29,7 +29,8 @@ TEST(CountWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     const auto vortice = descrizioneConteggio(FinestraConteggio::Parita, 34);
     const auto sequenze = descrizioneConteggio(FinestraConteggio::Sequenze, 40);
     const auto gemelli = descrizioneConteggio(FinestraConteggio::Gemelli);
-    const std::vector<const DescrizioneCondizione*> finestre{&resti, &pari, &vortice, &sequenze, &gemelli};
+    const std::vector<const DescrizioneCondizione*> finestre{&resti, &pari, &vortice, &sequenze,
+                                                             &gemelli};
     const TabelleCondizioni copia = t;
     for (const auto* d : finestre) attivaRigheVuote(*d, t);
 
@@ -45,15 +46,18 @@ TEST(CountWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     for (const auto* d : finestre) EXPECT_TRUE(confermaCondizione(*d, t, copia));
     const int codici[] = {101, 1, 34, 38, 12};
     for (int c : codici) ASSERT_EQ(t.CondAttiva[static_cast<std::size_t>(c)], 1) << c;
-    for (int c : {100, 2, 35, 39, 40, 41}) ASSERT_EQ(t.CondAttiva[static_cast<std::size_t>(c)], 0) << c;
+    for (int c : {100, 2, 35, 39, 40, 41})
+        ASSERT_EQ(t.CondAttiva[static_cast<std::size_t>(c)], 0) << c;
 
-    const EsitoSviluppo e = sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
+    const EsitoSviluppo e =
+        sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
     ASSERT_FALSE(e.interrotto);
 
     ContestoValori ctx;
     auto accettato = [&](int codice, std::int64_t v) {
         if (codice == 101) return t.StatoCondResti[1][static_cast<std::size_t>(v)] == 1;
-        return t.StatoCondStruttura[static_cast<std::size_t>(codice)][static_cast<std::size_t>(v)] == 1;
+        return t.StatoCondStruttura[static_cast<std::size_t>(codice)]
+                                   [static_cast<std::size_t>(v)] == 1;
     };
     std::vector<Col> attese;
     const auto tutte = riferimento::tutte(r);
@@ -61,7 +65,8 @@ TEST(CountWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
         const Colonna c{std::uint8_t(k[0]), std::uint8_t(k[1]), std::uint8_t(k[2]),
                         std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])};
         bool passa = true;
-        for (int codice : codici) passa = passa && accettato(codice, valoreCondizione(codice, c, ctx));
+        for (int codice : codici)
+            passa = passa && accettato(codice, valoreCondizione(codice, c, ctx));
         if (passa) attese.push_back(k);
     }
     ASSERT_FALSE(attese.empty());

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/develop/coverage.h"
 #include "core/develop/engine_subsets.h"
-#include "core/base/portable_random.h"
 
 using namespace klb;
 

@@ -78,7 +78,8 @@ TEST(DelayConditionsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     t.LivelliMin1[2] = 0;
     t.LivelliMax1[2] = 1;
 
-    const EsitoSviluppo e = sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
+    const EsitoSviluppo e =
+        sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
     ASSERT_FALSE(e.interrotto);
 
     ContestoValori ctx;
@@ -102,12 +103,14 @@ TEST(DelayConditionsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
                         std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])};
         ConteggiLivelli n{};
         bool passa = verificaRitardiVari(c, ctx, t.LimitiRitVari, t.LivelloRitVari, n);
-        const EsitoValore a141 = esitoAmbata(valoreCondizione(141, c, ctx), t.StatoAmbata, t.LivelliCondValore[41]);
+        const EsitoValore a141 =
+            esitoAmbata(valoreCondizione(141, c, ctx), t.StatoAmbata, t.LivelliCondValore[41]);
         ignorate += a141.stato == kStatoIgnorato;
         if (a141.stato == kStatoRifiutato) passa = false;
         if (a141.stato == kStatoRecupero) ++n[static_cast<std::size_t>(a141.livello)];
         passa = passa && verificaRitardoAmbi(c, ctx, t.LimitiAmbo, t.LivelloAmbo, n);
-        passa = passa && verificaPicchetto(c, ctx, t.IntervalliColPicchetto, t.LivelliColPicchetto, n);
+        passa =
+            passa && verificaPicchetto(c, ctx, t.IntervalliColPicchetto, t.LivelliColPicchetto, n);
         if (passa && (n[1] + n[2]) > 0) ++recuperi;
         passa = passa && controlloLivelli(n, uso, t);
         if (passa) attese.push_back(k);

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/develop/develop_now.h"
-#include "core/develop/engine.h"
 #include "core/base/textfile.h"
 #include "core/base/utility_services.h"
+#include "core/develop/develop_now.h"
+#include "core/develop/engine.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "core/system/column_text.h"
@@ -349,7 +349,8 @@ TEST(sviluppaOra, PercentageReductionFollowsACompleteDevelopment) {
     EXPECT_EQ(s.sistema.ColonneCaricate, s.sistema.ColonneFinali);
     // Every kept column is one of the twenty numbers' and no two are alike.
     std::vector<Colonna> tenute;
-    for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j) tenute.push_back(s.MatriceColonne_.leggi(j));
+    for (std::int32_t j = 1; j <= s.sistema.NumColonne; ++j)
+        tenute.push_back(s.MatriceColonne_.leggi(j));
     std::sort(tenute.begin(), tenute.end());
     EXPECT_EQ(std::adjacent_find(tenute.begin(), tenute.end()), tenute.end());
     EXPECT_LE(tenute.back()[5], 28);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/base/binomial.h"
 #include "core/develop/active_conditions.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"
 #include "core/develop/fake_catalogue.h"
-#include "core/base/binomial.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
 

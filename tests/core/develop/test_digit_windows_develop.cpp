@@ -30,8 +30,9 @@ TEST(DigitWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     const FinestraConteggi cifre = finestraPresenzaCifre(), numero = finestraNumeroCifre(),
                            ugu = finestraUguVerticale(), casella = finestraCifrePerCasella(),
                            decUni = finestraDecUniDiff();
-    const FinestraValori somme = finestraDecUnita(), diff = finestraDiffSomme(), dist = finestraDistNumeri();
-    const std::vector<const DescrizioneCondizione*> ds = {&cifre.d, &numero.d, &ugu.d,  &casella.d,
+    const FinestraValori somme = finestraDecUnita(), diff = finestraDiffSomme(),
+                         dist = finestraDistNumeri();
+    const std::vector<const DescrizioneCondizione*> ds = {&cifre.d,  &numero.d, &ugu.d,  &casella.d,
                                                           &decUni.d, &somme.d,  &diff.d, &dist.d};
     const TabelleCondizioni copia = t;
     for (const DescrizioneCondizione* d : ds) attivaRigheVuote(*d, t);
@@ -39,15 +40,15 @@ TEST(DigitWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
     auto segna = [&](const DescrizioneCondizione& d, int riga, int da, int a) {
         for (int v = da; v <= a; ++v) segnaValore(d, t, riga, v, kSegna, kModoPresenze);
     };
-    segna(cifre.d, 1, 1, 3);     // code 132: one to three 1s
-    segna(numero.d, 0, 5, 8);    // code 110: five to eight different digits
-    segna(ugu.d, 0, 0, 2);       // code 46: at most two of 2, 7, 19
-    segna(ugu.d, 1, 0, 3);       // code 47: at most three beside them
-    segna(casella.d, 1, 1, 6);   // code 89: units of the smallest 1..6
-    segna(decUni.d, 2, 7, 10);   // code 79
-    segna(somme.d, 2, 20, 60);   // code 130
-    segna(diff.d, 1, 0, 15);     // code 109
-    segna(dist.d, 14, 1, 6);     // code 159: "dal 5 al 6"
+    segna(cifre.d, 1, 1, 3);    // code 132: one to three 1s
+    segna(numero.d, 0, 5, 8);   // code 110: five to eight different digits
+    segna(ugu.d, 0, 0, 2);      // code 46: at most two of 2, 7, 19
+    segna(ugu.d, 1, 0, 3);      // code 47: at most three beside them
+    segna(casella.d, 1, 1, 6);  // code 89: units of the smallest 1..6
+    segna(decUni.d, 2, 7, 10);  // code 79
+    segna(somme.d, 2, 20, 60);  // code 130
+    segna(diff.d, 1, 0, 15);    // code 109
+    segna(dist.d, 14, 1, 6);    // code 159: "dal 5 al 6"
     // A recovery at level 1, at most 0 recoveries: refused like an off value.
     segnaValore(dist.d, t, 14, 7, kSegna, kModoRecupero);
     dist.d.impostaLivello(t, 14, 7, 1);
@@ -60,7 +61,8 @@ TEST(DigitWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
                   std::find(codici.begin(), codici.end(), c) != codici.end() ? 1 : 0)
             << c;
 
-    const EsitoSviluppo e = sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
+    const EsitoSviluppo e =
+        sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
     ASSERT_FALSE(e.interrotto);
 
     ContestoValori ctx;
@@ -71,7 +73,8 @@ TEST(DigitWindowsDevelop, DevelopedSystemEqualsTheBruteForceFilter) {
                         std::uint8_t(k[3]), std::uint8_t(k[4]), std::uint8_t(k[5])};
         bool passa = true;
         for (int codice : codici)
-            passa = passa && statoDelValore(codice, valoreCondizione(codice, c, ctx), t).stato == kStatoAccettato;
+            passa = passa && statoDelValore(codice, valoreCondizione(codice, c, ctx), t).stato ==
+                                 kStatoAccettato;
         if (passa) attese.push_back(k);
     }
     ASSERT_FALSE(attese.empty());

@@ -9,18 +9,18 @@
 #include <stop_token>
 #include <vector>
 
+#include "core/base/portable_random.h"
+#include "core/base/textfile.h"
+#include "core/base/worker_pool.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_filters.h"
 #include "core/conditions/values_tables.h"
+#include "core/develop/develop_roads.h"
 #include "core/develop/engine.h"
 #include "core/develop/engine_plan.h"
-#include "core/develop/develop_roads.h"
 #include "core/develop/engine_reference.h"
-#include "core/base/portable_random.h"
-#include "core/base/worker_pool.h"
 #include "core/session/session.h"
-#include "core/base/textfile.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -665,7 +665,7 @@ TEST(Engine, MixOfConditionsEqualsAPlainFilter) {
 TEST(Engine, SharedValueCodesEqualThePlainFunctions) {
     auto r = richiestaDa1a(22);
     auto& t = r.condizioni;
-    const std::vector<int> codici = {2,  5,   12,  23,  45,  48,  51,  62, 63,
+    const std::vector<int> codici = {2,  5,  12,  23,  45,  48,  51,  62, 63,
                                      79, 88, 100, 102, 108, 110, 128, 131};
     // Each code accepts a band of its values; the first value in recovery
     // at level 2, of which a column may hit at most two.
@@ -776,9 +776,10 @@ TEST(Engine, EveryCoreSplitsOnlyARunWorthSplitting) {
     const std::vector<Col> attese = colonneStore(sviluppaColonne(r));
     r.thread = 0;
     std::stop_source src;
-    const EsitoSviluppo fermato =
-        sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
-    EXPECT_EQ(fermato.NumColonne, fermato.interrotto ? 0 : static_cast<std::int32_t>(attese.size()));
+    const EsitoSviluppo fermato = sviluppaColonne(
+        r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
+    EXPECT_EQ(fermato.NumColonne,
+              fermato.interrotto ? 0 : static_cast<std::int32_t>(attese.size()));
     const std::uint64_t prima = pool.handedOver();
     const EsitoSviluppo e = sviluppaColonne(r);
     if (pool.size() > 1) EXPECT_GT(pool.handedOver(), prima);
@@ -810,8 +811,8 @@ TEST(Engine, EveryCandidateAcceptedIsWrittenInItsPlace) {
         // A stop asked at a report keeps nothing; on a busy machine the run
         // may have finished its work by the first report: then it is whole.
         std::stop_source src;
-        const EsitoSviluppo fermato =
-            sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
+        const EsitoSviluppo fermato = sviluppaColonne(
+            r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
         EXPECT_EQ(fermato.NumColonne, fermato.interrotto ? 0 : 593775) << thread;
         // A stop asked before the run starts always keeps nothing.
         std::stop_source prima;
@@ -833,7 +834,8 @@ TEST(Engine, ConditionedTasksWriteTheirOwnRows) {
     };
     // 1..26 in play: sums 21 (1..6) to 141 (21..26).
     const std::vector<Caso> casi = {
-        {"high sums: early tasks keep nothing, late ones everything", [](int v) { return v >= 100; }},
+        {"high sums: early tasks keep nothing, late ones everything",
+         [](int v) { return v >= 100; }},
         {"low sums: the last tasks keep nothing", [](int v) { return v <= 60; }},
         {"every sum but the last column's", [](int v) { return v != 141; }},
         {"a band: nothing before and after", [](int v) { return v >= 70 && v <= 72; }},
@@ -854,7 +856,8 @@ TEST(Engine, ConditionedTasksWriteTheirOwnRows) {
                 ultimo = p.found;
             });
             ASSERT_FALSE(e.interrotto) << c.nome << thread;
-            EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size())) << c.nome << thread;
+            EXPECT_EQ(e.ColonneTrovate, static_cast<std::int32_t>(attese.size()))
+                << c.nome << thread;
             EXPECT_EQ(e.ColonneEsaminate, 230230) << c.nome << thread;  // C(26, 6)
             EXPECT_EQ(colonneStore(e), attese) << c.nome << thread;
             EXPECT_LE(ultimo, static_cast<std::int64_t>(attese.size())) << c.nome << thread;
@@ -866,8 +869,8 @@ TEST(Engine, ConditionedTasksWriteTheirOwnRows) {
     for (int v = 22; v <= 525; ++v) r.condizioni.StatoCondSomme[1][v] = 1;
     r.thread = 5;
     std::stop_source src;
-    const EsitoSviluppo fermato =
-        sviluppaColonne(r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
+    const EsitoSviluppo fermato = sviluppaColonne(
+        r, [&](const ProgressReport&) { src.request_stop(); }, src.get_token());
     EXPECT_TRUE(fermato.interrotto);
     EXPECT_EQ(fermato.NumColonne, 0);
 }

@@ -31,8 +31,8 @@ std::vector<Colonna> estrazioniSintetiche(std::size_t n) {
     for (const std::string& riga : test::archivioSintetico(n, 11)) {
         Colonna c{};
         for (int k = 0; k < 6; ++k)
-            c[static_cast<std::size_t>(k)] =
-                static_cast<std::uint8_t>(std::stoi(riga.substr(static_cast<std::size_t>(3 * k), 2)));
+            c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(
+                std::stoi(riga.substr(static_cast<std::size_t>(3 * k), 2)));
         out.push_back(c);
     }
     return out;
@@ -46,7 +46,8 @@ TabelleCondizioni condizioniDiProva(std::array<std::int32_t, 91>& pronostico) {
     TabelleCondizioni t;
     for (int n = 1; n <= 50; ++n) pronostico[static_cast<std::size_t>(n)] = 1;
     for (int n = 1; n <= 90; ++n) t.RitardoAmbate[static_cast<std::size_t>(n)] = n;
-    for (int c : {1, 2, 23, 48, 53, 79, 111, 114, 116, 141}) t.CondAttiva[static_cast<std::size_t>(c)] = 1;
+    for (int c : {1, 2, 23, 48, 53, 79, 111, 114, 116, 141})
+        t.CondAttiva[static_cast<std::size_t>(c)] = 1;
     accetta(t.StatoCondStruttura[1], 2, 4);
     t.StatoCondStruttura[1][4] = 2;
     accetta(t.StatoCondStruttura[2], 0, 1);
@@ -69,7 +70,8 @@ struct GiudizioMotore {
     const std::array<std::int32_t, 91>& pronostico;
     bool accetta(const TabelleCondizioni& t, const Colonna& c, const RitardiGriglia& prima) const {
         RitardiSviluppo r;
-        for (int n = 1; n <= 90; ++n) r.RitardoNumeri[static_cast<std::size_t>(n)] = prima[static_cast<std::size_t>(n)];
+        for (int n = 1; n <= 90; ++n)
+            r.RitardoNumeri[static_cast<std::size_t>(n)] = prima[static_cast<std::size_t>(n)];
         OpzioniPiano o;
         o.StatoNumeriPronostico = pronostico;
         o.ritardi = &r;
@@ -93,7 +95,8 @@ TEST(LinksAndEngine, HistogramsEqualTheEngineVerdictOnEveryDraw) {
 
     // One link holding every condition.
     const int membri[] = {1, 2, 23, 48, 53, 79, 111, 114, 116, 141};
-    for (int c : membri) t.LinkCondizioni[static_cast<std::size_t>(c)][1] = static_cast<std::int16_t>(c);
+    for (int c : membri)
+        t.LinkCondizioni[static_cast<std::size_t>(c)][1] = static_cast<std::int16_t>(c);
     ricostruisciGruppi(t);
     const StatisticheLink st = statisticheLink(a, t, 1);
     std::array<std::int32_t, kRigheStatisticheLink> attesi{};
@@ -153,8 +156,10 @@ TEST(LinksAndEngine, HistogramsEqualTheEngineVerdictOnEveryDraw) {
         int lo = 0, hi = 32767;  // the least bound that accepts is the score
         while (lo < hi) {
             const int m = (lo + hi) / 2;
-            if (accettaFinoA(m)) hi = m;
-            else lo = m + 1;
+            if (accettaFinoA(m))
+                hi = m;
+            else
+                lo = m + 1;
         }
         ASSERT_LE(lo, kMassimoPunteggio);
         ++punti[static_cast<std::size_t>(lo)];
@@ -207,7 +212,8 @@ TEST(LinksAndEngine, DevelopmentEqualsTheBruteForceFilter) {
     t.QuadriPuntiSbagliatiA = 1;
     ricostruisciGruppi(t);
 
-    const EsitoSviluppo e = sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
+    const EsitoSviluppo e =
+        sviluppaSistema(r, [](std::string_view, int) { return RisultatoRidotto{}; });
     ASSERT_FALSE(e.interrotto);
 
     const std::vector<Col> tutte = riferimento::tutte(r);

@@ -53,9 +53,9 @@ TEST(Orthogonal, CatalogueKeys) {
         int nonFissi, fisse, codice;
         const char* chiave;
     } casi[] = {
-        {9, 1, 6, "O6N09F1G35"},  {12, 0, 3, "O6N12F0G33"}, {6, 0, 3, "R0N00F0G00V00"},
+        {9, 1, 6, "O6N09F1G35"},    {12, 0, 3, "O6N12F0G33"},  {6, 0, 3, "R0N00F0G00V00"},
         {8, 1, 8, "R0N00F0G00V00"},  // the fixed number reaches the one guaranteed point
-        {5, 2, 1, "O6N05F2G55"},  {30, 0, 14, "O6N30F0G12"}, {5, 1, 4, "R0N00F0G00V00"},
+        {5, 2, 1, "O6N05F2G55"},    {30, 0, 14, "O6N30F0G12"}, {5, 1, 4, "R0N00F0G00V00"},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(chiaveOrtogonale(c.nonFissi, c.fisse, c.codice), c.chiave)
@@ -171,8 +171,8 @@ TEST(Orthogonal, RefusedOrDamagedSystemsLeaveNoColumn) {
     {
         test::TempDataRoot root;
         const DataRoot& d = root.root();
-        EsitoSviluppo e = sviluppaOrtogonale(
-            dati(stati({70, 80, 90}, {1, 2, 3, 4, 5, 6}), 1), catalogoDi(d));
+        EsitoSviluppo e =
+            sviluppaOrtogonale(dati(stati({70, 80, 90}, {1, 2, 3, 4, 5, 6}), 1), catalogoDi(d));
         ASSERT_TRUE(e.interrotto);
         EXPECT_EQ(e.errore, ErroreSviluppo::Catalogo);
         EXPECT_EQ(e.avvisoCatalogoTitolo, "Ridotto non compatibile:");
@@ -219,8 +219,8 @@ TEST(Orthogonal, BuiltSystemsMeetTheirGuaranteeAndEqualThePlainForm) {
             for (int fisse : {0, 1, 2}) {
                 const CodiceOrtogonaleInfo& g = kCodiciOrtogonali[static_cast<std::size_t>(codice)];
                 if (fisse >= g.punti) continue;  // the catalogue's one column answers those
-                SCOPED_TRACE(::testing::Message() << n << " numbers, code " << codice << ", "
-                                                  << fisse << " fixed");
+                SCOPED_TRACE(::testing::Message()
+                             << n << " numbers, code " << codice << ", " << fisse << " fixed");
                 Stati s{};
                 std::vector<int> numeri, fissi;
                 for (int i = 0; i < n; ++i) {

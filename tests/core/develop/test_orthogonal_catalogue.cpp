@@ -26,7 +26,8 @@ TEST(OrthogonalCatalogue, TwentyNumbersTakeTheCatalogueTable) {
         Sessione s(root.root());
         s.MaxColonne = 100000;
         // Numbers 1..20: position p plays number p.
-        for (int x = 1; x <= 20; ++x) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
+        for (int x = 1; x <= 20; ++x)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(x)] = 1;
         s.sistema.CodiceOrtogonale = codice;
         const EsitoSviluppaOra esito = sviluppaOra(s);
         ASSERT_FALSE(esito.interrotto);

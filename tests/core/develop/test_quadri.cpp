@@ -185,7 +185,9 @@ TEST(DifferenzeSomme, Examples) {
                                      {{1, 2, 3, 88, 89, 90}, 0, 0, 91},
                                      {{1, 2, 3, 4, 89, 90}, 0, 84, 7}}) {
         Colonna col{};
-        for (int k = 0; k < 6; ++k) col[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(c.x[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 6; ++k)
+            col[static_cast<std::size_t>(k)] =
+                static_cast<std::uint8_t>(c.x[static_cast<std::size_t>(k)]);
         const SommeCoppie d = differenzeSomme(col);
         EXPECT_EQ(d.SommaCoppiaA, c.a);
         EXPECT_EQ(d.SommaCoppiaB, c.b);

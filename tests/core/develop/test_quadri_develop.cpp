@@ -22,14 +22,17 @@ bool passa(const QuadriAndOr& q, const Col& c) {
         int segnate = 0, punti = 0;
         for (int f = 1; f <= q.QuadroNumColonne[k]; ++f) {
             int h = 0;
-            for (int n : c) h += q.ColonneQuadro[k][static_cast<std::size_t>(f)][static_cast<std::size_t>(n)] == 1;
-            segnate += q.QuadroColPunti[k][static_cast<std::size_t>(f)][static_cast<std::size_t>(h)] == 1;
+            for (int n : c)
+                h += q.ColonneQuadro[k][static_cast<std::size_t>(f)][static_cast<std::size_t>(n)] ==
+                     1;
+            segnate +=
+                q.QuadroColPunti[k][static_cast<std::size_t>(f)][static_cast<std::size_t>(h)] == 1;
             punti += h;
         }
         const int colMax = q.QuadroColMax[k] == 0 ? 1 << 20 : q.QuadroColMax[k];
         const int puntiMax = q.QuadroPuntiMax[k] == 0 ? 1 << 20 : q.QuadroPuntiMax[k];
-        const bool dentro = q.QuadroColMin[k] <= segnate && segnate <= colMax && q.QuadroPuntiMin[k] <= punti &&
-                            punti <= puntiMax;
+        const bool dentro = q.QuadroColMin[k] <= segnate && segnate <= colMax &&
+                            q.QuadroPuntiMin[k] <= punti && punti <= puntiMax;
         if (q.QuadroModo[k] == 1) {
             if (!dentro) return false;
         } else {

@@ -195,7 +195,7 @@ TEST(Ricalcolo, ColumnsInOrderUnderTheFoldedTables) {
         const std::vector<int> codici = {5, 8, 12, 51, 62};
         for (int code : codici) t.CondAttiva[code] = 1;
         for (int v = 0; v <= 6; ++v) {
-            t.StatoCondStruttura[5][v] = v == 0;   // gaps
+            t.StatoCondStruttura[5][v] = v == 0;  // gaps
             t.StatoCondStruttura[8][v] = v <= 1;
             t.StatoCondStruttura[12][v] = v >= 4;  // counts the sixth number keeps or raises
             t.StatoCondStruttura[62][v] = v >= 4;
@@ -216,7 +216,8 @@ TEST(Ricalcolo, ColumnsInOrderUnderTheFoldedTables) {
                 for (int c3 = c2 + 1; c3 <= 19; ++c3)
                     for (int c4 = c3 + 1; c4 <= 20; ++c4)
                         for (int c5 = c4 + 1; c5 <= 21; ++c5)
-                            for (int c6 = c5 + 1; c6 <= 22; ++c6) file.push_back({a, c2, c3, c4, c5, c6});
+                            for (int c6 = c5 + 1; c6 <= 22; ++c6)
+                                file.push_back({a, c2, c3, c4, c5, c6});
         std::string testo;
         std::vector<Col> lette;  // the columns as the file gives them, sorted
         auto riga = [&](const Col& k) {
@@ -316,7 +317,8 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
          "riga 2: un numero si ripete"},
         {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13,
          "riga 2: un valore non e un numero"},
-        {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 62, "riga 2: la colonna ha solo 3 numeri"},
+        {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 62,
+         "riga 2: la colonna ha solo 3 numeri"},
         // The program's own layout: the second line shares its first five
         // fields with the first.
         {"layout, above 90", " 1  2  3  4  5  6 \r\n 1  2  3  4  5 91\r\n", 13,
@@ -363,7 +365,8 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
 TEST(Ricalcolo, UnreadableFileJudgesTheColumnsHeld) {
     Banco b;
     b.file(" 1  2  3  4  5  6\r\n 1  2  3\r\n");  // cut short
-    test::writeFile(b.r.fileLavoro, " 1  2  3  4  5  6 \r\n 2  4  6  8 10 12 \r\n 9  9  9  9  9  9 \r\n");
+    test::writeFile(b.r.fileLavoro,
+                    " 1  2  3  4  5  6 \r\n 2  4  6  8 10 12 \r\n 9  9  9  9  9  9 \r\n");
     b.r.RigheLavoroTenute = 2;  // the third line is not the system's
     b.r.ColonneTenute = std::make_shared<const std::vector<Colonna>>(
         std::vector<Colonna>{{1, 3, 5, 7, 9, 11}, {2, 3, 5, 7, 9, 11}});
@@ -393,7 +396,9 @@ TEST(Ricalcolo, GuaranteeSelectionWorkedExamples) {
     const Caso casi[] = {
         {{{1, 2, 3, 4, 5, 6}, {1, 2, 10, 11, 12, 13}, {20, 21, 22, 23, 24, 25}},
          {{1, 2, 3, 4, 5, 6}, {20, 21, 22, 23, 24, 25}}},
-        {{{1, 2, 3, 4, 5, 6}, {1, 2, 7, 8, 9, 10}, {7, 8, 11, 12, 13, 14},
+        {{{1, 2, 3, 4, 5, 6},
+          {1, 2, 7, 8, 9, 10},
+          {7, 8, 11, 12, 13, 14},
           {11, 12, 15, 16, 17, 18}},
          {{1, 2, 7, 8, 9, 10}, {11, 12, 15, 16, 17, 18}}},
     };
@@ -428,8 +433,11 @@ TEST(Ricalcolo, ColumnDifferenceComparesWithEveryKeptColumn) {
     b.r.DifferenzaColonne = 2;  // at most four numbers in common
     b.r.MaxColonne = 2;
     // The fourth shares five numbers with the third, which is in the file.
-    b.colonne({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18},
-               {13, 14, 15, 16, 17, 19}, {1, 2, 3, 4, 20, 21}});
+    b.colonne({{1, 2, 3, 4, 5, 6},
+               {7, 8, 9, 10, 11, 12},
+               {13, 14, 15, 16, 17, 18},
+               {13, 14, 15, 16, 17, 19},
+               {1, 2, 3, 4, 20, 21}});
     const EsitoSviluppo e = ricalcolaColonne(b.r);
     ASSERT_FALSE(e.interrotto);
     EXPECT_EQ(e.ColonneTrovate, 5);

@@ -28,8 +28,8 @@ struct Greedy {
 Greedy greedy(const std::vector<Col>& cond, int g, float perc, std::int64_t nelloStore,
               bool conFile) {
     Greedy out;
-    const std::int64_t obiettivo = roundHalfEven(
-        static_cast<double>(cond.size() + 1) / 100.0 * static_cast<double>(perc));
+    const std::int64_t obiettivo =
+        roundHalfEven(static_cast<double>(cond.size() + 1) / 100.0 * static_cast<double>(perc));
     auto rap = [g](const Col& a, const Col& b) { return comuni(a, b) >= 7 - g; };
     std::vector<std::pair<int, Col>> blocco;
     bool altre = nelloStore > 2000 || conFile, fine = false;
@@ -60,8 +60,7 @@ Greedy greedy(const std::vector<Col>& cond, int g, float perc, std::int64_t nell
                 } else {
                     ++m;
                 }
-            if (out.rappresentate >= obiettivo || (altre && blocco.size() < 1001) ||
-                blocco.empty())
+            if (out.rappresentate >= obiettivo || (altre && blocco.size() < 1001) || blocco.empty())
                 return;
         }
     };
@@ -173,7 +172,8 @@ TEST(RiduzionePercentuale, TenThousandFiveHundredKeptGoThroughTheOverflowFile) {
                 for (int d = c + 1; d <= 38; ++d)
                     for (int e = d + 1; e <= 39; ++e) {
                         const int f = 100 - a - b - c - d - e;
-                        if (f > e && f <= 40 && cond.size() < 10500) cond.push_back({a, b, c, d, e, f});
+                        if (f > e && f <= 40 && cond.size() < 10500)
+                            cond.push_back({a, b, c, d, e, f});
                     }
     ASSERT_EQ(cond.size(), 10500u);
     Banco b(cond, 20000, 2, 99.99f);

@@ -123,7 +123,8 @@ TEST(SharedValues, DistributionCountsEqualTheEvaluator) {
 
     // The expected tables, cell by cell from valoreCondizione.
     auto cella = [](auto& riga, std::int64_t v) {
-        if (v >= 0 && static_cast<std::size_t>(v) < riga.size()) ++riga[static_cast<std::size_t>(v)];
+        if (v >= 0 && static_cast<std::size_t>(v) < riga.size())
+            ++riga[static_cast<std::size_t>(v)];
     };
     TabelleSviluppo& a = *attese;
     for (const Colonna& col : tutte) {

@@ -60,7 +60,8 @@ TEST(FilterMatrix, SaveRefusals) {
     EXPECT_EQ(salvaMatriceFiltro(d.root(), "x", FoglioFiltro{}).avviso->titolo,
               "Colonne filtro mancante:");
     for (const char* nome : {"", "../fuori", "a/b"})
-        EXPECT_EQ(salvaMatriceFiltro(d.root(), nome, foglioDi(1)).avviso->titolo, "Nome non valido:");
+        EXPECT_EQ(salvaMatriceFiltro(d.root(), nome, foglioDi(1)).avviso->titolo,
+                  "Nome non valido:");
     EXPECT_FALSE(std::filesystem::exists(d.path() / "fuori.cac"));
 }
 
@@ -123,7 +124,8 @@ TEST(FilterTools, ImportOfColumnsWritesTheSettingsCells) {
     ImpostazioniPresenze imp;
     imp.punti = {1, 1, 1, 0, 0, 2, 0};
     imp.livelliPunti[5] = 2;
-    std::vector<std::vector<int>> draws = {{3, 15, 27, 44, 58, 89}, {1, 2, 3, 4, 5, 6}, {0, 0, 7, 8, 9, 10}};
+    std::vector<std::vector<int>> draws = {
+        {3, 15, 27, 44, 58, 89}, {1, 2, 3, 4, 5, 6}, {0, 0, 7, 8, 9, 10}};
     FoglioFiltro f = foglioDi(40);
     const EsitoImportazione e = importaColonne(f, draws, 0, 3, imp);
     EXPECT_EQ(e.righeScritte, 3);

@@ -20,8 +20,8 @@ TEST(NumberGroups, ListAndLines) {
     struct Voce {
         int indice;
         const char* nome;
-    } voci[] = {{0, "Inser. Cabala"},        {1, "Cadenze 0"},          {10, "Cadenze 9"},
-                {11, "CifraImpura 1"},       {109, "Gemelli 8"},        {280, "Sestine Esagonali 1"},
+    } voci[] = {{0, "Inser. Cabala"},         {1, "Cadenze 0"},     {10, "Cadenze 9"},
+                {11, "CifraImpura 1"},        {109, "Gemelli 8"},   {280, "Sestine Esagonali 1"},
                 {295, "Sestine di Renard 1"}, {386, "Vertibili 28"}};
     for (const Voce& v : voci) EXPECT_EQ(e[static_cast<std::size_t>(v.indice)], v.nome);
     std::vector<std::string> nomi(e.begin() + 1, e.end());
@@ -119,7 +119,9 @@ TEST(FilterStats, DistributionOfTheSystemAndOfTheForecastSamples) {
     EXPECT_EQ(d.conteggi, (std::array<std::int64_t, 7>{1, 1, 1, 0, 0, 0, 0}));
     EXPECT_TRUE(distribuzioneSistema(m, kMaxColonneDistribuzione + 1, f, 0).troppe);
     std::vector<Colonna> campioni(1300);
-    for (int i = 0; i < 1200; ++i) campioni[static_cast<std::size_t>(i)] = i < 300 ? Colonna{1, 2, 3, 4, 5, 6} : Colonna{3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 1200; ++i)
+        campioni[static_cast<std::size_t>(i)] =
+            i < 300 ? Colonna{1, 2, 3, 4, 5, 6} : Colonna{3, 4, 5, 6, 7, 8};
     const DistribuzioneFiltro p = distribuzionePrevisione(campioni, 5000, f, 0);
     // 5000 = 4 full cycles of 1200 (300 with 2 points each) + 200 more with 2 points.
     EXPECT_EQ(p.conteggi[2], 4 * 300 + 200);
@@ -149,7 +151,11 @@ TEST(FilterStats, ForecastDistributionOnlyWhileForecastIsInEffect) {
         {2, 7, true, true, {0, 3, 4, 0, 0, 0, 0}},    // 7 steps over 2 samples: 4 x 2 points, 3 x 1
         {2, 1, true, false, {1, 0, 0, 0, 0, 0, 0}},   // an estimate below 2: the system
         {2, 7, false, false, {1, 0, 0, 0, 0, 0, 0}},  // no forecast
-        {1, 7, true, false, {1, 0, 0, 0, 0, 0, 0}},   // developing: a forecast left over is not shown
+        {1,
+         7,
+         true,
+         false,
+         {1, 0, 0, 0, 0, 0, 0}},  // developing: a forecast left over is not shown
     };
     for (const Caso& c : casi) {
         p.TestoProgresso = c.stima;
@@ -210,14 +216,19 @@ TEST(FilterDevelopment, EqualsTheBruteForceFilter) {
                                 ++Q[q];
                                 const auto& sp = t.ColFiltroPunti[k];
                                 const auto& sq = t.ColFiltroConsecutivi[k];
-                                if (std::any_of(sp.begin(), sp.begin() + 7, [](auto x) { return x; }) && sp[p] != 1)
+                                if (std::any_of(sp.begin(), sp.begin() + 7,
+                                                [](auto x) { return x; }) &&
+                                    sp[p] != 1)
                                     passa = false;
-                                if (std::any_of(sq.begin(), sq.begin() + 7, [](auto x) { return x; }) && sq[q] != 1)
+                                if (std::any_of(sq.begin(), sq.begin() + 7,
+                                                [](auto x) { return x; }) &&
+                                    sq[q] != 1)
                                     passa = false;
                             }
                             for (int v = 0; v <= 6; ++v)
-                                passa = passa && P[v] >= t.UgualiPuntiMin[v] && P[v] <= t.UgualiPuntiMax[v] &&
-                                        Q[v] >= t.UgualiConsMin[v] && Q[v] <= t.UgualiConsMax[v];
+                                passa = passa && P[v] >= t.UgualiPuntiMin[v] &&
+                                        P[v] <= t.UgualiPuntiMax[v] && Q[v] >= t.UgualiConsMin[v] &&
+                                        Q[v] <= t.UgualiConsMax[v];
                             if (passa) attese.push_back(c);
                         }
     std::vector<Colonna> avute;

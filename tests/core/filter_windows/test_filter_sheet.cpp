@@ -179,8 +179,8 @@ TEST(FilterSheet, EditorsWriteIntoTheFirstFreeRowAndMarkStates) {
     ColonnaInModifica c = ColonnaInModifica::da(f[7]);
     EXPECT_EQ(c.numeri, Appartenenza{});
     c.numeri[40] = 1;
-    cambiaStatoValore(c, 0, 2, 0);      // off -> accepted
-    sceltaLivello(c, 1, 5, 3);          // a level puts it in recovery
+    cambiaStatoValore(c, 0, 2, 0);  // off -> accepted
+    sceltaLivello(c, 1, 5, 3);      // a level puts it in recovery
     int corrente = 7, ultima = 3;
     scriviRigaFiltro(f, c, corrente, ultima);
     EXPECT_EQ(corrente, 4);

@@ -37,12 +37,18 @@ TEST(QuadroSheet, BuildRefusesGapsAndMissingPointsInRowOrderWritingNothing) {
         ProblemaFoglio problema;
         int riga;
     } casi[] = {
-        {"gap between filled rows", {{1, riga({1})}, {3, riga({2})}}, ProblemaFoglio::ColonnaMancante, 2},
+        {"gap between filled rows",
+         {{1, riga({1})}, {3, riga({2})}},
+         ProblemaFoglio::ColonnaMancante,
+         2},
         {"the gap is met before the row without points",
          {{1, riga({1})}, {3, riga({2}, "")}},
          ProblemaFoglio::ColonnaMancante,
          2},
-        {"points of blanks only", {{1, riga({1})}, {2, riga({2}, "   ")}}, ProblemaFoglio::PuntiMancanti, 2},
+        {"points of blanks only",
+         {{1, riga({1})}, {2, riga({2}, "   ")}},
+         ProblemaFoglio::PuntiMancanti,
+         2},
         {"a one-digit number without the leading blank reads as an empty row",
          {{1, riga({1})}, {2, RigaFiltro{{"", "5    12  ", "3"}}}, {3, riga({4})}},
          ProblemaFoglio::ColonnaMancante,
@@ -151,7 +157,8 @@ TEST(QuadroMatrix, RoundTripOfTheFileAsWritten) {
 TEST(QuadroMatrix, RefusedLoadsLeaveTheGridUntouched) {
     test::TempDataRoot d;
     test::writeFile(d.path() / "andor" / "tre.car", "3    \r\n5    \r\n7    \r\n1\r\n2\r\n3\r\n");
-    test::writeFile(d.path() / "andor" / "sette.car", "3    \r\n5    \r\n7    \r\n1\r\n2\r\n3\r\n4\r\n");
+    test::writeFile(d.path() / "andor" / "sette.car",
+                    "3    \r\n5    \r\n7    \r\n1\r\n2\r\n3\r\n4\r\n");
     test::writeFile(d.path() / "andor" / "storta.car", "3 12 45\r\n1\r\n");
     test::writeFile(d.path() / "andor" / "punti.car", "3    \r\n7\r\n");
     test::writeFile(d.path() / "andor" / "vuota.car", "");
@@ -181,7 +188,8 @@ TEST(QuadroMatrix, RefusedLoadsLeaveTheGridUntouched) {
         }
         ASSERT_TRUE(e.avviso) << c.file;
         EXPECT_EQ(e.avviso->titolo, c.titolo) << c.file;
-        EXPECT_NE(std::find(e.avviso->righe.begin(), e.avviso->righe.end(), c.riga), e.avviso->righe.end())
+        EXPECT_NE(std::find(e.avviso->righe.begin(), e.avviso->righe.end(), c.riga),
+                  e.avviso->righe.end())
             << c.file;
     }
     FoglioFiltro f = quadroDi(997);
@@ -191,7 +199,8 @@ TEST(QuadroMatrix, RefusedLoadsLeaveTheGridUntouched) {
 
 TEST(QuadroMatrix, SaveRefusalsForAQuadro) {
     test::TempDataRoot d;
-    const EsitoFileFiltro vuoto = salvaMatriceFiltro(d.root(), "x", FoglioFiltro(TipoFoglio::Quadro));
+    const EsitoFileFiltro vuoto =
+        salvaMatriceFiltro(d.root(), "x", FoglioFiltro(TipoFoglio::Quadro));
     ASSERT_TRUE(vuoto.avviso);
     EXPECT_EQ(vuoto.avviso->titolo, "Colonne filtro mancanti:");
     EXPECT_EQ(vuoto.avviso->righe[1], "filtro inserite nel quadro!");
@@ -309,14 +318,16 @@ TEST(QuadriBounds, PartnersFollowAndTheListsOnlyLower) {
 
 TEST(SavedSystemColumns, OnlySixDifferentNumbersFromOneToNinety) {
     test::TempDataRoot d;
-    test::writeFile(d.path() / "klb" / "buono.cna", " 1  7  8  9 10 11\r\n\r\n 5 12 33 45 67 90\r\n");
+    test::writeFile(d.path() / "klb" / "buono.cna",
+                    " 1  7  8  9 10 11\r\n\r\n 5 12 33 45 67 90\r\n");
     const auto buono = leggiColonneSistema(d.root(), "buono");
     ASSERT_TRUE(buono);
     EXPECT_EQ(buono->size(), 2u);
     EXPECT_EQ((*buono)[1], (std::vector<int>{5, 12, 33, 45, 67, 90}));
-    for (const char* riga : {" 1  2  3  4  5", " 1  2  3  4  5 91", " 1  2  3  4  5  5", " 0  2  3  4  5  6",
-                             "uno due"}) {
-        test::writeFile(d.path() / "klb" / "rotto.cna", std::string(" 1  7  8  9 10 11\r\n") + riga + "\r\n");
+    for (const char* riga : {" 1  2  3  4  5", " 1  2  3  4  5 91", " 1  2  3  4  5  5",
+                             " 0  2  3  4  5  6", "uno due"}) {
+        test::writeFile(d.path() / "klb" / "rotto.cna",
+                        std::string(" 1  7  8  9 10 11\r\n") + riga + "\r\n");
         EXPECT_FALSE(leggiColonneSistema(d.root(), "rotto")) << riga;
     }
 }

@@ -29,7 +29,8 @@ void uguali(const DocumentoVisuale& a, const DocumentoVisuale& b) {
         EXPECT_EQ(x.colore, y.colore) << i;
         if (x.carattere >= 0 && y.carattere >= 0)
             EXPECT_EQ(a.caratteri[static_cast<std::size_t>(x.carattere)],
-                      b.caratteri[static_cast<std::size_t>(y.carattere)]) << i;
+                      b.caratteri[static_cast<std::size_t>(y.carattere)])
+                << i;
     }
 }
 
@@ -51,7 +52,9 @@ struct Registrazione : ::testing::Test {
 }  // namespace
 
 TEST(EasyPrint, valoreZoom) {
-    struct { double v, p, atteso; } casi[] = {{10, 250, 25}, {10, 50, 5}, {1, 50, 1}, {0, 10, 0}, {9, 150, 13.5}};
+    struct {
+        double v, p, atteso;
+    } casi[] = {{10, 250, 25}, {10, 50, 5}, {1, 50, 1}, {0, 10, 0}, {9, 150, 13.5}};
     for (auto c : casi) EXPECT_DOUBLE_EQ(EasyPrint::valoreZoom(c.v, c.p), c.atteso);
 }
 
@@ -144,7 +147,7 @@ TEST_F(Registrazione, BoxesPicturesAndCharactersInBoxes) {
     ep.printIncasellato(0, 200, std::string(200, 'X'), w);
     ep.endDoc();
     const ClsComandi& fig = ep.pagine()[0].Param[4];  // after the two font settings and two boxes
-    EXPECT_EQ(std::get<double>(fig.P[3]), 12);  // the holder's own size is recorded
+    EXPECT_EQ(std::get<double>(fig.P[3]), 12);        // the holder's own size is recorded
     EXPECT_EQ(std::get<double>(fig.P[4]), 34);
 
     DocumentoVisuale d = pagina(1);
@@ -174,7 +177,9 @@ TEST_F(Registrazione, FontAndLineWidthFollowTheZoom) {
     float r = 0;
     ep.printShape(10, 20, 5, 5, r);
     ep.endDoc();
-    auto em = [&](const DocumentoVisuale& d) { return d.caratteri[static_cast<std::size_t>(testi(d)[0]->carattere)].em; };
+    auto em = [&](const DocumentoVisuale& d) {
+        return d.caratteri[static_cast<std::size_t>(testi(d)[0]->carattere)].em;
+    };
     const double mmPt = 25.4 / 72;
     EXPECT_NEAR(em(pagina(1, 150)), 14 * 100.0 / 150 * mmPt, 1e-9);  // 13.5 set as 14
     EXPECT_NEAR(em(pagina(1, 50)), 4 * 100.0 / 50 * mmPt, 1e-9);     // 4.5 set as 4
@@ -295,7 +300,7 @@ TEST(EasyPrint, ColumnBreaksCarryOnlyWholeWords) {
     for (const auto& c : ep.pagine()[0].Param)
         if (c.Comando == codice::Giustificata || c.Comando == codice::TestoXY)
             righe.push_back(c.Comando == codice::Giustificata ? std::get<std::string>(c.P[3])
-                                                          : std::get<std::string>(c.P[2]));
+                                                              : std::get<std::string>(c.P[2]));
     EXPECT_EQ(righe, (std::vector<std::string>{"ab", "cdef", "abcd", ",x"}));
 }
 

@@ -5,7 +5,10 @@
 using namespace klb::preview;
 
 TEST(SelezionePagine, RangeMessagesInOrder) {
-    struct { int da, a, tot; const char* msg; } casi[] = {
+    struct {
+        int da, a, tot;
+        const char* msg;
+    } casi[] = {
         {0, 5, 10, "Pagina DA non valida"},
         {6, 4, 10, "Pagina DA non può essere maggiore di Pagina A"},
         {1, 0, 10, "Pagina DA non può essere maggiore di Pagina A"},  // an empty "A pagina :"
@@ -13,7 +16,8 @@ TEST(SelezionePagine, RangeMessagesInOrder) {
         {5, 15, 10, "Pagina A non valida  le pagine totali sono 10"},
         {3, 3, 10, ""},
     };
-    for (auto c : casi) EXPECT_EQ(verificaIntervallo(c.da, c.a, c.tot), c.msg) << c.da << "-" << c.a;
+    for (auto c : casi)
+        EXPECT_EQ(verificaIntervallo(c.da, c.a, c.tot), c.msg) << c.da << "-" << c.a;
     EXPECT_EQ(pagineIntervallo(3, 3), std::vector<int>{3});
 }
 
@@ -62,7 +66,8 @@ TEST(AnteprimaComandi, SettingsCarriedToANewPrinter) {
     EXPECT_EQ(p.copie, 2);
     EXPECT_EQ(p.qualita, -3);
     EXPECT_EQ(p.modoColore, 2);
-    EXPECT_EQ(messaggioFormatoCarta(8, "Laser"), "Impossibile impostare il formato di carta codice 8 su Laser");
+    EXPECT_EQ(messaggioFormatoCarta(8, "Laser"),
+              "Impossibile impostare il formato di carta codice 8 su Laser");
 }
 
 TEST(AnteprimaPagine, ZoomStepsAndPictureSize) {

@@ -15,8 +15,10 @@ InfoStampante stampante(int w, int h, int dpi = 600) {
 }  // namespace
 
 TEST(ArrotondaPari, HalvesGoToTheEvenNeighbour) {
-    struct { double v, atteso; } casi[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
-                                           {10.5, 10}, {20.5, 20}, {2.49, 2}, {2.51, 3}};
+    struct {
+        double v, atteso;
+    } casi[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},  {-0.5, 0}, {-1.5, -2},
+                {10.5, 10}, {20.5, 20}, {2.49, 2}, {2.51, 3}};
     for (auto c : casi) EXPECT_EQ(arrotondaPari(c.v), c.atteso) << c.v;
 }
 
@@ -96,8 +98,11 @@ TEST(PrinterPreview, TextMeasuresAndFontHeights) {
     EXPECT_EQ(larghezzaTestoStimata("AB", 7), 20);  // 10.5 -> 10, 20.5 -> 20
     EXPECT_EQ(larghezzaTestoStimata("ab", 7), 14);
     EXPECT_EQ(larghezzaTestoStimata("", 7), 0);
-    struct { int punti, dpi, altezza; } casi[] = {{12, 600, 100}, {10, 600, 84}, {9, 600, 76}, {12, 300, 50}, {10, 96, 14}};
-    for (auto c : casi) EXPECT_EQ(cPrinterPreview::altezzaDaPunti(c.punti, c.dpi), c.altezza) << c.punti;
+    struct {
+        int punti, dpi, altezza;
+    } casi[] = {{12, 600, 100}, {10, 600, 84}, {9, 600, 76}, {12, 300, 50}, {10, 96, 14}};
+    for (auto c : casi)
+        EXPECT_EQ(cPrinterPreview::altezzaDaPunti(c.punti, c.dpi), c.altezza) << c.punti;
 
     cPrinterPreview d;
     ASSERT_TRUE(d.startDoc(stampante(4960, 7016)));

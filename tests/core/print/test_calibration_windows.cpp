@@ -203,8 +203,9 @@ TEST(TaraturaSchedine, StartUpNamesAShortPositionsFile) {
         std::string testo;
         std::string riga;  // "" when whole
     };
-    for (const Caso& c : {Caso{intero, ""}, Caso{prime(5), "riga 6)"}, Caso{prime(12 + 6 + 1), "riga 20)"},
-                          Caso{prime(12 + 6) + " x \r\n", "riga 19)"}}) {
+    for (const Caso& c :
+         {Caso{intero, ""}, Caso{prime(5), "riga 6)"}, Caso{prime(12 + 6 + 1), "riga 20)"},
+          Caso{prime(12 + 6) + " x \r\n", "riga 19)"}}) {
         SCOPED_TRACE(c.riga);
         test::TempDataRoot t;
         scrivi(t, "vrel\\stampaver.txt", c.testo);
@@ -218,7 +219,8 @@ TEST(TaraturaSchedine, StartUpNamesAShortPositionsFile) {
         ASSERT_EQ(avvisi.size(), 1u);
         EXPECT_NE(avvisi[0].find("vrel\\stampaver.txt"), std::string::npos) << avvisi[0];
         EXPECT_NE(avvisi[0].find(c.riga), std::string::npos) << avvisi[0];
-        if (c.testo.size() > 100) EXPECT_EQ(l.CaselleStampaY[1][2], 17);  // the third box, read whole
+        if (c.testo.size() > 100)
+            EXPECT_EQ(l.CaselleStampaY[1][2], 17);  // the third box, read whole
     }
 }
 
@@ -326,10 +328,12 @@ TEST(Pannelli, PanelsStandSideBySide) {
     // A played number whose box is not in the panel draws nothing.
     int n = 0;
     l.PannelliValori[1][1] = 0;
-    percorriPannelli(t, l, [](std::int64_t, int k) { return k == 1; }, [&](std::int64_t, std::int64_t) {
-        ++n;
-        return true;
-    });
+    percorriPannelli(
+        t, l, [](std::int64_t, int k) { return k == 1; },
+        [&](std::int64_t, std::int64_t) {
+            ++n;
+            return true;
+        });
     EXPECT_EQ(n, 0);
 }
 
@@ -415,5 +419,6 @@ TEST(TaraturaUniversale, NamesListAndDelete) {
     EXPECT_TRUE(eliminaTaratura(t.root(), "manca"));
     for (const char* n : {"", "  ", "Taratura", "TARATURA", "a/b", "..\\x", "a:b"})
         EXPECT_NE(nomeTaraturaNonValido(n), "") << n;
-    for (const char* n : {"Prova", "schedina 6+", "taratura2"}) EXPECT_EQ(nomeTaraturaNonValido(n), "") << n;
+    for (const char* n : {"Prova", "schedina 6+", "taratura2"})
+        EXPECT_EQ(nomeTaraturaNonValido(n), "") << n;
 }

@@ -32,14 +32,16 @@ struct Banco : ::testing::Test {
     void schedina(int i, int colonne, int numeri = 6, int primo = 1) {
         for (int k = 1; k <= colonne; ++k)
             for (int p = 1; p <= numeri; ++p)
-                g.SchedineBanco[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] =
+                g.SchedineBanco[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]
+                               [static_cast<std::size_t>(p)] =
                     static_cast<std::uint8_t>(primo + (k - 1) * 6 + p - 1);
         g.ColonneSchedineBanco[static_cast<std::size_t>(i)] = colonne;
     }
     std::vector<std::string> didascalie() {
         std::vector<std::string> out;
         for (const auto& p : doc.documento().primitive)
-            if (p.figura == preview::Figura::TestoInRettangolo) out.push_back(doc.documento().testo(p));
+            if (p.figura == preview::Figura::TestoInRettangolo)
+                out.push_back(doc.documento().testo(p));
         return out;
     }
 };
@@ -48,8 +50,9 @@ struct Banco : ::testing::Test {
 std::vector<Colonna> sistema(int n) {
     std::vector<Colonna> v;
     for (int k = 1; k <= n; ++k)
-        v.push_back({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k + 1), static_cast<std::uint8_t>(k + 2),
-                     static_cast<std::uint8_t>(k + 3), static_cast<std::uint8_t>(k + 4), static_cast<std::uint8_t>(k + 5)});
+        v.push_back({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k + 1),
+                     static_cast<std::uint8_t>(k + 2), static_cast<std::uint8_t>(k + 3),
+                     static_cast<std::uint8_t>(k + 4), static_cast<std::uint8_t>(k + 5)});
     return v;
 }
 
@@ -126,7 +129,7 @@ TEST_F(Banco, ReducedSystemsSpreadOverSlips) {
         doc.newPage();
         return stampaSistemaBanco(doc, g, o, sistema(tabella), stato);
     };
-    EXPECT_TRUE(uno(12, 12).annullata);  // the last slip partly filled
+    EXPECT_TRUE(uno(12, 12).annullata);   // the last slip partly filled
     EXPECT_FALSE(uno(10, 15).annullata);  // stops at its count, not at the table's end
     uno(12, 12);
     doc.endDoc();
@@ -143,14 +146,16 @@ TEST_F(Banco, ReducedSystemsSpreadOverSlips) {
     // (page 4 is the third slip of system 1, with its last 2 columns).
     auto segni = [&](int pagina) {
         int n = 0;
-        for (const auto& p : doc.documento().pagina(pagina)) n += p.figura == preview::Figura::Rettangolo;
+        for (const auto& p : doc.documento().pagina(pagina))
+            n += p.figura == preview::Figura::Rettangolo;
         return n;
     };
     EXPECT_EQ(segni(2), 30);
     EXPECT_EQ(segni(4), 12);
     EXPECT_EQ(segni(7), 30);
     auto d = didascalie();
-    EXPECT_NE(std::find(d.begin(), d.end(), "N8, Sc.N°=3= € " + costoColonne(2, o.CostoColonna)), d.end());
+    EXPECT_NE(std::find(d.begin(), d.end(), "N8, Sc.N°=3= € " + costoColonne(2, o.CostoColonna)),
+              d.end());
     // Block R: head, line 7, then the 12 columns in fields of three.
     EXPECT_EQ(g.cpova[6], " 9  12  0  0  0  8  1  0  0 ");
     EXPECT_EQ(g.cpova[7], "1  2  3  4  5  6  ");
@@ -181,13 +186,15 @@ TEST(RegistraBanco, FilesTheBlockOnce) {
     g.NumeroProgressivoStampa = 12;
     ASSERT_TRUE(scriviCpova(root, {"***", "a", "b", "***", "c", "d", "e"}));
     EXPECT_EQ(registraSistemaBanco(root, g, 2, 5), "");
-    EXPECT_EQ(*readTextLines(root.resolve("giocate\\cedolina.txt")), (std::vector<std::string>{"***", "c", "d", "e"}));
+    EXPECT_EQ(*readTextLines(root.resolve("giocate\\cedolina.txt")),
+              (std::vector<std::string>{"***", "c", "d", "e"}));
     EXPECT_EQ(leggiProgressivoConcorso(root, 5), 12);
     EXPECT_EQ(registraSistemaBanco(root, g, 1, 5), "");
     EXPECT_EQ(registraSistemaBanco(root, g, 2, 5), "");  // a reprint
     EXPECT_EQ(*readTextLines(root.resolve("giocate\\C5.cna")),
               (std::vector<std::string>{"***", "c", "d", "e", "***", "a", "b"}));
-    EXPECT_EQ(*readTextLines(root.resolve("giocate\\cedolina.txt")), (std::vector<std::string>{"***", "c", "d", "e"}));
+    EXPECT_EQ(*readTextLines(root.resolve("giocate\\cedolina.txt")),
+              (std::vector<std::string>{"***", "c", "d", "e"}));
     // A row without a block leaves an empty receipt queue and files nothing.
     EXPECT_EQ(registraSistemaBanco(root, g, 3, 5), "");
     EXPECT_TRUE(readTextLines(root.resolve("giocate\\cedolina.txt"))->empty());

@@ -62,7 +62,8 @@ TEST(CrosswordReport, GridStrokesAndDiagonals) {
             if (std::abs((p.x1 + p.x2) / 2 - cx) < 3 && std::abs((p.y1 + p.y2) / 2 - cy) < 3) ++n;
         return n;
     };
-    for (auto [i, j] : {std::pair{2, 3}, {3, 2}, {3, 4}, {4, 3}}) EXPECT_EQ(tratti(i, j), 2) << i << "," << j;
+    for (auto [i, j] : {std::pair{2, 3}, {3, 2}, {3, 4}, {4, 3}})
+        EXPECT_EQ(tratti(i, j), 2) << i << "," << j;
     EXPECT_EQ(tratti(3, 3), 0);  // the centre lies on both main diagonals
     EXPECT_EQ(tratti(0, 1), 1);
 
@@ -74,7 +75,8 @@ TEST(CrosswordReport, GridStrokesAndDiagonals) {
     EXPECT_TRUE(sei.figure(Figura::Linea).empty());
     // The main diagonals: yellow when the colour file gives 0.
     int gialli = 0;
-    for (const auto& p : sei.figure(Figura::Rettangolo)) gialli += p.riempito && p.riempimento == 65535;
+    for (const auto& p : sei.figure(Figura::Rettangolo))
+        gialli += p.riempito && p.riempimento == 65535;
     EXPECT_EQ(gialli, 12);
 
     // 7 x 9 is not square: no coloured diagonal, strokes on the longest too.
@@ -98,12 +100,14 @@ TEST(CrosswordReport, LineSystemsByMode) {
     av.d.conteggio = {};
     int classi = 0;
     for (int L = 6; L <= 25 && classi < 26; ++L)
-        for (int f = 0; f <= 3 && classi < 26; ++f, ++classi) av.d.conteggio.classi[static_cast<std::size_t>(L)][static_cast<std::size_t>(f)] = 1;
+        for (int f = 0; f <= 3 && classi < 26; ++f, ++classi)
+            av.d.conteggio.classi[static_cast<std::size_t>(L)][static_cast<std::size_t>(f)] = 1;
     av.d.conteggio.classi[8][1] = 3;
     ASSERT_TRUE(print::stampaProspetto(av.doc, preview::InfoStampante::a4(), av.d));
     EXPECT_EQ(av.doc.pages(), 2);
     const std::int64_t colonne = tabellaColonneCruciverba()(8, 0, 1) * 3;
-    EXPECT_TRUE(av.haTesto(" 3 Sistemi di Lunghezza 8  Fisse 1  colonne " + conSegno(colonne) + "\n Garanzia integrale"));
+    EXPECT_TRUE(av.haTesto(" 3 Sistemi di Lunghezza 8  Fisse 1  colonne " + conSegno(colonne) +
+                           "\n Garanzia integrale"));
 
     // "Globale" with no line system: the heading only.
     Report gl(test::griglia(6, 6, [](int, int) { return 200; }));
@@ -111,7 +115,8 @@ TEST(CrosswordReport, LineSystemsByMode) {
     ASSERT_TRUE(print::stampaProspetto(gl.doc, preview::InfoStampante::a4(), gl.d));
     EXPECT_EQ(gl.doc.pages(), 1);
     EXPECT_TRUE(gl.haTesto("Condizioni:  Sistema Globale"));
-    for (const std::string& t : gl.testi()) EXPECT_EQ(t.find("  Sistemi  "), std::string::npos) << t;
+    for (const std::string& t : gl.testi())
+        EXPECT_EQ(t.find("  Sistemi  "), std::string::npos) << t;
 
     // "Normale": one entry per kind of line, then the equal columns dropped.
     Report no(test::grigliaDistinta(6, 7));

@@ -25,16 +25,21 @@ struct Tabulato : ::testing::Test {
         return out;
     }
     void colonne(int n, int numColonne = 1000000) {
-        stampaColonne(doc, st, "prova", n, numColonne,
-                      [](std::int32_t k) { return Colonna{7, 12, 33, 45, 60, static_cast<std::uint8_t>(61 + k % 29)}; },
-                      "sito");
+        stampaColonne(
+            doc, st, "prova", n, numColonne,
+            [](std::int32_t k) {
+                return Colonna{7, 12, 33, 45, 60, static_cast<std::uint8_t>(61 + k % 29)};
+            },
+            "sito");
     }
 };
 
 }  // namespace
 
 TEST_F(Tabulato, PageBreaksUseThePositionBeforeTheStep) {
-    struct { int indice, ultima; } casi[] = {{1, 276}, {0, 276}, {2, 280}};
+    struct {
+        int indice, ultima;
+    } casi[] = {{1, 276}, {0, 276}, {2, 280}};
     for (auto c : casi) {
         preview::cPrinterPreview d;
         StatoTabulato s;
@@ -93,7 +98,8 @@ TEST_F(Tabulato, ColumnPagesInBandsOfSlips) {
     EXPECT_EQ(r[0], "   Nome = prova   Colonne N° = 36   sito");
     const std::string sep = " " + std::string(81, '-');
     EXPECT_EQ(r[1], sep);
-    EXPECT_EQ(r[2], " |  Sch. N° 1    |  Sch. N° 2    |  Sch. N° 3    |  Sch. N° 4    |  Sch. N° 5    |");
+    EXPECT_EQ(r[2],
+              " |  Sch. N° 1    |  Sch. N° 2    |  Sch. N° 3    |  Sch. N° 4    |  Sch. N° 5    |");
     EXPECT_EQ(r[3].substr(0, 21), " | 7  7  7  7  7 | 7 ");
     EXPECT_EQ(r[9], sep);
     EXPECT_EQ(r[10], " |  Sch. N° 6    |  Sch. N° 7    |  Sch. N° 8    |");
@@ -118,9 +124,11 @@ TEST_F(Tabulato, ExactBandsEndWithOneSeparatorAndLabelsKeepTheirWidth) {
 
 TEST_F(Tabulato, TooManyColumnsAndCounts) {
     avvia(1);
-    stampaColonne(doc, st, "x", 0, 10, [](std::int32_t) { return Colonna{}; }, "");
+    stampaColonne(
+        doc, st, "x", 0, 10, [](std::int32_t) { return Colonna{}; }, "");
     EXPECT_TRUE(righe().empty());
-    AvvisoColonne a = stampaColonne(doc, st, "x", 12, 10, [](std::int32_t) { return Colonna{1, 2, 3, 4, 5, 6}; }, "");
+    AvvisoColonne a = stampaColonne(
+        doc, st, "x", 12, 10, [](std::int32_t) { return Colonna{1, 2, 3, 4, 5, 6}; }, "");
     EXPECT_TRUE(a.mostra);
     EXPECT_EQ(a.titolo, "Troppe Colonne...!");
     EXPECT_EQ(a.righe[2], "N° Colonne 10");

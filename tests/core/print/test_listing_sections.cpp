@@ -29,14 +29,16 @@ struct Sezioni : ::testing::Test {
     std::vector<std::string> righe() const {
         std::vector<std::string> out;
         for (const auto& p : doc.documento().primitive)
-            if (p.figura == preview::Figura::Testo || p.figura == preview::Figura::TestoInRettangolo)
+            if (p.figura == preview::Figura::Testo ||
+                p.figura == preview::Figura::TestoInRettangolo)
                 out.push_back(doc.documento().testo(p));
         return out;
     }
     // The lines that are not separators.
     std::vector<std::string> testo() const {
         auto r = righe();
-        r.erase(std::remove_if(r.begin(), r.end(), [](const std::string& s) { return s.rfind(" ---", 0) == 0; }),
+        r.erase(std::remove_if(r.begin(), r.end(),
+                               [](const std::string& s) { return s.rfind(" ---", 0) == 0; }),
                 r.end());
         return r;
     }
@@ -67,7 +69,9 @@ TEST_F(Sezioni, NamesAreTwentyCharactersAndPatternsFollowTheTables) {
 }
 
 TEST(ElencoValori, RunsAndBreaks) {
-    auto insieme = [](std::vector<int> v) { return [v](int x) { return std::count(v.begin(), v.end(), x) > 0; }; };
+    auto insieme = [](std::vector<int> v) {
+        return [v](int x) { return std::count(v.begin(), v.end(), x) > 0; };
+    };
     std::vector<int> ambata{3, 5, 6, 7};
     for (int v = 10; v <= 300; ++v) ambata.push_back(v);
     std::vector<int> singoli;
@@ -87,7 +91,8 @@ TEST(ElencoValori, RunsAndBreaks) {
         {0, 84, 13, {10, 11, 12, 14, 15, 16, 17, 18, 19, 20}, {"  (10-12)(14-20)"}},
         {0, 84, 13, {}, {}},
     };
-    for (const auto& c : casi) EXPECT_EQ(elencoValori(c.lo, c.hi, c.rottura, insieme(c.valori)), c.righe);
+    for (const auto& c : casi)
+        EXPECT_EQ(elencoValori(c.lo, c.hi, c.rottura, insieme(c.valori)), c.righe);
 }
 
 TEST_F(Sezioni, NumbersInPlayAndFixed) {
@@ -98,8 +103,10 @@ TEST_F(Sezioni, NumbersInPlayAndFixed) {
     stampaNumeriInGioco(tb, stato, 1);
     auto r = testo();
     ASSERT_EQ(r.size(), 13u);
-    EXPECT_EQ(r[1], "    " + std::string(" --") + " --" + " --" + " --" + " 5 " + " --" + " --" + " --" + " --" + " --");
-    EXPECT_EQ(r[5], "    " + std::string(" --") + " 42" + std::string(" --") + " --" + " --" + " --" + " --" + " --" + " --" + " --");
+    EXPECT_EQ(r[1], "    " + std::string(" --") + " --" + " --" + " --" + " 5 " + " --" + " --" +
+                        " --" + " --" + " --");
+    EXPECT_EQ(r[5], "    " + std::string(" --") + " 42" + std::string(" --") + " --" + " --" +
+                        " --" + " --" + " --" + " --" + " --");
     EXPECT_EQ(r.back(), "    Fisse:  17");
 }
 
@@ -170,7 +177,8 @@ TEST_F(Sezioni, DelayTables) {
 TEST_F(Sezioni, PicchettoStrip) {
     t.CondAttiva[143] = 1;
     t.NumColPicchetto = 1;
-    for (int n : {3, 7, 12, 15, 22, 33, 41, 48, 56, 60, 72, 88, 90}) t.NumeriColPicchetto[1][static_cast<std::size_t>(n)] = 1;
+    for (int n : {3, 7, 12, 15, 22, 33, 41, 48, 56, 60, 72, 88, 90})
+        t.NumeriColPicchetto[1][static_cast<std::size_t>(n)] = 1;
     t.IntervalliColPicchetto[1][1][1] = 1000;
     t.IntervalliColPicchetto[1][1][2] = 12000;
     t.IntervalliColPicchetto[1][2][3] = 15000;
@@ -181,16 +189,11 @@ TEST_F(Sezioni, PicchettoStrip) {
     stampaSommaPicchetto(tb, t);
     auto r = testo();
     std::vector<std::string> atteso{
-        "<<--  Somma Picchetto  -->>",
-        "",
-        "  |1Somma    Min  Max  Min  Max  L |",
-        "0 |          ",
-        "1 |.3 41 90    10  120 .... ....   |",
-        "2 |.7 48     .... ....  150  160-C |",
-        "3 |12 56     .... .... .... ....   |",
-        "4 |15 60     .... .... .... ....   |",
-        "5 |22 72     .... .... .... ....   |",
-        "6 |33 88                           |",
+        "<<--  Somma Picchetto  -->>",          "",
+        "  |1Somma    Min  Max  Min  Max  L |", "0 |          ",
+        "1 |.3 41 90    10  120 .... ....   |", "2 |.7 48     .... ....  150  160-C |",
+        "3 |12 56     .... .... .... ....   |", "4 |15 60     .... .... .... ....   |",
+        "5 |22 72     .... .... .... ....   |", "6 |33 88                           |",
     };
     EXPECT_EQ(r, atteso);
     EXPECT_EQ(righe().size(), atteso.size() + 2);  // opening and closing separators
@@ -309,7 +312,8 @@ TEST_F(Sezioni, FilterColumnBlocksAndEqualPoints) {
     t.CondAttiva[0] = 1;
     f.colonne.NumColFiltro = 1;
     f.colonne.dimensiona(1);
-    for (int n : {3, 7, 12, 25, 33, 41, 58}) f.colonne.ColFiltroNumeri[1][static_cast<std::size_t>(n)] = 1;
+    for (int n : {3, 7, 12, 25, 33, 41, 58})
+        f.colonne.ColFiltroNumeri[1][static_cast<std::size_t>(n)] = 1;
     f.colonne.ColFiltroPunti[1][2] = f.colonne.ColFiltroPunti[1][3] = 1;
     f.colonne.ColFiltroPunti[1][4] = 2;
     f.colonne.ColFiltroRecupero[1][0][4] = 2;
@@ -342,15 +346,20 @@ TEST_F(Sezioni, FilterBlocksPerGroupBySize) {
     f.colonne.NumColFiltro = 12;
     f.colonne.dimensiona(12);
     for (int k = 1; k <= 12; ++k)
-        for (int n = 1; n <= 7; ++n) f.colonne.ColFiltroNumeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 7; ++n)
+            f.colonne.ColFiltroNumeri[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] = 1;
     // Blocks 17 wide: 3 a group at 14 points, 4 at 12, 6 at 9.
-    struct { int indice, gruppi; } casi[] = {{2, 4}, {1, 3}, {0, 2}};
+    struct {
+        int indice, gruppi;
+    } casi[] = {{2, 4}, {1, 3}, {0, 2}};
     for (auto c : casi) {
         avvia(c.indice);
         auto tb = tab();
         stampaColonneFiltro(tb, t, f.colonne);
         auto r = righe();
-        EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& s) { return s.rfind("  |", 0) == 0; }), c.gruppi)
+        EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                [](const std::string& s) { return s.rfind("  |", 0) == 0; }),
+                  c.gruppi)
             << c.indice;
     }
 }
@@ -372,7 +381,9 @@ TEST_F(Sezioni, LevelSettingsCountAsTheLevelCheck) {
     EXPECT_TRUE(contiene(r, "( 1) A C             0     2"));
     EXPECT_TRUE(contiene(r, "(12) B               1     1"));
     EXPECT_TRUE(contiene(r, riempi("( 5) AA", 20) + " 0     0"));
-    EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& s) { return s.find("Liv. ") != s.npos; }), 1);
+    EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                            [](const std::string& s) { return s.find("Liv. ") != s.npos; }),
+              1);
     // "Ins." is the count the level check uses.
     EXPECT_EQ(contaLivelliRecupero(t, f.colonne).uso[1], 2);
     // No level in use: neither table.
@@ -426,20 +437,25 @@ TEST_F(Sezioni, QuadriBlocksOfSixNumbersPerGroup) {
     auto& q = f.quadri;
     q.QuadroAttivo[1] = 1;
     q.QuadroModo[1] = 1;
-    struct { int indice, perGruppo; } casi[] = {{2, 9}, {1, 11}, {0, 15}};
+    struct {
+        int indice, perGruppo;
+    } casi[] = {{2, 9}, {1, 11}, {0, 15}};
     for (auto c : casi) {
         for (int extra : {0, 1}) {
             const int n = c.perGruppo + extra;
             q.QuadroNumColonne[1] = n;
             q.ColonneQuadro[1].assign(static_cast<std::size_t>(n) + 1, {});
             for (int k = 1; k <= n; ++k)
-                for (int x = 1; x <= 6; ++x) q.ColonneQuadro[1][static_cast<std::size_t>(k)][static_cast<std::size_t>(x)] = 1;
+                for (int x = 1; x <= 6; ++x)
+                    q.ColonneQuadro[1][static_cast<std::size_t>(k)][static_cast<std::size_t>(x)] =
+                        1;
             avvia(c.indice);
             int larghezza = 0;
             auto tb = tab();
             stampaQuadriAndOr(tb, q, larghezza);
             auto r = righe();
-            EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& s) { return s.rfind("  |", 0) == 0; }),
+            EXPECT_EQ(std::count_if(r.begin(), r.end(),
+                                    [](const std::string& s) { return s.rfind("  |", 0) == 0; }),
                       1 + extra)
                 << c.indice;
         }
@@ -462,8 +478,10 @@ TEST_F(Sezioni, ColumnPagesInTheSlipsLayout) {
     const std::string separatore = "  " + std::string(107, '-');
     ASSERT_EQ(r.size(), 1u + 1u + 1u + 6u + 1u);
     EXPECT_EQ(r[1], separatore);
-    EXPECT_EQ(r[2], " |1" + std::string(16, ' ') + "|2" + std::string(16, ' ') + "|3" + std::string(16, ' ') + "|");
-    EXPECT_EQ(r[3], " | " + std::string(" 7 ") + " 7 " + " 7 " + " 7 " + " 7 " + " | " + " 7  7  7  7  7 " + " | " + " 7  7 ");
+    EXPECT_EQ(r[2], " |1" + std::string(16, ' ') + "|2" + std::string(16, ' ') + "|3" +
+                        std::string(16, ' ') + "|");
+    EXPECT_EQ(r[3], " | " + std::string(" 7 ") + " 7 " + " 7 " + " 7 " + " 7 " + " | " +
+                        " 7  7  7  7  7 " + " | " + " 7  7 ");
     EXPECT_EQ(r.back(), separatore);
     // The size is the call's own.
     EXPECT_EQ(st.DimensioneCarattere, 12);
@@ -510,19 +528,25 @@ TEST_F(Sezioni, SuperStarRowsMatchTheSlips) {
 
 TEST(TabulatoCarattere, CondensedLinesEndInsideTheSheet) {
     const preview::InfoStampante a4 = preview::InfoStampante::a4();
-    struct { int punti, larghe; } casi[] = {{9, 118}, {12, 83}, {14, 74}};
+    struct {
+        int punti, larghe;
+    } casi[] = {{9, 118}, {12, 83}, {14, 74}};
     for (auto c : casi) {
         const double f = fattoreCondensato(c.punti);
         EXPECT_GT(f, 0.8);
         EXPECT_LE(f, 1.0);
-        const double em = preview::cPrinterPreview::altezzaDaPunti(c.punti, a4.dpiY) * preview::kEmPerCella;
+        const double em =
+            preview::cPrinterPreview::altezzaDaPunti(c.punti, a4.dpiY) * preview::kEmPerCella;
         const double fine = 1.0 * a4.pixelX / 210 + c.larghe * 0.6001 * em * f;
         EXPECT_LE(fine * 25.4 / a4.dpiX, 191.0 + 1e-6) << c.punti;
     }
 }
 
 TEST(TabulatoErrori, MessagesByErrorNumber) {
-    struct { int numero; std::string titolo, riga; } casi[] = {
+    struct {
+        int numero;
+        std::string titolo, riga;
+    } casi[] = {
         {482, " Errore dalla stampante:", "     Causa e soluzione dell'errore:"},
         {484, " Errore dalla stampante:", "     Causa e soluzione dell'errore:"},
         {483, "Errore dalla stampante:", "Stampante dos non supportata."},
@@ -563,7 +587,8 @@ TEST_F(Sezioni, FullListingSectionsAndStop) {
     const SezioniTabulato tutte{true, true, true, true, true, true};
     auto ha = [&](const std::string& s) {
         auto r = righe();
-        return std::any_of(r.begin(), r.end(), [&](const std::string& x) { return x.find(s) != x.npos; });
+        return std::any_of(r.begin(), r.end(),
+                           [&](const std::string& x) { return x.find(s) != x.npos; });
     };
     EXPECT_TRUE(stampaProspetto(doc, st, d, tutte, {}, {}));
     EXPECT_TRUE(ha("<<-- Condizioni -->>"));

@@ -91,7 +91,9 @@ TEST_F(Prospetto, KindLinesAndOptionalRows) {
     EXPECT_EQ(righe()[3], " | Nome sistema:---------- " + std::string(30, 'x') + "|");
     // No represented columns: neither the count nor the factor line.
     auto senza = righe();
-    EXPECT_EQ(std::count_if(senza.begin(), senza.end(), [](auto& s) { return s.find("Fattore") != s.npos; }), 0);
+    EXPECT_EQ(std::count_if(senza.begin(), senza.end(),
+                            [](auto& s) { return s.find("Fattore") != s.npos; }),
+              0);
     sys.ColonneRappresentate = 100;
     auto con = righe();
     EXPECT_TRUE(contiene(con, chiusa(" | Fattore di riduzione:-- 2,5")));
@@ -102,7 +104,9 @@ TEST_F(Prospetto, KindLinesAndOptionalRows) {
     EXPECT_TRUE(contiene(righe(), chiusa(" | Copertura Sistema:----- 12.5%")));
     sys.TipoSistema = "Sistema Colonnare";
     auto col = righe();
-    EXPECT_EQ(std::count_if(col.begin(), col.end(), [](auto& s) { return s.find("Copertura") != s.npos; }), 0);
+    EXPECT_EQ(std::count_if(col.begin(), col.end(),
+                            [](auto& s) { return s.find("Copertura") != s.npos; }),
+              0);
 }
 
 TEST_F(Prospetto, HeaderOwnerLinesAndShares) {

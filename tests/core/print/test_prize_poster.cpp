@@ -110,15 +110,18 @@ TEST(Montepremi, CategoryRowsStayOnTheSheet) {
         const auto& d = doc.documento();
         bool trovata = false;
         for (const preview::Primitiva& p : d.pagina(1)) {
-            if (p.testo < 0 || d.testo(p) != "6   " + k.vincite + "    \u20AC." + k.importo) continue;
+            if (p.testo < 0 || d.testo(p) != "6   " + k.vincite + "    \u20AC." + k.importo)
+                continue;
             trovata = true;
             const preview::Carattere& c = d.caratteri[static_cast<std::size_t>(p.carattere)];
-            const double destra = p.x1 + preview::larghezzaInEm(c.nome, c.grassetto, d.testo(p)) * c.em;
+            const double destra =
+                p.x1 + preview::larghezzaInEm(c.nome, c.grassetto, d.testo(p)) * c.em;
             EXPECT_LT(destra, d.larghezza);
             // One point more would cross the margin (list units are 600 dpi dots here).
             const double punti = std::round(c.em / preview::kEmPerCella * 72 / 600);
             EXPECT_EQ(punti < 72, k.ristretta);
-            if (k.ristretta) EXPECT_GT(p.x1 + (destra - p.x1) * (punti + 1) / punti, d.larghezza * 2080 / 2100);
+            if (k.ristretta)
+                EXPECT_GT(p.x1 + (destra - p.x1) * (punti + 1) / punti, d.larghezza * 2080 / 2100);
         }
         EXPECT_TRUE(trovata);
     }

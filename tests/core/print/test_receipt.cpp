@@ -62,7 +62,9 @@ struct Ricevuta : ::testing::Test {
         doc.aDispositivo(x, y, a, b);
         return {a, b};
     }
-    void in(const Testo& t, int x, int y) { EXPECT_EQ(std::make_pair(t.x, t.y), punto(x, y)) << t.s; }
+    void in(const Testo& t, int x, int y) {
+        EXPECT_EQ(std::make_pair(t.x, t.y), punto(x, y)) << t.s;
+    }
     int figure(preview::Figura f, int pagina = 1) {
         int n = 0;
         for (const auto& p : doc.documento().pagina(pagina)) n += p.figura == f;
@@ -235,13 +237,14 @@ TEST_F(Ricevuta, CrosswordSquareGridWithBothDiagonals) {
     EXPECT_EQ(celle, 36);
     EXPECT_EQ(gialle, 12);
     EXPECT_EQ(nere, 1);
-    EXPECT_EQ(figure(preview::Figura::Linea), 0);  // no secondary diagonal of six cells
+    EXPECT_EQ(figure(preview::Figura::Linea), 0);        // no secondary diagonal of six cells
     EXPECT_EQ(figure(preview::Figura::Rettangolo), 37);  // and the frame
-    EXPECT_TRUE(presente("50"));  // black, its value less 200
-    EXPECT_TRUE(presente("60"));  // a number plus 100
+    EXPECT_TRUE(presente("50"));                         // black, its value less 200
+    EXPECT_TRUE(presente("60"));                         // a number plus 100
     int etichette = 0;
-    for (const Testo& t : testi()) etichette += t.s.find_first_not_of("0123456789") == std::string::npos;
-    EXPECT_EQ(etichette, 35);  // an empty cell has no label
+    for (const Testo& t : testi())
+        etichette += t.s.find_first_not_of("0123456789") == std::string::npos;
+    EXPECT_EQ(etichette, 35);               // an empty cell has no label
     EXPECT_FALSE(presente("Orizzontale"));  // mode 0: no kind line
     EXPECT_FALSE(presente("Numeri Fissi"));
     in(cerca("Colonne            = 24"), 2000 - 100, 1000 + 7550);
@@ -260,7 +263,8 @@ TEST_F(Ricevuta, CrosswordStrokesOfAnEightByEightGrid) {
                           static_cast<int>(preview::arrotondaPari(1000 - 25 + 3 * 812.5)));
     bool salita = false;
     for (const auto& p : doc.documento().pagina(1))
-        salita = salita || (p.figura == preview::Figura::Linea && std::lround(p.x1) == x1 && std::lround(p.y1) == y1);
+        salita = salita || (p.figura == preview::Figura::Linea && std::lround(p.x1) == x1 &&
+                            std::lround(p.y1) == y1);
     EXPECT_TRUE(salita);  // cell (3, 3) of the falling main diagonal
 }
 
@@ -278,7 +282,8 @@ TEST_F(Ricevuta, CrosswordRotatedKindLines) {
     in(cerca("Cruciverba  8x10"), 1000 + 8650, 2000 + 6400);
     in(cerca("Colonne            =  24"), 1000 + 9600, 2000 + 6400);
     int gialle = 0;
-    for (const auto& p : doc.documento().pagina(1)) gialle += p.riempito && p.riempimento == 8454143u;
+    for (const auto& p : doc.documento().pagina(1))
+        gialle += p.riempito && p.riempimento == 8454143u;
     EXPECT_EQ(gialle, 0);
     EXPECT_EQ(testoGaranziaCruciverba(7), "");
     EXPECT_EQ(doc.fontAngle(), 0);
@@ -329,9 +334,9 @@ TEST_F(Ricevuta, FrontPageUprightPriceBySize) {
     };
     double em72 = 0;
     int pagina = 0;
-    for (const Caso& c : {Caso{25, 5000, 800 + 250, 3500, 72},      // " 12,50"
-                          Caso{250, 5000, 800 - 250, 3500, 72},     // " 125,00"
-                          Caso{2500, 5000, 800, 4000, 48}}) {       // " 1.250,00"
+    for (const Caso& c : {Caso{25, 5000, 800 + 250, 3500, 72},   // " 12,50"
+                          Caso{250, 5000, 800 - 250, 3500, 72},  // " 125,00"
+                          Caso{2500, 5000, 800, 4000, 48}}) {    // " 1.250,00"
         ++pagina;
         d.NumColonne = c.colonne;
         d.CostoColonna = Currency::fromUnits(c.unita);

@@ -20,7 +20,8 @@ void scrivi(const test::TempDataRoot& t, const std::string& rel, const std::stri
 }
 std::string stati(int inGioco, int fissi) {
     std::string s;
-    for (int n = 1; n <= 90; ++n) s += (n > 1 ? " " : "") + std::to_string(n <= fissi ? 2 : n <= inGioco ? 1 : 0);
+    for (int n = 1; n <= 90; ++n)
+        s += (n > 1 ? " " : "") + std::to_string(n <= fissi ? 2 : n <= inGioco ? 1 : 0);
     return s;
 }
 }  // namespace
@@ -29,8 +30,10 @@ TEST(Cedolina, HandOverAndCaptions) {
     test::TempDataRoot t;
     std::string errore;
     EXPECT_FALSE(leggiCedolinaGiocata(t.root(), errore).letta);  // missing: nothing in play
-    scrivi(t, "giocate\\cedolina.txt",
-           "***\r\n" + stati(10, 2) + "\r\nSistema integrale\r\n25,00\r\n01/02/2026\r\n10:00:00\r\n10 210 2 90 0 12 1 0 0\r\n");
+    scrivi(
+        t, "giocate\\cedolina.txt",
+        "***\r\n" + stati(10, 2) +
+            "\r\nSistema integrale\r\n25,00\r\n01/02/2026\r\n10:00:00\r\n10 210 2 90 0 12 1 0 0\r\n");
     const CedolinaGiocata c = leggiCedolinaGiocata(t.root(), errore);
     EXPECT_EQ(errore, "");
     ASSERT_TRUE(c.letta);
@@ -42,7 +45,8 @@ TEST(Cedolina, HandOverAndCaptions) {
     EXPECT_EQ(c.fisse, 2);
     EXPECT_EQ(c.progressivo, 12);
 
-    const std::array<std::string, 6> testa = {"KLB-Marvesoft 1.2.3", " Bar di:", "Da Mario", "Via: Roma 1", "", "Tel. 06"};
+    const std::array<std::string, 6> testa = {"KLB-Marvesoft 1.2.3", " Bar di:", "Da Mario",
+                                              "Via: Roma 1",         "",         "Tel. 06"};
     TestiCedolina x = compilaCedolina(c, "25,00", Currency::fromDouble(25), 10, "Sistema", testa);
     EXPECT_EQ(x.costo, "€ 25,00");
     EXPECT_TRUE(x.quote);
@@ -114,8 +118,12 @@ TEST(Cedolina, DamagedSettingsAreNamedAndKeepTheDesign) {
         std::string avviso;
         ASSERT_TRUE(leggiCedolag(t.root(), l, &avviso));
         EXPECT_EQ(l.colori[0], 255);
-        if (c.riga.empty()) EXPECT_EQ(avviso, "");
-        else EXPECT_NE(avviso.find("piramide\\cedolag.txt e incompleto o manomesso (" + c.riga), std::string::npos) << avviso;
+        if (c.riga.empty())
+            EXPECT_EQ(avviso, "");
+        else
+            EXPECT_NE(avviso.find("piramide\\cedolag.txt e incompleto o manomesso (" + c.riga),
+                      std::string::npos)
+                << avviso;
         if (c.tenuto < 13) EXPECT_EQ(l.colori[c.tenuto], design.colori[c.tenuto]);
     }
 }
@@ -124,8 +132,9 @@ TEST(Foto, SizingTable) {
     struct Caso {
         int w, h, W, H;
     };
-    for (const Caso& c : {Caso{2250, 2220, 2995, 2955}, Caso{3000, 3000, 3000, 3000}, Caso{1500, 6000, 0, 0},
-                          Caso{9000, 3000, 0, 0}, Caso{1, 1, 0, 0}, Caso{0, 0, 0, 0}}) {
+    for (const Caso& c :
+         {Caso{2250, 2220, 2995, 2955}, Caso{3000, 3000, 3000, 3000}, Caso{1500, 6000, 0, 0},
+          Caso{9000, 3000, 0, 0}, Caso{1, 1, 0, 0}, Caso{0, 0, 0, 0}}) {
         const auto d = dimensionaFoto(c.w, c.h);
         if (c.W) {
             EXPECT_EQ(d[0], c.W) << c.w << "x" << c.h;
@@ -143,7 +152,8 @@ TEST(Foto, CatalogueListingAndSettings) {
     test::TempDataRoot t;
     const auto dir = t.root().resolve("immagini\\Calcio");
     std::filesystem::create_directories(dir);
-    for (int i = 0; i < 200; ++i) test::writeFile(dir / ("f" + std::to_string(1000 + i) + ".BMP"), "x");
+    for (int i = 0; i < 200; ++i)
+        test::writeFile(dir / ("f" + std::to_string(1000 + i) + ".BMP"), "x");
     test::writeFile(dir / "a_name_of_21_char.gif", "x");  // 21 characters: never offered
     test::writeFile(dir / "b_name_of_20_cha.GIF", "x");   // 20: offered
     test::writeFile(dir / "a.txt", "x");

@@ -21,8 +21,10 @@ LayoutStampa posizioni() {
     LayoutStampa l;
     for (int a = 1; a <= 7; ++a)
         for (int b = 0; b <= 90; ++b) {
-            l.CaselleStampaX[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = static_cast<std::int16_t>(a * 1000 + b * 10);
-            l.CaselleStampaY[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = static_cast<std::int16_t>(b * 100);
+            l.CaselleStampaX[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                static_cast<std::int16_t>(a * 1000 + b * 10);
+            l.CaselleStampaY[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                static_cast<std::int16_t>(b * 100);
         }
     return l;
 }
@@ -51,12 +53,14 @@ struct Schedine : ::testing::Test {
     std::vector<std::string> didascalie() {
         std::vector<std::string> out;
         for (const auto& p : doc.documento().primitive)
-            if (p.figura == preview::Figura::TestoInRettangolo) out.push_back(doc.documento().testo(p));
+            if (p.figura == preview::Figura::TestoInRettangolo)
+                out.push_back(doc.documento().testo(p));
         return out;
     }
     int segni(int pagina) {
         int n = 0;
-        for (const auto& p : doc.documento().pagina(pagina)) n += p.figura == preview::Figura::Rettangolo;
+        for (const auto& p : doc.documento().pagina(pagina))
+            n += p.figura == preview::Figura::Rettangolo;
         return n;
     }
 };
@@ -69,8 +73,8 @@ TEST_F(Schedine, ARangeOfSlipsOnePageEach) {
     doc.endDoc();
     EXPECT_EQ(e.pagine, 3);
     EXPECT_EQ(doc.pages(), 3);  // no empty page after the last slip
-    EXPECT_EQ(segni(1), 35);  // 30 numbers, one contest marked on each column
-    EXPECT_EQ(segni(3), 14);  // 2 columns
+    EXPECT_EQ(segni(1), 35);    // 30 numbers, one contest marked on each column
+    EXPECT_EQ(segni(3), 14);    // 2 columns
     auto d = didascalie();
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[2], "prova =3= €" + costoColonne(2, o.CostoColonna));
@@ -112,7 +116,9 @@ void grigliaNovanta(LayoutStampa& l, TaraturaStampa& t, int across, int down) {
     l.PannelliNumero = 9;
     l.PannelliVoci = 10;
     for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c <= 10; ++c) l.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = (r - 1) * 10 + c;
+        for (int c = 1; c <= 10; ++c)
+            l.PannelliValori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                (r - 1) * 10 + c;
     t.SchedinaFattore1 = across, t.SchedinaFattore2 = down;
     t.TaraturaA = 500, t.TaraturaB = 700;
     t.PassoCaselle = 100, t.PassoRighe = 120;
@@ -139,7 +145,8 @@ TEST_F(Schedine, CustomSlipsOfTwoByThreeColumns) {
     EXPECT_EQ(primo.y1, y);
     // Column 12 (12..17) is the sixth area: area-row 3, second across.
     const auto& ultimo = doc.documento().pagina(1)[35];
-    doc.aDispositivo(500 + (10 * 100 + 30) + 6 * 100, 700 + 2 * (9 * 120 + 40) + 120, x, y);  // number 17
+    doc.aDispositivo(500 + (10 * 100 + 30) + 6 * 100, 700 + 2 * (9 * 120 + 40) + 120, x,
+                     y);  // number 17
     EXPECT_EQ(ultimo.x1, x);
     EXPECT_EQ(ultimo.y1, y);
     EXPECT_EQ(didascalie()[0].substr(0, 9), "prova =2=");
@@ -163,15 +170,16 @@ TEST_F(Schedine, CustomSlipEdgeCases) {
     pos.PannelliValori[1][1] = 0;  // a cell without a number
     SegniSchedina s(96);
     for (int c = 1; c <= 96; ++c)
-        for (int n = 0; n <= 90; ++n) s[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = 1;
+        for (int n = 0; n <= 90; ++n)
+            s[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = 1;
     t.TonoSegni = 4;
     disegnaSchedina(doc, true, s, t, pos, "Nome Schedina N° 6+");
-    EXPECT_EQ(doc.fillColor(), 0u);  // an unknown shade is black
+    EXPECT_EQ(doc.fillColor(), 0u);                   // an unknown shade is black
     ASSERT_EQ(doc.documento().primitive.size(), 1u);  // no area: only the caption
     t.SchedinaFattore1 = 2;
     disegnaSchedina(doc, false, s, t, pos, "x");
     EXPECT_EQ(doc.documento().primitive.size(), 1u + 2 * 89);  // every numbered cell of both areas
-    s[1].fill(2);  // only exactly 1 marks
+    s[1].fill(2);                                              // only exactly 1 marks
     t.SchedinaFattore1 = 1;
     disegnaSchedina(doc, false, s, t, pos, "x");
     EXPECT_EQ(doc.documento().primitive.size(), 1u + 2 * 89);
@@ -180,7 +188,8 @@ TEST_F(Schedine, CustomSlipEdgeCases) {
 TEST_F(Schedine, MarksOneContestCentringAndShades) {
     SegniSchedina s{};
     s[0][0] = 1;
-    for (int n = 1; n <= 6; ++n) s[1][static_cast<std::size_t>(n)] = s[2][static_cast<std::size_t>(n + 10)] = 1;
+    for (int n = 1; n <= 6; ++n)
+        s[1][static_cast<std::size_t>(n)] = s[2][static_cast<std::size_t>(n + 10)] = 1;
     s[3][50] = 2;  // only exactly 1 marks
     s[6][9] = 1;   // a SuperStar number, not played
     t.TonoSegni = 2;
@@ -205,13 +214,17 @@ TEST_F(Schedine, ACalibrationThatDrawsNoMarkComposesNothing) {
         std::function<void(TaraturaStampa&, LayoutStampa&, OpzioniSchedine&)> guasta;
     };
     const Caso casi[] = {
-        {"marks without width", [](TaraturaStampa& t, LayoutStampa&, OpzioniSchedine&) { t.LarghezzaSegno = 0; }},
-        {"marks without height", [](TaraturaStampa& t, LayoutStampa&, OpzioniSchedine&) { t.AltezzaSegno = -3; }},
-        {"boxes never placed", [](TaraturaStampa&, LayoutStampa& l, OpzioniSchedine&) { l = LayoutStampa{}; }},
+        {"marks without width",
+         [](TaraturaStampa& t, LayoutStampa&, OpzioniSchedine&) { t.LarghezzaSegno = 0; }},
+        {"marks without height",
+         [](TaraturaStampa& t, LayoutStampa&, OpzioniSchedine&) { t.AltezzaSegno = -3; }},
+        {"boxes never placed",
+         [](TaraturaStampa&, LayoutStampa& l, OpzioniSchedine&) { l = LayoutStampa{}; }},
         {"every box off the page",
          [](TaraturaStampa&, LayoutStampa& l, OpzioniSchedine& o) {
              for (auto& area : l.CaselleStampaX)
-                 for (auto& x : area) x = static_cast<std::int16_t>(x + 15000);  // and centred: 5000 more
+                 for (auto& x : area)
+                     x = static_cast<std::int16_t>(x + 15000);  // and centred: 5000 more
              o.centrale = true;
          }},
         {"custom slip without numbered cells",
@@ -279,9 +292,10 @@ TEST(ContaSchedine, LimitsOfARun) {
 namespace {
 
 struct CartellaTaratura {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("klb_taratura_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("klb_taratura_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     DataRoot root{dir.string()};
     CartellaTaratura() {
         std::filesystem::remove_all(dir);
@@ -295,7 +309,9 @@ struct CartellaTaratura {
         std::ifstream in(dir / "vrel" / nome, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    bool esiste(const std::string& nome) const { return std::filesystem::exists(dir / "vrel" / nome); }
+    bool esiste(const std::string& nome) const {
+        return std::filesystem::exists(dir / "vrel" / nome);
+    }
 };
 
 }  // namespace
@@ -305,7 +321,8 @@ TEST(TaraturaFile, FormatAndShortFiles) {
     const DataRoot& root = c.root;
     EXPECT_EQ(numeroTaratura(-120), "-120 ");
     TaraturaStampa t = taraturaIniziale();
-    t.StampaNumeroSchedina = 1, t.OpzioneCedola = 1, t.TonoSegni = 3, t.TaraturaB = -120, t.DiscrepanzaStampante = 7;
+    t.StampaNumeroSchedina = 1, t.OpzioneCedola = 1, t.TonoSegni = 3, t.TaraturaB = -120,
+    t.DiscrepanzaStampante = 7;
     ASSERT_TRUE(scriviOpzioniStampa(root, t));
     ASSERT_TRUE(scriviTaraturaNazionale(root, t));
     auto righe = readTextLines(root.resolve("vrel\\variestampa.txt"));
@@ -333,10 +350,11 @@ TEST(TaraturaFile, FormatAndShortFiles) {
         bool estera;
         const char* testo;
     };
-    for (const Caso& k : {Caso{"variestampa.txt", false, " 1  1  0  300 \r\n"},
-                          Caso{"generic.txt", false, " 1  2  3  4  5  6  7  8  40000 \r\n"},
-                          Caso{"mia.txx", true, " 1  2  3  4  5  6  7  8 \r\n 8  0  2  4294967298 \r\n"},
-                          Caso{"mia.txx", true, "-2147483649  2  3  4  5  6  7  8 \r\n 8  0  2  3 \r\n"}}) {
+    for (const Caso& k :
+         {Caso{"variestampa.txt", false, " 1  1  0  300 \r\n"},
+          Caso{"generic.txt", false, " 1  2  3  4  5  6  7  8  40000 \r\n"},
+          Caso{"mia.txx", true, " 1  2  3  4  5  6  7  8 \r\n 8  0  2  4294967298 \r\n"},
+          Caso{"mia.txx", true, "-2147483649  2  3  4  5  6  7  8 \r\n 8  0  2  3 \r\n"}}) {
         SCOPED_TRACE(k.testo);
         ASSERT_TRUE(scriviOpzioniStampa(root, prima));
         ASSERT_TRUE(scriviTaraturaNazionale(root, prima));
@@ -370,7 +388,8 @@ TEST(TaraturaFile, ACloseNeverRewritesAFileItCouldNotRead) {
          StatoFileTaratura::Danneggiato, 1, 0},
         {"damaged options, good calibration", std::string(" 1  x \r\n"), buona,
          StatoFileTaratura::Danneggiato, StatoFileTaratura::Letto, 0, 150},
-        {"no calibration file", opzioni, std::nullopt, StatoFileTaratura::Letto, StatoFileTaratura::Mancante, 1, 0},
+        {"no calibration file", opzioni, std::nullopt, StatoFileTaratura::Letto,
+         StatoFileTaratura::Mancante, 1, 0},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -381,17 +400,24 @@ TEST(TaraturaFile, ACloseNeverRewritesAFileItCouldNotRead) {
         LetturaTaratura l = LeggiTaratura(c.root, false, "", t);
         EXPECT_EQ(l.opzioni, k.statoVarie);
         EXPECT_EQ(l.taratura, k.statoGeneric);
-        EXPECT_EQ(l.errori.size(), (k.statoVarie == StatoFileTaratura::Danneggiato ? 1u : 0u) +
-                                       (k.statoGeneric == StatoFileTaratura::Danneggiato ? 1u : 0u));
+        EXPECT_EQ(l.errori.size(),
+                  (k.statoVarie == StatoFileTaratura::Danneggiato ? 1u : 0u) +
+                      (k.statoGeneric == StatoFileTaratura::Danneggiato ? 1u : 0u));
         EXPECT_EQ(t.StampaNumeroSchedina, k.StampaNumeroSchedina);
         EXPECT_EQ(t.AltezzaSegno, k.AltezzaSegno);
         t.OpzioneCedola = 2;  // the user changes an option, then closes
         EXPECT_TRUE(SalvaTaratura(c.root, false, "", t, l));
-        if (k.statoVarie == StatoFileTaratura::Danneggiato) EXPECT_EQ(c.leggi("variestampa.txt"), *k.varie);
-        else EXPECT_EQ(readTextLines(c.root.resolve("vrel\\variestampa.txt"))->at(0).substr(0, 6), " 1  2 ");
-        if (k.statoGeneric == StatoFileTaratura::Danneggiato) EXPECT_EQ(c.leggi("generic.txt"), *k.generic);
-        else if (k.statoGeneric == StatoFileTaratura::Letto) EXPECT_TRUE(c.leggi("generic.txt").starts_with(*k.generic));
-        else EXPECT_FALSE(c.esiste("generic.txt"));
+        if (k.statoVarie == StatoFileTaratura::Danneggiato)
+            EXPECT_EQ(c.leggi("variestampa.txt"), *k.varie);
+        else
+            EXPECT_EQ(readTextLines(c.root.resolve("vrel\\variestampa.txt"))->at(0).substr(0, 6),
+                      " 1  2 ");
+        if (k.statoGeneric == StatoFileTaratura::Danneggiato)
+            EXPECT_EQ(c.leggi("generic.txt"), *k.generic);
+        else if (k.statoGeneric == StatoFileTaratura::Letto)
+            EXPECT_TRUE(c.leggi("generic.txt").starts_with(*k.generic));
+        else
+            EXPECT_FALSE(c.esiste("generic.txt"));
     }
 }
 
@@ -422,7 +448,7 @@ TEST(TaraturaSchedine, BoxPositionsOffsetsAndSkew) {
     EXPECT_EQ(l.CaselleStampaX[2][0], 884 + 15 * 394);  // one contest: right of the play
     EXPECT_EQ(l.CaselleStampaY[2][0], 2937 + 8 * 349 - 400);
     EXPECT_EQ(l.CaselleStampaY[6][16], 2937 + 39 * 349 - 400);  // SuperStar, second row
-    EXPECT_EQ(l.CaselleStampaX[6][0], 0);                        // never placed
+    EXPECT_EQ(l.CaselleStampaX[6][0], 0);                       // never placed
     EXPECT_EQ(l.CaselleStampaX[7][9], 0);
 
     v.ScostamentiAree[1] = 100;  // "Giocata 2" down
@@ -431,12 +457,12 @@ TEST(TaraturaSchedine, BoxPositionsOffsetsAndSkew) {
     v.DiscrepanzaStampante = 3;
     copiaPosizioniSegni(v, l);
     EXPECT_EQ(l.CaselleStampaY[2][1], 2937 + 8 * 349 + 100 - 400);
-    EXPECT_EQ(l.CaselleStampaX[2][1], 884 - 50 + 12);           // skew x 4 on row 8
-    EXPECT_EQ(l.CaselleStampaX[1][1], 884 + 2);                 // 1.5 to the even 2
-    EXPECT_EQ(l.CaselleStampaX[1][16], 884 + 3);                // row 2: x 1
-    EXPECT_EQ(l.CaselleStampaX[6][1], 884 + 54);                // x 18
-    EXPECT_EQ(l.CaselleStampaX[7][1], 2460 + 30 + 66);          // x 22
-    EXPECT_EQ(l.CaselleStampaY[3][1], 2937 + 15 * 349 - 400);   // other areas stay
+    EXPECT_EQ(l.CaselleStampaX[2][1], 884 - 50 + 12);          // skew x 4 on row 8
+    EXPECT_EQ(l.CaselleStampaX[1][1], 884 + 2);                // 1.5 to the even 2
+    EXPECT_EQ(l.CaselleStampaX[1][16], 884 + 3);               // row 2: x 1
+    EXPECT_EQ(l.CaselleStampaX[6][1], 884 + 54);               // x 18
+    EXPECT_EQ(l.CaselleStampaX[7][1], 2460 + 30 + 66);         // x 22
+    EXPECT_EQ(l.CaselleStampaY[3][1], 2937 + 15 * 349 - 400);  // other areas stay
 }
 
 // The program ships the starting calibration: the files of a new data folder

@@ -38,7 +38,8 @@ TEST(CrosswordSlip, CountsAndNames) {
     EXPECT_EQ(f.caption, "Cedolina Cruciverba:  prova.sck");
     EXPECT_EQ(f.cruciverba, "9  X 7");
     EXPECT_EQ(f.sviluppo, "Globale    Garanzia 5 punti  su 6 Numeri");
-    EXPECT_EQ(f.titolo, "Nome Sistema: prova            CRUCIVERBA              KLB-Marvesoft 3.1.1");
+    EXPECT_EQ(f.titolo,
+              "Nome Sistema: prova            CRUCIVERBA              KLB-Marvesoft 3.1.1");
     EXPECT_EQ(f.diagPrincipali, "No");
     EXPECT_EQ(f.uguali, "0");
     // 9 x 7: 7 vertical lines of 9 and 9 horizontal of 7.
@@ -47,7 +48,9 @@ TEST(CrosswordSlip, CountsAndNames) {
     EXPECT_EQ(f.direzioni[3], "0 ");
 
     // A number in a fixed and in a plain cell counts once; an empty grid none.
-    StatoCruciverba doppio = test::griglia(6, 6, [](int r, int c) { return r == 0 && c == 0 ? 105 : r == 1 && c == 0 ? 5 : 200; });
+    StatoCruciverba doppio = test::griglia(6, 6, [](int r, int c) {
+        return r == 0 && c == 0 ? 105 : r == 1 && c == 0 ? 5 : 200;
+    });
     x.d.g = &doppio;
     EXPECT_EQ(x.figure().numeriInGioco, "Numeri in Gioco1");
     StatoCruciverba vuoto = test::griglia(6, 6, [](int, int) { return 0; });
@@ -72,7 +75,8 @@ TEST(CrosswordSlip, ModesAndShopHeader) {
     EXPECT_EQ(f.direzioni[1], "9  - Colonne " + std::to_string(x.d.totali.perDirezione[1]) +
                                   " -    Garanzia 4 punti  su 6 Numeri");
     // The code outside the table repeats the text before it.
-    EXPECT_EQ(f.direzioni[2].substr(f.direzioni[2].size() - 33), "    Garanzia 4 punti  su 6 Numeri");
+    EXPECT_EQ(f.direzioni[2].substr(f.direzioni[2].size() - 33),
+              "    Garanzia 4 punti  su 6 Numeri");
     x.g.ModoCruciverba = 3;
     EXPECT_EQ(x.figure().sviluppo, "Avanzato");
 
@@ -82,7 +86,8 @@ TEST(CrosswordSlip, ModesAndShopHeader) {
     x.imp.IntestazioneVia = "Roma 1";
     x.imp.IntestazioneRiga3 = "Milano";
     x.imp.IntestazioneTelefono = "02 123";
-    EXPECT_EQ(x.figure().intestazione, "Cartoleria di:\nDa Mario\nVia: Roma 1\n Milano\nTel. 02 123");
+    EXPECT_EQ(x.figure().intestazione,
+              "Cartoleria di:\nDa Mario\nVia: Roma 1\n Milano\nTel. 02 123");
 }
 
 TEST(CrosswordSlip, SharesAndCost) {
@@ -93,10 +98,10 @@ TEST(CrosswordSlip, SharesAndCost) {
         const char* importo;
         const char* sotto;
     } casi[] = {
-        {3, 100, 0.5, "€ 16,66", "3"},     // cut, not rounded
+        {3, 100, 0.5, "€ 16,66", "3"},  // cut, not rounded
         {4, 100, 0.5, "€ 12,50", "4"},
-        {2, 0, 0.5, "€ ", "2"},            // nothing to pay: the amount stays empty
-        {1, 100, 0.5, "€ 50,00", "1"},     // no shares: the cost text
+        {2, 0, 0.5, "€ ", "2"},         // nothing to pay: the amount stays empty
+        {1, 100, 0.5, "€ 50,00", "1"},  // no shares: the cost text
     };
     for (const Caso& k : casi) {
         Fixture x;
@@ -150,7 +155,8 @@ TEST(CrosswordSlip, PictureSize) {
         EXPECT_GT(w, 0);
         EXPECT_GT(h, 0);
     }
-    EXPECT_EQ(dimensionaFotoCruciverba(3000, 2700), (std::array<std::int32_t, 2>{3000, 2700}));  // its own size
+    EXPECT_EQ(dimensionaFotoCruciverba(3000, 2700),
+              (std::array<std::int32_t, 2>{3000, 2700}));  // its own size
     // Wide: grows to 2700 high, then narrows to 3900 and ends lower.
     const auto [w, h] = dimensionaFotoCruciverba(6000, 1000);
     EXPECT_LE(w, 3900);

@@ -26,7 +26,7 @@ TEST(SuperStar, CountPerSlipFollowsTheMarks) {
     EXPECT_EQ(e.perSchedina(), 12);
     for (int n = 10; n < 20; ++n) e.segna(n, ModoSegno::Togli);
     EXPECT_EQ(e.conteggio(), 5);
-    EXPECT_EQ(e.perSchedina(), 5);  // lowered to the numbers left
+    EXPECT_EQ(e.perSchedina(), 5);    // lowered to the numbers left
     e.segna(30, ModoSegno::Nessuno);  // a right click only refreshes
     EXPECT_EQ(e.conteggio(), 5);
     e.azzera();
@@ -44,7 +44,8 @@ TEST(SuperStar, TypedCount) {
         const char* testo;
         const char* casella;
     };
-    const Caso casi[] = {{"20", "20"}, {" 7 ", "7"}, {"26", "7"}, {"x", "7"}, {"0", "1"}, {"", "1"}};
+    const Caso casi[] = {{"20", "20"}, {" 7 ", "7"}, {"26", "7"},
+                         {"x", "7"},   {"0", "1"},   {"", "1"}};
     for (const Caso& c : casi) EXPECT_EQ(e.lasciaCasella(c.testo), c.casella) << c.testo;
     e.lasciaCasella("20");
     LayoutStampa fuori = l;

@@ -82,7 +82,8 @@ TEST(ExternalFile, TheUsersFileComesFirstThenTheShippedOne) {
     test::TempDir distribuito;
     const DataRoot& dati = utente.root();
     Distribuito usa(distribuito.path());
-    test::writeFile(distribuito.path() / "ridotti" / "O6N33F0G33V01.cna", "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
+    test::writeFile(distribuito.path() / "ridotti" / "O6N33F0G33V01.cna",
+                    "1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n");
     auto r = apriRidProgramma("O6N33F0G33", 0, dati);
     ASSERT_TRUE(r.trovato()) << r.messaggio;
     EXPECT_EQ(r.conteggio, 2);
@@ -211,9 +212,11 @@ TEST_P(ShippedCatalogue, FilesMatchTheirListAndKeepTheirGuarantee) {
             ASSERT_TRUE(posizioniColonna(s, pos));
             colonne.push_back(pos);
         }
-        const int v = std::stoi(m.chiave.substr(3, 2)), t = m.chiave[8] - '0', mm = m.chiave[9] - '0';
+        const int v = std::stoi(m.chiave.substr(3, 2)), t = m.chiave[8] - '0',
+                  mm = m.chiave[9] - '0';
         // Sets to walk times the columns' t-subsets: what a check costs.
-        const double costo = static_cast<double>(Binomiale(v, mm)) + 20.0 * static_cast<double>(colonne.size());
+        const double costo =
+            static_cast<double>(Binomiale(v, mm)) + 20.0 * static_cast<double>(colonne.size());
         if (costo < 3.0e6) {
             std::vector<int> contro;
             EXPECT_TRUE(garanziaEsaustiva(v, t, mm, colonne, &contro));

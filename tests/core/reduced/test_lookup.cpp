@@ -225,7 +225,8 @@ TEST(Lookup, EveryCompiledInKeyAnswers) {
             ASSERT_NE(v, nullptr) << k;
             if (v->tipo == catalogue::Produttore::FileEsterno) continue;
             ++chiavi;
-            if (v->tipo == catalogue::Produttore::Tabella && !catalogue::tabellaCatalogo(v->tabella))
+            if (v->tipo == catalogue::Produttore::Tabella &&
+                !catalogue::tabellaCatalogo(v->tabella))
                 mancano += " " + k;
         }
     EXPECT_EQ(mancano, "");

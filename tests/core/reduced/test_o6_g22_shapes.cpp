@@ -191,8 +191,9 @@ TEST(O6G22Shapes, FiftyEightAndSixtyOnT9) {
         if (n58.size() == 117) {
             EXPECT_EQ(profilo(n58, 58), (std::map<int, int>{{1, 1653 - 78}, {2, 54}, {3, 24}}));
             for (int p = 1; p <= 58; ++p) {
-                const int atteso =
-                    p == 5 ? 14 : (p == 6 || p == 14 || p == 42 || p == 53) ? 13 : 12;
+                const int atteso = p == 5                                      ? 14
+                                   : (p == 6 || p == 14 || p == 42 || p == 53) ? 13
+                                                                               : 12;
                 EXPECT_EQ(g[static_cast<std::size_t>(p)], atteso) << p;
             }
         } else {
@@ -226,7 +227,8 @@ TEST(O6G22Shapes, EightyFiveIsTheRuleButOneAndShapedFurtherColumns) {
     std::set<Colonna> regola;
     for (int u = 0; u < 13; ++u)
         for (int v = 0; v < 13; ++v) {
-            const Colonna c = {1 + u, 14 + v, 27 + mod(u + v), 40 + mod(2 * u + v),
+            const Colonna c = {1 + u,           14 + v,
+                               27 + mod(u + v), 40 + mod(2 * u + v),
                                53 + mod(v - u), 66 + mod(2 * u - v)};
             EXPECT_EQ(tutte.count(c), (u == 5 && v == 12) ? 0u : 1u) << u << " " << v;
             regola.insert(c);

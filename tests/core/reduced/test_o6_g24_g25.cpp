@@ -44,7 +44,8 @@ using catalogue::chiaveO6;
 int minimo(int n, int parti) {
     if (parti == 1) return kCoppie[n];
     int best = 1 << 30;
-    for (int g = 1; g <= n - (parti - 1); ++g) best = std::min(best, kCoppie[g] + minimo(n - g, parti - 1));
+    for (int g = 1; g <= n - (parti - 1); ++g)
+        best = std::min(best, kCoppie[g] + minimo(n - g, parti - 1));
     return best;
 }
 
@@ -56,10 +57,22 @@ struct Riga {
 
 // 2 if 4, member table.
 const std::vector<Riga> kG24 = {
-    {9, 2, {}, nullptr},    {10, 2, {}, nullptr},   {11, 2, {}, nullptr},   {12, 2, {}, nullptr},
-    {13, 2, {}, nullptr},   {14, 3, {}, nullptr},   {15, 3, {}, nullptr},   {16, 3, {}, nullptr},
-    {17, 3, {}, nullptr},   {18, 3, {}, nullptr},   {19, 5, {}, nullptr},   {20, 5, {}, nullptr},
-    {21, 5, {}, nullptr},   {22, 6, {}, nullptr},   {23, 7, {}, nullptr},   {24, 7, {}, nullptr},
+    {9, 2, {}, nullptr},
+    {10, 2, {}, nullptr},
+    {11, 2, {}, nullptr},
+    {12, 2, {}, nullptr},
+    {13, 2, {}, nullptr},
+    {14, 3, {}, nullptr},
+    {15, 3, {}, nullptr},
+    {16, 3, {}, nullptr},
+    {17, 3, {}, nullptr},
+    {18, 3, {}, nullptr},
+    {19, 5, {}, nullptr},
+    {20, 5, {}, nullptr},
+    {21, 5, {}, nullptr},
+    {22, 6, {}, nullptr},
+    {23, 7, {}, nullptr},
+    {24, 7, {}, nullptr},
     {25, 8, {10, 6, 9}, "i10|i6|i9"},
     {26, 9, {9, 9, 8}, "i9|i9|i8"},
     {27, 9, {9, 9, 9}, "i9|i9|i9"},
@@ -130,12 +143,28 @@ const std::vector<Riga> kG24 = {
 
 // 2 if 5, member table.
 const std::vector<Riga> kG25 = {
-    {10, 2, {}, nullptr}, {11, 2, {}, nullptr}, {12, 2, {}, nullptr}, {13, 2, {}, nullptr},
-    {14, 2, {}, nullptr}, {15, 3, {}, nullptr}, {16, 3, {}, nullptr}, {17, 3, {}, nullptr},
-    {18, 3, {}, nullptr}, {19, 3, {}, nullptr}, {20, 4, {}, nullptr}, {21, 4, {}, nullptr},
-    {22, 4, {}, nullptr}, {23, 4, {}, nullptr}, {24, 4, {}, nullptr}, {25, 6, {}, nullptr},
-    {26, 6, {}, nullptr}, {27, 6, {}, nullptr}, {28, 7, {}, nullptr}, {29, 8, {}, nullptr},
-    {30, 8, {}, nullptr}, {31, 9, {}, nullptr},
+    {10, 2, {}, nullptr},
+    {11, 2, {}, nullptr},
+    {12, 2, {}, nullptr},
+    {13, 2, {}, nullptr},
+    {14, 2, {}, nullptr},
+    {15, 3, {}, nullptr},
+    {16, 3, {}, nullptr},
+    {17, 3, {}, nullptr},
+    {18, 3, {}, nullptr},
+    {19, 3, {}, nullptr},
+    {20, 4, {}, nullptr},
+    {21, 4, {}, nullptr},
+    {22, 4, {}, nullptr},
+    {23, 4, {}, nullptr},
+    {24, 4, {}, nullptr},
+    {25, 6, {}, nullptr},
+    {26, 6, {}, nullptr},
+    {27, 6, {}, nullptr},
+    {28, 7, {}, nullptr},
+    {29, 8, {}, nullptr},
+    {30, 8, {}, nullptr},
+    {31, 9, {}, nullptr},
     {32, 10, {8, 9, 6, 9}, "i17*|i6|i9"},
     {33, 10, {9, 9, 6, 9}, "i9|i9|i6|i9"},
     {34, 11, {10, 9, 6, 9}, "i10|i9|i6|i9"},
@@ -250,7 +279,9 @@ std::vector<std::vector<int>> parti(const TabellaLetta& t) {
     return out;
 }
 
-bool eCorsa(const std::vector<int>& p) { return p.back() - p.front() + 1 == static_cast<int>(p.size()); }
+bool eCorsa(const std::vector<int>& p) {
+    return p.back() - p.front() + 1 == static_cast<int>(p.size());
+}
 
 // Positions among `p` no three of which lie pairwise apart within the table?
 bool dueSeTre(const std::vector<int>& mult, const std::vector<int>& p) {
@@ -402,7 +433,9 @@ std::set<std::vector<int>> ridotte(const TabellaLetta& t, int a, int b) {
     return out;
 }
 
-std::set<std::vector<int>> insieme(const std::vector<std::vector<int>>& c) { return {c.begin(), c.end()}; }
+std::set<std::vector<int>> insieme(const std::vector<std::vector<int>>& c) {
+    return {c.begin(), c.end()};
+}
 
 // The positions in no column of every table from `da` to 90 numbers: those
 // of `fuori`, none for a table not listed there.
@@ -411,7 +444,8 @@ void verificaFuori(const char* tm, int da, const std::map<int, std::vector<int>>
     for (int n = da; n <= 90; ++n) {
         Letta l = leggi(chiaveO6(n, tm), n, d);
         auto it = fuori.find(n);
-        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second) << n;
+        EXPECT_EQ(fuoriDaOgniColonna(l.t), it == fuori.end() ? std::vector<int>{} : it->second)
+            << n;
     }
 }
 
@@ -433,17 +467,26 @@ void verificaCitate(const char* tm, const std::vector<Citata>& righe) {
 }  // namespace
 
 TEST(O6G24, ListedTablesAndPositionsInNoColumn) {
-    verificaCitate("24", {{9, "1 2 4 5 7 8 ", "1 3 4 5 6 7 "},  {10, "1 2 3 7 8 9 ", "3 4 5 6 7 8 "},
-                          {11, "1 2 5 9 1011", "1 3 4 7 8 11"},  {12, "2 3 6 7 1112", "4 5 6 8 9 10"},
-                          {13, "1 5 7 9 1112", "2 3 6 8 1013"},  {14, "1 2 3 101112", "4 5 6 7 8 14"},
-                          {15, "1 3 5 9 1314", "4 6 7 111215"},  {16, "1 3 6 9 1114", "4 5 10121316"},
-                          {17, "1 2 3 6 7 14", "9 1112131516"},  {18, "1 2 8 9 1315", "5 1112141617"},
-                          {19, "1 6 13141518", "3 4 5 101112"},  {20, "1 2 5 131416", "6 1213151617"},
-                          {21, "1 3 7 9 1921", "6 8 10111214"},  {22, "1 3 8 111621", "6 9 12141822"},
-                          {23, "1 3 9 151822", "6 1011142023"},  {24, "1 2 4 151921", "7 8 9 162024"}});
+    verificaCitate("24", {{9, "1 2 4 5 7 8 ", "1 3 4 5 6 7 "},
+                          {10, "1 2 3 7 8 9 ", "3 4 5 6 7 8 "},
+                          {11, "1 2 5 9 1011", "1 3 4 7 8 11"},
+                          {12, "2 3 6 7 1112", "4 5 6 8 9 10"},
+                          {13, "1 5 7 9 1112", "2 3 6 8 1013"},
+                          {14, "1 2 3 101112", "4 5 6 7 8 14"},
+                          {15, "1 3 5 9 1314", "4 6 7 111215"},
+                          {16, "1 3 6 9 1114", "4 5 10121316"},
+                          {17, "1 2 3 6 7 14", "9 1112131516"},
+                          {18, "1 2 8 9 1315", "5 1112141617"},
+                          {19, "1 6 13141518", "3 4 5 101112"},
+                          {20, "1 2 5 131416", "6 1213151617"},
+                          {21, "1 3 7 9 1921", "6 8 10111214"},
+                          {22, "1 3 8 111621", "6 9 12141822"},
+                          {23, "1 3 9 151822", "6 1011142023"},
+                          {24, "1 2 4 151921", "7 8 9 162024"}});
     test::TempDataRoot d;
     // Exactly one position in no column from 9 to 13 numbers, none from 14 on.
-    const std::map<int, std::vector<int>> fuori = {{9, {9}}, {10, {10}}, {11, {6}}, {12, {1}}, {13, {4}}};
+    const std::map<int, std::vector<int>> fuori = {
+        {9, {9}}, {10, {10}}, {11, {6}}, {12, {1}}, {13, {4}}};
     verificaFuori("24", 9, fuori);
     // 13 numbers: the two columns share no position.
     Letta t13 = leggi(chiaveO6(13, "24"), 13, d);
@@ -492,8 +535,9 @@ TEST(O6G24, GroupsHoldTheStatedCoverings) {
     // Groups holding the catalogue's own pair-covering table of their size.
     const struct {
         int n, a, b;
-    } proprie[] = {{50, 1, 18},  {52, 1, 18},  {53, 1, 18},  {54, 1, 18},  {61, 1, 18},  {62, 1, 18},
-                   {63, 1, 18},  {51, 1, 19},  {55, 1, 19},  {56, 1, 20},  {52, 19, 34}, {61, 19, 36},
+    } proprie[] = {{50, 1, 18},  {52, 1, 18},  {53, 1, 18},  {54, 1, 18},
+                   {61, 1, 18},  {62, 1, 18},  {63, 1, 18},  {51, 1, 19},
+                   {55, 1, 19},  {56, 1, 20},  {52, 19, 34}, {61, 19, 36},
                    {62, 19, 36}, {63, 19, 32}, {61, 37, 61}, {62, 37, 62}};
     for (const auto& p : proprie) {
         Letta l = leggi(chiaveO6(p.n, "24"), p.n, d);
@@ -503,7 +547,9 @@ TEST(O6G24, GroupsHoldTheStatedCoverings) {
     // 76 numbers: three positions of three groups pairwise apart, while the
     // first group is a plane.
     Letta t76 = leggi(chiaveO6(76, "24"), 76, d);
-    EXPECT_EQ(Molteplicita(t76.t, {1, 32}) + Molteplicita(t76.t, {1, 46}) + Molteplicita(t76.t, {32, 46}), 0);
+    EXPECT_EQ(
+        Molteplicita(t76.t, {1, 32}) + Molteplicita(t76.t, {1, 46}) + Molteplicita(t76.t, {32, 46}),
+        0);
     for (int a = 1; a <= 31; ++a)
         for (int b = a + 1; b <= 31; ++b) ASSERT_EQ(Molteplicita(t76.t, {a, b}), 1);
 }
@@ -520,7 +566,8 @@ TEST(O6G24, SplitsFollowTheTieBreakFrom61On) {
             for (int y = x; x + y <= r.n; ++y) {
                 const int z = r.n - x - y;
                 if (z < y || kCoppie[x] + kCoppie[y] + kCoppie[z] != best) continue;
-                if (scelta.empty() || z > scelta[2] || (z == scelta[2] && x > scelta[0])) scelta = {x, y, z};
+                if (scelta.empty() || z > scelta[2] || (z == scelta[2] && x > scelta[0]))
+                    scelta = {x, y, z};
             }
         auto g = r.gruppi;
         auto ordinati = g;
@@ -531,24 +578,24 @@ TEST(O6G24, SplitsFollowTheTieBreakFrom61On) {
 }
 
 TEST(O6G25, ListedTablesAndPositionsInNoColumn) {
-    verificaCitate("25", {{10, "1 2 3 4 5 6 ", "1 2 3 4 7 8 "}, {11, "1 2 3 4 7 8 ", "2 3 4 5 6 9 "},
-                          {12, "1 3 4 7 8 10", "2 3 4 5 6 9 "}, {13, "1 4 7 8 1011", "2 3 4 5 6 9 "},
-                          {14, "1 7 8 101112", "2 3 4 5 6 9 "}, {15, "1 2 3 4 1314", "2 3 4 5 6 9 "},
-                          {16, "1 7 8 101112", "2 3 4 131415"}, {17, "1 7 8 101217", "3 4 5 6 9 11"},
-                          {18, "1 7 8 101218", "3 4 5 6 9 11"}, {19, "1 7 8 101218", "3 4 5 6 9 11"},
-                          {20, "1 2 3 4 1920", "3 4 5 6 9 11"}, {21, "1 7 8 101218", "3 4 5 6 9 11"},
-                          {22, "1 7 8 101218", "3 4 19202122"}, {23, "1 2 13151617", "7 8 10121823"},
-                          {24, "1 4 9 101524", "8 1217212223"}, {25, "1 2 3 4 2425", "8 1217212223"},
-                          {26, "1 2 10242526", "8 1217212223"}, {27, "1 4 24252627", "8 1217212223"},
-                          {28, "1 2 6 262728", "192021222324"}, {29, "1 3 4 252627", "101920222324"},
-                          {30, "1 3 25262730", "101920222324"}, {31, "1 3 15252731", "101920222324"}});
+    verificaCitate("25",
+                   {{10, "1 2 3 4 5 6 ", "1 2 3 4 7 8 "}, {11, "1 2 3 4 7 8 ", "2 3 4 5 6 9 "},
+                    {12, "1 3 4 7 8 10", "2 3 4 5 6 9 "}, {13, "1 4 7 8 1011", "2 3 4 5 6 9 "},
+                    {14, "1 7 8 101112", "2 3 4 5 6 9 "}, {15, "1 2 3 4 1314", "2 3 4 5 6 9 "},
+                    {16, "1 7 8 101112", "2 3 4 131415"}, {17, "1 7 8 101217", "3 4 5 6 9 11"},
+                    {18, "1 7 8 101218", "3 4 5 6 9 11"}, {19, "1 7 8 101218", "3 4 5 6 9 11"},
+                    {20, "1 2 3 4 1920", "3 4 5 6 9 11"}, {21, "1 7 8 101218", "3 4 5 6 9 11"},
+                    {22, "1 7 8 101218", "3 4 19202122"}, {23, "1 2 13151617", "7 8 10121823"},
+                    {24, "1 4 9 101524", "8 1217212223"}, {25, "1 2 3 4 2425", "8 1217212223"},
+                    {26, "1 2 10242526", "8 1217212223"}, {27, "1 4 24252627", "8 1217212223"},
+                    {28, "1 2 6 262728", "192021222324"}, {29, "1 3 4 252627", "101920222324"},
+                    {30, "1 3 25262730", "101920222324"}, {31, "1 3 15252731", "101920222324"}});
     test::TempDataRoot d;
     // The last two positions from 10 to 14 numbers, one position from 15 to
     // 19, none from 20 on.
-    const std::map<int, std::vector<int>> fuori = {{10, {9, 10}}, {11, {10, 11}}, {12, {11, 12}},
-                                                   {13, {12, 13}}, {14, {13, 14}}, {15, {15}},
-                                                   {16, {16}},     {17, {16}},     {18, {17}},
-                                                   {19, {19}}};
+    const std::map<int, std::vector<int>> fuori = {
+        {10, {9, 10}}, {11, {10, 11}}, {12, {11, 12}}, {13, {12, 13}}, {14, {13, 14}},
+        {15, {15}},    {16, {16}},     {17, {16}},     {18, {17}},     {19, {19}}};
     verificaFuori("25", 10, fuori);
     auto r16 = cercaRidottoCatalogo(chiaveO6(16, "25"), d.root()).TabellaRidotto;
     EXPECT_EQ(r16[1], "2 3 4 5 6 9 ");
@@ -566,11 +613,13 @@ TEST(O6G25, ListedTablesAndPositionsInNoColumn) {
 
 TEST(O6G25, ReducedKeysTakeTheTablesOf10And11) {
     test::TempDataRoot d;
-    for (auto [r6, o6, n] : {std::tuple{"R6N11F0G26V01", 10, 11}, std::tuple{"R6N12F0G26V01", 11, 12}}) {
+    for (auto [r6, o6, n] :
+         {std::tuple{"R6N11F0G26V01", 10, 11}, std::tuple{"R6N12F0G26V01", 11, 12}}) {
         SCOPED_TRACE(r6);
         auto r = apriRidProgramma(r6, 0, d.root());
         ASSERT_TRUE(r.trovato());
-        EXPECT_EQ(r.TabellaRidotto, cercaRidottoCatalogo(chiaveO6(o6, "25"), d.root()).TabellaRidotto);
+        EXPECT_EQ(r.TabellaRidotto,
+                  cercaRidottoCatalogo(chiaveO6(o6, "25"), d.root()).TabellaRidotto);
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(r.TabellaRidotto, n, 6, e);
         EXPECT_TRUE(garanziaTSeM(t, 2, 6));
@@ -592,9 +641,9 @@ TEST(O6G25, ReducedKeysTakeTheTablesOf10And11) {
 TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
     test::TempDataRoot d;
     // After the first block (of s positions), the 2-if-4 table for n - s.
-    const int s24[][2] = {{64, 14}, {65, 15}, {67, 13}, {68, 14}, {69, 12}, {70, 16}, {71, 14},
-                          {72, 18}, {73, 16}, {74, 18}, {75, 18}, {76, 14}, {77, 14}, {78, 16},
-                          {79, 18}, {80, 18}, {81, 18}};
+    const int s24[][2] = {{64, 14}, {65, 15}, {67, 13}, {68, 14}, {69, 12}, {70, 16},
+                          {71, 14}, {72, 18}, {73, 16}, {74, 18}, {75, 18}, {76, 14},
+                          {77, 14}, {78, 16}, {79, 18}, {80, 18}, {81, 18}};
     // The last columns of the n-number table are those of `tm` on n - s
     // numbers raised by `alza`, in their order; false when either is missing.
     auto coda = [&](int n, int s, const char* tm, int alza) {
@@ -616,6 +665,7 @@ TEST(O6G25, TailsAreWholeTablesOfTheCatalogueRaised) {
     for (const auto& x : s24) EXPECT_TRUE(coda(x[0], x[1], "24", x[0] == 65 ? 14 : x[1]));
     // After two blocks (1-18 and s more positions), the 2-if-3 table for the
     // rest.
-    const int s23[][2] = {{82, 36}, {83, 34}, {84, 32}, {85, 36}, {86, 34}, {87, 36}, {88, 36}, {89, 32}};
+    const int s23[][2] = {{82, 36}, {83, 34}, {84, 32}, {85, 36},
+                          {86, 34}, {87, 36}, {88, 36}, {89, 32}};
     for (const auto& x : s23) EXPECT_TRUE(coda(x[0], x[1], "23", x[1]));
 }

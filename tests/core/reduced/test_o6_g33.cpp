@@ -115,8 +115,10 @@ TabellaLetta leggiConRipetute(const std::vector<std::string>& s, int n, int& rip
     std::vector<std::string> uniche;
     ripetute = 0;
     for (const auto& x : s)
-        if (!uniche.empty() && uniche.back() == x) ++ripetute;
-        else uniche.push_back(x);
+        if (!uniche.empty() && uniche.back() == x)
+            ++ripetute;
+        else
+            uniche.push_back(x);
     return leggi(uniche, n);
 }
 
@@ -141,7 +143,8 @@ Colonne tutti(int v, int k) {
 
 // Columns i..j (1-based, both included) of a table.
 std::vector<std::string> tratto(const std::vector<std::string>& s, std::size_t i, std::size_t j) {
-    return {s.begin() + static_cast<std::ptrdiff_t>(i - 1), s.begin() + static_cast<std::ptrdiff_t>(j)};
+    return {s.begin() + static_cast<std::ptrdiff_t>(i - 1),
+            s.begin() + static_cast<std::ptrdiff_t>(j)};
 }
 
 // Telling rows: element i (1-based) of a table holds exactly this string.
@@ -233,7 +236,9 @@ TEST(O6G33, QuotedTablesFollowTheirRules) {
     TabellaLetta t = leggi(undici, 11);
     for (const auto& a : t.colonne)
         for (const auto& b : t.colonne)
-            if (a != b) { EXPECT_EQ(comuni(a, b), 3); }
+            if (a != b) {
+                EXPECT_EQ(comuni(a, b), 3);
+            }
     const auto m = molteplicitaCoppie(t);
     for (int a = 1; a <= 11; ++a)
         for (int b = a + 1; b <= 11; ++b) EXPECT_EQ(m[static_cast<std::size_t>(a * 91 + b)], 3);
@@ -256,7 +261,9 @@ TEST(O6G33, VariantsHoldTheirTriplesAsStated) {
     EXPECT_EQ(tripleStrati(colonneDi("O6N12F0G33V02"), 12), (std::map<int, int>{{2, 220}}));
     for (const auto& a : dodici.colonne)
         for (const auto& b : dodici.colonne)
-            if (a != b) { EXPECT_TRUE(comuni(a, b) == 0 || comuni(a, b) == 3); }
+            if (a != b) {
+                EXPECT_TRUE(comuni(a, b) == 0 || comuni(a, b) == 3);
+            }
     // 11 and 13 numbers: two to four, two to five.
     auto strati = tripleStrati(colonneDi("O6N11F0G33V02"), 11);
     EXPECT_EQ(strati.begin()->first, 2);
@@ -268,8 +275,8 @@ TEST(O6G33, VariantsHoldTheirTriplesAsStated) {
 TEST(O6G33, EighteenVariantDoublesTheAffineLines) {
     const auto s = colonneDi("O6N18F0G33V02");
     ASSERT_EQ(s.size(), 88u);
-    controllaRighe(s, {{1, "1 2 3 161718"}, {2, "1 2 3 161718"}, {87, "131415161718"},
-                       {88, "131415161718"}});
+    controllaRighe(
+        s, {{1, "1 2 3 161718"}, {2, "1 2 3 161718"}, {87, "131415161718"}, {88, "131415161718"}});
     // Every triple twice, save one of 1..16 with 17 and 18: ten times.
     const auto strati = tripleStrati(s, 18);
     EXPECT_EQ(strati, (std::map<int, int>{{2, 816 - 16}, {10, 16}}));
@@ -279,8 +286,10 @@ TEST(O6G33, EighteenVariantDoublesTheAffineLines) {
     Colonne linee;
     for (const auto& x : s) {
         Colonna c = col(x);
-        if (c.back() <= 16) resto.push_back(c);
-        else linee.push_back(c);
+        if (c.back() <= 16)
+            resto.push_back(c);
+        else
+            linee.push_back(c);
     }
     ASSERT_EQ(resto.size(), 48u);
     std::vector<int> gruppo(48, -1);
@@ -318,12 +327,15 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
                                                "1 2 15161718", "1 2 19202122"}));
     for (const auto& a : t22.colonne)
         for (const auto& b : t22.colonne)
-            if (a != b) { EXPECT_TRUE(comuni(a, b) == 0 || comuni(a, b) == 2); }
+            if (a != b) {
+                EXPECT_TRUE(comuni(a, b) == 0 || comuni(a, b) == 2);
+            }
 
     const auto s21 = colonneDi("O6N21F0G33V01");
     ASSERT_EQ(s21.size(), 77u);
-    controllaRighe(s21, {{1, "1 2 3 4 5 6 "}, {56, "9 1016182021"}, {57, "1 3 6 121315"},
-                         {77, "1 1314192021"}});
+    controllaRighe(
+        s21,
+        {{1, "1 2 3 4 5 6 "}, {56, "9 1016182021"}, {57, "1 3 6 121315"}, {77, "1 1314192021"}});
     auto c21 = leggi(s21, 21).colonne;
     EXPECT_TRUE(std::is_sorted(c21.begin(), c21.begin() + 56, perUltima));
     EXPECT_TRUE(std::is_sorted(c21.begin() + 56, c21.end(), perUltima));
@@ -370,17 +382,25 @@ TEST(O6G33, SteinerTablesOnTwentyOneToTwentySix) {
 TEST(O6G33, TwentySevenIsASteinerSystemAndTheGridLines) {
     const auto s = colonneDi("O6N27F0G33V01");
     ASSERT_EQ(s.size(), 167u);
-    controllaRighe(s, {
-        {1, "101316202126"}, {2, "5 1115232526"}, {3, "3 6 16182326"}, {129, "1 4 5 6 1718"},
-        {130, "1 2 3 141516"}, {131, "1 7 13192527"}, {146, "1 2 3 4 5 27"}, {160, "5 7 14162327"},
-        {161, "1 2 3 4 2627"}, {166, "212223242627"}, {167, "141724252627"}});
+    controllaRighe(s, {{1, "101316202126"},
+                       {2, "5 1115232526"},
+                       {3, "3 6 16182326"},
+                       {129, "1 4 5 6 1718"},
+                       {130, "1 2 3 141516"},
+                       {131, "1 7 13192527"},
+                       {146, "1 2 3 4 5 27"},
+                       {160, "5 7 14162327"},
+                       {161, "1 2 3 4 2627"},
+                       {166, "212223242627"},
+                       {167, "141724252627"}});
     TabellaLetta steiner = leggi(tratto(s, 1, 130), 26);
     EXPECT_EQ(tripleStrati(tratto(s, 1, 130), 26), (std::map<int, int>{{1, 2600}}));
     for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(steiner.colonne[i].back(), 26);
     TabellaLetta t = leggi(s, 27);
     EXPECT_EQ(tripleStrati(s, 27), (std::map<int, int>{{1, 2525}, {2, 385}, {3, 15}}));
     const auto g = gradiPosizioni(t);
-    for (int p = 1; p <= 27; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 14 || p == 17 || p == 24 ? 38 : 37);
+    for (int p = 1; p <= 27; ++p)
+        EXPECT_EQ(g[static_cast<std::size_t>(p)], p == 14 || p == 17 || p == 24 ? 38 : 37);
 }
 
 TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
@@ -390,13 +410,19 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
     ASSERT_EQ(s30.size(), 225u);
     ASSERT_EQ(s31.size(), 273u);
     ASSERT_EQ(s32.size(), 300u);
-    controllaRighe(s30, {{1, "1 2 3 282930"}, {2, "1 2 4 6 1121"}, {3, "1 2 5 161827"},
-                         {224, "142021232629"}, {225, "172123252729"}});
+    controllaRighe(s30, {{1, "1 2 3 282930"},
+                         {2, "1 2 4 6 1121"},
+                         {3, "1 2 5 161827"},
+                         {224, "142021232629"},
+                         {225, "172123252729"}});
     EXPECT_EQ(tratto(s31, 1, 225), s30);
     EXPECT_EQ(tratto(s32, 1, 225), s30);
     controllaRighe(s31, {{226, "151618223031"}, {273, "1 2 6 262931"}});
-    controllaRighe(s32, {{226, "1 8 16233132"}, {227, "2 9 17243132"}, {228, "3 1018253132"},
-                         {299, "3 9 29303132"}, {300, "1 4 10303132"}});
+    controllaRighe(s32, {{226, "1 8 16233132"},
+                         {227, "2 9 17243132"},
+                         {228, "3 1018253132"},
+                         {299, "3 9 29303132"},
+                         {300, "1 4 10303132"}});
 
     TabellaLetta t30 = leggi(s30, 30), t31 = leggi(s31, 31), t32 = leggi(s32, 32);
     // The mirror p -> 31 - p carries the 30-number table onto itself.
@@ -411,7 +437,9 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
         const bool sopra = i >= 225;
         EXPECT_EQ(std::count(t32.colonne[i].begin(), t32.colonne[i].end(), 31) == 1, sopra);
         EXPECT_EQ(std::count(t32.colonne[i].begin(), t32.colonne[i].end(), 32) == 1, sopra);
-        if (i < 273) { EXPECT_EQ(t31.colonne[i].back() == 31, sopra); }
+        if (i < 273) {
+            EXPECT_EQ(t31.colonne[i].back() == 31, sopra);
+        }
     }
     struct Cifre {
         const TabellaLetta* t;
@@ -421,9 +449,17 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
         long long peggiori[3];      // sets of 4, 5, 6 with at most 3 in a column
     } cifre[] = {
         {&t30, &s30, {{1, 3990}, {5, 30}, {9, 40}}, 45, 45, {24030, 75816, 67180}},
-        {&t31, &s31, {{1, 3908}, {2, 517}, {5, 27}, {6, 3}, {9, 35}, {10, 5}}, 53, 48,
+        {&t31,
+         &s31,
+         {{1, 3908}, {2, 517}, {5, 27}, {6, 3}, {9, 35}, {10, 5}},
+         53,
+         48,
          {27397, 86225, 73986}},
-        {&t32, &s32, {{1, 4533}, {2, 327}, {5, 29}, {6, 1}, {9, 38}, {10, 32}}, 55, 75,
+        {&t32,
+         &s32,
+         {{1, 4533}, {2, 327}, {5, 29}, {6, 1}, {9, 38}, {10, 32}},
+         55,
+         75,
          {31481, 109024, 124030}},
     };
     for (const auto& c : cifre) {
@@ -432,8 +468,7 @@ TEST(O6G33, ThirtyToThirtyTwoAsGiven) {
         const auto g = gradiPosizioni(*c.t);
         for (int p = 1; p <= c.t->n; ++p)
             EXPECT_EQ(g[static_cast<std::size_t>(p)], p <= 30 ? c.gradoBasso : c.gradoAlto) << p;
-        for (int m = 4; m <= 6; ++m)
-            EXPECT_EQ(insiemiConAlPiu(*c.t, m, 3), c.peggiori[m - 4]) << m;
+        for (int m = 4; m <= 6; ++m) EXPECT_EQ(insiemiConAlPiu(*c.t, m, 3), c.peggiori[m - 4]) << m;
     }
 }
 
@@ -461,10 +496,16 @@ TEST(O6G33, TwentyEightAndTwentyNineKeepTheirTellingRows) {
     // The last two rows stand last whatever the count shipped.
     const auto s28 = colonneDi("O6N28F0G33V01");
     if (!s28.empty())
-        controllaRighe(s28, {{1, "1 2 3 4 5 6 "}, {2, "1 2 3 7 1820"}, {3, "1 2 4 5 7 8 "},
-                             {s28.size() - 1, "182021232627"}, {s28.size(), "192023242528"}});
+        controllaRighe(s28, {{1, "1 2 3 4 5 6 "},
+                             {2, "1 2 3 7 1820"},
+                             {3, "1 2 4 5 7 8 "},
+                             {s28.size() - 1, "182021232627"},
+                             {s28.size(), "192023242528"}});
     const auto s29 = colonneDi("O6N29F0G33V01");
     if (!s29.empty())
-        controllaRighe(s29, {{1, "1 2 3 4 5 6 "}, {2, "1 2 4 5 7 8 "}, {3, "1 2 9 101112"},
-                             {s29.size() - 1, "182021232627"}, {s29.size(), "192023242528"}});
+        controllaRighe(s29, {{1, "1 2 3 4 5 6 "},
+                             {2, "1 2 4 5 7 8 "},
+                             {3, "1 2 9 101112"},
+                             {s29.size() - 1, "182021232627"},
+                             {s29.size(), "192023242528"}});
 }

@@ -73,38 +73,35 @@ struct Riga {
     const char* stringa;
 };
 const Riga kRighe[] = {
-    {18, 2, "1 2 6 121415"},  {18, 3, "1 2 8 121417"},  {18, -2, "7 8 10121618"},
-    {19, 2, "1 2 6 101119"},  {19, 3, "1 3 8 9 1314"},  {19, -2, "7 8 10131819"},
-    {20, 2, "1 2 3 7 1617"},  {20, 3, "1 2 5 7 1319"},  {20, -2, "8 9 11131517"},
-    {21, 2, "1 2 6 111819"},  {21, 3, "1 3 4 5 1519"},  {21, -2, "9 1011151621"},
-    {22, 2, "1 2 5 6 1314"},  {22, 3, "1 2 7 151622"},  {22, -2, "7 9 14151821"},
-    {23, 2, "1 2 6 172023"},  {23, 3, "1 3 9 101621"},  {23, -2, "9 1417182122"},
-    {24, 2, "1 2 7 121417"},  {24, 3, "1 3 4 101115"},  {24, -2, "101216172223"},
-    {25, 2, "1 2 5 202324"},  {25, 3, "1 2 6 9 2123"},  {25, -2, "131416192325"},
-    {26, 2, "1 2 5 9 1724"},  {26, 3, "1 2 5 161821"},  {26, -2, "131618202125"},
-    {27, 2, "1 2 6 9 1119"},  {27, 3, "1 2 10212223"},  {27, -2, "131920212326"},
-    {28, 2, "1 2 7 101517"},  {28, 3, "1 2 11142024"},  {28, -2, "141516192028"},
-    {29, 2, "1 2 6 212628"},  {29, 3, "1 2 14162324"},  {29, -2, "131421242829"},
-    {30, 2, "1 2 3 9 1420"},  {30, 3, "1 2 3 9 1516"},  {30, -2, "151619222629"},
-    {31, 2, "1 2 3 142129"},  {31, 3, "1 2 3 152527"},  {31, -2, "152425273031"},
-    {32, 2, "1 2 6 172325"},  {32, 3, "1 2 7 132029"},  {32, -2, "182324262830"},
-    {33, 2, "1 2 6 122223"},  {33, 3, "1 2 9 101820"},  {33, -2, "171921222429"},
-    {34, 2, "3 5 7 8 9 10"},  {34, 3, "2 4 5 6 1112"},  {34, -2, "4 5 6 163334"},
-    {35, 2, "1 2 5 102226"},  {35, 3, "1 2 6 131627"},  {35, -2, "232426273435"},
-    {36, 2, "1 2 4 8 1823"},  {36, 3, "1 2 5 7 1624"},  {36, -2, "202123242534"},
-    {37, 2, "1 2 3 152225"},  {37, 3, "1 2 4 121337"},  {37, -2, "232430323637"},
-    {38, 2, "1 2 4 5 9 26"},  {38, 3, "1 2 4 101617"},  {38, -2, "202225263132"},
-    {39, 2, "1 2 4 101420"},  {39, 3, "1 2 5 7 1521"},  {39, -2, "202225263036"},
+    {18, 2, "1 2 6 121415"}, {18, 3, "1 2 8 121417"}, {18, -2, "7 8 10121618"},
+    {19, 2, "1 2 6 101119"}, {19, 3, "1 3 8 9 1314"}, {19, -2, "7 8 10131819"},
+    {20, 2, "1 2 3 7 1617"}, {20, 3, "1 2 5 7 1319"}, {20, -2, "8 9 11131517"},
+    {21, 2, "1 2 6 111819"}, {21, 3, "1 3 4 5 1519"}, {21, -2, "9 1011151621"},
+    {22, 2, "1 2 5 6 1314"}, {22, 3, "1 2 7 151622"}, {22, -2, "7 9 14151821"},
+    {23, 2, "1 2 6 172023"}, {23, 3, "1 3 9 101621"}, {23, -2, "9 1417182122"},
+    {24, 2, "1 2 7 121417"}, {24, 3, "1 3 4 101115"}, {24, -2, "101216172223"},
+    {25, 2, "1 2 5 202324"}, {25, 3, "1 2 6 9 2123"}, {25, -2, "131416192325"},
+    {26, 2, "1 2 5 9 1724"}, {26, 3, "1 2 5 161821"}, {26, -2, "131618202125"},
+    {27, 2, "1 2 6 9 1119"}, {27, 3, "1 2 10212223"}, {27, -2, "131920212326"},
+    {28, 2, "1 2 7 101517"}, {28, 3, "1 2 11142024"}, {28, -2, "141516192028"},
+    {29, 2, "1 2 6 212628"}, {29, 3, "1 2 14162324"}, {29, -2, "131421242829"},
+    {30, 2, "1 2 3 9 1420"}, {30, 3, "1 2 3 9 1516"}, {30, -2, "151619222629"},
+    {31, 2, "1 2 3 142129"}, {31, 3, "1 2 3 152527"}, {31, -2, "152425273031"},
+    {32, 2, "1 2 6 172325"}, {32, 3, "1 2 7 132029"}, {32, -2, "182324262830"},
+    {33, 2, "1 2 6 122223"}, {33, 3, "1 2 9 101820"}, {33, -2, "171921222429"},
+    {34, 2, "3 5 7 8 9 10"}, {34, 3, "2 4 5 6 1112"}, {34, -2, "4 5 6 163334"},
+    {35, 2, "1 2 5 102226"}, {35, 3, "1 2 6 131627"}, {35, -2, "232426273435"},
+    {36, 2, "1 2 4 8 1823"}, {36, 3, "1 2 5 7 1624"}, {36, -2, "202123242534"},
+    {37, 2, "1 2 3 152225"}, {37, 3, "1 2 4 121337"}, {37, -2, "232430323637"},
+    {38, 2, "1 2 4 5 9 26"}, {38, 3, "1 2 4 101617"}, {38, -2, "202225263132"},
+    {39, 2, "1 2 4 101420"}, {39, 3, "1 2 5 7 1521"}, {39, -2, "202225263036"},
 };
 
 // The tables quoted whole, in element order.
 const std::map<int, std::vector<std::string>> kQuotate = {
-    {9,
-     {"1 2 3 4 6 9 ", "2 3 4 5 7 8 ", "1 2 5 7 8 9 "}},
-    {10,
-     {"1 3 4 5 7 10", "2 6 7 8 9 10", "2 4 5 6 8 9 ", "1 2 4 6 8 9 "}},
-    {11,
-     {"1 2 4 5 6 7 ", "4 5 6 8 1011", "2 3 7 8 9 10", "1 3 4 5 6 9 ", "1 2 3 7 9 11"}},
+    {9, {"1 2 3 4 6 9 ", "2 3 4 5 7 8 ", "1 2 5 7 8 9 "}},
+    {10, {"1 3 4 5 7 10", "2 6 7 8 9 10", "2 4 5 6 8 9 ", "1 2 4 6 8 9 "}},
+    {11, {"1 2 4 5 6 7 ", "4 5 6 8 1011", "2 3 7 8 9 10", "1 3 4 5 6 9 ", "1 2 3 7 9 11"}},
     {12,
      {"4 6 7 9 1011", "2 3 8 9 1112", "2 3 4 8 1012", "1 3 5 6 7 12", "1 2 5 6 7 8 ",
       "1 4 5 9 1011"}},
@@ -124,11 +121,10 @@ const std::map<int, std::vector<std::string>> kQuotate = {
       "1 6 7 111516", "2 3 6 9 1114", "2 4 5 7 9 15", "2 8 10141516", "3 4 5 8 1116",
       "3 5 6 101215", "3 7 9 101316", "4 6 7 8 1013", "4 6 9 121416", "5 7 11121314",
       "8 9 11121315"}},
-    {17,
-     {"1 2 3 101516", "1 2 5 7 9 13", "1 3 6 121317", "1 4 6 9 1416", "1 4 7 101117",
-      "1 4 8 9 1315", "1 5 8 111214", "2 3 7 9 1214", "2 4 5 141517", "2 4 10121316",
-      "2 5 7 101416", "2 6 8 9 1117", "3 4 5 6 7 8 ", "3 4 9 111215", "3 5 11131617",
-      "3 8 10131417", "5 6 9 101215", "6 7 11131415", "6 8 9 101116", "7 8 12151617"}},
+    {17, {"1 2 3 101516", "1 2 5 7 9 13", "1 3 6 121317", "1 4 6 9 1416", "1 4 7 101117",
+          "1 4 8 9 1315", "1 5 8 111214", "2 3 7 9 1214", "2 4 5 141517", "2 4 10121316",
+          "2 5 7 101416", "2 6 8 9 1117", "3 4 5 6 7 8 ", "3 4 9 111215", "3 5 11131617",
+          "3 8 10131417", "5 6 9 101215", "6 7 11131415", "6 8 9 101116", "7 8 12151617"}},
 };
 
 std::string chiave(int n) {
@@ -153,7 +149,8 @@ void perOgniInsieme(int n, int m, const std::function<void(const std::vector<int
     std::vector<int> s(static_cast<std::size_t>(m));
     std::function<void(int, int)> rec = [&](int da, int i) {
         if (i == m) return f(s);
-        for (int p = da; p <= n - (m - i) + 1; ++p) s[static_cast<std::size_t>(i)] = p, rec(p + 1, i + 1);
+        for (int p = da; p <= n - (m - i) + 1; ++p)
+            s[static_cast<std::size_t>(i)] = p, rec(p + 1, i + 1);
     };
     rec(1, 0);
 }
@@ -177,8 +174,9 @@ struct O6G34 : ::testing::Test {
 // Sizes whose count no search has reached: their tables stand above it by a
 // few columns (every other property kept). Every key must be found: a table
 // that goes missing is a fault, not a gap.
-const std::map<int, int> kSopra = {{18, 26}, {19, 32}, {20, 38}, {21, 45}, {22, 53}, {23, 62}, {24, 73},
-                                   {25, 84}, {26, 96}, {27, 97}, {28, 104}, {29, 117}, {32, 164}};
+const std::map<int, int> kSopra = {{18, 26},  {19, 32},  {20, 38}, {21, 45}, {22, 53},
+                                   {23, 62},  {24, 73},  {25, 84}, {26, 96}, {27, 97},
+                                   {28, 104}, {29, 117}, {32, 164}};
 // Of those, the tables free of the telling columns (none with them came):
 // they keep the order, the guarantee curve and no column to spare.
 const std::set<int> kLibere = {25, 26, 27, 28, 32};
@@ -284,7 +282,8 @@ TEST_F(O6G34, SmallTablesWorstSetsPairsAndUsage) {
     EXPECT_EQ(g9[2], 3);
     for (auto [n, uso] : {std::pair{12, 3}, {16, 6}}) {
         auto g = gradiPosizioni(*leggi(n));
-        for (int p = 1; p <= n; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], uso) << n << " " << p;
+        for (int p = 1; p <= n; ++p)
+            EXPECT_EQ(g[static_cast<std::size_t>(p)], uso) << n << " " << p;
     }
 }
 
@@ -312,7 +311,8 @@ TEST_F(O6G34, SmallTablesKeepTheirBuilds) {
         for (std::size_t j = i + 1; j < t16.colonne.size(); ++j) {
             std::vector<int> x;
             std::set_intersection(t16.colonne[i].begin(), t16.colonne[i].end(),
-                                  t16.colonne[j].begin(), t16.colonne[j].end(), std::back_inserter(x));
+                                  t16.colonne[j].begin(), t16.colonne[j].end(),
+                                  std::back_inserter(x));
             ++comuni[static_cast<int>(x.size())];
         }
     EXPECT_EQ(comuni, (std::map<int, int>{{1, 6}, {2, 120 - 12}, {3, 6}}));
@@ -330,7 +330,8 @@ namespace {
 std::vector<std::vector<int>> dentro(const TabellaLetta& t, const std::set<int>& punti) {
     std::vector<std::vector<int>> out;
     for (const auto& c : t.colonne)
-        if (std::all_of(c.begin(), c.end(), [&](int p) { return punti.count(p); })) out.push_back(c);
+        if (std::all_of(c.begin(), c.end(), [&](int p) { return punti.count(p); }))
+            out.push_back(c);
     return out;
 }
 bool steiner3(const std::vector<std::vector<int>>& blocchi, const std::set<int>& punti) {
@@ -357,16 +358,20 @@ bool piano(const std::vector<std::vector<int>>& linee, const std::vector<int>& p
 }
 // The other positions of the columns holding all of `con` and otherwise only
 // positions of lo..hi.
-std::vector<std::vector<int>> conTutti(const TabellaLetta& t, const std::vector<int>& con, int lo, int hi) {
+std::vector<std::vector<int>> conTutti(const TabellaLetta& t, const std::vector<int>& con, int lo,
+                                       int hi) {
     std::vector<std::vector<int>> out;
     for (const auto& c : t.colonne) {
         std::vector<int> r;
         int presi = 0;
         for (int p : c) {
-            if (std::find(con.begin(), con.end(), p) != con.end()) ++presi;
-            else if (p >= lo && p <= hi) r.push_back(p);
+            if (std::find(con.begin(), con.end(), p) != con.end())
+                ++presi;
+            else if (p >= lo && p <= hi)
+                r.push_back(p);
         }
-        if (presi == static_cast<int>(con.size()) && r.size() + con.size() == c.size()) out.push_back(r);
+        if (presi == static_cast<int>(con.size()) && r.size() + con.size() == c.size())
+            out.push_back(r);
     }
     return out;
 }
@@ -390,7 +395,8 @@ TEST_F(O6G34, ThirtyFiveNumbersKeepTheirBuild) {
     // Seven pairs, each with the lines of a projective plane of order 3 on 1..13.
     std::vector<int> tredici;
     for (int p = 1; p <= 13; ++p) tredici.push_back(p);
-    for (auto [a, b] : {std::pair{14, 20}, {15, 24}, {16, 27}, {17, 18}, {19, 25}, {21, 23}, {22, 26}})
+    for (auto [a, b] :
+         {std::pair{14, 20}, {15, 24}, {16, 27}, {17, 18}, {19, 25}, {21, 23}, {22, 26}})
         EXPECT_TRUE(piano(conTutti(*t, {a, b}, 1, 13), tredici)) << a << " " << b;
     // 28 and 29: such a plane but the line 9 11 12 13, which goes with 30-33,
     // 31-35 and 32-34 instead.
@@ -415,7 +421,8 @@ TEST_F(O6G34, ThirtyFiveNumbersKeepTheirBuild) {
     std::map<std::pair<int, int>, int> volte;
     for (const auto& r : affini)
         for (int i = 0; i < 3; ++i)
-            for (int j = i + 1; j < 3; ++j) ++volte[{r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(j)]}];
+            for (int j = i + 1; j < 3; ++j)
+                ++volte[{r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(j)]}];
     EXPECT_EQ(volte.size(), 36u);
     for (const char* sei : {"1 2 5 6 9 11", "1 3 4 7 9 11", "2 3 4 8 1213"}) {
         std::vector<int> p;
@@ -472,7 +479,8 @@ TEST_F(O6G34, ThirtySixNumbersKeepTheirBlocks) {
     // Every two positions in four columns at least.
     auto m = molteplicitaCoppie(*t);
     for (int a = 1; a <= 36; ++a)
-        for (int b = a + 1; b <= 36; ++b) EXPECT_GE(m[static_cast<std::size_t>(a * 91 + b)], 4) << a << " " << b;
+        for (int b = a + 1; b <= 36; ++b)
+            EXPECT_GE(m[static_cast<std::size_t>(a * 91 + b)], 4) << a << " " << b;
     // Adding 12 (37 to 48 becoming 1 to 12) carries the table onto itself:
     // element 1 becomes element 147.
     std::set<std::vector<int>> tutte(t->colonne.begin(), t->colonne.end()), spostate;
@@ -491,7 +499,8 @@ TEST_F(O6G34, ThirtyNineNumbersKeepTheirPlanes) {
     // Blocks 1-13, 14-26, 27-39; for each pair b+i, b+i+6 of the next block,
     // 13 columns holding it with the lines of a projective plane on the block,
     // the first four the cyclic planes of the named base sets.
-    const std::vector<std::vector<int>> basi{{0, 1, 3, 9}, {0, 1, 4, 6}, {0, 1, 5, 11}, {0, 1, 8, 10}};
+    const std::vector<std::vector<int>> basi{
+        {0, 1, 3, 9}, {0, 1, 4, 6}, {0, 1, 5, 11}, {0, 1, 8, 10}};
     for (int b = 0; b < 3; ++b) {
         const int da = 13 * b, prossimo = 13 * ((b + 1) % 3);
         std::vector<int> blocco;
@@ -503,11 +512,13 @@ TEST_F(O6G34, ThirtyNineNumbersKeepTheirPlanes) {
             std::set<std::vector<int>> attese;
             for (int k = 0; k < 13; ++k) {
                 std::vector<int> l;
-                for (int x : basi[static_cast<std::size_t>(i - 1)]) l.push_back(da + (x + k) % 13 + 1);
+                for (int x : basi[static_cast<std::size_t>(i - 1)])
+                    l.push_back(da + (x + k) % 13 + 1);
                 std::sort(l.begin(), l.end());
                 attese.insert(l);
             }
-            EXPECT_EQ(std::set<std::vector<int>>(linee.begin(), linee.end()), attese) << b << " " << i;
+            EXPECT_EQ(std::set<std::vector<int>>(linee.begin(), linee.end()), attese)
+                << b << " " << i;
         }
         // Ten columns of five positions of the block and the next one's single.
         EXPECT_EQ(conTutti(*t, {prossimo + 13}, da + 1, da + 13).size(), 10u);
@@ -519,6 +530,7 @@ TEST_F(O6G34, ThirtyNineNumbersKeepTheirPlanes) {
         for (int p : c) blocchi.insert((p - 1) / 13);
         EXPECT_LT(blocchi.size(), 3u);
     }
-    for (auto c : {std::vector<int>{1, 2, 4, 10, 14, 20}, {2, 3, 5, 11, 14, 20}, {3, 4, 6, 12, 14, 20}})
+    for (auto c :
+         {std::vector<int>{1, 2, 4, 10, 14, 20}, {2, 3, 5, 11, 14, 20}, {3, 4, 6, 12, 14, 20}})
         EXPECT_EQ(Molteplicita(*t, c), 1);
 }

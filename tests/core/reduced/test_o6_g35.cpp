@@ -26,27 +26,48 @@ struct Voce {
 // Interleaved tables (19 to 22, 24, 40 to 43) number their parts their own
 // way: their first and last columns are this build's.
 const Voce kVoci[] = {
-    {9, 2, "1 2 3 4 5 6 ", "1 2 3 7 8 9 "},    {11, 2, "1 2 3 4 5 6 ", "1 7 8 9 1011"},
-    {12, 2, "1 2 3 4 5 6 ", "7 8 9 101112"},    {13, 5, "1 2 3 4 5 6 ", "8 9 10111213"},
-    {14, 5, "1 2 3 4 5 6 ", "9 1011121314"},    {15, 7, "1 2 3 4 5 10", "5 6 7 111213"},
-    {16, 8, "1 2 3 4 5 6 ", "111213141516"},    {17, 11, "1 2 3 4 5 6 ", "121314151617"},
-    {18, 12, "1 2 10151617", "6 9 10121415"},   {19, 15, nullptr, nullptr},
-    {20, 18, nullptr, nullptr},                 {21, 21, nullptr, nullptr},
-    {22, 22, nullptr, nullptr},                 {23, 26, "1 3 5 7 1320", "111215161819"},
-    {24, 30, nullptr, nullptr},                 {25, 34, nullptr, nullptr},
-    {26, 39, nullptr, nullptr},                 {27, 45, "1 2 3 4 5 6 ", "161924252627"},
-    {28, 49, "1 2 3 4 5 6 ", "202122242628"}, {29, 55, "1 2 3 4 5 6 ", nullptr},
-    {30, 61, nullptr, nullptr},                 {31, 68, "1 2 3 4 5 7 ", "222728293031"},
-    {32, 74, nullptr, "172023262932"},          {33, 80, nullptr, "182124273033"},
-    {34, 86, nullptr, nullptr},                 {35, 92, nullptr, nullptr},
-    {36, 96, nullptr, nullptr},                 {37, 108, "1 2 3 4 5 6", nullptr},
-    {39, 121, "1 2 3 4 5 6", nullptr},          {40, 125, nullptr, nullptr},
-    {41, 137, nullptr, nullptr},                {42, 148, nullptr, nullptr},
-    {43, 154, nullptr, nullptr},                {44, 154, "1 2 3 4 5 6 ", "353638394244"},
-    {45, 181, "1 2 3 4 5 6 ", nullptr},         {46, 193, "1 2 3 4 5 6 ", nullptr},
-    {47, 207, nullptr, nullptr},                {48, 207, "1 2 3 4 5 6 ", "373839414748"},
-    {49, 234, nullptr, nullptr},                {50, 246, nullptr, nullptr},
-    {51, 260, nullptr, nullptr},                {52, 260, nullptr, nullptr},
+    {9, 2, "1 2 3 4 5 6 ", "1 2 3 7 8 9 "},
+    {11, 2, "1 2 3 4 5 6 ", "1 7 8 9 1011"},
+    {12, 2, "1 2 3 4 5 6 ", "7 8 9 101112"},
+    {13, 5, "1 2 3 4 5 6 ", "8 9 10111213"},
+    {14, 5, "1 2 3 4 5 6 ", "9 1011121314"},
+    {15, 7, "1 2 3 4 5 10", "5 6 7 111213"},
+    {16, 8, "1 2 3 4 5 6 ", "111213141516"},
+    {17, 11, "1 2 3 4 5 6 ", "121314151617"},
+    {18, 12, "1 2 10151617", "6 9 10121415"},
+    {19, 15, nullptr, nullptr},
+    {20, 18, nullptr, nullptr},
+    {21, 21, nullptr, nullptr},
+    {22, 22, nullptr, nullptr},
+    {23, 26, "1 3 5 7 1320", "111215161819"},
+    {24, 30, nullptr, nullptr},
+    {25, 34, nullptr, nullptr},
+    {26, 39, nullptr, nullptr},
+    {27, 45, "1 2 3 4 5 6 ", "161924252627"},
+    {28, 49, "1 2 3 4 5 6 ", "202122242628"},
+    {29, 55, "1 2 3 4 5 6 ", nullptr},
+    {30, 61, nullptr, nullptr},
+    {31, 68, "1 2 3 4 5 7 ", "222728293031"},
+    {32, 74, nullptr, "172023262932"},
+    {33, 80, nullptr, "182124273033"},
+    {34, 86, nullptr, nullptr},
+    {35, 92, nullptr, nullptr},
+    {36, 96, nullptr, nullptr},
+    {37, 108, "1 2 3 4 5 6", nullptr},
+    {39, 121, "1 2 3 4 5 6", nullptr},
+    {40, 125, nullptr, nullptr},
+    {41, 137, nullptr, nullptr},
+    {42, 148, nullptr, nullptr},
+    {43, 154, nullptr, nullptr},
+    {44, 154, "1 2 3 4 5 6 ", "353638394244"},
+    {45, 181, "1 2 3 4 5 6 ", nullptr},
+    {46, 193, "1 2 3 4 5 6 ", nullptr},
+    {47, 207, nullptr, nullptr},
+    {48, 207, "1 2 3 4 5 6 ", "373839414748"},
+    {49, 234, nullptr, nullptr},
+    {50, 246, nullptr, nullptr},
+    {51, 260, nullptr, nullptr},
+    {52, 260, nullptr, nullptr},
     {53, 297, "1 2 3 4 5 6 ", "474849505253"},
 };
 
@@ -186,9 +207,15 @@ TEST(O6G35Blocks, DesignsKeepTheirStatedFigures) {
     auto b26 = formatta(o6G35Blocco("B26"), true);
     EXPECT_EQ(b26[1], "1 2 7 121722");
     EXPECT_EQ(b26[2], "1 2 8 131823");
-    for (auto [nome, v, c] : {std::tuple{"D8", 8, 4}, {"D9", 9, 7}, {"D11", 11, 11},
-                              {"D18A", 18, 48}, {"D18B", 18, 48}, {"D21", 21, 77},
-                              {"D23", 23, 104}, {"D25", 25, 130}, {"D27", 27, 167}}) {
+    for (auto [nome, v, c] : {std::tuple{"D8", 8, 4},
+                              {"D9", 9, 7},
+                              {"D11", 11, 11},
+                              {"D18A", 18, 48},
+                              {"D18B", 18, 48},
+                              {"D21", 21, 77},
+                              {"D23", 23, 104},
+                              {"D25", 25, 130},
+                              {"D27", 27, 167}}) {
         SCOPED_TRACE(nome);
         auto d = o6G35Blocco(nome);
         EXPECT_EQ(static_cast<int>(d.size()), c);
@@ -243,16 +270,19 @@ TEST_F(O6G35, VariantsRepeatTheHit) {
             int minimo = 1000;
             for (int x = da; x <= a; ++x)
                 for (int y = x + 1; y <= a; ++y)
-                    for (int z = y + 1; z <= a; ++z) minimo = std::min(minimo, Molteplicita(t, {x, y, z}));
+                    for (int z = y + 1; z <= a; ++z)
+                        minimo = std::min(minimo, Molteplicita(t, {x, y, z}));
             EXPECT_EQ(minimo, v.volte);
         }
         EXPECT_EQ(Molteplicita(t, {1, v.n}), 0);
     }
     // W14: the seven pairs in six columns, the others in seven.
     EsitoVerifica e;
-    TabellaLetta w = LeggiTabella(catalogue::formatta(catalogue::o6G35Blocco("W14"), true), 14, 6, e);
+    TabellaLetta w =
+        LeggiTabella(catalogue::formatta(catalogue::o6G35Blocco("W14"), true), 14, 6, e);
     ASSERT_EQ(w.colonne.size(), 42u);
-    const std::set<std::pair<int, int>> sei = {{1, 12}, {2, 8}, {3, 14}, {4, 7}, {5, 10}, {6, 13}, {9, 11}};
+    const std::set<std::pair<int, int>> sei = {{1, 12}, {2, 8},  {3, 14}, {4, 7},
+                                               {5, 10}, {6, 13}, {9, 11}};
     for (int x = 1; x <= 14; ++x)
         for (int y = x + 1; y <= 14; ++y)
             EXPECT_EQ(Molteplicita(w, {x, y}), sei.count({x, y}) ? 6 : 7) << x << " " << y;
@@ -307,7 +337,10 @@ TEST(O6G35Blocks, PartsLeaveOutOnlyTheirNamedTriples) {
         {"H14b", 14, 24, {{3, 4, 6}}, "1 2 3 5 7 10"},
         {"H15", 15, 30, {{6, 8, 14}}, "1 2 3 9 1014"},
         {"H17", 17, 43, {{4, 5, 9}}, "1 2 3 4 5 7 "},
-        {"P25", 13, 19, {{1, 9, 13}, {2, 9, 13}, {3, 9, 13}, {4, 9, 13}, {8, 9, 13}, {9, 11, 13}, {9, 12, 13}},
+        {"P25",
+         13,
+         19,
+         {{1, 9, 13}, {2, 9, 13}, {3, 9, 13}, {4, 9, 13}, {8, 9, 13}, {9, 11, 13}, {9, 12, 13}},
          nullptr},
         {"P26", 14, 24, {{1, 9, 14}, {2, 9, 14}}, nullptr},
     };
@@ -324,15 +357,17 @@ TEST(O6G35Blocks, PartsLeaveOutOnlyTheirNamedTriples) {
         for (int x = 1; x <= p.v; ++x)
             for (int y = x + 1; y <= p.v; ++y)
                 for (int z = y + 1; z <= p.v; ++z) {
-                    const bool lasciata =
-                        std::find(p.lasciate.begin(), p.lasciate.end(), T{x, y, z}) != p.lasciate.end();
-                    EXPECT_EQ(Molteplicita(t, {x, y, z}) == 0, lasciata) << x << " " << y << " " << z;
+                    const bool lasciata = std::find(p.lasciate.begin(), p.lasciate.end(),
+                                                    T{x, y, z}) != p.lasciate.end();
+                    EXPECT_EQ(Molteplicita(t, {x, y, z}) == 0, lasciata)
+                        << x << " " << y << " " << z;
                 }
     }
     // H14b is not H14 renumbered: their pair multiplicities differ.
     auto coppie = [](const char* nome) {
         EsitoVerifica e;
-        TabellaLetta t = LeggiTabella(catalogue::formatta(catalogue::o6G35Blocco(nome), true), 14, 6, e);
+        TabellaLetta t =
+            LeggiTabella(catalogue::formatta(catalogue::o6G35Blocco(nome), true), 14, 6, e);
         std::multiset<int> m;
         for (int x = 1; x <= 14; ++x)
             for (int y = x + 1; y <= 14; ++y) m.insert(Molteplicita(t, {x, y}));
@@ -350,8 +385,15 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
         std::vector<std::vector<int>> lasciate;
     };
     const Unita kUnite[] = {
-        {25, {"3 5 11121825", "4 7 9 182225", "8 1016212325"},
-         {{1, 18, 25}, {2, 18, 25}, {6, 18, 25}, {13, 18, 25}, {17, 18, 25}, {18, 20, 25}, {18, 24, 25}}},
+        {25,
+         {"3 5 11121825", "4 7 9 182225", "8 1016212325"},
+         {{1, 18, 25},
+          {2, 18, 25},
+          {6, 18, 25},
+          {13, 18, 25},
+          {17, 18, 25},
+          {18, 20, 25},
+          {18, 24, 25}}},
         {26, {"4 9 18192123", "9 1415172425", "9 1416202226"}, {{1, 9, 14}, {2, 9, 14}}},
         {27, {"1 2 3 4 5 6 ", "2 1920212223", "161924252627"}, {{1, 2, 19}}},
         {28, {"1 5 9 151923"}, {{1, 5, 9}, {15, 19, 23}}},
@@ -368,7 +410,8 @@ TEST_F(O6G35, JoinedTablesHoldTheirJoiningColumns) {
             for (const auto& c : s) {
                 std::vector<int> p;
                 ASSERT_TRUE(posizioniColonna(c, p));
-                if (std::includes(p.begin(), p.end(), l.begin(), l.end())) EXPECT_TRUE(giunte.count(c)) << c;
+                if (std::includes(p.begin(), p.end(), l.begin(), l.end()))
+                    EXPECT_TRUE(giunte.count(c)) << c;
             }
     }
     EXPECT_EQ(stringhe(28)[7], "1 5 9 151923");
@@ -413,8 +456,10 @@ TEST_F(O6G35, VariantsStoreShortLiteralsBelowTen) {
         ASSERT_FALSE(s.empty());
         for (std::size_t i = 0; i < s.size(); ++i) {
             auto b = c.brevi.find(i);
-            if (b != c.brevi.end()) EXPECT_EQ(s[i], b->second) << i;
-            else EXPECT_EQ(s[i].size(), 12u) << i << " " << s[i];
+            if (b != c.brevi.end())
+                EXPECT_EQ(s[i], b->second) << i;
+            else
+                EXPECT_EQ(s[i].size(), 12u) << i << " " << s[i];
         }
     }
     // The 30- and 31-number tables end with the same column.

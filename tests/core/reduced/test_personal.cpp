@@ -1,11 +1,10 @@
-#include "core/reduced/personal.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/base/textfile.h"
 #include "core/develop/reduced_fit.h"
+#include "core/reduced/personal.h"
 #include "core/system/system_manager.h"
 #include "core/testutil.h"
 
@@ -85,8 +84,8 @@ TEST(FileRidotto, TenThousandColumnsBothWays) {
 }
 
 TEST(FileRidotto, DamagedFilesAreRefusedNamingTheFile) {
-    const std::vector<std::string> buono = {" 2 ", " 10 ", " 2 ", " 3 ", "*", " 1  2  3  4  5  6 ",
-                                            " 1  2  7  8  9 10"};
+    const std::vector<std::string> buono = {
+        " 2 ", " 10 ", " 2 ", " 3 ", "*", " 1  2  3  4  5  6 ", " 1  2  7  8  9 10"};
     struct Caso {
         const char* cosa;
         std::vector<std::string> righe;
@@ -104,7 +103,12 @@ TEST(FileRidotto, DamagedFilesAreRefusedNamingTheFile) {
         {"number 91", con(buono, 6, " 1  2  7  8  9 91"), DifettoRidotto::NumeroInvalido},
         {"number 0", con(buono, 6, " 0  2  7  8  9 10"), DifettoRidotto::NumeroInvalido},
         {"number twice", con(buono, 6, " 1  2  7  7  9 10"), DifettoRidotto::NumeroInvalido},
-        {"text after", [&] { auto l = buono; l.push_back("altro"); return l; }(),
+        {"text after",
+         [&] {
+             auto l = buono;
+             l.push_back("altro");
+             return l;
+         }(),
          DifettoRidotto::Eccedenza},
     };
     for (const Caso& c : casi) {
@@ -155,14 +159,16 @@ TEST(FileRidotto, ImportOfASavedSystem) {
     EXPECT_EQ(l.difetto, DifettoRidotto::NumeroInvalido);
     EXPECT_NE(l.motivo.find("klb\\salvato.cna: riga 2"), std::string::npos) << l.motivo;
     test::writeFile(dir.root().resolve("klb\\salvato.qdf"), " 0  0  0  0  0  0  0  0  10001 \r\n");
-    EXPECT_EQ(importaSistemaInRidotto(dir.root(), "salvato").difetto, DifettoRidotto::TroppeColonne);
+    EXPECT_EQ(importaSistemaInRidotto(dir.root(), "salvato").difetto,
+              DifettoRidotto::TroppeColonne);
 }
 
 TEST(FileRidotto, BrowserListsFilesWithTheirHeader) {
     test::TempDataRoot dir;
     std::string errore;
     ASSERT_TRUE(salvaRidotto(dir.root(), "uno", esempio(), &errore));
-    test::writeFile(dir.root().resolve("ridotti\\SISTEMA.RID"), " 1 \r\n 6 \r\n 6 \r\n 2 \r\n*\r\n 1  2  3  4  5  6 \r\n");
+    test::writeFile(dir.root().resolve("ridotti\\SISTEMA.RID"),
+                    " 1 \r\n 6 \r\n 6 \r\n 2 \r\n*\r\n 1  2  3  4  5  6 \r\n");
     test::writeFile(dir.root().resolve("ridotti\\solotesta.rid"), " 1 \r\n 6 \r\n 6 \r\n 2 \r\n");
     test::writeFile(dir.root().resolve("ridotti\\note.txt"), "x");
     const std::vector<VoceRidotto> v = elencaRidotti(dir.root());
@@ -180,7 +186,8 @@ TEST(FileRidotto, AFileWrittenByTheEditorIsInsertedIntoTheForecast) {
     test::TempDataRoot dir;
     FileRidotto r;
     // Numbers as the user picked them on the board, not positions 1..N.
-    r.colonne = {col(5, 17, 23, 44, 61, 88), col(5, 17, 23, 44, 61, 90), col(5, 17, 23, 44, 88, 90)};
+    r.colonne = {col(5, 17, 23, 44, 61, 88), col(5, 17, 23, 44, 61, 90),
+                 col(5, 17, 23, 44, 88, 90)};
     std::tie(r.numeriInGioco, r.numeriCapogiochi) = contaNumeriRidotto(r.colonne);
     r.garanzia = 4;
     std::string errore;

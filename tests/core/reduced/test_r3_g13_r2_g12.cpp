@@ -60,10 +60,10 @@ TEST(OneIfThree, FigureTable) {
         EXPECT_EQ(t[c.indice], c.colonna) << c.chiave;
     }
     EXPECT_EQ(Colonne("R6N30F3G46V01"), Colonne("R3N30F0G13V01"));
-    EXPECT_EQ(Colonne("R3N36F0G13V01"),
-              (std::vector<std::string>{"1 2 3 ", "4 6 7 ", "8 1011", "121617", "5 1415",
-                                        "182133", "343536", "222324", "252627", "9 1319",
-                                        "283032", "202931"}));
+    EXPECT_EQ(
+        Colonne("R3N36F0G13V01"),
+        (std::vector<std::string>{"1 2 3 ", "4 6 7 ", "8 1011", "121617", "5 1415", "182133",
+                                  "343536", "222324", "252627", "9 1319", "283032", "202931"}));
     test::TempDataRoot d;
     EXPECT_FALSE(cercaRidottoCatalogo("R6N88F3G46V01", d.root()).trovato());
     EXPECT_EQ(cercaRidottoCatalogo("R3N05F0G13V01", d.root()).TabellaRidotto,
@@ -73,8 +73,8 @@ TEST(OneIfThree, FigureTable) {
 TEST(OneIfThree, EveryTableIsAPartitionOfSixCharacterLiterals) {
     for (int c = 2; c <= 30; ++c) {
         SCOPED_TRACE(c);
-        const std::string k = "R3N" + std::string(c < 4 ? "0" : "") + std::to_string(3 * c) +
-                              "F0G13V01";
+        const std::string k =
+            "R3N" + std::string(c < 4 ? "0" : "") + std::to_string(3 * c) + "F0G13V01";
         const auto t = Colonne(k.c_str());
         ASSERT_EQ(t.size(), static_cast<std::size_t>(c));
         EXPECT_EQ(t[0], "1 2 3 ");
@@ -89,13 +89,13 @@ TEST(OneIfTwo, FigureTable) {
         std::size_t indice;
         const char* colonna;
     } casi[] = {
-        {"R2N05F0G12V01", 2, 1, "3 4 "},  {"R2N06F0G12V01", 3, 2, "2 5 "},
-        {"R2N08F0G12V01", 4, 3, "5 8 "},  {"R2N11F0G12V01", 5, 4, "8 10"},
+        {"R2N05F0G12V01", 2, 1, "3 4 "},   {"R2N06F0G12V01", 3, 2, "2 5 "},
+        {"R2N08F0G12V01", 4, 3, "5 8 "},   {"R2N11F0G12V01", 5, 4, "8 10"},
         {"R2N25F0G12V01", 12, 11, "2224"}, {"R2N26F0G12V01", 13, 1, "2526"},
-        {"R2N62F0G12V01", 31, 1, "6162"}, {"R2N64F0G12V01", 32, 1, "5758"},
-        {"R2N86F0G12V01", 43, 1, "3 4 "}, {"R2N90F0G12V01", 45, 44, "1231"},
-        {"R2N89F0G12V01", 44, 1, "2627"}, {"R3N89F1G23V01", 44, 0, "1 2 "},
-        {"R6N86F4G56V01", 43, 0, "1 2 "}, {"R6N05F4G56V01", 2, 0, "1 2 "},
+        {"R2N62F0G12V01", 31, 1, "6162"},  {"R2N64F0G12V01", 32, 1, "5758"},
+        {"R2N86F0G12V01", 43, 1, "3 4 "},  {"R2N90F0G12V01", 45, 44, "1231"},
+        {"R2N89F0G12V01", 44, 1, "2627"},  {"R3N89F1G23V01", 44, 0, "1 2 "},
+        {"R6N86F4G56V01", 43, 0, "1 2 "},  {"R6N05F4G56V01", 2, 0, "1 2 "},
     };
     for (const auto& c : casi) {
         const auto t = Colonne(c.chiave);
@@ -122,8 +122,8 @@ TEST(OneIfTwo, EveryTableIsAPerfectMatchingNotCopiedFromTheOneBefore) {
     std::vector<std::string> prima;
     for (int c = 2; c <= 45; ++c) {
         SCOPED_TRACE(c);
-        const std::string k = "R2N" + std::string(c < 5 ? "0" : "") + std::to_string(2 * c) +
-                              "F0G12V01";
+        const std::string k =
+            "R2N" + std::string(c < 5 ? "0" : "") + std::to_string(2 * c) + "F0G12V01";
         const auto t = Colonne(k.c_str());
         ASSERT_EQ(t.size(), static_cast<std::size_t>(c));
         partizione(t, 2, 4);

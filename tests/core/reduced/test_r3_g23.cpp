@@ -53,7 +53,7 @@ TEST(TwoIfThree, UncoveredPairsAreTheCrossPairsOfTheGroups) {
     const auto t = LeggiTabella(Colonne("R3N14F0G23V01"), 14, 3, e);
     ASSERT_TRUE(e.ok);
     const auto m = molteplicitaCoppie(t);
-    const std::vector<bool> inA = {false, true, false, false, false, true, false, true,
+    const std::vector<bool> inA = {false, true, false, false, false, true,  false, true,
                                    true,  true, true,  false, true,  false, false};
     for (int a = 1; a <= 14; ++a)
         for (int b = a + 1; b <= 14; ++b)
@@ -66,21 +66,17 @@ TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
         int n, conteggio;
         const char* incrocio;
         int posto;
-    } casi[] = {{15, 18, "2 5 15", 16}, {16, 19, "", 0},        {17, 23, "2 1012", 15},
-                {20, 31, "", 0},        {21, 36, "9 1621", 34}, {22, 38, "", 0},
-                {23, 43, "", 0},        {24, 45, "", 0},        {25, 50, "", 0},
-                {26, 52, "", 0},        {27, 59, "", 0},        {28, 61, "", 0},
-                {29, 70, "2 1016", 2},  {30, 70, "", 0},        {31, 78, "273031", 78},
-                {32, 81, "", 0},        {33, 89, "122732", 39}, {34, 92, "", 0},
-                {35, 100, "", 0},       {36, 103, "", 0},       {37, 111, "", 0},
-                {38, 114, "", 0},       {39, 124, "", 0},       {40, 127, "", 0},
-                {41, 137, "", 0},       {42, 140, "", 0},       {43, 151, "", 0},
-                {44, 155, "", 0},       {45, 166, "", 0},       {46, 170, "", 0},
-                {47, 181, "", 0},       {48, 185, "", 0},       {49, 196, "", 0},
-                {50, 200, "", 0},       {51, 213, "3 3645", 0}, {52, 217, "", 0},
-                {53, 230, "", 0},       {54, 234, "", 0},       {55, 248, "152146", 0},
-                {56, 253, "", 0},       {57, 267, "", 0},       {58, 272, "", 0},
-                {59, 286, "", 0},       {60, 291, "", 0}};
+    } casi[] = {{15, 18, "2 5 15", 16}, {16, 19, "", 0},  {17, 23, "2 1012", 15}, {20, 31, "", 0},
+                {21, 36, "9 1621", 34}, {22, 38, "", 0},  {23, 43, "", 0},        {24, 45, "", 0},
+                {25, 50, "", 0},        {26, 52, "", 0},  {27, 59, "", 0},        {28, 61, "", 0},
+                {29, 70, "2 1016", 2},  {30, 70, "", 0},  {31, 78, "273031", 78}, {32, 81, "", 0},
+                {33, 89, "122732", 39}, {34, 92, "", 0},  {35, 100, "", 0},       {36, 103, "", 0},
+                {37, 111, "", 0},       {38, 114, "", 0}, {39, 124, "", 0},       {40, 127, "", 0},
+                {41, 137, "", 0},       {42, 140, "", 0}, {43, 151, "", 0},       {44, 155, "", 0},
+                {45, 166, "", 0},       {46, 170, "", 0}, {47, 181, "", 0},       {48, 185, "", 0},
+                {49, 196, "", 0},       {50, 200, "", 0}, {51, 213, "3 3645", 0}, {52, 217, "", 0},
+                {53, 230, "", 0},       {54, 234, "", 0}, {55, 248, "152146", 0}, {56, 253, "", 0},
+                {57, 267, "", 0},       {58, 272, "", 0}, {59, 286, "", 0},       {60, 291, "", 0}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.n);
         char k[16];
@@ -106,14 +102,16 @@ TEST(TwoIfThree, GroupTablesCountsCrossingAndOrder) {
                         m[static_cast<std::size_t>(std::min(a, b) * 91 + std::max(a, b))] > 0) {
                         std::vector<int> p;
                         posizioniColonna(c.incrocio, p);
-                        const bool croce = std::count(p.begin(), p.end(), a) && std::count(p.begin(), p.end(), b);
+                        const bool croce =
+                            std::count(p.begin(), p.end(), a) && std::count(p.begin(), p.end(), b);
                         if (!croce) lato[b] = 0, cambia = true;
                     }
         }
         int scoperte = 0, a = 0;
         for (int p = 1; p <= c.n; ++p) a += lato[p] == 0;
         for (int x = 1; x <= c.n; ++x)
-            for (int y = x + 1; y <= c.n; ++y) scoperte += m[static_cast<std::size_t>(x * 91 + y)] == 0;
+            for (int y = x + 1; y <= c.n; ++y)
+                scoperte += m[static_cast<std::size_t>(x * 91 + y)] == 0;
         EXPECT_EQ(scoperte, a * (c.n - a) - (*c.incrocio ? 2 : 0));
     }
     const auto t20 = Colonne("R3N20F0G23V01"), t21 = Colonne("R3N21F0G23V01");

@@ -193,9 +193,8 @@ std::vector<std::vector<int>> Dentro(const TabellaLetta& t, std::vector<int> s, 
                                      int a = 0) {
     std::vector<std::vector<int>> out;
     for (auto c : t.colonne) {
-        if (!std::all_of(c.begin(), c.end(), [&](int p) {
-                return std::find(s.begin(), s.end(), p) != s.end();
-            }))
+        if (!std::all_of(c.begin(), c.end(),
+                         [&](int p) { return std::find(s.begin(), s.end(), p) != s.end(); }))
             continue;
         for (int& p : c)
             if (p == da) p = a;
@@ -232,10 +231,10 @@ TEST(R4G24, TablesOn27To50BySections) {
     }
     // The crossing columns as they stand, the 40-number table first with its own.
     EXPECT_EQ(tab("24", 40).front(), "1 2 3940");
-    for (auto [n, c] : {std::pair{28, "8 9 1826"}, std::pair{30, "3 4 2126"},
-                        std::pair{43, "1 2 1425"}, std::pair{44, "14253438"},
-                        std::pair{46, "1 2 3746"}, std::pair{47, "2 3 4 32"},
-                        std::pair{49, "39404149"}}) {
+    for (auto [n, c] :
+         {std::pair{28, "8 9 1826"}, std::pair{30, "3 4 2126"}, std::pair{43, "1 2 1425"},
+          std::pair{44, "14253438"}, std::pair{46, "1 2 3746"}, std::pair{47, "2 3 4 32"},
+          std::pair{49, "39404149"}}) {
         const auto s = tab("24", n);
         EXPECT_NE(std::find(s.begin(), s.end(), c), s.end()) << n << " " << c;
     }
@@ -310,10 +309,10 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
     struct Coppia {
         int a, ka, b, kb;
     };
-    for (auto [a, ka, b, kb] : {Coppia{56, 16, 58, 18}, Coppia{59, 16, 61, 18}, Coppia{60, 16, 62, 18},
-                                Coppia{60, 16, 64, 20}, Coppia{64, 20, 66, 22}, Coppia{63, 16, 68, 21},
-                                Coppia{70, 20, 71, 21}, Coppia{70, 20, 72, 22},
-                                Coppia{72, 22, 75, 25}})
+    for (auto [a, ka, b, kb] :
+         {Coppia{56, 16, 58, 18}, Coppia{59, 16, 61, 18}, Coppia{60, 16, 62, 18},
+          Coppia{60, 16, 64, 20}, Coppia{64, 20, 66, 22}, Coppia{63, 16, 68, 21},
+          Coppia{70, 20, 71, 21}, Coppia{70, 20, 72, 22}, Coppia{72, 22, 75, 25}})
         if (t.count(a) && t.count(b))
             EXPECT_EQ(catalogue::Alza(coda(a, ka), kb - ka), coda(b, kb)) << b;
     // One leading group per k: 65, 68 and 71 share their first 37 columns.
@@ -322,9 +321,7 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
             EXPECT_EQ(std::vector<std::string>(t.at(65).begin(), t.at(65).begin() + 37),
                       std::vector<std::string>(t.at(n).begin(), t.at(n).begin() + 37));
     // The stated twice- and four-times-joined pairs of some groups.
-    auto volte = [&](int n, int a, int b) {
-        return Molteplicita(Leggi(t.at(n), n), {a, b});
-    };
+    auto volte = [&](int n, int a, int b) { return Molteplicita(Leggi(t.at(n), n), {a, b}); };
     EXPECT_EQ(volte(58, 1, 8), 2);
     EXPECT_EQ(volte(58, 13, 15), 2);
     EXPECT_EQ(volte(58, 1, 2), 1);
@@ -380,8 +377,10 @@ TEST(R4G24, TablesOn51To90ByLeadingGroupAndLayout) {
         EXPECT_EQ(std::vector<std::string>(t.at(74).begin(), t.at(74).begin() + 48),
                   std::vector<std::string>(t.at(76).begin(), t.at(76).begin() + 48));
         catalogue::Colonne a, b;
-        for (int i = 0; i < 48; ++i) a.push_back(catalogue::col(t.at(74)[static_cast<std::size_t>(i)]));
-        for (int i = 50; i < 98; ++i) b.push_back(catalogue::col(t.at(77)[static_cast<std::size_t>(i)]));
+        for (int i = 0; i < 48; ++i)
+            a.push_back(catalogue::col(t.at(74)[static_cast<std::size_t>(i)]));
+        for (int i = 50; i < 98; ++i)
+            b.push_back(catalogue::col(t.at(77)[static_cast<std::size_t>(i)]));
         EXPECT_EQ(catalogue::Alza(a, 25), b);
         EXPECT_EQ(volte(74, 13, 24), 2);
         EXPECT_EQ(volte(74, 1, 2), 1);
@@ -425,15 +424,18 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
         if (!t.count(r.n)) t.emplace(r.n, tab("24", r.n));
         const auto& s = t.at(r.n);
         ASSERT_GE(s.size(), static_cast<std::size_t>(r.elemento)) << r.n;
-        EXPECT_EQ(s[static_cast<std::size_t>(r.elemento - 1)], r.colonna) << r.n << " " << r.elemento;
+        EXPECT_EQ(s[static_cast<std::size_t>(r.elemento - 1)], r.colonna)
+            << r.n << " " << r.elemento;
     }
     // The pair in four columns of the 31-position design, at offsets 56 and 58.
     auto ha = [&](int n, const char* c) {
         const auto& s = t.at(n);
         return std::find(s.begin(), s.end(), c) != s.end();
     };
-    for (const char* c : {"57617484", "61657374", "61667483", "61687274"}) EXPECT_TRUE(ha(87, c)) << c;
-    for (const char* c : {"59637686", "63677576", "63687685", "63707476"}) EXPECT_TRUE(ha(89, c)) << c;
+    for (const char* c : {"57617484", "61657374", "61667483", "61687274"})
+        EXPECT_TRUE(ha(87, c)) << c;
+    for (const char* c : {"59637686", "63677576", "63687685", "63707476"})
+        EXPECT_TRUE(ha(89, c)) << c;
     // 87 opens with the 126 columns of 86, 89 with the 138 of 88; 89 closes
     // with the last group of 87 raised by two.
     for (auto [a, b, k] : {std::tuple{86, 87, 126}, std::tuple{88, 89, 138}}) {
@@ -444,8 +446,10 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
             << b;
     }
     catalogue::Colonne g87, g89;
-    for (int i = 126; i < 204; ++i) g87.push_back(catalogue::col(t.at(87)[static_cast<std::size_t>(i)]));
-    for (int i = 138; i < 216; ++i) g89.push_back(catalogue::col(t.at(89)[static_cast<std::size_t>(i)]));
+    for (int i = 126; i < 204; ++i)
+        g87.push_back(catalogue::col(t.at(87)[static_cast<std::size_t>(i)]));
+    for (int i = 138; i < 216; ++i)
+        g89.push_back(catalogue::col(t.at(89)[static_cast<std::size_t>(i)]));
     EXPECT_EQ(catalogue::Alza(g87, 2), g89);
     // 90: two renumbered copies of the 31-position design, group 1 on 1, 2,
     // 5 to 7 and 37 to 62 and group 2 on 3, 4 and 8 to 36, each filling the
@@ -453,10 +457,14 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     // four columns; the 28-position design renumbered, sharing no column with
     // it moved by 62.
     const TabellaLetta l90 = Leggi(t.at(90), 90);
-    auto gruppo90 = [](int p) { return p >= 63 ? 3 : (p <= 2 || (p >= 5 && p <= 7) || p >= 37) ? 1 : 2; };
+    auto gruppo90 = [](int p) {
+        return p >= 63 ? 3 : (p <= 2 || (p >= 5 && p <= 7) || p >= 37) ? 1 : 2;
+    };
     for (std::size_t i = 0; i < l90.colonne.size(); ++i) {
         const int e = static_cast<int>(i) + 1;
-        const int atteso = e <= 18 || (e >= 37 && e <= 60) || (e >= 121 && e <= 156) ? 1 : e <= 120 ? 2 : 3;
+        const int atteso = e <= 18 || (e >= 37 && e <= 60) || (e >= 121 && e <= 156) ? 1
+                           : e <= 120                                                ? 2
+                                                                                     : 3;
         for (int p : l90.colonne[i]) EXPECT_EQ(gruppo90(p), atteso) << e << " " << p;
     }
     EXPECT_EQ(Molteplicita(l90, {1, 2}), 4);
@@ -466,9 +474,11 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     EXPECT_EQ(incidenzeOltreUna(l90), 6);
     catalogue::Colonne mosso, g3;
     const auto t84 = tab("24", 84);  // the 28-position design at offset 56
-    for (int i = 126; i < 189; ++i) mosso.push_back(catalogue::col(t84[static_cast<std::size_t>(i)]));
+    for (int i = 126; i < 189; ++i)
+        mosso.push_back(catalogue::col(t84[static_cast<std::size_t>(i)]));
     mosso = catalogue::Alza(mosso, 6);
-    for (int i = 156; i < 219; ++i) g3.push_back(catalogue::col(t.at(90)[static_cast<std::size_t>(i)]));
+    for (int i = 156; i < 219; ++i)
+        g3.push_back(catalogue::col(t.at(90)[static_cast<std::size_t>(i)]));
     for (const auto& c : g3) EXPECT_EQ(std::find(mosso.begin(), mosso.end(), c), mosso.end());
     for (const char* k : {"R4N90F0G24V01", "R5N90F1G35V01", "R6N90F2G46V01"}) {
         const auto r = Cerca(k);
@@ -478,9 +488,18 @@ TEST(R4G24, RunsOn76To90ShowTheirDesignsColumns) {
     // with their elements.
     using Corte = std::vector<std::pair<int, std::string>>;
     const Corte nessuna, g28 = {{2, "1 3 5 9"}}, g27 = {{10, "2 3 5 7"}};
-    const std::map<int, Corte> corte = {{77, nessuna}, {78, nessuna}, {80, g27},     {81, g28},
-                                        {82, g27},     {83, g28},     {84, g28},     {85, g28},
-                                        {86, g28},     {87, g28},     {88, nessuna}, {89, nessuna},
+    const std::map<int, Corte> corte = {{77, nessuna},
+                                        {78, nessuna},
+                                        {80, g27},
+                                        {81, g28},
+                                        {82, g27},
+                                        {83, g28},
+                                        {84, g28},
+                                        {85, g28},
+                                        {86, g28},
+                                        {87, g28},
+                                        {88, nessuna},
+                                        {89, nessuna},
                                         {90, {{5, "1 5 6 7"}, {19, "3 4 8 9"}}}};
     for (const auto& [n, attese] : corte) {
         const auto s = tab("24", n);

@@ -23,7 +23,9 @@ std::string chiave(const char* forma, int n) {
 struct Ridotti : ::testing::Test {
     test::TempDataRoot d;
     RisultatoRidotto cerca(const std::string& k) { return cercaRidottoCatalogo(k, d.root()); }
-    std::vector<std::string> s26(int n) { return cerca(chiave("R6N%02dF0G26V01", n)).TabellaRidotto; }
+    std::vector<std::string> s26(int n) {
+        return cerca(chiave("R6N%02dF0G26V01", n)).TabellaRidotto;
+    }
     TabellaLetta leggi(const std::vector<std::string>& s, int n) {
         EsitoVerifica e;
         TabellaLetta t = LeggiTabella(s, n, 6, e);
@@ -39,15 +41,16 @@ const int kConteggi26[] = {2,  2,  2,  3,  3,  3,  3,  3,  4,  4,  4,  4,  4,  5
                            28, 29, 30, 31, 31, 32, 34, 34, 35, 35, 38, 38, 40, 40, 43, 43,
                            45, 45, 48, 48, 50, 50, 53, 53, 55, 55, 58, 58, 60, 60};
 
-const int kConteggi36[] = {2,  2,  2,  2,  4,  4,  5,  6,  7,  9,  10, 13, 15, 17, 20, 22, 25, 27,
-                           31, 35, 39, 45, 49, 55, 59, 65, 70, 76, 83, 88, 94, 102, 109, 116, 123,
-                           131, 138, 145, 153, 163, 174, 186, 200, 216, 227, 239, 253, 269, 283};
+const int kConteggi36[] = {2,   2,   2,   2,   4,   4,   5,   6,   7,   9,   10,  13,  15,
+                           17,  20,  22,  25,  27,  31,  35,  39,  45,  49,  55,  59,  65,
+                           70,  76,  83,  88,  94,  102, 109, 116, 123, 131, 138, 145, 153,
+                           163, 174, 186, 200, 216, 227, 239, 253, 269, 283};
 // 3-if-6 tables above the count: their 3-if-4 part is a table above its own
 // count, or stands for a design of the stated size that no search has reached.
-const std::map<int, int> kSopra36 = {{32, 51},  {34, 63},  {35, 68},  {36, 74},  {37, 80},  {38, 86},
-                                     {39, 93},  {40, 101}, {41, 109}, {42, 115}, {43, 122}, {44, 130},
-                                     {45, 139}, {46, 150}, {47, 161}, {48, 173}, {49, 174}, {50, 181},
-                                     {51, 194}, {54, 234}, {55, 247}, {58, 294}};
+const std::map<int, int> kSopra36 = {
+    {32, 51},  {34, 63},  {35, 68},  {36, 74},  {37, 80},  {38, 86},  {39, 93},  {40, 101},
+    {41, 109}, {42, 115}, {43, 122}, {44, 130}, {45, 139}, {46, 150}, {47, 161}, {48, 173},
+    {49, 174}, {50, 181}, {51, 194}, {54, 234}, {55, 247}, {58, 294}};
 
 }  // namespace
 
@@ -87,7 +90,8 @@ TEST_F(Ridotti, TwoIfSixTellingTables) {
     // Degrees of the tables on runs of one length.
     for (auto [n, grado] : {std::pair{68, 3}, {70, 3}, {90, 4}}) {
         auto g = gradiPosizioni(leggi(s26(n), n));
-        for (int p = 1; p <= n; ++p) EXPECT_EQ(g[static_cast<std::size_t>(p)], grado) << n << " " << p;
+        for (int p = 1; p <= n; ++p)
+            EXPECT_EQ(g[static_cast<std::size_t>(p)], grado) << n << " " << p;
     }
     const auto a90 = s26(90);
     ASSERT_EQ(a90.size(), 60u);
@@ -147,13 +151,15 @@ TEST_F(Ridotti, ThreeIfSixEveryKey) {
     // column: tables that hold the same part must place it apart.
     std::map<std::string, std::vector<int>> dove;
     for (int n = 10; n <= 44; ++n)
-        for (const auto& s : cerca(chiave("R6N%02dF0G36V01", n)).TabellaRidotto) dove[s].push_back(n);
+        for (const auto& s : cerca(chiave("R6N%02dF0G36V01", n)).TabellaRidotto)
+            dove[s].push_back(n);
     for (const auto& [s, ns] : dove) {
         if (ns.size() < 2) continue;
         const std::vector<std::vector<int>> coppie = {{10, 11}, {12, 13}, {29, 32}};
         std::string dove_s;
         for (const int n : ns) dove_s += " " + std::to_string(n);
-        EXPECT_TRUE(std::find(coppie.begin(), coppie.end(), ns) != coppie.end()) << s << " in" << dove_s;
+        EXPECT_TRUE(std::find(coppie.begin(), coppie.end(), ns) != coppie.end())
+            << s << " in" << dove_s;
     }
     // From 45 on, neighbours share no column, nor do the tables on 52 to 56,
     // but 58 holds the 3-if-3 part of 57.
@@ -198,12 +204,12 @@ TEST_F(Ridotti, ThreeIfSixTellingRows) {
         const char* colonna;
     };
     const Riga righe[] = {
-        {20, 0, "1 2 4 6 1019"}, {20, 1, "1 2 10121619"}, {20, -1, "8 9 11131517"},
-        {21, 0, "1 3 4 6 1220"}, {21, -1, "7 8 10111618"}, {22, 0, "1 2 7 101522"},
-        {22, -1, "8 9 11121820"}, {23, 0, "1 2 3 202122"}, {23, -1, "8 1315181923"},
-        {24, 0, "1 3 4 131518"}, {24, -1, "9 1119202324"}, {27, 0, "1 2 3 4 2226"},
-        {27, -1, "142122242526"}, {30, 0, "1 4 6 141624"}, {30, -1, "182021232930"},
-        {56, 0, "1 3 4 194050"}, {56, 1, "1 3 12153751"}, {56, 2, "1 3 29444648"},
+        {20, 0, "1 2 4 6 1019"},  {20, 1, "1 2 10121619"},  {20, -1, "8 9 11131517"},
+        {21, 0, "1 3 4 6 1220"},  {21, -1, "7 8 10111618"}, {22, 0, "1 2 7 101522"},
+        {22, -1, "8 9 11121820"}, {23, 0, "1 2 3 202122"},  {23, -1, "8 1315181923"},
+        {24, 0, "1 3 4 131518"},  {24, -1, "9 1119202324"}, {27, 0, "1 2 3 4 2226"},
+        {27, -1, "142122242526"}, {30, 0, "1 4 6 141624"},  {30, -1, "182021232930"},
+        {56, 0, "1 3 4 194050"},  {56, 1, "1 3 12153751"},  {56, 2, "1 3 29444648"},
         {56, -1, "404448515253"},
     };
     for (const Riga& r : righe) {
@@ -246,7 +252,8 @@ TEST_F(Ridotti, ThreeIfSixTellingRows) {
         for (const auto& s : cerca(chiave("R6N%02dF0G36V01", g.n)).TabellaRidotto) {
             std::vector<int> p;
             ASSERT_TRUE(posizioniColonna(s, p));
-            const auto quante = std::count_if(p.begin(), p.end(), [&](int x) { return dentro.count(x) > 0; });
+            const auto quante =
+                std::count_if(p.begin(), p.end(), [&](int x) { return dentro.count(x) > 0; });
             EXPECT_TRUE(quante == 0 || quante == 6 || (quante == 4 && g.tagliate > 0)) << s;
             if (quante == 6) parte.insert(std::set<int>(p.begin(), p.end()));
             tagliate += quante == 4;

@@ -7,8 +7,8 @@
 #include <random>
 #include <set>
 
-#include "core/reduced/verifier.h"
 #include "core/reduced/lookup.h"
+#include "core/reduced/verifier.h"
 
 using namespace klb;
 

@@ -5,10 +5,10 @@
 #include "../testutil.h"
 #include "core/analysis/scrutiny.h"
 #include "core/base/settings.h"
-#include "core/print/slip_run.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
+#include "core/print/slip_run.h"
 #include "core/reduced/name_list.h"
 #include "core/retail/automatic.h"
 #include "core/retail/forecast_panel.h"
@@ -70,7 +70,9 @@ TEST(StatisticalForecast, BandsRankByFrequencyTiesToTheLowest) {
     for (int n = 42; n <= 51; ++n) attesi.push_back(n);
     EXPECT_EQ(giocati(s, 1), attesi);  // the 41 least frequent skipped
 
-    struct Caso { int a, s; };
+    struct Caso {
+        int a, s;
+    };
     for (const Caso c : {Caso{9, 42}, {10, 41}, {11, 40}, {0, 46}, {89, 0}, {90, 0}})
         EXPECT_EQ(saltoMediaFrequenza(c.a), c.s) << c.a;
 
@@ -182,7 +184,8 @@ TEST(Sistemini, FixedNumbersRotateAndFailuresStop) {
     }
     // F = 0: the forecast's fixed numbers stay out.
     const auto senza = generaSistemini(primi(20, {30}), {{"R6N08F0G44V01     12  ", 3, 1}}, 0);
-    for (const auto& s : senza.sistemini) EXPECT_FALSE(s.fisse.contiene(30) || s.giocati.contiene(30));
+    for (const auto& s : senza.sistemini)
+        EXPECT_FALSE(s.fisse.contiene(30) || s.giocati.contiene(30));
 
     struct Caso {
         StatiNumeri p;
@@ -194,15 +197,28 @@ TEST(Sistemini, FixedNumbersRotateAndFailuresStop) {
     };
     const Caso casi[] = {
         // Eight free numbers needed, seven in play (fixed ones do not help).
-        {primi(7, {40, 41}), {{"R6N08F0G44V01     12  ", 1, 1}}, 3, "Pronostico Insufficiente:", 0, true},
+        {primi(7, {40, 41}),
+         {{"R6N08F0G44V01     12  ", 1, 1}},
+         3,
+         "Pronostico Insufficiente:",
+         0,
+         true},
         // Two fixed asked, one marked: the first entry's sistemini stay.
-        {primi(20, {40}), {{"R6N08F0G44V01     12  ", 2, 1}, {"R6N06F2G44V01     3  ", 1, 2}}, 0,
-         "Mancano le Fisse:", 2, false},
+        {primi(20, {40}),
+         {{"R6N08F0G44V01     12  ", 2, 1}, {"R6N06F2G44V01     3  ", 1, 2}},
+         0,
+         "Mancano le Fisse:",
+         2,
+         false},
         // A difference above N rejects everything after the first.
         {primi(30), {{"R6N08F0G44V01     12  ", 2, 1}}, 9, "Pronostico Insufficiente:", 1, false},
         // More than 1000 copies in all, over every entry.
-        {primi(30), {{"R6N08F0G44V01     12  ", 600, 1}, {"R6N07F0G44V01     5  ", 401, 2}}, 0,
-         "Max 1000:", 0, false},
+        {primi(30),
+         {{"R6N08F0G44V01     12  ", 600, 1}, {"R6N07F0G44V01     5  ", 401, 2}},
+         0,
+         "Max 1000:",
+         0,
+         false},
     };
     for (const Caso& c : casi) {
         const auto f = generaSistemini(c.p, c.r, c.d);
@@ -231,7 +247,8 @@ TEST(SisteminoColumns, PositionsMappedFixedFirstAndCheckedAgainstTheKey) {
     EXPECT_EQ((*c)[2], (Colonna{3, 5, 8, 33, 40, 47}));
 
     // Ten positions for nine numbers, or a key the catalogue lacks.
-    for (auto bad : {catalogo({{"R6N07F2G44V01", {"1 2 3 4 5 6", "5 6 7 8 9 10"}}}), catalogo({})}) {
+    for (auto bad :
+         {catalogo({{"R6N07F2G44V01", {"1 2 3 4 5 6", "5 6 7 8 9 10"}}}), catalogo({})}) {
         Avviso m;
         EXPECT_FALSE(colonneSistemino(s, voce, bad, &m));
         EXPECT_EQ(m.titolo, "Ridotto manomesso:");
@@ -288,11 +305,11 @@ TEST(Run, ColumnsSlipsStoreAndPages) {
     const auto g = generaSistemini(primi(30), r, 0);
     ASSERT_EQ(g.sistemini.size(), 3u);
     std::vector<std::string> disegnati;
-    auto e = elaboraSistemini(g.sistemini, r, "rex", 5, 100000, cat,
-                              [&](const SisteminoElaborato& s) {
-                                  disegnati.push_back(s.nome);
-                                  return true;
-                              });
+    auto e =
+        elaboraSistemini(g.sistemini, r, "rex", 5, 100000, cat, [&](const SisteminoElaborato& s) {
+            disegnati.push_back(s.nome);
+            return true;
+        });
     EXPECT_FALSE(e.fermato);
     EXPECT_EQ(disegnati, (std::vector<std::string>{"rex1", "rex2", "rex3"}));
     std::vector<int> sch;
@@ -320,7 +337,10 @@ TEST(Run, ColumnsSlipsStoreAndPages) {
     EXPECT_EQ(f.colonne.size(), 12u);
     EXPECT_EQ(f.avviso.titolo, "Ridotto manomesso:");
 
-    struct Caso { std::int64_t colonne; int perSchedina, schedine; };
+    struct Caso {
+        std::int64_t colonne;
+        int perSchedina, schedine;
+    };
     for (const Caso c : {Caso{11, 5, 3}, {10, 5, 2}, {0, 5, 1}, {6, 5, 2}, {17, 8, 3}, {12, 12, 1}})
         EXPECT_EQ(print::numeroSchedine(c.colonne, c.perSchedina), c.schedine) << c.colonne;
     EXPECT_EQ(analysis::colonneSchedina(0, 3, 4), 5);

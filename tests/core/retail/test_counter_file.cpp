@@ -111,13 +111,16 @@ TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
     auto daFile = [](std::vector<BloccoSistema> bb) { return leggiBlocchi(righe(bb)); };
     struct Caso {
         std::vector<std::string> costi;
-        std::string errore;                // "" when the file is whole
-        std::int32_t contati;              // systems counted in row 3
+        std::string errore;    // "" when the file is whole
+        std::int32_t contati;  // systems counted in row 3
     };
     const Caso casi[] = {
-        {{"1,00", "4444444444444444,00"}, "giocate\\C3.cna, riga 11: il costo 4444444444444444,00 e' fuori misura", 1},
+        {{"1,00", "4444444444444444,00"},
+         "giocate\\C3.cna, riga 11: il costo 4444444444444444,00 e' fuori misura",
+         1},
         {{"900.000.000.000.000,00", "900.000.000.000.000,00"},
-         "giocate\\C3.cna, riga 11: il totale dei costi e' fuori misura", 1},
+         "giocate\\C3.cna, riga 11: il totale dei costi e' fuori misura",
+         1},
         {{"2,50", "1.234,50"}, "", 2},
     };
     for (const Caso& c : casi) {
@@ -256,7 +259,8 @@ TEST(ContestCheck, ColumnsAndPanelsCountTheirWins) {
     // 6 fives with the Jolly among 12 fives, 15 fours and no three (two misses only).
     auto integrale = blocco("Integrale", "1,00", 1, {" 1  2  3  4  5  6  9  20  0 "});
     integrale.testa.conteggi[2] = 0;
-    EXPECT_EQ(spoglioBlocco(integrale, estratti, 9), (std::array<std::int64_t, 5>{1, 6, 12, 15, 0}));
+    EXPECT_EQ(spoglioBlocco(integrale, estratti, 9),
+              (std::array<std::int64_t, 5>{1, 6, 12, 15, 0}));
 }
 
 TEST(ContestCheck, AWholeFileTotalsByKind) {
@@ -291,18 +295,20 @@ TEST(ContestCheck, AWholeFileTotalsByKind) {
 TEST(ContestCheck, ADamagedBlockIsNamedAndTheBlocksAfterItAreChecked) {
     std::array<bool, 91> estratti{};
     for (int n : {1, 2, 3, 4, 5, 6}) estratti[static_cast<std::size_t>(n)] = true;
-    const auto buoni = righe({blocco("Integrale", "1,00", 1, {rigaColonna({1, 2, 3, 4, 5, 6}, false)}),
-                              blocco("Integrale", "1,00", 2, {rigaColonna({1, 2, 3, 7, 8, 9}, false)}),
-                              blocco("Integrale", "1,00", 3, {rigaColonna({1, 2, 3, 4, 5, 6}, false)})});
+    const auto buoni =
+        righe({blocco("Integrale", "1,00", 1, {rigaColonna({1, 2, 3, 4, 5, 6}, false)}),
+               blocco("Integrale", "1,00", 2, {rigaColonna({1, 2, 3, 7, 8, 9}, false)}),
+               blocco("Integrale", "1,00", 3, {rigaColonna({1, 2, 3, 4, 5, 6}, false)})});
     ASSERT_FALSE(dannoConcorso(buoni));
     ASSERT_EQ(buoni.size(), 24u);  // three blocks of seven head lines and one column
     struct Caso {
         std::size_t riga;  // 1-based line changed in the second block
         std::string testo, motivo;
     };
-    for (const Caso& c : {Caso{16, " 1  2  3 95  5  6", "il numero 95 supera 90"},
-                          Caso{15, " 1  2  x  4  5  6  7  8  9", "il record del sistema non ha nove numeri"},
-                          Caso{15, " 1  2  3", "il record del sistema non ha nove numeri"}}) {
+    for (const Caso& c :
+         {Caso{16, " 1  2  3 95  5  6", "il numero 95 supera 90"},
+          Caso{15, " 1  2  x  4  5  6  7  8  9", "il record del sistema non ha nove numeri"},
+          Caso{15, " 1  2  3", "il record del sistema non ha nove numeri"}}) {
         auto file = buoni;
         file[c.riga - 1] = c.testo;
         const auto d = dannoConcorso(file);
@@ -314,7 +320,8 @@ TEST(ContestCheck, ADamagedBlockIsNamedAndTheBlocksAfterItAreChecked) {
         EXPECT_TRUE(e.completo);
         // Block k of the result is block k of the file, so the damaged one can be removed.
         ASSERT_EQ(e.blocchi.size(), 3u);
-        EXPECT_EQ(e.danni, (std::vector<std::string>{"", "riga " + std::to_string(c.riga) + ": " + c.motivo, ""}));
+        EXPECT_EQ(e.danni, (std::vector<std::string>{
+                               "", "riga " + std::to_string(c.riga) + ": " + c.motivo, ""}));
         EXPECT_EQ(e.vincite[0][0], 1);
         EXPECT_EQ(e.vincite[1], (std::array<std::int64_t, 5>{}));
         EXPECT_EQ(e.vincite[2][0], 1);

@@ -59,7 +59,8 @@ TEST(Clienti, RoundTripKeepsFieldsAndNumbersAndDropsEmptyNames) {
 TEST(Clienti, MissingOrNamelessFilesGiveOneNumberedEmptyRow) {
     test::TempDataRoot d;
     for (bool conFile : {false, true}) {
-        if (conFile) test::writeFile(d.root().resolve("vrel/Clienti.txt"), "1\r\n\r\na\r\nb\r\nc\r\n");
+        if (conFile)
+            test::writeFile(d.root().resolve("vrel/Clienti.txt"), "1\r\n\r\na\r\nb\r\nc\r\n");
         const LetturaElenco l = caricaClienti(d.root());
         EXPECT_TRUE(l.leggibile);
         EXPECT_EQ(l.avviso, "");
@@ -136,7 +137,8 @@ TEST(SchedaPartecipanti, EmptyRowsAreWrittenAndSkippedOnLoad) {
     ASSERT_TRUE(salvaScheda(par, e));
     EXPECT_EQ(test::readFile(par), "Anna\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\nCarla\r\n\r\n\r\nn\r\n");
     const LetturaElenco l = caricaScheda(par);
-    EXPECT_EQ(l.elenco.righe(), (std::vector<RigaPartecipante>{riga("1", "Anna", "1"), riga("2", "Carla", "", "", "n")}));
+    EXPECT_EQ(l.elenco.righe(), (std::vector<RigaPartecipante>{riga("1", "Anna", "1"),
+                                                               riga("2", "Carla", "", "", "n")}));
 }
 
 // The list of sheets: systems then crosswords, lower case, each with its
@@ -158,7 +160,8 @@ TEST(ElencoSchede, ListsSystemsThenCrosswordsAndSelectsTheCurrentSystem) {
     EXPECT_EQ(voci, (std::vector<std::string>{"mio.qdf", "x.qdf", "b.sck", "x.sck"}));
     EXPECT_EQ(e.selezionata, 0);
     EXPECT_EQ(e.voci[0].nome, "mio");
-    EXPECT_EQ(e.voci[0].scheda, r.root() / "klb" / "MIO.PAR");  // the existing sheet, whatever its case
+    EXPECT_EQ(e.voci[0].scheda,
+              r.root() / "klb" / "MIO.PAR");  // the existing sheet, whatever its case
     EXPECT_EQ(e.voci[1].scheda, r.root() / "klb" / "x.par");
     EXPECT_EQ(e.voci[3].scheda, r.root() / "andor" / "x.par");
     EXPECT_EQ(e.voci[2].scheda, r.root() / "andor" / "b.par");
@@ -185,8 +188,14 @@ TEST(ElencoSchede, ListsSystemsThenCrosswordsAndSelectsTheCurrentSystem) {
 TEST(SchedaPartecipanti, PuttingACustomerAsksOncePerEqualRow) {
     ElencoPartecipanti s;
     int domande = 0;
-    auto si = [&] { ++domande; return true; };
-    auto no = [&] { ++domande; return false; };
+    auto si = [&] {
+        ++domande;
+        return true;
+    };
+    auto no = [&] {
+        ++domande;
+        return false;
+    };
     const RigaPartecipante anna = riga("7", "Anna", "1", "via A", "n");
 
     EXPECT_EQ(s.inserisciCliente(anna, si), 0);
@@ -261,8 +270,9 @@ TEST(ListaPartecipanti, EditsDeletionsAndTheirFlags) {
 // without regard to case or accents; ties keep their order. A deletion
 // then numbers the rows 1..n from the top.
 TEST(ListaPartecipanti, SortTogglesPerColumnAndDeletionRenumbers) {
-    ElencoPartecipanti e({riga("5", "bruno", "10"), riga("9", "Anna", "9"), riga("12", "Èrica", "b"),
-                          riga("3", "anna", ""), riga("20", "Carlo", "2,5")});
+    ElencoPartecipanti e({riga("5", "bruno", "10"), riga("9", "Anna", "9"),
+                          riga("12", "Èrica", "b"), riga("3", "anna", ""),
+                          riga("20", "Carlo", "2,5")});
     e.ordina(1);
     EXPECT_EQ(colonna(e, 1), (std::vector<std::string>{"Anna", "anna", "bruno", "Carlo", "Èrica"}));
     e.ordina(1);
@@ -290,7 +300,8 @@ TEST(StampaPartecipanti, EntryLinesAndTitles) {
     } casi[] = {
         {riga("1", nome35, tel25, "via", "note"),
          "    " + std::string(29, 'N') + std::string(19, 'T') + "via" + std::string(26, ' ')},
-        {riga("2", "Nicolè", "12", "", "x"), "    Nicolè" + std::string(23, ' ') + "12" + std::string(17 + 29, ' ')},
+        {riga("2", "Nicolè", "12", "", "x"),
+         "    Nicolè" + std::string(23, ' ') + "12" + std::string(17 + 29, ' ')},
         {riga("", ""), std::string(81, ' ')},
     };
     for (const Caso& c : casi) {
@@ -306,7 +317,8 @@ TEST(StampaPartecipanti, EntryLinesAndTitles) {
     EXPECT_EQ(titoloStampaClienti(), "                     Database Partecipanti");
 
     // An empty table: title, date, heading and one blank line.
-    const auto linee = lineeStampaElenco(titoloStampaClienti(), "18/12/2026", ElencoPartecipanti().righe());
+    const auto linee =
+        lineeStampaElenco(titoloStampaClienti(), "18/12/2026", ElencoPartecipanti().righe());
     ASSERT_EQ(linee.size(), 7u);
     EXPECT_EQ(linee[0].testo, "");
     EXPECT_EQ(linee[1].testo, titoloStampaClienti());
@@ -314,8 +326,8 @@ TEST(StampaPartecipanti, EntryLinesAndTitles) {
     EXPECT_TRUE(linee[1].grassetto);
     EXPECT_EQ(linee[2].testo, "    18/12/2026");
     EXPECT_EQ(linee[2].punti, 10);
-    EXPECT_EQ(linee[4].testo, "    Nome e Cognome" + std::string(15, ' ') + "Telefono" + std::string(11, ' ') +
-                                  "Indirizzo" + std::string(20, ' '));
+    EXPECT_EQ(linee[4].testo, "    Nome e Cognome" + std::string(15, ' ') + "Telefono" +
+                                  std::string(11, ' ') + "Indirizzo" + std::string(20, ' '));
     EXPECT_TRUE(linee[4].grassetto);
     EXPECT_EQ(linee[6].testo, std::string(81, ' '));
     EXPECT_FALSE(linee[6].grassetto);
@@ -325,7 +337,8 @@ TEST(StampaPartecipanti, EntryLinesAndTitles) {
 // no heading.
 TEST(StampaPartecipanti, HundredCustomersTakeTwoPagesAndOnlyTheFirstHasTheTitle) {
     std::vector<RigaPartecipante> righe;
-    for (int i = 1; i <= 100; ++i) righe.push_back(riga(std::to_string(i), "Cliente " + std::to_string(i)));
+    for (int i = 1; i <= 100; ++i)
+        righe.push_back(riga(std::to_string(i), "Cliente " + std::to_string(i)));
     preview::EasyPrint ep(preview::InfoStampante::a4());
     stampaLineeElenco(ep, lineeStampaElenco(titoloStampaClienti(), "1/1/2026", righe));
     ep.endDoc();

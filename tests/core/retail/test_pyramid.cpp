@@ -33,13 +33,15 @@ TEST(Piramide, InsertWritesTheNumbersAscendingIntoTheShape) {
     SchemaPiramide s;
     StatoPiramide st;
     forma(s, {2, 3, 5, 8, 10, 13, 14, 16, 20, 22, 25, 27});
-    for (int n : {5, 17, 40, 41, 52, 60, 66, 70, 81, 88}) s.StatoGriglia[static_cast<std::size_t>(n)] = 1;
+    for (int n : {5, 17, 40, 41, 52, 60, 66, 70, 81, 88})
+        s.StatoGriglia[static_cast<std::size_t>(n)] = 1;
     s.StatoGriglia[23] = s.StatoGriglia[90] = 2;
     s.indiceRidotto = 0;
     EXPECT_TRUE(premiInserisci(s, st));  // no system chosen: focus to the list
     EXPECT_FALSE(st.collegamenti);
     const std::vector<int> celle = celleDellaForma(s);
-    const std::vector<std::string> attesi = {"5", "17", "23", "40", "41", "52", "60", "66", "70", "81", "88", "90"};
+    const std::vector<std::string> attesi = {"5",  "17", "23", "40", "41", "52",
+                                             "60", "66", "70", "81", "88", "90"};
     for (std::size_t i = 0; i < celle.size(); ++i) {
         const int c = celle[i];
         EXPECT_EQ(s.testi[static_cast<std::size_t>(c)], attesi[i]);
@@ -118,10 +120,12 @@ TEST(Piramide, RowShiftTwiceAndClear) {
     SchemaPiramide s;
     StatoPiramide st;
     spostaRiga(s, 3);
-    for (int c = 0; c < 9; ++c) EXPECT_NEAR(s.sinistra[static_cast<std::size_t>(19 + c)], 1.967 + 12.347 * c, 0.01);
+    for (int c = 0; c < 9; ++c)
+        EXPECT_NEAR(s.sinistra[static_cast<std::size_t>(19 + c)], 1.967 + 12.347 * c, 0.01);
     EXPECT_NEAR(s.sinistra[28], 8.467, 0.01);
     spostaRiga(s, 3);
-    for (int c = 0; c < 9; ++c) EXPECT_NEAR(s.sinistra[static_cast<std::size_t>(19 + c)], 8.467 + 12.347 * c, 0.01);
+    for (int c = 0; c < 9; ++c)
+        EXPECT_NEAR(s.sinistra[static_cast<std::size_t>(19 + c)], 8.467 + 12.347 * c, 0.01);
     spostaRiga(s, 5);
     azzeraPiramide(s, st);
     EXPECT_NEAR(s.sinistra[37], 8.467, 0.01);
@@ -155,8 +159,9 @@ TEST(Piramide, ListItemsAndFilter) {
     struct Caso {
         const char* nome;
         bool adatto;
-    } casi[] = {{"R6N10F2G46V01", true},  {"O6N10F2G46V01", true},  {"R6N10F1G46V01", false},
-                {"R6N12F2G46V01", false}, {"R5N10F2G46V01", false}, {"RXN10F2G46V01", false},
+    } casi[] = {{"R6N10F2G46V01", true},   {"O6N10F2G46V01", true},
+                {"R6N10F1G46V01", false},  {"R6N12F2G46V01", false},
+                {"R5N10F2G46V01", false},  {"RXN10F2G46V01", false},
                 {"R6XN10F2G46V01", false}, {"", false}};
     for (const Caso& c : casi) EXPECT_EQ(nomeAdatto(c.nome, 10, 2), c.adatto) << c.nome;
 }
@@ -166,8 +171,9 @@ TEST(Piramide, ListItemsAndFilter) {
 // links down, and "Inserisci" follows the count.
 TEST(Piramide, ListFromTheNamesFile) {
     test::TempDataRoot d;
-    test::writeFile(d.root().resolve("vrel\\nomir.rid"),
-                    "R6N10F2G46V01     84  \r\nR6N10F0G56V01    120  \r\nR6N10F2G56V01      7  \r\n");
+    test::writeFile(
+        d.root().resolve("vrel\\nomir.rid"),
+        "R6N10F2G46V01     84  \r\nR6N10F0G56V01    120  \r\nR6N10F2G56V01      7  \r\n");
     NomiRidottiPiramide nomi(d.root());
     ASSERT_TRUE(nomi.daFile());
     SchemaPiramide s;
@@ -213,7 +219,8 @@ TEST(Piramide, CatalogueListAndColumns) {
         if (fisse) stati[1] = stati[2] = 2;
         const ColonnePiramide c = calcolaColonnePiramide(adatti.front(), stati, d.root());
         ASSERT_TRUE(c.ok) << adatti.front() << " " << c.titolo;
-        EXPECT_EQ(static_cast<double>(c.colonne.size()), valoreTesto(caratteri(adatti.front(), 15, 21)));
+        EXPECT_EQ(static_cast<double>(c.colonne.size()),
+                  valoreTesto(caratteri(adatti.front(), 15, 21)));
         for (const Colonna& col : c.colonne) {
             EXPECT_TRUE(std::is_sorted(col.begin(), col.end()));
             for (auto v : col) EXPECT_NE(stati[v], 0);
@@ -307,7 +314,8 @@ TEST(Piramide, SchemeFileRoundTrip) {
     EXPECT_EQ(r.CelleForma, s.CelleForma);
     EXPECT_EQ(r.testi, s.testi);
     for (int k = 1; k <= kCellePiramide; ++k)
-        EXPECT_NEAR(r.sinistra[static_cast<std::size_t>(k)], s.sinistra[static_cast<std::size_t>(k)], 1e-3);  // kept to the thousandth
+        EXPECT_NEAR(r.sinistra[static_cast<std::size_t>(k)],
+                    s.sinistra[static_cast<std::size_t>(k)], 1e-3);  // kept to the thousandth
     EXPECT_EQ(r.ColoreNumeri, s.ColoreNumeri);
     EXPECT_EQ(r.colori.datiSistema, s.colori.datiSistema);
     EXPECT_EQ(r.colori.linea, s.colori.linea);
@@ -469,7 +477,8 @@ TEST(Adattamento, OnePassEqualsTheWalk) {
         for (auto& m : mappa) {
             m.fill(0);
             for (int k = 0; k < 6;) {
-                const auto p = static_cast<std::size_t>(1 + gen() % static_cast<unsigned>(posizioni));
+                const auto p =
+                    static_cast<std::size_t>(1 + gen() % static_cast<unsigned>(posizioni));
                 if (!m[p]) m[p] = 1, ++k;
             }
         }

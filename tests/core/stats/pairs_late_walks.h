@@ -80,7 +80,8 @@ inline std::vector<StatisticaUscite> camminoTerni(std::span<const Estrazione> se
 // The range analysis contest by contest: the delays counted, the n late
 // numbers chosen by n scans, the previous list compared place by place
 // with the current one. A contest with no previous list is not tallied.
-inline std::array<std::int32_t, 7> camminoRitardi(std::span<const Estrazione> concorsi, int da, int a, int n) {
+inline std::array<std::int32_t, 7> camminoRitardi(std::span<const Estrazione> concorsi, int da,
+                                                  int a, int n) {
     std::array<std::int32_t, 7> vincite{};
     RitardiNumeri ritardi{};
     std::vector<Ritardatario> precedenti;

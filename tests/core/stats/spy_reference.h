@@ -9,8 +9,8 @@
 
 namespace klb::test {
 
-inline RisultatoSpia camminoSpia(std::span<const Estrazione> draws, const std::array<bool, 6>& seguenti,
-                                 bool piu) {
+inline RisultatoSpia camminoSpia(std::span<const Estrazione> draws,
+                                 const std::array<bool, 6>& seguenti, bool piu) {
     RisultatoSpia r;
     const int N = static_cast<int>(draws.size());
     int t = 0;

@@ -83,9 +83,9 @@ TEST(ForecastStats, CicloTextAndColour) {
         const char* text;
         int cls;
     };
-    const Case cases[] = {{12.5, "12,5", 2},  {1.5, "1,50", 1}, {0.999, "1,00", 1},
-                          {1.999, "2,00", 2}, {0.5, "0,50", 0}, {123.45, "123,", 2},
-                          {0.0, "0,00", 0},    {1.005, "1,01", 1}};
+    const Case cases[] = {{12.5, "12,5", 2},  {1.5, "1,50", 1},  {0.999, "1,00", 1},
+                          {1.999, "2,00", 2}, {0.5, "0,50", 0},  {123.45, "123,", 2},
+                          {0.0, "0,00", 0},   {1.005, "1,01", 1}};
     for (const Case& c : cases) {
         const std::string t = testoCiclo(Currency::fromDouble(c.v), kLarghezzaCicloPronostico);
         EXPECT_EQ(t, c.text) << c.v;

@@ -4,15 +4,15 @@
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
+#include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
+#include "core/estrazioni_testutil.h"
 #include "core/filters/filter_tables.h"
 #include "core/preview/easy_print.h"
 #include "core/stats/late_numbers.h"
-#include "core/stats/pairs_triples.h"
-#include "core/archive_synth.h"
-#include "core/estrazioni_testutil.h"
 #include "core/stats/pairs_late_walks.h"
+#include "core/stats/pairs_triples.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -30,7 +30,8 @@ Estrazione draw(std::array<int, 6> n, std::string data = "01-01-2020") {
 std::vector<Estrazione> dieciConCinqueDiciassette() {
     std::vector<Estrazione> v;
     for (int p = 1; p <= 10; ++p)
-        v.push_back(p == 3 || p == 8 ? draw({5, 17, 60, 61, 62, 63}) : draw({5, 40, 41, 42, 43, 44 + p}));
+        v.push_back(p == 3 || p == 8 ? draw({5, 17, 60, 61, 62, 63})
+                                     : draw({5, 40, 41, 42, 43, 44 + p}));
     return v;
 }
 
@@ -55,7 +56,8 @@ TEST(AmbiTerni, FigureDiUnaCoppia) {
         EXPECT_EQ(t.livelli[static_cast<std::size_t>(r - t.testi.data() - 1)], 0);
     }
     // Never out, and the empty selection: zeros, Ritardo N.
-    EXPECT_EQ(*riga(tabellaAmbi(sel, 17), "17,90"), (std::vector<std::string>{"17,90", "0", "0,00", "10", "0", "0,00"}));
+    EXPECT_EQ(*riga(tabellaAmbi(sel, 17), "17,90"),
+              (std::vector<std::string>{"17,90", "0", "0,00", "10", "0", "0,00"}));
     EXPECT_EQ(*riga(tabellaTerni({}, 17), "17-05-33"),
               (std::vector<std::string>{"17-05-33", "0", "0,00", "0", "0", "0,00"}));
     // Out only in the last draw: Ritardo 0, Rit Max N - 1.
@@ -86,8 +88,9 @@ TEST(AmbiTerni, RigheInOrdine) {
         EXPECT_EQ(c.t.testi.back()[0], c.ultima);
         EXPECT_EQ(c.t.livelli.size(), c.righe - 1);
     }
-    EXPECT_EQ(tabellaAmbi(sel, 1).testi[0],
-              (std::vector<std::string>{"Ambi", "Usciti", "Frequenza", "Ritardo", "Rit Max", "Ciclo"}));
+    EXPECT_EQ(
+        tabellaAmbi(sel, 1).testi[0],
+        (std::vector<std::string>{"Ambi", "Usciti", "Frequenza", "Ritardo", "Rit Max", "Ciclo"}));
     EXPECT_EQ(tabellaTerni(sel, 1).testi[0][0], "Terni");
     // The bare table has the combinations only.
     EXPECT_EQ(tabellaTerniVuota(12).testi[1][1], "");
@@ -96,21 +99,25 @@ TEST(AmbiTerni, RigheInOrdine) {
 // Every figure equals the plain walk of every pair against every draw, and
 // of every triple of a number against that number's draws.
 TEST(AmbiTerni, UgualiAlCammino) {
-    const auto sel = test::estrazioniCasuali(600, 11, 30);  // a small pool: many pairs and triples out
+    const auto sel =
+        test::estrazioniCasuali(600, 11, 30);  // a small pool: many pairs and triples out
     auto figure = [](const TabellaStatistica& t) {
         std::vector<std::vector<std::string>> v;
-        for (std::size_t r = 1; r < t.testi.size(); ++r) v.emplace_back(t.testi[r].begin() + 1, t.testi[r].end());
+        for (std::size_t r = 1; r < t.testi.size(); ++r)
+            v.emplace_back(t.testi[r].begin() + 1, t.testi[r].end());
         return v;
     };
     auto testi = [](const std::vector<StatisticaUscite>& f) {
         std::vector<std::vector<std::string>> v;
         for (const auto& x : f)
-            v.push_back({std::to_string(x.Usciti), testoDueDecimali(x.Frequenza), std::to_string(x.Ritardo),
-                         std::to_string(x.RitMax), testoDueDecimali(x.Ciclo)});
+            v.push_back({std::to_string(x.Usciti), testoDueDecimali(x.Frequenza),
+                         std::to_string(x.Ritardo), std::to_string(x.RitMax),
+                         testoDueDecimali(x.Ciclo)});
         return v;
     };
     EXPECT_EQ(figure(tabellaAmbi(sel, kTuttiGliAmbi)), testi(test::camminoTuttiGliAmbi(sel)));
-    for (int x : {1, 17, 90}) EXPECT_EQ(figure(tabellaTerni(sel, x)), testi(test::camminoTerni(sel, x))) << x;
+    for (int x : {1, 17, 90})
+        EXPECT_EQ(figure(tabellaTerni(sel, x)), testi(test::camminoTerni(sel, x))) << x;
 }
 
 // Positions beyond 32767 are counted as they are.
@@ -119,7 +126,8 @@ TEST(AmbiTerni, OltreTrentaduemilaEstrazioni) {
     sel[39998] = draw({7, 8, 9, 10, 11, 12});
     sel[35000] = draw({7, 8, 20, 21, 22, 23});
     const auto t = tabellaAmbi(sel, 7);
-    EXPECT_EQ(*riga(t, "07,08"), (std::vector<std::string>{"07,08", "2", "20000,00", "1", "35000", "0,00"}));
+    EXPECT_EQ(*riga(t, "07,08"),
+              (std::vector<std::string>{"07,08", "2", "20000,00", "1", "35000", "0,00"}));
 }
 
 std::vector<std::string> righeTesto(const TabellaStatistica& t, const LayoutTabella& l) {
@@ -146,8 +154,13 @@ TEST(AmbiTerni, Esportazioni) {
         EXPECT_EQ(layoutAmbi(kTuttiGliAmbi).stampa.sottotitolo.testo, "Analisi sul numero Tutti");
         const std::string box = layoutAmbi(7).stampa.testa[1].testo;
         ASSERT_EQ(box.size(), 102u);
-        for (auto [parola, pos] : std::initializer_list<std::pair<const char*, std::size_t>>{
-                 {"Val", 3}, {"Usciti", 12}, {"Frequenza", 31}, {"Ritardo", 53}, {"Rit.Max", 74}, {"Ciclo", 94}})
+        for (auto [parola, pos] :
+             std::initializer_list<std::pair<const char*, std::size_t>>{{"Val", 3},
+                                                                        {"Usciti", 12},
+                                                                        {"Frequenza", 31},
+                                                                        {"Ritardo", 53},
+                                                                        {"Rit.Max", 74},
+                                                                        {"Ciclo", 94}})
             EXPECT_EQ(box.find(parola), pos) << parola;
     }
     {
@@ -160,8 +173,13 @@ TEST(AmbiTerni, Esportazioni) {
         EXPECT_EQ(formattaRiga(t.testi[1], l.stampa.riga).size(), 114u);
         const std::string semplice = l.stampa.testa[1].testo;
         EXPECT_EQ(semplice.size(), 100u);
-        for (auto [parola, pos] : std::initializer_list<std::pair<const char*, std::size_t>>{
-                 {"Val", 8}, {"Usciti", 22}, {"Frequenza", 41}, {"Ritardo", 60}, {"Rit.Max", 78}, {"Ciclo", 95}})
+        for (auto [parola, pos] :
+             std::initializer_list<std::pair<const char*, std::size_t>>{{"Val", 8},
+                                                                        {"Usciti", 22},
+                                                                        {"Frequenza", 41},
+                                                                        {"Ritardo", 60},
+                                                                        {"Rit.Max", 78},
+                                                                        {"Ciclo", 95}})
             EXPECT_EQ(semplice.find(parola), pos) << parola;
     }
     // Pages: 89 rows on one, all pairs on 45, every triple on 44.
@@ -201,7 +219,7 @@ TEST(Ritardatari, SceltaEConversione) {
     const int attesi[11] = {0, 1, 2, 3, 6, 5, 4, 3, 2, 1, 0};  // x = 0..10, n = 10
     for (int x = 0; x <= 10; ++x) EXPECT_EQ(ritardatariUsciti(x, 10), attesi[x]) << x;
     EXPECT_EQ(ritardatariUsciti(1, 3), 2);
-    EXPECT_EQ(ritardatariUsciti(5, 2), 5);   // n out of range: unchanged
+    EXPECT_EQ(ritardatariUsciti(5, 2), 5);  // n out of range: unchanged
     EXPECT_EQ(ritardatariUsciti(31, 30), 31);
 }
 
@@ -215,15 +233,18 @@ TEST(Ritardatari, ConcorsoMostrato) {
             const auto r = calcolaRitardatari(c, k, n);
             ASSERT_EQ(r.correnti.size(), static_cast<std::size_t>(n));
             for (const auto& x : r.correnti)
-                for (std::uint8_t d : c[static_cast<std::size_t>(k - 1)].numeri) EXPECT_NE(x.numero, d);
+                for (std::uint8_t d : c[static_cast<std::size_t>(k - 1)].numeri)
+                    EXPECT_NE(x.numero, d);
             if (k == 1) {
                 EXPECT_FALSE(r.conPrecedente);
                 EXPECT_TRUE(r.precedenti.empty());
                 EXPECT_EQ(r.correnti[0].ritardo, 1);  // the lowest numbers not drawn
                 continue;
             }
-            const int marcati = static_cast<int>(std::count(r.precedentiUsciti.begin(), r.precedentiUsciti.end(), true));
-            const int posizioni = static_cast<int>(std::count(r.posizioniUscite.begin(), r.posizioniUscite.end(), true));
+            const int marcati = static_cast<int>(
+                std::count(r.precedentiUsciti.begin(), r.precedentiUsciti.end(), true));
+            const int posizioni = static_cast<int>(
+                std::count(r.posizioniUscite.begin(), r.posizioniUscite.end(), true));
             int comuni = 0;
             for (const auto& p : r.precedenti)
                 for (const auto& q : r.correnti) comuni += p.numero == q.numero;
@@ -248,12 +269,14 @@ TEST(Ritardatari, AnalisiUgualeAlCammino) {
                 {1, 1, 6, 0},    {2, 40, 6, 1},      {151, 700, 3, 150},  {500, 700, 17, 150}};
     for (const auto& k : casi) {
         const auto r = analisiRitardiConcorsi(c, k.da, k.a, k.n);
-        EXPECT_EQ(r.vincite, test::camminoRitardi(c, k.da, k.a, k.n)) << k.da << ".." << k.a << " n " << k.n;
+        EXPECT_EQ(r.vincite, test::camminoRitardi(c, k.da, k.a, k.n))
+            << k.da << ".." << k.a << " n " << k.n;
         EXPECT_EQ(r.ritroso, k.ritroso);
         EXPECT_EQ(r.esaminate, k.a - k.da + 1);
         std::int32_t somma = 0;
         for (auto x : r.vincite) somma += x;
-        EXPECT_EQ(somma, r.esaminate - (k.da == 1 ? 1 : 0)) << "the first contest has no previous list";
+        EXPECT_EQ(somma, r.esaminate - (k.da == 1 ? 1 : 0))
+            << "the first contest has no previous list";
     }
 }
 
@@ -273,17 +296,19 @@ TEST(Ritardatari, CaricamentoArchivio) {
     const auto f = dir.path() / "archivio.cna";
     // Line i has a date of its own.
     auto data = [](int i) {
-        return test::dueCifre(i % 28 + 1) + "-" + test::dueCifre(i / 28 % 12 + 1) + "-" + std::to_string(1000 + i / 336);
+        return test::dueCifre(i % 28 + 1) + "-" + test::dueCifre(i / 28 % 12 + 1) + "-" +
+               std::to_string(1000 + i / 336);
     };
     auto righe = [&](int n) {
         std::vector<std::string> v;
         for (int i = 1; i <= n; ++i)
-            v.push_back("01-02-03-04-05-0607" + data(i) + "08      Montepremi 1.000,50 Jackpot 2,00");
+            v.push_back("01-02-03-04-05-0607" + data(i) +
+                        "08      Montepremi 1.000,50 Jackpot 2,00");
         return v;
     };
     ASSERT_TRUE(writeTextLines(f, righe(12500)));
     auto a = caricaArchivioRitardi(f, "archivio.cna");
-    ASSERT_EQ(a.concorsi.size(), 12000u);  // a prize's comma does not split a draw
+    ASSERT_EQ(a.concorsi.size(), 12000u);           // a prize's comma does not split a draw
     EXPECT_EQ(a.concorsi.front().data, data(501));  // lines 501 on
     EXPECT_EQ(a.concorsi.back().data, data(12500));
     EXPECT_TRUE(a.problema.empty());

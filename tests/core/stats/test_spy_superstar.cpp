@@ -41,8 +41,8 @@ void attendiUguali(const RisultatoSpia& a, const RisultatoSpia& b) {
 TEST(NumeriSpia, UnaPassataUgualeAlleNovantaPassate) {
     const auto draws = test::estrazioniCasuali(700, 11);
     const auto pochi = test::estrazioniCasuali(40, 5, 20);  // many ties, few numbers
-    for (const auto& t : {ticks({1}), ticks({1, 2, 3}), ticks({6}), ticks({2, 4, 5}), ticks({1, 2, 3, 4, 5, 6}),
-                          ticks({})})
+    for (const auto& t : {ticks({1}), ticks({1, 2, 3}), ticks({6}), ticks({2, 4, 5}),
+                          ticks({1, 2, 3, 4, 5, 6}), ticks({})})
         for (bool piu : {true, false}) {
             attendiUguali(calcolaSpia(draws, t, piu), test::camminoSpia(draws, t, piu));
             attendiUguali(calcolaSpia(pochi, t, piu), test::camminoSpia(pochi, t, piu));
@@ -71,8 +71,8 @@ TEST(NumeriSpia, EstrazioniEsaminate) {
 }
 
 TEST(NumeriSpia, SpiaConsecutivaEUltimaSeguenteFuori) {
-    const std::vector<Estrazione> v = {draw({17, 20, 30, 40, 50, 60}), draw({17, 21, 31, 41, 51, 61}),
-                                       draw({1, 2, 3, 4, 5, 6})};
+    const std::vector<Estrazione> v = {draw({17, 20, 30, 40, 50, 60}),
+                                       draw({17, 21, 31, 41, 51, 61}), draw({1, 2, 3, 4, 5, 6})};
     const auto r = calcolaSpia(v, ticks({1}), true);
     EXPECT_EQ(r.esaminate, 2);
     const ClassificaSpia& c = r.spia[17];
@@ -121,7 +121,8 @@ TEST(NumeriSpia, EstrazioniPiuRecentiEPeriodo) {
     const auto usate = estrazioniSpia(v);
     ASSERT_EQ(usate.size(), static_cast<std::size_t>(kEstrazioniSpia));
     EXPECT_EQ(usate.data(), v.data() + 500);
-    EXPECT_EQ(periodoSpia(usate), (std::array<std::string, 2>{" Dal  02-02-2000", " al  03-03-2020"}));
+    EXPECT_EQ(periodoSpia(usate),
+              (std::array<std::string, 2>{" Dal  02-02-2000", " al  03-03-2020"}));
     EXPECT_EQ(periodoSpia({})[0], std::string(27, '-'));
     EXPECT_EQ(estrazioniSpia(std::span(v).first(10)).size(), 10u);
 }
@@ -130,7 +131,8 @@ TEST(NumeriSpia, EstrazioniPiuRecentiEPeriodo) {
 
 TEST(SuperStarJolly, FigureDiUnValore) {
     std::vector<Estrazione> v;
-    for (int i = 1; i <= 10; ++i) v.push_back(draw({1, 2, 3, 4, 5, 6}, i == 3 || i == 7 ? 33 : 50 + i));
+    for (int i = 1; i <= 10; ++i)
+        v.push_back(draw({1, 2, 3, 4, 5, 6}, i == 3 || i == 7 ? 33 : 50 + i));
     const auto f = figureSpeciale(v, NumeroSpeciale::Jolly);
     EXPECT_EQ(f.N, 10);
     const auto t = tabellaSpeciale(f);
@@ -146,7 +148,7 @@ TEST(SuperStarJolly, FigureDiUnValore) {
 TEST(SuperStarJolly, SuperStarSaltaLeEstrazioniPrecedenti) {
     std::vector<Estrazione> v;
     for (int i = 0; i < 100; ++i) v.push_back(draw({1, 2, 3, 4, 5, 6}, 7, i < 40 ? 0 : 1 + i % 80));
-    v[70].superstar = 0;  // a later draw without it still counts
+    v[70].superstar = 0;   // a later draw without it still counts
     v[80].superstar = 95;  // out of range: counts as no value
     const auto ss = figureSpeciale(v, NumeroSpeciale::SuperStar);
     EXPECT_EQ(ss.N, 60);
@@ -197,9 +199,10 @@ TEST(SuperStarJolly, FileDiTestoETitoli) {
     // Saved whole, and a save that cannot be made says so.
     const auto t = tabellaSpeciale(figureSpeciale(v, NumeroSpeciale::Jolly)).testi;
     std::string errore;
-    EXPECT_TRUE(salvaTabellaTesto(tmp.path() / "j.txt", t, layoutSpeciale(NumeroSpeciale::Jolly).testo, &errore));
-    EXPECT_FALSE(salvaTabellaTesto(tmp.path() / "j.txt" / "k.txt", t, layoutSpeciale(NumeroSpeciale::Jolly).testo,
-                                   &errore));
+    EXPECT_TRUE(salvaTabellaTesto(tmp.path() / "j.txt", t,
+                                  layoutSpeciale(NumeroSpeciale::Jolly).testo, &errore));
+    EXPECT_FALSE(salvaTabellaTesto(tmp.path() / "j.txt" / "k.txt", t,
+                                   layoutSpeciale(NumeroSpeciale::Jolly).testo, &errore));
     EXPECT_FALSE(errore.empty());
 }
 

@@ -6,11 +6,11 @@
 #include "core/base/binomial.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
+#include "core/estrazioni_testutil.h"
 #include "core/preview/easy_print.h"
 #include "core/stats/archive_figures.h"
 #include "core/stats/combinations.h"
 #include "core/stats/statistical_forecast.h"
-#include "core/estrazioni_testutil.h"
 #include "core/stats/walk_reference.h"
 #include "core/testutil.h"
 
@@ -53,7 +53,9 @@ TEST(Frequenza90, FigureDiUnNumero) {
         ASSERT_EQ(t.testi.size(), 91u);
         const auto& r = t.testi[7];
         EXPECT_EQ(r[0], "07") << c.nome;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i + 1)], c.testi[static_cast<std::size_t>(i)]) << c.nome << " " << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(r[static_cast<std::size_t>(i + 1)], c.testi[static_cast<std::size_t>(i)])
+                << c.nome << " " << i;
         EXPECT_EQ(t.livelli[6], 0) << c.nome;
     }
 }
@@ -63,7 +65,8 @@ TEST(Frequenza90, FasceDelCiclo) {
         double ciclo;
         int livello;
     } casi[] = {{0.99, 0}, {1.00, 1}, {1.994, 1}, {1.996, 2}, {2.0, 2}};
-    for (const auto& c : casi) EXPECT_EQ(livelloCiclo(Currency::fromDouble(c.ciclo)), c.livello) << c.ciclo;
+    for (const auto& c : casi)
+        EXPECT_EQ(livelloCiclo(Currency::fromDouble(c.ciclo)), c.livello) << c.ciclo;
 }
 
 TEST(TableExport, RigheStampaETesto) {
@@ -86,11 +89,9 @@ TEST(TableExport, PagineDellaStampa) {
         LayoutStampaTabella l;
         int righe, pagine;
     } casi[] = {
-        {layoutFrequenza90().stampa, 90, 1},
-        {layoutRitardi().stampa, 90, 1},
+        {layoutFrequenza90().stampa, 90, 1}, {layoutRitardi().stampa, 90, 1},
         {layoutRitardi().stampa, 181, 2},  // 90 then 91
-        {layoutRitardi().stampa, 182, 3},
-        {layoutCicli(15, false).stampa, 90, 1},
+        {layoutRitardi().stampa, 182, 3},    {layoutCicli(15, false).stampa, 90, 1},
     };
     for (const auto& c : casi) {
         TabellaTesti t(static_cast<std::size_t>(c.righe + 1), std::vector<std::string>(9, " 1"));
@@ -110,7 +111,8 @@ std::string leggiZip(const std::filesystem::path& f, const char* nome) {
     if (unzLocateFile(z, nome, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
         char buf[4096];
         int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
+            out.append(buf, static_cast<std::size_t>(n));
         unzCloseCurrentFile(z);
     }
     unzClose(z);
@@ -202,8 +204,8 @@ TEST(AnalisiCombinazione, EsempioESettePicks) {
     EXPECT_EQ(a.uscite[1].ritardo, 5);
     EXPECT_EQ(a.uscite[2].ritardo, 8);
     const auto r = riepilogoCombinazione(a);
-    const std::array<std::string, 10> atteso = {" 20",  " 3",   sel[16].data + "   N°17", "6,67", "3",
-                                                " 8",   "0,45", "-3",                     " 1",   "23"};
+    const std::array<std::string, 10> atteso = {
+        " 20", " 3", sel[16].data + "   N°17", "6,67", "3", " 8", "0,45", "-3", " 1", "23"};
     EXPECT_EQ(r, atteso);
     EXPECT_EQ(a.insieme[5], 3);
     EXPECT_EQ(a.insieme[37], 3);
@@ -212,7 +214,8 @@ TEST(AnalisiCombinazione, EsempioESettePicks) {
     // Seven picks: no hit.
     for (int n : {1, 2, 3, 4, 6}) scelti[static_cast<std::size_t>(n)] = true;
     const auto sette = riepilogoCombinazione(analizzaCombinazione(sel, scelti));
-    const std::array<std::string, 10> nessuna = {" 20", " 0", "   N°", "0,00", "20", " 0", "0,00", "Non Disp.", "Non Disp", "0"};
+    const std::array<std::string, 10> nessuna = {" 20", " 0",   "   N°",     "0,00",     "20",
+                                                 " 0",  "0,00", "Non Disp.", "Non Disp", "0"};
     EXPECT_EQ(sette, nessuna);
 }
 
@@ -231,8 +234,12 @@ TEST(Cicli, EsitiETabelle) {
         const auto sel = conNumero(c.N, 7, c.righe);
         const auto e = esitiCicli(sel, 7, c.C);
         const CicliNumero h = cicliDaEsiti(e, false), f = cicliDaEsiti(e, true);
-        EXPECT_EQ((std::array<int, 4>{h.consecutivi, h.consecutiviMax, h.usciti, h.nonUsciti}), c.caldi) << c.nome;
-        EXPECT_EQ((std::array<int, 4>{f.consecutivi, f.consecutiviMax, f.usciti, f.nonUsciti}), c.freddi) << c.nome;
+        EXPECT_EQ((std::array<int, 4>{h.consecutivi, h.consecutiviMax, h.usciti, h.nonUsciti}),
+                  c.caldi)
+            << c.nome;
+        EXPECT_EQ((std::array<int, 4>{f.consecutivi, f.consecutiviMax, f.usciti, f.nonUsciti}),
+                  c.freddi)
+            << c.nome;
     }
     // C 1, x in the newest and the oldest of four: out, not out, not out, out.
     const auto e = esitiCicli(conNumero(4, 7, {1, 4}), 7, 1);
@@ -291,7 +298,8 @@ TEST(PronosticoStatistico, CasualiEGruppi) {
     g[20] = 2;
     g = aggiungiGruppo(g, "Cadenze 0");
     g = aggiungiGruppo(g, "Cadenze 1");
-    for (int n = 1; n <= 90; ++n) EXPECT_EQ(g[static_cast<std::size_t>(n)], n % 10 <= 1 ? 1 : 0) << n;
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(g[static_cast<std::size_t>(n)], n % 10 <= 1 ? 1 : 0) << n;
     EXPECT_EQ(aggiungiGruppo(g, "Cadenze"), g);
 }
 
@@ -324,7 +332,8 @@ TEST(Combinazioni, UnaPassataUgualeAlCammino) {
                 if (k == 5 && !solo && capo < 45) continue;
                 std::string righe;
                 righeCombinazioniCapo(idx, capo, k, solo, righe);
-                ASSERT_EQ(righe, test::righeCammino(sel, capo, k, solo)) << k << " " << capo << " " << solo;
+                ASSERT_EQ(righe, test::righeCammino(sel, capo, k, solo))
+                    << k << " " << capo << " " << solo;
             }
         }
     }
@@ -346,7 +355,9 @@ TEST(Combinazioni, FileDiTuttiGliAmbi) {
     const auto righe = readTextLines(f);
     ASSERT_TRUE(righe);
     ASSERT_EQ(righe->size(), 4006u);
-    EXPECT_EQ((*righe)[0], "Combinazioni              Uscite       Frequenza      Ritardo        Rit.Max        Ciclo ");
+    EXPECT_EQ(
+        (*righe)[0],
+        "Combinazioni              Uscite       Frequenza      Ritardo        Rit.Max        Ciclo ");
     EXPECT_EQ((*righe)[0].size(), 90u);
     for (std::size_t i = 1; i < righe->size(); ++i) ASSERT_EQ((*righe)[i].size(), 94u) << i;
     EXPECT_EQ((*righe)[1].substr(0, 7), "  01-02");
@@ -390,7 +401,9 @@ TEST(Combinazioni, FermoLasciaIlFileDiPrima) {
 TEST(Selezione, SaltaIlBomUtf8) {
     test::TempDir dir;
     const auto f = dir.path() / "sel.cna";
-    test::writeFile(f, "\xEF\xBB\xBF" "01-02-03-04-05-060702-01-1990\r\n10-20-30-40-50-601104-01-1990\r\n");
+    test::writeFile(f,
+                    "\xEF\xBB\xBF"
+                    "01-02-03-04-05-060702-01-1990\r\n10-20-30-40-50-601104-01-1990\r\n");
     const auto r = leggiEstrazioni(f, "sel.cna");
     EXPECT_TRUE(r.completa()) << r.errore;
     ASSERT_EQ(r.estrazioni.size(), 2u);

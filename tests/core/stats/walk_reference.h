@@ -34,7 +34,8 @@ inline std::vector<RigaCapo> estrazioniCapo(std::span<const Estrazione> sel, int
 // Visits the combinations of `capo` with m others from `dominio`, calling
 // f(numbers, k, figures) for the listed ones.
 template <class F>
-void camminoCapo(std::span<const Estrazione> sel, int capo, int m, bool sopra, bool soloUscite, F&& f) {
+void camminoCapo(std::span<const Estrazione> sel, int capo, int m, bool sopra, bool soloUscite,
+                 F&& f) {
     const auto righe = estrazioniCapo(sel, capo);
     const auto N = static_cast<std::int32_t>(sel.size());
     std::vector<std::uint8_t> dominio;
@@ -74,10 +75,11 @@ void camminoCapo(std::span<const Estrazione> sel, int capo, int m, bool sopra, b
 inline std::string righeCammino(std::span<const Estrazione> sel, int capo, int k, bool soloUscite) {
     std::string out;
     out.reserve(static_cast<std::size_t>(binomiale(90 - capo, k - 1)) * 96);
-    camminoCapo(sel, capo, k - 1, true, soloUscite, [&](const std::uint8_t* n, int kk, const StatisticaUscite& f) {
-        out += rigaCombinazione(n, kk, f);
-        out += "\r\n";
-    });
+    camminoCapo(sel, capo, k - 1, true, soloUscite,
+                [&](const std::uint8_t* n, int kk, const StatisticaUscite& f) {
+                    out += rigaCombinazione(n, kk, f);
+                    out += "\r\n";
+                });
     return out;
 }
 

@@ -18,10 +18,13 @@ namespace klb::test {
 // when empty).
 inline std::string definizione(long long n, const std::vector<int>& stati = {}) {
     std::string s;
-    for (int k = 1; k <= 20; ++k) s += " " + std::to_string(k == 9 || k == 6 || k == 8 ? n : 0) + " ";
+    for (int k = 1; k <= 20; ++k)
+        s += " " + std::to_string(k == 9 || k == 6 || k == 8 ? n : 0) + " ";
     s += "\r\n";
     for (int i = 0; i < 90; ++i)
-        s += " " + std::to_string(i < static_cast<int>(stati.size()) ? stati[static_cast<std::size_t>(i)] : 0) +
+        s += " " +
+             std::to_string(i < static_cast<int>(stati.size()) ? stati[static_cast<std::size_t>(i)]
+                                                               : 0) +
              " ";
     return s + "\r\nSistema Colonnare\r\n";
 }
@@ -41,8 +44,9 @@ inline void salvato(const DataRoot& root, const std::string& nome, const std::ve
 }
 
 inline Colonna C(int a, int b, int c, int d, int e, int f) {
-    return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-            static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)};
+    return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+            static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
+            static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)};
 }
 
 // Random ascending columns of six different numbers of 1..`massimo` (a
@@ -55,9 +59,12 @@ inline std::vector<Colonna> casuali(std::size_t n, int massimo, std::uint32_t se
         for (int k = 0; k < 6; ++k) {
             bool nuovo;
             do {
-                v[static_cast<std::size_t>(k)] = static_cast<int>(g() % static_cast<unsigned>(massimo)) + 1;
+                v[static_cast<std::size_t>(k)] =
+                    static_cast<int>(g() % static_cast<unsigned>(massimo)) + 1;
                 nuovo = true;
-                for (int q = 0; q < k; ++q) nuovo = nuovo && v[static_cast<std::size_t>(q)] != v[static_cast<std::size_t>(k)];
+                for (int q = 0; q < k; ++q)
+                    nuovo =
+                        nuovo && v[static_cast<std::size_t>(q)] != v[static_cast<std::size_t>(k)];
             } while (!nuovo);
         }
         std::sort(v.begin(), v.end());

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/session/session.h"
 #include "core/base/textfile.h"
+#include "core/session/session.h"
+#include "core/system/banco.h"
 #include "core/system/definition_file.h"
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"
 #include "core/testutil.h"
-#include "core/system/banco.h"
 
 namespace fs = std::filesystem;
 
@@ -129,10 +129,12 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
     // A column number outside 1..90 is damage, whatever the line's form.
     for (const char* nome : {"novantanove", "zero"}) {
         fs::copy_file(kFix + "corrente.qdf", b.file(std::string("klb\\") + nome + ".qdf"));
-        const std::string riga = std::string(nome) == "zero" ? " 0  7  8  9 10 11" : " 1  7  8 99 10 11";
+        const std::string riga =
+            std::string(nome) == "zero" ? " 0  7  8  9 10 11" : " 1  7  8 99 10 11";
         test::writeFile(b.file(std::string("klb/") + nome + ".cna"),
-                        " 1  2  3  4  5  6 \r\n" + riga + "\r\n 1  7  8  9  10  11 \r\n"
-                        "1  7  8  9 10 11\r\n 3  15 27 44 61 90\r\n");
+                        " 1  2  3  4  5  6 \r\n" + riga +
+                            "\r\n 1  7  8  9  10  11 \r\n"
+                            "1  7  8  9 10 11\r\n 3  15 27 44 61 90\r\n");
     }
     for (const Caso& c :
          {Caso{"manca", "manca.qdf"}, Caso{"troncato", "troncato.qdf"},
@@ -353,7 +355,8 @@ TEST(FileSistema, ExtremeHeaderCountsAreComparedWide) {
 
     // Two lines where the header's three are needed: refused with the count.
     const std::string cna = test::readFile(b.file("klb\\estremo.cna"));
-    test::writeFile(b.file("klb\\estremo.cna"), cna.substr(0, cna.rfind(" \r\n", cna.size() - 4) + 3));
+    test::writeFile(b.file("klb\\estremo.cna"),
+                    cna.substr(0, cna.rfind(" \r\n", cna.size() - 4) + 3));
     auto n = b.nuovaSessione(100);
     EsitoSistema e = apriSistema(*n, "estremo");
     EXPECT_FALSE(e.ok);

@@ -3,7 +3,6 @@
 // from different saves, and "modified" stays set after any failure. Also the
 // column-file details that the save and the open must keep.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,11 +10,11 @@
 #include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
 #include "core/session/session.h"
+#include "core/system/banco.h"
 #include "core/system/definition_file.h"
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"
 #include "core/testutil.h"
-#include "core/system/banco.h"
 
 namespace fs = std::filesystem;
 

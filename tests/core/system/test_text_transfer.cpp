@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "core/base/textfile.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
-#include "core/base/textfile.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "core/system/system_files.h"

@@ -47,7 +47,8 @@ namespace {
 // Columns 1..n of a system on the numbers 1..7 (the first: 1..6).
 void sistema(Sessione& s, int n) {
     for (int k = 1; k <= n; ++k)
-        s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(k == 1 ? 6 : 7)});
+        s.MatriceColonne_.scrivi(k,
+                                 Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(k == 1 ? 6 : 7)});
     s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = n;
     s.sistema.NomeSistema = "prova";
     for (int i = 1; i <= 7; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
@@ -170,7 +171,8 @@ private slots:
         QCOMPARE(d.grafico()->testoSopra(7), QString("1"));
         QVERIFY(d.grafico()->quota(7) > 0.99);
         // Sorting by "Punti5+" keeps the totals row at the bottom.
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualItemRect(v->item(0, 5)).center());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                          v->visualItemRect(v->item(0, 5)).center());
         QCOMPARE(v->text(1, 7), QString(" 2"));
         QCOMPARE(v->text(4, 0), QString("Vincite"));
         // " Debug " waits for the single-column check.
@@ -348,7 +350,8 @@ private slots:
         sistema(*g.s, 2);
         test::writeFile(g.s->dati.resolve("vrel\\archivio2.cna"),
                         "01-02-03-04-05-060704-01-2024\r\n10-20-30-40-50-600106-01-2024\r\n");
-        g.s->archivio.selezione = leggiEstrazioni(g.s->dati.resolve("vrel\\archivio2.cna"), "a").estrazioni;
+        g.s->archivio.selezione =
+            leggiEstrazioni(g.s->dati.resolve("vrel\\archivio2.cna"), "a").estrazioni;
         g.s->archivio.NumColVincenti = 2;
         ConfrontoArchivioWindow d(*g.s);
         d.avvia();

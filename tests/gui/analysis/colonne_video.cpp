@@ -274,7 +274,8 @@ private slots:
         QVERIFY(stato);
         if (PronosticoWindow* f = PronosticoWindow::di(w))
             QCOMPARE(f->contatore(2)->text(),
-                     QString::fromStdString(costoColonne(4, n.impostazioni.CostoColonna, n.sistema.GiocaSuperStar)));
+                     QString::fromStdString(
+                         costoColonne(4, n.impostazioni.CostoColonna, n.sistema.GiocaSuperStar)));
         ColonneSulVideoWindow d(w, &w);
         apri(d);
         QCOMPARE(d.lista().colonne, attese);
@@ -371,7 +372,8 @@ private slots:
         test::GuiSession g;
         sistema(*g.s, kQuattro);
         std::string righe;
-        for (std::uint8_t i = 11; i <= 17; ++i) righe += rigaColonna(Colonna{1, 2, 3, 4, 5, i}.data()) + "\r\n";
+        for (std::uint8_t i = 11; i <= 17; ++i)
+            righe += rigaColonna(Colonna{1, 2, 3, 4, 5, i}.data()) + "\r\n";
         std::ofstream(g.s->dati.resolve("klb\\x.cna"), std::ios::binary) << righe;
         std::ofstream(g.s->dati.resolve("klb\\x.qdf"), std::ios::binary).flush();
         MainWindow w(*g.s);
@@ -382,7 +384,8 @@ private slots:
         test::rispondiAvviso(1, &testo);
         d.comando(ColonneSulVideoWindow::Apri);
         d.attendi();
-        QVERIFY2(testo.contains("Colonne non lette:") && testo.contains("klb\\x.qdf"), qPrintable(testo));
+        QVERIFY2(testo.contains("Colonne non lette:") && testo.contains("klb\\x.qdf"),
+                 qPrintable(testo));
         QCOMPARE(d.lista().numero(), 0);
         for (auto t : {ColonneSulVideoWindow::Inserisci, ColonneSulVideoWindow::Modifica,
                        ColonneSulVideoWindow::Salva, ColonneSulVideoWindow::SalvaColNome})
@@ -520,7 +523,8 @@ private slots:
     void spoglioBarreVuoteTengonoIlFilo() {
         test::GuiSession g;
         sistema(*g.s, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 8, 9}}, 9);
-        for (int n = 1; n <= 6; ++n) g.s->analisi.spoglio.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 6; ++n)
+            g.s->analisi.spoglio.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
         MainWindow w(*g.s);
         ColonneSulVideoWindow d(w, &w);
         apri(d);
@@ -533,8 +537,8 @@ private slots:
             QCOMPARE(b->quota(k), 15 / 2080.0);
         }
         QCOMPARE(b->quota(4), analysis::altezzaBarra(1, 3, 2.08) / 2080.0);  // 4 points
-        QCOMPARE(b->quota(5), 1240 / 2080.0);                               // 5 points
-        QCOMPARE(b->quota(7), 2070 / 2080.0);                               // 6 points
+        QCOMPARE(b->quota(5), 1240 / 2080.0);                                // 5 points
+        QCOMPARE(b->quota(7), 2070 / 2080.0);                                // 6 points
         d.close();
     }
 };

@@ -34,8 +34,8 @@ namespace {
 
 // The four columns of the worked example on the numbers 1..10.
 void sistema(Sessione& s) {
-    const Colonna col[] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9},
-                           {1, 4, 7, 8, 9, 10}};
+    const Colonna col[] = {
+        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}, {1, 4, 7, 8, 9, 10}};
     int j = 0;
     for (const Colonna& c : col) s.MatriceColonne_.scrivi(++j, c);
     s.sistema.NumColonne = s.sistema.ColonneCaricate = j;
@@ -88,7 +88,8 @@ private slots:
         {
             DistribuzioneVinciteWindow d(*g.s);
             QCOMPARE(paginaHelp(&d), QString("distribuzionevincite.html"));
-            QVERIFY(QFileInfo::exists(HelpWindow::cartellaHelp(g.s->dati) + "/distribuzionevincite.html"));
+            QVERIFY(QFileInfo::exists(HelpWindow::cartellaHelp(g.s->dati) +
+                                      "/distribuzionevincite.html"));
             QVERIFY(!d.capogiochi()->isVisible());
             QCOMPARE(d.griglia()->rowCount(), 1);  // the titles alone
             d.show();
@@ -177,12 +178,14 @@ private slots:
         d.attendi();
         // One drawn number: the outcome {4} alone, held by three columns.
         QCOMPARE(d.griglia()->text(1, 6), QString(" 3"));
-        QCOMPARE(d.griglia()->text(1, 7), QString("100.000").replace('.', QLocale().decimalPoint()));
+        QCOMPARE(d.griglia()->text(1, 7),
+                 QString("100.000").replace('.', QLocale().decimalPoint()));
         // Kept with the option: a window without it computes again.
         QVERIFY(g.s->analisi.vincite.valida());
         d.capogiochi()->setChecked(false);
         QVERIFY(!g.s->analisi.vincite.per(
-            analysis::improntaVincite(g.s->MatriceColonne_, 1, 4, g.s->sistema.StatoNumeriPronostico, false),
+            analysis::improntaVincite(g.s->MatriceColonne_, 1, 4,
+                                      g.s->sistema.StatoNumeriPronostico, false),
             false));
     }
 
@@ -207,11 +210,13 @@ private slots:
         analysis::RigaVincite r;
         r.celle = {"Sei", " 1", " 2-5", " 3", "", "", "", "01.000"};
         std::vector<analysis::RigaVincite> righe(123, r);
-        righe.insert(righe.begin(), analysis::RigaVincite{{"Uno", "", "", "", "", "", " 1", "100.000"}});
+        righe.insert(righe.begin(),
+                     analysis::RigaVincite{{"Uno", "", "", "", "", "", " 1", "100.000"}});
         righe[50] = analysis::RigaVincite{{}, analysis::TipoRiga::Separatore};
         QVERIFY(g.s->analisi.vincite.conserva(
             righe, false,
-            analysis::improntaVincite(g.s->MatriceColonne_, 1, 4, g.s->sistema.StatoNumeriPronostico, false)));
+            analysis::improntaVincite(g.s->MatriceColonne_, 1, 4,
+                                      g.s->sistema.StatoNumeriPronostico, false)));
         DistribuzioneVinciteWindow d(*g.s);
         QVERIFY(d.ripristinata());
         const QString pdf = qEnvironmentVariable("KLB_PDF_VINCITE", dir.filePath("vincite.pdf"));

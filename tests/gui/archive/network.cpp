@@ -9,8 +9,8 @@
 
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
-#include "gui/archive/DownloadDialog.h"
 #include "gui/archive/ControllaAggiornamentoDialog.h"
+#include "gui/archive/DownloadDialog.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/guitestutil.h"
@@ -38,10 +38,12 @@ public:
                     if (bodies.contains(path)) {
                         const QByteArray& b = bodies[path];
                         const qsizetype annunciati = b.size() + (cut.contains(path) ? 100 : 0);
-                        resp = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(annunciati) +
-                               "\r\nConnection: close\r\n\r\n" + b;
+                        resp =
+                            "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(annunciati) +
+                            "\r\nConnection: close\r\n\r\n" + b;
                     } else {
-                        resp = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                        resp =
+                            "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
                     }
                     s->write(resp);
                     s->disconnectFromHost();
@@ -93,7 +95,8 @@ class NetworkTest : public QObject {
         srv.bodies["/archivi/prelvrel2/versione.txt"] = "312\r\n0\r\nNovita!\r\n";
     }
     // Runs one download; returns the dialog's status line.
-    QString runDownload(test::GuiSession& g, MainWindow& w, int timeoutMs = 5000, qint64 max = 1 << 20) {
+    QString runDownload(test::GuiSession& g, MainWindow& w, int timeoutMs = 5000,
+                        qint64 max = 1 << 20) {
         DownloadDialog d(w);
         if (!d.pronto()) return "not ready";
         d.http()->timeoutMs = timeoutMs;
@@ -129,15 +132,20 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::addColumn<qint64>("max");
         QTest::addColumn<QString>("expect");
-        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << false << qint64(1 << 20) << "non si trova";
-        QTest::newRow("corrupt line") << coda({riga(2, 2), "01-02-03-04-05-958803-01-202607"}) << false
-                                      << false << qint64(1 << 20) << "non valida";
-        QTest::newRow("empty reply") << QByteArray() << false << false << qint64(1 << 20) << "vuoto";
-        QTest::newRow("oversized") << QByteArray(5000, 'x') << false << false << qint64(1000) << "troppo grande";
-        QTest::newRow("time-out") << QByteArray() << true << false << qint64(1 << 20) << "Tempo scaduto";
-        QTest::newRow("cut short") << coda({riga(2, 2), riga(3, 3)}) << false << true << qint64(1 << 20)
-                                   << "incompleta";
-        QTest::newRow("nothing new") << coda({riga(1, 1), riga(2, 2)}) << false << false << qint64(1 << 20) << "non scaricato";
+        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << false
+                                       << qint64(1 << 20) << "non si trova";
+        QTest::newRow("corrupt line") << coda({riga(2, 2), "01-02-03-04-05-958803-01-202607"})
+                                      << false << false << qint64(1 << 20) << "non valida";
+        QTest::newRow("empty reply")
+            << QByteArray() << false << false << qint64(1 << 20) << "vuoto";
+        QTest::newRow("oversized")
+            << QByteArray(5000, 'x') << false << false << qint64(1000) << "troppo grande";
+        QTest::newRow("time-out") << QByteArray() << true << false << qint64(1 << 20)
+                                  << "Tempo scaduto";
+        QTest::newRow("cut short")
+            << coda({riga(2, 2), riga(3, 3)}) << false << true << qint64(1 << 20) << "incompleta";
+        QTest::newRow("nothing new") << coda({riga(1, 1), riga(2, 2)}) << false << false
+                                     << qint64(1 << 20) << "non scaricato";
     }
     void failuresLeaveTheArchiveUnchanged() {
         QFETCH(QByteArray, tail);

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -14,12 +15,10 @@
 #include "core/base/textfile.h"
 #include "core/session/session.h"
 #include "gui/backtest/ProfiloWindow.h"
-#include "gui/common/GridWidget.h"
-#include "gui/conditions/ConditionsPanel.h"
-#include <QProgressBar>
-
 #include "gui/common/CommandKeys.h"
+#include "gui/common/GridWidget.h"
 #include "gui/common/ProgressPanel.h"
+#include "gui/conditions/ConditionsPanel.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/NameDialog.h"

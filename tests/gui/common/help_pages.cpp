@@ -36,8 +36,8 @@
 #include "gui/shell/ShellCommands.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ColumnCancelWindow.h"
-#include "gui/system/PronosticoWindow.h"
 #include "gui/system/NameDialog.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/QuoteDialog.h"
 
 using namespace klb;
@@ -46,8 +46,8 @@ using namespace klb::gui;
 namespace {
 
 // Pages about the program as a whole, never a window's own.
-const std::set<QString> kPagineGenerali = {"index.html", "menu.html", "condizioni.html", "barra.html",
-                                          "tasti.html"};
+const std::set<QString> kPagineGenerali = {"index.html", "menu.html", "condizioni.html",
+                                           "barra.html", "tasti.html"};
 
 // A control of the window that takes the focus (the window when none does).
 QWidget* controllo(QWidget* finestra) {
@@ -59,7 +59,9 @@ QWidget* controllo(QWidget* finestra) {
 // The page F1 shows when pressed on a control of `finestra` (on `finestra`
 // itself when it takes the focus).
 QString paginaConF1(MainWindow& w, QWidget* finestra) {
-    QWidget* c = finestra->focusPolicy() != Qt::NoFocus && !finestra->isWindow() ? finestra : controllo(finestra);
+    QWidget* c = finestra->focusPolicy() != Qt::NoFocus && !finestra->isWindow()
+                     ? finestra
+                     : controllo(finestra);
     // The last help's activation may land after it closed, leaving a hidden
     // window active: the control's own window is made the active one first.
     if (QApplication::activeWindow() && !QApplication::activeWindow()->isVisible())
@@ -139,7 +141,8 @@ private slots:
             if (viste.count(nome)) return;
             const QString pagina = paginaConF1(w, f);
             viste[nome] = pagina;
-            if (pagina.isEmpty() || kPagineGenerali.count(pagina) || !QFileInfo::exists(cartella + "/" + pagina))
+            if (pagina.isEmpty() || kPagineGenerali.count(pagina) ||
+                !QFileInfo::exists(cartella + "/" + pagina))
                 errori << nome + ": " + (pagina.isEmpty() ? QString("no help") : pagina);
         };
 
@@ -205,12 +208,14 @@ private slots:
             FrequenzaArchivio fr;
             fr.numeri.resize(91);
             std::vector<std::unique_ptr<QWidget>> figli;
-            figli.emplace_back(new PresenzeDialog(PresenzeDialog::Modo::Vincenti, 10, s.impostazioni, &w));
+            figli.emplace_back(
+                new PresenzeDialog(PresenzeDialog::Modo::Vincenti, 10, s.impostazioni, &w));
             figli.emplace_back(new IntervalloDialog(false, 10, s.impostazioni, &w));
-            figli.emplace_back(new UgualiDialog(s.filtri.colonne, s.impostazioni, [] {}, &w));
+            figli.emplace_back(new UgualiDialog(
+                s.filtri.colonne, s.impostazioni, [] {}, &w));
             figli.emplace_back(new SorgenteImportDialog(&w));
-            figli.emplace_back(new GestioneColFiltroDialog(s.dati, s.impostazioni,
-                                                           GestioneColFiltroDialog::Elenco::Matrici, &w));
+            figli.emplace_back(new GestioneColFiltroDialog(
+                s.dati, s.impostazioni, GestioneColFiltroDialog::Elenco::Matrici, &w));
             figli.emplace_back(new FrequenzaDialog(fr, &w));
             figli.emplace_back(new GestioneCondizDialog(s, &w));
             figli.emplace_back(new DebugColonnaDialog(w, {}, &w));
@@ -255,9 +260,10 @@ private slots:
         QListWidget* l = h.indice();
         QVERIFY(l->count() > 40);
         for (int i = 0; i < l->count(); ++i)
-            QVERIFY2(l->visualItemRect(l->item(i)).right() < l->viewport()->width() &&
-                         l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),
-                     qPrintable(l->item(i)->text()));
+            QVERIFY2(
+                l->visualItemRect(l->item(i)).right() < l->viewport()->width() &&
+                    l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),
+                qPrintable(l->item(i)->text()));
         test::salvaSchermata(h, "help.png");
     }
 

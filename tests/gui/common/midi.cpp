@@ -16,8 +16,8 @@
 #include "gui/common/MidiPlayer.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/PronosticoWindow.h"
 #include "gui/system/MidiPanel.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -45,7 +45,8 @@ private slots:
 
     void shippedTuneRendersSound() {
         QStringList errore;
-        const std::vector<float> s = MidiPlayer::rendiInMemoria(kTune, "benvenuto.mid", 30, &errore);
+        const std::vector<float> s =
+            MidiPlayer::rendiInMemoria(kTune, "benvenuto.mid", 30, &errore);
         QVERIFY2(errore.isEmpty(), qPrintable(errore.join(' ')));
         QVERIFY(s.size() > 44100);  // a few seconds at least
         float picco = 0;

@@ -36,7 +36,8 @@ QStringList intestazioniTagliate(QTableView* v) {
         const QString t = v->model()->headerData(c, Qt::Horizontal).toString().trimmed();
         if (t.isEmpty()) continue;
         if (v->columnWidth(c) < h->fontMetrics().horizontalAdvance(t) + 8 ||
-            h->sectionViewportPosition(c) + v->columnWidth(c) > v->viewport()->width())  // off the view
+            h->sectionViewportPosition(c) + v->columnWidth(c) >
+                v->viewport()->width())  // off the view
             tagliate << t;
     }
     return tagliate;
@@ -48,7 +49,8 @@ QStringList celleTagliate(GridWidget* g, int r) {
     for (int c = 0; c < g->columnCount(); ++c) {
         const QString t = g->text(r, c).trimmed();
         if (!t.isEmpty() && g->columnWidth(c) < larghezza(g, t) + 6)
-            tagliate << QString("%1 (%2 < %3)").arg(t).arg(g->columnWidth(c)).arg(larghezza(g, t) + 6);
+            tagliate
+                << QString("%1 (%2 < %3)").arg(t).arg(g->columnWidth(c)).arg(larghezza(g, t) + 6);
     }
     return tagliate;
 }
@@ -56,7 +58,8 @@ QStringList celleTagliate(GridWidget* g, int r) {
 // Room for a group of ten numbers in the sheet's numbers column.
 bool numeriInteri(QTableView* v) {
     const QFont f = v->model()->index(0, 1).data(Qt::FontRole).value<QFont>();
-    const QString dieci = QString::fromStdString(testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
+    const QString dieci =
+        QString::fromStdString(testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
     return v->columnWidth(1) > QFontMetrics(f).horizontalAdvance(dieci);
 }
 }  // namespace
@@ -120,7 +123,8 @@ private slots:
                      qPrintable(intestazioniTagliate(f->griglia()).join(", ")));
             QVERIFY(numeriInteri(f->griglia()));
             for (int r = 0; r < 2; ++r)
-                QVERIFY2(celleTagliate(f->statoValori(), r).isEmpty(), qPrintable(celleTagliate(f->statoValori(), r).join(", ")));
+                QVERIFY2(celleTagliate(f->statoValori(), r).isEmpty(),
+                         qPrintable(celleTagliate(f->statoValori(), r).join(", ")));
             test::salvaSchermata(*f, "colonne_filtro.png");
             f->premiAnnulla();
         });
@@ -156,7 +160,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         test::salvaSchermata(r, "rendimento.png");
         for (GridWidget* grid : {r.condizioni(), r.uscite()})
-            QVERIFY2(celleTagliate(grid, 0).isEmpty(), qPrintable(celleTagliate(grid, 0).join(", ")));
+            QVERIFY2(celleTagliate(grid, 0).isEmpty(),
+                     qPrintable(celleTagliate(grid, 0).join(", ")));
         test::salvaSchermata(r, "rendimento.png");
     }
 

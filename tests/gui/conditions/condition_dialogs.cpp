@@ -1,13 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <QLabel>
-#include <QProgressBar>
-#include <QGroupBox>
 
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
@@ -142,7 +141,8 @@ private slots:
             w.azione(c.key)->trigger();
             QCOMPARE(nome, QString(c.finestra));
             QCOMPARE(riga, 0);
-            if (nome != "CondizTre" && nome != "SequeleDue") QCOMPARE(g.s->condizioni.IndiceCondizione, 1);
+            if (nome != "CondizTre" && nome != "SequeleDue")
+                QCOMPARE(g.s->condizioni.IndiceCondizione, 1);
             test::suFinestraCondizione(guarda);
             QVERIFY(apriCondizionePerCodice(w, c.codice));
             QCOMPARE(nome, QString(c.finestra));
@@ -280,8 +280,9 @@ private slots:
     void statisticsPanelAndTextExport() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        QVERIFY(writeTextLines(s.dati.resolve(kFileSelezione),
-                               {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
+        QVERIFY(
+            writeTextLines(s.dati.resolve(kFileSelezione),
+                           {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
         s.archivio.NumColVincenti = 2;
         MainWindow w(s);
         const QString file = QString::fromStdString((s.dati.root() / "stat.txt").string());
@@ -293,9 +294,9 @@ private slots:
             QCOMPARE(g3->rowCount(), 91);
             QCOMPARE(g3->text(85, 1), QString("85"));  // extreme distance of the second draw
             QCOMPARE(g3->text(85, 2), QString(" 1"));
-            QCOMPARE(g3->text(5, 4), QString(" 1"));   // 5 came out one draw before the last
-            QVERIFY(g3->text(85, 0).isEmpty());  // "Distr.Sistema" waits for a refresh
-            v->scegliRiga(3);                      // "Distanza Media": 1 and 17
+            QCOMPARE(g3->text(5, 4), QString(" 1"));  // 5 came out one draw before the last
+            QVERIFY(g3->text(85, 0).isEmpty());       // "Distr.Sistema" waits for a refresh
+            v->scegliRiga(3);                         // "Distanza Media": 1 and 17
             QCOMPARE(g3->text(17, 2), QString(" 1"));
             QCOMPARE(g3->text(85, 0), QString("0"));  // the distances' counts have no blank
             test::rispondiAvviso(1);
@@ -318,11 +319,13 @@ private slots:
         if (out.isEmpty()) QSKIP("no screenshot requested");
         test::GuiSession g;
         immediato(*g.s, 12);
-        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
-                               {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
+        QVERIFY(
+            writeTextLines(g.s->dati.resolve(kFileSelezione),
+                           {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
         g.s->archivio.NumColVincenti = 2;
         MainWindow w(*g.s);
-        for (const char* k : {cmd::CondizioniSomma, cmd::CondizioniBaricentro, cmd::CondizioniPariDispari}) {
+        for (const char* k :
+             {cmd::CondizioniSomma, cmd::CondizioniBaricentro, cmd::CondizioniPariDispari}) {
             test::suFinestraCondizione([&, k](QDialog* d) {
                 auto* c = static_cast<ConditionDialog*>(d);
                 c->commutaStatistiche();

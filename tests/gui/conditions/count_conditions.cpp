@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(int(t.StatoCondStruttura[45][1]), 1);
         QCOMPARE(int(t.CondAttiva[45]), 1);
         QCOMPARE(int(t.StatoCondStruttura[1][3]), 1);
-        QCOMPARE(int(t.CondAttiva[1]), 0);  // marked but switched off
-        QCOMPARE(int(t.CondAttiva[2]), 0);  // empty: out of play
+        QCOMPARE(int(t.CondAttiva[1]), 0);              // marked but switched off
+        QCOMPARE(int(t.CondAttiva[2]), 0);              // empty: out of play
         QCOMPARE(int(t.StatoCondStruttura[12][3]), 2);  // kept, with its warning
     }
 
@@ -315,7 +315,8 @@ private slots:
         Sessione& s = *g.s;
         s.impostazioni.CalcoloLibero = 1;
         s.impostazioni.TipoElaborazione = 1;
-        for (int k = 1; k <= 12; ++k) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
+        for (int k = 1; k <= 12; ++k)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
         MainWindow w(s);
         w.show();
         test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
@@ -335,8 +336,9 @@ private slots:
                     for (int d = c + 1; d <= 10; ++d)
                         for (int e = d + 1; e <= 11; ++e)
                             for (int f = e + 1; f <= 12; ++f) {
-                                const Colonna col{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c),
-                                                  std::uint8_t(d), std::uint8_t(e), std::uint8_t(f)};
+                                const Colonna col{std::uint8_t(a), std::uint8_t(b),
+                                                  std::uint8_t(c), std::uint8_t(d),
+                                                  std::uint8_t(e), std::uint8_t(f)};
                                 attese += valoreCondizione(12, col, ctx) == 4;
                             }
         QVERIFY(attese > 0);
@@ -361,8 +363,9 @@ private slots:
     void structuralStatisticsOpenWithADevelopedSystem() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        QVERIFY(writeTextLines(s.dati.resolve(kFileSelezione),
-                               {"02-04-06-08-10-120712-01-202001", "01-03-05-07-20-400713-02-202101"}));
+        QVERIFY(
+            writeTextLines(s.dati.resolve(kFileSelezione),
+                           {"02-04-06-08-10-120712-01-202001", "01-03-05-07-20-400713-02-202101"}));
         s.archivio.NumColVincenti = 2;
         s.impostazioni.StatoSviluppo = 1;
         s.sistema.NumColonne = 5;
@@ -374,7 +377,7 @@ private slots:
             QCOMPARE(d->frameStatistiche()->title(), QString("Pari"));
             GridWidget* st = d->grigliaStatistiche();
             QCOMPARE(st->text(4, 0), QString("5"));
-            QCOMPARE(st->text(7, 2), QString("1"));  // six even numbers, once
+            QCOMPARE(st->text(7, 2), QString("1"));     // six even numbers, once
             d->grigliaValori()->setCurrentCell(13, 1);  // "Ponte Passo n"
             QCOMPARE(d->frameStatistiche()->title(), QString("Ponte Passo n"));
             QCOMPARE(st->text(4, 2), QString("1"));  // 2 4 6 8 10 12: three bridges
@@ -402,19 +405,22 @@ private slots:
         if (qgetenv("KLB_SCREENSHOTS").isEmpty()) QSKIP("no screenshot requested");
         test::GuiSession g;
         g.s->impostazioni.CalcoloLibero = 1;
-        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
-                               {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
+        QVERIFY(
+            writeTextLines(g.s->dati.resolve(kFileSelezione),
+                           {"01-02-03-04-05-060712-01-202001", "03-11-25-40-62-880713-02-202001"}));
         g.s->archivio.NumColVincenti = 2;
         g.s->condizioni.StatoCondStruttura[1][3] = 1;
         g.s->condizioni.StatoCondStruttura[2][2] = 2;
         g.s->condizioni.LivelliCondStruttura[2][2] = 3;
         MainWindow w(*g.s);
-        for (const char* k : {cmd::ElaborazioneCondizioniUno, cmd::CondizioniResto, cmd::CondizioniPari,
-                              cmd::CondizioniSequenze, cmd::CondizioniGemelli}) {
+        for (const char* k :
+             {cmd::ElaborazioneCondizioniUno, cmd::CondizioniResto, cmd::CondizioniPari,
+              cmd::CondizioniSequenze, cmd::CondizioniGemelli}) {
             test::suFinestraCondizione<CountConditionDialog>([&, k](CountConditionDialog* d) {
                 d->commutaStatistiche();
                 QTest::qWait(100);
-                test::salvaSchermata(*d, (QString(k).section('.', 1) + ".png").toUtf8().constData());
+                test::salvaSchermata(*d,
+                                     (QString(k).section('.', 1) + ".png").toUtf8().constData());
                 d->premiAnnulla();
             });
             w.azione(k)->trigger();

@@ -162,8 +162,9 @@ private slots:
     // line, two empty lines, the titles and the values 0..3000.
     void pairStatisticsExportTheirRows() {
         test::GuiSession g;
-        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione),
-                               {"01-02-03-04-05-060712-01-202001", "01-02-07-08-09-100713-01-202001"}));
+        QVERIFY(
+            writeTextLines(g.s->dati.resolve(kFileSelezione),
+                           {"01-02-03-04-05-060712-01-202001", "01-02-07-08-09-100713-01-202001"}));
         g.s->archivio.NumColVincenti = 2;
         MainWindow w(*g.s);
         const QString file = QString::fromStdString((g.s->dati.root() / "ambo.txt").string());
@@ -207,7 +208,7 @@ private slots:
             QVERIFY(!nota->isVisible());
             scrivi(r->limiti(), 0, 2, "15");
             scrivi(r->limiti(), 2, 9, "100000");
-            test::rispondiAvviso(2);               // no level: keep 0
+            test::rispondiAvviso(2);  // no level: keep 0
             r->premiOK();
         });
         apriFinestraCondizione(w, "CondRitardiVari", -1);
@@ -223,9 +224,10 @@ private slots:
     void ambataStatisticsAndMarks() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        QVERIFY(writeTextLines(s.dati.resolve(kFileSelezione),
-                               {"01-02-03-04-05-060712-01-202001", "01-02-03-07-08-090713-01-202001",
-                                "04-05-06-10-11-120714-01-202001"}));
+        QVERIFY(
+            writeTextLines(s.dati.resolve(kFileSelezione),
+                           {"01-02-03-04-05-060712-01-202001", "01-02-03-07-08-090713-01-202001",
+                            "04-05-06-10-11-120714-01-202001"}));
         s.archivio.NumColVincenti = 3;
         MainWindow w(s);
         QString titolo, etichetta, usciti;
@@ -304,7 +306,8 @@ private slots:
             QVERIFY(p->attivazione()->isChecked());  // no filter column: ticked
             p->scegliPicchetto(0);                   // "Somma"
             for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) p->segnaNumero(n);
-            QCOMPARE(p->sommaAmmessa()->text(), QString(" Somma Ammessa:    Min =  21    Max =  45"));
+            QCOMPARE(p->sommaAmmessa()->text(),
+                     QString(" Somma Ammessa:    Min =  21    Max =  45"));
             QCOMPARE(p->lista()->text(1, 2), QString("Somma"));
             test::rispondiAvviso(2, &messaggio);  // no range yet
             p->premiOK();
@@ -342,7 +345,8 @@ private slots:
         Sessione& s = *g.s;
         s.impostazioni.CalcoloLibero = 1;
         s.impostazioni.TipoElaborazione = 1;
-        for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 8; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         TabelleCondizioni& t = s.condizioni;
         t.NumColPicchetto = 1;
         t.NumeriColPicchetto[1][1] = t.NumeriColPicchetto[1][2] = 1;

@@ -1,5 +1,7 @@
 // The digit, past-draw, tens-and-units, distance and difference windows,
 // driven through their menu items and the opener.
+#include "core/condition_windows/digit_windows.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +15,6 @@
 
 #include "core/archive/archive_file.h"
 #include "core/base/textfile.h"
-#include "core/condition_windows/digit_windows.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
@@ -33,14 +34,17 @@ using namespace klb::gui;
 namespace {
 std::string riga(std::array<int, 6> n, int anno) {
     char b[64];
-    std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d07", n[0], n[1], n[2], n[3], n[4], n[5]);
+    std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d07", n[0], n[1], n[2], n[3], n[4],
+                  n[5]);
     return std::string(b) + "01-01-" + std::to_string(anno) + "01";
 }
 void selezione(Sessione& s, const std::vector<std::string>& righe) {
     QVERIFY(writeTextLines(s.dati.resolve(kFileSelezione), righe));
     s.archivio.NumColVincenti = static_cast<std::int32_t>(righe.size());
 }
-QColor sfondo(DigitConditionDialog* c, int r, int v) { return c->griglia(r)->cellBackground(0, v + 1); }
+QColor sfondo(DigitConditionDialog* c, int r, int v) {
+    return c->griglia(r)->cellBackground(0, v + 1);
+}
 }  // namespace
 
 class DigitWindowsTest : public QObject {
@@ -117,8 +121,9 @@ private slots:
                 QChar ch;
                 int prima, dopo;
             };
-            for (const Tasto& k : {Tasto{'C', 1, 0}, Tasto{'s', 0, 1}, Tasto{'+', 1, 1}, Tasto{'r', 1, 0},
-                                   Tasto{'R', 0, 1}, Tasto{'\b', 1, 0}, Tasto{'x', 0, 0}}) {
+            for (const Tasto& k :
+                 {Tasto{'C', 1, 0}, Tasto{'s', 0, 1}, Tasto{'+', 1, 1}, Tasto{'r', 1, 0},
+                  Tasto{'R', 0, 1}, Tasto{'\b', 1, 0}, Tasto{'x', 0, 0}}) {
                 s.condizioni.StatoPresenzaCifre[5][6] = static_cast<std::uint8_t>(k.prima);
                 c->tastoValore(5, 6, k.ch);
                 QCOMPARE(int(t.StatoPresenzaCifre[5][6]), k.dopo);
@@ -180,7 +185,8 @@ private slots:
         Sessione& s = *g.s;
         s.impostazioni.CalcoloLibero = 1;
         s.impostazioni.TipoElaborazione = 1;
-        for (int k = 1; k <= 10; ++k) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
+        for (int k = 1; k <= 10; ++k)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
         s.condizioni.StatoCondStruttura[45][2] = 1;
         s.condizioni.CondAttiva[45] = 1;
         const TabelleCondizioni prima = s.condizioni;
@@ -227,14 +233,15 @@ private slots:
             QCOMPARE(st->columnCount(), 8);
             QCOMPARE(c->frameStatistiche()->title(), QString("Decine"));
             QCOMPARE(st->text(7, 2), QString(" 2"));  // six tens groups in draws 1 and 3
-            c->trascina(2, 3, Qt::NoButton);           // the pointer on the totals
+            c->trascina(2, 3, Qt::NoButton);          // the pointer on the totals
             QCOMPARE(c->frameStatistiche()->title(), QString::fromUtf8("Totale Unità + Decine"));
             QCOMPARE(st->text(13, 2), QString(" 1"));  // 1 12 23 34 45 56: 6 + 6
             GridWidget* a = c->grigliaAnni();
             QVERIFY(c->frameAnni()->isVisible());
             QCOMPARE(a->rowCount(), 4);
             QCOMPARE(a->text(3, 0), QString("Media"));
-            QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, a->visualItemRect(a->item(0, 13)).center());
+            QTest::mouseClick(a->viewport(), Qt::LeftButton, {},
+                              a->visualItemRect(a->item(0, 13)).center());
             QCOMPARE(a->text(3, 0), QString("Media"));
             QCOMPARE(a->text(1, 0), QString("2020"));  // 2020 has the total 12, 2021 none
             c->premiAnnulla();
@@ -306,7 +313,8 @@ private slots:
             const auto c = v->cellaDelValore(84);
             QCOMPARE(v->grigliaValori()->cellBackground(c.first, c.second), QColor(Qt::white));
             const auto fuori = v->cellaDelValore(90);  // beyond the table
-            QCOMPARE(v->grigliaValori()->cellBackground(fuori.first, fuori.second), QColor(Qt::black));
+            QCOMPARE(v->grigliaValori()->cellBackground(fuori.first, fuori.second),
+                     QColor(Qt::black));
             v->premiCella(c.first, c.second, Qt::LeftButton);
             v->scegliRiga(1);
             v->commutaStatistiche();
@@ -332,9 +340,10 @@ private slots:
         test::GuiSession g;
         selezione(*g.s, {riga({1, 12, 23, 34, 45, 56}, 2020), riga({1, 2, 3, 4, 5, 6}, 2021)});
         MainWindow w(*g.s);
-        for (const char* k : {cmd::CondizioniPresenzeCifre, cmd::CondizioniConfrontaColonneVincenti,
-                              cmd::CondizioniPosizioneUnitaDecine, cmd::CondizioniSommaDecinePiuUnitaDifferenti,
-                              cmd::CondizioniDistanzaTraNumeri}) {
+        for (const char* k :
+             {cmd::CondizioniPresenzeCifre, cmd::CondizioniConfrontaColonneVincenti,
+              cmd::CondizioniPosizioneUnitaDecine, cmd::CondizioniSommaDecinePiuUnitaDifferenti,
+              cmd::CondizioniDistanzaTraNumeri}) {
             test::suFinestraCondizione([&, k](QDialog* d) {
                 auto* c = static_cast<ConditionDialog*>(d);
                 c->commutaStatistiche();

@@ -49,7 +49,8 @@ int rigaDi(GridWidget* g, int code) {
 
 std::vector<int> codici(GridWidget* g) {
     std::vector<int> v;
-    for (int r = 1; r < g->rowCount() && !g->text(r, 1).isEmpty(); ++r) v.push_back(g->text(r, 1).toInt());
+    for (int r = 1; r < g->rowCount() && !g->text(r, 1).isEmpty(); ++r)
+        v.push_back(g->text(r, 1).toInt());
     return v;
 }
 
@@ -181,8 +182,10 @@ private slots:
                 aggiungi(d, 115);
                 d->scegliLimite(2, 1, 4);
                 d->scegliLimite(1, 1, 9);
-                if (modo == 0) d->premiAnnulla();
-                else d->close();  // the close box
+                if (modo == 0)
+                    d->premiAnnulla();
+                else
+                    d->close();  // the close box
             });
             QVERIFY(apriFinestraCondizione(w, "Links", -1));
             QVERIFY(gruppiUguali(t, prima, TipoGruppo::Link));
@@ -264,7 +267,8 @@ private slots:
                 QVERIFY(d->frameStatistiche()->isVisible());
                 GridWidget* st = d->grigliaStatistiche();
                 double totale = 0;
-                for (int r = 0; r < st->rowCount(); ++r) totale += st->text(r, 1).trimmed().remove('%').toDouble();
+                for (int r = 0; r < st->rowCount(); ++r)
+                    totale += st->text(r, 1).trimmed().remove('%').toDouble();
                 if (d->tipo() == TipoGruppo::Link) {
                     QCOMPARE(st->rowCount(), 201);
                     QVERIFY(std::abs(totale - 100) < 0.2);
@@ -300,7 +304,8 @@ private slots:
         Sessione& s = *g.s;
         s.impostazioni.CalcoloLibero = 1;
         s.impostazioni.TipoElaborazione = 1;
-        for (int k = 1; k <= 10; ++k) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
+        for (int k = 1; k <= 10; ++k)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(k)] = 1;
         s.condizioni.CondAttiva[1] = 1;
         s.condizioni.StatoCondStruttura[1][3] = 1;  // three even numbers
         MainWindow w(s);
@@ -312,7 +317,7 @@ private slots:
             QCOMPARE(s.esecuzioneSviluppo.FinestraDiAvvio, std::uint8_t(15));
             QTRY_VERIFY_WITH_TIMEOUT(!d->calcoloInCorso(), 30000);
             QCOMPARE(s.sistema.NumColonne, 100);  // C(5,3) x C(5,3)
-            d->scegliLimite(0, 1, 1);  // one failure allowed: every column
+            d->scegliLimite(0, 1, 1);             // one failure allowed: every column
             QTRY_VERIFY_WITH_TIMEOUT(!d->calcoloInCorso(), 30000);
             QCOMPARE(s.sistema.NumColonne, 210);
             const int richiesti = d->calcoliRichiesti();

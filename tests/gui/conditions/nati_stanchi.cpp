@@ -1,11 +1,12 @@
 // "Nati stanchi": its three openers, the refusal of a system with no
 // development, the rows of a developed system and a strike that develops
 // the system again under the new condition.
+#include "core/condition_windows/nati_stanchi.h"
+
 #include <QAction>
 #include <QTest>
 #include <QTimer>
 
-#include "core/condition_windows/nati_stanchi.h"
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "gui/common/CommandKeys.h"
@@ -26,7 +27,8 @@ namespace {
 void sistema(Sessione& s) {
     for (int n = 1; n <= 12; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
     sviluppaOra(s);
-    const std::vector<Colonna> draws = {{1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}, {1, 10, 20, 30, 40, 90}};
+    const std::vector<Colonna> draws = {
+        {1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}, {1, 10, 20, 30, 40, 90}};
     s.archivio.selezione.clear();
     for (const Colonna& c : draws) {
         Estrazione e;
@@ -114,7 +116,8 @@ private slots:
         QCOMPARE(s.sistema.NumColonne, 924 - primo.D);
         QCOMPARE(s.sistema.SistemaModificato, 1);
         // Every open window shows the new system, the development window too.
-        QCOMPARE(sviluppo->didascalia()->text(), "Sistema " + QString::number(s.sistema.NumColonne));
+        QCOMPARE(sviluppo->didascalia()->text(),
+                 "Sistema " + QString::number(s.sistema.NumColonne));
         QVERIFY(sviluppo->esito()->text().startsWith("Elaborazione completata: "));
         for (const RigaNatiStanchi& x : d.righe())
             QVERIFY(!(x.tipo == primo.tipo && x.valore == primo.valore));

@@ -89,7 +89,8 @@ private slots:
             QVERIFY(*fatto);
             QCOMPARE(s.colonneCruciverba.NumColonne, 12);
             QCOMPARE(s.cruciverba.CruciverbaDaSviluppare, std::uint8_t{0});
-            QVERIFY(QFile::exists(QString::fromStdString(s.dati.resolve("andor\\nomecruc.s2k").string())));
+            QVERIFY(QFile::exists(
+                QString::fromStdString(s.dati.resolve("andor\\nomecruc.s2k").string())));
             // Developing touched nothing of the current system.
             QCOMPARE(s.sistema.NumColonne, prima.NumColonne);
             QCOMPARE(s.sistema.NomeSistema, prima.NomeSistema);
@@ -181,10 +182,14 @@ private slots:
         for (int via = 0; via < 3; ++via) {
             auto fatto = test::suModale<CruciverbaWindow>([](CruciverbaWindow*) {},
                                                           test::DopoAzione::chiudi, 300);
-            if (via == 0) PronosticoWindow::di(w)->eseguiComando(7);
-            else if (via == 1) w.azione(cmd::ElaborazioneCruciverba)->trigger();
-            else w.azione(cmd::BarCruciverba)->trigger();
-            QVERIFY2(*fatto, qPrintable(QString("the crossword window did not open by way %1").arg(via)));
+            if (via == 0)
+                PronosticoWindow::di(w)->eseguiComando(7);
+            else if (via == 1)
+                w.azione(cmd::ElaborazioneCruciverba)->trigger();
+            else
+                w.azione(cmd::BarCruciverba)->trigger();
+            QVERIFY2(*fatto,
+                     qPrintable(QString("the crossword window did not open by way %1").arg(via)));
         }
         QCOMPARE(w.azione(cmd::ElaborazioneCruciverba)->shortcut(), QKeySequence("F12"));
 
@@ -290,7 +295,8 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int k = 1; k <= 3; ++k) s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
+        for (int k = 1; k <= 3; ++k)
+            s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
         s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = 3;
         s.sistema.NomeSistema = "mio";
         for (int i = 1; i <= 8; ++i) s.sistema.StatoNumeriPronostico[i] = 1;
@@ -299,7 +305,8 @@ private slots:
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c) s.cruciverba.imposta(r, c, test::numeroCella(r, c));
         d.aggiorna();
-        for (const char* key : {"Spoglio", "GraficoVincite", "ConfrontoSistema", "DistribuzioneSegni", "Quote"}) {
+        for (const char* key :
+             {"Spoglio", "GraficoVincite", "ConfrontoSistema", "DistribuzioneSegni", "Quote"}) {
             int colonne = -1;
             std::string nome;
             // The first command develops the crossword first.

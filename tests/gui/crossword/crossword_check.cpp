@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(totale(w, analysis::kPunti5Jolly), QString("6"));
         QCOMPARE(totale(w, analysis::kPunti5), QString());
         QVERIFY(!w.indicatore(analysis::kPunti5)->isHidden());  // 5+ shows the "5" picture too
-        QCOMPARE(w.linee()->rowCount(), 14);                       // header and 13 grid lines
+        QCOMPARE(w.linee()->rowCount(), 14);                    // header and 13 grid lines
         int riga = -1;
         for (int r = 1; r < w.linee()->rowCount(); ++r)
             if (w.linee()->text(r, 4) == "1") riga = r;
@@ -127,7 +127,8 @@ private slots:
         // The line lit on the grid: drawn numbers red, the rest grey.
         w.selezionaRiga(riga);
         QCOMPARE(w.cruciverba()->cellBackground(0, 0), QColor(255, 0, 0));
-        QCOMPARE(w.cruciverba()->cellBackground(0, 6), QColor(0, 128, 0));  // the Jolly keeps its colour
+        QCOMPARE(w.cruciverba()->cellBackground(0, 6),
+                 QColor(0, 128, 0));  // the Jolly keeps its colour
         QCOMPARE(w.cruciverba()->cellBackground(1, 0), QColor(0, 0, 0));
         QVERIFY(w.descrizione(0)->text().startsWith("Sistema Integrale"));
         w.show();
@@ -199,7 +200,8 @@ private slots:
             QCOMPARE(f.numeriEstratti(), k.estratti);
             QCOMPARE(f.jolly() != 0, k.jolly);
             for (int n = 1; n <= 90; ++n)
-                if (f.ConteggiPunti[static_cast<std::size_t>(n)]) QVERIFY(n >= 10 && n < 10 + k.numeri);
+                if (f.ConteggiPunti[static_cast<std::size_t>(n)])
+                    QVERIFY(n >= 10 && n < 10 + k.numeri);
             QCOMPARE(w.puntiSpoglio()->value(), k.punti);
         }
     }
@@ -235,8 +237,10 @@ private slots:
         QCOMPARE(w.coloreCorrente().colori[6], 255);
         // The first category change keeps the shown tables in immagini\cartac.txt.
         w.cambiaCartella(4);
-        QVERIFY(QFile::exists(QString::fromStdString(g.s->dati.resolve("immagini\\cartac.txt").string())));
-        QVERIFY(!QFile::exists(QString::fromStdString(g.s->dati.resolve("immagini\\Natale\\cartac.txt").string())));
+        QVERIFY(QFile::exists(
+            QString::fromStdString(g.s->dati.resolve("immagini\\cartac.txt").string())));
+        QVERIFY(!QFile::exists(
+            QString::fromStdString(g.s->dati.resolve("immagini\\Natale\\cartac.txt").string())));
         w.comChiudi(1);
     }
 
@@ -258,7 +262,7 @@ private slots:
             QTimer t;
             QObject::connect(&t, &QTimer::timeout, [&] {
                 auto* p = qobject_cast<PrinterPreviewWindow*>(QApplication::activeModalWidget());
-                                if (!p) return;
+                if (!p) return;
                 t.stop();
                 testi = p->engine().documento().testi;
                 p->eseguiTasto("Chiudi");
@@ -284,11 +288,14 @@ private slots:
         QVERIFY(contiene(testi, "Nome Sistema = schema1"));
         QCOMPARE(g.s->cruciverba.GaranzieCruciverba[6], std::uint8_t{0});
         // F8 afterwards, on the current system: the standard receipt.
-        for (int k = 1; k <= 3; ++k) g.s->MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
+        for (int k = 1; k <= 3; ++k)
+            g.s->MatriceColonne_.scrivi(k,
+                                        Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k)});
         g.s->sistema.NumColonne = g.s->sistema.ColonneCaricate = g.s->sistema.ColonneTrovate = 3;
         g.s->sistema.NomeSistema = "mio";
         auto standard = test::suModale<StampaSchedineWindow>(
-            [&](StampaSchedineWindow* x) { testi = primaPagina(x); }, test::DopoAzione::chiudi, 500);
+            [&](StampaSchedineWindow* x) { testi = primaPagina(x); }, test::DopoAzione::chiudi,
+            500);
         apriStampaSchedine(&w, *g.s);
         QVERIFY(*standard);
         QVERIFY(!contiene(testi, "Cruciverba  7x6"));

@@ -1,8 +1,6 @@
 // "Sviluppa Le Colonne": a 30-number system with a sum condition is
 // developed off the UI thread, interrupted, developed again, saved and
 // reopened.
-#include <algorithm>
-
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
@@ -10,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 
 #include "core/base/binomial.h"
 #include "core/reduced/lookup.h"

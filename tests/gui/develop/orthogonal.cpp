@@ -1,6 +1,8 @@
 // "Sviluppo Ortogonale" chosen in "Imposta sistema" (F11), then "Sviluppa
 // Colonne" (F5): with nothing in play the orthogonal system is built and its
 // final count shows on the status bar and the forecast window.
+#include "core/develop/orthogonal.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/develop/orthogonal.h"
 #include "core/reduced/lookup.h"
 #include "core/session/session.h"
 #include "gui/common/CommandKeys.h"

@@ -25,14 +25,16 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int n = 1; n <= 60; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 60; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         s.sistema.CodiceOrtogonale = 4;  // 2 points if 2
         s.sistema.GaranziaSistema = 2;
         s.sistema.TipoSviluppo = 2;
         // A condition in play (every sum accepted) sends the code to the
         // column development engine, which looks the reduced system up first.
         s.condizioni.CondAttiva[111] = 1;
-        for (int v = 0; v <= 525; ++v) s.condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
+        for (int v = 0; v <= 525; ++v)
+            s.condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
         QStringList visti;
         auto* t = new QTimer(&w);
         connect(t, &QTimer::timeout, [&visti] {
@@ -50,9 +52,9 @@ private slots:
         QSignalSpy fine(d, &SviluppoColonneWindow::finito);
         QVERIFY(fine.wait(20000));
         QVERIFY2(visti.size() == 1, qPrintable(visti.join("\n")));
-        QVERIFY2(visti[0].contains("Ridotto non disponibile:") &&
-                     visti[0].contains("R6N60F0G36V01"),
-                 qPrintable(visti[0]));
+        QVERIFY2(
+            visti[0].contains("Ridotto non disponibile:") && visti[0].contains("R6N60F0G36V01"),
+            qPrintable(visti[0]));
         QVERIFY(s.sistema.NumColonne > 0);
         s.sistema.SistemaModificato = 0;
     }

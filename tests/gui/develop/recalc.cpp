@@ -3,13 +3,13 @@
 // condition, F5; import three columns, F5.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
-#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,10 +22,10 @@
 #include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/PronosticoWindow.h"
+#include "gui/system/GestioneSistemiDialog.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/NameDialog.h"
-#include "gui/system/GestioneSistemiDialog.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -105,7 +105,8 @@ private slots:
         {
             ApriSistemaFn apri = [](Sessione& ss, const RichiestaApertura& r, const ProgressSink& p,
                                     std::stop_token st) {
-                const EsitoSistema e = apriSistema(ss, r.nome, VersioneDefinizione::Corrente, p, st);
+                const EsitoSistema e =
+                    apriSistema(ss, r.nome, VersioneDefinizione::Corrente, p, st);
                 return e.ok ? std::string() : e.errore;
             };
             GestioneSistemiDialog d(s, PronosticoWindow::di(w), apri, false, &w);

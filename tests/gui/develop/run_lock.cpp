@@ -31,7 +31,8 @@ class RunLockTest : public QObject {
     Q_OBJECT
 
     static void inGioco(Sessione& s, int da, int a) {
-        for (int n = da; n <= a; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = da; n <= a; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
     }
 
 private slots:
@@ -69,7 +70,8 @@ private slots:
         s.sistema.SistemaModificato = 0;
         w.azione(cmd::SistemiNuovo)->trigger();
         w.azione(cmd::BarNuovo)->trigger();
-        QTest::keyClick(static_cast<QWidget*>(f->griglia()), Qt::Key_F3);  // "Apri" is refused as well
+        QTest::keyClick(static_cast<QWidget*>(f->griglia()),
+                        Qt::Key_F3);  // "Apri" is refused as well
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(s.sistema.numeriInGioco(), 40);
 
@@ -150,7 +152,8 @@ private slots:
         QVERIFY(!w.azione(cmd::SistemiSalvaColonneTesto)->isEnabled());
         QVERIFY(!w.azione(cmd::BarStatistiches)->isEnabled());
         // Fewer than six numbers: no run, and the flag is down again.
-        for (int n = 6; n <= 12; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 0;
+        for (int n = 6; n <= 12; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 0;
         QTimer::singleShot(0, [] {
             if (QWidget* m = QApplication::activeModalWidget()) m->close();
         });

@@ -1,8 +1,6 @@
 // The catalogue systems shipped in files: a development with nothing in play
 // takes the shipped system (the user's ridotti folder is empty) and shows its
 // count on the status bar, the forecast window and the development window.
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/reduced/catalogue/tables.h"
 #include "core/reduced/lookup.h"
@@ -84,7 +83,8 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->contatore(3)->text(), " " + conta);
         // Nothing of the shipped catalogue landed in the user's folder.
-        QVERIFY(!std::filesystem::exists(s.dati.resolve("ridotti\\" + chiave.toStdString() + "V01.cna")));
+        QVERIFY(!std::filesystem::exists(
+            s.dati.resolve("ridotti\\" + chiave.toStdString() + "V01.cna")));
         s.sistema.SistemaModificato = 0;
     }
     void cleanup() { catalogue::impostaCatalogoDistribuito({}); }

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
-#include <QSignalSpy>
 #include <QTimer>
 #include <fstream>
 
@@ -101,7 +101,8 @@ private slots:
             test::suDialogo<UgualiDialog>([&](UgualiDialog* u) {
                 visto = true;
                 u->casella(1, 0)->setFocus();
-                QTest::keyClick(u->casella(1, 0), Qt::Key_5);  // "05": at most 5 columns with 0 points
+                QTest::keyClick(u->casella(1, 0),
+                                Qt::Key_5);  // "05": at most 5 columns with 0 points
                 QTRY_VERIFY_WITH_TIMEOUT(f->calcoliRichiesti() >= 1 && !f->calcoloInCorso(), 20000);
                 QVERIFY(!u->framSviluppo()->isHidden());
                 QCOMPARE(s.sistema.NumColonne, 7);
@@ -117,7 +118,8 @@ private slots:
         test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
             f->commutaStato(0, 1);  // one of 1 and 2 allowed too
             attendi(f);
-            QCOMPARE(s.sistema.NumColonne, 7 + 2 * 21);  // the OK above kept no columns, this run made them
+            QCOMPARE(s.sistema.NumColonne,
+                     7 + 2 * 21);  // the OK above kept no columns, this run made them
             f->premiAnnulla();
         });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
@@ -223,7 +225,8 @@ private slots:
     void okWithoutStatesTakesTheConditionOutOfPlay() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) { f->premiOK(); });
+        test::suFinestraCondizione<ColonneFiltroWindow>(
+            [&](ColonneFiltroWindow* f) { f->premiOK(); });
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
         QCOMPARE(int(g.s->condizioni.CondAttiva[0]), 0);
         QCOMPARE(g.s->filtri.colonne.NumColFiltro, 1);
@@ -239,7 +242,8 @@ private slots:
         }
         const ColonneFiltro prima = g.s->filtri.colonne;
         const auto primaAttiva = g.s->condizioni.CondAttiva[0];
-        const QString testo = QString::fromStdString((g.s->dati.resolve("klb") / "righe.txt").string());
+        const QString testo =
+            QString::fromStdString((g.s->dati.resolve("klb") / "righe.txt").string());
         {
             std::ofstream t(testo.toStdString(), std::ios::binary);
             t << "5 12 5 91 7\r\n\r\n88 89\r\n";
@@ -293,10 +297,12 @@ private slots:
             f->foglio()[1].campo[2] = "1";
             f->foglio()[3].campo[1] = " 2    ";
             f->foglio()[3].campo[2] = "1";
-            test::suDialogo<IntervalloDialog>([&](IntervalloDialog* d) {
-                apertoStrumento = true;
-                d->reject();
-            }, 20);
+            test::suDialogo<IntervalloDialog>(
+                [&](IntervalloDialog* d) {
+                    apertoStrumento = true;
+                    d->reject();
+                },
+                20);
             test::rispondiAvviso(2, nullptr, &titolo);
             f->comando(14)->click();
             // OK refuses the gap too and the window stays open.
@@ -334,7 +340,8 @@ private slots:
             std::ofstream c(g.s->dati.resolve("klb\\uno.cna"), std::ios::binary);
             c << "1  2  3  4  5  6  \r\n";
         }
-        GestioneColFiltroDialog d(g.s->dati, g.s->impostazioni, GestioneColFiltroDialog::Elenco::Sistemi);
+        GestioneColFiltroDialog d(g.s->dati, g.s->impostazioni,
+                                  GestioneColFiltroDialog::Elenco::Sistemi);
         QVERIFY(!d.bottoneElimina()->isEnabled());
         d.elimina();
         QVERIFY(std::filesystem::exists(g.s->dati.resolve("klb\\uno.cna")));

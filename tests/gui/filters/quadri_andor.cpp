@@ -29,7 +29,8 @@ using namespace klb::gui;
 
 namespace {
 // Marks numbers and hit counts of a new filter column of the quadro shown.
-void colonna(ColAndOrWindow* f, std::initializer_list<int> numeri, std::initializer_list<int> presenze) {
+void colonna(ColAndOrWindow* f, std::initializer_list<int> numeri,
+             std::initializer_list<int> presenze) {
     f->selezionaRiga(1000);  // past the last: goes into the first free row
     for (int n : numeri) f->commutaNumero(n);
     for (int h : presenze) f->commutaPresenza(h);
@@ -130,7 +131,8 @@ private slots:
         s.impostazioni.TipoElaborazione = 1;
         MainWindow w(s);
         w.show();
-        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 9; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
             QVERIFY(!f->framSviluppo()->isHidden());
             f->logica(0)->click();
@@ -163,7 +165,8 @@ private slots:
         s.impostazioni.TipoElaborazione = 2;
         MainWindow w(s);
         w.show();
-        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 9; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         test::suFinestraCondizione<ColAndOrWindow>([&](ColAndOrWindow* f) {
             f->logica(0)->click();
             colonna(f, {1, 2}, {0, 1, 2});
@@ -174,7 +177,8 @@ private slots:
             QCOMPARE(s.sistema.NumColonne, 0);
             f->comando(5)->click();
             int somma = 0;
-            for (int v = 0; v <= 6; ++v) somma += f->grigliaStatistiche()->text(v + 1, 0).trimmed().toInt();
+            for (int v = 0; v <= 6; ++v)
+                somma += f->grigliaStatistiche()->text(v + 1, 0).trimmed().toInt();
             QCOMPARE(somma, K);
             QCOMPARE(f->frameStatistiche()->title(), QString("Previsioni Sistema"));
             f->premiAnnulla();

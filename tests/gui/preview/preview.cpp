@@ -31,7 +31,6 @@ using namespace klb::gui;
 
 namespace {
 
-
 // Answers the next message box with `tasto`, remembering its text.
 void rispondi(QMessageBox::StandardButton tasto, QString* testo = nullptr) {
     QTimer::singleShot(0, [tasto, testo] {
@@ -251,8 +250,10 @@ private slots:
             QWidget* m = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
                 messaggi << box->windowTitle() + ": " + box->text();
-                if (auto* no = box->button(QMessageBox::No)) no->click();
-                else box->button(QMessageBox::Ok)->click();
+                if (auto* no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->button(QMessageBox::Ok)->click();
             } else if (auto* a = qobject_cast<AnteprimaWindow*>(m)) {
                 anteprima = true;
                 a->reject();
@@ -264,7 +265,8 @@ private slots:
         s.nomeSistema = "prova";
         stampaImmagineFinestra(s);
         QCOMPARE(messaggi.size(), 2);
-        QVERIFY2(messaggi[0].startsWith("EasyPrint: Errore nella routine di stampa\nErrore numero: 91\n"),
+        QVERIFY2(messaggi[0].startsWith(
+                     "EasyPrint: Errore nella routine di stampa\nErrore numero: 91\n"),
                  qPrintable(messaggi[0]));
         QCOMPARE(messaggi[1], QString("EasyPrint: Visualizzare ulteriori errori ?"));
         QVERIFY(anteprima);
@@ -292,7 +294,8 @@ private slots:
         leggiEChiudi();
         QVERIFY(scegliFile(&w, ModoFile::Salva, "Salva ", "x", {filtroTesto()}, {}).isEmpty());
         QDir::setCurrent(prima);
-        const QString dati = QDir(QString::fromStdString(g.s->dati.root().string())).canonicalPath();
+        const QString dati =
+            QDir(QString::fromStdString(g.s->dati.root().string())).canonicalPath();
         QCOMPARE(cartelle, (QStringList{dati, dati}));
     }
 

@@ -20,8 +20,8 @@
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/PrinterPreviewWindow.h"
-#include "gui/print/StampaTabulatoWindow.h"
 #include "gui/print/StampaSchedineWindow.h"
+#include "gui/print/StampaTabulatoWindow.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -96,7 +96,8 @@ private slots:
         QVERIFY2(pagine.toInt() >= 2, qPrintable(pagine));  // the first page, then the column pages
         const auto& d = w.documento()->documento();
         bool nome = false;
-        for (const auto& p : d.primitive) nome |= d.testo(p).find("Nome sistema:---------- prova") != std::string::npos;
+        for (const auto& p : d.primitive)
+            nome |= d.testo(p).find("Nome sistema:---------- prova") != std::string::npos;
         QVERIFY(nome);
         // Clearing "Seleziona Tutto" clears every section.
         w.selezionaTutto()->setChecked(false);
@@ -181,7 +182,8 @@ private slots:
         QCOMPARE(titolo, QString("Anteprima Tabulato:"));
         QCOMPARE(pagine, 1);
         QVERIFY2(prima.find("Colonne N° = 100") != std::string::npos, prima.c_str());
-        QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<StampaTabulatoWindow*>(QApplication::activeModalWidget()));
+        QVERIFY(!QApplication::activeModalWidget() ||
+                !qobject_cast<StampaTabulatoWindow*>(QApplication::activeModalWidget()));
     }
 
     // Every section ticked with conditions in play: the pages hold them, and
@@ -191,7 +193,8 @@ private slots:
         colonne(*g.s, 60);
         g.s->sistema.GaranziaSistema = 0;
         g.s->condizioni.CondAttiva[111] = 1;
-        for (int v = 100; v <= 150; ++v) g.s->condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
+        for (int v = 100; v <= 150; ++v)
+            g.s->condizioni.StatoCondSomme[1][static_cast<std::size_t>(v)] = 1;
         const SistemaCorrente sistema = g.s->sistema;
         const TabelleCondizioni tabelle = g.s->condizioni;
         StampaTabulatoWindow w(*g.s);

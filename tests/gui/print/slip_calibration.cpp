@@ -2,6 +2,8 @@
 // and the slip window, their test prints and receipts as one-page PDFs, what
 // "OK" and "Annulla" leave on disk and in the session, the calibration
 // manager.
+#include "core/print/slip_calibration.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -18,7 +20,6 @@
 #include "core/base/atomic_file.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
-#include "core/print/slip_calibration.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
@@ -27,8 +28,8 @@
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
 #include "gui/print/CedolinaCartaWindow.h"
-#include "gui/print/TaraturaSchedineWindow.h"
 #include "gui/print/StampaSchedineWindow.h"
+#include "gui/print/TaraturaSchedineWindow.h"
 #include "gui/print/TaraturaUniversaleWindow.h"
 #include "gui/shell/MainWindow.h"
 
@@ -55,7 +56,8 @@ void conserva(const QString& pdf, const char* nome) {
 
 // A played system of ten numbers (two fixed) in shares, handed over.
 void sistemaGiocato(Sessione& s, int quote) {
-    for (int n = 1; n <= 10; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = n <= 2 ? 2 : 1;
+    for (int n = 1; n <= 10; ++n)
+        s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = n <= 2 ? 2 : 1;
     s.sistema.NumColonne = 210;
     s.sistema.TipoSistema = "Sistema integrale";
     s.sistema.NomeSistema = "prova";
@@ -92,7 +94,8 @@ private slots:
                 QCOMPARE(titolo, QString("Taratura Schedine:"));
                 QCOMPARE(classe, QString("klb::gui::TaraturaSchedineWindow"));
             } else {
-                QVERIFY2(titolo.startsWith("Taratura Universale  -  Nome taratura = Prova"), qPrintable(titolo));
+                QVERIFY2(titolo.startsWith("Taratura Universale  -  Nome taratura = Prova"),
+                         qPrintable(titolo));
                 QCOMPARE(classe, QString("klb::gui::TaraturaUniversaleWindow"));
             }
         }
@@ -165,9 +168,13 @@ private slots:
         QCOMPARE(w.result(), int(QDialog::Accepted));
         auto generic = readTextLines(g.s->dati.resolve("vrel\\generic.txt"));
         QVERIFY(generic);
-        QCOMPARE(QString::fromStdString(generic->at(0)), QString(" 884  2937  349  394  150  1500  1  200  4 "));
-        QCOMPARE(readTextLines(g.s->dati.resolve("vrel\\stampaver.txt"))->size(), std::size_t(1286));
-        QCOMPARE(QString::fromStdString(readTextLines(g.s->dati.resolve("vrel\\stampaver.txt"))->at(0)), QString(" 25 "));
+        QCOMPARE(QString::fromStdString(generic->at(0)),
+                 QString(" 884  2937  349  394  150  1500  1  200  4 "));
+        QCOMPARE(readTextLines(g.s->dati.resolve("vrel\\stampaver.txt"))->size(),
+                 std::size_t(1286));
+        QCOMPARE(
+            QString::fromStdString(readTextLines(g.s->dati.resolve("vrel\\stampaver.txt"))->at(0)),
+            QString(" 25 "));
         QVERIFY(esiste(*g.s, "vrel\\variestampa.txt"));
         // The slips print where the calibration put the boxes.
         QCOMPARE(g.s->layoutStampa.CaselleStampaY[2][1], std::int16_t(2937 + 8 * 349 + 25 - 400));
@@ -208,7 +215,8 @@ private slots:
         QCOMPARE(ultima.width(), t->visualItemRect(t->item(0, 0)).width());
         QVERIFY(t->viewport()->rect().contains(ultima));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, ultima.center());
-        QCOMPARE(t->item(0, 21)->background().color(), QColor(0xC0, 0xC0, 0xC0));  // the box left out
+        QCOMPARE(t->item(0, 21)->background().color(),
+                 QColor(0xC0, 0xC0, 0xC0));  // the box left out
         QCOMPARE(t->item(0, 20)->text(), QString("1"));
 
         // The reset calibration: 300 between boxes, six panels across, the
@@ -281,9 +289,11 @@ private slots:
         test::GuiSession g;
         cartellaNuova(*g.s);
         for (const char* n : {"Beta", "alfa"}) {
-            QFile f(QString::fromStdString(g.s->dati.resolve(std::string("vrel\\") + n + ".txx").string()));
+            QFile f(QString::fromStdString(
+                g.s->dati.resolve(std::string("vrel\\") + n + ".txx").string()));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QFile r(QString::fromStdString(g.s->dati.resolve(std::string("vrel\\") + n + ".txr").string()));
+            QFile r(QString::fromStdString(
+                g.s->dati.resolve(std::string("vrel\\") + n + ".txr").string()));
             QVERIFY(r.open(QIODevice::WriteOnly));
         }
         {
@@ -377,7 +387,8 @@ private slots:
         QString testo;
         test::rispondiAvviso(1, &testo);
         CedolinaCartaWindow w(*g.s, o);
-        QVERIFY2(testo.contains("piramide\\cedolag.txt") && testo.contains("riga 2"), qPrintable(testo));
+        QVERIFY2(testo.contains("piramide\\cedolag.txt") && testo.contains("riga 2"),
+                 qPrintable(testo));
         QCOMPARE(w.impostazioni().colori[1], print::cedolinaIniziale().colori[1]);
         QCOMPARE(w.impostazioni().colori[2], 255);
         w.reject();

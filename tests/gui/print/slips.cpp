@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <filesystem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 
 #include "core/base/print_layout.h"
 #include "core/print/slip_calibration.h"
@@ -29,7 +29,6 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-
 
 namespace fs = std::filesystem;
 
@@ -76,7 +75,8 @@ private slots:
             QCOMPARE(titolo, QString("Stampa schedine:"));
             QCOMPARE(schedine, 3);
         }
-        QVERIFY(QFile::exists(QString::fromStdString(g.s->dati.resolve("giocate\\cedolina.txt").string())));
+        QVERIFY(QFile::exists(
+            QString::fromStdString(g.s->dati.resolve("giocate\\cedolina.txt").string())));
         QCOMPARE(w.azione(cmd::StampaSchedine)->shortcut(), QKeySequence("F8"));
     }
 
@@ -193,7 +193,8 @@ private slots:
         // 2886 down of the slip's 20000 by 28700, 200 by 150 large.
         const QRectF uno = segni.first();
         const double px = 595.3 / 20000, py = 841.9 / 28700;
-        QVERIFY2(qAbs(uno.left() - 884 * px) < 0.5 && qAbs(uno.top() - 2886 * py) < 0.5, qPrintable(QString("%1 %2").arg(uno.left()).arg(uno.top())));
+        QVERIFY2(qAbs(uno.left() - 884 * px) < 0.5 && qAbs(uno.top() - 2886 * py) < 0.5,
+                 qPrintable(QString("%1 %2").arg(uno.left()).arg(uno.top())));
         QVERIFY(qAbs(uno.width() - 200 * px) < 0.5 && qAbs(uno.height() - 150 * py) < 0.5);
         for (const QRectF& r : segni) {
             QVERIFY2(r.width() > 0.5 && r.height() > 0.5, "a mark of no size");
@@ -231,7 +232,8 @@ private slots:
         QString testo;
         test::rispondiAvviso(2, &testo);
         StampaSchedineWindow w(*g.s, "Cedolina");
-        QVERIFY2(testo.contains("generic.txt") && testo.contains("incompleto o manomesso"), qPrintable(testo));
+        QVERIFY2(testo.contains("generic.txt") && testo.contains("incompleto o manomesso"),
+                 qPrintable(testo));
         QVERIFY(w.findChild<QAbstractButton*>("NumProgressivo")->isChecked());
         QVERIFY(w.findChild<QAbstractButton*>("OpCedola_1")->isChecked());
         w.impostaCedola(0);

@@ -29,7 +29,8 @@ class TestSuperStar : public QObject {
     template <class F>
     static void quandoAperta(F azione) {
         QTimer::singleShot(0, [azione] {
-            if (auto* d = qobject_cast<SuperStarDialog*>(QApplication::activeModalWidget())) azione(*d);
+            if (auto* d = qobject_cast<SuperStarDialog*>(QApplication::activeModalWidget()))
+                azione(*d);
         });
     }
 
@@ -53,7 +54,7 @@ private slots:
             QTest::keyClick(grid, Qt::Key_X);      // 2 untouched, on to 3
             QTest::keyClick(grid, Qt::Key_Plus);   // 3
             grid->setCurrentCell(0, 9);
-            QTest::keyClick(grid, Qt::Key_S);      // 10, then row 2
+            QTest::keyClick(grid, Qt::Key_S);  // 10, then row 2
             QCOMPARE(grid->currentRow(), 1);
             QCOMPARE(grid->currentColumn(), 0);
             conteggio = d.numeriScelti()->text().toInt();
@@ -77,7 +78,8 @@ private slots:
     void slipWindowButtonAndCancelDropsTheEdits() {
         test::GuiSession g;
         Sessione& s = *g.s;
-        for (int k = 1; k <= 5; ++k) s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k)});
+        for (int k = 1; k <= 5; ++k)
+            s.MatriceColonne_.scrivi(k, Colonna{1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + k)});
         s.sistema.NumColonne = s.sistema.ColonneCaricate = s.sistema.ColonneTrovate = 5;
         StampaSchedineWindow w(s, "Cedolina");
         QVERIFY(!w.rifiutata());
@@ -100,7 +102,8 @@ private slots:
         QVERIFY(aperta);
         QCOMPARE(s.layoutStampa.NumeriSuperStar[25], 0);
         QCOMPARE(s.layoutStampa.SuperStarPerSchedina, 0);
-        QVERIFY(!QFile::exists(QString::fromStdString(s.dati.resolve("vrel\\superstar.txt").string())));
+        QVERIFY(
+            !QFile::exists(QString::fromStdString(s.dati.resolve("vrel\\superstar.txt").string())));
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
         e.tasto(RidottiWindow::Conferma)->click();
         QVERIFY(testo.contains("Ai evidenziato =  5"));
         QVERIFY(e.tasto(RidottiWindow::Conferma)->isEnabled());  // still editing
-        QTest::keyClick(e.tavola(), Qt::Key_Space);               // the 10
+        QTest::keyClick(e.tavola(), Qt::Key_Space);              // the 10
         QTest::keyClick(e.tavola(), Qt::Key_Return);
         QCOMPARE(e.colonne().size(), std::size_t(2));
         QCOMPARE(e.numeriInGioco()->text(), QString("10"));

@@ -178,7 +178,8 @@ private slots:
     // a deletion asks with the row's number, renumbers and reopens the editor.
     void addSortAndDeleteCustomers() {
         test::GuiSession g;
-        scrivi(g.s->dati, "vrel\\Clienti.txt", "5\r\nbruno\r\n\r\n\r\n\r\n9\r\nAnna\r\n\r\n\r\n\r\n");
+        scrivi(g.s->dati, "vrel\\Clienti.txt",
+               "5\r\nbruno\r\n\r\n\r\n\r\n9\r\nAnna\r\n\r\n\r\n\r\n");
         PartecipantiWindow d(*g.s);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -204,7 +205,8 @@ private slots:
         QString testo;
         test::rispondiAvviso(1, &testo);
         d.eliminaRigaClienti();
-        QVERIFY2(testo.contains(QString::fromUtf8("Eliminare la Riga N\xC2\xB0 =  3")), qPrintable(testo));
+        QVERIFY2(testo.contains(QString::fromUtf8("Eliminare la Riga N\xC2\xB0 =  3")),
+                 qPrintable(testo));
         QCOMPARE(c->rowCount(), 3);
         QCOMPARE(c->text(1, 0), QString("1"));
         QCOMPARE(c->text(2, 0), QString("2"));
@@ -331,7 +333,8 @@ private slots:
         std::string file;
         for (int i = 1; i <= 100; ++i)
             file += std::to_string(i) + "\r\nCliente numero " + std::to_string(i) + "\r\n0521 " +
-                    std::to_string(1000 + i) + "\r\nvia Garibaldi " + std::to_string(i) + "\r\nnota\r\n";
+                    std::to_string(1000 + i) + "\r\nvia Garibaldi " + std::to_string(i) +
+                    "\r\nnota\r\n";
         scrivi(s.dati, "vrel\\Clienti.txt", file);
         s.impostazioni.StampanteTabulato.clear();
         PartecipantiWindow d(s);

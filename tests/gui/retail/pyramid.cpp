@@ -2,23 +2,24 @@
 // program; a shape filled, a system chosen and inserted, the slip printed;
 // the pyramid's system lent to the scrutiny and the current system given
 // back whole; the open dialog; the poster's page and its texts file.
+#include "core/retail/pyramid.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
-#include <QMessageBox>
 
 #include "core/base/textfile.h"
 #include "core/print/prize_poster.h"
-#include "core/retail/pyramid.h"
 #include "core/session/session.h"
 #include "gui/analysis/SpoglioWindow.h"
 #include "gui/common/CommandKeys.h"
@@ -58,10 +59,11 @@ void piramidePronta(PiramideWindow& p) {
 // What the main window's current system holds, as bytes.
 std::string fotografia(const Sessione& s) {
     const SistemaCorrente& y = s.sistema;
-    std::string f = y.NomeSistema + "|" + y.TipoSistema + "|" + std::to_string(y.QuoteSistema) + "|" +
-                    std::to_string(y.NumColonne) + "|" + std::to_string(y.ColonneFinali) + "|" +
-                    std::to_string(y.NumeriFissi) + "|";
-    for (int n = 1; n <= 90; ++n) f += static_cast<char>('0' + y.StatoNumeriPronostico[static_cast<std::size_t>(n)]);
+    std::string f = y.NomeSistema + "|" + y.TipoSistema + "|" + std::to_string(y.QuoteSistema) +
+                    "|" + std::to_string(y.NumColonne) + "|" + std::to_string(y.ColonneFinali) +
+                    "|" + std::to_string(y.NumeriFissi) + "|";
+    for (int n = 1; n <= 90; ++n)
+        f += static_cast<char>('0' + y.StatoNumeriPronostico[static_cast<std::size_t>(n)]);
     for (std::int32_t j = 1; j <= y.NumColonne; ++j)
         for (auto v : s.MatriceColonne_.leggi(j)) f += static_cast<char>(v);
     return f;
@@ -143,15 +145,17 @@ private slots:
             p.impostaQuote(quote);
             const QLabel* l = p.quoteMostrate();
             QCOMPARE(l->text(), QString::number(quote));
-            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(),
-                     qPrintable(l->text()));
+            QVERIFY2(
+                QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                qPrintable(l->text()));
         }
         const QRect linea = p.lineaInferiore()->geometry();
         QVERIFY(!linea.intersects(p.datiSistema(3)->geometry()));
         QVERIFY(!linea.intersects(p.datiSistema(4)->geometry()));
         QVERIFY(linea.bottom() < p.immagineCedolina().height());
         if (const QByteArray copia = qgetenv("KLB_SCREENSHOTS"); !copia.isEmpty())
-            p.immagineCedolina().save(QDir(QString::fromLocal8Bit(copia)).filePath("piramide_quote.png"));
+            p.immagineCedolina().save(
+                QDir(QString::fromLocal8Bit(copia)).filePath("piramide_quote.png"));
     }
 
     // "Spoglio" works on the pyramid's system; afterwards the main system
@@ -163,7 +167,8 @@ private slots:
         MainWindow w(s);
         s.sistema.NomeSistema = "principale";
         s.sistema.QuoteSistema = 3;
-        for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = n == 1 ? 2 : 1;
+        for (int n = 1; n <= 8; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = n == 1 ? 2 : 1;
         s.sistema.NumeriFissi = 1;
         s.MatriceColonne_.alloca(10);
         for (std::int32_t j = 1; j <= 3; ++j)
@@ -191,7 +196,8 @@ private slots:
                 aperti << k;
                 QCOMPARE(s.sistema.NumColonne, colonne);
                 for (std::int32_t j = 1; j <= colonne; ++j)
-                    for (auto v : s.MatriceColonne_.leggi(j)) QVERIFY(std::count(std::begin(kNumeri), std::end(kNumeri), v) == 1);
+                    for (auto v : s.MatriceColonne_.leggi(j))
+                        QVERIFY(std::count(std::begin(kNumeri), std::end(kNumeri), v) == 1);
             };
             p.eseguiTasto("GraficoVincite");
             QCOMPARE(aperti, QStringList{"GraficoVincite"});

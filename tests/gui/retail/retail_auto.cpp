@@ -2,9 +2,8 @@
 // prints the slips, saves all columns as one system, lends them to the
 // check, keeps its state on "Chiudi" and leaves the current system as it was.
 #include <QAction>
-#include <QCheckBox>
-#include <QRegularExpression>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -33,9 +33,9 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
+#include "gui/retail/ForecastBoard.h"
 #include "gui/retail/RidottiAutomaticiWindow.h"
 #include "gui/retail/SchedineDaBancoWindow.h"
-#include "gui/retail/ForecastBoard.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -54,8 +54,7 @@ void cartellaNuova(Sessione& s) {
 int rigaPiccola(RidottiAutomaticiWindow& d, int colonneMax) {
     for (int r = 1; r <= d.righe(); ++r) {
         const auto v = retail::leggiVoce(d.griglia()->text(r, 7).toStdString());
-        if (v.fisse == 0 && v.nonFisse <= 12 && v.colonne >= 2 && v.colonne <= colonneMax)
-            return r;
+        if (v.fisse == 0 && v.nonFisse <= 12 && v.colonne >= 2 && v.colonne <= colonneMax) return r;
     }
     return -1;
 }
@@ -85,7 +84,8 @@ private slots:
         QCOMPARE(a->shortcut(), QKeySequence("Ctrl+C"));
         QString visto;
         QTimer::singleShot(0, [&visto] {
-            if (auto* d = qobject_cast<RidottiAutomaticiWindow*>(QApplication::activeModalWidget())) {
+            if (auto* d =
+                    qobject_cast<RidottiAutomaticiWindow*>(QApplication::activeModalWidget())) {
                 visto = d->windowTitle();
                 d->findChild<QWidget*>("CheckItaEst")->setProperty("checked", true);
                 d->comando(14)->click();  // "Annulla"
@@ -108,7 +108,9 @@ private slots:
         const QString pdf = dir.filePath("auto.pdf");
         d.impostaFilePdf(pdf);
         std::shared_ptr<preview::cPrinterPreview> visto;
-        d.mostraAnteprima = [&visto](std::shared_ptr<preview::cPrinterPreview> doc) { visto = doc; };
+        d.mostraAnteprima = [&visto](std::shared_ptr<preview::cPrinterPreview> doc) {
+            visto = doc;
+        };
         d.tabellone()->impostaStati(primi(30));
         d.opzioneCedola(1)->setChecked(true);
         const int r = rigaPiccola(d, 40);
@@ -248,7 +250,8 @@ private slots:
         cinque->click();
         const auto righe = readTextLines(opzioni);
         QVERIFY(righe && !righe->empty());
-        QCOMPARE(QString::fromStdString(righe->front()).split(' ', Qt::SkipEmptyParts).value(1), QString("2"));
+        QCOMPARE(QString::fromStdString(righe->front()).split(' ', Qt::SkipEmptyParts).value(1),
+                 QString("2"));
         QVERIFY(d.opzioneCedola(2)->isChecked());  // the options are not read back
 
         // No printer named: the properties button does nothing.

@@ -31,12 +31,12 @@
 #include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
 #include "gui/print/StampaSchedineWindow.h"
-#include "gui/retail/SchedineDaBancoWindow.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/retail/RidottiImmediatiWindow.h"
+#include "gui/retail/SchedineDaBancoWindow.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/PronosticoWindow.h"
 #include "gui/system/NameDialog.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/SystemCommands.h"
 
 using namespace klb;
@@ -457,7 +457,8 @@ private slots:
         d.lavoro()->attendi();
         QTRY_VERIFY(d.pulsante("SpoglioVai")->isEnabled());
         QTRY_VERIFY(testo.contains("riga 16"));
-        QVERIFY2(testo.contains(QString::fromStdString(retail::fileConcorso(9))), qPrintable(testo));
+        QVERIFY2(testo.contains(QString::fromStdString(retail::fileConcorso(9))),
+                 qPrintable(testo));
         QCOMPARE(d.spogli()->text(1, 11), QString("N1"));
         QCOMPARE(d.spogli()->text(1, 4), QString(" 1"));  // six points
         // The damaged block keeps its row, named, so that it can be removed.

@@ -1,3 +1,5 @@
+#include "gui/shell/MainWindow.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
@@ -11,7 +13,6 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/AboutDialog.h"
-#include "gui/shell/MainWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -163,8 +164,10 @@ private slots:
         AvvisoDialog box;
         QTimer::singleShot(0, &box, [&] {
             if (tick) box.casella()->setChecked(true);
-            if (press == 0) QTest::keyClick(&box, Qt::Key_Escape);
-            else box.bottone(press)->click();
+            if (press == 0)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.bottone(press)->click();
         });
         const RispostaAvviso r =
             box.mostra(static_cast<StileAvviso>(style), "Titolo:", "uno", "", "tre", "");

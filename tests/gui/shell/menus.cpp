@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -484,7 +484,8 @@ private slots:
         auto* h = w.findChild<HelpWindow*>();
         QVERIFY(h);
         QVERIFY(h->isVisible());
-        QVERIFY(h->browser()->source().toString().endsWith("pronostico.html"));  // the window in focus
+        QVERIFY(
+            h->browser()->source().toString().endsWith("pronostico.html"));  // the window in focus
         QVERIFY(h->indice()->count() >= 9);
         QCOMPARE(h->indice()->item(0)->text(), QString("Indice dell'help"));
         for (int i = 0; i < h->indice()->count(); ++i) {

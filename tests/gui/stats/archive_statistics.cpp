@@ -122,7 +122,8 @@ private slots:
         d.aggiungi()->setChecked(false);
         d.ok()->click();
         QCOMPARE(test::inGioco(s), attesi);
-        QCOMPARE(s.sistema.StatoNumeriPronostico[70], std::count(attesi.begin(), attesi.end(), 70) ? 1 : 0);
+        QCOMPARE(s.sistema.StatoNumeriPronostico[70],
+                 std::count(attesi.begin(), attesi.end(), 70) ? 1 : 0);
         QCOMPARE(s.sistema.NumColonne, 0);
         QCOMPARE(s.sistema.ColonneFinali, 0);
         QCOMPARE(PronosticoWindow::di(w)->contatore(0)->text().trimmed(), QString("5"));
@@ -283,8 +284,10 @@ private slots:
         auto* c = CadenzeWindow::apri(w);
         c->lista(0)->setCurrentIndex(1);
         c->lista(0)->setCurrentIndex(2);
-        for (int n = 10; n <= 90; n += 10) QCOMPARE(s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)], 1);
-        for (int n = 11; n <= 81; n += 10) QCOMPARE(s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)], 1);
+        for (int n = 10; n <= 90; n += 10)
+            QCOMPARE(s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)], 1);
+        for (int n = 11; n <= 81; n += 10)
+            QCOMPARE(s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)], 1);
         c->close();
         s.sistema.SistemaModificato = 0;
     }

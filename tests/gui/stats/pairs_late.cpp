@@ -85,7 +85,7 @@ private slots:
         auto* rit = w.findChild<RitardatariWindow*>();
         QVERIFY(ambi && terni && rit);
         QCOMPARE(ambi->windowTitle(), QString("Analisi degli Ambi"));
-        QCOMPARE(ambi->grande()->modello()->rowCount(), 4005);  // opens on "Tutti"
+        QCOMPARE(ambi->grande()->modello()->rowCount(), 4005);   // opens on "Tutti"
         QCOMPARE(terni->grande()->modello()->rowCount(), 3916);  // opens on 1
         QCOMPARE(terni->grande()->modello()->testo(0, 0), QString("01-02-03"));
         QVERIFY(!ambi->comando(1)->isEnabled());  // no forecast export here
@@ -152,7 +152,8 @@ private slots:
         auto* r = apriStatistica<RitardatariWindow>(w);
         // Every contest but the first of the range is tallied.
         std::int32_t somma = 0;
-        for (int k = 1; k <= 7; ++k) somma += static_cast<std::int32_t>(r->vinciteRange()->value(k, 1));
+        for (int k = 1; k <= 7; ++k)
+            somma += static_cast<std::int32_t>(r->vinciteRange()->value(k, 1));
         QCOMPARE(somma, 299);
         QCOMPARE(r->daEsaminare()->text(), QString("300"));
         // An older contest: no copies; the hits are the cyan cells.
@@ -160,8 +161,10 @@ private slots:
         QCOMPARE(r->concorsoMostrato(), 150);
         QVERIFY(!r->copia(0)->isEnabled() && !r->copia(1)->isEnabled());
         int ciano = 0, cianoConcorso = 0;
-        for (int c = 0; c < 10; ++c) ciano += r->precedenti()->cellBackground(1, c) == QColor(0, 255, 255);
-        for (int c = 1; c <= 6; ++c) cianoConcorso += r->concorso()->cellBackground(0, c) == QColor(0, 255, 255);
+        for (int c = 0; c < 10; ++c)
+            ciano += r->precedenti()->cellBackground(1, c) == QColor(0, 255, 255);
+        for (int c = 1; c <= 6; ++c)
+            cianoConcorso += r->concorso()->cellBackground(0, c) == QColor(0, 255, 255);
         QCOMPARE(r->usciti()->text().toInt(), ciano);
         QCOMPARE(cianoConcorso, ciano);
         // n 3 after 30 empties the columns past the third.
@@ -225,7 +228,8 @@ private slots:
         rispondi(QMessageBox::Ok);
         r->adattaAlPronostico();
         QCOMPARE(inGioco(s), numeri);
-        for (int n : numeri) QCOMPARE(s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)], 1);
+        for (int n : numeri)
+            QCOMPARE(s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)], 1);
         // The filter copy: column 1 when none is in use, the condition in play,
         // and the filter-column window shown.
         bool finestra = false;

@@ -100,8 +100,10 @@ private slots:
                 QCOMPARE(gr->text(3 * sp - 2, 0), QString::number(c.uscite));
                 QCOMPARE(gr->text(3 * sp - 1, 0), QString::number(sp));
                 for (int p = 0; p < 10; ++p) {
-                    QCOMPARE(gr->text(3 * sp - 2, p + 1), QString::number(c.conteggi[static_cast<std::size_t>(p)]));
-                    QCOMPARE(gr->text(3 * sp - 1, p + 1), QString::number(c.numeri[static_cast<std::size_t>(p)]));
+                    QCOMPARE(gr->text(3 * sp - 2, p + 1),
+                             QString::number(c.conteggi[static_cast<std::size_t>(p)]));
+                    QCOMPARE(gr->text(3 * sp - 1, p + 1),
+                             QString::number(c.numeri[static_cast<std::size_t>(p)]));
                 }
             }
         };
@@ -190,10 +192,14 @@ private slots:
         f->scelta()->setCurrentIndex(1);
         QCOMPARE(f->N(), 120);
         QCOMPARE(gr->text(1, 0), QString(" 1"));
-        const auto jolly = tabellaSpeciale(figureSpeciale(s.archivio.selezione, NumeroSpeciale::Jolly));
+        const auto jolly =
+            tabellaSpeciale(figureSpeciale(s.archivio.selezione, NumeroSpeciale::Jolly));
         for (int r = 1; r <= 90; ++r)
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(gr->text(r, c), QString::fromStdString(jolly.testi[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                QCOMPARE(
+                    gr->text(r, c),
+                    QString::fromStdString(
+                        jolly.testi[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
 
         // Text file with the Jolly's title; a save that fails says so and
         // leaves the old file whole.
@@ -202,7 +208,8 @@ private slots:
         const auto righe = readTextLines(file.toStdString());
         QVERIFY(righe);
         QCOMPARE(righe->size(), std::size_t{94});
-        QCOMPARE(QString::fromStdString((*righe)[2]).trimmed(), QString("Statistiche sul Numero Jolly"));
+        QCOMPARE(QString::fromStdString((*righe)[2]).trimmed(),
+                 QString("Statistiche sul Numero Jolly"));
         QString testo;
         test::rispondiAvviso(2, &testo);
         QVERIFY(!f->salvaTesto(QDir(g.dir.path()).filePath("jolly.txt/k.txt")));

@@ -3,9 +3,9 @@
 // leave the files as they were, a running window refuses to close, and the
 // current system is never touched.
 #include <QAction>
-#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,8 +57,9 @@ private slots:
             });
             a->trigger();
             QVERIFY(chiuso);
-            QCOMPARE(titolo, QString(key == std::string(cmd::UtilitaConfrontaColonne) ? "Confronta Colonne:"
-                                                                                      : "Unisci sistemi:"));
+            QCOMPARE(titolo,
+                     QString(key == std::string(cmd::UtilitaConfrontaColonne) ? "Confronta Colonne:"
+                                                                              : "Unisci sistemi:"));
         }
     }
 
@@ -130,13 +131,15 @@ private slots:
         d.puntiDa(2)->clear();
         lascia(d.puntiDa(2));
         QCOMPARE(d.puntiDa(2)->text(), QString(" 0"));
-        const std::pair<QString, QString> cons[] = {{"9", ""}, {"", "0123"}, {"310", "013"}, {"2201", "012"}};
+        const std::pair<QString, QString> cons[] = {
+            {"9", ""}, {"", "0123"}, {"310", "013"}, {"2201", "012"}};
         for (const auto& [prima, dopo] : cons) {
             d.consecutivita(3)->setText(prima);
             lascia(d.consecutivita(3));
             QCOMPARE(d.consecutivita(3)->text(), dopo);
         }
-        const std::pair<QString, QString> segni[] = {{"91", ""}, {"0", ""}, {"00", ""}, {"90", "90"}, {"05", "05"}};
+        const std::pair<QString, QString> segni[] = {
+            {"91", ""}, {"0", ""}, {"00", ""}, {"90", "90"}, {"05", "05"}};
         for (const auto& [prima, dopo] : segni) {
             d.daSostituire(1)->setText(prima);
             lascia(d.daSostituire(1));
@@ -157,7 +160,8 @@ private slots:
         test::salvato(s.dati, "uno", test::casuali(300000, 90, 3));
         test::salvato(s.dati, "due", test::casuali(300000, 90, 4));
         test::salvato(s.dati, "terzo", {test::C(1, 2, 3, 4, 5, 6)});
-        const std::string cna = leggi(s.dati, "klb/terzo.cna"), qdf = leggi(s.dati, "klb/terzo.qdf");
+        const std::string cna = leggi(s.dati, "klb/terzo.cna"),
+                          qdf = leggi(s.dati, "klb/terzo.qdf");
         ConfrontaColonneDialog d(s);
         d.show();
         d.operatore()->setCurrentIndex(static_cast<int>(OperatoreCombina::Xor));

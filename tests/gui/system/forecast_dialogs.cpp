@@ -15,9 +15,9 @@
 #include "gui/guitestutil.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ColumnCancelWindow.h"
+#include "gui/system/GestioneSistemiDialog.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/QuoteDialog.h"
-#include "gui/system/GestioneSistemiDialog.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -21,8 +21,8 @@
 #include "gui/common/GridWidget.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/PronosticoWindow.h"
 #include "gui/system/MidiPanel.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;

@@ -58,7 +58,8 @@ private slots:
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
-        for (int n = 1; n <= 20; ++n) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+        for (int n = 1; n <= 20; ++n)
+            s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
         w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
         auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
         QSignalSpy fine(d, &SviluppoColonneWindow::finito);

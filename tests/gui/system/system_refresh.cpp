@@ -23,8 +23,8 @@
 #include "gui/guitestutil.h"
 #include "gui/shell/DevelopCommands.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/system/PronosticoWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -130,7 +130,7 @@ private slots:
         f->griglia()->setCurrentCell(0, 8);
         f->griglia()->setFocus();
         QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 9
-        QVERIFY(w.interfacciaBloccata());               // menus locked, grid free
+        QVERIFY(w.interfacciaBloccata());              // menus locked, grid free
         QVERIFY(f->griglia()->isEnabled());
         QVERIFY(fine.wait(20000));
         QTRY_VERIFY(!w.interfacciaBloccata());

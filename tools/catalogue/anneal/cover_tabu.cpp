@@ -36,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
 #include "column_mask.h"
 #include "key_args.h"
 
@@ -80,21 +81,21 @@ std::vector<std::uint32_t> subsets(std::uint32_t b) {
 
 struct Search {
     // Candidates: the allowed free columns; sets: the t-sets no fixed column holds.
-    std::vector<std::uint64_t> cand;           // positions as a bit mask
-    std::vector<std::vector<int>> setsOf;      // candidate -> its required sets
-    std::vector<std::vector<int>> candsOf;     // required set -> candidates holding it
+    std::vector<std::uint64_t> cand;        // positions as a bit mask
+    std::vector<std::vector<int>> setsOf;   // candidate -> its required sets
+    std::vector<std::vector<int>> candsOf;  // required set -> candidates holding it
     std::vector<std::uint32_t> setMask;
-    std::vector<int> setIndex;                 // mask -> required set, or -1
-    std::vector<int> fixedHeld;                // mask -> times fixed columns hold it
-    std::vector<int> candIndex;                // mask -> candidate, or -1
-    std::vector<int> kind;                     // candidate -> 0 pool, 1 through P, 2 other
-    std::vector<int> group, groupHolder;       // candidates of one group: at most one chosen
+    std::vector<int> setIndex;            // mask -> required set, or -1
+    std::vector<int> fixedHeld;           // mask -> times fixed columns hold it
+    std::vector<int> candIndex;           // mask -> candidate, or -1
+    std::vector<int> kind;                // candidate -> 0 pool, 1 through P, 2 other
+    std::vector<int> group, groupHolder;  // candidates of one group: at most one chosen
 
-    std::vector<int> need;                     // required set -> columns asked to hold it
+    std::vector<int> need;  // required set -> columns asked to hold it
     std::vector<int> sol, posInSol, cover, open, posInOpen;
     std::vector<long> weight, loss;
     std::vector<long> tabuIn, tabuOut;
-    std::vector<std::vector<int>> holders;     // required set -> the chosen candidates holding it
+    std::vector<std::vector<int>> holders;  // required set -> the chosen candidates holding it
 
     // Nothing chosen yet: every set open, once unless asked more often.
     void start(std::size_t nCand, std::size_t nSets) {
@@ -169,7 +170,7 @@ struct Search {
             if (cover[y] <= need[y]) lossOfHolders(static_cast<int>(y), weight[y]);
     }
     // The kept counts against a count from scratch (KLB_CHECK).
-    long wrongDeltas = 0;                      // moves whose counted gain was not the real one (KLB_CHECK)
+    long wrongDeltas = 0;  // moves whose counted gain was not the real one (KLB_CHECK)
     long cost() const {
         long c = 0;
         for (std::size_t y = 0; y < cover.size(); ++y)
@@ -184,17 +185,20 @@ struct Search {
         for (std::size_t y = 0; y < c2.size(); ++y)
             if (c2[y] <= need[y])
                 for (int c : candsOf[y])
-                    if (posInSol[static_cast<std::size_t>(c)] >= 0) l2[static_cast<std::size_t>(c)] += weight[y];
+                    if (posInSol[static_cast<std::size_t>(c)] >= 0)
+                        l2[static_cast<std::size_t>(c)] += weight[y];
         long bad = 0, left = 0;
-        for (int c : sol) bad += l2[static_cast<std::size_t>(c)] != loss[static_cast<std::size_t>(c)];
+        for (int c : sol)
+            bad += l2[static_cast<std::size_t>(c)] != loss[static_cast<std::size_t>(c)];
         for (std::size_t y = 0; y < c2.size(); ++y) left += c2[y] < need[y];
-        std::fprintf(stderr, "check: cover %s, %ld losses wrong, %ld deltas wrong, %ld open\n", c2 == cover ? "ok" : "WRONG",
-                     bad, wrongDeltas, left);
+        std::fprintf(stderr, "check: cover %s, %ld losses wrong, %ld deltas wrong, %ld open\n",
+                     c2 == cover ? "ok" : "WRONG", bad, wrongDeltas, left);
     }
     long gain(int c) const {
         long g = 0;
         for (int x : setsOf[static_cast<std::size_t>(c)])
-            if (cover[static_cast<std::size_t>(x)] < need[static_cast<std::size_t>(x)]) g += weight[static_cast<std::size_t>(x)];
+            if (cover[static_cast<std::size_t>(x)] < need[static_cast<std::size_t>(x)])
+                g += weight[static_cast<std::size_t>(x)];
         return g;
     }
     // Columns whose t-sets all lie in other columns too (fixed ones counted).
@@ -202,9 +206,11 @@ struct Search {
         std::vector<int> out;
         for (int c : sol) {
             bool own = false;
-            for (std::uint32_t m : subsets(static_cast<std::uint32_t>(cand[static_cast<std::size_t>(c)]))) {
+            for (std::uint32_t m :
+                 subsets(static_cast<std::uint32_t>(cand[static_cast<std::size_t>(c)]))) {
                 const int x = setIndex[m];
-                if (fixedHeld[m] == 0 && x >= 0 && cover[static_cast<std::size_t>(x)] == 1) own = true;
+                if (fixedHeld[m] == 0 && x >= 0 && cover[static_cast<std::size_t>(x)] == 1)
+                    own = true;
             }
             if (!own) out.push_back(c);
         }
@@ -213,7 +219,8 @@ struct Search {
     std::vector<int> ownSets(int c) const {
         std::vector<int> out;
         for (int x : setsOf[static_cast<std::size_t>(c)])
-            if (cover[static_cast<std::size_t>(x)] <= need[static_cast<std::size_t>(x)]) out.push_back(x);
+            if (cover[static_cast<std::size_t>(x)] <= need[static_cast<std::size_t>(x)])
+                out.push_back(x);
         return out;
     }
 };
@@ -221,7 +228,8 @@ struct Search {
 struct Settings {
     double secs;
     int tenure, spread;
-    double bump, smooth;  // chance of weighing the open sets more at a standstill; then of easing all weights
+    double bump,
+        smooth;  // chance of weighing the open sets more at a standstill; then of easing all weights
     bool byLoss = false;  // outs by their loss (the same moves, found without trying every pair)
 };
 
@@ -234,9 +242,11 @@ struct Settings {
 // loss alone, so the chosen columns are walked in order of loss and the walk
 // stops once no further one can reach the best worth. Large tables with many
 // candidates a set (pair coverings of fifty and more positions) gain most.
-void bestMoves(Search& s, long step, int x, long& bestDelta, std::vector<std::pair<int, int>>& ties) {
+void bestMoves(Search& s, long step, int x, long& bestDelta,
+               std::vector<std::pair<int, int>>& ties) {
     static std::vector<std::vector<int>> byKind;
-    static std::vector<std::pair<int, long>> touched;  // a column sharing a set held as asked, and those sets' weight
+    static std::vector<std::pair<int, long>>
+        touched;  // a column sharing a set held as asked, and those sets' weight
     int kinds = 0;
     for (int c : s.sol) kinds = std::max(kinds, s.kind[static_cast<std::size_t>(c)] + 1);
     byKind.assign(static_cast<std::size_t>(kinds), {});
@@ -252,7 +262,9 @@ void bestMoves(Search& s, long step, int x, long& bestDelta, std::vector<std::pa
         if (d == bestDelta) ties.emplace_back(in, out);
     };
     for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
-        if (s.posInSol[static_cast<std::size_t>(in)] >= 0 || s.tabuIn[static_cast<std::size_t>(in)] > step) continue;
+        if (s.posInSol[static_cast<std::size_t>(in)] >= 0 ||
+            s.tabuIn[static_cast<std::size_t>(in)] > step)
+            continue;
         const int kin = s.kind[static_cast<std::size_t>(in)];
         if (kin >= kinds) continue;
         const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
@@ -261,24 +273,29 @@ void bestMoves(Search& s, long step, int x, long& bestDelta, std::vector<std::pa
         // A handful of columns at most: a short list beats an index over every candidate.
         touched.clear();
         for (int y : s.setsOf[static_cast<std::size_t>(in)]) {
-            if (s.cover[static_cast<std::size_t>(y)] != s.need[static_cast<std::size_t>(y)]) continue;
+            if (s.cover[static_cast<std::size_t>(y)] != s.need[static_cast<std::size_t>(y)])
+                continue;
             for (int out : s.holders[static_cast<std::size_t>(y)]) {
-                auto it = std::find_if(touched.begin(), touched.end(), [&](const auto& e) { return e.first == out; });
+                auto it = std::find_if(touched.begin(), touched.end(),
+                                       [&](const auto& e) { return e.first == out; });
                 if (it == touched.end()) touched.emplace_back(out, 0), it = touched.end() - 1;
                 it->second += s.weight[static_cast<std::size_t>(y)];
             }
         }
         auto valued = [&](int out) {
-            return std::any_of(touched.begin(), touched.end(), [&](const auto& e) { return e.first == out; });
+            return std::any_of(touched.begin(), touched.end(),
+                               [&](const auto& e) { return e.first == out; });
         };
         auto allowed = [&](int out) {
             return s.kind[static_cast<std::size_t>(out)] == kin && (only < 0 || out == only) &&
                    s.tabuOut[static_cast<std::size_t>(out)] <= step;
         };
         for (const auto& [out, extra] : touched)
-            if (allowed(out)) consider(in, out, gain - s.loss[static_cast<std::size_t>(out)] + extra);
+            if (allowed(out))
+                consider(in, out, gain - s.loss[static_cast<std::size_t>(out)] + extra);
         if (only >= 0) {
-            if (!valued(only) && allowed(only)) consider(in, only, gain - s.loss[static_cast<std::size_t>(only)]);
+            if (!valued(only) && allowed(only))
+                consider(in, only, gain - s.loss[static_cast<std::size_t>(only)]);
             continue;
         }
         for (int out : byKind[static_cast<std::size_t>(kin)]) {
@@ -296,7 +313,9 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
     auto rnd = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     std::size_t best = s.open.size();
     long step = 0;
     std::vector<std::pair<int, int>> ties;
@@ -311,33 +330,37 @@ long tabu(Search& s, const Settings& set, std::mt19937_64& rng, long& bumps, Gai
         if (set.byLoss) {
             bestMoves(s, step, x, bestDelta, ties);
         } else
-        for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
-            if (s.posInSol[static_cast<std::size_t>(in)] >= 0) continue;
-            // A column of a chosen group can only take the place of the one chosen.
-            const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
-            const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
-            const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
-            const long gain = s.gain(in);
-            // Sets held exactly as often as asked that `in` holds as well stay
-            // held when one of their holders leaves: credited to those holders.
-            touched.clear();
-            for (int y : s.setsOf[static_cast<std::size_t>(in)])
-                if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)])
-                    for (int h : s.holders[static_cast<std::size_t>(y)]) {
-                        if (kept[static_cast<std::size_t>(h)] == 0) touched.push_back(h);
-                        kept[static_cast<std::size_t>(h)] += s.weight[static_cast<std::size_t>(y)];
-                    }
-            for (int out : s.sol) {
-                if (s.kind[static_cast<std::size_t>(out)] != s.kind[static_cast<std::size_t>(in)]) continue;
-                if (only >= 0 && out != only) continue;
-                const long d = gain - s.loss[static_cast<std::size_t>(out)] + kept[static_cast<std::size_t>(out)];
-                const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
-                if (tabu) continue;
-                if (d > bestDelta) bestDelta = d, ties.clear();
-                if (d == bestDelta) ties.emplace_back(in, out);
+            for (int in : s.candsOf[static_cast<std::size_t>(x)]) {
+                if (s.posInSol[static_cast<std::size_t>(in)] >= 0) continue;
+                // A column of a chosen group can only take the place of the one chosen.
+                const int g = s.group.empty() ? -1 : s.group[static_cast<std::size_t>(in)];
+                const int only = g >= 0 ? s.groupHolder[static_cast<std::size_t>(g)] : -1;
+                const bool inTabu = s.tabuIn[static_cast<std::size_t>(in)] > step;
+                const long gain = s.gain(in);
+                // Sets held exactly as often as asked that `in` holds as well stay
+                // held when one of their holders leaves: credited to those holders.
+                touched.clear();
+                for (int y : s.setsOf[static_cast<std::size_t>(in)])
+                    if (s.cover[static_cast<std::size_t>(y)] == s.need[static_cast<std::size_t>(y)])
+                        for (int h : s.holders[static_cast<std::size_t>(y)]) {
+                            if (kept[static_cast<std::size_t>(h)] == 0) touched.push_back(h);
+                            kept[static_cast<std::size_t>(h)] +=
+                                s.weight[static_cast<std::size_t>(y)];
+                        }
+                for (int out : s.sol) {
+                    if (s.kind[static_cast<std::size_t>(out)] !=
+                        s.kind[static_cast<std::size_t>(in)])
+                        continue;
+                    if (only >= 0 && out != only) continue;
+                    const long d = gain - s.loss[static_cast<std::size_t>(out)] +
+                                   kept[static_cast<std::size_t>(out)];
+                    const bool tabu = inTabu || s.tabuOut[static_cast<std::size_t>(out)] > step;
+                    if (tabu) continue;
+                    if (d > bestDelta) bestDelta = d, ties.clear();
+                    if (d == bestDelta) ties.emplace_back(in, out);
+                }
+                for (int h : touched) kept[static_cast<std::size_t>(h)] = 0;
             }
-            for (int h : touched) kept[static_cast<std::size_t>(h)] = 0;
-        }
         if (ties.empty()) continue;
         const auto [in, out] = ties[rnd(ties.size())];
         const long before = checking ? s.cost() : 0;
@@ -369,7 +392,8 @@ void print(std::FILE* f, const Search& s, const std::vector<std::uint32_t>& fixe
     std::fprintf(f, "# made by: klb-anneal cover-tabu %s\n", command.c_str());
     for (auto m : fixedCols) std::fprintf(f, "%s\n", text(m).c_str());
     std::vector<std::uint32_t> part;
-    for (int c : cols) part.push_back(static_cast<std::uint32_t>(s.cand[static_cast<std::size_t>(c)]));
+    for (int c : cols)
+        part.push_back(static_cast<std::uint32_t>(s.cand[static_cast<std::size_t>(c)]));
     std::sort(part.begin(), part.end(), lexLess);
     std::fprintf(f, "# window 0\n");
     for (auto m : part) std::fprintf(f, "%s\n", text(static_cast<std::uint32_t>(m)).c_str());
@@ -382,7 +406,9 @@ int annealCoverTabu(int argc, char** argv) {
     double secs = 60;
     int tenure = 10, spread = 10;
     bool byLoss = false;
-    double bump = 1.0, smooth = 0.0;  // chance of weighing the open sets more at a standstill; of easing all weights
+    double bump = 1.0,
+           smooth =
+               0.0;  // chance of weighing the open sets more at a standstill; of easing all weights
     std::string command, startFile, bestFile;
     std::uint32_t lo = 0, hi = 0, avoid = 0;
     int throughP = -1, throughN = 0, poolN = 0;
@@ -393,20 +419,34 @@ int annealCoverTabu(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (key == "v") v = std::stoi(val);
-        else if (key == "k") k = std::stoi(val);
-        else if (key == "t") t = std::stoi(val);
-        else if (key == "count") count = std::stoi(val);
-        else if (key == "seed") seed = static_cast<unsigned>(std::stoul(val));
-        else if (key == "secs") secs = std::stod(val);
-        else if (key == "tenure") tenure = std::stoi(val);
-        else if (key == "spread") spread = std::stoi(val);
-        else if (key == "bump") bump = std::stod(val);
-        else if (key == "smooth") smooth = std::stod(val);
-        else if (key == "byloss") byLoss = val == "1";
-        else if (key == "start") startFile = val;
-        else if (key == "best") bestFile = val;
-        else if (key == "lo") lo = parseColumn(val);
+        if (key == "v")
+            v = std::stoi(val);
+        else if (key == "k")
+            k = std::stoi(val);
+        else if (key == "t")
+            t = std::stoi(val);
+        else if (key == "count")
+            count = std::stoi(val);
+        else if (key == "seed")
+            seed = static_cast<unsigned>(std::stoul(val));
+        else if (key == "secs")
+            secs = std::stod(val);
+        else if (key == "tenure")
+            tenure = std::stoi(val);
+        else if (key == "spread")
+            spread = std::stoi(val);
+        else if (key == "bump")
+            bump = std::stod(val);
+        else if (key == "smooth")
+            smooth = std::stod(val);
+        else if (key == "byloss")
+            byLoss = val == "1";
+        else if (key == "start")
+            startFile = val;
+        else if (key == "best")
+            bestFile = val;
+        else if (key == "lo")
+            lo = parseColumn(val);
         else if (key == "through") {
             throughP = std::stoi(val.substr(0, val.find(':'))) - 1;
             throughN = std::stoi(val.substr(val.find(':') + 1));
@@ -421,8 +461,8 @@ int annealCoverTabu(int argc, char** argv) {
                 std::fprintf(stderr, "cannot read the pool %s\n", val.c_str());
                 return 2;
             }
-        }
-        else if (key == "hi") hi = parseColumn(val);
+        } else if (key == "hi")
+            hi = parseColumn(val);
         else if (key == "avoid") {
             std::istringstream in(val);
             std::string x;
@@ -433,11 +473,12 @@ int annealCoverTabu(int argc, char** argv) {
             while (std::getline(in, c, ',')) fixedCols.push_back(parseColumn(c));
         }
     }
-    if (v < k || k <= t || t < 1 || v > 20 || count <= static_cast<int>(fixedCols.size()) || tenure < 0 ||
-        spread < 1) {
-        std::fprintf(stderr,
-                     "usage: v= k= t= count= [fixed=] [lo=] [hi=] [avoid=] [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [through=P:N] [pool=FILE:N] "
-                     "[start=] [best=]\n");
+    if (v < k || k <= t || t < 1 || v > 20 || count <= static_cast<int>(fixedCols.size()) ||
+        tenure < 0 || spread < 1) {
+        std::fprintf(
+            stderr,
+            "usage: v= k= t= count= [fixed=] [lo=] [hi=] [avoid=] [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [through=P:N] [pool=FILE:N] "
+            "[start=] [best=]\n");
         return 2;
     }
     const int nFree = count - static_cast<int>(fixedCols.size());
@@ -450,7 +491,8 @@ int annealCoverTabu(int argc, char** argv) {
         for (auto m : subsets(f)) s.fixedHeld[m]++;
     for (std::uint32_t m = 0; m < full; ++m) {
         const int c = __builtin_popcount(m);
-        if (c == t && s.fixedHeld[m] == 0) s.setIndex[m] = static_cast<int>(s.setMask.size()), s.setMask.push_back(m);
+        if (c == t && s.fixedHeld[m] == 0)
+            s.setIndex[m] = static_cast<int>(s.setMask.size()), s.setMask.push_back(m);
         if (c != k || (m & avoid)) continue;
         if (lo && !lexLess(lo, m)) continue;
         if (hi && !lexLess(m, hi)) continue;
@@ -459,13 +501,15 @@ int annealCoverTabu(int argc, char** argv) {
         const bool inPool = std::find(pool.begin(), pool.end(), m) != pool.end();
         s.kind.push_back(inPool ? 0 : (throughP >= 0 && (m >> throughP & 1)) ? 1 : 2);
     }
-    int quota[3] = {poolN, throughP >= 0 ? throughN : 0, nFree - poolN - (throughP >= 0 ? throughN : 0)};
+    int quota[3] = {poolN, throughP >= 0 ? throughN : 0,
+                    nFree - poolN - (throughP >= 0 ? throughN : 0)};
     {
         int have[3] = {0, 0, 0};
         for (int c : s.kind) have[c]++;
         for (int i = 0; i < 3; ++i)
             if (quota[i] < 0 || have[i] < quota[i]) {
-                std::fprintf(stderr, "kind %d of the free columns: %d wanted, %d allowed\n", i, quota[i], have[i]);
+                std::fprintf(stderr, "kind %d of the free columns: %d wanted, %d allowed\n", i,
+                             quota[i], have[i]);
                 return 2;
             }
     }
@@ -484,7 +528,8 @@ int annealCoverTabu(int argc, char** argv) {
             }
     for (std::size_t x = 0; x < nSets; ++x)
         if (s.candsOf[x].empty()) {
-            std::fprintf(stderr, "the set %s lies in no allowed column\n", text(s.setMask[x]).c_str());
+            std::fprintf(stderr, "the set %s lies in no allowed column\n",
+                         text(s.setMask[x]).c_str());
             return 2;
         }
     s.start(nCand, nSets);
@@ -498,19 +543,23 @@ int annealCoverTabu(int argc, char** argv) {
             if (line[0] == '#') continue;
             const std::uint32_t m = parseColumn(line);
             const int c = m < full ? s.candIndex[m] : -1;
-            if (c >= 0 && s.posInSol[static_cast<std::size_t>(c)] < 0 && quota[s.kind[static_cast<std::size_t>(c)]] > 0)
+            if (c >= 0 && s.posInSol[static_cast<std::size_t>(c)] < 0 &&
+                quota[s.kind[static_cast<std::size_t>(c)]] > 0)
                 quota[s.kind[static_cast<std::size_t>(c)]]--, s.add(c);
         }
         if (f) std::fclose(f);
     }
     while (static_cast<int>(s.sol.size()) < nFree) {
         const int c = static_cast<int>(rnd(nCand));
-        if (s.posInSol[static_cast<std::size_t>(c)] < 0 && quota[s.kind[static_cast<std::size_t>(c)]] > 0)
+        if (s.posInSol[static_cast<std::size_t>(c)] < 0 &&
+            quota[s.kind[static_cast<std::size_t>(c)]] > 0)
             quota[s.kind[static_cast<std::size_t>(c)]]--, s.add(c);
     }
 
     const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     std::size_t best = s.open.size();
     std::vector<int> bestSol = s.sol;
     auto saveBest = [&] {
@@ -552,14 +601,18 @@ int annealCoverTabu(int argc, char** argv) {
                 for (int c1 : s.candsOf[static_cast<std::size_t>(own[0])]) {
                     if (done) break;
                     const std::uint64_t m1 = s.cand[static_cast<std::size_t>(c1)];
-                    if (c1 == b || s.posInSol[static_cast<std::size_t>(c1)] >= 0 || (x2 & ~m1) == 0) continue;
+                    if (c1 == b || s.posInSol[static_cast<std::size_t>(c1)] >= 0 || (x2 & ~m1) == 0)
+                        continue;
                     for (int c2 : s.candsOf[static_cast<std::size_t>(own[1])]) {
                         const std::uint64_t m2 = s.cand[static_cast<std::size_t>(c2)];
-                        if (c2 == b || c2 == c1 || s.posInSol[static_cast<std::size_t>(c2)] >= 0 || (x1 & ~m2) == 0)
+                        if (c2 == b || c2 == c1 || s.posInSol[static_cast<std::size_t>(c2)] >= 0 ||
+                            (x1 & ~m2) == 0)
                             continue;
                         // The kinds' counts stay: the two new columns take the kinds of the two that go.
-                        const int kr = s.kind[static_cast<std::size_t>(r)], kb = s.kind[static_cast<std::size_t>(b)];
-                        const int k1 = s.kind[static_cast<std::size_t>(c1)], k2 = s.kind[static_cast<std::size_t>(c2)];
+                        const int kr = s.kind[static_cast<std::size_t>(r)],
+                                  kb = s.kind[static_cast<std::size_t>(b)];
+                        const int k1 = s.kind[static_cast<std::size_t>(c1)],
+                                  k2 = s.kind[static_cast<std::size_t>(c2)];
                         if (!((k1 == kr && k2 == kb) || (k1 == kb && k2 == kr))) continue;
                         const std::size_t spareBefore = spare.size();
                         s.remove(r), s.remove(b), s.add(c1), s.add(c2);
@@ -577,8 +630,8 @@ int annealCoverTabu(int argc, char** argv) {
         bestSol = s.sol;
         if (left > 0) whole = false;
     }
-    std::fprintf(stderr, "%zu open (best %zu) after %ld steps, %ld weight rounds, %.1f s\n", s.open.size(), best,
-                 step, bumps, elapsed());
+    std::fprintf(stderr, "%zu open (best %zu) after %ld steps, %ld weight rounds, %.1f s\n",
+                 s.open.size(), best, step, bumps, elapsed());
     const long cost = whole ? 0 : std::max<long>(static_cast<long>(best), 1);
     saveBest();
     print(stdout, s, fixedCols, bestSol, cost, command);
@@ -608,19 +661,30 @@ int annealCoverTabuFile(int argc, char** argv) {
         const std::string a = argv[i];
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (key == "instance") instance = val;
-        else if (key == "seed") seed = static_cast<unsigned>(std::stoul(val));
-        else if (key == "secs") set.secs = std::stod(val);
-        else if (key == "tenure") set.tenure = std::stoi(val);
-        else if (key == "spread") set.spread = std::stoi(val);
-        else if (key == "bump") set.bump = std::stod(val);
-        else if (key == "smooth") set.smooth = std::stod(val);
-        else if (key == "byloss") set.byLoss = val == "1";
-        else if (key == "best") bestFile = val;
+        if (key == "instance")
+            instance = val;
+        else if (key == "seed")
+            seed = static_cast<unsigned>(std::stoul(val));
+        else if (key == "secs")
+            set.secs = std::stod(val);
+        else if (key == "tenure")
+            set.tenure = std::stoi(val);
+        else if (key == "spread")
+            set.spread = std::stoi(val);
+        else if (key == "bump")
+            set.bump = std::stod(val);
+        else if (key == "smooth")
+            set.smooth = std::stod(val);
+        else if (key == "byloss")
+            set.byLoss = val == "1";
+        else if (key == "best")
+            bestFile = val;
     }
     std::FILE* f = instance.empty() ? nullptr : std::fopen(instance.c_str(), "r");
     if (!f || set.tenure < 0 || set.spread < 1) {
-        std::fprintf(stderr, "usage: instance=FILE [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [byloss=] [best=]\n");
+        std::fprintf(
+            stderr,
+            "usage: instance=FILE [seed=] [secs=] [tenure=] [spread=] [bump=] [smooth=] [byloss=] [best=]\n");
         if (f) std::fclose(f);
         return 2;
     }
@@ -641,8 +705,10 @@ int annealCoverTabuFile(int argc, char** argv) {
         std::istringstream in(buf);
         std::string tag;
         if (!(in >> tag) || tag[0] == '#') continue;
-        if (tag == "elements") in >> nSets;
-        else if (tag == "t") in >> t;
+        if (tag == "elements")
+            in >> nSets;
+        else if (tag == "t")
+            in >> t;
         else if (tag == "quota") {
             for (int q; in >> q;) quota.push_back(q);
         } else if (tag == "s") {
@@ -652,7 +718,9 @@ int annealCoverTabuFile(int argc, char** argv) {
             long e = -1;
             int n = 0;
             if (!(in >> e >> n) || e < 0 || static_cast<std::size_t>(e) >= nSets || n < 1) {
-                std::fprintf(stderr, "a need line with no element of 0..%zu or no count of one or more: %s", nSets, buf);
+                std::fprintf(stderr,
+                             "a need line with no element of 0..%zu or no count of one or more: %s",
+                             nSets, buf);
                 closeInput();
                 return 2;
             }
@@ -665,7 +733,8 @@ int annealCoverTabuFile(int argc, char** argv) {
             for (int e; in >> e;)
                 if (e >= 0 && static_cast<std::size_t>(e) < nSets) els.push_back(e);
             if (kind < 0 || static_cast<std::size_t>(kind) >= quota.size()) {
-                std::fprintf(stderr, "a candidate of kind %d, before or beyond the quota line\n", kind);
+                std::fprintf(stderr, "a candidate of kind %d, before or beyond the quota line\n",
+                             kind);
                 closeInput();
                 return 2;
             }
@@ -684,7 +753,8 @@ int annealCoverTabuFile(int argc, char** argv) {
     s.groupHolder.assign(static_cast<std::size_t>(groups), -1);
     s.candsOf.resize(nSets);
     for (std::size_t c = 0; c < nCand; ++c)
-        for (int e : s.setsOf[c]) s.candsOf[static_cast<std::size_t>(e)].push_back(static_cast<int>(c));
+        for (int e : s.setsOf[c])
+            s.candsOf[static_cast<std::size_t>(e)].push_back(static_cast<int>(c));
     for (std::size_t x = 0; x < nSets; ++x)
         if (s.candsOf[x].empty()) {
             std::fprintf(stderr, "element %zu lies in no candidate\n", x);
@@ -694,11 +764,13 @@ int annealCoverTabuFile(int argc, char** argv) {
     std::mt19937_64 rng(seed);
     auto free = [&](int c) {
         const int g = s.group[static_cast<std::size_t>(c)];
-        return s.posInSol[static_cast<std::size_t>(c)] < 0 && (g < 0 || s.groupHolder[static_cast<std::size_t>(g)] < 0);
+        return s.posInSol[static_cast<std::size_t>(c)] < 0 &&
+               (g < 0 || s.groupHolder[static_cast<std::size_t>(g)] < 0);
     };
     std::vector<int> left = quota;
     for (int c : start)
-        if (c >= 0 && static_cast<std::size_t>(c) < nCand && free(c) && left[static_cast<std::size_t>(s.kind[static_cast<std::size_t>(c)])] > 0)
+        if (c >= 0 && static_cast<std::size_t>(c) < nCand && free(c) &&
+            left[static_cast<std::size_t>(s.kind[static_cast<std::size_t>(c)])] > 0)
             left[static_cast<std::size_t>(s.kind[static_cast<std::size_t>(c)])]--, s.add(c);
     for (std::size_t k = 0; k < quota.size(); ++k) {
         std::vector<int> pool;
@@ -722,8 +794,9 @@ int annealCoverTabuFile(int argc, char** argv) {
     long bumps = 0;
     const long steps = tabu(s, set, rng, bumps, [&] {
         best = s.open.size(), bestSol = s.sol;
-        std::fprintf(stderr, "%zu open after %.1f s\n", best,
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        std::fprintf(
+            stderr, "%zu open after %.1f s\n", best,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (bestFile.empty()) return;
         const std::string tmp = bestFile + ".tmp";
         if (std::FILE* o = std::fopen(tmp.c_str(), "w")) {

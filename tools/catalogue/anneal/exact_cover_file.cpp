@@ -40,7 +40,8 @@ struct Exact {
     // chosen, or tried and left); the count nests, so undoing is a pop.
     void kill(int c, std::vector<int>& log) {
         if (dead[static_cast<std::size_t>(c)]++ == 0)
-            for (const int e : sets[static_cast<std::size_t>(c)]) --live[static_cast<std::size_t>(e)];
+            for (const int e : sets[static_cast<std::size_t>(c)])
+                --live[static_cast<std::size_t>(e)];
         log.push_back(c);
     }
     void revive(std::vector<int>& log) {
@@ -104,8 +105,10 @@ int annealExactCoverFile(int argc, char** argv) {
         const std::string a = argv[i];
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (key == "instance") instance = val;
-        else if (key == "secs") x.secs = std::stod(val);
+        if (key == "instance")
+            instance = val;
+        else if (key == "secs")
+            x.secs = std::stod(val);
     }
     std::ifstream f(instance);
     if (instance.empty() || !f) {
@@ -118,7 +121,8 @@ int annealExactCoverFile(int argc, char** argv) {
         std::istringstream in(line);
         std::string tag;
         if (!(in >> tag) || tag[0] == '#') continue;
-        if (tag == "elements") in >> nSets;
+        if (tag == "elements")
+            in >> nSets;
         else if (tag == "quota") {
             for (long q; in >> q;) x.count += static_cast<std::size_t>(q > 0 ? q : 0);
         } else if (tag == "need") {
@@ -133,8 +137,8 @@ int annealExactCoverFile(int argc, char** argv) {
             std::vector<int> own;
             for (long e; in >> e;) {
                 if (e < 0 || static_cast<std::size_t>(e) >= nSets) {
-                    std::fprintf(stderr, "%s: candidate %zu names element %ld of %zu\n", instance.c_str(),
-                                 x.sets.size(), e, nSets);
+                    std::fprintf(stderr, "%s: candidate %zu names element %ld of %zu\n",
+                                 instance.c_str(), x.sets.size(), e, nSets);
                     return 2;
                 }
                 own.push_back(static_cast<int>(e));
@@ -152,13 +156,17 @@ int annealExactCoverFile(int argc, char** argv) {
     }
     x.holders.assign(nSets, {});
     for (std::size_t c = 0; c < x.sets.size(); ++c)
-        for (const int e : x.sets[c]) x.holders[static_cast<std::size_t>(e)].push_back(static_cast<int>(c));
+        for (const int e : x.sets[c])
+            x.holders[static_cast<std::size_t>(e)].push_back(static_cast<int>(c));
     x.live.resize(nSets);
     for (std::size_t e = 0; e < nSets; ++e) x.live[e] = static_cast<int>(x.holders[e].size());
     x.dead.assign(x.sets.size(), 0);
     std::fprintf(stderr, "%zu elements, %zu candidates\n", nSets, x.sets.size());
     const bool found = x.search();
-    std::fprintf(stderr, "%s after %ld nodes, %.1f s\n", found ? "answer" : x.outOfTime ? "out of time" : "none",
+    std::fprintf(stderr, "%s after %ld nodes, %.1f s\n",
+                 found         ? "answer"
+                 : x.outOfTime ? "out of time"
+                               : "none",
                  x.nodes, x.elapsed());
     if (!found) {
         std::printf(x.outOfTime ? "# out of time\n" : "none\n");

@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
 #include "column_mask.h"
 #include "key_args.h"
 
@@ -108,32 +109,46 @@ int annealLambdaCover(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (key == "v") v = std::stoi(val);
-        else if (key == "k") k = std::stoi(val);
-        else if (key == "t") t = std::stoi(val);
-        else if (key == "count") count = std::stoi(val);
-        else if (key == "lambda") lambda = std::stoi(val);
-        else if (key == "umin") umin = std::stoi(val);
-        else if (key == "umax") umax = std::stoi(val);
-        else if (key == "seed") seed = static_cast<unsigned>(std::stoul(val));
-        else if (key == "secs") secs = std::stod(val);
-        else if (key == "t0") t0 = std::stod(val);
-        else if (key == "start") startFile = val;
+        if (key == "v")
+            v = std::stoi(val);
+        else if (key == "k")
+            k = std::stoi(val);
+        else if (key == "t")
+            t = std::stoi(val);
+        else if (key == "count")
+            count = std::stoi(val);
+        else if (key == "lambda")
+            lambda = std::stoi(val);
+        else if (key == "umin")
+            umin = std::stoi(val);
+        else if (key == "umax")
+            umax = std::stoi(val);
+        else if (key == "seed")
+            seed = static_cast<unsigned>(std::stoul(val));
+        else if (key == "secs")
+            secs = std::stod(val);
+        else if (key == "t0")
+            t0 = std::stod(val);
+        else if (key == "start")
+            startFile = val;
         else if (key == "uses") {
             std::istringstream in(val);
             std::string x;
             while (std::getline(in, x, ',')) usesWanted.push_back(x == "-" ? -1 : std::stoi(x));
-        }
-        else if (key == "tmin") tmin = std::stod(val);
+        } else if (key == "tmin")
+            tmin = std::stod(val);
         else if (key == "fixed") {
             std::istringstream in(val);
             std::string c;
             while (std::getline(in, c, ',')) fixedCols.push_back(parseCol(c));
-        } else if (key == "win") winArgs.push_back(val);
+        } else if (key == "win")
+            winArgs.push_back(val);
     }
     // Two tables of 2^v entries each: 24 positions take about 130 MB.
     if (v < k || v > 24 || count <= 0) {
-        std::fprintf(stderr, "usage: v= k= t= count= [lambda=] [umin= umax=] [fixed=] [win=a:b:n] [seed=] [secs=]\n");
+        std::fprintf(
+            stderr,
+            "usage: v= k= t= count= [lambda=] [umin= umax=] [fixed=] [win=a:b:n] [seed=] [secs=]\n");
         return 2;
     }
     enumerate();
@@ -172,7 +187,8 @@ int annealLambdaCover(int argc, char** argv) {
         int w = -1;
         while (f && std::fgets(line, sizeof line, f)) {
             std::string l = line;
-            if (l.rfind("# window", 0) == 0) w = std::stoi(l.substr(9));
+            if (l.rfind("# window", 0) == 0)
+                w = std::stoi(l.substr(9));
             else if (w >= 0 && w < static_cast<int>(windows.size()) && !l.empty() && l[0] != '#')
                 resumed[static_cast<std::size_t>(w)].push_back(parseCol(l));
         }
@@ -184,7 +200,8 @@ int annealLambdaCover(int argc, char** argv) {
         for (int i = 0; i < windows[w].n; ++i) {
             std::uint32_t b;
             int guard = 0;
-            if (i < static_cast<int>(resumed[w].size()) && !used[rankOf[resumed[w][static_cast<std::size_t>(i)]]])
+            if (i < static_cast<int>(resumed[w].size()) &&
+                !used[rankOf[resumed[w][static_cast<std::size_t>(i)]]])
                 b = resumed[w][static_cast<std::size_t>(i)];
             else
                 do b = blocks[static_cast<std::size_t>(lo + rnd(hi - lo))];
@@ -215,7 +232,8 @@ int annealLambdaCover(int argc, char** argv) {
     std::vector<int> deficit, where(static_cast<std::size_t>(nT), -1);
     auto mark = [&](int x) {
         const bool short_ = cover[x] < lambda;
-        if (short_ && where[x] < 0) where[x] = static_cast<int>(deficit.size()), deficit.push_back(x);
+        if (short_ && where[x] < 0)
+            where[x] = static_cast<int>(deficit.size()), deficit.push_back(x);
         if (!short_ && where[x] >= 0) {
             const int last = deficit.back();
             deficit[static_cast<std::size_t>(where[x])] = last, where[last] = where[x];
@@ -264,7 +282,8 @@ int annealLambdaCover(int argc, char** argv) {
         if (!deficit.empty() && (iter & 1)) {
             // Aim at a t-set held too few times: a column that lacks one of
             // its positions takes it in.
-            const std::uint32_t want = tMask[static_cast<std::size_t>(deficit[static_cast<std::size_t>(rnd(static_cast<int>(deficit.size())))])];
+            const std::uint32_t want = tMask[static_cast<std::size_t>(
+                deficit[static_cast<std::size_t>(rnd(static_cast<int>(deficit.size())))])];
             for (int tries = 0; tries < 3 * free && outP < 0; ++tries) {
                 const int c = nFixed + rnd(free);
                 const std::uint32_t b = cols[static_cast<std::size_t>(c)];
@@ -280,8 +299,10 @@ int annealLambdaCover(int argc, char** argv) {
         const std::uint32_t old = cols[static_cast<std::size_t>(s)];
         if (outP < 0) {
             // Swap one position out and one in.
-            do outP = rnd(v); while (!(old >> outP & 1));
-            do inP = rnd(v); while (old >> inP & 1);
+            do outP = rnd(v);
+            while (!(old >> outP & 1));
+            do inP = rnd(v);
+            while (old >> inP & 1);
         }
         const std::uint32_t nb = (old & ~(1u << outP)) | (1u << inP);
         const int r = rankOf[nb];
@@ -299,13 +320,15 @@ int annealLambdaCover(int argc, char** argv) {
             apply(old, +1);
         }
     }
-    std::fprintf(stderr, "cost %ld (best %ld) after %ld moves, %.1f s\n", cost, best, iter, elapsed());
+    std::fprintf(stderr, "cost %ld (best %ld) after %ld moves, %.1f s\n", cost, best, iter,
+                 elapsed());
     // The best state reached: a table when its cost is 0, else a start for a
     // further run.
     cols = bestCols;
     if (best > 0) std::printf("# not a table yet: cost %ld\n", best);
     std::printf("# made by: klb-anneal lambda-cover %s\n", command.c_str());
-    for (int i = 0; i < nFixed; ++i) std::printf("%s\n", str(cols[static_cast<std::size_t>(i)]).c_str());
+    for (int i = 0; i < nFixed; ++i)
+        std::printf("%s\n", str(cols[static_cast<std::size_t>(i)]).c_str());
     for (std::size_t w = 0; w < windows.size(); ++w) {
         std::vector<std::uint32_t> part;
         for (std::size_t i = static_cast<std::size_t>(nFixed); i < cols.size(); ++i)

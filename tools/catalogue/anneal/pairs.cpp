@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
-#include "tables_common.h"
 #include "core/reduced/lookup.h"
-#include "core/base/portable_random.h"
+#include "tables_common.h"
 
 using namespace klb;
 using namespace klb::catalogue;
@@ -60,8 +60,6 @@ std::string outDir = "tools/catalogue/out";
 
 using tools::key;
 Colonne load(int n) { return tools::load(n, outDir); }
-
-
 
 Colonne without(const Colonne& a, int p) {
     Colonne o;
@@ -365,7 +363,8 @@ struct Search {
 
     // The table's degree range is a figure: both ends must be reached.
     int cost() const {
-        return uncovered + degBad + pairBad + (atDegree[static_cast<std::size_t>(job.degMin)] == 0) +
+        return uncovered + degBad + pairBad +
+               (atDegree[static_cast<std::size_t>(job.degMin)] == 0) +
                (job.degMax < 99 && atDegree[static_cast<std::size_t>(job.degMax)] == 0);
     }
 
@@ -442,10 +441,14 @@ struct Search {
             }
             // With per-position degrees, a swap of two positions between two
             // free columns keeps every degree (KLB_SEARCH_SWAP, in tenths).
-            static const int swaps = std::getenv("KLB_SEARCH_SWAP") ? std::atoi(std::getenv("KLB_SEARCH_SWAP")) : 0;
-            if (swaps > 0 && rnd.below(10) < static_cast<std::uint64_t>(swaps) && cols.size() - nFixed > 1) {
-                const std::size_t ci = nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
-                const std::size_t cj = nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
+            static const int swaps =
+                std::getenv("KLB_SEARCH_SWAP") ? std::atoi(std::getenv("KLB_SEARCH_SWAP")) : 0;
+            if (swaps > 0 && rnd.below(10) < static_cast<std::uint64_t>(swaps) &&
+                cols.size() - nFixed > 1) {
+                const std::size_t ci =
+                    nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
+                const std::size_t cj =
+                    nFixed + static_cast<std::size_t>(rnd.below(cols.size() - nFixed));
                 if (ci == cj) continue;
                 const int a = cols[ci][static_cast<std::size_t>(rnd.below(6))];
                 const int b = cols[cj][static_cast<std::size_t>(rnd.below(6))];
@@ -460,7 +463,8 @@ struct Search {
                 std::sort(d2.begin(), d2.end());
                 present.erase(c1);
                 present.erase(c2);
-                if (d1 == d2 || !admissible(d1, present, kinds[ci]) || !admissible(d2, present, kinds[cj])) {
+                if (d1 == d2 || !admissible(d1, present, kinds[ci]) ||
+                    !admissible(d2, present, kinds[cj])) {
                     present.insert(c1);
                     present.insert(c2);
                     continue;

@@ -139,7 +139,8 @@ void writeCols(const std::string& path, const std::vector<Col>& cols) {
         std::ofstream f(tmp);
         for (auto c : cols) {
             std::sort(c.begin(), c.end());
-            for (int i = 0; i < 6; ++i) f << c[static_cast<std::size_t>(i)] + 1 << (i < 5 ? ' ' : '\n');
+            for (int i = 0; i < 6; ++i)
+                f << c[static_cast<std::size_t>(i)] + 1 << (i < 5 ? ' ' : '\n');
         }
     }
     std::rename(tmp.c_str(), path.c_str());
@@ -147,27 +148,29 @@ void writeCols(const std::string& path, const std::vector<Col>& cols) {
 
 struct Anneal {
     int n, count, dmin, dmax, top;
-    std::vector<Col> col;            // current columns; the first nKeep are kept
-    int nKeep = 0, nPool = 0;        // then nPool columns drawn from pool
-    std::vector<Col> pool;           // pool columns; inPool marks those in use
+    std::vector<Col> col;      // current columns; the first nKeep are kept
+    int nKeep = 0, nPool = 0;  // then nPool columns drawn from pool
+    std::vector<Col> pool;     // pool columns; inPool marks those in use
     std::vector<char> poolUsed;
-    std::vector<int> slotPool;       // pool index of each pool slot
+    std::vector<int> slotPool;  // pool index of each pool slot
     std::set<Col> forbid;
-    Col lowest, highest;             // --between: free columns sort strictly inside
+    Col lowest, highest;  // --between: free columns sort strictly inside
     std::vector<int> cov, deg;
-    std::vector<int> unc, uncAt;     // uncovered pairs (a*n+b, a<b) and their places
+    std::vector<int> unc, uncAt;  // uncovered pairs (a*n+b, a<b) and their places
     long degCost = 0;
     double wDeg = 1.0;
-    std::vector<int> target;         // exact degree per position (--degrees), else the window
-    int triples = -1;                // pairs wanted three times, none more (--triples), else free
-    long n3 = 0, n4 = 0;             // pairs held three times, and more than three
-    std::vector<char> keptPair;      // pairs of kept columns, priced wKept when held again
+    std::vector<int> target;     // exact degree per position (--degrees), else the window
+    int triples = -1;            // pairs wanted three times, none more (--triples), else free
+    long n3 = 0, n4 = 0;         // pairs held three times, and more than three
+    std::vector<char> keptPair;  // pairs of kept columns, priced wKept when held again
     double wKept = 0;
-    int nOnce = 0;                   // the columns of the first --keep file
+    int nOnce = 0;  // the columns of the first --keep file
     long keptAgain = 0;
 
     int pid(int a, int b) const { return a < b ? a * n + b : b * n + a; }
-    void addU(int q) { uncAt[static_cast<std::size_t>(q)] = static_cast<int>(unc.size()), unc.push_back(q); }
+    void addU(int q) {
+        uncAt[static_cast<std::size_t>(q)] = static_cast<int>(unc.size()), unc.push_back(q);
+    }
     void delU(int q) {
         const int i = uncAt[static_cast<std::size_t>(q)];
         unc[static_cast<std::size_t>(i)] = unc.back();
@@ -186,7 +189,9 @@ struct Anneal {
         for (const auto& c : col) {
             for (int i = 0; i < 6; ++i) {
                 ++deg[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])];
-                for (int j = i + 1; j < 6; ++j) ++cov[static_cast<std::size_t>(pid(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]))];
+                for (int j = i + 1; j < 6; ++j)
+                    ++cov[static_cast<std::size_t>(
+                        pid(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]))];
             }
         }
         unc.clear();
@@ -218,7 +223,9 @@ struct Anneal {
         if (wKept <= 0) return 0;
         long d = 0;
         for (int r : c)
-            if (r != x) d += keptPair[static_cast<std::size_t>(pid(r, y))] - keptPair[static_cast<std::size_t>(pid(r, x))];
+            if (r != x)
+                d += keptPair[static_cast<std::size_t>(pid(r, y))] -
+                     keptPair[static_cast<std::size_t>(pid(r, x))];
         return wKept * static_cast<double>(d);
     }
     // Change of profCost when the pairs of column c less x lose x and gain y.
@@ -227,7 +234,8 @@ struct Anneal {
         long d3 = 0, d4 = 0;
         for (int r : c) {
             if (r == x || r == y) continue;
-            const int vx = cov[static_cast<std::size_t>(pid(r, x))], vy = cov[static_cast<std::size_t>(pid(r, y))];
+            const int vx = cov[static_cast<std::size_t>(pid(r, x))],
+                      vy = cov[static_cast<std::size_t>(pid(r, y))];
             d3 += (vx - 1 == 3) - (vx == 3) + (vy + 1 == 3) - (vy == 3);
             d4 += (vx > 3 ? -1 : 0) + (vy >= 3 ? 1 : 0);
         }
@@ -242,9 +250,11 @@ struct Anneal {
             if (cov[static_cast<std::size_t>(pid(r, x))] == 1) ++d;
             if (cov[static_cast<std::size_t>(pid(r, y))] == 0) --d;
         }
-        const long dd = dc(x, deg[static_cast<std::size_t>(x)] - 1) - dc(x, deg[static_cast<std::size_t>(x)]) +
-                        dc(y, deg[static_cast<std::size_t>(y)] + 1) - dc(y, deg[static_cast<std::size_t>(y)]);
-        return d + wDeg * static_cast<double>(dd) + static_cast<double>(profDelta(c, x, y)) + keptDelta(c, x, y);
+        const long dd =
+            dc(x, deg[static_cast<std::size_t>(x)] - 1) - dc(x, deg[static_cast<std::size_t>(x)]) +
+            dc(y, deg[static_cast<std::size_t>(y)] + 1) - dc(y, deg[static_cast<std::size_t>(y)]);
+        return d + wDeg * static_cast<double>(dd) + static_cast<double>(profDelta(c, x, y)) +
+               keptDelta(c, x, y);
     }
     // The same with each uncovered pair priced by its weight (weighted search).
     std::vector<int> w;
@@ -257,10 +267,11 @@ struct Anneal {
             if (cov[static_cast<std::size_t>(qx)] == 1) d += w[static_cast<std::size_t>(qx)];
             if (cov[static_cast<std::size_t>(qy)] == 0) d -= w[static_cast<std::size_t>(qy)];
         }
-        const long dd = dc(x, deg[static_cast<std::size_t>(x)] - 1) - dc(x, deg[static_cast<std::size_t>(x)]) +
-                        dc(y, deg[static_cast<std::size_t>(y)] + 1) - dc(y, deg[static_cast<std::size_t>(y)]);
-        return static_cast<double>(d) + 2.0 * static_cast<double>(dd) + static_cast<double>(profDelta(c, x, y)) +
-               keptDelta(c, x, y);
+        const long dd =
+            dc(x, deg[static_cast<std::size_t>(x)] - 1) - dc(x, deg[static_cast<std::size_t>(x)]) +
+            dc(y, deg[static_cast<std::size_t>(y)] + 1) - dc(y, deg[static_cast<std::size_t>(y)]);
+        return static_cast<double>(d) + 2.0 * static_cast<double>(dd) +
+               static_cast<double>(profDelta(c, x, y)) + keptDelta(c, x, y);
     }
     void take(const Col& c, int s) {  // s = +1 adds column c, -1 removes it
         for (int i = 0; i < 6; ++i) {
@@ -329,13 +340,14 @@ struct RepairRules {
     std::function<bool(const Col&)> refused;  // new columns that may not come in
 };
 
-bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& tried, long samples = 0,
-                unsigned long seed = 1, const RepairRules* rules = nullptr);
+bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& tried,
+                long samples = 0, unsigned long seed = 1, const RepairRules* rules = nullptr);
 
 int anneal(int argc, char** argv) {
     if (argc < 10) return 2;
     Anneal s;
-    s.n = std::atoi(argv[2]), s.count = std::atoi(argv[3]), s.dmin = std::atoi(argv[4]), s.dmax = std::atoi(argv[5]);
+    s.n = std::atoi(argv[2]), s.count = std::atoi(argv[3]), s.dmin = std::atoi(argv[4]),
+    s.dmax = std::atoi(argv[5]);
     s.top = std::atoi(argv[6]) - 1;
     const unsigned long seed = std::strtoul(argv[7], nullptr, 10);
     const double seconds = std::atof(argv[8]);
@@ -347,15 +359,16 @@ int anneal(int argc, char** argv) {
     double repairAt = 4;        // with --degrees: the cost at which a state counts as near
     std::vector<Col> initFree;  // first free columns as given
     std::vector<int> locked;    // positions that free columns neither lose nor gain
-    bool wswap = false;    // --wswap: the weighted search moves by exchanges only
-    double swapShare = 0;  // --swap: share of moves exchanging positions of two free columns
-    int om = 0, onb = 0;  // orbit mode: onb base columns developed under a shift of order om
+    bool wswap = false;         // --wswap: the weighted search moves by exchanges only
+    double swapShare = 0;       // --swap: share of moves exchanging positions of two free columns
+    int om = 0, onb = 0;        // orbit mode: onb base columns developed under a shift of order om
     long period = 0;
     int tenure = 10;
     long smooth = 0;
     for (int i = 10; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--temp" && i + 1 < argc) temp = std::atof(argv[++i]);
+        if (a == "--temp" && i + 1 < argc)
+            temp = std::atof(argv[++i]);
         else if (a == "--orbit" && i + 2 < argc) {
             om = std::atoi(argv[++i]);
             onb = std::atoi(argv[++i]);
@@ -367,13 +380,13 @@ int anneal(int argc, char** argv) {
             weighted = true;
             tenure = std::atoi(argv[++i]);
             smooth = std::atol(argv[++i]);
-        }
-        else if (a == "--degrees" && i + 1 < argc) {
+        } else if (a == "--degrees" && i + 1 < argc) {
             std::ifstream f(argv[++i]);
             int d;
             while (f >> d) s.target.push_back(d);
             if (static_cast<int>(s.target.size()) != s.n) {
-                std::fprintf(stderr, "--degrees: %zu degrees for %d positions\n", s.target.size(), s.n);
+                std::fprintf(stderr, "--degrees: %zu degrees for %d positions\n", s.target.size(),
+                             s.n);
                 return 2;
             }
         } else if (a == "--kept-once" && i + 1 < argc) {
@@ -423,7 +436,8 @@ int anneal(int argc, char** argv) {
     {
         std::vector<int> idx(s.pool.size());
         for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
-        for (std::size_t i = idx.size(); i > 1; --i) std::swap(idx[i - 1], idx[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+        for (std::size_t i = idx.size(); i > 1; --i)
+            std::swap(idx[i - 1], idx[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
         for (int k = 0; k < s.nPool; ++k) {
             s.slotPool.push_back(idx[static_cast<std::size_t>(k)]);
             s.poolUsed[static_cast<std::size_t>(idx[static_cast<std::size_t>(k)])] = 1;
@@ -480,7 +494,8 @@ int anneal(int argc, char** argv) {
                 for (int v : lack) total += std::max(v, 0);
                 if (total > 0) {
                     int r = rng.below(total);
-                    for (p = 0; r >= std::max(lack[static_cast<std::size_t>(p)], 0); ++p) r -= std::max(lack[static_cast<std::size_t>(p)], 0);
+                    for (p = 0; r >= std::max(lack[static_cast<std::size_t>(p)], 0); ++p)
+                        r -= std::max(lack[static_cast<std::size_t>(p)], 0);
                 }
             }
             if (std::find(c.begin(), c.end(), p) == c.end()) c.push_back(p);
@@ -512,7 +527,9 @@ int anneal(int argc, char** argv) {
     // A pair no swap could gain on grows heavier; every `smooth` bumps the
     // heavy ones ease back by one.
     // A random uncovered pair (a * n + b); the caller knows one is open.
-    auto anyOpen = [&] { return s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))]; };
+    auto anyOpen = [&] {
+        return s.unc[static_cast<std::size_t>(rng.below(static_cast<int>(s.unc.size())))];
+    };
     auto bump = [&](int q) {
         if (s.w[static_cast<std::size_t>(q)]++ == 1) heavy.push_back(q);
         if (smooth > 0 && ++bumps % smooth == 0)
@@ -533,15 +550,17 @@ int anneal(int argc, char** argv) {
     while (true) {
         if ((++moves & 0xFFF) == 0) {
             if (period > 0)  // geometric cooling, again from the top every period
-                temp = t0c * std::pow(t1c / t0c, static_cast<double>(moves % period) / static_cast<double>(period));
+                temp = t0c * std::pow(t1c / t0c, static_cast<double>(moves % period) /
+                                                     static_cast<double>(period));
             auto now = std::chrono::steady_clock::now();
             const double el = std::chrono::duration<double>(now - t0).count();
             if (el > seconds) break;
             if (std::chrono::duration<double>(now - lastSave).count() > 30) {
                 writeCols(out + ".best", bestCols);
                 lastSave = now;
-                std::fprintf(stderr, "%.0fs moves %ld best %.0f now %.0f (uncovered %zu, degree cost %ld)\n", el, moves, best,
-                             s.cost(), s.unc.size(), s.degCost);
+                std::fprintf(
+                    stderr, "%.0fs moves %ld best %.0f now %.0f (uncovered %zu, degree cost %ld)\n",
+                    el, moves, best, s.cost(), s.unc.size(), s.degCost);
             }
         }
         double d;
@@ -564,7 +583,8 @@ int anneal(int argc, char** argv) {
                 holders.clear();
                 for (int h = firstFree; h < s.count; ++h) {
                     const Col& c = s.col[static_cast<std::size_t>(h)];
-                    const bool ha = std::find(c.begin(), c.end(), a) != c.end(), hb = std::find(c.begin(), c.end(), b) != c.end();
+                    const bool ha = std::find(c.begin(), c.end(), a) != c.end(),
+                               hb = std::find(c.begin(), c.end(), b) != c.end();
                     if (ha && !hb) holders.push_back(h);
                     if (hb && !ha) holders.push_back(-1 - h);
                 }
@@ -586,8 +606,11 @@ int anneal(int argc, char** argv) {
             }
             const Col& cj = s.col[static_cast<std::size_t>(j)];
             const Col& ck = s.col[static_cast<std::size_t>(k)];
-            if (std::find(cj.begin(), cj.end(), y) != cj.end() || std::find(ck.begin(), ck.end(), x) != ck.end()) continue;
-            if (isLocked[static_cast<std::size_t>(x)] || isLocked[static_cast<std::size_t>(y)]) continue;
+            if (std::find(cj.begin(), cj.end(), y) != cj.end() ||
+                std::find(ck.begin(), ck.end(), x) != ck.end())
+                continue;
+            if (isLocked[static_cast<std::size_t>(x)] || isLocked[static_cast<std::size_t>(y)])
+                continue;
             if (s.bad(j, x, y) || s.bad(k, y, x)) continue;
             const double before = s.cost();
             s.replace(j, x, y);
@@ -610,16 +633,20 @@ int anneal(int argc, char** argv) {
                 const int a = side ? q % s.n : q / s.n, b = side ? q / s.n : q % s.n;
                 for (int jj = firstFree; jj < s.count; ++jj) {
                     const Col& cj = s.col[static_cast<std::size_t>(jj)];
-                    if (std::find(cj.begin(), cj.end(), a) == cj.end() || std::find(cj.begin(), cj.end(), b) != cj.end())
+                    if (std::find(cj.begin(), cj.end(), a) == cj.end() ||
+                        std::find(cj.begin(), cj.end(), b) != cj.end())
                         continue;
                     for (int kk = firstFree; kk < s.count; ++kk) {
                         const Col& ck = s.col[static_cast<std::size_t>(kk)];
-                        if (std::find(ck.begin(), ck.end(), b) == ck.end() || std::find(ck.begin(), ck.end(), a) != ck.end())
+                        if (std::find(ck.begin(), ck.end(), b) == ck.end() ||
+                            std::find(ck.begin(), ck.end(), a) != ck.end())
                             continue;
                         for (int xi = 0; xi < 6; ++xi) {
-                            const int xx = s.col[static_cast<std::size_t>(jj)][static_cast<std::size_t>(xi)];
+                            const int xx =
+                                s.col[static_cast<std::size_t>(jj)][static_cast<std::size_t>(xi)];
                             const Col& ck2 = s.col[static_cast<std::size_t>(kk)];
-                            if (xx == a || std::find(ck2.begin(), ck2.end(), xx) != ck2.end()) continue;
+                            if (xx == a || std::find(ck2.begin(), ck2.end(), xx) != ck2.end())
+                                continue;
                             if (tabu[static_cast<std::size_t>(jj * s.n + b)] > moves ||
                                 tabu[static_cast<std::size_t>(kk * s.n + xx)] > moves)
                                 continue;
@@ -628,7 +655,8 @@ int anneal(int argc, char** argv) {
                             const double dd = d1 + s.wdelta(kk, b, xx);
                             s.replace(jj, b, xx);
                             if (dd < low) low = dd, ties = 0;
-                            if (dd == low && rng.below(++ties) == 0) pj = jj, pk = kk, px = xx, py = b;
+                            if (dd == low && rng.below(++ties) == 0)
+                                pj = jj, pk = kk, px = xx, py = b;
                         }
                     }
                 }
@@ -705,10 +733,12 @@ int anneal(int argc, char** argv) {
                 y = rng.below(s.n);
                 if (std::find(c.begin(), c.end(), y) != c.end()) continue;
             }
-            if (isLocked[static_cast<std::size_t>(x)] || isLocked[static_cast<std::size_t>(y)]) continue;
+            if (isLocked[static_cast<std::size_t>(x)] || isLocked[static_cast<std::size_t>(y)])
+                continue;
             if (j < endOrbit) {
                 // Move the base column and all its shifts together.
-                const int bi = (j - firstFree) / om, t = (j - firstFree) % om, j0 = firstFree + bi * om;
+                const int bi = (j - firstFree) / om, t = (j - firstFree) % om,
+                          j0 = firstFree + bi * om;
                 Col base = s.col[static_cast<std::size_t>(j0)];
                 const int x0 = shift(x, om - t), y0 = shift(y, om - t);
                 if (std::find(base.begin(), base.end(), y0) != base.end()) continue;
@@ -735,7 +765,8 @@ int anneal(int argc, char** argv) {
                 }
             } else {
                 d = s.delta(j, x, y);
-                if ((d <= 0 || rng.unit() < std::exp(-d / temp)) && !s.bad(j, x, y)) s.replace(j, x, y);
+                if ((d <= 0 || rng.unit() < std::exp(-d / temp)) && !s.bad(j, x, y))
+                    s.replace(j, x, y);
             }
         }
         if (s.cost() < best) {
@@ -755,7 +786,8 @@ int anneal(int argc, char** argv) {
             // free column: kept and pool columns stay what they are.
             RepairRules rules{exact ? s.target : std::vector<int>{}, firstFree, s.forbid, s.triples,
                               [&](const Col& c) { return s.forbid.count(c) > 0 || s.outside(c); }};
-            if (repairCols(s.n, s.dmin, s.dmax, repairK, r, tried, 0, 1, &rules) && (s.top < 0 || [&] {
+            if (repairCols(s.n, s.dmin, s.dmax, repairK, r, tried, 0, 1, &rules) &&
+                (s.top < 0 || [&] {
                     int d = 0;
                     for (const auto& c : r) d += std::count(c.begin(), c.end(), s.top) > 0;
                     return d == s.dmax;
@@ -777,7 +809,6 @@ int anneal(int argc, char** argv) {
     }
     return 1;
 }
-
 
 // Six groups of six positions, each group one column; the pairs across
 // groups come from `rows` rows of six symbols (one per group, a covering
@@ -821,8 +852,8 @@ int array36(int argc, char** argv) {
             std::string cell;
             while (std::getline(in, cell, ';')) {
                 std::array<int, 3> c{};
-                if (std::sscanf(cell.c_str(), "%d:%d:%d", &c[0], &c[1], &c[2]) != 3 || c[0] < 0 || c[0] >= rows ||
-                    c[1] < 0 || c[1] >= K || c[2] < 0) {
+                if (std::sscanf(cell.c_str(), "%d:%d:%d", &c[0], &c[1], &c[2]) != 3 || c[0] < 0 ||
+                    c[0] >= rows || c[1] < 0 || c[1] >= K || c[2] < 0) {
                     std::fprintf(stderr, "bad cell %s\n", cell.c_str());
                     return 2;
                 }
@@ -866,9 +897,12 @@ int array36(int argc, char** argv) {
     const int W = V + nExtra;  // symbols including the extra positions
     // cnt[(g*W+s)*K*W + h*W+t] for g != h; one[g*W+s]. An extra position's pairs
     // with (h, t) are counted apart in ext[e*K*V + h*V + t], whatever its group.
-    std::vector<int> cnt(static_cast<std::size_t>(K * W * K * W), 0), one(static_cast<std::size_t>(K * W), 0);
+    std::vector<int> cnt(static_cast<std::size_t>(K * W * K * W), 0),
+        one(static_cast<std::size_t>(K * W), 0);
     std::vector<int> ext(static_cast<std::size_t>(std::max(1, nExtra) * K * V), 0);
-    auto ix = [&](int g, int s, int h, int t) { return static_cast<std::size_t>((g * W + s) * K * W + h * W + t); };
+    auto ix = [&](int g, int s, int h, int t) {
+        return static_cast<std::size_t>((g * W + s) * K * W + h * W + t);
+    };
     auto ex = [&](int e, int h, int t) { return static_cast<std::size_t>(e * K * V + h * V + t); };
     long unc = 0, pen = 0;
     auto pc = [&](int g, int s, int c) {
@@ -896,7 +930,9 @@ int array36(int argc, char** argv) {
         for (int g = 0; g < K; ++g) {
             one[static_cast<std::size_t>(g * W + r[static_cast<std::size_t>(g)])] += d;
             for (int h = 0; h < K; ++h)
-                if (h != g) unc += touch(g, r[static_cast<std::size_t>(g)], h, r[static_cast<std::size_t>(h)], d);
+                if (h != g)
+                    unc += touch(g, r[static_cast<std::size_t>(g)], h,
+                                 r[static_cast<std::size_t>(h)], d);
         }
     };
     // Everything starts uncovered, then the rows come in.
@@ -919,7 +955,8 @@ int array36(int argc, char** argv) {
                 d -= ext[ex(u - V, g, t)] == 0;
             }
         }
-        const int cs = one[static_cast<std::size_t>(g * W + sy)], ct = one[static_cast<std::size_t>(g * W + t)];
+        const int cs = one[static_cast<std::size_t>(g * W + sy)],
+                  ct = one[static_cast<std::size_t>(g * W + t)];
         d += pc(g, sy, cs - 1) - pc(g, sy, cs) + pc(g, t, ct + 1) - pc(g, t, ct);
         return d;
     };
@@ -944,9 +981,11 @@ int array36(int argc, char** argv) {
     auto bestA = a;
     while (unc + pen > 0) {
         if ((++moves & 0xFFFF) == 0) {
-            const double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const double el =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (el > seconds) break;
-            if ((moves & 0x3FFFFFF) == 0) std::fprintf(stderr, "%.0fs best %ld now %ld+%ld\n", el, best, unc, pen);
+            if ((moves & 0x3FFFFFF) == 0)
+                std::fprintf(stderr, "%.0fs best %ld now %ld+%ld\n", el, best, unc, pen);
         }
         int r, g, t;
         if (unc > 0 && rng.below(8) != 0) {
@@ -959,14 +998,17 @@ int array36(int argc, char** argv) {
                 holders.clear();
                 for (int k = 0; k < rows; ++k)
                     for (int gg = 0; gg < K; ++gg)
-                        if (gg != h && a[static_cast<std::size_t>(k)][static_cast<std::size_t>(gg)] == V + e) holders.push_back(k);
+                        if (gg != h &&
+                            a[static_cast<std::size_t>(k)][static_cast<std::size_t>(gg)] == V + e)
+                            holders.push_back(k);
             } else {
                 do {
                     g1 = rng.below(K), h = rng.below(K), s1 = rng.below(V), u = rng.below(V);
                 } while (h == g1 || cnt[ix(g1, s1, h, u)] != 0);
                 holders.clear();
                 for (int k = 0; k < rows; ++k)
-                    if (a[static_cast<std::size_t>(k)][static_cast<std::size_t>(g1)] == s1) holders.push_back(k);
+                    if (a[static_cast<std::size_t>(k)][static_cast<std::size_t>(g1)] == s1)
+                        holders.push_back(k);
             }
             if (holders.empty()) continue;
             r = holders[static_cast<std::size_t>(rng.below(static_cast<int>(holders.size())))];
@@ -983,8 +1025,8 @@ int array36(int argc, char** argv) {
     }
     const double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::set<std::array<int, K>> distinct(a.begin(), a.end());
-    std::fprintf(stderr, "done: %.1fs moves %ld uncovered %ld degree cost %ld, %zu distinct rows\n", el, moves, unc,
-                 pen, distinct.size());
+    std::fprintf(stderr, "done: %.1fs moves %ld uncovered %ld degree cost %ld, %zu distinct rows\n",
+                 el, moves, unc, pen, distinct.size());
     auto columns = [&](const std::vector<std::array<int, K>>& rs) {
         std::vector<Col> cols;
         for (int g = 0; g < K; ++g) {
@@ -1015,9 +1057,11 @@ int array36(int argc, char** argv) {
         for (int f = e + 1; f < nExtra; ++f) {
             bool met = false;
             for (const auto& r : a)
-                met = met || (std::find(r.begin(), r.end(), V + e) != r.end() && std::find(r.begin(), r.end(), V + f) != r.end());
+                met = met || (std::find(r.begin(), r.end(), V + e) != r.end() &&
+                              std::find(r.begin(), r.end(), V + f) != r.end());
             if (!met) {
-                std::fprintf(stderr, "extra positions %d and %d share no row\n", K * V + e + 1, K * V + f + 1);
+                std::fprintf(stderr, "extra positions %d and %d share no row\n", K * V + e + 1,
+                             K * V + f + 1);
                 return 1;
             }
         }
@@ -1025,7 +1069,8 @@ int array36(int argc, char** argv) {
     {
         std::ofstream f(out + ".rows");
         for (const auto& r : a)
-            for (int g = 0; g < K; ++g) f << r[static_cast<std::size_t>(g)] << (g + 1 < K ? ' ' : '\n');
+            for (int g = 0; g < K; ++g)
+                f << r[static_cast<std::size_t>(g)] << (g + 1 < K ? ' ' : '\n');
     }
     std::printf("found %s in %.1f s (seed %lu, %d positions)\n", out.c_str(), el, seed, n);
     return 0;
@@ -1042,18 +1087,22 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
                 unsigned long seed, const RepairRules* rules) {
     const int m = static_cast<int>(cols.size());
     std::vector<int> cov(static_cast<std::size_t>(n * n), 0), deg(static_cast<std::size_t>(n), 0);
-    auto pid = [&](int a, int b) { return static_cast<std::size_t>(a < b ? a * n + b : b * n + a); };
+    auto pid = [&](int a, int b) {
+        return static_cast<std::size_t>(a < b ? a * n + b : b * n + a);
+    };
     auto add = [&](const Col& c, int d) {
         for (int i = 0; i < 6; ++i) {
             deg[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])] += d;
-            for (int j = i + 1; j < 6; ++j) cov[pid(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)])] += d;
+            for (int j = i + 1; j < 6; ++j)
+                cov[pid(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)])] += d;
         }
     };
     for (const auto& c : cols) add(c, 1);
     std::vector<int> hot(static_cast<std::size_t>(n), 0);
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
-            if (!cov[pid(a, b)]) hot[static_cast<std::size_t>(a)] = hot[static_cast<std::size_t>(b)] = 1;
+            if (!cov[pid(a, b)])
+                hot[static_cast<std::size_t>(a)] = hot[static_cast<std::size_t>(b)] = 1;
     // Columns meeting a hot position first.
     std::vector<int> order(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) order[static_cast<std::size_t>(i)] = i;
@@ -1073,7 +1122,9 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
     // columns and the pairs held three times are checked.
     std::function<bool()> fillExact = [&]() -> bool {
         std::vector<int> lack(static_cast<std::size_t>(n));
-        for (int p = 0; p < n; ++p) lack[static_cast<std::size_t>(p)] = rules->target[static_cast<std::size_t>(p)] - deg[static_cast<std::size_t>(p)];
+        for (int p = 0; p < n; ++p)
+            lack[static_cast<std::size_t>(p)] =
+                rules->target[static_cast<std::size_t>(p)] - deg[static_cast<std::size_t>(p)];
         long room = 0;
         for (const auto& st : sets) {
             room += 6 - static_cast<long>(st.size());
@@ -1091,19 +1142,23 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
                 std::set<Col> seen;
                 for (auto st : full) {
                     std::sort(st.begin(), st.end());
-                    if (present.count(st) || rules->forbid.count(st) || (rules->refused && rules->refused(st)) ||
-                        !seen.insert(st).second)
+                    if (present.count(st) || rules->forbid.count(st) ||
+                        (rules->refused && rules->refused(st)) || !seen.insert(st).second)
                         return false;
                 }
                 if (rules->triples >= 0) {
                     for (auto st : full)
                         for (int i = 0; i < 6; ++i)
-                            for (int j = i + 1; j < 6; ++j) ++cov[pid(st[static_cast<std::size_t>(i)], st[static_cast<std::size_t>(j)])];
+                            for (int j = i + 1; j < 6; ++j)
+                                ++cov[pid(st[static_cast<std::size_t>(i)],
+                                          st[static_cast<std::size_t>(j)])];
                     long n3 = 0, n4 = 0;
                     for (int v : cov) n3 += v == 3, n4 += v > 3;
                     for (auto st : full)
                         for (int i = 0; i < 6; ++i)
-                            for (int j = i + 1; j < 6; ++j) --cov[pid(st[static_cast<std::size_t>(i)], st[static_cast<std::size_t>(j)])];
+                            for (int j = i + 1; j < 6; ++j)
+                                --cov[pid(st[static_cast<std::size_t>(i)],
+                                          st[static_cast<std::size_t>(j)])];
                     if (n3 != rules->triples || n4 != 0) return false;
                 }
                 sets.clear();
@@ -1117,7 +1172,9 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
             if (st.size() == 6) return fill(si + 1, 0);
             // Positions added to a set come in increasing order (no set twice).
             for (int p = low; p < n; ++p) {
-                if (lack[static_cast<std::size_t>(p)] == 0 || std::find(st.begin(), st.end(), p) != st.end()) continue;
+                if (lack[static_cast<std::size_t>(p)] == 0 ||
+                    std::find(st.begin(), st.end(), p) != st.end())
+                    continue;
                 --lack[static_cast<std::size_t>(p)];
                 st.push_back(p);
                 if (fill(si, p + 1)) return true;
@@ -1134,7 +1191,8 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
             const auto [a, b] = need[from];
             bool done = false;
             for (const auto& st : sets)
-                done = done || (std::find(st.begin(), st.end(), a) != st.end() && std::find(st.begin(), st.end(), b) != st.end());
+                done = done || (std::find(st.begin(), st.end(), a) != st.end() &&
+                                std::find(st.begin(), st.end(), b) != st.end());
             if (!done) break;
             ++from;
         }
@@ -1150,7 +1208,8 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
                     int pick = -1;
                     for (int p = 0; p < n; ++p)
                         if (std::find(st.begin(), st.end(), p) == st.end() &&
-                            (pick < 0 || d[static_cast<std::size_t>(p)] < d[static_cast<std::size_t>(pick)]))
+                            (pick < 0 ||
+                             d[static_cast<std::size_t>(p)] < d[static_cast<std::size_t>(pick)]))
                             pick = p;
                     st.push_back(pick);
                     ++d[static_cast<std::size_t>(pick)];
@@ -1158,7 +1217,8 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
                 std::sort(st.begin(), st.end());
             }
             for (int p = 0; p < n; ++p)
-                if (d[static_cast<std::size_t>(p)] < dmin || d[static_cast<std::size_t>(p)] > dmax) return false;
+                if (d[static_cast<std::size_t>(p)] < dmin || d[static_cast<std::size_t>(p)] > dmax)
+                    return false;
             std::set<Col> seen;
             for (const auto& st : full)
                 if (present.count(st) || !seen.insert(st).second ||
@@ -1191,18 +1251,23 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
     std::function<bool(int, int)> choose = [&](int depth, int start) -> bool {
         if (depth == k) {
             ++tried;
-            for (int i : pick) add(cols[static_cast<std::size_t>(i)], -1), present.erase(cols[static_cast<std::size_t>(i)]);
+            for (int i : pick)
+                add(cols[static_cast<std::size_t>(i)], -1),
+                    present.erase(cols[static_cast<std::size_t>(i)]);
             need.clear();
             for (int a = 0; a < n; ++a)
                 for (int b = a + 1; b < n; ++b)
                     if (!cov[pid(a, b)]) need.push_back({a, b});
             sets.assign(static_cast<std::size_t>(k), {});
             bool ok = need.size() <= static_cast<std::size_t>(15 * k) && place(0);
-            for (int i : pick) add(cols[static_cast<std::size_t>(i)], 1), present.insert(cols[static_cast<std::size_t>(i)]);
+            for (int i : pick)
+                add(cols[static_cast<std::size_t>(i)], 1),
+                    present.insert(cols[static_cast<std::size_t>(i)]);
             if (ok) {
                 std::vector<Col> res;
                 for (int i = 0; i < m; ++i)
-                    if (std::find(pick.begin(), pick.end(), i) == pick.end()) res.push_back(cols[static_cast<std::size_t>(i)]);
+                    if (std::find(pick.begin(), pick.end(), i) == pick.end())
+                        res.push_back(cols[static_cast<std::size_t>(i)]);
                 for (const auto& st : sets) res.push_back(st);
                 cols = res;
             }
@@ -1234,7 +1299,8 @@ bool repairCols(int n, int dmin, int dmax, int k, std::vector<Col>& cols, long& 
 
 int repair(int argc, char** argv) {
     if (argc < 8) return 2;
-    const int n = std::atoi(argv[2]), dmin = std::atoi(argv[3]), dmax = std::atoi(argv[4]), k = std::atoi(argv[5]);
+    const int n = std::atoi(argv[2]), dmin = std::atoi(argv[3]), dmax = std::atoi(argv[4]),
+              k = std::atoi(argv[5]);
     std::vector<Col> cols = readCols(argv[6]);
     long tried = 0;
     long samples = 0;
@@ -1306,13 +1372,15 @@ int rename(int argc, char** argv) {
     std::vector<M> shared;
     for (M x : tables[0]) {
         bool everywhere = true;
-        for (const auto& t : tables) everywhere = everywhere && std::find(t.begin(), t.end(), x) != t.end();
+        for (const auto& t : tables)
+            everywhere = everywhere && std::find(t.begin(), t.end(), x) != t.end();
         if (everywhere) shared.push_back(x);
     }
     std::vector<int> pi;
     const int faults = klb::relabel::ontoFirstLast(n, all, first, last, fixedTo, seed, pi, shared);
     if (faults != 0) {
-        std::fprintf(stderr, "no renaming fits (best leaves %d columns out of the window)\n", faults);
+        std::fprintf(stderr, "no renaming fits (best leaves %d columns out of the window)\n",
+                     faults);
         return 1;
     }
     for (const auto& t : tables) {
@@ -1330,13 +1398,18 @@ int rename(int argc, char** argv) {
 int annealPairs36to38(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     int r = 2;
-    if (mode == "anneal") r = anneal(argc, argv);
-    else if (mode == "rename") r = rename(argc, argv);
-    else if (mode == "array36") r = array36(argc, argv);
-    else if (mode == "repair") r = repair(argc, argv);
+    if (mode == "anneal")
+        r = anneal(argc, argv);
+    else if (mode == "rename")
+        r = rename(argc, argv);
+    else if (mode == "array36")
+        r = array36(argc, argv);
+    else if (mode == "repair")
+        r = repair(argc, argv);
     if (r == 2)
-        std::fprintf(stderr,
-                     "usage: klb-anneal pairs-36to38 anneal <N> <count> <dmin> <dmax> <top> <seed> <seconds> <out> [options]\n"
-                     "       klb-anneal pairs-36to38 rename <N> <first> <last> <seed> <table> [<table on N-1>]\n");
+        std::fprintf(
+            stderr,
+            "usage: klb-anneal pairs-36to38 anneal <N> <count> <dmin> <dmax> <top> <seed> <seconds> <out> [options]\n"
+            "       klb-anneal pairs-36to38 rename <N> <first> <last> <seed> <table> [<table on N-1>]\n");
     return r;
 }

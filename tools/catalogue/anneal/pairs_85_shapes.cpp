@@ -36,9 +36,14 @@ int classe(const Col& c) {
     int fuori = 0, g = -2;
     bool misto = false;
     for (int p : c) {
-        if (p > 78) { ++fuori; continue; }
-        if (g == -2) g = gruppo(p);
-        else if (g != gruppo(p)) misto = true;
+        if (p > 78) {
+            ++fuori;
+            continue;
+        }
+        if (g == -2)
+            g = gruppo(p);
+        else if (g != gruppo(p))
+            misto = true;
     }
     if (c == Col{40, 41, 44, 45, 48, 51}) return 3;
     if (fuori < 1 || fuori > 3) return 6;
@@ -65,7 +70,9 @@ int penMolt(int a, int b, int m) {
     if ((a == 82 && b == 85) || (a == 85 && b == 82)) return std::abs(m - 7);
     return m > 7 ? m - 7 : 0;
 }
-int penDeg(int p) { return deg[p] < lo_[p] ? lo_[p] - deg[p] : deg[p] > hi_[p] ? deg[p] - hi_[p] : 0; }
+int penDeg(int p) {
+    return deg[p] < lo_[p] ? lo_[p] - deg[p] : deg[p] > hi_[p] ? deg[p] - hi_[p] : 0;
+}
 // Mixed columns (-1) are not counted; invalid ones go to unGruppo[6].
 void conta(int k, int s) {
     if (k >= 0) unGruppo[k] += s;
@@ -89,7 +96,11 @@ int annealPairs85Shapes(int argc, char** argv) {
     for (int u = 0; u < 13; ++u)
         for (int v = 0; v < 13; ++v) {
             if (u == 5 && v == 12) continue;
-            Col c = {1 + u, 14 + v, 27 + mod13(u + v), 40 + mod13(2 * u + v), 53 + mod13(v - u),
+            Col c = {1 + u,
+                     14 + v,
+                     27 + mod13(u + v),
+                     40 + mod13(2 * u + v),
+                     53 + mod13(v - u),
                      66 + mod13(2 * u - v)};
             for (int i = 0; i < 6; ++i) {
                 deg[c[i]]++;
@@ -107,7 +118,10 @@ int annealPairs85Shapes(int argc, char** argv) {
         std::sort(c.begin(), c.end());
         cols.push_back(c);
     }
-    if (cols.size() != 84) { std::fprintf(stderr, "need 84 columns, got %zu\n", cols.size()); return 2; }
+    if (cols.size() != 84) {
+        std::fprintf(stderr, "need 84 columns, got %zu\n", cols.size());
+        return 2;
+    }
     for (auto& c : cols) {
         fisso.push_back(c == Col{1, 2, 3, 7, 13, 79} || c == Col{72, 74, 76, 78, 80, 85} ||
                         c == Col{40, 41, 44, 45, 48, 51});
@@ -152,7 +166,8 @@ int annealPairs85Shapes(int argc, char** argv) {
                     con.push_back(i);
             if (con.empty()) continue;
             ci = con[rng() % con.size()];
-            do slot = rng() % 6; while (cols[ci][slot] == a);
+            do slot = rng() % 6;
+            while (cols[ci][slot] == a);
             nuovo = b;
         } else {
             ci = rng() % 84;
@@ -168,8 +183,10 @@ int annealPairs85Shapes(int argc, char** argv) {
             if (i == slot) continue;
             if (cnt[vecchio][c[i]] == 1) ++delta;
             if (cnt[nuovo][c[i]] == 0) --delta;
-            delta += penMolt(vecchio, c[i], cnt[vecchio][c[i]] - 1) - penMolt(vecchio, c[i], cnt[vecchio][c[i]]);
-            delta += penMolt(nuovo, c[i], cnt[nuovo][c[i]] + 1) - penMolt(nuovo, c[i], cnt[nuovo][c[i]]);
+            delta += penMolt(vecchio, c[i], cnt[vecchio][c[i]] - 1) -
+                     penMolt(vecchio, c[i], cnt[vecchio][c[i]]);
+            delta +=
+                penMolt(nuovo, c[i], cnt[nuovo][c[i]] + 1) - penMolt(nuovo, c[i], cnt[nuovo][c[i]]);
         }
         const int ps = penShape();
         const int kv = classe(c);

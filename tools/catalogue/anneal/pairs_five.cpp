@@ -50,37 +50,48 @@ struct Job {
 
 const Job kJobs[] = {
     {48, 117, {"1 2 6 1330", "1 3 174647", "1 4 7 2937"}, {}, {"2935404248", "3033364648"}, false},
-    {51, 135, {"1 2 9 4045", "1 3 142547", "1 4 6 8 36"}, {}, {"2432333651", "2631354448", "3640434445"}, false},
-    {56, 164,
-     {"1 2 505152", "1 3 364248", "1 4 8 2854", "1 5 185355", "1 6 111638", "1 7 9 1213", "1 7 233349",
-      "1 8 101426", "1 9 303256", "1 13151727", "1 14254041", "1 19313550", "1 20224347", "1 21293551",
-      "1 24343944", "1 26374546"},
+    {51,
+     135,
+     {"1 2 9 4045", "1 3 142547", "1 4 6 8 36"},
+     {},
+     {"2432333651", "2631354448", "3640434445"},
+     false},
+    {56,
+     164,
+     {"1 2 505152", "1 3 364248", "1 4 8 2854", "1 5 185355", "1 6 111638", "1 7 9 1213",
+      "1 7 233349", "1 8 101426", "1 9 303256", "1 13151727", "1 14254041", "1 19313550",
+      "1 20224347", "1 21293551", "1 24343944", "1 26374546"},
      {},
      {"2738424551", "2831454855", "2833385253", "3142434653", "4446475054"},
      true},
-    {64, 207,
-     {"1 2 173562", "1 3 133746", "1 4 273336", "1 5 253445", "1 6 155056", "1 7 165259", "1 8 294154",
-      "1 9 263943", "1 10195557", "1 11184447", "1 12313849", "1 14304058", "1 20244264", "1 21306061",
-      "1 22234853", "1 28325163"},
+    {64,
+     207,
+     {"1 2 173562", "1 3 133746", "1 4 273336", "1 5 253445", "1 6 155056", "1 7 165259",
+      "1 8 294154", "1 9 263943", "1 10195557", "1 11184447", "1 12313849", "1 14304058",
+      "1 20244264", "1 21306061", "1 22234853", "1 28325163"},
      {},
      {"3148525662", "3234425961", "3235455260", "3236404157", "3239586264"},
      true},
-    {76, 293,
+    {76,
+     293,
      {"1 2 9 6476", "1 3 7 5368", "1 4 486072", "1 5 6 6374", "1 8 516769", "1 10182747"},
-     {"7 37707374", "1420646673", "1518666768", "1617667076", "2858627072", "3237667275", "3543626468",
-      "4447627376"},
+     {"7 37707374", "1420646673", "1518666768", "1617667076", "2858627072", "3237667275",
+      "3543626468", "4447627376"},
      {"5056586367", "5254567576", "5258597476", "5455616774", "5557586875", "6365707173"},
      false},
-    {72, 265,
-     {"1 2 8 1213", "1 2 363738", "1 2 646770", "1 3 6 1014", "1 4 5 1169", "1 7 9 1571", "1 16222328"},
-     {"1 33343550", "1 40616268", "2 44575866", "3 59606469", "1718436971", "1743517072", "2255566771",
-      "2629313868", "2763657072"},
+    {72,
+     265,
+     {"1 2 8 1213", "1 2 363738", "1 2 646770", "1 3 6 1014", "1 4 5 1169", "1 7 9 1571",
+      "1 16222328"},
+     {"1 33343550", "1 40616268", "2 44575866", "3 59606469", "1718436971", "1743517072",
+      "2255566771", "2629313868", "2763657072"},
      {"5661646672", "5759617071", "5760626772", "5861656769", "5862636471", "5963666768"},
      false},
-    {74, 282,
+    {74,
+     282,
      {"1 2 4 1171", "1 3 9 1472", "1 5 6 8 74", "1 7 101213", "1 15294357", "1 16304458"},
-     {"1 47525673", "4 7 141874", "8 13145373", "1045495674", "1260666972", "1520283874", "1761677074",
-      "2022265973", "2743475572", "3033394471", "3135587273", "3442507174"},
+     {"1 47525673", "4 7 141874", "8 13145373", "1045495674", "1260666972", "1520283874",
+      "1761677074", "2022265973", "2743475572", "3033394471", "3135587273", "3442507174"},
      {"5963667071", "6062647073", "6063656874", "6162656671", "6163656973", "6467686971"},
      false},
 };
@@ -120,12 +131,14 @@ struct Search {
     Col lo{}, hi{};
     std::vector<char> allowed;  // positions a free column may hold
     std::vector<Col> fixed, cols;
-    std::set<Col> forbidden;  // columns a free column may not become
+    std::set<Col> forbidden;         // columns a free column may not become
     std::vector<std::uint16_t> cov;  // (n + 1) squared, both orders
     std::vector<int> open, where;    // uncovered pairs (a * (n + 1) + b, a < b) and their index
 
     int id(int a, int b) const { return a * (n + 1) + b; }
-    bool inWindow(const Col& c) const { return lo < c && c < hi && (forbidden.empty() || !forbidden.count(c)); }
+    bool inWindow(const Col& c) const {
+        return lo < c && c < hi && (forbidden.empty() || !forbidden.count(c));
+    }
     void covered(int k) {
         const int i = where[static_cast<std::size_t>(k)];
         const int last = open.back();
@@ -177,10 +190,11 @@ struct Search {
 
 int annealPairsFive(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: %s <N: 48|51|56|64|72|74|76> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S] "
-                     "[--tabu|--tabu-all TENURE] [--fixed FILE] [--forbid FILE] [--start FILE] [--out FILE]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s <N: 48|51|56|64|72|74|76> <seed> <seconds> [--t0 T] [--t1 T] [--cycle S] "
+            "[--tabu|--tabu-all TENURE] [--fixed FILE] [--forbid FILE] [--start FILE] [--out FILE]\n",
+            argv[0]);
         return 2;
     }
     const int n = std::atoi(argv[1]);
@@ -192,15 +206,24 @@ int annealPairsFive(int argc, char** argv) {
     bool tabuAll = false;
     for (int i = 4; i + 1 < argc; i += 2) {
         const std::string o = argv[i];
-        if (o == "--t0") t0 = std::atof(argv[i + 1]);
-        else if (o == "--t1") t1 = std::atof(argv[i + 1]);
-        else if (o == "--cycle") cycle = std::atof(argv[i + 1]);
-        else if (o == "--start") start = argv[i + 1];
-        else if (o == "--out") out = argv[i + 1];
-        else if (o == "--fixed") fixedFile = argv[i + 1];
-        else if (o == "--forbid") forbidFile = argv[i + 1];
-        else if (o == "--tabu") tenure = std::atoi(argv[i + 1]);
-        else if (o == "--tabu-all") tenure = std::atoi(argv[i + 1]), tabuAll = true;
+        if (o == "--t0")
+            t0 = std::atof(argv[i + 1]);
+        else if (o == "--t1")
+            t1 = std::atof(argv[i + 1]);
+        else if (o == "--cycle")
+            cycle = std::atof(argv[i + 1]);
+        else if (o == "--start")
+            start = argv[i + 1];
+        else if (o == "--out")
+            out = argv[i + 1];
+        else if (o == "--fixed")
+            fixedFile = argv[i + 1];
+        else if (o == "--forbid")
+            forbidFile = argv[i + 1];
+        else if (o == "--tabu")
+            tenure = std::atoi(argv[i + 1]);
+        else if (o == "--tabu-all")
+            tenure = std::atoi(argv[i + 1]), tabuAll = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -268,7 +291,8 @@ int annealPairsFive(int argc, char** argv) {
     long long moves = 0;
     // Tabu search: tabuUntil[column * (n + 1) + p] is the step before which p
     // may not come back into that column.
-    std::vector<long long> tabuUntil(tenure > 0 ? s.cols.size() * static_cast<std::size_t>(n + 1) : 0, 0);
+    std::vector<long long> tabuUntil(
+        tenure > 0 ? s.cols.size() * static_cast<std::size_t>(n + 1) : 0, 0);
     struct Move {
         std::size_t ci;
         int out, in;
@@ -290,45 +314,52 @@ int annealPairsFive(int argc, char** argv) {
         int delta = 1 << 20;
         bestMoves.clear();
         for (std::size_t o = 0; o < s.open.size(); ++o) {
-        if (!all && static_cast<int>(o) != pick) continue;
-        const int k = s.open[o];
-        const int pa = k / (n + 1), pb = k % (n + 1);
-        for (int side = 0; side < 2; ++side) {
-            const int a = side ? pb : pa, b = side ? pa : pb;  // a stays, b comes in
-            if (!s.allowed[static_cast<std::size_t>(b)]) continue;
-            for (std::size_t i = 0; i < s.cols.size(); ++i) {
-                const Col& c = s.cols[i];
-                if (std::find(c.begin(), c.end(), a) == c.end() || std::find(c.begin(), c.end(), b) != c.end()) continue;
-                const bool tabu = tabuUntil[i * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(b)] > moves;
-                for (int y0 : c) {
-                    if (y0 == a) continue;
-                    int dl = 0;
-                    for (int y : c)
-                        if (y != y0) {
-                            dl += s.cov[static_cast<std::size_t>(s.id(y0, y))] == 1;
-                            dl -= s.cov[static_cast<std::size_t>(s.id(b, y))] == 0;
-                        }
-                    if (dl > delta) continue;
-                    if (tabu && static_cast<int>(s.open.size()) + dl >= static_cast<int>(bestOpen)) continue;
-                    Col e = c;
-                    *std::find(e.begin(), e.end(), y0) = b;
-                    std::sort(e.begin(), e.end());
-                    if (!s.inWindow(e)) continue;
-                    if (dl < delta) delta = dl, bestMoves.clear();
-                    bestMoves.push_back({i, y0, b});
+            if (!all && static_cast<int>(o) != pick) continue;
+            const int k = s.open[o];
+            const int pa = k / (n + 1), pb = k % (n + 1);
+            for (int side = 0; side < 2; ++side) {
+                const int a = side ? pb : pa, b = side ? pa : pb;  // a stays, b comes in
+                if (!s.allowed[static_cast<std::size_t>(b)]) continue;
+                for (std::size_t i = 0; i < s.cols.size(); ++i) {
+                    const Col& c = s.cols[i];
+                    if (std::find(c.begin(), c.end(), a) == c.end() ||
+                        std::find(c.begin(), c.end(), b) != c.end())
+                        continue;
+                    const bool tabu = tabuUntil[i * static_cast<std::size_t>(n + 1) +
+                                                static_cast<std::size_t>(b)] > moves;
+                    for (int y0 : c) {
+                        if (y0 == a) continue;
+                        int dl = 0;
+                        for (int y : c)
+                            if (y != y0) {
+                                dl += s.cov[static_cast<std::size_t>(s.id(y0, y))] == 1;
+                                dl -= s.cov[static_cast<std::size_t>(s.id(b, y))] == 0;
+                            }
+                        if (dl > delta) continue;
+                        if (tabu &&
+                            static_cast<int>(s.open.size()) + dl >= static_cast<int>(bestOpen))
+                            continue;
+                        Col e = c;
+                        *std::find(e.begin(), e.end(), y0) = b;
+                        std::sort(e.begin(), e.end());
+                        if (!s.inWindow(e)) continue;
+                        if (dl < delta) delta = dl, bestMoves.clear();
+                        bestMoves.push_back({i, y0, b});
+                    }
                 }
             }
         }
-        }
         if (bestMoves.empty()) continue;
-        const Move m = bestMoves[static_cast<std::size_t>(rng.below(static_cast<int>(bestMoves.size())))];
+        const Move m =
+            bestMoves[static_cast<std::size_t>(rng.below(static_cast<int>(bestMoves.size())))];
         Col e = s.cols[m.ci];
         s.add(e, -1);
         *std::find(e.begin(), e.end(), m.out) = m.in;
         std::sort(e.begin(), e.end());
         s.add(e, 1);
         s.cols[m.ci] = e;
-        tabuUntil[m.ci * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(m.out)] = moves + tenure + rng.below(10);
+        tabuUntil[m.ci * static_cast<std::size_t>(n + 1) + static_cast<std::size_t>(m.out)] =
+            moves + tenure + rng.below(10);
         if (s.open.size() < bestOpen) {
             bestOpen = s.open.size();
             best = s.cols;
@@ -359,9 +390,13 @@ int annealPairsFive(int argc, char** argv) {
         with.clear();
         if (s.allowed[static_cast<std::size_t>(a)])
             for (std::size_t i = 0; i < s.cols.size(); ++i)
-                if (std::find(s.cols[i].begin(), s.cols[i].end(), a) != s.cols[i].end()) with.push_back(static_cast<int>(i));
-        const std::size_t ci = with.empty() ? static_cast<std::size_t>(rng.below(static_cast<int>(s.cols.size())))
-                                            : static_cast<std::size_t>(with[static_cast<std::size_t>(rng.below(static_cast<int>(with.size())))]);
+                if (std::find(s.cols[i].begin(), s.cols[i].end(), a) != s.cols[i].end())
+                    with.push_back(static_cast<int>(i));
+        const std::size_t ci =
+            with.empty()
+                ? static_cast<std::size_t>(rng.below(static_cast<int>(s.cols.size())))
+                : static_cast<std::size_t>(
+                      with[static_cast<std::size_t>(rng.below(static_cast<int>(with.size())))]);
         const Col c = s.cols[ci];
         if (std::find(c.begin(), c.end(), b) != c.end()) continue;
         int delta = 1 << 20, ties = 0;
@@ -378,8 +413,10 @@ int annealPairsFive(int argc, char** argv) {
                     dl += s.cov[static_cast<std::size_t>(s.id(y0, y))] == 1;
                     dl -= s.cov[static_cast<std::size_t>(s.id(b, y))] == 0;
                 }
-            if (dl < delta) delta = dl, ties = 1, d = e;
-            else if (dl == delta && rng.below(++ties) == 0) d = e;
+            if (dl < delta)
+                delta = dl, ties = 1, d = e;
+            else if (dl == delta && rng.below(++ties) == 0)
+                d = e;
         }
         if (delta == 1 << 20) continue;
         if (delta > 0 && rng.unit() >= std::exp(-delta / temp)) continue;
@@ -403,8 +440,10 @@ int annealPairsFive(int argc, char** argv) {
     std::sort(all.begin(), all.end());
     const std::size_t nf = job->first.size(), nl = job->last.size();
     for (std::size_t i = 0; whole && i < nf; ++i) whole = all[i] == parse(job->first[i]);
-    for (std::size_t i = 0; whole && i < nl; ++i) whole = all[all.size() - nl + i] == parse(job->last[i]);
-    if (s.open.empty() && !whole) std::fprintf(stderr, "every pair held, but a kept column leaves the window\n");
+    for (std::size_t i = 0; whole && i < nl; ++i)
+        whole = all[all.size() - nl + i] == parse(job->last[i]);
+    if (s.open.empty() && !whole)
+        std::fprintf(stderr, "every pair held, but a kept column leaves the window\n");
     std::FILE* f = out.empty() ? stdout : std::fopen(out.c_str(), "w");
     if (!f) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
@@ -418,15 +457,16 @@ int annealPairsFive(int argc, char** argv) {
             std::replace(t.begin(), t.end(), ' ', '_');
             return t;
         };
-        std::fprintf(f, "# not a table yet: %zu pairs open after %.0f s; made by: %s\n", bestOpen, elapsed(),
-                     cmd.c_str());
-        std::fprintf(f, "# job: %d %s %s %d\n", n, under(text(s.lo)).c_str(), under(text(s.hi)).c_str(),
-                     job->oneOnlyQuoted ? 1 : 0);
+        std::fprintf(f, "# not a table yet: %zu pairs open after %.0f s; made by: %s\n", bestOpen,
+                     elapsed(), cmd.c_str());
+        std::fprintf(f, "# job: %d %s %s %d\n", n, under(text(s.lo)).c_str(),
+                     under(text(s.hi)).c_str(), job->oneOnlyQuoted ? 1 : 0);
     }
     for (const Col& c : all)
-        std::fprintf(f, "\"%s\"%s\n", text(c).c_str(), !whole && fixedSet.count(c) ? "  # kept" : "");
+        std::fprintf(f, "\"%s\"%s\n", text(c).c_str(),
+                     !whole && fixedSet.count(c) ? "  # kept" : "");
     if (f != stdout) std::fclose(f);
-    std::fprintf(stderr, "%s: %zu pairs open, %lld moves, %.0f s\n", whole ? "whole" : "not whole", bestOpen,
-                 moves, elapsed());
+    std::fprintf(stderr, "%s: %zu pairs open, %lld moves, %.0f s\n", whole ? "whole" : "not whole",
+                 bestOpen, moves, elapsed());
     return whole ? 0 : 1;
 }

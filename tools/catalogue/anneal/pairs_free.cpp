@@ -64,8 +64,8 @@
 
 namespace {
 
-using klb::cols::Mask64;
 using klb::catalogue::tools::Rng;
+using klb::cols::Mask64;
 
 struct Job {
     int n, count, degLo, degHi;
@@ -101,16 +101,24 @@ struct Search {
     std::vector<int> deg;
     std::uint8_t cov[kMax][kMax] = {};
     std::int64_t w[kMax][kMax] = {};
-    std::vector<int> open;  // uncovered pairs as a * 64 + b
-    std::vector<int> where;  // index of a pair in `open`, -1 when covered
+    std::vector<int> open;           // uncovered pairs as a * 64 + b
+    std::vector<int> where;          // index of a pair in `open`, -1 when covered
     std::vector<std::int64_t> tabu;  // column * 64 + position -> step it may come back
     Rng rng;
     std::int64_t step = 0;
 
     Search(int n_, int b_, int lo_, int hi_, bool peak_, std::uint64_t seed)
-        : n(n_), b(b_), lo(lo_), hi(hi_), peak(peak_), col(static_cast<std::size_t>(b_)),
-          mask(static_cast<std::size_t>(b_), 0), deg(static_cast<std::size_t>(n_), 0),
-          where(kMax * kMax, -1), tabu(static_cast<std::size_t>(b_) * kMax, 0), rng{seed} {
+        : n(n_),
+          b(b_),
+          lo(lo_),
+          hi(hi_),
+          peak(peak_),
+          col(static_cast<std::size_t>(b_)),
+          mask(static_cast<std::size_t>(b_), 0),
+          deg(static_cast<std::size_t>(n_), 0),
+          where(kMax * kMax, -1),
+          tabu(static_cast<std::size_t>(b_) * kMax, 0),
+          rng{seed} {
         for (int a = 0; a < kMax; ++a)
             for (int c = 0; c < kMax; ++c) w[a][c] = 1;
     }
@@ -189,8 +197,10 @@ struct Search {
             if (c2(x, y) == 1) d += w2(x, y);
             if (c2(q, y) == 0) d -= w2(q, y);
         }
-        d += kDeg * (pen(x, deg[static_cast<std::size_t>(x)] - 1) - pen(x, deg[static_cast<std::size_t>(x)]) +
-                     pen(q, deg[static_cast<std::size_t>(q)] + 1) - pen(q, deg[static_cast<std::size_t>(q)]));
+        d += kDeg * (pen(x, deg[static_cast<std::size_t>(x)] - 1) -
+                     pen(x, deg[static_cast<std::size_t>(x)]) +
+                     pen(q, deg[static_cast<std::size_t>(q)] + 1) -
+                     pen(q, deg[static_cast<std::size_t>(q)]));
         return d;
     }
 
@@ -202,16 +212,20 @@ struct Search {
         add(j, q);
         c[static_cast<std::size_t>(k)] = q;
         mask[static_cast<std::size_t>(j)] ^= (Mask64{1} << x) | (Mask64{1} << q);
-        tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(x)] = step + tenure + rng.below(tenure + 1);
+        tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(x)] =
+            step + tenure + rng.below(tenure + 1);
     }
 
     int twinOf(int p) const { return !twins || p < n - 4 ? -1 : (p - (n - 4)) % 2 ? p - 1 : p + 1; }
     Mask64 pairMask(int k) const { return Mask64{3} << (n - 4 + 2 * k); }
     int both = 0;  // columns holding both twin pairs, kept by setColumn
-    bool holdsBoth(Mask64 m) const { return (m & pairMask(0)) == pairMask(0) && (m & pairMask(1)) == pairMask(1); }
+    bool holdsBoth(Mask64 m) const {
+        return (m & pairMask(0)) == pairMask(0) && (m & pairMask(1)) == pairMask(1);
+    }
     int bothFault() const { return std::abs(both - 1); }
     std::int64_t cost() const {
-        return static_cast<std::int64_t>(open.size()) + kDeg * (degreeFaults() + (twins ? bothFault() : 0));
+        return static_cast<std::int64_t>(open.size()) +
+               kDeg * (degreeFaults() + (twins ? bothFault() : 0));
     }
     // Replaces column j by the positions of m.
     void setColumn(int j, Mask64 m) {
@@ -260,7 +274,8 @@ struct Search {
         if (open.empty() && cost() == 0) return;
         int p, q;
         if (!open.empty() && rng.below(8)) {
-            const int key = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+            const int key =
+                open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
             p = key / kMax, q = key % kMax;
             if (rng.below(2)) std::swap(p, q);
         } else {
@@ -269,7 +284,9 @@ struct Search {
         }
         int js[kMax * 4], m = 0;
         for (int j = 0; j < b; ++j)
-            if ((mask[static_cast<std::size_t>(j)] >> p & 1) && !(mask[static_cast<std::size_t>(j)] >> q & 1)) js[m++] = j;
+            if ((mask[static_cast<std::size_t>(j)] >> p & 1) &&
+                !(mask[static_cast<std::size_t>(j)] >> q & 1))
+                js[m++] = j;
         if (m == 0) return;
         const int j = js[rng.below(m)];
         const Mask64 old = mask[static_cast<std::size_t>(j)];
@@ -301,7 +318,9 @@ struct Search {
         if (rng.below(2)) std::swap(p, q);
         int js[kMax], m = 0;
         for (int j = 0; j < b; ++j)
-            if ((mask[static_cast<std::size_t>(j)] >> p & 1) && !(mask[static_cast<std::size_t>(j)] >> q & 1)) js[m++] = j;
+            if ((mask[static_cast<std::size_t>(j)] >> p & 1) &&
+                !(mask[static_cast<std::size_t>(j)] >> q & 1))
+                js[m++] = j;
         if (m == 0) return;
         const int j = js[rng.below(m)];
         int k;
@@ -317,7 +336,8 @@ struct Search {
         ++step;
         int a, c;
         if (!open.empty()) {
-            const int key = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+            const int key =
+                open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
             a = key / kMax, c = key % kMax;
         } else {
             // A degree fault: move one incidence of a position over its window,
@@ -335,7 +355,10 @@ struct Search {
                     const int x = col[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
                     if (x == p) continue;
                     std::int64_t d = delta(j, k, q);
-                    if (tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(q)] > step && d >= 0) continue;
+                    if (tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(q)] >
+                            step &&
+                        d >= 0)
+                        continue;
                     if (d < best) {
                         best = d, bj = j, bk = k, bq = q, ties = 1;
                     } else if (d == best && rng.below(++ties) == 0) {
@@ -373,8 +396,10 @@ struct Search {
                 if (!spare) continue;
                 for (int q = 0; q < n; ++q) {
                     if (mask[static_cast<std::size_t>(j)] >> q & 1) continue;
-                    const int before = pen(x, deg[static_cast<std::size_t>(x)]) + pen(q, deg[static_cast<std::size_t>(q)]);
-                    const int after = pen(x, deg[static_cast<std::size_t>(x)] - 1) + pen(q, deg[static_cast<std::size_t>(q)] + 1);
+                    const int before = pen(x, deg[static_cast<std::size_t>(x)]) +
+                                       pen(q, deg[static_cast<std::size_t>(q)]);
+                    const int after = pen(x, deg[static_cast<std::size_t>(x)] - 1) +
+                                      pen(q, deg[static_cast<std::size_t>(q)] + 1);
                     if (after < before) moves.push_back({j, k, q});
                 }
             }
@@ -399,7 +424,7 @@ struct Search {
 // every image at once, so the search space shrinks by the order of g.
 struct OrbitSearch {
     int n;
-    std::vector<std::vector<int>> pw;  // pw[i][p] = g^i(p)
+    std::vector<std::vector<int>> pw;   // pw[i][p] = g^i(p)
     std::vector<std::vector<int>> inv;  // inverse powers
     struct Unit {
         int size;
@@ -417,13 +442,16 @@ struct OrbitSearch {
         pw.push_back(id);
         while (true) {
             std::vector<int> next(static_cast<std::size_t>(n));
-            for (int p = 0; p < n; ++p) next[static_cast<std::size_t>(p)] = g[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
+            for (int p = 0; p < n; ++p)
+                next[static_cast<std::size_t>(p)] =
+                    g[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
             if (next == id) break;
             pw.push_back(next);
         }
         for (const auto& f : pw) {
             std::vector<int> r(static_cast<std::size_t>(n));
-            for (int p = 0; p < n; ++p) r[static_cast<std::size_t>(f[static_cast<std::size_t>(p)])] = p;
+            for (int p = 0; p < n; ++p)
+                r[static_cast<std::size_t>(f[static_cast<std::size_t>(p)])] = p;
             inv.push_back(r);
         }
         open = n * (n - 1) / 2;
@@ -444,7 +472,8 @@ struct OrbitSearch {
     }
     Mask64 image(const std::array<int, 6>& base, int i) const {
         Mask64 m = 0;
-        for (int p : base) m |= Mask64{1} << pw[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
+        for (int p : base)
+            m |= Mask64{1} << pw[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
         return m;
     }
     void unitTouch(const Unit& u, int d) {
@@ -483,7 +512,8 @@ struct OrbitSearch {
         const int pick = rng.below(m);
         Unit& u = units[static_cast<std::size_t>(cand[pick][0])];
         const int i = cand[pick][1];
-        const int ba = inv[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)], bc = inv[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+        const int ba = inv[static_cast<std::size_t>(i)][static_cast<std::size_t>(a)],
+                  bc = inv[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
         int k;
         do k = rng.below(6);
         while (u.base[static_cast<std::size_t>(k)] == ba);
@@ -519,14 +549,14 @@ std::vector<int> parseCol(const std::string& s) {
 // a last column) and returns its columns in ascending order, empty when no
 // renaming fits.
 std::vector<Mask64> rename(int n, const std::vector<Mask64>& cols, const std::vector<int>& first,
-                           const std::vector<int>& last, std::uint64_t seed, std::vector<int> fixedTo = {}) {
+                           const std::vector<int>& last, std::uint64_t seed,
+                           std::vector<int> fixedTo = {}) {
     Mask64 fm = 0, lm = 0;
     for (int p : first) fm |= Mask64{1} << (p - 1);
     for (int p : last) lm |= Mask64{1} << (p - 1);
     std::vector<int> pi;
     if (fixedTo.empty()) fixedTo.assign(static_cast<std::size_t>(n), -1);
-    if (klb::relabel::ontoFirstLast(n, cols, fm, lm, fixedTo, seed, pi) != 0)
-        return {};
+    if (klb::relabel::ontoFirstLast(n, cols, fm, lm, fixedTo, seed, pi) != 0) return {};
     std::vector<Mask64> out;
     for (Mask64 c : cols) out.push_back(klb::relabel::renamed(c, pi));
     std::sort(out.begin(), out.end(), klb::cols::less);
@@ -549,7 +579,9 @@ std::vector<Mask64> readStart(const std::string& file) {
 
 int annealPairsFree(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: klb-anneal pairs-free <N> <seed> <seconds> [--start file] [--tenure T] [--peak] [--out dir]\n");
+        std::fprintf(
+            stderr,
+            "usage: klb-anneal pairs-free <N> <seed> <seconds> [--start file] [--tenure T] [--peak] [--out dir]\n");
         return 2;
     }
     const int n = std::atoi(argv[1]);
@@ -568,19 +600,26 @@ int annealPairsFree(int argc, char** argv) {
     bool peak = false;
     for (int i = 4; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--start" && i + 1 < argc) startFile = argv[++i];
-        else if (a == "--tenure" && i + 1 < argc) tenure = std::atoi(argv[++i]);
-        else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
-        else if (a == "--peak") peak = true;
-        else if (a == "--perm" && i + 1 < argc) permText = argv[++i];
-        else if (a == "--fixed" && i + 1 < argc) fixedFile = argv[++i];
+        if (a == "--start" && i + 1 < argc)
+            startFile = argv[++i];
+        else if (a == "--tenure" && i + 1 < argc)
+            tenure = std::atoi(argv[++i]);
+        else if (a == "--out" && i + 1 < argc)
+            outDir = argv[++i];
+        else if (a == "--peak")
+            peak = true;
+        else if (a == "--perm" && i + 1 < argc)
+            permText = argv[++i];
+        else if (a == "--fixed" && i + 1 < argc)
+            fixedFile = argv[++i];
         else if (a == "--anneal" && i + 3 < argc) {
             t0 = std::atof(argv[++i]);
             t1 = std::atof(argv[++i]);
             cycle = std::atof(argv[++i]);
-        }
-        else if (a == "--smooth" && i + 1 < argc) smooth = std::atof(argv[++i]);
-        else if (a == "--count" && i + 1 < argc) count = std::atoi(argv[++i]);
+        } else if (a == "--smooth" && i + 1 < argc)
+            smooth = std::atof(argv[++i]);
+        else if (a == "--count" && i + 1 < argc)
+            count = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -593,7 +632,9 @@ int annealPairsFree(int argc, char** argv) {
     s.tenure = tenure;
     s.smooth = smooth;
     const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     std::vector<Mask64> initial = startFile.empty() ? std::vector<Mask64>{} : readStart(startFile);
     if (!permText.empty()) {
         // Orbit phase: whole orbits of the permutation (and the fixed
@@ -619,14 +660,18 @@ int annealPairsFree(int argc, char** argv) {
             for (Mask64 m : readStart(fixedFile)) o.addFixed(m);
         const int units = (count - static_cast<int>(o.fixedCols.size())) / o.order();
         const int singles = count - static_cast<int>(o.fixedCols.size()) - units * o.order();
-        std::fprintf(stderr, "orbit phase: order %d, %d orbits, %d single columns, %zu fixed\n", o.order(), units, singles,
-                     o.fixedCols.size());
-        for (int u = 0; u < units; ++u) o.addUnit(o.order(), u < static_cast<int>(initial.size()) ? initial[static_cast<std::size_t>(u)] : 0);
+        std::fprintf(stderr, "orbit phase: order %d, %d orbits, %d single columns, %zu fixed\n",
+                     o.order(), units, singles, o.fixedCols.size());
+        for (int u = 0; u < units; ++u)
+            o.addUnit(o.order(), u < static_cast<int>(initial.size())
+                                     ? initial[static_cast<std::size_t>(u)]
+                                     : 0);
         for (int u = 0; u < singles; ++u) o.addUnit(1, 0);
         int best = 1 << 30;
         while (elapsed() < seconds && o.open > 0) {
             const double f = std::fmod(elapsed(), cycle) / cycle;
-            const double temp = (t0 > 0 ? t0 : 1.0) * std::pow((t1 > 0 ? t1 : 0.1) / (t0 > 0 ? t0 : 1.0), f);
+            const double temp =
+                (t0 > 0 ? t0 : 1.0) * std::pow((t1 > 0 ? t1 : 0.1) / (t0 > 0 ? t0 : 1.0), f);
             for (int i = 0; i < 4096 && o.open > 0; ++i) o.anneal(temp);
             if (o.open < best) {
                 best = o.open;
@@ -680,21 +725,24 @@ int annealPairsFree(int argc, char** argv) {
         } else {
             for (int i = 0; i < 4096; ++i) s.stepOnce();
         }
-        const std::size_t o = s.open.size() + static_cast<std::size_t>(s.degreeFaults() + (s.twins ? s.bothFault() : 0));
+        const std::size_t o = s.open.size() + static_cast<std::size_t>(
+                                                  s.degreeFaults() + (s.twins ? s.bothFault() : 0));
         if (o < bestOpen) {
             bestOpen = o;
             bestState = s.mask;
-            std::fprintf(stderr, "%.1fs step %lld: %zu open, %d degree faults\n", elapsed(), static_cast<long long>(s.step),
-                         s.open.size(), s.degreeFaults());
-            if (!saveBest("# not a table yet: " + std::to_string(s.open.size()) + " pairs open, " +
-                         std::to_string(s.degreeFaults()) + " degree faults; resume with --start this file\n# made by: " + command,
-                          bestState))
+            std::fprintf(stderr, "%.1fs step %lld: %zu open, %d degree faults\n", elapsed(),
+                         static_cast<long long>(s.step), s.open.size(), s.degreeFaults());
+            if (!saveBest(
+                    "# not a table yet: " + std::to_string(s.open.size()) + " pairs open, " +
+                        std::to_string(s.degreeFaults()) +
+                        " degree faults; resume with --start this file\n# made by: " + command,
+                    bestState))
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
         }
         if (elapsed() - lastReport > 60) {
             lastReport = elapsed();
-            std::fprintf(stderr, "%.0fs step %lld: now %zu open, best %zu\n", elapsed(), static_cast<long long>(s.step),
-                         s.open.size(), bestOpen);
+            std::fprintf(stderr, "%.0fs step %lld: now %zu open, best %zu\n", elapsed(),
+                         static_cast<long long>(s.step), s.open.size(), bestOpen);
         }
         if (o != 0) continue;
         // A covering with the degrees in their window: the top degree must be
@@ -702,7 +750,9 @@ int annealPairsFree(int argc, char** argv) {
         int top = 0;
         for (int d : s.deg) top = std::max(top, d);
         if (top != job->degHi) {
-            std::fprintf(stderr, "covering found, top degree %d (want %d): moving spare incidences\n", top, job->degHi);
+            std::fprintf(stderr,
+                         "covering found, top degree %d (want %d): moving spare incidences\n", top,
+                         job->degHi);
             // Push one position up with spare incidences of others.
             bool moved = false;
             for (int j = 0; j < s.b && !moved; ++j)
@@ -715,8 +765,8 @@ int annealPairsFree(int argc, char** argv) {
                     if (!spare) continue;
                     int q = -1;
                     for (int p = 0; p < n; ++p)
-                        if (!(s.mask[static_cast<std::size_t>(j)] >> p & 1) && s.deg[static_cast<std::size_t>(p)] == top &&
-                            (q < 0 || p < q))
+                        if (!(s.mask[static_cast<std::size_t>(j)] >> p & 1) &&
+                            s.deg[static_cast<std::size_t>(p)] == top && (q < 0 || p < q))
                             q = p;
                     if (q < 0) continue;
                     s.apply(j, k, q);
@@ -734,16 +784,20 @@ int annealPairsFree(int argc, char** argv) {
         std::vector<int> fixedTo;
         if (s.twins) {
             fixedTo.assign(static_cast<std::size_t>(n), -1);
-            for (int i = 0; i < 4; ++i) fixedTo[static_cast<std::size_t>(n - 4 + i)] = job->twins[i] - 1;
+            for (int i = 0; i < 4; ++i)
+                fixedTo[static_cast<std::size_t>(n - 4 + i)] = job->twins[i] - 1;
             const std::vector<int> both = parseCol(job->withBoth);
             std::vector<int> rest;
             for (int p : both)
-                if (std::find(job->twins, job->twins + 4, p) == job->twins + 4) rest.push_back(p - 1);
+                if (std::find(job->twins, job->twins + 4, p) == job->twins + 4)
+                    rest.push_back(p - 1);
             for (Mask64 m : s.mask)
                 if ((m >> (n - 4) & 15) == 15) {
                     int i = 0;
                     for (int p = 0; p < n - 4; ++p)
-                        if (m >> p & 1) fixedTo[static_cast<std::size_t>(p)] = rest[static_cast<std::size_t>(i++)];
+                        if (m >> p & 1)
+                            fixedTo[static_cast<std::size_t>(p)] =
+                                rest[static_cast<std::size_t>(i++)];
                 }
         }
         auto out = rename(n, s.mask, first, last, rr.next(), fixedTo);
@@ -753,8 +807,9 @@ int annealPairsFree(int argc, char** argv) {
             continue;
         }
         char info[96];
-        std::snprintf(info, sizeof info, " (seed %llu, %lld steps, %.0f seconds)", static_cast<unsigned long long>(seed),
-                      static_cast<long long>(s.step), elapsed());
+        std::snprintf(info, sizeof info, " (seed %llu, %lld steps, %.0f seconds)",
+                      static_cast<unsigned long long>(seed), static_cast<long long>(s.step),
+                      elapsed());
         if (!saveBest("# made by: " + command + info, out)) {
             std::fprintf(stderr, "table found but %s cannot be written\n", path.c_str());
             return 1;

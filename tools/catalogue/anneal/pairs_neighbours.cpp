@@ -28,12 +28,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
-#include "tables_common.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
-#include "core/base/portable_random.h"
+#include "tables_common.h"
 
 using namespace klb;
 using namespace klb::catalogue;
@@ -44,8 +44,6 @@ using tools::key;
 using tools::table;
 
 std::string outDir = "tools/catalogue/out";
-
-
 
 // The table on 66 numbers as it stands inside the one on 67.
 Colonne renumbered66() {
@@ -347,7 +345,8 @@ int run73(std::uint64_t seed) {
             colonneInComune(t, leggi(t74, 74)) != 145 || colonneInComune(t, leggi(t75, 75)) != 0)
             continue;
         ordinaLessicografico(extra);
-        write(key(73) + "/aggiunte", "klb-anneal pairs-neighbours 73 " + std::to_string(seed), extra);
+        write(key(73) + "/aggiunte", "klb-anneal pairs-neighbours 73 " + std::to_string(seed),
+              extra);
         std::cerr << "N73 found after " << attempt + 1 << " attempts\n";
         return 0;
     }
@@ -784,9 +783,9 @@ int run6x(int n, std::uint64_t seed, double seconds, double temp) {
     write(key(n),
           (std::getenv("KLB_REFMOVES") ? "KLB_REFMOVES=1 " : "") +
               (tb ? "KLB_TABU=\"" + std::string(tb) + "\" " : std::string()) +
-              (w ? "KLB_W=" + std::string(w) + " " : std::string()) + "klb-anneal pairs-neighbours " +
-              std::to_string(n) + " " + std::to_string(seed) + " " +
-              std::to_string(static_cast<int>(seconds)) + " " + t,
+              (w ? "KLB_W=" + std::string(w) + " " : std::string()) +
+              "klb-anneal pairs-neighbours " + std::to_string(n) + " " + std::to_string(seed) +
+              " " + std::to_string(static_cast<int>(seconds)) + " " + t,
           res);
     return 0;
 }
@@ -795,8 +794,9 @@ int run6x(int n, std::uint64_t seed, double seconds, double temp) {
 
 int annealPairsNeighbours(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: klb-anneal pairs-neighbours 73 <seed> [outdir] | klb-anneal pairs-neighbours 63|64 <seed> <seconds> "
-                     "<temperature> [outdir]\n";
+        std::cerr
+            << "usage: klb-anneal pairs-neighbours 73 <seed> [outdir] | klb-anneal pairs-neighbours 63|64 <seed> <seconds> "
+               "<temperature> [outdir]\n";
         return 2;
     }
     const int n = std::atoi(argv[1]);

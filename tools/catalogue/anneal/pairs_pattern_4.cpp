@@ -57,7 +57,8 @@ struct Stato {
         int d = 0;
         for (int i = 0; i < 4; ++i)
             for (int j = i + 1; j < 4; ++j) {
-                const int idx = c[static_cast<std::size_t>(i)] * 64 + c[static_cast<std::size_t>(j)];
+                const int idx =
+                    c[static_cast<std::size_t>(i)] * 64 + c[static_cast<std::size_t>(j)];
                 int& cv = cover[static_cast<std::size_t>(idx)];
                 d += pairCost(idx, cv + s) - pairCost(idx, cv);
                 cv += s;
@@ -87,11 +88,12 @@ std::string text(const Col& c) {
 
 int annealPairsPattern4(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr,
-                     "usage: %s V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r] [fixed=\"a b c d,...\"] "
-                     "[exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000] [lo=\"a b c d\"] [hi=\"a b c d\"] [long=1] "
-                     "[forbid=FILE]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r] [fixed=\"a b c d,...\"] "
+            "[exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000] [lo=\"a b c d\"] [hi=\"a b c d\"] [long=1] "
+            "[forbid=FILE]\n",
+            argv[0]);
         return 2;
     }
     Stato st;
@@ -119,7 +121,8 @@ int annealPairsPattern4(int argc, char** argv) {
         std::vector<std::string> out;
         std::stringstream in(s);
         std::string x;
-        while (std::getline(in, x, ',')) if (!x.empty()) out.push_back(x);
+        while (std::getline(in, x, ','))
+            if (!x.empty()) out.push_back(x);
         return out;
     };
     for (const auto& it : items(opt["pair"])) {
@@ -232,7 +235,8 @@ int annealPairsPattern4(int argc, char** argv) {
                 int x = 1 + pick(v), y = 1 + pick(v);
                 if (x == y) continue;
                 if (x > y) std::swap(x, y);
-                if (st.cover[static_cast<std::size_t>(x * 64 + y)] < st.target[static_cast<std::size_t>(x * 64 + y)]) {
+                if (st.cover[static_cast<std::size_t>(x * 64 + y)] <
+                    st.target[static_cast<std::size_t>(x * 64 + y)]) {
                     a = x, c = y;
                     break;
                 }
@@ -263,14 +267,16 @@ int annealPairsPattern4(int argc, char** argv) {
         temp *= fattore;
         if (temp < tmin) temp = t0;
     }
-    std::fprintf(stderr, "v %d b %d: cost %d (best %d) after %.0f s, %lld moves\n", v, b, cost, best, elapsed(),
-                 moves);
+    std::fprintf(stderr, "v %d b %d: cost %d (best %d) after %.0f s, %lld moves\n", v, b, cost,
+                 best, elapsed(), moves);
     if (best != 0) return 1;
     std::printf("# made by: %s", argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a.find(' ') != std::string::npos) std::printf(" '%s'", a.c_str());
-        else std::printf(" %s", a.c_str());
+        if (a.find(' ') != std::string::npos)
+            std::printf(" '%s'", a.c_str());
+        else
+            std::printf(" %s", a.c_str());
     }
     std::printf("\n");
     std::sort(bestCols.begin(), bestCols.end());

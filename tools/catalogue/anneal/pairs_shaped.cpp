@@ -30,11 +30,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
-#include "tables_common.h"
 #include "core/reduced/lookup.h"
-#include "core/base/portable_random.h"
+#include "tables_common.h"
 
 using namespace klb;
 using namespace klb::catalogue;
@@ -54,8 +54,6 @@ Mask range(int a, int b) {
     for (int p = a; p <= b; ++p) set(m, p);
     return m;
 }
-
-
 
 bool holds(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
 
@@ -937,7 +935,8 @@ int annealPairsShaped(int argc, char** argv) {
     std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
     out << "# made by: " << (te ? std::string("KLB_SEARCH_TEMP=") + te + " " : std::string())
         << (rep ? std::string("KLB_SEARCH_REPAIR=") + rep + " " : std::string())
-        << "klb-anneal pairs-shaped " << n << " " << seed << " " << argv[3] << " (tools/catalogue/anneal/pairs_shaped.cpp"
+        << "klb-anneal pairs-shaped " << n << " " << seed << " " << argv[3]
+        << " (tools/catalogue/anneal/pairs_shaped.cpp"
         << (s.job.note.empty() ? "" : "; " + s.job.note) << ")\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& c : result) out << '"' << stringaColonna(c, space) << "\"\r\n";

@@ -30,10 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 #include "tables_common.h"
-#include "core/base/portable_random.h"
 
 using namespace klb;
 using namespace klb::catalogue;
@@ -46,8 +46,6 @@ std::string outDir = "tools/catalogue/out";
 
 using tools::key;
 Colonne load(int n) { return tools::load(n, outDir); }
-
-
 
 struct Job {
     int n = 0;
@@ -1176,9 +1174,9 @@ int annealPairsTabu(int argc, char** argv) {
     }
     const bool sat = m == "sat" || m == "sat-td5" || m == "td5-parts" || mb == "sat-td5-z3" ||
                      mb == "sat-td5-z3b";
-    const std::string comando = (sat ? "KLB_CAT4_METHOD=" + m + " " : std::string()) + "klb-anneal pairs-tabu " +
-                                std::to_string(n) + ' ' + std::to_string(seed) + ' ' +
-                                std::to_string(seconds);
+    const std::string comando = (sat ? "KLB_CAT4_METHOD=" + m + " " : std::string()) +
+                                "klb-anneal pairs-tabu " + std::to_string(n) + ' ' +
+                                std::to_string(seed) + ' ' + std::to_string(seconds);
     Colonne found;
     Job sj;
     Simmetria sim;

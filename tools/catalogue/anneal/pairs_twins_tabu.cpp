@@ -42,18 +42,18 @@
 
 namespace {
 
-using klb::cols::Mask64;
 using klb::catalogue::tools::Rng;
+using klb::cols::Mask64;
 
 constexpr int kMax = 64;
 
 struct Twins {
-    int m = 0;      // positions after the drawing together: singles 0..m-3, twins m-2, m-1
+    int m = 0;  // positions after the drawing together: singles 0..m-3, twins m-2, m-1
     int singles = 0;
     int b = 0, hi = 12;
     std::vector<int> cap;  // each single's top degree; above it a column costs `degW`
     std::int64_t degW = 0;
-    int over = 0;          // incidences above the caps
+    int over = 0;  // incidences above the caps
     int excess(int p, int d) const { return std::max(0, d - cap[static_cast<std::size_t>(p)]); }
     std::vector<std::vector<int>> col;  // contracted positions of each column
     std::vector<int> deg;
@@ -93,7 +93,9 @@ struct Twins {
     }
     void place(const std::vector<int>& c) {
         for (std::size_t i = 0; i < c.size(); ++i) {
-            if (c[i] < singles) over += excess(c[i], deg[static_cast<std::size_t>(c[i])] + 1) - excess(c[i], deg[static_cast<std::size_t>(c[i])]);
+            if (c[i] < singles)
+                over += excess(c[i], deg[static_cast<std::size_t>(c[i])] + 1) -
+                        excess(c[i], deg[static_cast<std::size_t>(c[i])]);
             deg[static_cast<std::size_t>(c[i])]++;
             for (std::size_t j = i + 1; j < c.size(); ++j) link(c[i], c[j], 1);
         }
@@ -109,8 +111,10 @@ struct Twins {
         std::int64_t d = degW * overDelta(x, y);
         for (int z : col[static_cast<std::size_t>(j)]) {
             if (z == x) continue;
-            if (cov[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)] == 1) d += w[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-            if (cov[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)] == 0) d -= w[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)];
+            if (cov[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)] == 1)
+                d += w[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+            if (cov[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)] == 0)
+                d -= w[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)];
         }
         return d;
     }
@@ -143,7 +147,8 @@ struct Twins {
         std::vector<Mask64> out;
         for (const auto& c : col) {
             Mask64 x = 0;
-            for (int p : c) x |= p < singles ? Mask64{1} << p : Mask64{3} << (singles + 2 * (p - singles));
+            for (int p : c)
+                x |= p < singles ? Mask64{1} << p : Mask64{3} << (singles + 2 * (p - singles));
             out.push_back(x);
         }
         std::sort(out.begin(), out.end(), klb::cols::less);
@@ -176,32 +181,53 @@ int annealPairsTwinsTabu(int argc, char** argv) {
         const std::string a = argv[i];
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (key == "n") n = std::stoi(val);
-        else if (key == "count") count = std::stoi(val);
-        else if (key == "hi") hi = std::stoi(val);
-        else if (key == "seed") seed = std::stoull(val);
-        else if (key == "secs") secs = std::stod(val);
-        else if (key == "tenure") tenure = std::stoi(val);
-        else if (key == "spread") spread = std::max(1, std::stoi(val));
-        else if (key == "bump") bump = std::stod(val);
-        else if (key == "smooth") smooth = std::stod(val);
-        else if (key == "temp") temp = std::stod(val);
-        else if (key == "every") every = std::stol(val);
-        else if (key == "heavy") heavy = std::stoi(val);
-        else if (key == "heavydeg") heavyDeg = std::stoi(val);
-        else if (key == "lightdeg") lightDeg = std::stoi(val);
-        else if (key == "degw") degW = std::stoll(val);
-        else if (key == "start") startFile = val;
-        else if (key == "out") outFile = val;
+        if (key == "n")
+            n = std::stoi(val);
+        else if (key == "count")
+            count = std::stoi(val);
+        else if (key == "hi")
+            hi = std::stoi(val);
+        else if (key == "seed")
+            seed = std::stoull(val);
+        else if (key == "secs")
+            secs = std::stod(val);
+        else if (key == "tenure")
+            tenure = std::stoi(val);
+        else if (key == "spread")
+            spread = std::max(1, std::stoi(val));
+        else if (key == "bump")
+            bump = std::stod(val);
+        else if (key == "smooth")
+            smooth = std::stod(val);
+        else if (key == "temp")
+            temp = std::stod(val);
+        else if (key == "every")
+            every = std::stol(val);
+        else if (key == "heavy")
+            heavy = std::stoi(val);
+        else if (key == "heavydeg")
+            heavyDeg = std::stoi(val);
+        else if (key == "lightdeg")
+            lightDeg = std::stoi(val);
+        else if (key == "degw")
+            degW = std::stoll(val);
+        else if (key == "start")
+            startFile = val;
+        else if (key == "out")
+            outFile = val;
     }
     if (n < 8 || n > kMax || count < 2) {
-        std::fprintf(stderr, "usage: klb-anneal pairs-twins-tabu n=46 count=73 hi=12 [seed=] [secs=] [tenure=] [spread=] "
-                             "[bump=] [smooth=] [start=FILE] [out=FILE]\n");
+        std::fprintf(
+            stderr,
+            "usage: klb-anneal pairs-twins-tabu n=46 count=73 hi=12 [seed=] [secs=] [tenure=] [spread=] "
+            "[bump=] [smooth=] [start=FILE] [out=FILE]\n");
         return 2;
     }
     std::error_code fsError;
-    if (!outFile.empty() && std::filesystem::exists(outFile, fsError) && !std::filesystem::is_regular_file(outFile, fsError)) {
-        std::fprintf(stderr, "%s is not a plain file: the best state is renamed over it\n", outFile.c_str());
+    if (!outFile.empty() && std::filesystem::exists(outFile, fsError) &&
+        !std::filesystem::is_regular_file(outFile, fsError)) {
+        std::fprintf(stderr, "%s is not a plain file: the best state is renamed over it\n",
+                     outFile.c_str());
         return 2;
     }
     Twins s;
@@ -211,7 +237,8 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     // (the degree profile of a table whose light positions hold each pair once).
     s.cap.assign(static_cast<std::size_t>(s.singles), hi);
     if (heavy >= 0)
-        for (int p = 0; p < s.singles; ++p) s.cap[static_cast<std::size_t>(p)] = p < heavy ? heavyDeg : lightDeg;
+        for (int p = 0; p < s.singles; ++p)
+            s.cap[static_cast<std::size_t>(p)] = p < heavy ? heavyDeg : lightDeg;
     s.degW = degW;
     s.rng = Rng{seed * 0x9E3779B97F4A7C15ull + 5};
     const int singles = s.singles, ta = singles, tb = singles + 1;
@@ -263,8 +290,9 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     auto save = [&] {
         if (outFile.empty()) return;
         std::ofstream out(outFile + ".tmp");
-        if (best > 0) out << "# not a table yet: " << s.open.size() << " pairs open, " << s.over
-                          << " incidences above the caps; resume with start=this file\n";
+        if (best > 0)
+            out << "# not a table yet: " << s.open.size() << " pairs open, " << s.over
+                << " incidences above the caps; resume with start=this file\n";
         out << "# made by: " << command << "\n[O6N" << n << "F0G22V01]\n";
         for (Mask64 c : s.masks()) out << '"' << klb::cols::write(c, n >= 42 && n <= 54) << "\"\n";
         out.close();
@@ -273,15 +301,19 @@ int annealPairsTwinsTabu(int argc, char** argv) {
     };
     save();
     const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     std::int64_t step = 0, bumps = 0;
-    struct Move { int j, x, y; };
+    struct Move {
+        int j, x, y;
+    };
     std::vector<Move> ties;
     auto report = [&] {
         if (faults() >= best) return;
         best = faults();
-        std::fprintf(stderr, "%zu open, %d above the caps after %.1f s (step %lld)\n", s.open.size(), s.over, elapsed(),
-                     static_cast<long long>(step));
+        std::fprintf(stderr, "%zu open, %d above the caps after %.1f s (step %lld)\n",
+                     s.open.size(), s.over, elapsed(), static_cast<long long>(step));
         save();
     };
     while (faults() > 0) {
@@ -289,7 +321,8 @@ int annealPairsTwinsTabu(int argc, char** argv) {
         ++step;
         int u0 = -1, v0 = -1;
         if (!s.open.empty()) {
-            const int k = s.open[static_cast<std::size_t>(s.rng.below(static_cast<int>(s.open.size())))];
+            const int k =
+                s.open[static_cast<std::size_t>(s.rng.below(static_cast<int>(s.open.size())))];
             u0 = k / kMax, v0 = k % kMax;
         }
         std::int64_t bestD = INT64_MAX;
@@ -302,8 +335,11 @@ int annealPairsTwinsTabu(int argc, char** argv) {
                 for (int x : s.col[static_cast<std::size_t>(j)]) {
                     if (x == p || x >= singles) continue;
                     const std::int64_t d = s.delta(j, x, y);
-                    const bool isTabu = s.tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(y)] > step;
-                    if (isTabu && !(static_cast<std::int64_t>(faults()) + s.openDelta(j, x, y) < static_cast<std::int64_t>(best)))
+                    const bool isTabu =
+                        s.tabu[static_cast<std::size_t>(j) * kMax + static_cast<std::size_t>(y)] >
+                        step;
+                    if (isTabu && !(static_cast<std::int64_t>(faults()) + s.openDelta(j, x, y) <
+                                    static_cast<std::int64_t>(best)))
                         continue;
                     if (d < bestD) bestD = d, ties.clear();
                     if (d == bestD) ties.push_back({j, x, y});
@@ -315,7 +351,8 @@ int annealPairsTwinsTabu(int argc, char** argv) {
             std::vector<int> high;
             for (int p = 0; p < singles; ++p)
                 if (s.excess(p, s.deg[static_cast<std::size_t>(p)]) > 0) high.push_back(p);
-            const int x = high[static_cast<std::size_t>(s.rng.below(static_cast<int>(high.size())))];
+            const int x =
+                high[static_cast<std::size_t>(s.rng.below(static_cast<int>(high.size())))];
             std::int64_t bd = INT64_MAX;
             for (int j = 0; j < s.b; ++j) {
                 if (!s.holds(j, x)) continue;
@@ -327,9 +364,11 @@ int annealPairsTwinsTabu(int argc, char** argv) {
                 }
             }
             if (ties.empty()) continue;
-            const Move mv = ties[static_cast<std::size_t>(s.rng.below(static_cast<int>(ties.size())))];
+            const Move mv =
+                ties[static_cast<std::size_t>(s.rng.below(static_cast<int>(ties.size())))];
             s.swap(mv.j, mv.x, mv.y);
-            s.tabu[static_cast<std::size_t>(mv.j) * kMax + static_cast<std::size_t>(mv.x)] = step + tenure + s.rng.below(spread);
+            s.tabu[static_cast<std::size_t>(mv.j) * kMax + static_cast<std::size_t>(mv.x)] =
+                step + tenure + s.rng.below(spread);
             report();
             continue;
         }
@@ -346,7 +385,8 @@ int annealPairsTwinsTabu(int argc, char** argv) {
             const int x = c[static_cast<std::size_t>(s.rng.below(static_cast<int>(c.size())))];
             if (x == p || x >= singles) continue;
             // With `every`, the cost is the weighted one and the open pairs weigh one more every that many steps.
-            const double d = every > 0 ? static_cast<double>(s.delta(j, x, y)) : s.openDelta(j, x, y);
+            const double d =
+                every > 0 ? static_cast<double>(s.delta(j, x, y)) : s.openDelta(j, x, y);
             if (d <= 0 || s.rng.unit() < std::exp(-d / temp)) s.swap(j, x, y);
             if (every > 0 && step % every == 0) {
                 ++bumps;
@@ -367,7 +407,8 @@ int annealPairsTwinsTabu(int argc, char** argv) {
         if (ties.empty()) continue;
         const Move mv = ties[static_cast<std::size_t>(s.rng.below(static_cast<int>(ties.size())))];
         s.swap(mv.j, mv.x, mv.y);
-        s.tabu[static_cast<std::size_t>(mv.j) * kMax + static_cast<std::size_t>(mv.x)] = step + tenure + s.rng.below(spread);
+        s.tabu[static_cast<std::size_t>(mv.j) * kMax + static_cast<std::size_t>(mv.x)] =
+            step + tenure + s.rng.below(spread);
         if (bestD >= 0 && s.rng.unit() < bump) {
             ++bumps;
             for (int o : s.open) {
@@ -381,15 +422,16 @@ int annealPairsTwinsTabu(int argc, char** argv) {
         }
         report();
     }
-    std::fprintf(stderr, "best %zu faults after %lld steps, %lld weight rounds, %.0f s\n", best, static_cast<long long>(step),
-                 static_cast<long long>(bumps), elapsed());
+    std::fprintf(stderr, "best %zu faults after %lld steps, %lld weight rounds, %.0f s\n", best,
+                 static_cast<long long>(step), static_cast<long long>(bumps), elapsed());
     if (best != 0) return 1;
     // The whole covering checked from scratch in the full numbering before it is written.
     const std::vector<Mask64> cols = s.masks();
     for (int a = 0; a < n; ++a)
         for (int c = a + 1; c < n; ++c) {
             const Mask64 pair = (Mask64{1} << a) | (Mask64{1} << c);
-            if (std::none_of(cols.begin(), cols.end(), [&](Mask64 m) { return (m & pair) == pair; })) {
+            if (std::none_of(cols.begin(), cols.end(),
+                             [&](Mask64 m) { return (m & pair) == pair; })) {
                 std::fprintf(stderr, "internal count wrong: pair %d %d open\n", a + 1, c + 1);
                 return 3;
             }

@@ -50,9 +50,8 @@
 #include <string>
 #include <vector>
 
-#include "splitmix.h"
-
 #include "core/reduced/verifier.h"
+#include "splitmix.h"
 
 namespace {
 
@@ -71,7 +70,8 @@ Col parse(const std::string& r) {
         if (ch != '"') s += ch;
     Col c{};
     for (int j = 0; j < 6; ++j) {
-        const std::string f = 2 * j < static_cast<int>(s.size()) ? s.substr(2 * static_cast<std::size_t>(j), 2) : "";
+        const std::string f =
+            2 * j < static_cast<int>(s.size()) ? s.substr(2 * static_cast<std::size_t>(j), 2) : "";
         c[static_cast<std::size_t>(j)] = std::atoi(f.c_str());
     }
     std::sort(c.begin(), c.end());
@@ -133,7 +133,9 @@ struct Copertura {
         if (a > b) std::swap(a, b);
         return (a << 10) | (b << 5) | c;
     }
-    std::uint16_t& at(int x, int a, int b) { return t3[static_cast<std::size_t>((x << 10) | (a << 5) | b)]; }
+    std::uint16_t& at(int x, int a, int b) {
+        return t3[static_cast<std::size_t>((x << 10) | (a << 5) | b)];
+    }
     void inizia() {
         for (int a = 1; a <= N; ++a)
             for (int b = a + 1; b <= N; ++b)
@@ -176,10 +178,10 @@ struct Copertura {
 // of covered 4-subsets of every set of six.
 struct Sei {
     bool attivo = false;
-    std::vector<int> rango4;                 // sorted 4-set key -> rank
-    std::vector<std::uint16_t> c4;           // columns holding each 4-set
-    std::vector<std::vector<int>> sopra;     // sets of six through each 4-set
-    std::vector<std::uint8_t> z6;            // covered 4-subsets of each set of six
+    std::vector<int> rango4;              // sorted 4-set key -> rank
+    std::vector<std::uint16_t> c4;        // columns holding each 4-set
+    std::vector<std::vector<int>> sopra;  // sets of six through each 4-set
+    std::vector<std::uint8_t> z6;         // covered 4-subsets of each set of six
     long cattivi = 0;
 
     static int chiave(int a, int b, int c, int d) { return (((a << 5 | b) << 5 | c) << 5) | d; }
@@ -191,7 +193,8 @@ struct Sei {
             for (int b = a + 1; b <= N; ++b)
                 for (int c = b + 1; c <= N; ++c)
                     for (int d = c + 1; d <= N; ++d) {
-                        rango4[static_cast<std::size_t>(chiave(a, b, c, d))] = static_cast<int>(q.size());
+                        rango4[static_cast<std::size_t>(chiave(a, b, c, d))] =
+                            static_cast<int>(q.size());
                         q.push_back({a, b, c, d});
                     }
         c4.assign(q.size(), 0);
@@ -205,7 +208,9 @@ struct Sei {
                         int r[4], m = 0;
                         for (int x = 0; x < 6; ++x)
                             if (x != i && x != j) r[m++] = s[static_cast<std::size_t>(x)];
-                        sopra[static_cast<std::size_t>(rango4[static_cast<std::size_t>(chiave(r[0], r[1], r[2], r[3]))])].push_back(n6);
+                        sopra[static_cast<std::size_t>(
+                                  rango4[static_cast<std::size_t>(chiave(r[0], r[1], r[2], r[3]))])]
+                            .push_back(n6);
                     }
                 ++n6;
                 return;
@@ -251,8 +256,8 @@ struct Sei {
 // Writes the columns after the "# made by:" line; the exit status is 0 only
 // when there is no uncovered triple, 4 if 5 fails and 4 if 6 is as asked
 // (the curve measured by the catalogue's own verifier).
-int scrivi(int argc, char** argv, std::uint64_t seme, long costo, long mosse, std::vector<Col> colonne, bool blank,
-           int vuole46) {
+int scrivi(int argc, char** argv, std::uint64_t seme, long costo, long mosse,
+           std::vector<Col> colonne, bool blank, int vuole46) {
     std::sort(colonne.begin(), colonne.end());
     std::vector<std::string> stringhe;
     for (const auto& c : colonne) stringhe.push_back(show(c, blank));
@@ -263,10 +268,12 @@ int scrivi(int argc, char** argv, std::uint64_t seme, long costo, long mosse, st
         h = klb::curvaGaranzia(klb::LeggiTabella(stringhe, N, 6, e));
         esatto = e.ok && h[4] == 3 && (vuole46 < 0 || h[5] == (vuole46 == 1 ? 4 : 3));
     }
-    std::fprintf(stderr, "cost %ld after %ld moves; %zu columns; h5 %d h6 %d\n", costo, mosse, colonne.size(), h[4], h[5]);
+    std::fprintf(stderr, "cost %ld after %ld moves; %zu columns; h5 %d h6 %d\n", costo, mosse,
+                 colonne.size(), h[4], h[5]);
     std::printf("# made by: klb-anneal triples");
     for (int i = 1; i < argc; ++i) std::printf(" %s", argv[i]);
-    std::printf(" (seed %llu; cost %ld after %ld moves)\n", static_cast<unsigned long long>(seme), costo, mosse);
+    std::printf(" (seed %llu; cost %ld after %ld moves)\n", static_cast<unsigned long long>(seme),
+                costo, mosse);
     for (const auto& x : stringhe) std::printf("\"%s\"\n", x.c_str());
     return esatto ? 0 : 1;
 }
@@ -275,8 +282,10 @@ int scrivi(int argc, char** argv, std::uint64_t seme, long costo, long mosse, st
 
 int annealTriples(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: klb-anneal triples N count seed seconds [-f fixed] [-s start] [-lo S] [-hi S]\n"
-                             "       [-46 0|1] [-w W] [-t0 T] [-t1 T] [-cycle S] [-blank]\n");
+        std::fprintf(
+            stderr,
+            "usage: klb-anneal triples N count seed seconds [-f fixed] [-s start] [-lo S] [-hi S]\n"
+            "       [-46 0|1] [-w W] [-t0 T] [-t1 T] [-cycle S] [-blank]\n");
         return 2;
     }
     N = std::atoi(argv[1]);
@@ -294,21 +303,36 @@ int annealTriples(int argc, char** argv) {
     for (int i = 5; i < argc; ++i) {
         const std::string a = argv[i];
         auto dopo = [&] { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "-f") fissi = readFile(dopo());
-        else if (a == "-s") inizio = readFile(dopo());
-        else if (a == "-p") parziali = readFile(dopo());
-        else if (a == "-only") SOLO = std::atoi(dopo());
-        else if (a == "-lo") basso = parse(dopo());
-        else if (a == "-hi") alto = parse(dopo());
-        else if (a == "-46") vuole46 = std::atoi(dopo());
-        else if (a == "-w") peso = std::atof(dopo());
-        else if (a == "-t0") t0 = std::atof(dopo());
-        else if (a == "-t1") t1 = std::atof(dopo());
-        else if (a == "-cycle") ciclo = std::atof(dopo());
-        else if (a == "-aim") mira = std::atof(dopo());
-        else if (a == "-blank") blank = true;
-        else if (a == "-restart") daCapo = true;
-        else if (a == "-weights") tenure = std::atoi(dopo());
+        if (a == "-f")
+            fissi = readFile(dopo());
+        else if (a == "-s")
+            inizio = readFile(dopo());
+        else if (a == "-p")
+            parziali = readFile(dopo());
+        else if (a == "-only")
+            SOLO = std::atoi(dopo());
+        else if (a == "-lo")
+            basso = parse(dopo());
+        else if (a == "-hi")
+            alto = parse(dopo());
+        else if (a == "-46")
+            vuole46 = std::atoi(dopo());
+        else if (a == "-w")
+            peso = std::atof(dopo());
+        else if (a == "-t0")
+            t0 = std::atof(dopo());
+        else if (a == "-t1")
+            t1 = std::atof(dopo());
+        else if (a == "-cycle")
+            ciclo = std::atof(dopo());
+        else if (a == "-aim")
+            mira = std::atof(dopo());
+        else if (a == "-blank")
+            blank = true;
+        else if (a == "-restart")
+            daCapo = true;
+        else if (a == "-weights")
+            tenure = std::atoi(dopo());
         else if (a == "-g") {
             // The images of positions 1..N, blank-separated.
             gruppo.assign(33, 0);
@@ -319,8 +343,7 @@ int annealTriples(int argc, char** argv) {
                 gruppo[static_cast<std::size_t>(p)] = std::stoi(g.substr(at), &fine);
                 at += fine;
             }
-        }
-        else {
+        } else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
         }
@@ -353,7 +376,8 @@ int annealTriples(int argc, char** argv) {
         while (std::popcount(m) < 6) m |= std::uint64_t{1} << (1 + rng.below(N));
         Col c{};
         int k = 0;
-        for (std::uint64_t r = m; r; r &= r - 1) c[static_cast<std::size_t>(k++)] = std::countr_zero(r);
+        for (std::uint64_t r = m; r; r &= r - 1)
+            c[static_cast<std::size_t>(k++)] = std::countr_zero(r);
         return c;
     };
     for (const auto& p : parziali) {
@@ -386,7 +410,9 @@ int annealTriples(int argc, char** argv) {
         for (int p = 0; p <= 32; ++p) pw[0][static_cast<std::size_t>(p)] = p;
         for (;;) {
             std::vector<int> n = pw.back();
-            for (int p = 1; p <= N; ++p) n[static_cast<std::size_t>(p)] = gruppo[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
+            for (int p = 1; p <= N; ++p)
+                n[static_cast<std::size_t>(p)] =
+                    gruppo[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
             if (n == pw[0]) break;
             pw.push_back(n);
         }
@@ -403,7 +429,10 @@ int annealTriples(int argc, char** argv) {
         }
         auto immagine = [&](const Col& c, int j) {
             Col r{};
-            for (int q = 0; q < 6; ++q) r[static_cast<std::size_t>(q)] = pw[static_cast<std::size_t>(j)][static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+            for (int q = 0; q < 6; ++q)
+                r[static_cast<std::size_t>(q)] =
+                    pw[static_cast<std::size_t>(j)]
+                      [static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
             std::sort(r.begin(), r.end());
             return r;
         };
@@ -413,7 +442,9 @@ int annealTriples(int argc, char** argv) {
         for (int i = 0; i < nb; ++i) orbita(base[static_cast<std::size_t>(i)], 1, giri(i));
         std::vector<std::uint64_t> im(static_cast<std::size_t>(nb * m));
         auto rifai = [&](int i) {
-            for (int j = 0; j < giri(i); ++j) im[static_cast<std::size_t>(i * m + j)] = mask(immagine(base[static_cast<std::size_t>(i)], j));
+            for (int j = 0; j < giri(i); ++j)
+                im[static_cast<std::size_t>(i * m + j)] =
+                    mask(immagine(base[static_cast<std::size_t>(i)], j));
         };
         for (int i = 0; i < nb; ++i) rifai(i);
         const auto avvioO = std::chrono::steady_clock::now();
@@ -424,24 +455,32 @@ int annealTriples(int argc, char** argv) {
         std::vector<std::pair<int, int>> cand;
         while (!cov.scoperte.empty()) {
             if ((++passo & 0xFFF) == 0) {
-                const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvioO).count();
+                const double t =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - avvioO)
+                        .count();
                 if (t > secondi) break;
                 T = t0 * std::pow(t1 / t0, std::fmod(t, ciclo) / ciclo);
                 if (t - ultimo > 10) {
                     ultimo = t;
-                    std::fprintf(stderr, "%.0fs T %.3f uncovered %zu best %zu moves %ld\n", t, T, cov.scoperte.size(), meno, passo);
+                    std::fprintf(stderr, "%.0fs T %.3f uncovered %zu best %zu moves %ld\n", t, T,
+                                 cov.scoperte.size(), meno, passo);
                 }
             }
             int i, x, y;
             if (rng.unit() < mira) {
-                const int k = cov.scoperte[static_cast<std::size_t>(rng.below(static_cast<int>(cov.scoperte.size())))];
-                const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) | (std::uint64_t{1} << ((k >> 5) & 31)) |
+                const int k = cov.scoperte[static_cast<std::size_t>(
+                    rng.below(static_cast<int>(cov.scoperte.size())))];
+                const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) |
+                                         (std::uint64_t{1} << ((k >> 5) & 31)) |
                                          (std::uint64_t{1} << (k & 31));
                 cand.clear();
                 for (int q = 0; q < nb * m; ++q)
-                    if (q % m < giri(q / m) && std::popcount(im[static_cast<std::size_t>(q)] & tm) == 2) cand.emplace_back(q / m, q % m);
+                    if (q % m < giri(q / m) &&
+                        std::popcount(im[static_cast<std::size_t>(q)] & tm) == 2)
+                        cand.emplace_back(q / m, q % m);
                 if (cand.empty()) continue;
-                const auto [bi, j] = cand[static_cast<std::size_t>(rng.below(static_cast<int>(cand.size())))];
+                const auto [bi, j] =
+                    cand[static_cast<std::size_t>(rng.below(static_cast<int>(cand.size())))];
                 const std::uint64_t mi = im[static_cast<std::size_t>(bi * m + j)];
                 const int yi = std::countr_zero(tm & ~mi);
                 const Col img = immagine(base[static_cast<std::size_t>(bi)], j);
@@ -450,12 +489,15 @@ int annealTriples(int argc, char** argv) {
                 while (tm >> xi & 1);
                 // Back to the base column through the inverse power.
                 const auto& inv = pw[static_cast<std::size_t>((m - j) % m)];
-                i = bi, x = inv[static_cast<std::size_t>(xi)], y = inv[static_cast<std::size_t>(yi)];
+                i = bi, x = inv[static_cast<std::size_t>(xi)],
+                y = inv[static_cast<std::size_t>(yi)];
             } else {
                 i = rng.below(nb);
                 x = base[static_cast<std::size_t>(i)][static_cast<std::size_t>(rng.below(6))];
                 do y = 1 + rng.below(N);
-                while (std::find(base[static_cast<std::size_t>(i)].begin(), base[static_cast<std::size_t>(i)].end(), y) != base[static_cast<std::size_t>(i)].end());
+                while (std::find(base[static_cast<std::size_t>(i)].begin(),
+                                 base[static_cast<std::size_t>(i)].end(),
+                                 y) != base[static_cast<std::size_t>(i)].end());
             }
             const Col vecchio = base[static_cast<std::size_t>(i)];
             Col nuovo = vecchio;
@@ -493,7 +535,9 @@ int annealTriples(int argc, char** argv) {
         cov.colonna(c, 1);
         sei.colonna(c, 1);
     }
-    auto costo = [&] { return static_cast<double>(cov.scoperte.size()) + peso * static_cast<double>(sei.cattivi); };
+    auto costo = [&] {
+        return static_cast<double>(cov.scoperte.size()) + peso * static_cast<double>(sei.cattivi);
+    };
 
     if (tenure >= 0) {
         // Weighted local search: take one uncovered triple and make the best
@@ -513,15 +557,20 @@ int annealTriples(int argc, char** argv) {
         };
         while (!cov.scoperte.empty()) {
             if ((++passo & 0x3FF) == 0) {
-                const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvioW).count();
+                const double t =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - avvioW)
+                        .count();
                 if (t > secondi) break;
                 if (t - ultimo > 10) {
                     ultimo = t;
-                    std::fprintf(stderr, "%.0fs uncovered %zu best %zu steps %ld\n", t, cov.scoperte.size(), meno, passo);
+                    std::fprintf(stderr, "%.0fs uncovered %zu best %zu steps %ld\n", t,
+                                 cov.scoperte.size(), meno, passo);
                 }
             }
-            const int k = cov.scoperte[static_cast<std::size_t>(rng.below(static_cast<int>(cov.scoperte.size())))];
-            const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) | (std::uint64_t{1} << ((k >> 5) & 31)) |
+            const int k = cov.scoperte[static_cast<std::size_t>(
+                rng.below(static_cast<int>(cov.scoperte.size())))];
+            const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) |
+                                     (std::uint64_t{1} << ((k >> 5) & 31)) |
                                      (std::uint64_t{1} << (k & 31));
             long basso = 1L << 60;
             int pari = 0;
@@ -530,7 +579,8 @@ int annealTriples(int argc, char** argv) {
                 const std::uint64_t mi = msk[static_cast<std::size_t>(i)];
                 if (std::popcount(mi & tm) != 2) continue;
                 const int y = std::countr_zero(tm & ~mi);
-                if (vieta[static_cast<std::size_t>(i) * 32 + static_cast<std::size_t>(y)] > passo) continue;
+                if (vieta[static_cast<std::size_t>(i) * 32 + static_cast<std::size_t>(y)] > passo)
+                    continue;
                 const Col& b = col[static_cast<std::size_t>(i)];
                 for (int j = 0; j < 6; ++j) {
                     const int x = b[static_cast<std::size_t>(j)];
@@ -542,12 +592,22 @@ int annealTriples(int argc, char** argv) {
                     for (int p = 0; p < 5; ++p)
                         for (int q = p + 1; q < 5; ++q) {
                             if (!conta3(x, altri[p], altri[q]) || !conta3(y, altri[p], altri[q])) {
-                                if (conta3(x, altri[p], altri[q]) && cov.at(x, altri[p], altri[q]) == 1) d += peso3[static_cast<std::size_t>(Copertura::chiave(x, altri[p], altri[q]))];
-                                if (conta3(y, altri[p], altri[q]) && cov.at(y, altri[p], altri[q]) == 0) d -= peso3[static_cast<std::size_t>(Copertura::chiave(y, altri[p], altri[q]))];
+                                if (conta3(x, altri[p], altri[q]) &&
+                                    cov.at(x, altri[p], altri[q]) == 1)
+                                    d += peso3[static_cast<std::size_t>(
+                                        Copertura::chiave(x, altri[p], altri[q]))];
+                                if (conta3(y, altri[p], altri[q]) &&
+                                    cov.at(y, altri[p], altri[q]) == 0)
+                                    d -= peso3[static_cast<std::size_t>(
+                                        Copertura::chiave(y, altri[p], altri[q]))];
                                 continue;
                             }
-                            if (cov.at(x, altri[p], altri[q]) == 1) d += peso3[static_cast<std::size_t>(Copertura::chiave(x, altri[p], altri[q]))];
-                            if (cov.at(y, altri[p], altri[q]) == 0) d -= peso3[static_cast<std::size_t>(Copertura::chiave(y, altri[p], altri[q]))];
+                            if (cov.at(x, altri[p], altri[q]) == 1)
+                                d += peso3[static_cast<std::size_t>(
+                                    Copertura::chiave(x, altri[p], altri[q]))];
+                            if (cov.at(y, altri[p], altri[q]) == 0)
+                                d -= peso3[static_cast<std::size_t>(
+                                    Copertura::chiave(y, altri[p], altri[q]))];
                         }
                     if (d < basso) basso = d, pari = 0;
                     if (d == basso && rng.below(++pari) == 0) scelta = {i, j, y};
@@ -562,7 +622,8 @@ int annealTriples(int argc, char** argv) {
             std::sort(b.begin(), b.end());
             cov.colonna(b, 1);
             msk[static_cast<std::size_t>(scelta.i)] = mask(b);
-            vieta[static_cast<std::size_t>(scelta.i) * 32 + static_cast<std::size_t>(x)] = passo + tenure;
+            vieta[static_cast<std::size_t>(scelta.i) * 32 + static_cast<std::size_t>(x)] =
+                passo + tenure;
             if (cov.scoperte.size() < meno) meno = cov.scoperte.size(), meglioW = col;
         }
         return scrivi(argc, argv, seme, static_cast<long>(meno), passo, meglioW, blank, vuole46);
@@ -577,7 +638,8 @@ int annealTriples(int argc, char** argv) {
     std::vector<int> candidati;
     while (costo() > 0) {
         if ((++passi & 0x3FFF) == 0) {
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
+            const double t =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
             if (t > secondi) break;
             const double f = std::fmod(t, ciclo) / ciclo;
             T = t0 * std::pow(t1 / t0, f);
@@ -592,7 +654,9 @@ int annealTriples(int argc, char** argv) {
                 }
                 for (int i = nFissi; i < conta;) {
                     std::uint64_t m = 0;
-                    const Col c = blocco[static_cast<std::size_t>(i)] ? completa(blocco[static_cast<std::size_t>(i)]) : casuale(rng, m);
+                    const Col c = blocco[static_cast<std::size_t>(i)]
+                                      ? completa(blocco[static_cast<std::size_t>(i)])
+                                      : casuale(rng, m);
                     m = mask(c);
                     if (!ammesso(c, m, i)) continue;
                     col[static_cast<std::size_t>(i)] = c;
@@ -604,19 +668,24 @@ int annealTriples(int argc, char** argv) {
             }
             if (t - ultimoRapporto > 10) {
                 ultimoRapporto = t;
-                std::fprintf(stderr, "%.0fs T %.3f cost %.0f (uncovered %zu, six %ld) best %.0f moves %ld acc %ld\n", t, T,
-                             costo(), cov.scoperte.size(), sei.cattivi, migliore, passi, accettati);
+                std::fprintf(
+                    stderr,
+                    "%.0fs T %.3f cost %.0f (uncovered %zu, six %ld) best %.0f moves %ld acc %ld\n",
+                    t, T, costo(), cov.scoperte.size(), sei.cattivi, migliore, passi, accettati);
             }
         }
         // Choose the column, the position leaving it (x) and the one entering (y).
         int bi, j, y;
         if (!cov.scoperte.empty() && rng.unit() < mira) {
-            const int k = cov.scoperte[static_cast<std::size_t>(rng.below(static_cast<int>(cov.scoperte.size())))];
-            const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) | (std::uint64_t{1} << ((k >> 5) & 31)) |
+            const int k = cov.scoperte[static_cast<std::size_t>(
+                rng.below(static_cast<int>(cov.scoperte.size())))];
+            const std::uint64_t tm = (std::uint64_t{1} << (k >> 10)) |
+                                     (std::uint64_t{1} << ((k >> 5) & 31)) |
                                      (std::uint64_t{1} << (k & 31));
             candidati.clear();
             for (int i = nFissi; i < conta; ++i)
-                if (std::popcount(msk[static_cast<std::size_t>(i)] & tm) == 2) candidati.push_back(i);
+                if (std::popcount(msk[static_cast<std::size_t>(i)] & tm) == 2)
+                    candidati.push_back(i);
             if (candidati.empty()) continue;
             bi = candidati[static_cast<std::size_t>(rng.below(static_cast<int>(candidati.size())))];
             const std::uint64_t manca = tm & ~msk[static_cast<std::size_t>(bi)];
@@ -627,9 +696,13 @@ int annealTriples(int argc, char** argv) {
             while (fermi >> col[static_cast<std::size_t>(bi)][static_cast<std::size_t>(j)] & 1);
         } else {
             bi = nFissi + rng.below(conta - nFissi);
-            if (std::popcount(msk[static_cast<std::size_t>(bi)] & ~blocco[static_cast<std::size_t>(bi)]) == 0) continue;
+            if (std::popcount(msk[static_cast<std::size_t>(bi)] &
+                              ~blocco[static_cast<std::size_t>(bi)]) == 0)
+                continue;
             do j = rng.below(6);
-            while (blocco[static_cast<std::size_t>(bi)] >> col[static_cast<std::size_t>(bi)][static_cast<std::size_t>(j)] & 1);
+            while (blocco[static_cast<std::size_t>(bi)] >>
+                       col[static_cast<std::size_t>(bi)][static_cast<std::size_t>(j)] &
+                   1);
             do y = 1 + rng.below(N);
             while (msk[static_cast<std::size_t>(bi)] >> y & 1);
         }
@@ -654,7 +727,8 @@ int annealTriples(int argc, char** argv) {
             }
             if (!messo) nuovo[5] = y;
         }
-        const std::uint64_t nm = (msk[static_cast<std::size_t>(bi)] & ~(std::uint64_t{1} << x)) | (std::uint64_t{1} << y);
+        const std::uint64_t nm = (msk[static_cast<std::size_t>(bi)] & ~(std::uint64_t{1} << x)) |
+                                 (std::uint64_t{1} << y);
         // The triples through x lose the column, those through y gain it.
         auto sposta = [&] {
             for (int p = 0; p < 5; ++p)

@@ -40,7 +40,8 @@ int i3(int a, int b, int c) { return idx3[static_cast<std::size_t>((a * 64 + b) 
 
 Col parse(const std::string& s) {
     Col c{};
-    for (int j = 0; j < 6; ++j) c[static_cast<std::size_t>(j)] = std::atoi(s.substr(2 * j, 2).c_str());
+    for (int j = 0; j < 6; ++j)
+        c[static_cast<std::size_t>(j)] = std::atoi(s.substr(2 * j, 2).c_str());
     std::sort(c.begin(), c.end());
     return c;
 }
@@ -60,14 +61,14 @@ struct Stato {
     bool vuole46 = false;
     std::vector<Col> blocchi;
     std::vector<char> fisso;
-    std::vector<int> c3;  // columns holding each triple
-    std::vector<int> c4;  // columns holding each 4-set
-    std::vector<int> z6;  // covered 4-subsets of each 6-set
+    std::vector<int> c3;                // columns holding each triple
+    std::vector<int> c4;                // columns holding each 4-set
+    std::vector<int> z6;                // covered 4-subsets of each 6-set
     std::vector<std::vector<int>> sei;  // 6-sets through each 4-set
-    long deficit = 0;  // sum of max(0, lambda - c3)
-    std::vector<int> scarse;    // triples held fewer than lambda times
-    std::vector<int> dove;      // their place in `scarse` (-1: not there)
-    long cattivi = 0;  // 6-sets with no covered 4-subset (when 4 if 6 is wanted)
+    long deficit = 0;                   // sum of max(0, lambda - c3)
+    std::vector<int> scarse;            // triples held fewer than lambda times
+    std::vector<int> dove;              // their place in `scarse` (-1: not there)
+    long cattivi = 0;                   // 6-sets with no covered 4-subset (when 4 if 6 is wanted)
 
     void tripla(int t, int d) {
         int& x = c3[static_cast<std::size_t>(t)];
@@ -115,7 +116,9 @@ struct Stato {
                 for (int k = j + 1; k < 6; ++k) {
                     tripla(i3(b[i], b[j], b[k]), d);
                     for (int l = k + 1; l < 6; ++l)
-                        quadrupla(idx4[static_cast<std::size_t>(((b[i] * 40 + b[j]) * 40 + b[k]) * 40 + b[l])], d);
+                        quadrupla(idx4[static_cast<std::size_t>(
+                                      ((b[i] * 40 + b[j]) * 40 + b[k]) * 40 + b[l])],
+                                  d);
                 }
     }
     long costo() const { return deficit + cattivi; }
@@ -152,8 +155,9 @@ int minimoPunteggio(const std::vector<Col>& blocchi, int m) {
 
 int annealTriplesLambda(int argc, char** argv) {
     if (argc < 7) {
-        std::fprintf(stderr,
-                     "usage: klb-anneal triples-lambda N count lambda 4if6 seed seconds [fixed] [low] [high]\n");
+        std::fprintf(
+            stderr,
+            "usage: klb-anneal triples-lambda N count lambda 4if6 seed seconds [fixed] [low] [high]\n");
         return 2;
     }
     N = std::atoi(argv[1]);
@@ -177,13 +181,15 @@ int annealTriplesLambda(int argc, char** argv) {
     std::uint64_t evita = 0;
     if (argc > 11)
         for (int j = 0; 2 * j < static_cast<int>(std::string(argv[11]).size()); ++j)
-            evita |= std::uint64_t{1} << std::atoi(std::string(argv[11]).substr(2 * static_cast<std::size_t>(j), 2).c_str());
+            evita |= std::uint64_t{1} << std::atoi(
+                         std::string(argv[11]).substr(2 * static_cast<std::size_t>(j), 2).c_str());
 
     idx3.assign(64 * 64 * 64, -1);
     int n3 = 0;
     for (int a = 1; a <= N; ++a)
         for (int b = a + 1; b <= N; ++b)
-            for (int c = b + 1; c <= N; ++c) idx3[static_cast<std::size_t>((a * 64 + b) * 64 + c)] = n3++;
+            for (int c = b + 1; c <= N; ++c)
+                idx3[static_cast<std::size_t>((a * 64 + b) * 64 + c)] = n3++;
     idx4.assign(40 * 40 * 40 * 40, -1);
     int n4 = 0;
     std::vector<std::array<int, 4>> quattro;
@@ -217,8 +223,14 @@ int annealTriplesLambda(int argc, char** argv) {
                                         std::array<int, 4> q{};
                                         int k = 0;
                                         for (int x = 0; x < 6; ++x)
-                                            if (x != i && x != j) q[static_cast<std::size_t>(k++)] = s[static_cast<std::size_t>(x)];
-                                        st.sei[static_cast<std::size_t>(idx4[static_cast<std::size_t>(((q[0] * 40 + q[1]) * 40 + q[2]) * 40 + q[3])])].push_back(n6);
+                                            if (x != i && x != j)
+                                                q[static_cast<std::size_t>(k++)] =
+                                                    s[static_cast<std::size_t>(x)];
+                                        st
+                                            .sei[static_cast<std::size_t>(
+                                                idx4[static_cast<std::size_t>(
+                                                    ((q[0] * 40 + q[1]) * 40 + q[2]) * 40 + q[3])])]
+                                            .push_back(n6);
                                     }
         st.z6.assign(static_cast<std::size_t>(n6), 0);
         st.cattivi = n6;
@@ -265,7 +277,8 @@ int annealTriplesLambda(int argc, char** argv) {
     std::vector<int> candidati;
     while (st.costo() > 0) {
         if ((++passi & 0xFFF) == 0) {
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+            const double t =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
             if (t > secondi) break;
             // One slow cooling from 1.2 to 0.05 over the time given.
             T = 1.2 * std::pow(0.05 / 1.2, t / secondi);
@@ -276,7 +289,8 @@ int annealTriplesLambda(int argc, char** argv) {
         Col nuovo = st.blocchi[static_cast<std::size_t>(bi)];
         bool fatto = false;
         if (!st.scarse.empty() && caso(10) != 0) {
-            const auto& t = triple[static_cast<std::size_t>(st.scarse[static_cast<std::size_t>(caso(static_cast<int>(st.scarse.size())))])];
+            const auto& t = triple[static_cast<std::size_t>(
+                st.scarse[static_cast<std::size_t>(caso(static_cast<int>(st.scarse.size())))])];
             candidati.clear();
             for (int i : liberi) {
                 const Col& b = st.blocchi[static_cast<std::size_t>(i)];
@@ -292,7 +306,8 @@ int annealTriplesLambda(int argc, char** argv) {
                     if (!std::binary_search(nuovo.begin(), nuovo.end(), p)) manca = p;
                 int j;
                 do j = caso(6);
-                while (std::find(t.begin(), t.end(), nuovo[static_cast<std::size_t>(j)]) != t.end());
+                while (std::find(t.begin(), t.end(), nuovo[static_cast<std::size_t>(j)]) !=
+                       t.end());
                 nuovo[static_cast<std::size_t>(j)] = manca;
                 fatto = true;
             }

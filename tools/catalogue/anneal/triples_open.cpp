@@ -46,9 +46,9 @@ int N = 0;
 int W = 2;
 std::vector<std::uint16_t> cnt(1 << 15, 0);
 std::vector<std::uint8_t> aperta(1 << 15, 0);  // a left-out triple
-std::vector<int> scoperte;                    // triples with no column, not left out
+std::vector<int> scoperte;                     // triples with no column, not left out
 std::vector<int> dove(1 << 15, -1);
-long costoAperte = 0;                         // columns through left-out triples
+long costoAperte = 0;  // columns through left-out triples
 
 int chiave(int a, int b, int c) {
     if (a > b) std::swap(a, b);
@@ -94,10 +94,14 @@ long delta(const Col& c, int x, int y) {
     for (int i = 0; i < 5; ++i)
         for (int j = i + 1; j < 5; ++j) {
             const int kx = chiave(x, r[i], r[j]), ky = chiave(y, r[i], r[j]);
-            if (aperta[static_cast<std::size_t>(kx)]) d -= W;
-            else if (cnt[static_cast<std::size_t>(kx)] == 1) d += 1;
-            if (aperta[static_cast<std::size_t>(ky)]) d += W;
-            else if (cnt[static_cast<std::size_t>(ky)] == 0) d -= 1;
+            if (aperta[static_cast<std::size_t>(kx)])
+                d -= W;
+            else if (cnt[static_cast<std::size_t>(kx)] == 1)
+                d += 1;
+            if (aperta[static_cast<std::size_t>(ky)])
+                d += W;
+            else if (cnt[static_cast<std::size_t>(ky)] == 0)
+                d -= 1;
         }
     return d;
 }
@@ -119,9 +123,10 @@ Col casuale(Rng& rng) {
 
 int annealTriplesOpen(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr,
-                     "usage: %s N count seed seconds [-open \"a b c\"]... [-t0 T] [-t1 T] [-cycle S] [-w W]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s N count seed seconds [-open \"a b c\"]... [-t0 T] [-t1 T] [-cycle S] [-w W]\n",
+            argv[0]);
         return 2;
     }
     N = std::atoi(argv[1]);
@@ -146,12 +151,18 @@ int annealTriplesOpen(int argc, char** argv) {
                 return 2;
             }
             lasciate.push_back(t);
-        } else if (o == "-t0") t0 = std::atof(argv[i + 1]);
-        else if (o == "-t1") t1 = std::atof(argv[i + 1]);
-        else if (o == "-cycle") ciclo = std::atof(argv[i + 1]);
-        else if (o == "-w") W = std::atoi(argv[i + 1]);
-        else if (o == "-left") concesse = std::atol(argv[i + 1]);
-        else if (o == "-s") partenza = argv[i + 1];
+        } else if (o == "-t0")
+            t0 = std::atof(argv[i + 1]);
+        else if (o == "-t1")
+            t1 = std::atof(argv[i + 1]);
+        else if (o == "-cycle")
+            ciclo = std::atof(argv[i + 1]);
+        else if (o == "-w")
+            W = std::atoi(argv[i + 1]);
+        else if (o == "-left")
+            concesse = std::atol(argv[i + 1]);
+        else if (o == "-s")
+            partenza = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
@@ -187,12 +198,13 @@ int annealTriplesOpen(int argc, char** argv) {
         char riga[256];
         while (std::fgets(riga, sizeof riga, f) && static_cast<int>(cols.size()) < count) {
             Col c{};
-            if (riga[0] == '#' ||
-                std::sscanf(riga, "%d %d %d %d %d %d", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]) != 6)
+            if (riga[0] == '#' || std::sscanf(riga, "%d %d %d %d %d %d", &c[0], &c[1], &c[2], &c[3],
+                                              &c[4], &c[5]) != 6)
                 continue;
             std::sort(c.begin(), c.end());
             if (c[0] < 1 || c[5] > N || std::adjacent_find(c.begin(), c.end()) != c.end()) {
-                std::fprintf(stderr, "%s: a column outside 1..%d or with a position twice\n", partenza, N);
+                std::fprintf(stderr, "%s: a column outside 1..%d or with a position twice\n",
+                             partenza, N);
                 std::fclose(f);
                 return 2;
             }
@@ -227,7 +239,8 @@ int annealTriplesOpen(int argc, char** argv) {
         }
         int i, x, y;
         if (!scoperte.empty() && rng.below(2) == 0) {
-            const int k = scoperte[static_cast<std::size_t>(rng.below(static_cast<int>(scoperte.size())))];
+            const int k =
+                scoperte[static_cast<std::size_t>(rng.below(static_cast<int>(scoperte.size())))];
             const int tr[3] = {k >> 10, (k >> 5) & 31, k & 31};
             // A column with two of the triple takes the third.
             int scelte[64], m = 0;

@@ -44,8 +44,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "splitmix.h"
 #include "column_mask.h"
+#include "splitmix.h"
 
 namespace {
 
@@ -74,7 +74,9 @@ constexpr auto lexLess = klb::cols::less;
 
 int annealTriplesTabu(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: triples-tabu v count seed seconds [-k K] [-tenure T] [-s FILE] [-f FILE]\n");
+        std::fprintf(
+            stderr,
+            "usage: triples-tabu v count seed seconds [-k K] [-tenure T] [-s FILE] [-f FILE]\n");
         return 2;
     }
     const int v = std::atoi(argv[1]), count = std::atoi(argv[2]);
@@ -101,22 +103,31 @@ int annealTriplesTabu(int argc, char** argv) {
     }
     for (int i = 5; i + 1 < argc; i += 2) {
         const std::string o = argv[i];
-        if (o == "-k") k = std::atoi(argv[i + 1]);
-        else if (o == "-tenure") tenure = std::atoi(argv[i + 1]);
-        else if (o == "-s") startFile = argv[i + 1];
-        else if (o == "-f") fixedFile = argv[i + 1];
-        else if (o == "-keep") keep = maschera(argv[i + 1]);
-        else if (o == "-lo") lo = maschera(argv[i + 1]);
-        else if (o == "-hi") hi = maschera(argv[i + 1]);
-        else if (o == "-top") top = std::atoi(argv[i + 1]);
-        else if (o == "-skip") skip = maschera(argv[i + 1]);
-        else if (o == "-uw") uw = std::atol(argv[i + 1]);
+        if (o == "-k")
+            k = std::atoi(argv[i + 1]);
+        else if (o == "-tenure")
+            tenure = std::atoi(argv[i + 1]);
+        else if (o == "-s")
+            startFile = argv[i + 1];
+        else if (o == "-f")
+            fixedFile = argv[i + 1];
+        else if (o == "-keep")
+            keep = maschera(argv[i + 1]);
+        else if (o == "-lo")
+            lo = maschera(argv[i + 1]);
+        else if (o == "-hi")
+            hi = maschera(argv[i + 1]);
+        else if (o == "-top")
+            top = std::atoi(argv[i + 1]);
+        else if (o == "-skip")
+            skip = maschera(argv[i + 1]);
+        else if (o == "-uw")
+            uw = std::atol(argv[i + 1]);
         else if (o == "-uses") {
             std::istringstream in(argv[i + 1]);
             std::string x;
             while (std::getline(in, x, ',')) uses.push_back(x == "-" ? -1 : std::stoi(x));
-        }
-        else {
+        } else {
             std::fprintf(stderr, "unknown option %s\n", o.c_str());
             return 2;
         }
@@ -140,7 +151,8 @@ int annealTriplesTabu(int argc, char** argv) {
     const int nFree = count - nFixed;
     if (nFree <= 0) return std::fprintf(stderr, "no free column\n"), 2;
     auto inWindow = [&](std::uint32_t m) {
-        return (!lo || lexLess(lo, m)) && (!hi || lexLess(m, hi)) && (top <= 1 || (m >> (top - 1)) != 0);
+        return (!lo || lexLess(lo, m)) && (!hi || lexLess(m, hi)) &&
+               (top <= 1 || (m >> (top - 1)) != 0);
     };
 
     // Triple (a, b, c) of 0-based positions, any order, to its index.
@@ -156,13 +168,16 @@ int annealTriplesTabu(int argc, char** argv) {
                     idx[static_cast<std::size_t>(p)] = x;
             }
     const int nT = static_cast<int>(tMask.size());
-    auto tri = [&](int a, int b, int c) { return idx[static_cast<std::size_t>(a * v * v + b * v + c)]; };
+    auto tri = [&](int a, int b, int c) {
+        return idx[static_cast<std::size_t>(a * v * v + b * v + c)];
+    };
 
     Rng rng{seed};
     std::vector<std::uint32_t> cols = fixed;
     std::unordered_set<std::uint32_t> taken(fixed.begin(), fixed.end());
     for (std::uint32_t m : start)
-        if (static_cast<int>(cols.size()) < count && __builtin_popcount(m) == k && !taken.count(m) && inWindow(m))
+        if (static_cast<int>(cols.size()) < count && __builtin_popcount(m) == k &&
+            !taken.count(m) && inWindow(m))
             cols.push_back(m), taken.insert(m);
     if (keep && static_cast<int>(cols.size()) < count)
         return std::fprintf(stderr, "-keep wants every free column in the start file\n"), 2;
@@ -179,7 +194,8 @@ int annealTriplesTabu(int argc, char** argv) {
         int& c = cover[static_cast<std::size_t>(x)];
         c += d;
         int& w = where[static_cast<std::size_t>(x)];
-        if (c == 0 && w < 0) w = static_cast<int>(open.size()), open.push_back(x);
+        if (c == 0 && w < 0)
+            w = static_cast<int>(open.size()), open.push_back(x);
         else if (c > 0 && w >= 0) {
             const int last = open.back();
             open[static_cast<std::size_t>(w)] = last, where[static_cast<std::size_t>(last)] = w;
@@ -208,7 +224,9 @@ int annealTriplesTabu(int argc, char** argv) {
     for (std::uint32_t m : cols)
         for (; m; m &= m - 1) ++usage[static_cast<std::size_t>(__builtin_ctz(m))];
     auto off = [&](int p, int u) {
-        return uses.empty() || uses[static_cast<std::size_t>(p)] < 0 ? 0 : std::abs(u - uses[static_cast<std::size_t>(p)]);
+        return uses.empty() || uses[static_cast<std::size_t>(p)] < 0
+                   ? 0
+                   : std::abs(u - uses[static_cast<std::size_t>(p)]);
     };
     long dev = 0;
     for (int p = 0; p < v; ++p) dev += off(p, usage[static_cast<std::size_t>(p)]);
@@ -224,7 +242,9 @@ int annealTriplesTabu(int argc, char** argv) {
     std::vector<std::uint32_t> bestCols = cols;
     long move = 0;
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     struct Mossa {
         int col, out, in;
     };
@@ -239,11 +259,14 @@ int annealTriplesTabu(int argc, char** argv) {
             std::vector<int> sopra, sotto;
             for (int p = 0; p < v; ++p) {
                 if (uses[static_cast<std::size_t>(p)] < 0 || (1u << p & keep)) continue;
-                if (usage[static_cast<std::size_t>(p)] > uses[static_cast<std::size_t>(p)]) sopra.push_back(p);
-                if (usage[static_cast<std::size_t>(p)] < uses[static_cast<std::size_t>(p)]) sotto.push_back(p);
+                if (usage[static_cast<std::size_t>(p)] > uses[static_cast<std::size_t>(p)])
+                    sopra.push_back(p);
+                if (usage[static_cast<std::size_t>(p)] < uses[static_cast<std::size_t>(p)])
+                    sotto.push_back(p);
             }
             if (sopra.empty() || sotto.empty()) continue;
-            const int p = sopra[static_cast<std::size_t>(rng.below(static_cast<int>(sopra.size())))];
+            const int p =
+                sopra[static_cast<std::size_t>(rng.below(static_cast<int>(sopra.size())))];
             for (int c = nFixed; c < count; ++c) {
                 const std::uint32_t m = cols[static_cast<std::size_t>(c)];
                 if (!(m >> p & 1)) continue;
@@ -257,8 +280,10 @@ int annealTriplesTabu(int argc, char** argv) {
                     for (int a = 0; a < n; ++a)
                         for (int b = a + 1; b < n; ++b) {
                             const int out = tri(r[a], r[b], p), in = tri(r[a], r[b], q);
-                            if (cover[static_cast<std::size_t>(out)] == 1) d += weight[static_cast<std::size_t>(out)];
-                            if (cover[static_cast<std::size_t>(in)] == 0) d -= weight[static_cast<std::size_t>(in)];
+                            if (cover[static_cast<std::size_t>(out)] == 1)
+                                d += weight[static_cast<std::size_t>(out)];
+                            if (cover[static_cast<std::size_t>(in)] == 0)
+                                d -= weight[static_cast<std::size_t>(in)];
                         }
                     if (tabu[static_cast<std::size_t>(c * v + q)] > move) continue;
                     if (pari.empty() || d < bestD) bestD = d, pari.clear();
@@ -266,36 +291,40 @@ int annealTriplesTabu(int argc, char** argv) {
                 }
             }
         } else {
-        const int target = open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
-        const std::uint32_t tm = tMask[static_cast<std::size_t>(target)];
-        for (int c = nFixed; c < count; ++c) {
-            const std::uint32_t m = cols[static_cast<std::size_t>(c)];
-            const std::uint32_t miss = tm & ~m;
-            if (__builtin_popcount(miss) != 1) continue;
-            if (miss & keep) continue;
-            const int q = __builtin_ctz(miss);
-            for (std::uint32_t spare = m & ~tm & ~keep; spare; spare &= spare - 1) {
-                const int p = __builtin_ctz(spare);
-                const std::uint32_t nm = (m & ~(1u << p)) | miss;
-                if (taken.count(nm) || !inWindow(nm)) continue;
-                int r[32];
-                const int n = pos(m & ~(1u << p), r);
-                long d = uses.empty() ? 0 : uw * usoD(p, q);
-                int gain = 0, loss = 0;
-                for (int a = 0; a < n; ++a)
-                    for (int b = a + 1; b < n; ++b) {
-                        const int out = tri(r[a], r[b], p), in = tri(r[a], r[b], q);
-                        if (cover[static_cast<std::size_t>(out)] == 1) d += weight[static_cast<std::size_t>(out)], ++loss;
-                        if (cover[static_cast<std::size_t>(in)] == 0) d -= weight[static_cast<std::size_t>(in)], ++gain;
-                    }
-                const bool isTabu = tabu[static_cast<std::size_t>(c * v + q)] > move;
-                const bool aspire = open.size() + static_cast<std::size_t>(dev + usoD(p, q) + loss) <
-                                    best + static_cast<std::size_t>(gain);
-                if (isTabu && !aspire) continue;
-                if (pari.empty() || d < bestD) bestD = d, pari.clear();
-                if (d == bestD) pari.push_back({c, p, q});
+            const int target =
+                open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))];
+            const std::uint32_t tm = tMask[static_cast<std::size_t>(target)];
+            for (int c = nFixed; c < count; ++c) {
+                const std::uint32_t m = cols[static_cast<std::size_t>(c)];
+                const std::uint32_t miss = tm & ~m;
+                if (__builtin_popcount(miss) != 1) continue;
+                if (miss & keep) continue;
+                const int q = __builtin_ctz(miss);
+                for (std::uint32_t spare = m & ~tm & ~keep; spare; spare &= spare - 1) {
+                    const int p = __builtin_ctz(spare);
+                    const std::uint32_t nm = (m & ~(1u << p)) | miss;
+                    if (taken.count(nm) || !inWindow(nm)) continue;
+                    int r[32];
+                    const int n = pos(m & ~(1u << p), r);
+                    long d = uses.empty() ? 0 : uw * usoD(p, q);
+                    int gain = 0, loss = 0;
+                    for (int a = 0; a < n; ++a)
+                        for (int b = a + 1; b < n; ++b) {
+                            const int out = tri(r[a], r[b], p), in = tri(r[a], r[b], q);
+                            if (cover[static_cast<std::size_t>(out)] == 1)
+                                d += weight[static_cast<std::size_t>(out)], ++loss;
+                            if (cover[static_cast<std::size_t>(in)] == 0)
+                                d -= weight[static_cast<std::size_t>(in)], ++gain;
+                        }
+                    const bool isTabu = tabu[static_cast<std::size_t>(c * v + q)] > move;
+                    const bool aspire =
+                        open.size() + static_cast<std::size_t>(dev + usoD(p, q) + loss) <
+                        best + static_cast<std::size_t>(gain);
+                    if (isTabu && !aspire) continue;
+                    if (pari.empty() || d < bestD) bestD = d, pari.clear();
+                    if (d == bestD) pari.push_back({c, p, q});
+                }
             }
-        }
         }
         if (pari.empty()) continue;
         const Mossa mv = pari[static_cast<std::size_t>(rng.below(static_cast<int>(pari.size())))];
@@ -312,7 +341,8 @@ int annealTriplesTabu(int argc, char** argv) {
         cols[static_cast<std::size_t>(mv.col)] = nm;
         dev += usoD(mv.out, mv.in);
         --usage[static_cast<std::size_t>(mv.out)], ++usage[static_cast<std::size_t>(mv.in)];
-        tabu[static_cast<std::size_t>(mv.col * v + mv.out)] = move + tenure + rng.below(tenure / 2 + 1);
+        tabu[static_cast<std::size_t>(mv.col * v + mv.out)] =
+            move + tenure + rng.below(tenure / 2 + 1);
         if (bestD >= 0)
             for (int x : open) ++weight[static_cast<std::size_t>(x)];
         if (open.size() + static_cast<std::size_t>(dev) < best) {

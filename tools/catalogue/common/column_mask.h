@@ -10,13 +10,14 @@
 
 namespace klb::cols {
 
-using Mask = std::uint32_t;  // bit p - 1 = position p
+using Mask = std::uint32_t;    // bit p - 1 = position p
 using Mask64 = std::uint64_t;  // tables on more than 32 positions
 
 template <class M = Mask>
 inline M parse(const std::string& s) {
     M x = 0;
-    for (std::size_t i = 0; i < s.size(); i += 2) x |= M{1} << (std::atoi(s.substr(i, 2).c_str()) - 1);
+    for (std::size_t i = 0; i < s.size(); i += 2)
+        x |= M{1} << (std::atoi(s.substr(i, 2).c_str()) - 1);
     return x;
 }
 

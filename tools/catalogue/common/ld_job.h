@@ -60,22 +60,28 @@ inline bool readColumns(const std::string& key, const std::string& line, Columns
     if (key != "first" && key != "last" && key != "base" && key != "forbid") return false;
     for (const auto& s : quoted(line)) {
         catalogue::Colonna x = catalogue::col(s);
-        if (key == "first") c.first.push_back(x);
-        else if (key == "last") c.last.push_back(x);
-        else if (key == "base") c.base.push_back(x);
-        else c.forbid.insert(x);
+        if (key == "first")
+            c.first.push_back(x);
+        else if (key == "last")
+            c.last.push_back(x);
+        else if (key == "base")
+            c.base.push_back(x);
+        else
+            c.forbid.insert(x);
     }
     return true;
 }
 
 // A "groups 1-13 14-26" or "group 1,2,5,9" line (the rest of it in `ss`);
 // false for any other key.
-inline bool readGroups(const std::string& key, std::istringstream& ss, std::vector<int>& groupOf, int& groups) {
+inline bool readGroups(const std::string& key, std::istringstream& ss, std::vector<int>& groupOf,
+                       int& groups) {
     if (key == "groups") {
         std::string r;
         while (ss >> r) {
             const auto dash = r.find('-');
-            const int a = std::atoi(r.substr(0, dash).c_str()), b = std::atoi(r.substr(dash + 1).c_str());
+            const int a = std::atoi(r.substr(0, dash).c_str()),
+                      b = std::atoi(r.substr(dash + 1).c_str());
             for (int p = a; p <= b; ++p) groupOf[static_cast<std::size_t>(p)] = groups;
             ++groups;
         }
@@ -106,9 +112,9 @@ void writeState(const char* path, const Cols& cols) {
 // the ends, the others ascending between them, headed by the command (the
 // given environment variables that are set, the tool, the job file's name,
 // seed and seconds).
-inline void printO6G34Section(const char* tool, std::initializer_list<const char*> envKeys, const std::string& jobPath,
-                              const char* seed, const char* seconds, int n, const Columns& cs,
-                              catalogue::Colonne mid) {
+inline void printO6G34Section(const char* tool, std::initializer_list<const char*> envKeys,
+                              const std::string& jobPath, const char* seed, const char* seconds,
+                              int n, const Columns& cs, catalogue::Colonne mid) {
     std::sort(mid.begin(), mid.end());
     catalogue::Colonne all = cs.first;
     all.insert(all.end(), mid.begin(), mid.end());
@@ -117,8 +123,8 @@ inline void printO6G34Section(const char* tool, std::initializer_list<const char
     std::string env;
     for (const char* k : envKeys)
         if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
-    std::printf("# made by: %s%s %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), tool, name.c_str(), seed, seconds,
-                seed, n);
+    std::printf("# made by: %s%s %s %s %s (seed %s)\n[O6N%02dF0G34V01]\n", env.c_str(), tool,
+                name.c_str(), seed, seconds, seed, n);
     for (const auto& c : catalogue::formatta(all, true)) std::printf("\"%s\"\n", c.c_str());
 }
 

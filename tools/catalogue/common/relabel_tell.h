@@ -16,8 +16,8 @@
 
 namespace klb::relabel {
 
-using cols::Mask;
 using cols::less;
+using cols::Mask;
 
 // Renames the positions of `cols` (a table on 1..n) so that the telling
 // columns `tell` (element, 0-based, and column) are among its columns and
@@ -32,10 +32,11 @@ using cols::less;
 // faults of `out`, -1 when no renaming even places the telling columns.
 // Masks of either width: 64 bits for tables on more than 32 positions.
 template <class M>
-inline int ontoTelling(int n, const std::vector<M>& cols, const std::vector<std::pair<int, M>>& tell,
-                       bool ascending, const std::vector<M>& extra,
-                       const std::type_identity_t<std::function<int(const std::vector<M>&)>>& faults,
-                       std::vector<M>& out) {
+inline int ontoTelling(
+    int n, const std::vector<M>& cols, const std::vector<std::pair<int, M>>& tell, bool ascending,
+    const std::vector<M>& extra,
+    const std::type_identity_t<std::function<int(const std::vector<M>&)>>& faults,
+    std::vector<M>& out) {
     using Mask = M;
     const int k = static_cast<int>(tell.size()), count = static_cast<int>(cols.size());
     std::vector<char> isTell(cols.size(), 0);
@@ -67,12 +68,17 @@ inline int ontoTelling(int n, const std::vector<M>& cols, const std::vector<std:
     auto tryRenames = [&]() {
         auto from = classes([&](int p) {
             unsigned v = 0;
-            for (int i = 0; i < k; ++i) v |= static_cast<unsigned>(cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p & 1u) << i;
+            for (int i = 0; i < k; ++i)
+                v |= static_cast<unsigned>(
+                         cols[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])] >> p &
+                         1u)
+                     << i;
             return v;
         });
         auto to = classes([&](int q) {
             unsigned v = 0;
-            for (int i = 0; i < k; ++i) v |= static_cast<unsigned>(tell[static_cast<std::size_t>(i)].second >> q & 1u) << i;
+            for (int i = 0; i < k; ++i)
+                v |= static_cast<unsigned>(tell[static_cast<std::size_t>(i)].second >> q & 1u) << i;
             return v;
         });
         std::vector<std::vector<int>> src, dst;
@@ -88,7 +94,8 @@ inline int ontoTelling(int n, const std::vector<M>& cols, const std::vector<std:
                 for (std::size_t i = 0; i < src[c].size(); ++i) pi[src[c][i]] = dst[c][i];
             rest.clear();
             for (std::size_t b = 0; b < cols.size(); ++b) {
-                if (std::find(chosen.begin(), chosen.end(), static_cast<int>(b)) != chosen.end()) continue;
+                if (std::find(chosen.begin(), chosen.end(), static_cast<int>(b)) != chosen.end())
+                    continue;
                 Mask y = 0;
                 for (int p = 0; p < n; ++p)
                     if (cols[b] >> p & 1) y |= Mask{1} << pi[p];
@@ -112,7 +119,8 @@ inline int ontoTelling(int n, const std::vector<M>& cols, const std::vector<std:
             if (ok) {
                 std::vector<Mask> t(cols.size(), 0);
                 for (const auto& [e, c] : tell) t[static_cast<std::size_t>(e)] = c;
-                for (std::size_t i = 0; i < rest.size(); ++i) t[static_cast<std::size_t>(freeEl[i])] = rest[i];
+                for (std::size_t i = 0; i < rest.size(); ++i)
+                    t[static_cast<std::size_t>(freeEl[i])] = rest[i];
                 if (f == 0 || best < 0 || f < best) f += faults(t);
                 if (best < 0 || f < best) {
                     best = f;
@@ -130,9 +138,11 @@ inline int ontoTelling(int n, const std::vector<M>& cols, const std::vector<std:
         if (static_cast<int>(i) == k) return tryRenames();
         for (int b = 0; b < count; ++b) {
             if (std::find(chosen.begin(), chosen.end(), b) != chosen.end()) continue;
-            bool ok = __builtin_popcountll(cols[static_cast<std::size_t>(b)]) == __builtin_popcountll(tell[i].second);
+            bool ok = __builtin_popcountll(cols[static_cast<std::size_t>(b)]) ==
+                      __builtin_popcountll(tell[i].second);
             for (std::size_t q = 0; ok && q < i; ++q)
-                ok = __builtin_popcountll(cols[static_cast<std::size_t>(b)] & cols[static_cast<std::size_t>(chosen[q])]) ==
+                ok = __builtin_popcountll(cols[static_cast<std::size_t>(b)] &
+                                          cols[static_cast<std::size_t>(chosen[q])]) ==
                      __builtin_popcountll(tell[i].second & tell[q].second);
             if (!ok) continue;
             chosen.push_back(b);
@@ -164,9 +174,9 @@ inline std::uint64_t renamed(std::uint64_t x, const std::vector<int>& pi) {
 // the telling columns from those they share) meeting as the telling columns
 // do is tried in turn as their source. Returns
 // the columns still out of the window under `pi` (0: a fit).
-inline int ontoFirstLast(int n, const std::vector<std::uint64_t>& cols, std::uint64_t first, std::uint64_t last,
-                         const std::vector<int>& fixedTo, std::uint64_t seed, std::vector<int>& pi,
-                         const std::vector<std::uint64_t>& sources = {}) {
+inline int ontoFirstLast(int n, const std::vector<std::uint64_t>& cols, std::uint64_t first,
+                         std::uint64_t last, const std::vector<int>& fixedTo, std::uint64_t seed,
+                         std::vector<int>& pi, const std::vector<std::uint64_t>& sources = {}) {
     using M = std::uint64_t;
     klb::catalogue::tools::Rng rng{seed * 0x9E3779B97F4A7C15ull + 7};
     auto faults = [&](const std::vector<int>& p) {
@@ -198,17 +208,24 @@ inline int ontoFirstLast(int n, const std::vector<std::uint64_t>& cols, std::uin
             }
             if (!ok) continue;
             for (int p = 0; p < n; ++p) {
-                if (fixedTo[static_cast<std::size_t>(p)] < 0) src[static_cast<std::size_t>(cls(a, b, p))].push_back(p);
-                if (!taken[static_cast<std::size_t>(p)]) dst[static_cast<std::size_t>(cls(first, last, p))].push_back(p);
+                if (fixedTo[static_cast<std::size_t>(p)] < 0)
+                    src[static_cast<std::size_t>(cls(a, b, p))].push_back(p);
+                if (!taken[static_cast<std::size_t>(p)])
+                    dst[static_cast<std::size_t>(cls(first, last, p))].push_back(p);
             }
-            for (int c = 0; c < 4; ++c) ok = ok && src[static_cast<std::size_t>(c)].size() == dst[static_cast<std::size_t>(c)].size();
+            for (int c = 0; c < 4; ++c)
+                ok = ok && src[static_cast<std::size_t>(c)].size() ==
+                               dst[static_cast<std::size_t>(c)].size();
             if (!ok) continue;
             for (int restart = 0; restart < 20; ++restart) {
                 std::vector<int> p(fixedTo);
                 for (int c = 0; c < 4; ++c) {
                     auto d = dst[static_cast<std::size_t>(c)];
-                    for (std::size_t i = d.size(); i > 1; --i) std::swap(d[i - 1], d[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
-                    for (std::size_t i = 0; i < d.size(); ++i) p[static_cast<std::size_t>(src[static_cast<std::size_t>(c)][i])] = d[i];
+                    for (std::size_t i = d.size(); i > 1; --i)
+                        std::swap(d[i - 1],
+                                  d[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+                    for (std::size_t i = 0; i < d.size(); ++i)
+                        p[static_cast<std::size_t>(src[static_cast<std::size_t>(c)][i])] = d[i];
                 }
                 int f = faults(p);
                 // Descent with sideways steps over swaps within a class.
@@ -216,13 +233,17 @@ inline int ontoFirstLast(int n, const std::vector<std::uint64_t>& cols, std::uin
                     const int c = rng.below(4);
                     const auto& sc = src[static_cast<std::size_t>(c)];
                     if (sc.size() < 2) continue;
-                    const int u = sc[static_cast<std::size_t>(rng.below(static_cast<int>(sc.size())))];
-                    const int v = sc[static_cast<std::size_t>(rng.below(static_cast<int>(sc.size())))];
+                    const int u =
+                        sc[static_cast<std::size_t>(rng.below(static_cast<int>(sc.size())))];
+                    const int v =
+                        sc[static_cast<std::size_t>(rng.below(static_cast<int>(sc.size())))];
                     if (u == v) continue;
                     std::swap(p[static_cast<std::size_t>(u)], p[static_cast<std::size_t>(v)]);
                     const int g = faults(p);
-                    if (g <= f) f = g;
-                    else std::swap(p[static_cast<std::size_t>(u)], p[static_cast<std::size_t>(v)]);
+                    if (g <= f)
+                        f = g;
+                    else
+                        std::swap(p[static_cast<std::size_t>(u)], p[static_cast<std::size_t>(v)]);
                 }
                 if (best < 0 || f < best) {
                     best = f;

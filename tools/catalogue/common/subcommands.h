@@ -12,9 +12,9 @@
 namespace klb::catalogue::tools {
 
 struct Ricerca {
-    const char* nome;               // the subcommand
+    const char* nome;  // the subcommand
     int (*esegui)(int, char**);
-    const char* cosa;               // one line for the list
+    const char* cosa;  // one line for the list
 };
 
 inline int eseguiRicerca(const char* programma, std::initializer_list<Ricerca> ricerche, int argc,
@@ -29,11 +29,14 @@ inline int eseguiRicerca(const char* programma, std::initializer_list<Ricerca> r
         args.push_back(nullptr);
         return r.esegui(argc - 1, args.data());
     }
-    const bool aiuto = argc < 2 || std::strcmp(scelta, "--help") == 0 || std::strcmp(scelta, "-h") == 0;
+    const bool aiuto =
+        argc < 2 || std::strcmp(scelta, "--help") == 0 || std::strcmp(scelta, "-h") == 0;
     std::FILE* out = aiuto ? stdout : stderr;
     if (!aiuto) std::fprintf(out, "%s: no search called \"%s\"\n", programma, scelta);
-    std::fprintf(out, "usage: %s <search> <arguments...>  (a search without arguments prints its own usage)\n",
-                 programma);
+    std::fprintf(
+        out,
+        "usage: %s <search> <arguments...>  (a search without arguments prints its own usage)\n",
+        programma);
     for (const Ricerca& r : ricerche) std::fprintf(out, "  %-18s %s\n", r.nome, r.cosa);
     return aiuto ? 0 : 2;
 }

@@ -112,10 +112,14 @@ const std::vector<Famiglia>& famiglie() {
 
 const char* nomeMetodo(Metodo m) {
     switch (m) {
-        case Metodo::Coppie3: return "pairs3";
-        case Metodo::Copertura: return "cover";
-        case Metodo::Meta: return "halves";
-        case Metodo::Lotto: return "lotto";
+        case Metodo::Coppie3:
+            return "pairs3";
+        case Metodo::Copertura:
+            return "cover";
+        case Metodo::Meta:
+            return "halves";
+        case Metodo::Lotto:
+            return "lotto";
     }
     return "?";
 }
@@ -151,7 +155,8 @@ long long schonheim(int v, int k, int t) {
 // m-sets with t positions in one given column.
 std::uint64_t intorno(int v, int k, int t, int m) {
     std::uint64_t s = 0;
-    for (int j = t; j <= std::min(k, m); ++j) s += klb::Binomiale(k, j) * klb::Binomiale(v - k, m - j);
+    for (int j = t; j <= std::min(k, m); ++j)
+        s += klb::Binomiale(k, j) * klb::Binomiale(v - k, m - j);
     return s;
 }
 
@@ -172,7 +177,8 @@ long long turan(int v, int m, int t) {
     for (int n = m + 1; n <= v; ++n) {
         const long long media = (static_cast<long long>(n) * T + (n - t) - 1) / (n - t);
         const std::uint64_t num = klb::Binomiale(n, t) * static_cast<std::uint64_t>(n - m + 1);
-        const std::uint64_t den = static_cast<std::uint64_t>(n - t + 1) * klb::Binomiale(m - 1, t - 1);
+        const std::uint64_t den =
+            static_cast<std::uint64_t>(n - t + 1) * klb::Binomiale(m - 1, t - 1);
         T = std::max(media, static_cast<long long>((num + den - 1) / den));
     }
     return T;
@@ -249,7 +255,8 @@ Colonne coppieTre(int v, Rng& rng, int variante) {
     auto togli = [&](int idx) {
         auto [a, b, c] = triple[static_cast<std::size_t>(idx)];
         ++S(a, b), ++S(a, c), ++S(b, c);
-        for (auto* l : {&P(a, b), &P(a, c), &P(b, c)}) l->erase(std::find(l->begin(), l->end(), idx));
+        for (auto* l : {&P(a, b), &P(a, c), &P(b, c)})
+            l->erase(std::find(l->begin(), l->end(), idx));
         triple[static_cast<std::size_t>(idx)] = {0, 0, 0};
         libere.push_back(idx);
         --vive;
@@ -315,7 +322,8 @@ Colonne copertura(int v, int k, int t, Rng& rng, int crescite = 12, int casuali 
             while (i >= 0 && idx[static_cast<std::size_t>(i)] == q - (t - 1) + i) --i;
             if (i < 0) break;
             ++idx[static_cast<std::size_t>(i)];
-            for (int h = i + 1; h < t - 1; ++h) idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
+            for (int h = i + 1; h < t - 1; ++h)
+                idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
         }
         return g;
     };
@@ -351,7 +359,8 @@ Colonne copertura(int v, int k, int t, Rng& rng, int crescite = 12, int casuali 
                     if (g == meglio) pari.push_back(p);
                 }
                 if (pari.empty()) break;
-                const int p = pari[static_cast<std::size_t>(rng.below(static_cast<int>(pari.size())))];
+                const int p =
+                    pari[static_cast<std::size_t>(rng.below(static_cast<int>(pari.size())))];
                 totale += meglio;
                 col.insert(std::upper_bound(col.begin(), col.end(), p), p);
                 dentro[static_cast<std::size_t>(p)] = 1;
@@ -409,7 +418,9 @@ void perIntornoSerie(int v, const std::vector<int>& col, int t, int m, Serie&& s
     std::array<char, 92> inCol{};
     std::array<int, 92> fino{};  // column positions <= x
     for (int x : col) inCol[static_cast<std::size_t>(x)] = 1;
-    for (int x = 1; x <= v; ++x) fino[static_cast<std::size_t>(x)] = fino[static_cast<std::size_t>(x - 1)] + inCol[static_cast<std::size_t>(x)];
+    for (int x = 1; x <= v; ++x)
+        fino[static_cast<std::size_t>(x)] =
+            fino[static_cast<std::size_t>(x - 1)] + inCol[static_cast<std::size_t>(x)];
     // i positions still to choose, all below `sopra`; c of the column so far.
     auto passo = [&](auto&& self, int i, int sopra, int c, std::uint64_t r) -> void {
         if (c >= t) {
@@ -419,8 +430,10 @@ void perIntornoSerie(int v, const std::vector<int>& col, int t, int m, Serie&& s
         if (t - c == i) {  // the rest all of the column's, below `sopra`
             for (int j = fino[static_cast<std::size_t>(sopra - 1)] - 1; j >= i - 1; --j) {
                 const int x = col[static_cast<std::size_t>(j)];
-                if (i == 1) uno(r + static_cast<std::uint64_t>(x - 1));
-                else self(self, i - 1, x, c + 1, r + kB.c[x - 1][i]);
+                if (i == 1)
+                    uno(r + static_cast<std::uint64_t>(x - 1));
+                else
+                    self(self, i - 1, x, c + 1, r + kB.c[x - 1][i]);
             }
             return;
         }
@@ -464,7 +477,8 @@ void chiudiSerie(std::vector<std::uint64_t>& aperti, std::uint64_t a, std::uint6
 // few ahead: on large tables each is a miss, and the misses then overlap.
 constexpr std::size_t kAvanti = 16;
 
-long long contaAperti(const std::vector<std::uint64_t>& aperti, int v, const std::vector<int>& col, int t, int m) {
+long long contaAperti(const std::vector<std::uint64_t>& aperti, int v, const std::vector<int>& col,
+                      int t, int m) {
     thread_local std::vector<std::uint64_t> singoli;
     singoli.clear();
     long long g = 0;
@@ -480,7 +494,8 @@ long long contaAperti(const std::vector<std::uint64_t>& aperti, int v, const std
     return g;
 }
 
-void chiudiIntorno(std::vector<std::uint64_t>& aperti, int v, const std::vector<int>& col, int t, int m) {
+void chiudiIntorno(std::vector<std::uint64_t>& aperti, int v, const std::vector<int>& col, int t,
+                   int m) {
     thread_local std::vector<std::uint64_t> singoli;
     singoli.clear();
     perIntornoSerie(
@@ -509,7 +524,8 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
     if (quante % 64) aperti.back() = (1ull << (quante % 64)) - 1;
     const std::uint64_t per = intorno(v, k, t, m);
     const int salite = saliteLotto(v, k, t, m);
-    const int candidati = static_cast<int>(std::clamp<std::uint64_t>(60000 / std::max<std::uint64_t>(per, 1), 4, 40));
+    const int candidati =
+        static_cast<int>(std::clamp<std::uint64_t>(60000 / std::max<std::uint64_t>(per, 1), 4, 40));
     Colonne out;
     std::size_t parola = 0;
     std::vector<int> col, migliore, resto;
@@ -517,7 +533,8 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
     while (true) {
         while (parola < aperti.size() && !aperti[parola]) ++parola;
         if (parola >= aperti.size()) break;
-        const std::uint64_t r = parola * 64 + static_cast<std::uint64_t>(__builtin_ctzll(aperti[parola]));
+        const std::uint64_t r =
+            parola * 64 + static_cast<std::uint64_t>(__builtin_ctzll(aperti[parola]));
         int insieme[8];
         {
             std::uint64_t resto = r;
@@ -543,7 +560,9 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
             }
             const bool piuDelSet = c % 2 == 1;
             for (int i = t; i < m && piuDelSet && static_cast<int>(col.size()) < k; ++i)
-                if (rng.below(2)) col.push_back(s[static_cast<std::size_t>(i)]), dentro[static_cast<std::size_t>(s[static_cast<std::size_t>(i)])] = 1;
+                if (rng.below(2))
+                    col.push_back(s[static_cast<std::size_t>(i)]),
+                        dentro[static_cast<std::size_t>(s[static_cast<std::size_t>(i)])] = 1;
             while (static_cast<int>(col.size()) < k) {
                 const int p = rng.below(v) + 1;
                 if (dentro[static_cast<std::size_t>(p)]) continue;
@@ -593,10 +612,10 @@ Colonne lotto(int v, int k, int t, int m, Rng& rng) {
 // from the list, starts of t or t - 1 positions of an open set drawn at
 // random, the winner the start meeting most open sets). Pruned and checked
 // like every method; the same seed and options give the same bytes.
-int gPool = 20000;   // --pool: m-sets in the pool
-int gStarts = 8;     // --starts: random starts of each column
-int gAvido = 0;      // --method greedy: the greedy instead of the family's method
-int gTries = 1;      // --tries: seeds seed .. seed + tries - 1, the smallest file kept
+int gPool = 20000;  // --pool: m-sets in the pool
+int gStarts = 8;    // --starts: random starts of each column
+int gAvido = 0;     // --method greedy: the greedy instead of the family's method
+int gTries = 1;     // --tries: seeds seed .. seed + tries - 1, the smallest file kept
 
 struct Maschera {
     std::uint64_t a = 0, b = 0;  // positions 1..64, 65..128
@@ -635,7 +654,8 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
             const std::size_t w = (w0 + giro) % parole;
             std::uint64_t bits = aperti[w] & (giro == 0 ? alti : giro == parole ? ~alti : ~0ull);
             while (bits && pozza.size() < capienza) {
-                const std::uint64_t r = static_cast<std::uint64_t>(w) * 64 + static_cast<std::uint64_t>(__builtin_ctzll(bits));
+                const std::uint64_t r = static_cast<std::uint64_t>(w) * 64 +
+                                        static_cast<std::uint64_t>(__builtin_ctzll(bits));
                 bits &= bits - 1;
                 Maschera x;
                 posizioni(r, m, x);
@@ -645,7 +665,8 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
         }
     };
     Colonne out;
-    std::vector<int> guadagno(static_cast<std::size_t>(v) + 1), vicino(static_cast<std::size_t>(v) + 1);
+    std::vector<int> guadagno(static_cast<std::size_t>(v) + 1),
+        vicino(static_cast<std::size_t>(v) + 1);
     std::vector<int> pari, col, migliore;
     const int partenze = std::max(gStarts, 1);
     std::size_t parola = 0;
@@ -692,13 +713,15 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
             // of A's positions below it, A's part by those numbers.
             const int nf = static_cast<int>(fuori.size()), e = m - t + 1, q = t - 1;
             int a[8];
-            for (int i = 0; i < q; ++i) a[i] = dentro[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+            for (int i = 0; i < q; ++i)
+                a[i] = dentro[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
             for (int u = 0; u < nf; ++u) {
                 const int x = fuori[static_cast<std::size_t>(u)];
                 int sotto = 0;
                 while (sotto < q && a[sotto] < x) ++sotto;
                 iv[static_cast<std::size_t>(u)] = sotto;
-                for (int h = 0; h < e; ++h) parte[h][static_cast<std::size_t>(u)] = kB.c[x - 1][h + sotto + 1];
+                for (int h = 0; h < e; ++h)
+                    parte[h][static_cast<std::size_t>(u)] = kB.c[x - 1][h + sotto + 1];
             }
             // A's part: sum over its positions i of C(a_i - 1, i + 1 + the
             // outside positions below a_i), by the numbers below each slot.
@@ -724,7 +747,9 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
                     const int iu = iv[static_cast<std::size_t>(u)];
                     int gu = 0;
                     for (int w = u + 1; w < nf; ++w) {
-                        if (!aperto(ru + parte[1][static_cast<std::size_t>(w)] + tA[iu][iv[static_cast<std::size_t>(w)]])) continue;
+                        if (!aperto(ru + parte[1][static_cast<std::size_t>(w)] +
+                                    tA[iu][iv[static_cast<std::size_t>(w)]]))
+                            continue;
                         ++gu;
                         ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(w)])];
                     }
@@ -747,12 +772,16 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
                         const int iw = iv[static_cast<std::size_t>(w)];
                         int gw = 0;
                         for (int z = w + 1; z < nf; ++z) {
-                            if (!aperto(rw + parte[2][static_cast<std::size_t>(z)] + tA[iu][iw][iv[static_cast<std::size_t>(z)]])) continue;
+                            if (!aperto(rw + parte[2][static_cast<std::size_t>(z)] +
+                                        tA[iu][iw][iv[static_cast<std::size_t>(z)]]))
+                                continue;
                             ++gw;
-                            ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(z)])];
+                            ++guadagno[static_cast<std::size_t>(
+                                fuori[static_cast<std::size_t>(z)])];
                         }
                         gu += gw;
-                        guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(w)])] += gw;
+                        guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(w)])] +=
+                            gw;
                     }
                     guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(u)])] += gu;
                 }
@@ -767,7 +796,9 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
                     std::uint64_t r = 0;
                     for (int i = 0; i < n; ++i) r += kB.c[s[i] - 1][i + 1];
                     if (aperto(r))
-                        for (int i = 0; i < e; ++i) ++guadagno[static_cast<std::size_t>(fuori[static_cast<std::size_t>(f[i])])];
+                        for (int i = 0; i < e; ++i)
+                            ++guadagno[static_cast<std::size_t>(
+                                fuori[static_cast<std::size_t>(f[i])])];
                     int h = e - 1;
                     while (h >= 0 && f[h] == nf - e + h) --h;
                     if (h < 0) break;
@@ -779,7 +810,8 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
             while (i >= 0 && idx[static_cast<std::size_t>(i)] == j - (t - 1) + i) --i;
             if (i < 0) break;
             ++idx[static_cast<std::size_t>(i)];
-            for (int h = i + 1; h < t - 1; ++h) idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
+            for (int h = i + 1; h < t - 1; ++h)
+                idx[static_cast<std::size_t>(h)] = idx[static_cast<std::size_t>(h - 1)] + 1;
         }
     };
     std::vector<int> colProva;
@@ -798,10 +830,14 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
             Maschera s0;
             if (tutti) {
                 // An open set at random: a random rank, then the next open one.
-                const std::size_t w = prossima(parola + static_cast<std::size_t>(rng.next() % (aperti.size() - parola)));
+                const std::size_t w = prossima(
+                    parola + static_cast<std::size_t>(rng.next() % (aperti.size() - parola)));
                 std::uint64_t bits = aperti[w];
-                for (int salta = rng.below(__builtin_popcountll(bits)); salta > 0; --salta) bits &= bits - 1;
-                posizioni(static_cast<std::uint64_t>(w) * 64 + static_cast<std::uint64_t>(__builtin_ctzll(bits)), m, s0);
+                for (int salta = rng.below(__builtin_popcountll(bits)); salta > 0; --salta)
+                    bits &= bits - 1;
+                posizioni(static_cast<std::uint64_t>(w) * 64 +
+                              static_cast<std::uint64_t>(__builtin_ctzll(bits)),
+                          m, s0);
             } else {
                 s0 = pozza[static_cast<std::size_t>(rng.below(static_cast<int>(pozza.size())))];
             }
@@ -817,22 +853,26 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
             }
             for (int dim = quanti; dim < k; ++dim) {
                 std::fill(vicino.begin(), vicino.end(), 0);
-                if (tutti) guadagniTutti(c);
-                else std::fill(guadagno.begin(), guadagno.end(), 0);
+                if (tutti)
+                    guadagniTutti(c);
+                else
+                    std::fill(guadagno.begin(), guadagno.end(), 0);
                 for (const Maschera& s : pozza) {
                     const int q = comuni(s, c);
                     if (q >= t || q < t - 2) continue;
                     auto& g = q == t - 1 ? guadagno : vicino;
                     std::uint64_t fa = s.a & ~c.a, fb = s.b & ~c.b;
                     while (fa) ++g[static_cast<std::size_t>(__builtin_ctzll(fa) + 1)], fa &= fa - 1;
-                    while (fb) ++g[static_cast<std::size_t>(__builtin_ctzll(fb) + 65)], fb &= fb - 1;
+                    while (fb)
+                        ++g[static_cast<std::size_t>(__builtin_ctzll(fb) + 65)], fb &= fb - 1;
                 }
                 long long top = -1;
                 pari.clear();
                 for (int p = 1; p <= v; ++p) {
                     if (c.ha(p)) continue;
-                    const long long g = static_cast<long long>(guadagno[static_cast<std::size_t>(p)]) * 1000000 +
-                                        vicino[static_cast<std::size_t>(p)];
+                    const long long g =
+                        static_cast<long long>(guadagno[static_cast<std::size_t>(p)]) * 1000000 +
+                        vicino[static_cast<std::size_t>(p)];
                     if (g > top) top = g, pari.clear();
                     if (g == top) pari.push_back(p);
                 }
@@ -875,7 +915,8 @@ Colonne avido(int v, int k, int t, int m, Rng& rng) {
 // gains (every m-set times the columns around it) within minutes.
 bool tutteAdatte(int v, int k, int t, int m) {
     return klb::Binomiale(v, k) <= 40000000 && intorno(v, k, t, m) <= 65535 &&
-           static_cast<double>(klb::Binomiale(v, m)) * static_cast<double>(intorno(v, m, t, k)) <= 2e10;
+           static_cast<double>(klb::Binomiale(v, m)) * static_cast<double>(intorno(v, m, t, k)) <=
+               2e10;
 }
 
 Colonne tutteLeColonne(int v, int k, int t, int m, Rng& rng) {
@@ -1000,32 +1041,36 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     if (gAvido) {
         cols = avido(v, f.k, f.t, f.m, rng);
         e.metodo = "greedy pool " + std::to_string(gPool) + " starts " + std::to_string(gStarts);
-    } else switch (f.metodo) {
-        case Metodo::Coppie3:
-        case Metodo::Copertura:
-            cols = coperturaCon(v, f.k, f.t, rng);
-            if (f.metodo == Metodo::Coppie3 && cols.size() > static_cast<std::size_t>(e.limite) + (v % 6 == 5))
-                e.metodo = "cover";
-            break;
-        case Metodo::Meta: {
-            const int h1 = v / 2, h2 = v - h1;
-            cols = coperturaCon(h1, f.k, f.t, rng);
-            for (auto c : coperturaCon(h2, f.k, f.t, rng)) {
-                for (int& x : c) x += h1;
-                cols.push_back(c);
+    } else
+        switch (f.metodo) {
+            case Metodo::Coppie3:
+            case Metodo::Copertura:
+                cols = coperturaCon(v, f.k, f.t, rng);
+                if (f.metodo == Metodo::Coppie3 &&
+                    cols.size() > static_cast<std::size_t>(e.limite) + (v % 6 == 5))
+                    e.metodo = "cover";
+                break;
+            case Metodo::Meta: {
+                const int h1 = v / 2, h2 = v - h1;
+                cols = coperturaCon(h1, f.k, f.t, rng);
+                for (auto c : coperturaCon(h2, f.k, f.t, rng)) {
+                    for (int& x : c) x += h1;
+                    cols.push_back(c);
+                }
+                break;
             }
-            break;
+            case Metodo::Lotto:
+                cols = lotto(v, f.k, f.t, f.m, rng);
+                if (const int sal = saliteLotto(v, f.k, f.t, f.m))
+                    e.metodo += " climbs " + std::to_string(sal);
+                break;
         }
-        case Metodo::Lotto:
-            cols = lotto(v, f.k, f.t, f.m, rng);
-            if (const int sal = saliteLotto(v, f.k, f.t, f.m)) e.metodo += " climbs " + std::to_string(sal);
-            break;
-    }
     const bool traccia = std::getenv("KLB_EXTERNAL_TRACE") != nullptr;
     auto fase = [&](const char* cosa) {
         if (traccia)
-            std::fprintf(stderr, "%s %s %zu %.1f s\n", e.chiave.c_str(), cosa, cols.size(),
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+            std::fprintf(
+                stderr, "%s %s %zu %.1f s\n", e.chiave.c_str(), cosa, cols.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
     };
     fase("built");
     togliSuperflue(v, f.t, f.m, cols);
@@ -1045,10 +1090,14 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     e.colonne = static_cast<long long>(cols.size());
     const fs::path file = cartella / (e.chiave + ".cna");
     if (cols.size() > kMassimo) {
-        e.escluso = "more than 200000 columns (" + std::to_string(cols.size()) + (f.metodo == Metodo::Lotto && cols.size() > kMassimo + kMassimo / 2 ? "+, greedy stopped)" : ")");
+        e.escluso = "more than 200000 columns (" + std::to_string(cols.size()) +
+                    (f.metodo == Metodo::Lotto && cols.size() > kMassimo + kMassimo / 2
+                         ? "+, greedy stopped)"
+                         : ")");
         std::error_code ec;
         fs::remove(file, ec);
-        e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        e.secondi =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         return e;
     }
     if (cols.size() >= sotto) {
@@ -1107,22 +1156,25 @@ void scriviManifest(const fs::path& p, const std::map<std::string, std::string>&
 std::string rigaManifest(const Esito& e, std::uint64_t seme) {
     char b[512];
     if (!e.escluso.empty())
-        std::snprintf(b, sizeof b, "%s;-;%lld;-;%llu;-;%.1f;left out: %s", e.chiave.c_str(), e.limite,
-                      static_cast<unsigned long long>(seme), e.secondi, e.escluso.c_str());
+        std::snprintf(b, sizeof b, "%s;-;%lld;-;%llu;-;%.1f;left out: %s", e.chiave.c_str(),
+                      e.limite, static_cast<unsigned long long>(seme), e.secondi,
+                      e.escluso.c_str());
     else
-        std::snprintf(b, sizeof b, "%s;%lld;%lld;%.3f;%llu;%016llx;%.1f;%s", e.chiave.c_str(), e.colonne,
-                      e.limite, static_cast<double>(e.colonne) / static_cast<double>(e.limite),
-                      static_cast<unsigned long long>(seme), static_cast<unsigned long long>(e.impronta),
-                      e.secondi, e.metodo.c_str());
+        std::snprintf(b, sizeof b, "%s;%lld;%lld;%.3f;%llu;%016llx;%.1f;%s", e.chiave.c_str(),
+                      e.colonne, e.limite,
+                      static_cast<double>(e.colonne) / static_cast<double>(e.limite),
+                      static_cast<unsigned long long>(seme),
+                      static_cast<unsigned long long>(e.impronta), e.secondi, e.metodo.c_str());
     return b;
 }
 
 int build(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s <family|key|all> [--seed S] [--threads N] [--out DIR] [--climbs N] [--growths N] [--whole 0|1]\n"
-                     "  family: O6G33, R6G46, ... (klb-external families); key: O6N40F0G33V01\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s <family|key|all> [--seed S] [--threads N] [--out DIR] [--climbs N] [--growths N] [--whole 0|1]\n"
+            "  family: O6G33, R6G46, ... (klb-external families); key: O6N40F0G33V01\n",
+            argv[0]);
         return 2;
     }
     std::string quale = argv[1];
@@ -1130,16 +1182,26 @@ int build(int argc, char** argv) {
     int fili = 3;
     fs::path out = "external-out";
     for (int i = 2; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seed")) seme = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--threads")) fili = std::max(1, std::atoi(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--climbs")) gSalite = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--growths")) gCrescite = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--whole")) gTutte = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--method")) gAvido = !std::strcmp(argv[i + 1], "greedy");
-        else if (!std::strcmp(argv[i], "--pool")) gPool = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--starts")) gStarts = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--tries")) gTries = std::max(1, std::atoi(argv[i + 1]));
+        if (!std::strcmp(argv[i], "--seed"))
+            seme = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--threads"))
+            fili = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--climbs"))
+            gSalite = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--growths"))
+            gCrescite = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--whole"))
+            gTutte = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--method"))
+            gAvido = !std::strcmp(argv[i + 1], "greedy");
+        else if (!std::strcmp(argv[i], "--pool"))
+            gPool = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--starts"))
+            gStarts = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--tries"))
+            gTries = std::max(1, std::atoi(argv[i + 1]));
     }
     struct Lavoro {
         const Famiglia* f;
@@ -1150,13 +1212,16 @@ int build(int argc, char** argv) {
     for (const auto& f : famiglie())
         for (int v : f.nn)
             if (quale == "all" || quale == f.nome || quale == chiave(f, v))
-                lavori.push_back({&f, v, static_cast<double>(klb::Binomiale(v, f.m)) * static_cast<double>(intorno(v, f.k, f.t, f.m))});
+                lavori.push_back({&f, v,
+                                  static_cast<double>(klb::Binomiale(v, f.m)) *
+                                      static_cast<double>(intorno(v, f.k, f.t, f.m))});
     if (lavori.empty()) {
         std::fprintf(stderr, "%s: no family or key \"%s\"\n", argv[0], quale.c_str());
         return 2;
     }
     // Largest first, so that the threads end together.
-    std::sort(lavori.begin(), lavori.end(), [](const Lavoro& a, const Lavoro& b) { return a.peso > b.peso; });
+    std::sort(lavori.begin(), lavori.end(),
+              [](const Lavoro& a, const Lavoro& b) { return a.peso > b.peso; });
     fs::create_directories(out);
     const fs::path manifest = out / "manifest.txt";
     std::mutex mutex;
@@ -1210,10 +1275,11 @@ int verify(int argc, char** argv) {
             cols.push_back(pos);
         }
         char impronta[32];
-        std::snprintf(impronta, sizeof impronta, "%016llx", static_cast<unsigned long long>(klb::improntaFile(ss.str())));
+        std::snprintf(impronta, sizeof impronta, "%016llx",
+                      static_cast<unsigned long long>(klb::improntaFile(ss.str())));
         const bool ok = riga.find(impronta) != std::string::npos && !cols.empty() &&
-                        static_cast<int>(cols[0].size()) == kk && klb::garanziaEsaustiva(v, t, m, cols) &&
-                        irridondante(v, t, m, cols);
+                        static_cast<int>(cols[0].size()) == kk &&
+                        klb::garanziaEsaustiva(v, t, m, cols) && irridondante(v, t, m, cols);
         std::printf("%s %s\n", k.c_str(), ok ? "ok" : "FAILED");
         errori += !ok;
     }
@@ -1239,7 +1305,8 @@ int limiti(int argc, char** argv) {
         campi[2] = std::to_string(b);
         if (campi[1] != "-") {
             char r[32];
-            std::snprintf(r, sizeof r, "%.3f", static_cast<double>(std::stoll(campi[1])) / static_cast<double>(b));
+            std::snprintf(r, sizeof r, "%.3f",
+                          static_cast<double>(std::stoll(campi[1])) / static_cast<double>(b));
             campi[3] = r;
         }
         std::string nuova;
@@ -1252,8 +1319,8 @@ int limiti(int argc, char** argv) {
 
 int elenca(int, char**) {
     for (const auto& f : famiglie())
-        std::printf("%-6s %d if %d, %d positions, %zu files (%d-%d), %s\n", f.nome, f.t, f.m, f.k, f.nn.size(),
-                    f.nn.front(), f.nn.back(), nomeMetodo(f.metodo));
+        std::printf("%-6s %d if %d, %d positions, %zu files (%d-%d), %s\n", f.nome, f.t, f.m, f.k,
+                    f.nn.size(), f.nn.front(), f.nn.back(), nomeMetodo(f.metodo));
     return 0;
 }
 
@@ -1266,7 +1333,8 @@ int main(int argc, char** argv) {
         "klb-external",
         {
             {"build", build, "build, check and list the files of a family, a key or all"},
-            {"verify", verify, "check every file a manifest lists: fingerprint, guarantee, no column to drop"},
+            {"verify", verify,
+             "check every file a manifest lists: fingerprint, guarantee, no column to drop"},
             {"bounds", limiti, "the bound and ratio of every line of a manifest computed again"},
             {"families", elenca, "the 21 families of files, their ranges and methods"},
         },

@@ -88,11 +88,11 @@ int maskOf(std::initializer_list<int> s) {
 const bool strict = std::getenv("B_STRICT") && std::atoi(std::getenv("B_STRICT")) == 1;
 
 struct State {
-    std::vector<std::vector<int>> fam;       // masks
-    std::vector<std::vector<char>> locked;   // telling sets
+    std::vector<std::vector<int>> fam;          // masks
+    std::vector<std::vector<char>> locked;      // telling sets
     std::array<std::array<int, 4096>, 6> pc{};  // per family: sets holding a pair
-    std::array<int, 4096> tc{};                  // sets (any family) holding a triple
-    std::array<int, 4096> qc{};                  // covered triples of a four-set
+    std::array<int, 4096> tc{};                 // sets (any family) holding a triple
+    std::array<int, 4096> qc{};                 // covered triples of a four-set
     std::vector<int> pairMasks, tripleMasks, quadMasks;
     std::array<std::vector<int>, 4096> quadsOf;  // four-sets holding a triple
     long long cost = 0;
@@ -111,7 +111,8 @@ struct State {
     // Cost of one family's pair coverage of pair mask m and of the triple/quad.
     int missingFamilies(int m) const {
         int k = 0;
-        for (int f = 0; f < 6; ++f) k += pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(m)] == 0;
+        for (int f = 0; f < 6; ++f)
+            k += pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(m)] == 0;
         return k;
     }
     // Adds (s = +1) or removes (s = -1) set `m` of family f; returns the change of cost.
@@ -138,8 +139,10 @@ struct State {
                 const bool wasZero = P[static_cast<std::size_t>(pm)] == 0;
                 P[static_cast<std::size_t>(pm)] += s;
                 const bool isZero = P[static_cast<std::size_t>(pm)] == 0;
-                if (fx) d += 2 * (std::max(0, missingFamilies(pm) - 1) - before);
-                else d += 2 * (static_cast<int>(isZero) - static_cast<int>(wasZero));
+                if (fx)
+                    d += 2 * (std::max(0, missingFamilies(pm) - 1) - before);
+                else
+                    d += 2 * (static_cast<int>(isZero) - static_cast<int>(wasZero));
             }
         }
         for (int p = 0; p < kV; ++p) {
@@ -167,13 +170,16 @@ struct State {
             if (strict) {
                 for (int f = 0; f < 6; ++f) {
                     const bool leftOut = f == 1 && pm == ((1 << 0) | (1 << 9));
-                    c += 2 * ((pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(pm)] > 0) == leftOut);
+                    c += 2 * ((pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(pm)] > 0) ==
+                              leftOut);
                 }
                 continue;
             }
-            if (fixedPair(pm)) c += 2 * std::max(0, missingFamilies(pm) - 1);
+            if (fixedPair(pm))
+                c += 2 * std::max(0, missingFamilies(pm) - 1);
             else
-                for (int f = 0; f < 6; ++f) c += 2 * (pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(pm)] == 0);
+                for (int f = 0; f < 6; ++f)
+                    c += 2 * (pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(pm)] == 0);
         }
         for (int t : tripleMasks)
             if (!holdsFixedPair(t) && tc[static_cast<std::size_t>(t)] == 0) ++c;
@@ -219,15 +225,20 @@ int lottoBlocks3if4(int argc, char** argv) {
     }
     rng.reset(std::strtoull(argv[1], nullptr, 10));
     const double seconds = std::atof(argv[2]);
-    const std::vector<std::string> telling{"1 2 3 5 1421", "1 2 4 8 1823", "1 2 5 7 1624", "202123242534",
-                                           "212223242932"};
-    const std::vector<std::pair<int, int>> fixedSets{{1, maskOf({0, 1, 2, 4})}, {5, maskOf({0, 1, 3, 7})},
-                                                     {3, maskOf({0, 1, 4, 6})}, {0, maskOf({7, 8, 10, 11})},
+    const std::vector<std::string> telling{"1 2 3 5 1421", "1 2 4 8 1823", "1 2 5 7 1624",
+                                           "202123242534", "212223242932"};
+    const std::vector<std::pair<int, int>> fixedSets{{1, maskOf({0, 1, 2, 4})},
+                                                     {5, maskOf({0, 1, 3, 7})},
+                                                     {3, maskOf({0, 1, 4, 6})},
+                                                     {0, maskOf({7, 8, 10, 11})},
                                                      {4, maskOf({8, 9, 10, 11})}};
     const double t0s = std::getenv("B_T0") ? std::atof(std::getenv("B_T0")) : 1.5;
-    const long long roundMoves = std::getenv("B_MOVES") ? std::atoll(std::getenv("B_MOVES")) : 20000000;
+    const long long roundMoves =
+        std::getenv("B_MOVES") ? std::atoll(std::getenv("B_MOVES")) : 20000000;
     auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     long long bestEver = 1LL << 40;
     for (int round = 0; elapsed() < seconds; ++round) {
         State st;
@@ -236,7 +247,9 @@ int lottoBlocks3if4(int argc, char** argv) {
         st.locked.assign(6, {});
         for (int f = 0; f < 6; ++f) {
             for (const auto& [ff, m] : fixedSets)
-                if (ff == f) st.fam[static_cast<std::size_t>(f)].push_back(m), st.locked[static_cast<std::size_t>(f)].push_back(1);
+                if (ff == f)
+                    st.fam[static_cast<std::size_t>(f)].push_back(m),
+                        st.locked[static_cast<std::size_t>(f)].push_back(1);
             while (static_cast<int>(st.fam[static_cast<std::size_t>(f)].size()) < kSizes[f]) {
                 const int m = randomSet(f);
                 auto& F = st.fam[static_cast<std::size_t>(f)];
@@ -250,7 +263,8 @@ int lottoBlocks3if4(int argc, char** argv) {
         long long best = st.cost;
         for (long long it = 0; it < roundMoves && st.cost > 0; ++it) {
             if ((it & 0xFFFF) == 0 && elapsed() > seconds) break;
-            const double temp = t0s * std::pow(0.02 / t0s, static_cast<double>(it) / static_cast<double>(roundMoves));
+            const double temp = t0s * std::pow(0.02 / t0s, static_cast<double>(it) /
+                                                               static_cast<double>(roundMoves));
             const int f = rnd(6);
             auto& F = st.fam[static_cast<std::size_t>(f)];
             const int k = rnd(static_cast<int>(F.size()));
@@ -273,7 +287,8 @@ int lottoBlocks3if4(int argc, char** argv) {
             }
         }
         bestEver = std::min(bestEver, best);
-        std::fprintf(stderr, "round %d: cost %lld (best %lld), %.0f s\n", round, st.cost, bestEver, elapsed());
+        std::fprintf(stderr, "round %d: cost %lld (best %lld), %.0f s\n", round, st.cost, bestEver,
+                     elapsed());
         if (st.cost != 0) continue;
         const Colonne out = columns(st.fam);
         const auto s = formatta(out, true);
@@ -293,8 +308,10 @@ int lottoBlocks3if4(int argc, char** argv) {
             std::fprintf(stderr, "column %d could go\n", sup + 1);
             continue;
         }
-        const std::string moves = std::getenv("B_MOVES") ? std::string("B_MOVES=") + std::getenv("B_MOVES") + " " : "";
-        std::printf("# made by: %s%sklb-lotto 3if4-blocks %s %s (seed %s)\n[O6N36F0G34V01]\n", strict ? "B_STRICT=1 " : "", moves.c_str(), argv[1], argv[2], argv[1]);
+        const std::string moves =
+            std::getenv("B_MOVES") ? std::string("B_MOVES=") + std::getenv("B_MOVES") + " " : "";
+        std::printf("# made by: %s%sklb-lotto 3if4-blocks %s %s (seed %s)\n[O6N36F0G34V01]\n",
+                    strict ? "B_STRICT=1 " : "", moves.c_str(), argv[1], argv[2], argv[1]);
         for (const auto& c : s) std::printf("\"%s\"\n", c.c_str());
         return 0;
     }

@@ -58,7 +58,8 @@ Plane relabel(const Plane& p, const std::vector<int>& perm) {
 Plane shuffled(const Plane& p) {
     std::vector<int> perm(13);
     for (int i = 0; i < 13; ++i) perm[static_cast<std::size_t>(i)] = i;
-    for (int i = 12; i > 0; --i) std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
+    for (int i = 12; i > 0; --i)
+        std::swap(perm[static_cast<std::size_t>(i)], perm[static_cast<std::size_t>(rnd(i + 1))]);
     return relabel(p, perm);
 }
 
@@ -137,7 +138,8 @@ int cost39(const std::vector<Plane>& planes, const std::vector<Set>& fives) {
     for (int a = 0; a < 13; ++a)
         for (int b = a + 1; b < 13; ++b)
             for (int c = b + 1; c < 13; ++c)
-                if (!t.count({a, b, c}) && !isPair39(a, b) && !isPair39(a, c) && !isPair39(b, c)) cost += 1;
+                if (!t.count({a, b, c}) && !isPair39(a, b) && !isPair39(a, c) && !isPair39(b, c))
+                    cost += 1;
     return cost;
 }
 
@@ -184,8 +186,8 @@ bool fullCheck(const Colonne& c, int n, const std::vector<std::string>& telling)
     if (s.size() < 5) return false;
     const std::vector<std::string> ends{s[0], s[1], s[2], s[s.size() - 2], s[s.size() - 1]};
     if (ends != telling) {
-        std::fprintf(stderr, "telling columns differ: %s %s %s .. %s %s\n", ends[0].c_str(), ends[1].c_str(),
-                     ends[2].c_str(), ends[3].c_str(), ends[4].c_str());
+        std::fprintf(stderr, "telling columns differ: %s %s %s .. %s %s\n", ends[0].c_str(),
+                     ends[1].c_str(), ends[2].c_str(), ends[3].c_str(), ends[4].c_str());
         return false;
     }
     EsitoVerifica e;
@@ -208,13 +210,16 @@ bool fullCheck(const Colonne& c, int n, const std::vector<std::string>& telling)
 }
 
 int run39(double seconds) {
-    const std::vector<std::string> telling{"1 2 3 4 1925", "1 2 4 101420", "1 2 5 7 1521", "202225263036",
-                                           "212324253137"};
+    const std::vector<std::string> telling{"1 2 3 4 1925", "1 2 4 101420", "1 2 5 7 1521",
+                                           "202225263036", "212324253137"};
     auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     while (elapsed() < seconds) {
-        std::vector<Plane> planes{cyclic({0, 1, 3, 9}), cyclic({0, 1, 4, 6}), cyclic({0, 1, 5, 11}),
-                                  cyclic({0, 1, 8, 10}), randomPlane39(4), randomPlane39(5)};
+        std::vector<Plane> planes{cyclic({0, 1, 3, 9}),  cyclic({0, 1, 4, 6}),
+                                  cyclic({0, 1, 5, 11}), cyclic({0, 1, 8, 10}),
+                                  randomPlane39(4),      randomPlane39(5)};
         std::fprintf(stderr, "planes drawn\n");
         bool ok = true;
         for (int p = 0; p < 4; ++p)
@@ -231,7 +236,8 @@ int run39(double seconds) {
                 int x = rnd(13);
                 if (!has(f, x)) f.push_back(x), std::sort(f.begin(), f.end());
             }
-            if (fiveOk39(f) && std::find(fives.begin(), fives.end(), f) == fives.end()) fives.push_back(f);
+            if (fiveOk39(f) && std::find(fives.begin(), fives.end(), f) == fives.end())
+                fives.push_back(f);
         }
         int cost = cost39(planes, fives);
         double temp = 2.0;
@@ -251,7 +257,8 @@ int run39(double seconds) {
                 const int p = 4 + rnd(2);
                 std::vector<int> sw(13);
                 for (int i = 0; i < 13; ++i) sw[static_cast<std::size_t>(i)] = i;
-                std::swap(sw[static_cast<std::size_t>(rnd(13))], sw[static_cast<std::size_t>(rnd(13))]);
+                std::swap(sw[static_cast<std::size_t>(rnd(13))],
+                          sw[static_cast<std::size_t>(rnd(13))]);
                 pl[static_cast<std::size_t>(p)] = relabel(planes[static_cast<std::size_t>(p)], sw);
                 if (!planeOk(pl[static_cast<std::size_t>(p)], p)) continue;
             } else {
@@ -266,7 +273,8 @@ int run39(double seconds) {
                 if (dup > 1) continue;
             }
             int c2 = cost39(pl, g);
-            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) fives = g, planes = pl, cost = c2;
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp))
+                fives = g, planes = pl, cost = c2;
         }
         (void)cyc;
         std::fprintf(stderr, "sets of five: cost %d\n", cost);
@@ -311,7 +319,10 @@ std::vector<Set> inversive26() {
         for (int g = 0; g < 4; ++g) {
             Set c;
             for (int z : b)
-                c.push_back(g == 0 ? translate(z, 1) : g == 1 ? translate(z, 5) : g == 2 ? scale(z, 10) : invert(z));
+                c.push_back(g == 0   ? translate(z, 1)
+                            : g == 1 ? translate(z, 5)
+                            : g == 2 ? scale(z, 10)
+                                     : invert(z));
             std::sort(c.begin(), c.end());
             if (seen.insert(c).second) todo.push_back(c);
         }
@@ -333,7 +344,9 @@ std::vector<Set> witt22() {
             }
     auto on = [&](int p, int l) {
         int s = 0;
-        for (int i = 0; i < 3; ++i) s ^= mul4[pts[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]][pts[static_cast<std::size_t>(l)][static_cast<std::size_t>(i)]];
+        for (int i = 0; i < 3; ++i)
+            s ^= mul4[pts[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]]
+                     [pts[static_cast<std::size_t>(l)][static_cast<std::size_t>(i)]];
         return s == 0;
     };
     std::vector<Set> lines;
@@ -358,7 +371,8 @@ std::vector<Set> witt22() {
         for (int p = from; p < 21; ++p) {
             bool ok = true;
             for (std::size_t i = 0; i < cur.size() && ok; ++i)
-                for (std::size_t j = i + 1; j < cur.size() && ok; ++j) ok = !collinear(cur[i], cur[j], p);
+                for (std::size_t j = i + 1; j < cur.size() && ok; ++j)
+                    ok = !collinear(cur[i], cur[j], p);
             if (!ok) continue;
             cur.push_back(p);
             self(self, p + 1);
@@ -382,8 +396,10 @@ std::vector<Set> witt22() {
 // A labelling of a design's points (0-based) by `labels` under which each of
 // the `given` label sets is a block; random depth-first search, the points
 // outside the given blocks labelled at random. `ok` judges the whole result.
-bool labelDesign(const std::vector<Set>& design, int points, const std::vector<Set>& given, const std::vector<int>& labels,
-                 const std::function<bool(const std::vector<Colonna>&)>& ok, std::vector<Colonna>& result, int tries) {
+bool labelDesign(const std::vector<Set>& design, int points, const std::vector<Set>& given,
+                 const std::vector<int>& labels,
+                 const std::function<bool(const std::vector<Colonna>&)>& ok,
+                 std::vector<Colonna>& result, int tries) {
     for (int attempt = 0; attempt < tries; ++attempt) {
         std::map<int, int> img;  // label -> point
         std::set<int> used;
@@ -392,15 +408,18 @@ bool labelDesign(const std::vector<Set>& design, int points, const std::vector<S
             const Set& g = given[gi];
             std::vector<int> order(design.size());
             for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-            for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[static_cast<std::size_t>(rnd(static_cast<int>(i) + 1))]);
+            for (std::size_t i = order.size() - 1; i > 0; --i)
+                std::swap(order[i], order[static_cast<std::size_t>(rnd(static_cast<int>(i) + 1))]);
             for (int di : order) {
                 const Set& d = design[static_cast<std::size_t>(di)];
                 bool fits = true;
                 std::vector<int> freeL, freeP;
                 for (int l : g) {
                     auto it = img.find(l);
-                    if (it != img.end()) fits = fits && has(d, it->second);
-                    else freeL.push_back(l);
+                    if (it != img.end())
+                        fits = fits && has(d, it->second);
+                    else
+                        freeL.push_back(l);
                 }
                 if (!fits) continue;
                 for (int p : d) {
@@ -414,10 +433,14 @@ bool labelDesign(const std::vector<Set>& design, int points, const std::vector<S
                 }
                 if (!fits || freeP.size() != freeL.size()) continue;
                 for (int rep = 0; rep < 6; ++rep) {
-                    for (std::size_t i = freeP.size(); i > 1; --i) std::swap(freeP[i - 1], freeP[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
-                    for (std::size_t i = 0; i < freeL.size(); ++i) img[freeL[i]] = freeP[i], used.insert(freeP[i]);
+                    for (std::size_t i = freeP.size(); i > 1; --i)
+                        std::swap(freeP[i - 1],
+                                  freeP[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
+                    for (std::size_t i = 0; i < freeL.size(); ++i)
+                        img[freeL[i]] = freeP[i], used.insert(freeP[i]);
                     if (rec(gi + 1)) return true;
-                    for (std::size_t i = 0; i < freeL.size(); ++i) img.erase(freeL[i]), used.erase(freeP[i]);
+                    for (std::size_t i = 0; i < freeL.size(); ++i)
+                        img.erase(freeL[i]), used.erase(freeP[i]);
                 }
             }
             return false;
@@ -428,10 +451,12 @@ bool labelDesign(const std::vector<Set>& design, int points, const std::vector<S
             if (!img.count(l)) restL.push_back(l);
         for (int p = 0; p < points; ++p)
             if (!used.count(p)) restP.push_back(p);
-        for (std::size_t i = restP.size(); i > 1; --i) std::swap(restP[i - 1], restP[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
+        for (std::size_t i = restP.size(); i > 1; --i)
+            std::swap(restP[i - 1], restP[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
         std::vector<int> lab(static_cast<std::size_t>(points), 0);
         for (auto [l, p] : img) lab[static_cast<std::size_t>(p)] = l;
-        for (std::size_t i = 0; i < restL.size(); ++i) lab[static_cast<std::size_t>(restP[i])] = restL[i];
+        for (std::size_t i = 0; i < restL.size(); ++i)
+            lab[static_cast<std::size_t>(restP[i])] = restL[i];
         std::vector<Colonna> out;
         for (const auto& d : design) {
             Colonna c;
@@ -453,15 +478,18 @@ std::string quote(const Colonna& c) { return "\"" + formatta({c}, true).front() 
 // columns, the rest free but holding at least one of `special`.
 // Prints the job when every base column keeps to the window of the order
 // and `inBase` telling columns are among them (-1: any number); 1 otherwise.
-int printJob(int n, int count, const char* order, const std::vector<std::string>& telling, const std::vector<Colonna>& base,
-             int inBase, const std::vector<int>& special = {}) {
+int printJob(int n, int count, const char* order, const std::vector<std::string>& telling,
+             const std::vector<Colonna>& base, int inBase, const std::vector<int>& special = {}) {
     std::set<Colonna> tell;
     for (const auto& t : telling) tell.insert(col(t));
-    auto key = [&](const Colonna& c) { return std::string(order) == "colex" ? Colonna(c.rbegin(), c.rend()) : c; };
+    auto key = [&](const Colonna& c) {
+        return std::string(order) == "colex" ? Colonna(c.rbegin(), c.rend()) : c;
+    };
     const Colonna lo = key(col(telling[2])), hi = key(col(telling[3]));
     int found = 0;
     for (const auto& c : base) {
-        if (tell.count(c)) ++found;
+        if (tell.count(c))
+            ++found;
         else if (!(lo < key(c) && key(c) < hi)) {
             std::fprintf(stderr, "column %s breaks the order\n", quote(c).c_str());
             return 1;
@@ -472,8 +500,8 @@ int printJob(int n, int count, const char* order, const std::vector<std::string>
         return 1;
     }
     std::printf("n %d\ncount %d\nt 3\nm 4\npairs 1\nirredundant 1\norder %s\n", n, count, order);
-    std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(), telling[1].c_str(),
-                telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
+    std::printf("first \"%s\" \"%s\" \"%s\"\nlast \"%s\" \"%s\"\n", telling[0].c_str(),
+                telling[1].c_str(), telling[2].c_str(), telling[3].c_str(), telling[4].c_str());
     for (const auto& b : base)
         if (!tell.count(b)) std::printf("base %s\n", quote(b).c_str());
     if (special.empty()) return 0;
@@ -489,13 +517,16 @@ int steinerJob(int n) {
         std::fprintf(stderr, "inversive plane: %zu circles\n", d.size());
         return 1;
     }
-    std::vector<int> special = n == 33 ? std::vector<int>{3, 4, 7, 13, 14, 28, 30} : std::vector<int>{2, 3, 4, 5, 6, 7, 8, 34};
+    std::vector<int> special = n == 33 ? std::vector<int>{3, 4, 7, 13, 14, 28, 30}
+                                       : std::vector<int>{2, 3, 4, 5, 6, 7, 8, 34};
     std::vector<int> labels;
     for (int p = 1; p <= n; ++p)
         if (std::find(special.begin(), special.end(), p) == special.end()) labels.push_back(p);
     std::vector<std::string> telling =
-        n == 33 ? std::vector<std::string>{"1 2 5 8 1726", "1 2 6 122223", "1 2 9 101820", "171921222429", "192223273132"}
-                : std::vector<std::string>{"2 4 5 6 9 10", "3 5 7 8 9 10", "2 4 5 6 1112", "4 5 6 163334", "6 7 8 323334"};
+        n == 33 ? std::vector<std::string>{"1 2 5 8 1726", "1 2 6 122223", "1 2 9 101820",
+                                           "171921222429", "192223273132"}
+                : std::vector<std::string>{"2 4 5 6 9 10", "3 5 7 8 9 10", "2 4 5 6 1112",
+                                           "4 5 6 163334", "6 7 8 323334"};
     std::vector<Set> given;
     if (n == 33)
         for (const auto& t : telling) given.push_back(col(t));
@@ -513,14 +544,16 @@ int steinerJob(int n) {
         std::fprintf(stderr, "no labelling\n");
         return 1;
     }
-    return printJob(n, n == 33 ? 174 : 188, n == 33 ? "lex" : "colex", telling, result, -1, special);
+    return printJob(n, n == 33 ? 174 : 188, n == 33 ? "lex" : "colex", telling, result, -1,
+                    special);
 }
 
 // ---- 35 numbers ---------------------------------------------------------------
 
 // Pairs of 14..29 that go with a plane on 1..13, in this order; the last one
 // (28, 29) leaves out the line 9 11 12 13.
-const int kCoppie35[8][2] = {{14, 20}, {15, 24}, {16, 27}, {17, 18}, {19, 25}, {21, 23}, {22, 26}, {28, 29}};
+const int kCoppie35[8][2] = {{14, 20}, {15, 24}, {16, 27}, {17, 18},
+                             {19, 25}, {21, 23}, {22, 26}, {28, 29}};
 const int kTerne35[4][3] = {{30, 31, 34}, {30, 32, 35}, {31, 32, 33}, {33, 34, 35}};
 
 // Lines are 1-based here. The columns holding 1 and 2 must sort after
@@ -554,7 +587,10 @@ Build35 agFrom(Build35 b, const std::vector<int>& lab) {
             Set l;
             for (int x = 0; x < 3; ++x)
                 for (int y = 0; y < 3; ++y) {
-                    const bool on = c == 0 ? x == k : c == 1 ? y == k : c == 2 ? (y - x + 3) % 3 == k : (y - 2 * x + 6) % 3 == k;
+                    const bool on = c == 0   ? x == k
+                                    : c == 1 ? y == k
+                                    : c == 2 ? (y - x + 3) % 3 == k
+                                             : (y - 2 * x + 6) % 3 == k;
                     if (on) l.push_back(lab[static_cast<std::size_t>(3 * x + y)]);
                 }
             std::sort(l.begin(), l.end());
@@ -592,7 +628,8 @@ int cost35(const Build35& b) {
         for (int bb = a + 1; bb <= 13; ++bb)
             for (int c = bb + 1; c <= 13; ++c)
                 for (int d = c + 1; d <= 13; ++d)
-                    if (!all.count({a, bb, c}) && !all.count({a, bb, d}) && !all.count({a, c, d}) && !all.count({bb, c, d}))
+                    if (!all.count({a, bb, c}) && !all.count({a, bb, d}) && !all.count({a, c, d}) &&
+                        !all.count({bb, c, d}))
                         ++cost;
     // With x of 30..35: a triple in a column with x, or two of them with x.
     for (int x = 30; x <= 35; ++x) {
@@ -603,16 +640,20 @@ int cost35(const Build35& b) {
             for (const auto& l : b.ag[c]) {
                 triples(l, tx);
                 for (int i = 0; i < 3; ++i)
-                    for (int j = i + 1; j < 3; ++j) px.insert({l[static_cast<std::size_t>(i)], l[static_cast<std::size_t>(j)]});
+                    for (int j = i + 1; j < 3; ++j)
+                        px.insert({l[static_cast<std::size_t>(i)], l[static_cast<std::size_t>(j)]});
             }
         }
         const Set q{9, 11, 12, 13};
         for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j) px.insert({q[static_cast<std::size_t>(i)], q[static_cast<std::size_t>(j)]});
+            for (int j = i + 1; j < 4; ++j)
+                px.insert({q[static_cast<std::size_t>(i)], q[static_cast<std::size_t>(j)]});
         for (int a = 1; a <= 13; ++a)
             for (int bb = a + 1; bb <= 13; ++bb)
                 for (int c = bb + 1; c <= 13; ++c)
-                    if (!tx.count({a, bb, c}) && !px.count({a, bb}) && !px.count({a, c}) && !px.count({bb, c})) ++cost;
+                    if (!tx.count({a, bb, c}) && !px.count({a, bb}) && !px.count({a, c}) &&
+                        !px.count({bb, c}))
+                        ++cost;
     }
     return cost;
 }
@@ -628,7 +669,8 @@ Colonne assemble35(const Build35& b, const std::vector<Colonna>& steiner) {
             std::sort(c.begin(), c.end());
             out.push_back(c);
         }
-    for (auto [x, y] : {std::pair{30, 33}, {31, 35}, {32, 34}}) out.push_back({9, 11, 12, 13, x, y});
+    for (auto [x, y] : {std::pair{30, 33}, {31, 35}, {32, 34}})
+        out.push_back({9, 11, 12, 13, x, y});
     for (int c = 0; c < 4; ++c)
         for (const auto& l : b.ag[c]) {
             Colonna k = l;
@@ -643,8 +685,8 @@ Colonne assemble35(const Build35& b, const std::vector<Colonna>& steiner) {
 }
 
 int run35(double seconds) {
-    const std::vector<std::string> telling{"1 2 5 6 9 11", "1 2 5 102226", "1 2 6 131627", "232426273435",
-                                           "242527293133"};
+    const std::vector<std::string> telling{"1 2 5 6 9 11", "1 2 5 102226", "1 2 6 131627",
+                                           "232426273435", "242527293133"};
     // The Steiner system on 14..35 with the two last columns, every other
     // circle sorting before them.
     const std::vector<Set> w = witt22();
@@ -666,7 +708,9 @@ int run35(double seconds) {
         return 1;
     }
     auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     const Plane cyc = cyclic({0, 1, 3, 9});
     auto planeOk = [&](const Plane& q, int idx) {
         for (const auto& l : q)
@@ -696,7 +740,9 @@ int run35(double seconds) {
             }
         std::vector<int> lab(kNove.begin(), kNove.end());
         do {
-            for (int i = 8; i > 0; --i) std::swap(lab[static_cast<std::size_t>(i)], lab[static_cast<std::size_t>(rnd(i + 1))]);
+            for (int i = 8; i > 0; --i)
+                std::swap(lab[static_cast<std::size_t>(i)],
+                          lab[static_cast<std::size_t>(rnd(i + 1))]);
             b = agFrom(b, lab);
         } while (!agOk(b));
         int cost = cost35(b);
@@ -706,19 +752,23 @@ int run35(double seconds) {
             Build35 g = b;
             auto glab = lab;
             if (rnd(4) == 0) {
-                std::swap(glab[static_cast<std::size_t>(rnd(9))], glab[static_cast<std::size_t>(rnd(9))]);
+                std::swap(glab[static_cast<std::size_t>(rnd(9))],
+                          glab[static_cast<std::size_t>(rnd(9))]);
                 g = agFrom(g, glab);
                 if (!agOk(g)) continue;
             } else {
                 const int idx = rnd(8);
                 std::vector<int> sw(14);
                 for (int i = 0; i < 14; ++i) sw[static_cast<std::size_t>(i)] = i;
-                std::swap(sw[static_cast<std::size_t>(1 + rnd(13))], sw[static_cast<std::size_t>(1 + rnd(13))]);
-                g.planes[static_cast<std::size_t>(idx)] = relabel(b.planes[static_cast<std::size_t>(idx)], sw);
+                std::swap(sw[static_cast<std::size_t>(1 + rnd(13))],
+                          sw[static_cast<std::size_t>(1 + rnd(13))]);
+                g.planes[static_cast<std::size_t>(idx)] =
+                    relabel(b.planes[static_cast<std::size_t>(idx)], sw);
                 if (!planeOk(g.planes[static_cast<std::size_t>(idx)], idx)) continue;
             }
             const int c2 = cost35(g);
-            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) b = g, lab = glab, cost = c2;
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp))
+                b = g, lab = glab, cost = c2;
         }
         std::fprintf(stderr, "planes: cost %d\n", cost);
         if (cost > 0) continue;
@@ -778,16 +828,22 @@ int cost36(const std::vector<std::vector<Set>>& fam) {
             const int m = maskOf(x);
             for (int p : x) tri[static_cast<std::size_t>(m & ~(1 << p))] = 1;
             for (int a = 0; a < 4; ++a)
-                for (int b = a + 1; b < 4; ++b) pc[static_cast<std::size_t>(f)][static_cast<std::size_t>((1 << x[static_cast<std::size_t>(a)]) | (1 << x[static_cast<std::size_t>(b)]))] = 1;
+                for (int b = a + 1; b < 4; ++b)
+                    pc[static_cast<std::size_t>(f)]
+                      [static_cast<std::size_t>((1 << x[static_cast<std::size_t>(a)]) |
+                                                (1 << x[static_cast<std::size_t>(b)]))] = 1;
         }
     int cost = 0;
     for (int a = 0; a < 12; ++a)
         for (int b = a + 1; b < 12; ++b) {
             const int m = (1 << a) | (1 << b);
             int missing = 0;
-            for (int f = 0; f < 6; ++f) missing += !pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(m)];
-            if (isPair36(a, b)) cost += missing > 1 ? 2 * (missing - 1) : 0;
-            else cost += 2 * missing;
+            for (int f = 0; f < 6; ++f)
+                missing += !pc[static_cast<std::size_t>(f)][static_cast<std::size_t>(m)];
+            if (isPair36(a, b))
+                cost += missing > 1 ? 2 * (missing - 1) : 0;
+            else
+                cost += 2 * missing;
         }
     for (int m = 0; m < 4096; ++m) {
         const int bits = __builtin_popcount(static_cast<unsigned>(m));
@@ -809,13 +865,18 @@ int cost36(const std::vector<std::vector<Set>>& fam) {
 }
 
 int run36(double seconds) {
-    const std::vector<std::string> telling{"1 2 3 5 1421", "1 2 4 8 1823", "1 2 5 7 1624", "202123242534",
-                                           "212223242932"};
+    const std::vector<std::string> telling{"1 2 3 5 1421", "1 2 4 8 1823", "1 2 5 7 1624",
+                                           "202123242534", "212223242932"};
     // Fixed sets: those of the telling columns.
-    const std::vector<std::pair<int, Set>> fixed{{1, {0, 1, 2, 4}}, {5, {0, 1, 3, 7}}, {3, {0, 1, 4, 6}},
-                                                 {0, {7, 8, 10, 11}}, {4, {8, 9, 10, 11}}};
+    const std::vector<std::pair<int, Set>> fixed{{1, {0, 1, 2, 4}},
+                                                 {5, {0, 1, 3, 7}},
+                                                 {3, {0, 1, 4, 6}},
+                                                 {0, {7, 8, 10, 11}},
+                                                 {4, {8, 9, 10, 11}}};
     auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     // Each family is the development of {0, 1, 3, 7} modulo 12 (every two
     // points once, those six apart twice), relabelled; the family of pair 1
     // has one set more, its telling one. A relabelling maps one block onto the
@@ -840,7 +901,8 @@ int run36(double seconds) {
         int bad = 0;
         for (int f = 0; f < 6; ++f) {
             std::set<Set> seen;
-            for (const auto& x : fam[static_cast<std::size_t>(f)]) bad += 3 * (!setOk36(x, f) + !seen.insert(x).second);
+            for (const auto& x : fam[static_cast<std::size_t>(f)])
+                bad += 3 * (!setOk36(x, f) + !seen.insert(x).second);
         }
         return bad;
     };
@@ -855,11 +917,21 @@ int run36(double seconds) {
             std::vector<int> rest;
             for (int p = 0; p < 12; ++p)
                 if (!has(img, p)) rest.push_back(p);
-            if (img.empty()) img = {rest[0], rest[1], rest[2], rest[3]}, rest.erase(rest.begin(), rest.begin() + 4);
-            for (int i = 3; i > 0; --i) std::swap(img[static_cast<std::size_t>(i)], img[static_cast<std::size_t>(rnd(i + 1))]);
-            for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[static_cast<std::size_t>(i)], rest[static_cast<std::size_t>(rnd(i + 1))]);
+            if (img.empty())
+                img = {rest[0], rest[1], rest[2], rest[3]},
+                rest.erase(rest.begin(), rest.begin() + 4);
+            for (int i = 3; i > 0; --i)
+                std::swap(img[static_cast<std::size_t>(i)],
+                          img[static_cast<std::size_t>(rnd(i + 1))]);
+            for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i)
+                std::swap(rest[static_cast<std::size_t>(i)],
+                          rest[static_cast<std::size_t>(rnd(i + 1))]);
             int r = 0;
-            for (int p = 0; p < 12; ++p) pm[static_cast<std::size_t>(p)] = has(blk, p) ? img[static_cast<std::size_t>(std::find(blk.begin(), blk.end(), p) - blk.begin())] : rest[static_cast<std::size_t>(r++)];
+            for (int p = 0; p < 12; ++p)
+                pm[static_cast<std::size_t>(p)] =
+                    has(blk, p) ? img[static_cast<std::size_t>(
+                                      std::find(blk.begin(), blk.end(), p) - blk.begin())]
+                                : rest[static_cast<std::size_t>(r++)];
         }
         auto fam = famOf(perms);
         int cost = cost36(fam) + windowCost(fam);
@@ -872,11 +944,13 @@ int run36(double seconds) {
             const int i = rnd(12), j = rnd(12);
             if (i == j) continue;
             // Keep the telling set: swap inside the block or outside it.
-            if (!target[static_cast<std::size_t>(f)].empty() && has(blk, i) != has(blk, j)) continue;
+            if (!target[static_cast<std::size_t>(f)].empty() && has(blk, i) != has(blk, j))
+                continue;
             std::swap(pm[static_cast<std::size_t>(i)], pm[static_cast<std::size_t>(j)]);
             auto g = famOf(pp);
             const int c2 = cost36(g) + windowCost(g);
-            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp)) perms = pp, fam = g, cost = c2;
+            if (c2 <= cost || rng.nextDouble() < std::exp((cost - c2) / temp))
+                perms = pp, fam = g, cost = c2;
         }
         // Then single sets move freely (the telling ones stay), from there.
         for (long it = 0; it < 400000 && cost > 0 && elapsed() < seconds; ++it) {
@@ -942,9 +1016,10 @@ bool lineOk38(const Set& l, int p) {
 }
 
 int job38() {
-    const std::vector<std::string> telling{"1 2 3 122223", "1 2 4 5 9 26", "1 2 4 101617", "202225263132",
-                                           "202225263536"};
-    std::vector<Plane> planes{cyclic({0, 1, 4, 6}), cyclic({0, 1, 3, 9}), cyclic({0, 1, 8, 10}), cyclic({0, 1, 5, 11})};
+    const std::vector<std::string> telling{"1 2 3 122223", "1 2 4 5 9 26", "1 2 4 101617",
+                                           "202225263132", "202225263536"};
+    std::vector<Plane> planes{cyclic({0, 1, 4, 6}), cyclic({0, 1, 3, 9}), cyclic({0, 1, 8, 10}),
+                              cyclic({0, 1, 5, 11})};
     for (int p = 0; p < 4; ++p)
         for (const auto& l : planes[static_cast<std::size_t>(p)])
             if (!lineOk38(l, p)) {
@@ -982,7 +1057,8 @@ int job38() {
     // Groups 1-13, 14-25, 26, 27-38 and the kinds of the other columns
     // (the telling "1 2 4 5 9 26" is one of the eight of five and 26).
     std::printf("groups 1-13 14-25 26-26 27-38\n");
-    std::printf("kind 61 2 0 0 4\nkind 14 3 0 0 3\nkind 7 5 0 1 0\nkind 5 1 0 0 5\nkind 4 2 1 0 3\n");
+    std::printf(
+        "kind 61 2 0 0 4\nkind 14 3 0 0 3\nkind 7 5 0 1 0\nkind 5 1 0 0 5\nkind 4 2 1 0 3\n");
     std::printf("kind 4 0 6 0 0\nkind 2 0 5 0 1\nkind 1 5 0 0 1\n");
     return 0;
 }
@@ -990,9 +1066,10 @@ int job38() {
 // ---- 37 numbers ---------------------------------------------------------------
 
 int job37() {
-    const std::vector<std::string> telling{"1 2 3 101113", "1 2 3 152225", "1 2 4 121337", "232430323637",
-                                           "252728293237"};
-    const Set A{1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 31}, B{8, 9, 10, 11, 21, 22, 23, 24, 25, 29, 30, 32, 37};
+    const std::vector<std::string> telling{"1 2 3 101113", "1 2 3 152225", "1 2 4 121337",
+                                           "232430323637", "252728293237"};
+    const Set A{1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16, 31},
+        B{8, 9, 10, 11, 21, 22, 23, 24, 25, 29, 30, 32, 37};
     // Pairs of B (going with planes on A) and of C (going with planes on B),
     // with the line that a telling column asks of their plane.
     struct Coppia {
@@ -1000,10 +1077,17 @@ int job37() {
         const Set* blocco;
         Set linea;
     };
-    const std::vector<Coppia> coppie{{8, 32, &A, {}},      {9, 30, &A, {}},           {10, 11, &A, {1, 2, 3, 13}},
-                                     {21, 23, &A, {}},     {22, 25, &A, {1, 2, 3, 15}}, {24, 29, &A, {}},
-                                     {17, 34, &B, {}},     {18, 19, &B, {}},          {20, 35, &B, {}},
-                                     {26, 33, &B, {}},     {27, 28, &B, {25, 29, 32, 37}}};
+    const std::vector<Coppia> coppie{{8, 32, &A, {}},
+                                     {9, 30, &A, {}},
+                                     {10, 11, &A, {1, 2, 3, 13}},
+                                     {21, 23, &A, {}},
+                                     {22, 25, &A, {1, 2, 3, 15}},
+                                     {24, 29, &A, {}},
+                                     {17, 34, &B, {}},
+                                     {18, 19, &B, {}},
+                                     {20, 35, &B, {}},
+                                     {26, 33, &B, {}},
+                                     {27, 28, &B, {25, 29, 32, 37}}};
     std::set<Colonna> tell;
     for (const auto& t : telling) tell.insert(col(t));
     const Colonna lo = col(telling[2]), hi = col(telling[3]);
@@ -1020,14 +1104,23 @@ int job37() {
                 std::vector<int> img(q.linea.begin(), q.linea.end()), rest;
                 for (int p : pts)
                     if (!has(q.linea, p)) rest.push_back(p);
-                for (int i = 3; i > 0; --i) std::swap(img[static_cast<std::size_t>(i)], img[static_cast<std::size_t>(rnd(i + 1))]);
-                for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[static_cast<std::size_t>(i)], rest[static_cast<std::size_t>(rnd(i + 1))]);
+                for (int i = 3; i > 0; --i)
+                    std::swap(img[static_cast<std::size_t>(i)],
+                              img[static_cast<std::size_t>(rnd(i + 1))]);
+                for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i)
+                    std::swap(rest[static_cast<std::size_t>(i)],
+                              rest[static_cast<std::size_t>(rnd(i + 1))]);
                 const Set& l0 = base[0];
                 int r = 0;
                 for (int x = 0; x < 13; ++x)
-                    perm[static_cast<std::size_t>(x)] = has(l0, x) ? img[static_cast<std::size_t>(std::find(l0.begin(), l0.end(), x) - l0.begin())] : rest[static_cast<std::size_t>(r++)];
+                    perm[static_cast<std::size_t>(x)] =
+                        has(l0, x) ? img[static_cast<std::size_t>(
+                                         std::find(l0.begin(), l0.end(), x) - l0.begin())]
+                                   : rest[static_cast<std::size_t>(r++)];
             } else {
-                for (int i = 12; i > 0; --i) std::swap(pts[static_cast<std::size_t>(i)], pts[static_cast<std::size_t>(rnd(i + 1))]);
+                for (int i = 12; i > 0; --i)
+                    std::swap(pts[static_cast<std::size_t>(i)],
+                              pts[static_cast<std::size_t>(rnd(i + 1))]);
                 perm = pts;
             }
             Plane pl = relabel(base, perm);
@@ -1054,10 +1147,13 @@ int job37() {
     // Groups A, B less 37, 37, C less 36, 36; the kinds of the other columns
     // (the telling "1 2 4 121337" and "232430323637" are of the kinds A5+37
     // and B5+36).
-    std::printf("group 1,2,3,4,5,6,7,12,13,14,15,16,31\ngroup 8,9,10,11,21,22,23,24,25,29,30,32\ngroup 37\n");
+    std::printf(
+        "group 1,2,3,4,5,6,7,12,13,14,15,16,31\ngroup 8,9,10,11,21,22,23,24,25,29,30,32\ngroup 37\n");
     std::printf("group 17,18,19,20,26,27,28,33,34,35\ngroup 36\n");
-    std::printf("kind 53 2 0 0 4 0\nkind 14 3 0 0 3 0\nkind 10 0 5 0 0 1\nkind 7 5 0 1 0 0\nkind 3 2 1 0 3 0\n");
-    std::printf("kind 2 1 0 0 5 0\nkind 2 0 6 0 0 0\nkind 1 3 1 0 2 0\nkind 1 4 0 0 2 0\nkind 1 6 0 0 0 0\n");
+    std::printf(
+        "kind 53 2 0 0 4 0\nkind 14 3 0 0 3 0\nkind 10 0 5 0 0 1\nkind 7 5 0 1 0 0\nkind 3 2 1 0 3 0\n");
+    std::printf(
+        "kind 2 1 0 0 5 0\nkind 2 0 6 0 0 0\nkind 1 3 1 0 2 0\nkind 1 4 0 0 2 0\nkind 1 6 0 0 0 0\n");
     return 0;
 }
 
@@ -1070,7 +1166,8 @@ int lottoBuild3if4(int argc, char** argv) {
     }
     const int n = std::atoi(argv[1]);
     rng.reset(std::strtoull(argv[2], nullptr, 10));
-    std::printf("# made by: klb-lotto 3if4-build %s %s %s (seed %s)\n", argv[1], argv[2], argv[3], argv[2]);
+    std::printf("# made by: klb-lotto 3if4-build %s %s %s (seed %s)\n", argv[1], argv[2], argv[3],
+                argv[2]);
     if (n == 39) return run39(std::atof(argv[3]));
     if (n == 33 || n == 34) return steinerJob(n);
     if (n == 35) return run35(std::atof(argv[3]));

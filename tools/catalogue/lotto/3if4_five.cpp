@@ -122,8 +122,10 @@ struct Five {
                 openSet(r);
             }
         });
-        if (dir > 0) ++present[mask[static_cast<std::size_t>(id)]];
-        else if (--present[mask[static_cast<std::size_t>(id)]] == 0) present.erase(mask[static_cast<std::size_t>(id)]);
+        if (dir > 0)
+            ++present[mask[static_cast<std::size_t>(id)]];
+        else if (--present[mask[static_cast<std::size_t>(id)]] == 0)
+            present.erase(mask[static_cast<std::size_t>(id)]);
     }
     void add(const std::array<int, 5>& c) {
         cols.push_back(c);
@@ -142,7 +144,8 @@ struct Five {
         auto& c = cols[static_cast<std::size_t>(id)];
         std::replace(c.begin(), c.end(), out, in);
         std::sort(c.begin(), c.end());
-        mask[static_cast<std::size_t>(id)] = (mask[static_cast<std::size_t>(id)] & ~(1u << out)) | (1u << in);
+        mask[static_cast<std::size_t>(id)] =
+            (mask[static_cast<std::size_t>(id)] & ~(1u << out)) | (1u << in);
         place(id, +1);
     }
     // Weighted and plain change of the open sets when `out` leaves column id
@@ -160,9 +163,11 @@ struct Five {
                 for (int z = 0; z < n; ++z) {
                     if ((m >> z) & 1) continue;
                     const int lost = at(out, keep[a], keep[b], z);
-                    if (cover[static_cast<std::size_t>(lost)] == 1) wd += weight[static_cast<std::size_t>(lost)], ++ud;
+                    if (cover[static_cast<std::size_t>(lost)] == 1)
+                        wd += weight[static_cast<std::size_t>(lost)], ++ud;
                     const int won = at(in, keep[a], keep[b], z);
-                    if (cover[static_cast<std::size_t>(won)] == 0) wd -= weight[static_cast<std::size_t>(won)], --ud;
+                    if (cover[static_cast<std::size_t>(won)] == 0)
+                        wd -= weight[static_cast<std::size_t>(won)], --ud;
                 }
     }
 
@@ -170,7 +175,8 @@ struct Five {
     std::vector<int> own() {
         std::vector<int> o(cols.size(), 0);
         for (std::size_t i = 0; i < cols.size(); ++i)
-            eachMet(cols[i], mask[i], [&](int r) { o[i] += cover[static_cast<std::size_t>(r)] == 1; });
+            eachMet(cols[i], mask[i],
+                    [&](int r) { o[i] += cover[static_cast<std::size_t>(r)] == 1; });
         return o;
     }
     // Drops free columns with nothing of their own, one at a time.
@@ -214,7 +220,8 @@ struct Five {
                         }
                 }
             }
-            const std::uint64_t all = mine.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << mine.size()) - 1;
+            const std::uint64_t all =
+                mine.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << mine.size()) - 1;
             std::vector<std::pair<std::uint32_t, std::uint64_t>> cand;
             for (const auto& [m, s] : meets)
                 if (!present.count(m) && s != all) cand.push_back({m, s});
@@ -269,11 +276,15 @@ int lottoFive3if4(int argc, char** argv) {
     }
     int n = 0, count = 0;
     ldjob::Columns cs;
-    ldjob::eachItem(argv[1], [&](const std::string& k, std::istringstream& ss, const std::string& line) {
-        if (k == "n") ss >> n;
-        else if (k == "count") ss >> count;
-        else ldjob::readColumns(k, line, cs);
-    });
+    ldjob::eachItem(argv[1],
+                    [&](const std::string& k, std::istringstream& ss, const std::string& line) {
+                        if (k == "n")
+                            ss >> n;
+                        else if (k == "count")
+                            ss >> count;
+                        else
+                            ldjob::readColumns(k, line, cs);
+                    });
     if (n < 6 || n > kMaxN || count < 1) {
         std::fprintf(stderr, "%s: n must be 6 to %d and count at least 1\n", argv[1], kMaxN);
         return 2;
@@ -294,7 +305,8 @@ int lottoFive3if4(int argc, char** argv) {
             std::fprintf(stderr, "%s: a base column without five positions\n", argv[1]);
             return 2;
         }
-        for (int i = 0; i < 5; ++i) a[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(i)] - 1;
+        for (int i = 0; i < 5; ++i)
+            a[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(i)] - 1;
         f.add(a);
     }
     f.nBase = static_cast<int>(f.cols.size());
@@ -325,7 +337,8 @@ int lottoFive3if4(int argc, char** argv) {
                 a[i] = c[i] - 1;
             }
             if (!ok) {
-                std::fprintf(stderr, "%s: \"%s\" is no column of five positions of 1..%d\n", path, line.c_str(), n);
+                std::fprintf(stderr, "%s: \"%s\" is no column of five positions of 1..%d\n", path,
+                             line.c_str(), n);
                 return 2;
             }
             std::uint32_t m = 0;
@@ -338,7 +351,8 @@ int lottoFive3if4(int argc, char** argv) {
     if (!f.open.empty())
         while (static_cast<int>(f.cols.size()) < count) f.add(f.randomColumn());
 
-    std::vector<std::vector<long long>> tabu(static_cast<std::size_t>(count), std::vector<long long>(kMaxN, 0));
+    std::vector<std::vector<long long>> tabu(static_cast<std::size_t>(count),
+                                             std::vector<long long>(kMaxN, 0));
     std::size_t best = f.open.size();
     auto bestCols = f.cols;
     long long totalWeight = static_cast<long long>(f.sets.size());
@@ -346,9 +360,11 @@ int lottoFive3if4(int argc, char** argv) {
     long long step = 0;
     bool whole = false;
     for (;; ++step) {
-        if (maxSteps >= 0 ? step >= maxSteps
-                          : (step & 255) == 0 &&
-                                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() > seconds)
+        if (maxSteps >= 0
+                ? step >= maxSteps
+                : (step & 255) == 0 &&
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() >
+                          seconds)
             break;
         if (f.open.empty()) {
             f.dropSpare();
@@ -382,8 +398,11 @@ int lottoFive3if4(int argc, char** argv) {
                     int ud;
                     f.delta(id, out, in, wd, ud);
                     if (random) wd = static_cast<long long>(f.rng.below(1000));
-                    const bool isTabu = tabu[static_cast<std::size_t>(id)][static_cast<std::size_t>(in)] > step;
-                    if (isTabu && static_cast<long long>(f.open.size()) + ud >= static_cast<long long>(best)) continue;
+                    const bool isTabu =
+                        tabu[static_cast<std::size_t>(id)][static_cast<std::size_t>(in)] > step;
+                    if (isTabu &&
+                        static_cast<long long>(f.open.size()) + ud >= static_cast<long long>(best))
+                        continue;
                     if (wd < bestW) bestW = wd, ties = 0;
                     if (wd == bestW && f.rng.below(static_cast<std::uint64_t>(++ties)) == 0)
                         pickId = id, pickOut = out, pickIn = in;
@@ -422,7 +441,8 @@ int lottoFive3if4(int argc, char** argv) {
         if (const char* path = std::getenv("F_BEST")) {
             if (FILE* o = std::fopen(path, "w")) {
                 for (const auto& c : toColonne(bestCols)) {
-                    for (std::size_t i = 0; i < c.size(); ++i) std::fprintf(o, i ? " %d" : "%d", c[i]);
+                    for (std::size_t i = 0; i < c.size(); ++i)
+                        std::fprintf(o, i ? " %d" : "%d", c[i]);
                     std::fprintf(o, "\n");
                 }
                 std::fclose(o);
@@ -442,8 +462,10 @@ int lottoFive3if4(int argc, char** argv) {
     }
     std::fprintf(stderr, "whole after %lld steps, %.1f s\n", step, el);
     const char* start = std::getenv("F_START");
-    std::printf("# made by: %s%sklb-lotto 3if4-five %s %s %s %lld (seed %s, %lld steps)\n[O5N%02dF0G34V01]\n",
-                start ? "F_START=" : "", start ? (std::string(start) + " ").c_str() : "", argv[1], argv[2], argv[3], step + 1, argv[2], step + 1, n);
+    std::printf(
+        "# made by: %s%sklb-lotto 3if4-five %s %s %s %lld (seed %s, %lld steps)\n[O5N%02dF0G34V01]\n",
+        start ? "F_START=" : "", start ? (std::string(start) + " ").c_str() : "", argv[1], argv[2],
+        argv[3], step + 1, argv[2], step + 1, n);
     for (const auto& s : strings) std::printf("\"%s\"\n", s.c_str());
     return 0;
 }

@@ -113,9 +113,11 @@ bool coreCheck(const Colonne& all, int n, bool report) {
     const int spare = colonnaSuperflua(t, 3, 4);
     const bool ordered = inOrdineLessicografico(t);
     if (report)
-        std::fprintf(stderr, "check: 3 if 4 %s, pairs %s, curve %d%d%d%d%d%d, spare column %d, ascending %s\n",
-                     g34 ? "yes" : "no", g22 ? "yes" : "no", curve[0], curve[1], curve[2], curve[3], curve[4], curve[5],
-                     spare, ordered ? "yes" : "no");
+        std::fprintf(
+            stderr,
+            "check: 3 if 4 %s, pairs %s, curve %d%d%d%d%d%d, spare column %d, ascending %s\n",
+            g34 ? "yes" : "no", g22 ? "yes" : "no", curve[0], curve[1], curve[2], curve[3],
+            curve[4], curve[5], spare, ordered ? "yes" : "no");
     return g34 && g22 && !beyond && spare < 0 && ordered;
 }
 
@@ -176,7 +178,9 @@ struct Search {
         const int i = where[k], last = open.back();
         open[i] = last, where[last] = i, open.pop_back();
     }
-    void openPair(int k) { pairWhere[k] = static_cast<int>(openPairs.size()), openPairs.push_back(k); }
+    void openPair(int k) {
+        pairWhere[k] = static_cast<int>(openPairs.size()), openPairs.push_back(k);
+    }
     void closePair(int k) {
         const int i = pairWhere[k], last = openPairs.back();
         openPairs[i] = last, pairWhere[last] = i, openPairs.pop_back();
@@ -199,14 +203,16 @@ struct Search {
         eachCovered(c, [&](int k) {
             if (s > 0) {
                 if (cover[k]++ == 0) closeSet(k);
-            } else if (--cover[k] == 0) openSet(k);
+            } else if (--cover[k] == 0)
+                openSet(k);
         });
         for (int a = 0; a < 6; ++a)
             for (int b = a + 1; b < 6; ++b) {
                 const int k = keyPair(c[a], c[b]);
                 if (s > 0) {
                     if (pairCov[k]++ == 0) closePair(k);
-                } else if (--pairCov[k] == 0) openPair(k);
+                } else if (--pairCov[k] == 0)
+                    openPair(k);
             }
     }
 
@@ -266,7 +272,8 @@ struct Search {
 
     template <class T>
     void shuffle(std::vector<T>& v) {
-        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<std::size_t>(rnd(static_cast<int>(i)))]);
     }
     long long nodes = 0, nodeCap = static_cast<long long>(envOr("W_NODES", 2e6)), cut = 0;
 
@@ -288,13 +295,17 @@ struct Search {
                 int t = 0;
                 for (int p = 1; p <= n; ++p)
                     if (m >> p & 1) c[static_cast<std::size_t>(t++)] = p;
-                if (allowed(c) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c), found = true;
+                if (allowed(c) && std::find(out.begin(), out.end(), c) == out.end())
+                    out.push_back(c), found = true;
                 // Next combination of `need` of the free positions.
                 int i = need - 1;
-                while (i >= 0 && idx[static_cast<std::size_t>(i)] == static_cast<int>(freePos.size()) - need + i) --i;
+                while (i >= 0 && idx[static_cast<std::size_t>(i)] ==
+                                     static_cast<int>(freePos.size()) - need + i)
+                    --i;
                 if (i < 0) break;
                 ++idx[static_cast<std::size_t>(i)];
-                for (int r = i + 1; r < need; ++r) idx[static_cast<std::size_t>(r)] = idx[static_cast<std::size_t>(r - 1)] + 1;
+                for (int r = i + 1; r < need; ++r)
+                    idx[static_cast<std::size_t>(r)] = idx[static_cast<std::size_t>(r - 1)] + 1;
             }
             if (!found) return false;
         }
@@ -304,7 +315,9 @@ struct Search {
         return a != b;
     }
 
-    static int choose(int a, int b) { return b == 0 ? 1 : b == 1 ? a : b == 2 ? a * (a - 1) / 2 : a * (a - 1) * (a - 2) / 6; }
+    static int choose(int a, int b) {
+        return b == 0 ? 1 : b == 1 ? a : b == 2 ? a * (a - 1) / 2 : a * (a - 1) * (a - 2) / 6;
+    }
 
     // Branches on the open item with the fewest ways to close (none: a dead end).
     bool dfs(int k, std::vector<Col>& out) {
@@ -316,8 +329,10 @@ struct Search {
             int ways = 0;
             bool ok = false;
             for (int j = 0; j < k && !ok; ++j) {
-                const int have = __builtin_popcountll(part[j] & itemMask[t]), add = itemNeed[t] - have;
-                if (add <= 0) ok = true;
+                const int have = __builtin_popcountll(part[j] & itemMask[t]),
+                          add = itemNeed[t] - have;
+                if (add <= 0)
+                    ok = true;
                 else if (__builtin_popcountll(part[j]) + add <= 6)
                     ways += choose(__builtin_popcountll(itemMask[t]) - have, add);
             }
@@ -381,7 +396,8 @@ struct Search {
             for (int p : sets[static_cast<std::size_t>(key)]) m |= std::uint64_t{1} << p;
             items.push_back({m, 3});
         }
-        for (int key : openPairs) items.push_back({std::uint64_t{1} << (key / 64) | std::uint64_t{1} << (key % 64), 2});
+        for (int key : openPairs)
+            items.push_back({std::uint64_t{1} << (key / 64) | std::uint64_t{1} << (key % 64), 2});
         shuffle(items);
         itemMask.clear(), itemNeed.clear();
         for (auto [m, t] : items) itemMask.push_back(m), itemNeed.push_back(t);
@@ -414,7 +430,8 @@ struct Search {
             while (i >= 0 && ids[static_cast<std::size_t>(i)] == count - k + i) --i;
             if (i < 0) return false;
             ++ids[static_cast<std::size_t>(i)];
-            for (int r = i + 1; r < k; ++r) ids[static_cast<std::size_t>(r)] = ids[static_cast<std::size_t>(r - 1)] + 1;
+            for (int r = i + 1; r < k; ++r)
+                ids[static_cast<std::size_t>(r)] = ids[static_cast<std::size_t>(r - 1)] + 1;
         }
     }
 
@@ -423,7 +440,9 @@ struct Search {
     // W_LNS_UP); back to the best state when 3 worse than it.
     bool lns(int k, double seconds, const char* bestPath) {
         const auto t0 = std::chrono::steady_clock::now();
-        auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+        auto el = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
         const double up = envOr("W_LNS_UP", 0.05);
         long long best = cost(), tries = 0, moves = 0;
         auto bestCols = cols;
@@ -431,7 +450,8 @@ struct Search {
         while (el() < seconds) {
             if (el() - lastReport > 30) {
                 lastReport = el();
-                std::fprintf(stderr, "%.0f s: cost %lld, best %lld, tries %lld, moves %lld\n", lastReport, cost(), best, tries, moves);
+                std::fprintf(stderr, "%.0f s: cost %lld, best %lld, tries %lld, moves %lld\n",
+                             lastReport, cost(), best, tries, moves);
             }
             std::vector<int> ids;
             while (static_cast<int>(ids.size()) < k) {
@@ -458,7 +478,8 @@ struct Search {
                 std::vector<int> back;
                 std::vector<Col> to;
                 for (std::size_t i = 0; i < cols.size(); ++i)
-                    if (cols[i] != bestCols[i]) back.push_back(static_cast<int>(i)), to.push_back(bestCols[i]);
+                    if (cols[i] != bestCols[i])
+                        back.push_back(static_cast<int>(i)), to.push_back(bestCols[i]);
                 setCols(back, to);
             }
         }
@@ -486,7 +507,8 @@ struct Search {
             masks.push_back(m);
         }
         std::vector<std::pair<int, Mask>> tell;
-        for (std::size_t i = 0; i < job.first.size(); ++i) tell.push_back({static_cast<int>(i), toMask(job.first[i])});
+        for (std::size_t i = 0; i < job.first.size(); ++i)
+            tell.push_back({static_cast<int>(i), toMask(job.first[i])});
         for (std::size_t i = 0; i < job.last.size(); ++i)
             tell.push_back({count - static_cast<int>(job.last.size() - i), toMask(job.last[i])});
         std::set<Mask> banned;
@@ -503,13 +525,13 @@ struct Search {
         };
         std::vector<Mask> out;
         const bool ok = relabel::ontoTelling(
-                             n, masks, tell, true, {},
-                             [&](const std::vector<Mask>& t) {
-                                 for (Mask m : t)
-                                     if (banned.count(m)) return 1;
-                                 return coreCheck(toCols(t), n, false) ? 0 : 1;
-                             },
-                             out) == 0;
+                            n, masks, tell, true, {},
+                            [&](const std::vector<Mask>& t) {
+                                for (Mask m : t)
+                                    if (banned.count(m)) return 1;
+                                return coreCheck(toCols(t), n, false) ? 0 : 1;
+                            },
+                            out) == 0;
         std::fprintf(stderr, "table %lld without the telling columns: %s\n", renameTries,
                      ok ? "renamed onto them" : "no renaming fits");
         if (ok) renamed = toCols(out);
@@ -533,8 +555,13 @@ struct Search {
         const int order = static_cast<int>(pw.size());
         std::vector<std::array<int, 3>> done;
         for (int j : orb) {
-            const int k = ((power[static_cast<std::size_t>(j)] - power[static_cast<std::size_t>(id)]) % order + order) % order;
-            const int a = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)], b = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
+            const int k =
+                ((power[static_cast<std::size_t>(j)] - power[static_cast<std::size_t>(id)]) %
+                     order +
+                 order) %
+                order;
+            const int a = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)],
+                      b = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
             Col nc = cols[static_cast<std::size_t>(j)];
             bool ok = inCol(nc, a) && !inCol(nc, b);
             if (ok) {
@@ -543,7 +570,8 @@ struct Search {
                 ok = allowed(nc);
             }
             if (!ok) {
-                for (auto it = done.rbegin(); it != done.rend(); ++it) apply((*it)[0], (*it)[2], (*it)[1]);
+                for (auto it = done.rbegin(); it != done.rend(); ++it)
+                    apply((*it)[0], (*it)[2], (*it)[1]);
                 return false;
             }
             apply(j, a, b), done.push_back({j, a, b});
@@ -552,7 +580,8 @@ struct Search {
         return true;
     }
     void undoGroupMove() {
-        for (auto it = lastMove.rbegin(); it != lastMove.rend(); ++it) apply((*it)[0], (*it)[2], (*it)[1]);
+        for (auto it = lastMove.rbegin(); it != lastMove.rend(); ++it)
+            apply((*it)[0], (*it)[2], (*it)[1]);
         lastMove.clear();
     }
     // Whole orbits of random columns up to the count.
@@ -563,7 +592,10 @@ struct Search {
             std::vector<Col> orb;
             for (int k = 0; k < order; ++k) {
                 Col d{};
-                for (int i = 0; i < 6; ++i) d[static_cast<std::size_t>(i)] = pw[static_cast<std::size_t>(k)][static_cast<std::size_t>(c[static_cast<std::size_t>(i)])];
+                for (int i = 0; i < 6; ++i)
+                    d[static_cast<std::size_t>(i)] =
+                        pw[static_cast<std::size_t>(k)]
+                          [static_cast<std::size_t>(c[static_cast<std::size_t>(i)])];
                 std::sort(d.begin(), d.end());
                 if (k > 0 && d == orb.front()) break;
                 orb.push_back(d);
@@ -609,7 +641,9 @@ struct Search {
             only.push_back({o, i});
         }
         std::sort(only.begin(), only.end());
-        const std::size_t worst = only[static_cast<std::size_t>(rnd(std::min(among, static_cast<int>(only.size()))))].second;
+        const std::size_t worst =
+            only[static_cast<std::size_t>(rnd(std::min(among, static_cast<int>(only.size()))))]
+                .second;
         add(cols[worst], -1), present.erase(cols[worst]);
         cols.erase(cols.begin() + static_cast<long>(worst));
         count = static_cast<int>(cols.size());
@@ -643,7 +677,8 @@ struct Search {
     }
 
     bool excused(int a, int b, int c, int d) const {
-        const std::uint64_t m = std::uint64_t{1} << a | std::uint64_t{1} << b | std::uint64_t{1} << c | std::uint64_t{1} << d;
+        const std::uint64_t m = std::uint64_t{1} << a | std::uint64_t{1} << b |
+                                std::uint64_t{1} << c | std::uint64_t{1} << d;
         for (std::uint64_t e : excuses)
             if ((m & e) == e) return true;
         return false;
@@ -655,8 +690,10 @@ struct Search {
         renameMode = !freeDesign && envOr("W_RENAME", 0) > 0;
         keepFirst = renameMode && envOr("W_RENAME", 0) == 2;
         forbid = cs.forbid;
-        if (freeDesign) lo = Colonna{}, hi = Colonna{1000};
-        else lo = cs.first.back(), hi = cs.last.front();
+        if (freeDesign)
+            lo = Colonna{}, hi = Colonna{1000};
+        else
+            lo = cs.first.back(), hi = cs.last.front();
         if (renameMode) hi = Colonna{1000}, forbid.clear();
         if (renameMode && !keepFirst) lo = Colonna{};
         if (const char* g = std::getenv("W_GROUP"); g && (renameMode || freeDesign)) {
@@ -671,7 +708,9 @@ struct Search {
             }
             for (auto cur = id;;) {
                 pw.push_back(cur);
-                for (int p = 1; p <= n; ++p) cur[static_cast<std::size_t>(p)] = img[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
+                for (int p = 1; p <= n; ++p)
+                    cur[static_cast<std::size_t>(p)] =
+                        img[static_cast<std::size_t>(pw.back()[static_cast<std::size_t>(p)])];
                 if (cur == id) break;
             }
             std::fprintf(stderr, "group of order %zu\n", pw.size());
@@ -681,19 +720,25 @@ struct Search {
             for (int k = 1; k <= 4; ++k) bin[k][x] = x == 0 ? 0 : bin[k][x - 1] + bin[k - 1][x - 1];
         }
         const int total = bin[4][n];
-        cover.assign(static_cast<std::size_t>(total), 0), weight.assign(static_cast<std::size_t>(total), 1);
-        where.assign(static_cast<std::size_t>(total), -1), sets.resize(static_cast<std::size_t>(total));
+        cover.assign(static_cast<std::size_t>(total), 0),
+            weight.assign(static_cast<std::size_t>(total), 1);
+        where.assign(static_cast<std::size_t>(total), -1),
+            sets.resize(static_cast<std::size_t>(total));
         pairCov.assign(64 * 64, 0), pairW.assign(64 * 64, 1), pairWhere.assign(64 * 64, -1);
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b) {
-                if (pairsAsked) openPair(keyPair(a, b));
-                else pairCov[static_cast<std::size_t>(keyPair(a, b))] = kMetForGood;
+                if (pairsAsked)
+                    openPair(keyPair(a, b));
+                else
+                    pairCov[static_cast<std::size_t>(keyPair(a, b))] = kMetForGood;
                 for (int c = b + 1; c <= n; ++c)
                     for (int d = c + 1; d <= n; ++d) {
                         const int k = key4(a, b, c, d);
                         sets[static_cast<std::size_t>(k)] = {a, b, c, d};
-                        if (excused(a, b, c, d)) cover[static_cast<std::size_t>(k)] = kMetForGood;
-                        else openSet(k), ++nSets;
+                        if (excused(a, b, c, d))
+                            cover[static_cast<std::size_t>(k)] = kMetForGood;
+                        else
+                            openSet(k), ++nSets;
                     }
             }
         auto put = [&](const Colonna& v) {
@@ -718,9 +763,11 @@ struct Search {
             std::ifstream in(start);
             std::string line;
             int cut = 0;
-            const bool shrink = envOr("W_SHRINK", 0) > 0, dropFewest = envOr("W_DROP", 0) > 0 || shrink;
+            const bool shrink = envOr("W_SHRINK", 0) > 0,
+                       dropFewest = envOr("W_DROP", 0) > 0 || shrink;
             if (shrink) count = 1 << 20;
-            while (std::getline(in, line) && (dropFewest || static_cast<int>(cols.size()) < count)) {
+            while (std::getline(in, line) &&
+                   (dropFewest || static_cast<int>(cols.size()) < count)) {
                 std::istringstream ls(line);
                 Col c{};
                 int i = 0;
@@ -730,8 +777,8 @@ struct Search {
                 for (int tries = 0; tries < 100; ++tries) {
                     c = read;
                     for (auto& x : c)
-                        if (x > n)
-                            do x = 1 + rnd(n);
+                        if (x > n) do
+                                x = 1 + rnd(n);
                             while (std::count(c.begin(), c.end(), x) > 1);
                     std::sort(c.begin(), c.end());
                     if (allowed(c) || c == read) break;
@@ -744,7 +791,8 @@ struct Search {
             // W_SHRINK: all kept, and one left out each time none is open.
             if (shrink) count = std::max(target, static_cast<int>(cols.size()));
             while (static_cast<int>(cols.size()) > count) dropFewest1();
-            std::fprintf(stderr, "%d free columns from %s (%d cut down)\n", static_cast<int>(cols.size()) - nFixed, start, cut);
+            std::fprintf(stderr, "%d free columns from %s (%d cut down)\n",
+                         static_cast<int>(cols.size()) - nFixed, start, cut);
         }
         if (grouped()) fillOrbits();
         while (static_cast<int>(cols.size()) < count) {
@@ -761,12 +809,15 @@ struct Search {
 
     bool run(double seconds, const char* bestPath) {
         const auto t0 = std::chrono::steady_clock::now();
-        auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+        auto el = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
         const double walk = envOr("W_WALK", 0.002), smooth = envOr("W_SMOOTH", 30);
         // Annealing mode: unit weights, a random closing swap taken by the
         // Metropolis rule, the temperature falling from W_ANNEAL to W_TEND over
         // each cycle of W_CYCLE seconds.
-        const double tHi = envOr("W_ANNEAL", 0), tLo = envOr("W_TEND", 0.05), cycle = envOr("W_CYCLE", seconds);
+        const double tHi = envOr("W_ANNEAL", 0), tLo = envOr("W_TEND", 0.05),
+                     cycle = envOr("W_CYCLE", seconds);
         const bool anneal = tHi > 0;
         const double freeShare = envOr("W_FREE", 0);
         double temp = tHi;
@@ -783,7 +834,8 @@ struct Search {
             if (cost() >= best) return;
             best = cost(), bestCols = cols, lastGain = el();
             if (bestPath && best <= 6) ldjob::writeState(bestPath, bestCols);
-            std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best, open.size(), openPairs.size());
+            std::fprintf(stderr, "%.1f s: best %lld (%zu sets, %zu pairs)\n", el(), best,
+                         open.size(), openPairs.size());
         };
         for (;; ++step) {
             if ((step & 255) == 0) {
@@ -799,20 +851,24 @@ struct Search {
                     for (const auto& c : cols) add(c, +1), present.insert(c);
                     dropFewest1(8);
                     best = cost(), bestCols = cols, lastGain = e;
-                    std::fprintf(stderr, "%.1f s: stalled, back to %zu columns, another left out (%lld open)\n", e,
-                                 full.size(), best);
+                    std::fprintf(
+                        stderr,
+                        "%.1f s: stalled, back to %zu columns, another left out (%lld open)\n", e,
+                        full.size(), best);
                 }
                 if (e - lastReport > 30) {
-                    std::fprintf(stderr, "%.0f s: cost %lld, best %lld, step %lld, T %.3f, repairs %lld\n", e, cost(), best,
-                                 step, temp, repairs);
+                    std::fprintf(stderr,
+                                 "%.0f s: cost %lld, best %lld, step %lld, T %.3f, repairs %lld\n",
+                                 e, cost(), best, step, temp, repairs);
                     lastReport = e;
                 }
             }
             if (cost() == 0 && count > target) {
                 full = cols, lastGain = el();
                 dropFewest1();
-                std::fprintf(stderr, "%.1f s: none open on %d columns, one left out (%zu sets open)\n", el(), count + 1,
-                             open.size() + openPairs.size());
+                std::fprintf(stderr,
+                             "%.1f s: none open on %d columns, one left out (%zu sets open)\n",
+                             el(), count + 1, open.size() + openPairs.size());
                 best = cost(), bestCols = cols;
                 continue;
             }
@@ -849,7 +905,8 @@ struct Search {
                     const long long before = cost();
                     if (!groupMove(id, p, q)) continue;
                     const long long d = cost() - before;
-                    if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) undoGroupMove();
+                    if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp))
+                        undoGroupMove();
                     noteBest();
                     continue;
                 }
@@ -863,7 +920,8 @@ struct Search {
             std::vector<int> target;
             const bool pairStep = !openPairs.empty() && (open.empty() || rnd(4) == 0);
             if (pairStep) {
-                const int k = openPairs[static_cast<std::size_t>(rnd(static_cast<int>(openPairs.size())))];
+                const int k =
+                    openPairs[static_cast<std::size_t>(rnd(static_cast<int>(openPairs.size())))];
                 target = {k / 64, k % 64};
             } else {
                 const int k = open[static_cast<std::size_t>(rnd(static_cast<int>(open.size())))];
@@ -885,7 +943,8 @@ struct Search {
                 for (int q : target) {
                     if (inCol(c, q)) continue;
                     for (int p : c)
-                        if (std::find(target.begin(), target.end(), p) == target.end() && nCand < 256)
+                        if (std::find(target.begin(), target.end(), p) == target.end() &&
+                            nCand < 256)
                             cand[nCand++] = {id, p, q};
                 }
             }
@@ -899,16 +958,22 @@ struct Search {
                 // One at random among those allowed.
                 while (nCand > 0 && bi < 0) {
                     const int r = rnd(nCand);
-                    if (allowed(swapped(cand[r]))) bi = cand[r][0], bp = cand[r][1], bq = cand[r][2];
-                    else cand[r] = cand[--nCand];
+                    if (allowed(swapped(cand[r])))
+                        bi = cand[r][0], bp = cand[r][1], bq = cand[r][2];
+                    else
+                        cand[r] = cand[--nCand];
                 }
             } else {
                 for (int r = 0; r < nCand; ++r) {
                     const auto [id, p, q] = cand[r];
-                    if (tabu[static_cast<std::size_t>(id * 64 + q)] > step || !allowed(swapped(cand[r]))) continue;
+                    if (tabu[static_cast<std::size_t>(id * 64 + q)] > step ||
+                        !allowed(swapped(cand[r])))
+                        continue;
                     const long long d = delta(cols[static_cast<std::size_t>(id)], p, q);
-                    if (d < bestD) bestD = d, bi = id, bp = p, bq = q, ties = 1;
-                    else if (d == bestD && rnd(++ties) == 0) bi = id, bp = p, bq = q;
+                    if (d < bestD)
+                        bestD = d, bi = id, bp = p, bq = q, ties = 1;
+                    else if (d == bestD && rnd(++ties) == 0)
+                        bi = id, bp = p, bq = q;
                 }
             }
             if (bi < 0) continue;
@@ -917,7 +982,8 @@ struct Search {
                 const long long before = cost();
                 if (!groupMove(bi, bp, bq)) continue;
                 const long long d = cost() - before;
-                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp)) undoGroupMove();
+                if (d > 0 && rng.nextDouble() >= std::exp(-static_cast<double>(d) / temp))
+                    undoGroupMove();
                 noteBest();
                 continue;
             }
@@ -956,7 +1022,8 @@ struct Search {
             cols = full;
             for (const auto& c : cols) add(c, +1), present.insert(c);
             for (int sup = superflua(); sup >= nFixed; sup = superflua()) {
-                add(cols[static_cast<std::size_t>(sup)], -1), present.erase(cols[static_cast<std::size_t>(sup)]);
+                add(cols[static_cast<std::size_t>(sup)], -1),
+                    present.erase(cols[static_cast<std::size_t>(sup)]);
                 cols.erase(cols.begin() + sup);
             }
             count = target = static_cast<int>(cols.size());
@@ -975,16 +1042,19 @@ struct FreeCheck {
     std::string error;
     std::vector<std::array<int, 4>> unmet;
 };
-FreeCheck checkFree(const std::vector<Col>& cols, int n, const std::vector<std::uint64_t>& excuses, bool pairsAsked) {
+FreeCheck checkFree(const std::vector<Col>& cols, int n, const std::vector<std::uint64_t>& excuses,
+                    bool pairsAsked) {
     FreeCheck r;
     std::vector<std::uint64_t> masks;
     for (const Col& c : cols) {
         std::uint64_t m = 0;
         for (int x : c) {
-            if (x < 1 || x > n || (m >> x & 1)) return {"a column is not six positions of 1.." + std::to_string(n), {}};
+            if (x < 1 || x > n || (m >> x & 1))
+                return {"a column is not six positions of 1.." + std::to_string(n), {}};
             m |= std::uint64_t{1} << x;
         }
-        if (std::find(masks.begin(), masks.end(), m) != masks.end()) return {"a column stands twice", {}};
+        if (std::find(masks.begin(), masks.end(), m) != masks.end())
+            return {"a column stands twice", {}};
         masks.push_back(m);
     }
     std::vector<char> needed(cols.size(), 0);
@@ -1000,7 +1070,9 @@ FreeCheck checkFree(const std::vector<Col>& cols, int n, const std::vector<std::
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b) {
             const std::uint64_t ab = std::uint64_t{1} << a | std::uint64_t{1} << b;
-            if (pairsAsked && !demand(ab, 2)) return {"pair " + std::to_string(a) + " " + std::to_string(b) + " in no column", {}};
+            if (pairsAsked && !demand(ab, 2))
+                return {"pair " + std::to_string(a) + " " + std::to_string(b) + " in no column",
+                        {}};
             for (int c = b + 1; c <= n; ++c)
                 for (int d = c + 1; d <= n; ++d) {
                     const std::uint64_t set = ab | std::uint64_t{1} << c | std::uint64_t{1} << d;
@@ -1008,11 +1080,13 @@ FreeCheck checkFree(const std::vector<Col>& cols, int n, const std::vector<std::
                     for (std::uint64_t e : excuses) free = free || (set & e) == e;
                     if (free) {
                         bool met = false;
-                        for (std::uint64_t m : masks) met = met || __builtin_popcountll(m & set) >= 3;
+                        for (std::uint64_t m : masks)
+                            met = met || __builtin_popcountll(m & set) >= 3;
                         if (!met) r.unmet.push_back({a, b, c, d});
                     } else if (!demand(set, 3)) {
-                        return {"set " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
-                                    std::to_string(d) + " has three in no column",
+                        return {"set " + std::to_string(a) + " " + std::to_string(b) + " " +
+                                    std::to_string(c) + " " + std::to_string(d) +
+                                    " has three in no column",
                                 {}};
                     }
                 }
@@ -1032,29 +1106,37 @@ int lottoWeights3if4(int argc, char** argv) {
     Search s;
     ldjob::Columns cs;
     std::vector<std::vector<int>> excuses;
-    ldjob::eachItem(argv[1], [&](const std::string& k, std::istringstream& ss, const std::string& line) {
-        if (k == "n") ss >> s.n;
-        else if (k == "count") ss >> s.count;
-        else if (k == "pairs") {
-            int p = 1;
-            ss >> p;
-            s.pairsAsked = p != 0;
-        } else if (k == "excuse") {
-            std::vector<int> e;
-            for (int p; ss >> p;) e.push_back(p);
-            excuses.push_back(e);
-        } else ldjob::readColumns(k, line, cs);
-    });
+    ldjob::eachItem(argv[1],
+                    [&](const std::string& k, std::istringstream& ss, const std::string& line) {
+                        if (k == "n")
+                            ss >> s.n;
+                        else if (k == "count")
+                            ss >> s.count;
+                        else if (k == "pairs") {
+                            int p = 1;
+                            ss >> p;
+                            s.pairsAsked = p != 0;
+                        } else if (k == "excuse") {
+                            std::vector<int> e;
+                            for (int p; ss >> p;) e.push_back(p);
+                            excuses.push_back(e);
+                        } else
+                            ldjob::readColumns(k, line, cs);
+                    });
     // W_COUNT: another count than the job's (a table a little above a count
     // no search has reached).
     if (const char* c = std::getenv("W_COUNT")) s.count = std::atoi(c);
     if (s.n < 7 || s.n > 39 || cs.first.empty() != cs.last.empty()) {
-        std::fprintf(stderr, "the job needs n (7 to 39), count, and first and last (or neither, for a free design)\n");
+        std::fprintf(
+            stderr,
+            "the job needs n (7 to 39), count, and first and last (or neither, for a free design)\n");
         return 2;
     }
     const bool freeDesign = cs.first.empty();
     if (!freeDesign && (!excuses.empty() || !s.pairsAsked)) {
-        std::fprintf(stderr, "excuse and pairs 0 are for a free design: a job without first and last columns\n");
+        std::fprintf(
+            stderr,
+            "excuse and pairs 0 are for a free design: a job without first and last columns\n");
         return 2;
     }
     for (const auto& e : excuses) {
@@ -1065,7 +1147,8 @@ int lottoWeights3if4(int argc, char** argv) {
             if (ok) m |= std::uint64_t{1} << p;
         }
         if (!ok) {
-            std::fprintf(stderr, "an excuse line needs two or three distinct positions of 1..%d\n", s.n);
+            std::fprintf(stderr, "an excuse line needs two or three distinct positions of 1..%d\n",
+                         s.n);
             return 2;
         }
         s.excuses.push_back(m);
@@ -1081,7 +1164,8 @@ int lottoWeights3if4(int argc, char** argv) {
     if (k > 0) {
         const auto t = std::chrono::steady_clock::now();
         const bool made = s.repair(std::min(k, 4));
-        std::fprintf(stderr, "repair of %d columns: %s, %lld searches cut (%.1f s)\n", k, made ? "table" : "none", s.cut,
+        std::fprintf(stderr, "repair of %d columns: %s, %lld searches cut (%.1f s)\n", k,
+                     made ? "table" : "none", s.cut,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
     }
     const int lns = std::min(static_cast<int>(envOr("W_LNS", 0)), 4);
@@ -1101,21 +1185,25 @@ int lottoWeights3if4(int argc, char** argv) {
             return 1;
         }
         std::string env;
-        for (const char* k : {"W_COUNT", "W_START", "W_SHRINK", "W_SMALLEST", "W_STALL", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE",
-                              "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"})
+        for (const char* k : {"W_COUNT", "W_START", "W_SHRINK", "W_SMALLEST", "W_STALL", "W_KICK",
+                              "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE",
+                              "W_FREE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP"})
             if (std::getenv(k)) env += std::string(k) + "=" + std::getenv(k) + " ";
         const std::string job = argv[1], name = job.substr(job.find_last_of('/') + 1);
-        std::printf("# made by: %sklb-lotto 3if4-weights %s %s %s (seed %s)\n", env.c_str(), name.c_str(), argv[2], argv[3],
-                    argv[2]);
-        std::printf("# %d columns on %d positions, checked set by set; sets of four met by no column in three: %zu\n",
-                    s.count, s.n, check.unmet.size());
+        std::printf("# made by: %sklb-lotto 3if4-weights %s %s %s (seed %s)\n", env.c_str(),
+                    name.c_str(), argv[2], argv[3], argv[2]);
+        std::printf(
+            "# %d columns on %d positions, checked set by set; sets of four met by no column in three: %zu\n",
+            s.count, s.n, check.unmet.size());
         for (const auto& q : check.unmet) std::printf("#   %d %d %d %d\n", q[0], q[1], q[2], q[3]);
-        for (const Col& c : cols) std::printf("%d %d %d %d %d %d\n", c[0], c[1], c[2], c[3], c[4], c[5]);
+        for (const Col& c : cols)
+            std::printf("%d %d %d %d %d %d\n", c[0], c[1], c[2], c[3], c[4], c[5]);
         return 0;
     }
     Colonne mid;
     if (s.renameMode)
-        mid.assign(s.renamed.begin() + static_cast<long>(cs.first.size()), s.renamed.end() - static_cast<long>(cs.last.size()));
+        mid.assign(s.renamed.begin() + static_cast<long>(cs.first.size()),
+                   s.renamed.end() - static_cast<long>(cs.last.size()));
     else
         for (std::size_t i = static_cast<std::size_t>(s.nFixed - s.nBase); i < s.cols.size(); ++i)
             mid.emplace_back(s.cols[i].begin(), s.cols[i].end());
@@ -1129,6 +1217,11 @@ int lottoWeights3if4(int argc, char** argv) {
             return 1;
         }
     if (!coreCheck(all, s.n, true)) return 1;
-    ldjob::printO6G34Section("klb-lotto 3if4-weights", {"W_COUNT", "W_START", "W_DROP", "W_SHRINK", "W_SMALLEST", "W_STALL", "W_KICK", "W_TENURE", "W_WALK", "W_SMOOTH", "W_ANNEAL", "W_TEND", "W_CYCLE", "W_FREE", "W_REPAIR", "W_REPAIR_AT", "W_LNS", "W_LNS_UP", "W_RENAME", "W_RENAME_KICK"}, argv[1], argv[2], argv[3], s.n, cs, mid);
+    ldjob::printO6G34Section(
+        "klb-lotto 3if4-weights",
+        {"W_COUNT",  "W_START",     "W_DROP",   "W_SHRINK", "W_SMALLEST", "W_STALL",      "W_KICK",
+         "W_TENURE", "W_WALK",      "W_SMOOTH", "W_ANNEAL", "W_TEND",     "W_CYCLE",      "W_FREE",
+         "W_REPAIR", "W_REPAIR_AT", "W_LNS",    "W_LNS_UP", "W_RENAME",   "W_RENAME_KICK"},
+        argv[1], argv[2], argv[3], s.n, cs, mid);
     return 0;
 }

@@ -100,11 +100,15 @@ int lottoExtend4if5(int argc, char** argv) {
     long steps = 20000000;
     for (int i = 7; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--fix" && i + 1 < argc) fixedNew.push_back(readCol(argv[++i]));
-        else if (a == "--after" && i + 1 < argc) after = readCol(argv[++i]);
-        else if (a == "--before" && i + 1 < argc) before = readCol(argv[++i]);
+        if (a == "--fix" && i + 1 < argc)
+            fixedNew.push_back(readCol(argv[++i]));
+        else if (a == "--after" && i + 1 < argc)
+            after = readCol(argv[++i]);
+        else if (a == "--before" && i + 1 < argc)
+            before = readCol(argv[++i]);
         else if (a == "--cool" && i + 3 < argc) {
-            T0 = std::atof(argv[i + 1]), T1 = std::atof(argv[i + 2]), steps = std::atol(argv[i + 3]);
+            T0 = std::atof(argv[i + 1]), T1 = std::atof(argv[i + 2]),
+            steps = std::atol(argv[i + 3]);
             i += 3;
         } else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
@@ -209,7 +213,9 @@ int lottoExtend4if5(int argc, char** argv) {
     }
 
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     const double factor = std::pow(T1 / T0, 10000.0 / static_cast<double>(steps));
     double T = T0;
     long long best = cost;
@@ -233,7 +239,8 @@ int lottoExtend4if5(int argc, char** argv) {
         addCol(y, -1);
         addCol(z, +1);
         const long long d = cost - before;
-        if (d <= 0 || std::generate_canonical<double, 32>(rng) < std::exp(-static_cast<double>(d) / T)) {
+        if (d <= 0 ||
+            std::generate_canonical<double, 32>(rng) < std::exp(-static_cast<double>(d) / T)) {
             present[y | P] = 0, present[z | P] = 1;
             col[static_cast<std::size_t>(j)] = z;
             if (cost < best) best = cost, bestCol = col;
@@ -245,7 +252,8 @@ int lottoExtend4if5(int argc, char** argv) {
             T *= factor;
             if (T < T1) {
                 T = T0, ++round;
-                std::fprintf(stderr, "%.0fs round %d cost %lld best %lld\n", elapsed(), round, cost, best);
+                std::fprintf(stderr, "%.0fs round %d cost %lld best %lld\n", elapsed(), round, cost,
+                             best);
             }
         }
     }

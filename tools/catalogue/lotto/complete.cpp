@@ -42,8 +42,8 @@
 
 namespace {
 
-using klb::cols::Mask64;
 using klb::catalogue::tools::Rng;
+using klb::cols::Mask64;
 
 int pc(Mask64 x) { return __builtin_popcountll(x); }
 
@@ -118,7 +118,8 @@ void enumerate(int n, int m, int t, std::vector<Set>& out) {
         while (i >= 0 && c[static_cast<std::size_t>(i)] == n - m + i) --i;
         if (i < 0) break;
         ++c[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < m; ++j) c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j - 1)] + 1;
+        for (int j = i + 1; j < m; ++j)
+            c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j - 1)] + 1;
     }
 }
 
@@ -167,8 +168,8 @@ bool allowed(const Problem& P, const std::vector<Mask64>& have, Mask64 c) {
 
 // Grown from t positions of an open set: each step the position (with its
 // twin) meeting the most open sets; ties drawn.
-Mask64 grow(const Problem& P, const std::vector<int>& open, const std::vector<int>& deg, Mask64 base,
-            Rng& rng, int& gain) {
+Mask64 grow(const Problem& P, const std::vector<int>& open, const std::vector<int>& deg,
+            Mask64 base, Rng& rng, int& gain) {
     Mask64 c = base;
     while (pc(c) < P.k) {
         int best = -1, ties = 0;
@@ -176,19 +177,26 @@ Mask64 grow(const Problem& P, const std::vector<int>& open, const std::vector<in
         for (int x = 1; x <= P.n; ++x) {
             Mask64 u = Mask64{1} << (x - 1);
             if (c & u) continue;
-            if (P.twin[static_cast<std::size_t>(x)]) u |= Mask64{1} << (P.twin[static_cast<std::size_t>(x)] - 1);
+            if (P.twin[static_cast<std::size_t>(x)])
+                u |= Mask64{1} << (P.twin[static_cast<std::size_t>(x)] - 1);
             if (pc(c | u) > P.k) continue;
             if (P.degreeMax && deg[static_cast<std::size_t>(x)] >= P.degreeMax) continue;
             int g = 0;
-            for (int i : open) g += pc((c | u) & P.sets[static_cast<std::size_t>(i)].m) >= P.sets[static_cast<std::size_t>(i)].t;
-            if (g > best) best = g, pick = u, ties = 1;
-            else if (g == best && rng.below(++ties) == 0) pick = u;
+            for (int i : open)
+                g += pc((c | u) & P.sets[static_cast<std::size_t>(i)].m) >=
+                     P.sets[static_cast<std::size_t>(i)].t;
+            if (g > best)
+                best = g, pick = u, ties = 1;
+            else if (g == best && rng.below(++ties) == 0)
+                pick = u;
         }
         if (!pick) return 0;
         c |= pick;
     }
     gain = 0;
-    for (int i : open) gain += pc(c & P.sets[static_cast<std::size_t>(i)].m) >= P.sets[static_cast<std::size_t>(i)].t;
+    for (int i : open)
+        gain +=
+            pc(c & P.sets[static_cast<std::size_t>(i)].m) >= P.sets[static_cast<std::size_t>(i)].t;
     return c;
 }
 
@@ -212,7 +220,8 @@ bool cover(State& s, Rng& rng, int samples) {
         Mask64 best = 0;
         int bestGain = 0;
         for (int r = 0; r < samples; ++r) {
-            const Set& o = P.sets[static_cast<std::size_t>(open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))])];
+            const Set& o = P.sets[static_cast<std::size_t>(
+                open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))])];
             std::vector<int> pos;
             for (int x = 1; x <= P.n; ++x)
                 if (o.m >> (x - 1) & 1) pos.push_back(x);
@@ -228,7 +237,8 @@ bool cover(State& s, Rng& rng, int samples) {
                 int g = 0;
                 bool over = false;
                 for (int x = 1; x <= P.n; ++x)
-                    over |= P.degreeMax && (base >> (x - 1) & 1) && deg[static_cast<std::size_t>(x)] >= P.degreeMax;
+                    over |= P.degreeMax && (base >> (x - 1) & 1) &&
+                            deg[static_cast<std::size_t>(x)] >= P.degreeMax;
                 if (over) continue;
                 const Mask64 c = grow(P, open, deg, base, rng, g);
                 if (!c || g <= bestGain || !allowed(P, s.cols, c)) continue;
@@ -239,7 +249,8 @@ bool cover(State& s, Rng& rng, int samples) {
         // random completions of an open set's t positions.
         const bool bounded = P.lo || P.hi || !P.forbid.empty();
         for (int r = 0; bounded && !best && r < 2000; ++r) {
-            const Set& o = P.sets[static_cast<std::size_t>(open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))])];
+            const Set& o = P.sets[static_cast<std::size_t>(
+                open[static_cast<std::size_t>(rng.below(static_cast<int>(open.size())))])];
             Mask64 c = 0;
             while (pc(c) < o.t) {
                 const int x = rng.below(P.n);
@@ -250,7 +261,8 @@ bool cover(State& s, Rng& rng, int samples) {
             if (!allowed(P, s.cols, c)) continue;
             bool over = false;
             for (int x = 1; x <= P.n; ++x)
-                over |= P.degreeMax && (c >> (x - 1) & 1) && deg[static_cast<std::size_t>(x)] >= P.degreeMax;
+                over |= P.degreeMax && (c >> (x - 1) & 1) &&
+                        deg[static_cast<std::size_t>(x)] >= P.degreeMax;
             if (!over) best = c;
         }
         if (!best) continue;
@@ -267,13 +279,15 @@ bool cover(State& s, Rng& rng, int samples) {
 void prune(State& s, Rng& rng) {
     std::vector<std::size_t> order(s.cols.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+    for (std::size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
     std::vector<Mask64> drop;
     for (std::size_t j : order) {
         if (s.locked[j] || s.needed(j)) continue;
         // Removing keeps the counts of the others true for the next test.
         const Mask64 c = s.cols[j];
-        for (std::size_t i = 0; i < s.prob().sets.size(); ++i) s.cov[i] -= s.meets(c, s.prob().sets[i]);
+        for (std::size_t i = 0; i < s.prob().sets.size(); ++i)
+            s.cov[i] -= s.meets(c, s.prob().sets[i]);
         drop.push_back(c);
         s.cols[j] = 0;
     }
@@ -330,25 +344,38 @@ int lottoComplete(int argc, char** argv) {
         if (a == "--need") {
             const std::string v = next();
             needs.emplace_back(std::atoi(v.c_str()), std::atoi(v.substr(v.find(':') + 1).c_str()));
-        } else if (a == "--in") in = next();
-        else if (a == "--keep") keepFile = next();
-        else if (a == "--keep-first") keepFirst = std::atoi(next().c_str());
-        else if (a == "--keep-last") keepLast = std::atoi(next().c_str());
-        else if (a == "--lo") P.lo = parseNumbers(next());
-        else if (a == "--hi") P.hi = parseNumbers(next());
-        else if (a == "--forbid") forbidFile = next();
-        else if (a == "--key") key = next();
-        else if (a == "--degree-max") P.degreeMax = std::atoi(next().c_str());
-        else if (a == "--blank") blank = true;
-        else if (a == "--zeros") zeros = true;
-        else if (a == "--drop-outside") dropOutside = true;
+        } else if (a == "--in")
+            in = next();
+        else if (a == "--keep")
+            keepFile = next();
+        else if (a == "--keep-first")
+            keepFirst = std::atoi(next().c_str());
+        else if (a == "--keep-last")
+            keepLast = std::atoi(next().c_str());
+        else if (a == "--lo")
+            P.lo = parseNumbers(next());
+        else if (a == "--hi")
+            P.hi = parseNumbers(next());
+        else if (a == "--forbid")
+            forbidFile = next();
+        else if (a == "--key")
+            key = next();
+        else if (a == "--degree-max")
+            P.degreeMax = std::atoi(next().c_str());
+        else if (a == "--blank")
+            blank = true;
+        else if (a == "--zeros")
+            zeros = true;
+        else if (a == "--drop-outside")
+            dropOutside = true;
         else if (a == "--twins") {
             std::string v = next();
             for (char& ch : v)
                 if (ch == ',' || ch == '-') ch = ' ';
             std::istringstream s(v);
             int x, y;
-            while (s >> x >> y) P.twin[static_cast<std::size_t>(x)] = y, P.twin[static_cast<std::size_t>(y)] = x;
+            while (s >> x >> y)
+                P.twin[static_cast<std::size_t>(x)] = y, P.twin[static_cast<std::size_t>(y)] = x;
         } else {
             usage(argv[0]);
             return 2;
@@ -364,8 +391,11 @@ int lottoComplete(int argc, char** argv) {
         std::sort(P.forbid.begin(), P.forbid.end());
     }
     const std::vector<Mask64> start = readColumns(in, P.k);
-    const std::vector<Mask64> keep = keepFile.empty() ? std::vector<Mask64>{} : readColumns(keepFile, P.k);
-    std::vector<Mask64> head(start.begin(), start.begin() + std::min<std::size_t>(start.size(), static_cast<std::size_t>(keepFirst)));
+    const std::vector<Mask64> keep =
+        keepFile.empty() ? std::vector<Mask64>{} : readColumns(keepFile, P.k);
+    std::vector<Mask64> head(
+        start.begin(),
+        start.begin() + std::min<std::size_t>(start.size(), static_cast<std::size_t>(keepFirst)));
     std::vector<Mask64> tail;
     if (static_cast<int>(start.size()) >= keepFirst + keepLast)
         tail.assign(start.end() - keepLast, start.end());
@@ -375,7 +405,8 @@ int lottoComplete(int argc, char** argv) {
     for (std::size_t j = 0; j < start.size(); ++j) {
         const Mask64 c = start[j];
         if (!seen.insert(c).second) continue;
-        const bool lock = static_cast<int>(j) < keepFirst || static_cast<int>(j) >= static_cast<int>(start.size()) - keepLast ||
+        const bool lock = static_cast<int>(j) < keepFirst ||
+                          static_cast<int>(j) >= static_cast<int>(start.size()) - keepLast ||
                           std::find(keep.begin(), keep.end(), c) != keep.end();
         s.add(c, lock);
     }
@@ -386,8 +417,9 @@ int lottoComplete(int argc, char** argv) {
     if (dropOutside)
         for (std::size_t j = s.cols.size(); j-- > 0;) {
             const Mask64 c = s.cols[j];
-            if (s.locked[j] || ((!P.lo || klb::cols::less(P.lo, c)) && (!P.hi || klb::cols::less(c, P.hi)) &&
-                                !std::binary_search(P.forbid.begin(), P.forbid.end(), c)))
+            if (s.locked[j] ||
+                ((!P.lo || klb::cols::less(P.lo, c)) && (!P.hi || klb::cols::less(c, P.hi)) &&
+                 !std::binary_search(P.forbid.begin(), P.forbid.end(), c)))
                 continue;
             s.removeAt(j);
             ++outside;
@@ -396,7 +428,8 @@ int lottoComplete(int argc, char** argv) {
 
     Rng rng{seed * 0x9E3779B97F4A7C15ull + 7};
     if (!cover(s, rng, 8)) {
-        std::fprintf(stderr, "no column the window and the forbidden columns allow covers an open set\n");
+        std::fprintf(stderr,
+                     "no column the window and the forbidden columns allow covers an open set\n");
         return 1;
     }
     prune(s, rng);
@@ -431,13 +464,16 @@ int lottoComplete(int argc, char** argv) {
     const std::size_t open = check.open().size();
     std::size_t spare = 0;
     for (std::size_t j = 0; j < check.cols.size(); ++j) spare += !check.needed(j);
-    std::fprintf(stderr, "%s: %zu columns given (%zu outside the window dropped, %zu sets open then), %zu now, %zu open, %zu not needed\n",
-                 key.c_str(), given, outside, openAtStart, best.cols.size(), open, spare);
+    std::fprintf(
+        stderr,
+        "%s: %zu columns given (%zu outside the window dropped, %zu sets open then), %zu now, %zu open, %zu not needed\n",
+        key.c_str(), given, outside, openAtStart, best.cols.size(), open, spare);
     if (open) return 1;
 
     std::vector<Mask64> middle;
     for (Mask64 c : best.cols)
-        if (std::find(head.begin(), head.end(), c) == head.end() && std::find(tail.begin(), tail.end(), c) == tail.end())
+        if (std::find(head.begin(), head.end(), c) == head.end() &&
+            std::find(tail.begin(), tail.end(), c) == tail.end())
             middle.push_back(c);
     std::sort(middle.begin(), middle.end(), klb::cols::less);
     std::printf("# made by: %s", argv[0]);

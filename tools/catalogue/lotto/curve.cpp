@@ -32,9 +32,9 @@ using Maschera = std::uint32_t;  // bit p - 1 = position p (N <= 32)
 struct Lavoro {
     int n = 0, count = 0;
     int t = 4, m = 5;
-    int copri = 2;               // every set of this many positions whole in a column
-    bool ascendente = true;      // free columns lie between the fixed head and tail
-    bool spazio = false;         // a last one-digit field keeps its blank
+    int copri = 2;                     // every set of this many positions whole in a column
+    bool ascendente = true;            // free columns lie between the fixed head and tail
+    bool spazio = false;               // a last one-digit field keeps its blank
     std::map<int, std::string> fissi;  // element number (1-based) -> column
 };
 
@@ -75,45 +75,80 @@ std::string scrivi(Maschera x, bool spazio) {
 
 std::map<std::string, Lavoro> lavori() {
     std::map<std::string, Lavoro> l;
-    auto j = [&](const char* k, int n, int c, int copri, bool spazio,
-                 std::map<int, std::string> f, bool asc = true) {
+    auto j = [&](const char* k, int n, int c, int copri, bool spazio, std::map<int, std::string> f,
+                 bool asc = true) {
         Lavoro w;
         w.n = n, w.count = c, w.copri = copri, w.spazio = spazio, w.fissi = std::move(f),
         w.ascendente = asc;
         l[k] = w;
     };
     j("O6N13F0G45V01", 13, 21, 2, false,
-      {{1, "1 2 3 4 9 10"}, {2, "1 2 4 8 1113"}, {3, "1 2 5 6 7 12"},
-       {20, "3 8 9 101113"}, {21, "4 5 9 111213"}});
+      {{1, "1 2 3 4 9 10"},
+       {2, "1 2 4 8 1113"},
+       {3, "1 2 5 6 7 12"},
+       {20, "3 8 9 101113"},
+       {21, "4 5 9 111213"}});
     j("O6N14F0G45V01", 14, 29, 2, false,
-      {{1, "1 2 3 6 7 12"}, {2, "1 2 4 6 7 10"}, {3, "1 2 5 9 1113"},
-       {28, "5 6 7 9 1113"}, {29, "6 7 8 9 1114"}});
+      {{1, "1 2 3 6 7 12"},
+       {2, "1 2 4 6 7 10"},
+       {3, "1 2 5 9 1113"},
+       {28, "5 6 7 9 1113"},
+       {29, "6 7 8 9 1114"}});
     j("O6N15F0G45V01", 15, 40, 3, true,
-      {{1, "1 2 3 6 7 11"}, {2, "1 2 3 6 8 11"}, {3, "1 2 4 6 9 15"},
-       {39, "5 7 8 111314"}, {40, "9 1012131415"}});
+      {{1, "1 2 3 6 7 11"},
+       {2, "1 2 3 6 8 11"},
+       {3, "1 2 4 6 9 15"},
+       {39, "5 7 8 111314"},
+       {40, "9 1012131415"}});
     j("O6N15F0G45V02", 15, 68, 3, false,
-      {{1, "1 2 3 4 6 15"}, {2, "1 2 3 5 7 9"}, {3, "1 2 3 101213"},
-       {67, "6 9 10121314"}, {68, "7 1112131415"}});
+      {{1, "1 2 3 4 6 15"},
+       {2, "1 2 3 5 7 9"},
+       {3, "1 2 3 101213"},
+       {67, "6 9 10121314"},
+       {68, "7 1112131415"}});
     j("O6N16F0G45V01", 16, 52, 3, false,
-      {{1, "1 2 3 5 7 10"}, {2, "1 2 3 5 9 13"}, {3, "1 2 3 9 1114"},
-       {51, "6 8 11141516"}, {52, "7 8 9 111316"}});
+      {{1, "1 2 3 5 7 10"},
+       {2, "1 2 3 5 9 13"},
+       {3, "1 2 3 9 1114"},
+       {51, "6 8 11141516"},
+       {52, "7 8 9 111316"}});
     j("O6N17F0G45V01", 17, 66, 3, true,
-      {{1, "1 2 3 8 1113"}, {2, "1 2 4 5 6 9 "}, {3, "1 2 4 7 1015"},
-       {65, "7 1113141517"}, {66, "9 1011131416"}});
+      {{1, "1 2 3 8 1113"},
+       {2, "1 2 4 5 6 9 "},
+       {3, "1 2 4 7 1015"},
+       {65, "7 1113141517"},
+       {66, "9 1011131416"}});
     j("O6N19F0G45V01", 19, 111, 3, false,
-      {{1, "1 2 3 4 1016"}, {2, "1 2 3 7 1114"}, {3, "1 2 3 111516"},
-       {110, "111316171819"}, {111, "121314151619"}});
+      {{1, "1 2 3 4 1016"},
+       {2, "1 2 3 7 1114"},
+       {3, "1 2 3 111516"},
+       {110, "111316171819"},
+       {111, "121314151619"}});
     j("O6N20F0G45V01", 20, 139, 3, true,
-      {{1, "1 2 3 5 1518"}, {2, "1 2 3 6 1113"}, {3, "1 2 3 6 1218"},
-       {138, "101112151920"}, {139, "101315181920"}});
+      {{1, "1 2 3 5 1518"},
+       {2, "1 2 3 6 1113"},
+       {3, "1 2 3 6 1218"},
+       {138, "101112151920"},
+       {139, "101315181920"}});
     j("O6N21F0G45V01", 21, 169, 3, true,
-      {{1, "1 2 3 4 9 13"}, {2, "1 2 3 5 1217"}, {3, "1 2 3 9 1920"},
-       {168, "101314151621"}, {169, "121516181920"}});
+      {{1, "1 2 3 4 9 13"},
+       {2, "1 2 3 5 1217"},
+       {3, "1 2 3 9 1920"},
+       {168, "101314151621"},
+       {169, "121516181920"}});
     j("O6N22F0G45V01", 22, 189, 3, true,
-      {{1, "1 2 9 101112"}, {2, "1 2 14151618"}, {3, "1 3 4 9 1419"},
-       {4, "1 3 8 121622"}, {5, "1 5 7 9 1522"}, {6, "1 6 11131422"},
-       {34, "1 4 10171822"}, {46, "1 2 19202122"}, {54, "1 2 4 6 7 8 "},
-       {187, "4 6 10131417"}, {188, "4 1017192021"}, {189, "2 1113142021"}},
+      {{1, "1 2 9 101112"},
+       {2, "1 2 14151618"},
+       {3, "1 3 4 9 1419"},
+       {4, "1 3 8 121622"},
+       {5, "1 5 7 9 1522"},
+       {6, "1 6 11131422"},
+       {34, "1 4 10171822"},
+       {46, "1 2 19202122"},
+       {54, "1 2 4 6 7 8 "},
+       {187, "4 6 10131417"},
+       {188, "4 1017192021"},
+       {189, "2 1113142021"}},
       false);
     return l;
 }
@@ -284,7 +319,8 @@ struct Stato {
                         for (int lato = 0; lato < 2; ++lato) {
                             int e[5] = {b[i], b[i2], b[i3], lato ? dentro : via, z};
                             for (int a = 1; a < 5; ++a)
-                                for (int q = a; q > 0 && e[q] < e[q - 1]; --q) std::swap(e[q], e[q - 1]);
+                                for (int q = a; q > 0 && e[q] < e[q - 1]; --q)
+                                    std::swap(e[q], e[q - 1]);
                             (lato ? ns : vs).push_back(rango(e, 5));
                         }
                     }
@@ -308,7 +344,8 @@ struct Stato {
                     for (int i2 = i + 1; i2 < 5; ++i2) {
                         int e[3] = {b[i], b[i2], v};
                         for (int a = 1; a < 3; ++a)
-                            for (int q = a; q > 0 && e[q] < e[q - 1]; --q) std::swap(e[q], e[q - 1]);
+                            for (int q = a; q > 0 && e[q] < e[q - 1]; --q)
+                                std::swap(e[q], e[q - 1]);
                         out.push_back(rango(e, 3));
                     }
             }
@@ -379,7 +416,7 @@ int lottoCurve(int argc, char** argv) {
     bool irr = true;
     bool migliorMossa = false;
     bool libero = false;
-    int conteggio = 0;  // aimed moves take the best swap, not a random one
+    int conteggio = 0;           // aimed moves take the best swap, not a random one
     double T0 = 0.6, T1 = 0.05;  // each round cools from T0 to T1
     long giroPassi = 2000000;
     std::string opzioni;
@@ -407,7 +444,8 @@ int lottoCurve(int argc, char** argv) {
     }
     for (int i = 4; i < argc; ++i)
         if (std::strcmp(argv[i], "--cool") == 0 && i + 3 < argc)
-            opzioni += std::string(" --cool ") + argv[i + 1] + " " + argv[i + 2] + " " + argv[i + 3];
+            opzioni +=
+                std::string(" --cool ") + argv[i + 1] + " " + argv[i + 2] + " " + argv[i + 3];
     auto tutti = lavori();
     auto it = tutti.find(chiave);
     if (it == tutti.end()) {
@@ -497,13 +535,15 @@ int lottoCurve(int argc, char** argv) {
                     const Maschera x = s.col[static_cast<std::size_t>(q)];
                     for (int a : posizioni(x & ~S))
                         for (int b : posizioni(S & ~x)) {
-                            const Maschera y = (x & ~(Maschera{1} << (a - 1))) | (Maschera{1} << (b - 1));
+                            const Maschera y =
+                                (x & ~(Maschera{1} << (a - 1))) | (Maschera{1} << (b - 1));
                             if (!ammessa(y)) continue;
                             auto f = s.conta.find(y);
                             if (f != s.conta.end() && f->second > 0) continue;
                             const double d = s.delta(q, a - 1, b - 1);
                             if (d < meglio) meglio = d, pari = 0;
-                            if (d == meglio && caso(++pari) == 0) j = q, via = a - 1, dentro = b - 1;
+                            if (d == meglio && caso(++pari) == 0)
+                                j = q, via = a - 1, dentro = b - 1;
                         }
                 }
             } else if (nc > 0) {
@@ -538,7 +578,8 @@ int lottoCurve(int argc, char** argv) {
             if (T < T1) {
                 T = T0;
                 ++giro;
-                std::fprintf(stderr, "%.0fs round %d cost %.0f (uncovered %zu sub %d idle %d) best %.0f\n",
+                std::fprintf(stderr,
+                             "%.0fs round %d cost %.0f (uncovered %zu sub %d idle %d) best %.0f\n",
                              trascorsi(), giro, s.costo(), s.scoperti.size(), s.subScoperti,
                              s.inutili, migliore);
             }
@@ -558,9 +599,9 @@ int lottoCurve(int argc, char** argv) {
             s.fisso[static_cast<std::size_t>(q)] ? s.col[static_cast<std::size_t>(q)] : liste[k++];
     std::string percorso = cartella + "/" + chiave + ".txt";
     std::ofstream out(percorso);
-    out << "# made by: klb-lotto curve " << chiave << " " << seme << " " << argv[3]
-        << opzioni << " (seed " << seme << ", " << passi << " moves, "
-        << static_cast<int>(trascorsi()) << " s)\n";
+    out << "# made by: klb-lotto curve " << chiave << " " << seme << " " << argv[3] << opzioni
+        << " (seed " << seme << ", " << passi << " moves, " << static_cast<int>(trascorsi())
+        << " s)\n";
     out << "[" << chiave << "]\n";
     for (Maschera x : fin) {
         std::string str = scrivi(x, w.spazio);
@@ -569,6 +610,7 @@ int lottoCurve(int argc, char** argv) {
             if (leggi(f) == x) str = f;
         out << '"' << str << "\"\n";
     }
-    std::fprintf(stderr, "found after %.0fs, %ld moves: %s\n", trascorsi(), passi, percorso.c_str());
+    std::fprintf(stderr, "found after %.0fs, %ld moves: %s\n", trascorsi(), passi,
+                 percorso.c_str());
     return 0;
 }

@@ -65,33 +65,43 @@ struct Job {
 Job readJob(const std::string& path) {
     Job j;
     ldjob::Columns cs;
-    ldjob::eachItem(path, [&](const std::string& k, std::istringstream& ss, const std::string& line) {
-        if (k == "n") ss >> j.n;
-        else if (k == "count") ss >> j.count;
-        else if (k == "t") ss >> j.t;
-        else if (k == "m") ss >> j.m;
-        else if (k == "k") ss >> j.k;
-        else if (k == "pairs") ss >> j.pairs;
-        else if (k == "irredundant") ss >> j.irredundant;
-        else if (k == "order") ss >> j.order;
-        else if (ldjob::readColumns(k, line, cs)) {
-        } else if (ldjob::readGroups(k, ss, j.groupOf, j.groups)) {
-        } else if (k == "kind") {
-            int q;
-            ss >> q;
-            std::vector<int> v;
-            int x;
-            while (ss >> x) v.push_back(x);
-            j.kinds.push_back({q, v});
-        } else if (k == "hold") {
-            std::string list;
-            Hold h;
-            ss >> list >> h.lo >> h.hi;
-            h.in.assign(100, false);
-            for (int p : ldjob::positions(list)) h.in[static_cast<std::size_t>(p)] = true;
-            j.holds.push_back(h);
-        }
-    });
+    ldjob::eachItem(path,
+                    [&](const std::string& k, std::istringstream& ss, const std::string& line) {
+                        if (k == "n")
+                            ss >> j.n;
+                        else if (k == "count")
+                            ss >> j.count;
+                        else if (k == "t")
+                            ss >> j.t;
+                        else if (k == "m")
+                            ss >> j.m;
+                        else if (k == "k")
+                            ss >> j.k;
+                        else if (k == "pairs")
+                            ss >> j.pairs;
+                        else if (k == "irredundant")
+                            ss >> j.irredundant;
+                        else if (k == "order")
+                            ss >> j.order;
+                        else if (ldjob::readColumns(k, line, cs)) {
+                        } else if (ldjob::readGroups(k, ss, j.groupOf, j.groups)) {
+                        } else if (k == "kind") {
+                            int q;
+                            ss >> q;
+                            std::vector<int> v;
+                            int x;
+                            while (ss >> x) v.push_back(x);
+                            j.kinds.push_back({q, v});
+                        } else if (k == "hold") {
+                            std::string list;
+                            Hold h;
+                            ss >> list >> h.lo >> h.hi;
+                            h.in.assign(100, false);
+                            for (int p : ldjob::positions(list))
+                                h.in[static_cast<std::size_t>(p)] = true;
+                            j.holds.push_back(h);
+                        }
+                    });
     j.first = cs.first, j.last = cs.last, j.base = cs.base, j.forbid = cs.forbid;
     // The cover counts are kept for four-sets met in three positions: any other
     // guarantee would be searched as 3 if 4 and its tables reported as found.
@@ -114,7 +124,8 @@ double envOr(const char* k, double d) {
     const char* v = std::getenv(k);
     return v ? std::atof(v) : d;
 }
-const double kT0 = envOr("LD_T0", 3.0), kT1 = envOr("LD_T1", 0.2), roundSeconds = envOr("LD_ROUND", 120);
+const double kT0 = envOr("LD_T0", 3.0), kT1 = envOr("LD_T1", 0.2),
+             roundSeconds = envOr("LD_ROUND", 120);
 
 struct Search {
     Job job;
@@ -124,7 +135,7 @@ struct Search {
     int nBase;
     std::vector<int> cover, xr;  // per m-set: columns holding t of it; xor of their ids
     std::vector<int> pairCov;
-    std::vector<int> uniq;  // per column: m-sets it alone covers
+    std::vector<int> uniq;        // per column: m-sets it alone covers
     std::vector<long long> open;  // the uncovered m-sets
     std::vector<int> where;       // index in `open`, -1 when covered
     long long uncovered = 0, pairsMissing = 0, useless = 0;
@@ -146,7 +157,8 @@ struct Search {
         for (int a = 0; a < k; ++a)
             for (int b = a + 1; b < k; ++b)
                 for (int d = b + 1; d < k; ++d) {
-                    const int x = c[static_cast<std::size_t>(a)], y = c[static_cast<std::size_t>(b)],
+                    const int x = c[static_cast<std::size_t>(a)],
+                              y = c[static_cast<std::size_t>(b)],
                               z = c[static_cast<std::size_t>(d)];
                     for (int e = d + 1; e < k; ++e) {
                         q[0] = x, q[1] = y, q[2] = z, q[3] = c[static_cast<std::size_t>(e)];
@@ -154,10 +166,14 @@ struct Search {
                     }
                     for (int p = 1; p <= n; ++p) {
                         if (std::binary_search(c.begin(), c.end(), p)) continue;
-                        if (p < x) q[0] = p, q[1] = x, q[2] = y, q[3] = z;
-                        else if (p < y) q[0] = x, q[1] = p, q[2] = y, q[3] = z;
-                        else if (p < z) q[0] = x, q[1] = y, q[2] = p, q[3] = z;
-                        else q[0] = x, q[1] = y, q[2] = z, q[3] = p;
+                        if (p < x)
+                            q[0] = p, q[1] = x, q[2] = y, q[3] = z;
+                        else if (p < y)
+                            q[0] = x, q[1] = p, q[2] = y, q[3] = z;
+                        else if (p < z)
+                            q[0] = x, q[1] = y, q[2] = p, q[3] = z;
+                        else
+                            q[0] = x, q[1] = y, q[2] = z, q[3] = p;
                         f(rankOf(q, 4), q);
                     }
                 }
@@ -220,7 +236,8 @@ struct Search {
         return m;
     }
     static int inMask(const int* q, std::uint64_t m) {
-        return static_cast<int>(((m >> q[0]) & 1) + ((m >> q[1]) & 1) + ((m >> q[2]) & 1) + ((m >> q[3]) & 1));
+        return static_cast<int>(((m >> q[0]) & 1) + ((m >> q[1]) & 1) + ((m >> q[2]) & 1) +
+                                ((m >> q[3]) & 1));
     }
     // Change of cost when column `id` becomes `c` (irredundancy left aside:
     // checked on the table found).
@@ -237,29 +254,39 @@ struct Search {
         if (job.pairs) {
             for (int a = 0; a < k; ++a)
                 for (int b = a + 1; b < k; ++b) {
-                    const int x = o[static_cast<std::size_t>(a)], y = o[static_cast<std::size_t>(b)];
-                    if (pairCov[static_cast<std::size_t>(x * 100 + y)] == 1 && !(((mc >> x) & 1) && ((mc >> y) & 1))) d += 4;
-                    const int u = c[static_cast<std::size_t>(a)], v = c[static_cast<std::size_t>(b)];
-                    if (pairCov[static_cast<std::size_t>(u * 100 + v)] == 0 && !(((mo >> u) & 1) && ((mo >> v) & 1))) d -= 4;
+                    const int x = o[static_cast<std::size_t>(a)],
+                              y = o[static_cast<std::size_t>(b)];
+                    if (pairCov[static_cast<std::size_t>(x * 100 + y)] == 1 &&
+                        !(((mc >> x) & 1) && ((mc >> y) & 1)))
+                        d += 4;
+                    const int u = c[static_cast<std::size_t>(a)],
+                              v = c[static_cast<std::size_t>(b)];
+                    if (pairCov[static_cast<std::size_t>(u * 100 + v)] == 0 &&
+                        !(((mo >> u) & 1) && ((mo >> v) & 1)))
+                        d -= 4;
                 }
         }
         return d;
     }
 
     long long cost() const {
-        return uncovered * 4 + (job.pairs ? pairsMissing * 4 : 0) + (job.irredundant == 2 ? useless : 0);
+        return uncovered * 4 + (job.pairs ? pairsMissing * 4 : 0) +
+               (job.irredundant == 2 ? useless : 0);
     }
 
     std::vector<int> kindOf;  // per column index: its kind (-1 none)
     std::vector<int> kindCounts(const Colonna& c) const {
         std::vector<int> v(static_cast<std::size_t>(job.groups), 0);
         for (int p : c)
-            if (job.groupOf[static_cast<std::size_t>(p)] >= 0) ++v[static_cast<std::size_t>(job.groupOf[static_cast<std::size_t>(p)])];
+            if (job.groupOf[static_cast<std::size_t>(p)] >= 0)
+                ++v[static_cast<std::size_t>(job.groupOf[static_cast<std::size_t>(p)])];
         return v;
     }
     bool allowed(const Colonna& c, int id) const {
-        if (id >= 0 && id < static_cast<int>(kindOf.size()) && kindOf[static_cast<std::size_t>(id)] >= 0 &&
-            kindCounts(c) != job.kinds[static_cast<std::size_t>(kindOf[static_cast<std::size_t>(id)])].second)
+        if (id >= 0 && id < static_cast<int>(kindOf.size()) &&
+            kindOf[static_cast<std::size_t>(id)] >= 0 &&
+            kindCounts(c) !=
+                job.kinds[static_cast<std::size_t>(kindOf[static_cast<std::size_t>(id)])].second)
             return false;
         return allowed(c);
     }
@@ -280,9 +307,11 @@ struct Search {
     }
 
     Colonna randomColumn(int id = -1) {
-        if (id >= 0 && id < static_cast<int>(kindOf.size()) && kindOf[static_cast<std::size_t>(id)] >= 0) {
+        if (id >= 0 && id < static_cast<int>(kindOf.size()) &&
+            kindOf[static_cast<std::size_t>(id)] >= 0) {
             // Draw from each group as many positions as the kind asks.
-            const auto& want = job.kinds[static_cast<std::size_t>(kindOf[static_cast<std::size_t>(id)])].second;
+            const auto& want =
+                job.kinds[static_cast<std::size_t>(kindOf[static_cast<std::size_t>(id)])].second;
             for (;;) {
                 Colonna c;
                 for (int g = 0; g < job.groups; ++g) {
@@ -290,8 +319,10 @@ struct Search {
                     for (int p = 1; p <= n; ++p)
                         if (job.groupOf[static_cast<std::size_t>(p)] == g) pool.push_back(p);
                     for (int i = 0; i < want[static_cast<std::size_t>(g)]; ++i) {
-                        const int r = i + static_cast<int>(rng.below(pool.size() - static_cast<std::size_t>(i)));
-                        std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(r)]);
+                        const int r = i + static_cast<int>(
+                                              rng.below(pool.size() - static_cast<std::size_t>(i)));
+                        std::swap(pool[static_cast<std::size_t>(i)],
+                                  pool[static_cast<std::size_t>(r)]);
                         c.push_back(pool[static_cast<std::size_t>(i)]);
                     }
                 }
@@ -304,7 +335,8 @@ struct Search {
             for (int i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
             for (int i = 0; i < k; ++i)
                 std::swap(p[static_cast<std::size_t>(i)],
-                          p[static_cast<std::size_t>(i + static_cast<int>(rng.below(static_cast<std::uint64_t>(n - i))))]);
+                          p[static_cast<std::size_t>(
+                              i + static_cast<int>(rng.below(static_cast<std::uint64_t>(n - i))))]);
             Colonna c(p.begin(), p.begin() + k);
             std::sort(c.begin(), c.end());
             if (allowed(c)) return c;
@@ -316,7 +348,8 @@ struct Search {
         n = job.n;
         k = job.k;
         for (int a = 0; a < 100; ++a)
-            for (int b = 0; b < 8; ++b) binom[a][b] = b == 0 ? 1 : (a == 0 ? 0 : binom[a - 1][b - 1] + binom[a - 1][b]);
+            for (int b = 0; b < 8; ++b)
+                binom[a][b] = b == 0 ? 1 : (a == 0 ? 0 : binom[a - 1][b - 1] + binom[a - 1][b]);
         // binom[a][b] = C(a, b)
         for (int a = 0; a < 100; ++a) {
             binom[a][0] = 1;
@@ -341,7 +374,8 @@ struct Search {
         nFree = job.count - nBase;
         kindOf.assign(static_cast<std::size_t>(nBase), -1);
         for (int kk = 0; kk < static_cast<int>(job.kinds.size()); ++kk)
-            for (int q = 0; q < job.kinds[static_cast<std::size_t>(kk)].first; ++q) kindOf.push_back(kk);
+            for (int q = 0; q < job.kinds[static_cast<std::size_t>(kk)].first; ++q)
+                kindOf.push_back(kk);
         if (!job.kinds.empty() && static_cast<int>(kindOf.size()) != job.count) {
             std::fprintf(stderr, "kinds give %zu columns, not %d\n", kindOf.size(), job.count);
             std::exit(2);
@@ -352,7 +386,8 @@ struct Search {
         uncovered = static_cast<long long>(cover.size());
         where.resize(cover.size());
         open.resize(cover.size());
-        for (std::size_t i = 0; i < cover.size(); ++i) open[i] = static_cast<long long>(i), where[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < cover.size(); ++i)
+            open[i] = static_cast<long long>(i), where[i] = static_cast<int>(i);
         pairCov.assign(100 * 100, 0);
         pairsMissing = n * (n - 1) / 2;
         uniq.assign(cols.size(), 0);
@@ -385,13 +420,15 @@ struct Search {
     // a column may not come back into it for a while.
     std::string tabuRun(double seconds, const std::string& header) {
         auto t0 = std::chrono::steady_clock::now();
-        std::vector<std::vector<long long>> tabuUntil(cols.size(), std::vector<long long>(static_cast<std::size_t>(n) + 1, 0));
+        std::vector<std::vector<long long>> tabuUntil(
+            cols.size(), std::vector<long long>(static_cast<std::size_t>(n) + 1, 0));
         long long best = cost();
         std::vector<Colonna> bestCols = cols;
         const long long tenure = static_cast<long long>(envOr("LD_TENURE", 10));
         for (long long step = 1;; ++step) {
             if ((step & 255) == 0) {
-                double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                double el =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 if (el > seconds) break;
             }
             if (cost() == 0) {
@@ -449,10 +486,13 @@ struct Search {
                 const auto& m = cand[static_cast<std::size_t>(q)];
                 if (!allowed(m.c, m.id)) continue;
                 bool dup = false;
-                for (int r = nBase; r < static_cast<int>(cols.size()) && !dup; ++r) dup = cols[static_cast<std::size_t>(r)] == m.c;
+                for (int r = nBase; r < static_cast<int>(cols.size()) && !dup; ++r)
+                    dup = cols[static_cast<std::size_t>(r)] == m.c;
                 if (dup) continue;
                 const long long d = delta(m.id, m.c);
-                const bool tabu = tabuUntil[static_cast<std::size_t>(m.id)][static_cast<std::size_t>(m.in)] > step;
+                const bool tabu =
+                    tabuUntil[static_cast<std::size_t>(m.id)][static_cast<std::size_t>(m.in)] >
+                    step;
                 if (tabu && cost() + d >= best) continue;  // aspiration
                 if (d < bestD) bestD = d, pick.clear();
                 if (d == bestD) pick.push_back(q);
@@ -463,7 +503,8 @@ struct Search {
             cols[static_cast<std::size_t>(m.id)] = m.c;
             add(m.id, +1);
             tabuUntil[static_cast<std::size_t>(m.id)][static_cast<std::size_t>(m.out)] =
-                step + tenure + static_cast<long long>(rng.below(static_cast<std::uint64_t>(tenure)));
+                step + tenure +
+                static_cast<long long>(rng.below(static_cast<std::uint64_t>(tenure)));
             if (cost() < best) best = cost(), bestCols = cols;
         }
         double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -488,7 +529,9 @@ struct Search {
     }
 
     std::string section(const std::vector<Colonna>& bestCols, const std::string& header) {
-        std::vector<Colonna> mid(bestCols.begin() + static_cast<long>(job.first.size() + job.last.size()), bestCols.end());
+        std::vector<Colonna> mid(
+            bestCols.begin() + static_cast<long>(job.first.size() + job.last.size()),
+            bestCols.end());
         if (job.order != "none")
             std::sort(mid.begin(), mid.end(), [&](const Colonna& a, const Colonna& b) {
                 return ordKey(a, job.order) < ordKey(b, job.order);
@@ -512,7 +555,8 @@ struct Search {
         // Keep a list of uncovered sets cheaply by sampling.
         while (true) {
             if ((it & 1023) == 0) {
-                double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                double el =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 if (el > seconds) break;
                 if (best == 0) {
                     // A column that can go is drawn anew, and the search goes on.
@@ -552,9 +596,12 @@ struct Search {
                     // Best-sharing column among a few samples.
                     int bestId = id, bestShare = -1;
                     for (int q = 0; q < 8; ++q) {
-                        int cand = nBase + static_cast<int>(rng.below(static_cast<std::uint64_t>(nFree)));
+                        int cand =
+                            nBase + static_cast<int>(rng.below(static_cast<std::uint64_t>(nFree)));
                         int sh = 0;
-                        for (int x : s) sh += std::binary_search(cols[static_cast<std::size_t>(cand)].begin(), cols[static_cast<std::size_t>(cand)].end(), x);
+                        for (int x : s)
+                            sh += std::binary_search(cols[static_cast<std::size_t>(cand)].begin(),
+                                                     cols[static_cast<std::size_t>(cand)].end(), x);
                         if (sh > bestShare && sh < job.t) bestShare = sh, bestId = cand;
                     }
                     id = bestId;
@@ -569,7 +616,8 @@ struct Search {
                     for (int q = 0; q < need && !missing.empty() && !others.empty(); ++q) {
                         int a = static_cast<int>(rng.below(missing.size()));
                         int b = static_cast<int>(rng.below(others.size()));
-                        std::replace(c.begin(), c.end(), others[static_cast<std::size_t>(b)], missing[static_cast<std::size_t>(a)]);
+                        std::replace(c.begin(), c.end(), others[static_cast<std::size_t>(b)],
+                                     missing[static_cast<std::size_t>(a)]);
                         missing.erase(missing.begin() + a);
                         others.erase(others.begin() + b);
                     }
@@ -635,9 +683,10 @@ int lottoJobs(int argc, char** argv) {
     char key[32];
     std::snprintf(key, sizeof key, "O%dN%02dF0G%d%dV01", s.job.k, s.job.n, s.job.t, s.job.m);
     const bool tabu = std::getenv("LD_MODE") && std::string(std::getenv("LD_MODE")) == "tabu";
-    h << "# made by: " << (tabu ? "LD_MODE=tabu " : "") << "klb-lotto jobs " << name << " " << argv[2] << " " << argv[3] << " (seed " << argv[2]
-      << ")\n[" << key << "]\n";
-    std::string out = tabu ? s.tabuRun(std::atof(argv[3]), h.str()) : s.run(std::atof(argv[3]), h.str());
+    h << "# made by: " << (tabu ? "LD_MODE=tabu " : "") << "klb-lotto jobs " << name << " "
+      << argv[2] << " " << argv[3] << " (seed " << argv[2] << ")\n[" << key << "]\n";
+    std::string out =
+        tabu ? s.tabuRun(std::atof(argv[3]), h.str()) : s.run(std::atof(argv[3]), h.str());
     if (out.empty()) {
         std::printf("no table\n");
         return 1;

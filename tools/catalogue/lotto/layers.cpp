@@ -74,13 +74,13 @@ struct Rule {
 
 struct Job {
     int n = 0, count = 0;
-    int k = 6;  // positions a column holds
+    int k = 6;                // positions a column holds
     std::vector<Rule> rules;  // rules[0] is the guarantee
     bool ascending = false, blank = false, irredundant = false;
     std::map<int, std::string> fixed;   // element (1-based) -> column
     std::vector<std::string> anywhere;  // further columns, at any free element
     int umin = 0, umax = 1000;
-    int shortCols = -1;  // columns within 1..9 wanted in all (-1: free)
+    int shortCols = -1;   // columns within 1..9 wanted in all (-1: free)
     std::string multSet;  // a set of positions held by exactly multCount columns
     int multCount = 0;
 };
@@ -91,18 +91,22 @@ std::map<std::string, Job> jobs() {
         Job j;
         j.n = 15, j.count = 117, j.umin = 45, j.umax = 52, j.shortCols = 1;
         j.rules = {{4, 4, 1, 1.0, {}}};
-        j.fixed = {{1, "3 5 7 8 1112"}, {2, "1 6 9 101213"}, {3, "1 5 7 9 1013"},
-                   {116, "1 7 9 101315"}, {117, "2 3 6 8 1114"}};
+        j.fixed = {{1, "3 5 7 8 1112"},
+                   {2, "1 6 9 101213"},
+                   {3, "1 5 7 9 1013"},
+                   {116, "1 7 9 101315"},
+                   {117, "2 3 6 8 1114"}};
         j.anywhere = {"1 3 5 6 8 9"};
         l["O6N15F0G44V01"] = j;
     }
     {
         Job j;
         j.n = 12, j.count = 76, j.umin = 36, j.umax = 40, j.ascending = true;
-        j.rules = {{4, 4, 2, 1.0, {}},
-                   {5, 6, 1, 1.0, {"1 3 5 6 1011", "1 4 6 7 1011", "2 3 5 8 9 12", "2 4 7 8 9 12"}}};
-        j.fixed = {{1, "1 2 3 4 5 7"},  {2, "1 2 3 4 9 12"},  {3, "1 2 3 5 6 9"},
-                   {4, "1 2 3 5 6 8"},  {9, "1 2 4 6 7 9"},   {10, "1 2 4 6 7 8"},
+        j.rules = {
+            {4, 4, 2, 1.0, {}},
+            {5, 6, 1, 1.0, {"1 3 5 6 1011", "1 4 6 7 1011", "2 3 5 8 9 12", "2 4 7 8 9 12"}}};
+        j.fixed = {{1, "1 2 3 4 5 7"},   {2, "1 2 3 4 9 12"},  {3, "1 2 3 5 6 9"},
+                   {4, "1 2 3 5 6 8"},   {9, "1 2 4 6 7 9"},   {10, "1 2 4 6 7 8"},
                    {15, "1 2 6 8 1012"}, {16, "1 2 6 8 1011"}, {75, "5 6 7 8 9 12"},
                    {76, "6 8 9 101112"}};
         j.multSet = "3 4 5 7", j.multCount = 8;
@@ -128,37 +132,58 @@ std::map<std::string, Job> jobs() {
         l[k] = j;
     };
     r45("R5N14F0G45V01", 14, 69, false,
-        {"1 3 7 1112", "2 3 5 1114", "4 5 7 1113", "1 4 8 1013", "2 8 111213", "5 6 111214", "1 5 9 1113",
-         "3 5 6 1013"});
+        {"1 3 7 1112", "2 3 5 1114", "4 5 7 1113", "1 4 8 1013", "2 8 111213", "5 6 111214",
+         "1 5 9 1113", "3 5 6 1013"});
     r45("R5N15F0G45V01", 15, 95, false,
-        {"2 8 111213", "2 4 7 1315", "1 4 7 1013", "2 6 7 1014", "3 4 8 9 11", "1 3 7 8 10", "1 5 7 9 15",
-         "2 5 101213"});
+        {"2 8 111213", "2 4 7 1315", "1 4 7 1013", "2 6 7 1014", "3 4 8 9 11", "1 3 7 8 10",
+         "1 5 7 9 15", "2 5 101213"});
     r45("R5N16F0G45V01", 16, 132, true,
-        {"1 2 3 4 12", "1 2 3 5 12", "1 2 3 6 8", "1 2 3 7 8", "1 2 3 9 10", "1 2 4 5 11", "1 2 4 1416",
-         "1 2 5 1416"});
+        {"1 2 3 4 12", "1 2 3 5 12", "1 2 3 6 8", "1 2 3 7 8", "1 2 3 9 10", "1 2 4 5 11",
+         "1 2 4 1416", "1 2 5 1416"});
     r45("R5N17F0G45V01", 17, 176, true,
-        {"1 2 3 7 8", "1 2 3 1011", "1 2 3 1017", "1 2 3 1517", "1 2 4 6 7", "1 2 4 9 11", "1 2 5 8 9",
-         "1 2 5 1216"});
+        {"1 2 3 7 8", "1 2 3 1011", "1 2 3 1017", "1 2 3 1517", "1 2 4 6 7", "1 2 4 9 11",
+         "1 2 5 8 9", "1 2 5 1216"});
     g45("O6N14F0G45V01", 14, 29, 2, false,
-        {{1, "1 2 3 6 7 12"}, {2, "1 2 4 6 7 10"}, {3, "1 2 5 9 1113"}, {28, "5 6 7 9 1113"},
+        {{1, "1 2 3 6 7 12"},
+         {2, "1 2 4 6 7 10"},
+         {3, "1 2 5 9 1113"},
+         {28, "5 6 7 9 1113"},
          {29, "6 7 8 9 1114"}});
     g45("O6N15F0G45V01", 15, 40, 3, true,
-        {{1, "1 2 3 6 7 11"}, {2, "1 2 3 6 8 11"}, {3, "1 2 4 6 9 15"}, {39, "5 7 8 111314"},
+        {{1, "1 2 3 6 7 11"},
+         {2, "1 2 3 6 8 11"},
+         {3, "1 2 4 6 9 15"},
+         {39, "5 7 8 111314"},
          {40, "9 1012131415"}});
     g45("O6N16F0G45V01", 16, 52, 3, false,
-        {{1, "1 2 3 5 7 10"}, {2, "1 2 3 5 9 13"}, {3, "1 2 3 9 1114"}, {51, "6 8 11141516"},
+        {{1, "1 2 3 5 7 10"},
+         {2, "1 2 3 5 9 13"},
+         {3, "1 2 3 9 1114"},
+         {51, "6 8 11141516"},
          {52, "7 8 9 111316"}});
     g45("O6N17F0G45V01", 17, 66, 3, true,
-        {{1, "1 2 3 8 1113"}, {2, "1 2 4 5 6 9 "}, {3, "1 2 4 7 1015"}, {65, "7 1113141517"},
+        {{1, "1 2 3 8 1113"},
+         {2, "1 2 4 5 6 9 "},
+         {3, "1 2 4 7 1015"},
+         {65, "7 1113141517"},
          {66, "9 1011131416"}});
     g45("O6N19F0G45V01", 19, 111, 3, false,
-        {{1, "1 2 3 4 1016"}, {2, "1 2 3 7 1114"}, {3, "1 2 3 111516"}, {110, "111316171819"},
+        {{1, "1 2 3 4 1016"},
+         {2, "1 2 3 7 1114"},
+         {3, "1 2 3 111516"},
+         {110, "111316171819"},
          {111, "121314151619"}});
     g45("O6N20F0G45V01", 20, 139, 3, true,
-        {{1, "1 2 3 5 1518"}, {2, "1 2 3 6 1113"}, {3, "1 2 3 6 1218"}, {138, "101112151920"},
+        {{1, "1 2 3 5 1518"},
+         {2, "1 2 3 6 1113"},
+         {3, "1 2 3 6 1218"},
+         {138, "101112151920"},
          {139, "101315181920"}});
     g45("O6N21F0G45V01", 21, 169, 3, true,
-        {{1, "1 2 3 4 9 13"}, {2, "1 2 3 5 1217"}, {3, "1 2 3 9 1920"}, {168, "101314151621"},
+        {{1, "1 2 3 4 9 13"},
+         {2, "1 2 3 5 1217"},
+         {3, "1 2 3 9 1920"},
+         {168, "101314151621"},
          {169, "121516181920"}});
     return l;
 }
@@ -191,10 +216,10 @@ struct Layer {
     std::vector<std::uint16_t> xr;   // by mask: xor of those columns (irredundancy)
     std::vector<Mask> shortList;     // sets under lambda (the guarantee layer)
     std::vector<std::int32_t> where;
-    std::vector<std::uint32_t> wt;   // by mask: weight of an open set (weighted search)
-    long long cost = 0;              // sum of lambda - cov over short sets, plus
-                                     // cov over the sets no column may meet
-    std::vector<Mask> lost, won;     // of the move priced last
+    std::vector<std::uint32_t> wt;  // by mask: weight of an open set (weighted search)
+    long long cost = 0;             // sum of lambda - cov over short sets, plus
+                                    // cov over the sets no column may meet
+    std::vector<Mask> lost, won;    // of the move priced last
 };
 
 struct State {
@@ -373,8 +398,10 @@ struct State {
         const Mask keep = x & ~(Mask{1} << a);
         int kp[5], nk = 0, op[32], no = 0;
         for (int p = 0; p < n; ++p) {
-            if (keep >> p & 1) kp[nk++] = p;
-            else if (p != a && p != b) op[no++] = p;
+            if (keep >> p & 1)
+                kp[nk++] = p;
+            else if (p != a && p != b)
+                op[no++] = p;
         }
         double d = 0;
         if (dAlone.empty()) dAlone.assign(col.size(), 0), stamp.assign(col.size(), 0);
@@ -399,7 +426,8 @@ struct State {
                     const Mask sl = u | v | Mask{1} << a, sw = u | v | Mask{1} << b;
                     y.lost.push_back(sl), y.won.push_back(sw);
                     const int cl = y.cov[sl], cw = y.cov[sw];
-                    if (y.none[sl]) --dc;
+                    if (y.none[sl])
+                        --dc;
                     else {
                         if (cl <= y.r.lambda) dc += unit(y, sl);
                         if (i == 0 && w.irredundant) {
@@ -407,7 +435,8 @@ struct State {
                             if (cl == 2) mark(y.xr[sl] ^ j, +1);
                         }
                     }
-                    if (y.none[sw]) ++dc;
+                    if (y.none[sw])
+                        ++dc;
                     else {
                         if (cw < y.r.lambda) dc -= unit(y, sw);
                         if (i == 0 && w.irredundant) {
@@ -513,8 +542,10 @@ int lottoLayers(int argc, char** argv) {
             start = argv[++i];
             options += " --start " + start;
         } else if (a == "--cool" && i + 3 < argc) {
-            T0 = std::atof(argv[i + 1]), T1 = std::atof(argv[i + 2]), steps = std::atol(argv[i + 3]);
-            options += std::string(" --cool ") + argv[i + 1] + " " + argv[i + 2] + " " + argv[i + 3];
+            T0 = std::atof(argv[i + 1]), T1 = std::atof(argv[i + 2]),
+            steps = std::atol(argv[i + 3]);
+            options +=
+                std::string(" --cool ") + argv[i + 1] + " " + argv[i + 2] + " " + argv[i + 3];
             i += 3;
         } else if (a == "--free" && i + 2 < argc) {
             // Calibration: a plain covering of the job's rules on n positions.
@@ -609,7 +640,8 @@ int lottoLayers(int argc, char** argv) {
         std::ifstream in(start);
         std::string line;
         while (std::getline(in, line))
-            if (line.size() > 2 && line[0] == '"') given.push_back(parse(line.substr(1, line.rfind('"') - 1)));
+            if (line.size() > 2 && line[0] == '"')
+                given.push_back(parse(line.substr(1, line.rfind('"') - 1)));
     }
     if (given.size() > static_cast<std::size_t>(w.count) ||
         std::any_of(given.begin(), given.end(), [&](Mask x) { return x >> w.n != 0; }))
@@ -664,8 +696,8 @@ int lottoLayers(int argc, char** argv) {
     Layer& g = s.L[0];
     // Stored order: fixed columns at their elements; free runs sorted when ascending.
     const std::string path = dir + "/" + key + ".txt";
-    auto save = [&](const std::vector<Mask>& cols, bool done, const Job& jb = Job{}, const std::string& file = "",
-                    double cost = -1) {
+    auto save = [&](const std::vector<Mask>& cols, bool done, const Job& jb = Job{},
+                    const std::string& file = "", double cost = -1) {
         const Job& job = jb.n ? jb : w;
         const std::string& where = file.empty() ? path : file;
         // Held elements: the telling columns, then the further given ones at the first free elements.
@@ -684,7 +716,8 @@ int lottoLayers(int argc, char** argv) {
                 }
                 std::size_t e = j;
                 while (e < fin.size() && !held[e]) ++e;
-                std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e), less);
+                std::sort(fin.begin() + static_cast<long>(j), fin.begin() + static_cast<long>(e),
+                          less);
                 j = e;
             }
         }
@@ -694,8 +727,9 @@ int lottoLayers(int argc, char** argv) {
         std::ofstream out(where);
         if (!out) std::fprintf(stderr, "cannot write %s\n", where.c_str());
         if (!done) out << "# not a table yet: cost " << (cost >= 0 ? cost : best) << "\n";
-        out << "# made by: klb-lotto layers " << key << " " << seed << " " << argv[3] << options << " (seed "
-            << seed << ", " << moves << " moves, " << static_cast<int>(elapsed()) << " s)\n";
+        out << "# made by: klb-lotto layers " << key << " " << seed << " " << argv[3] << options
+            << " (seed " << seed << ", " << moves << " moves, " << static_cast<int>(elapsed())
+            << " s)\n";
         out << "[" << key << "]\n";
         for (std::size_t j = 0; j < fin.size(); ++j) {
             std::string str = write(fin[j], job.blank);
@@ -722,7 +756,7 @@ int lottoLayers(int argc, char** argv) {
     long freeTables = 0, placed = 0;
     int fewest = -1;
     const std::string renamedPath = dir + "/" + key + ".renamed.txt";
-    double saved = 0;  // when the best state was last written (a long run can be stopped)
+    double saved = 0;      // when the best state was last written (a long run can be stopped)
     bool pending = false;  // a better state not written yet: written at most 30 s later
     if (weighted) {
         s.weigh();
@@ -763,9 +797,10 @@ int lottoLayers(int argc, char** argv) {
                     fewest = f;
                     save(renamed, false, orig, renamedPath, f);
                 }
-                std::fprintf(stderr, "%.0fs free table %ld: %s (renamed %ld, fewest faults %d)\n", elapsed(),
-                             freeTables, f < 0 ? "the telling columns do not fit" : "further rules broken", placed,
-                             fewest);
+                std::fprintf(stderr, "%.0fs free table %ld: %s (renamed %ld, fewest faults %d)\n",
+                             elapsed(), freeTables,
+                             f < 0 ? "the telling columns do not fit" : "further rules broken",
+                             placed, fewest);
                 for (int k = 0; k < 8; ++k) {
                     const Swap m = randomSwap();
                     const Mask x = s.col[static_cast<std::size_t>(m.j)];
@@ -805,7 +840,8 @@ int lottoLayers(int argc, char** argv) {
                     const Mask x = s.col[static_cast<std::size_t>(q)];
                     if (__builtin_popcount(x & S) != t - 1) continue;
                     for (Mask out = x & ~S; out; out &= out - 1)
-                        for (Mask in = S & ~x; in; in &= in - 1) swaps.push_back({q, __builtin_ctz(out), __builtin_ctz(in)});
+                        for (Mask in = S & ~x; in; in &= in - 1)
+                            swaps.push_back({q, __builtin_ctz(out), __builtin_ctz(in)});
                 }
             }
             if (opens.empty()) {
@@ -856,7 +892,8 @@ int lottoLayers(int argc, char** argv) {
             if (moves % 200000 == 0) {
                 std::fprintf(stderr, "%.0fs %ld moves cost %.0f (short %zu", elapsed(), moves, now,
                              g.shortList.size());
-                for (std::size_t i = 1; i < s.L.size(); ++i) std::fprintf(stderr, " L%zu %lld", i, s.L[i].cost);
+                for (std::size_t i = 1; i < s.L.size(); ++i)
+                    std::fprintf(stderr, " L%zu %lld", i, s.L[i].cost);
                 std::fprintf(stderr, " use %.0f idle %d) best %.0f\n", s.usageCost(), s.idle, best);
             }
         }
@@ -867,10 +904,12 @@ int lottoLayers(int argc, char** argv) {
         if (!g.shortList.empty() && std::generate_canonical<double, 32>(rng) < aim) {
             // Aim at a short set of the guarantee: a column meeting it in
             // t - 1 takes one of its missing positions.
-            const Mask S = g.shortList[static_cast<std::size_t>(pick(static_cast<int>(g.shortList.size())))];
+            const Mask S =
+                g.shortList[static_cast<std::size_t>(pick(static_cast<int>(g.shortList.size())))];
             cand.clear();
             for (int q : free)
-                if (__builtin_popcount(s.col[static_cast<std::size_t>(q)] & S) == g.r.t - 1) cand.push_back(q);
+                if (__builtin_popcount(s.col[static_cast<std::size_t>(q)] & S) == g.r.t - 1)
+                    cand.push_back(q);
             if (!cand.empty() && bestMove) {
                 // The least harmful of the moves that take this set in.
                 double low = 1e18;
@@ -928,7 +967,8 @@ int lottoLayers(int argc, char** argv) {
                     // The next round heats the best state, not the one left.
                     std::vector<int> back;
                     for (int q : free)
-                        if (s.col[static_cast<std::size_t>(q)] != bestCol[static_cast<std::size_t>(q)]) {
+                        if (s.col[static_cast<std::size_t>(q)] !=
+                            bestCol[static_cast<std::size_t>(q)]) {
                             s.unplace(q);
                             back.push_back(q);
                         }
@@ -936,7 +976,8 @@ int lottoLayers(int argc, char** argv) {
                 }
                 std::fprintf(stderr, "%.0fs round %d cost %.0f (short %zu", elapsed(), round, c,
                              g.shortList.size());
-                for (std::size_t i = 1; i < s.L.size(); ++i) std::fprintf(stderr, " L%zu %lld", i, s.L[i].cost);
+                for (std::size_t i = 1; i < s.L.size(); ++i)
+                    std::fprintf(stderr, " L%zu %lld", i, s.L[i].cost);
                 std::fprintf(stderr, " use %.0f idle %d) best %.0f\n", s.usageCost(), s.idle, best);
             }
         }
@@ -947,14 +988,15 @@ int lottoLayers(int argc, char** argv) {
         // The free table becomes the job's own, when some renaming fits.
         std::vector<Mask> out;
         done = rename(bestCol, out) == 0;
-        std::fprintf(stderr, "%s\n", done ? "renamed to the job's telling columns" : "no renaming fits the job");
+        std::fprintf(stderr, "%s\n",
+                     done ? "renamed to the job's telling columns" : "no renaming fits the job");
         if (done) {
             w = orig;
             bestCol = out;
         }
     }
     save(bestCol, done);
-    std::fprintf(stderr, "%s after %.0fs, %ld moves, best cost %.0f: %s\n", done ? "found" : "no table",
-                 elapsed(), moves, best, path.c_str());
+    std::fprintf(stderr, "%s after %.0fs, %ld moves, best cost %.0f: %s\n",
+                 done ? "found" : "no table", elapsed(), moves, best, path.c_str());
     return done ? 0 : 1;
 }

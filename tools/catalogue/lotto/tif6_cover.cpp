@@ -81,10 +81,10 @@ using Mask = klb::cols::Mask64;
 
 struct Tif6 {
     int n = 0, t = 0;
-    std::vector<Mask> sets;               // every 6-set of 1..n, in numeric order
-    std::int64_t binom[65][7] = {};       // binom[p][i] = C(p, i)
-    std::size_t ballSize = 0;             // sets a column serves, itself first
-    std::vector<int> store;               // the balls one after another, when they fit
+    std::vector<Mask> sets;          // every 6-set of 1..n, in numeric order
+    std::int64_t binom[65][7] = {};  // binom[p][i] = C(p, i)
+    std::size_t ballSize = 0;        // sets a column serves, itself first
+    std::vector<int> store;          // the balls one after another, when they fit
 
     // Rank of a 6-set among the 6-sets in numeric order of masks.
     int rank(Mask x) const {
@@ -142,9 +142,11 @@ struct Tif6 {
         while (ap >= static_cast<std::size_t>(5 - a1)) ap -= static_cast<std::size_t>(5 - a1), ++a1;
         const int a2 = a1 + 1 + static_cast<int>(ap);
         int c1 = 0;
-        while (cp >= static_cast<std::size_t>(no - 1 - c1)) cp -= static_cast<std::size_t>(no - 1 - c1), ++c1;
+        while (cp >= static_cast<std::size_t>(no - 1 - c1))
+            cp -= static_cast<std::size_t>(no - 1 - c1), ++c1;
         const int c2 = c1 + 1 + static_cast<int>(cp);
-        return rank((s & ~(Mask{1} << in[a1]) & ~(Mask{1} << in[a2])) | Mask{1} << out[c1] | Mask{1} << out[c2]);
+        return rank((s & ~(Mask{1} << in[a1]) & ~(Mask{1} << in[a2])) | Mask{1} << out[c1] |
+                    Mask{1} << out[c2]);
     }
 };
 
@@ -154,10 +156,11 @@ Tif6 build(int n, int t) {
     g.t = t;
     for (int p = 0; p <= 64; ++p) {
         g.binom[p][0] = 1;
-        for (int i = 1; i <= 6; ++i) g.binom[p][i] = p == 0 ? 0 : g.binom[p - 1][i - 1] + g.binom[p - 1][i];
+        for (int i = 1; i <= 6; ++i)
+            g.binom[p][i] = p == 0 ? 0 : g.binom[p - 1][i - 1] + g.binom[p - 1][i];
     }
     // Gosper's step: the next mask of six bits in numeric order.
-    for (Mask x = (Mask{1} << 6) - 1; !(x >> n); ) {
+    for (Mask x = (Mask{1} << 6) - 1; !(x >> n);) {
         g.sets.push_back(x);
         const Mask c = x & (~x + 1), r = x + c;
         x = (((r ^ x) >> 2) / c) | r;
@@ -171,7 +174,8 @@ Tif6 build(int n, int t) {
     if ((!keepBalls || std::atoi(keepBalls) != 0) && g.sets.size() * g.ballSize <= 350'000'000) {
         std::vector<int> st;
         st.reserve(g.sets.size() * g.ballSize);
-        for (std::size_t i = 0; i < g.sets.size(); ++i) g.enumerate(static_cast<int>(i), [&](int j) { st.push_back(j); });
+        for (std::size_t i = 0; i < g.sets.size(); ++i)
+            g.enumerate(static_cast<int>(i), [&](int j) { st.push_back(j); });
         g.store = std::move(st);
     }
     return g;
@@ -207,12 +211,13 @@ std::vector<Mask> readColumns(const char* path) {
 
 struct State {
     const Tif6* g = nullptr;
-    std::vector<int> col;       // set numbers of the columns
-    std::vector<int> cnt;       // columns serving each set
-    std::vector<int> isCol;     // columns on each set (0 or 1)
-    std::vector<int> open;      // sets no column serves
-    std::vector<int> where;     // position in `open`, -1 when served
-    const std::vector<long long>* weight = nullptr;  // when set, `wopen` sums the open sets' weights
+    std::vector<int> col;    // set numbers of the columns
+    std::vector<int> cnt;    // columns serving each set
+    std::vector<int> isCol;  // columns on each set (0 or 1)
+    std::vector<int> open;   // sets no column serves
+    std::vector<int> where;  // position in `open`, -1 when served
+    const std::vector<long long>* weight =
+        nullptr;  // when set, `wopen` sums the open sets' weights
     long long wopen = 0;
 
     void init(const Tif6& tg, const std::vector<int>& cols) {
@@ -309,8 +314,8 @@ void printSection(std::FILE* f, const std::string& made, int n, int t, std::vect
 }
 
 // The best state to a temporary file renamed over the old one.
-void writeBest(const char* path, const std::string& made, const Tif6& g, const std::vector<int>& cols,
-               std::size_t open) {
+void writeBest(const char* path, const std::string& made, const Tif6& g,
+               const std::vector<int>& cols, std::size_t open) {
     std::vector<Mask> out;
     for (int c : cols) out.push_back(g.sets[static_cast<std::size_t>(c)]);
     const std::string tmp = std::string(path) + ".tmp";
@@ -323,19 +328,19 @@ void writeBest(const char* path, const std::string& made, const Tif6& g, const s
     }
 }
 
-
 // Columns as whole orbits of one permutation of the positions (`--group`):
 // every orbit has the group's order of members, and a swap made in one member
 // is made in all of them (member m of an orbit is the permutation applied m
 // times to its first). The same weighted tabu search, a move costed by making
 // it and taking it back. Kept columns stand as they are.
-int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const std::vector<int>& kept,
-                unsigned seed, double secs, int tenure, int smooth, const char* bestPath,
-                const std::string& made, Mask few, int most) {
+int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count,
+                const std::vector<int>& kept, unsigned seed, double secs, int tenure, int smooth,
+                const char* bestPath, const std::string& made, Mask few, int most) {
     const int n = g.n, t = g.t;
     auto image = [&](Mask x) {
         Mask y = 0;
-        for (Mask z = x; z; z &= z - 1) y |= Mask{1} << perm[static_cast<std::size_t>(std::countr_zero(z))];
+        for (Mask z = x; z; z &= z - 1)
+            y |= Mask{1} << perm[static_cast<std::size_t>(std::countr_zero(z))];
         return y;
     };
     // The group's order: the least power of the permutation that fixes every position.
@@ -344,12 +349,16 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
         bool id = true;
         for (int q = 0; q < n; ++q) id &= p[static_cast<std::size_t>(q)] == q;
         if (id) break;
-        for (int q = 0; q < n; ++q) p[static_cast<std::size_t>(q)] = perm[static_cast<std::size_t>(p[static_cast<std::size_t>(q)])];
+        for (int q = 0; q < n; ++q)
+            p[static_cast<std::size_t>(q)] =
+                perm[static_cast<std::size_t>(p[static_cast<std::size_t>(q)])];
     }
     const int d = order;
     const int K = static_cast<int>(kept.size());
     if ((count - K) % d != 0 || count <= K)
-        return std::fprintf(stderr, "the free columns (%d) are no whole number of orbits of %d\n", count - K, d), 2;
+        return std::fprintf(stderr, "the free columns (%d) are no whole number of orbits of %d\n",
+                            count - K, d),
+               2;
     const int orbits = (count - K) / d;
     std::mt19937_64 rng(seed);
     std::vector<long long> weight(g.sets.size(), 1);
@@ -381,7 +390,9 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
     }
     st.init(g, cols);
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     std::size_t best = st.open.size();
     std::vector<int> bestCols = st.col;
     double lastWrite = 0;
@@ -406,7 +417,8 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
     auto change = [&](int o, Mask first, double& dw, double& dn) {
         Mask z = first;
         for (int k = 0; k < d; ++k) {
-            oldM[static_cast<std::size_t>(k)] = g.sets[static_cast<std::size_t>(st.col[static_cast<std::size_t>(K + o * d + k)])];
+            oldM[static_cast<std::size_t>(k)] =
+                g.sets[static_cast<std::size_t>(st.col[static_cast<std::size_t>(K + o * d + k)])];
             newM[static_cast<std::size_t>(k)] = z;
             z = image(z);
         }
@@ -415,9 +427,11 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
             const Mask js = g.sets[static_cast<std::size_t>(j)];
             const int c0 = st.cnt[static_cast<std::size_t>(j)];
             int a = 0, b = 0;
-            for (int k = 0; k < d; ++k) a += std::popcount(js & oldM[static_cast<std::size_t>(k)]) >= t;
+            for (int k = 0; k < d; ++k)
+                a += std::popcount(js & oldM[static_cast<std::size_t>(k)]) >= t;
             if (c0 > a) return;  // another column serves it either way
-            for (int k = 0; k < d; ++k) b += std::popcount(js & newM[static_cast<std::size_t>(k)]) >= t;
+            for (int k = 0; k < d; ++k)
+                b += std::popcount(js & newM[static_cast<std::size_t>(k)]) >= t;
             const int c1 = c0 - a + b;
             if ((c0 == 0) == (c1 == 0)) return;
             int size = 0, inside = 0;
@@ -454,7 +468,8 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
         for (int o = 0; o < orbits; ++o) {
             const bool barred = lastMoved[static_cast<std::size_t>(o)] + tenure > moves;
             for (int k = 0; k < d; ++k) {
-                const Mask x = g.sets[static_cast<std::size_t>(st.col[static_cast<std::size_t>(K + o * d + k)])];
+                const Mask x = g.sets[static_cast<std::size_t>(
+                    st.col[static_cast<std::size_t>(K + o * d + k)])];
                 if (std::popcount(x & us) != t - 1) continue;
                 for (Mask a = x & ~us; a; a &= a - 1)
                     for (Mask c = us & ~x; c; c &= c - 1) {
@@ -468,7 +483,8 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
                         if (!free) continue;
                         double dd = 0, dn = 0;
                         change(o, first, dd, dn);
-                        const bool better = static_cast<double>(st.open.size()) + dn < static_cast<double>(best) - 0.5;
+                        const bool better = static_cast<double>(st.open.size()) + dn <
+                                            static_cast<double>(best) - 0.5;
                         if (barred && !better) continue;
                         if (dd < bestD - 1e-9) bestD = dd, cand.clear();
                         if (dd < bestD + 1e-9) cand.emplace_back(o, first);
@@ -498,8 +514,8 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
     if (st.open.empty()) {
         for (int c : st.col) out.push_back(g.sets[static_cast<std::size_t>(c)]);
         char note[96];
-        std::snprintf(note, sizeof note, " (whole after %lld moves, %.0f s; %zu columns)", moves, elapsed(),
-                      out.size());
+        std::snprintf(note, sizeof note, " (whole after %lld moves, %.0f s; %zu columns)", moves,
+                      elapsed(), out.size());
         printSection(stdout, made, n, t, out, note);
         if (bestPath) writeBest(bestPath, made, g, st.col, 0);
         return 0;
@@ -508,7 +524,6 @@ int orbitSearch(const Tif6& g, const std::vector<int>& perm, int count, const st
     if (bestPath) writeBest(bestPath, made, g, bestCols, best);
     return 1;
 }
-
 
 // A whole table less two free columns, one column added: every pair of free
 // columns is taken out in turn, and the sets they leave open must all be
@@ -519,7 +534,8 @@ bool shrinkTwoToOne(State& st, int fixed, const std::vector<char>& inWindow) {
     std::vector<int> left;
     for (std::size_t i = static_cast<std::size_t>(fixed); i < st.col.size(); ++i)
         for (std::size_t k = i + 1; k < st.col.size(); ++k) {
-            const Mask xi = g.sets[static_cast<std::size_t>(st.col[i])], xk = g.sets[static_cast<std::size_t>(st.col[k])];
+            const Mask xi = g.sets[static_cast<std::size_t>(st.col[i])],
+                       xk = g.sets[static_cast<std::size_t>(st.col[k])];
             left.clear();
             auto look = [&](int j) {
                 const Mask js = g.sets[static_cast<std::size_t>(j)];
@@ -531,11 +547,13 @@ bool shrinkTwoToOne(State& st, int fixed, const std::vector<char>& inWindow) {
                 if (std::popcount(g.sets[static_cast<std::size_t>(j)] & xi) < g.t) look(j);
             });
             int found = -1;
-            if (left.empty()) found = st.col[i];  // neither needed: keep one of them
+            if (left.empty())
+                found = st.col[i];  // neither needed: keep one of them
             else
                 g.forBall(left.front(), [&](int y) {
                     if (found >= 0 || !inWindow[static_cast<std::size_t>(y)]) return;
-                    if (st.isCol[static_cast<std::size_t>(y)] && y != st.col[i] && y != st.col[k]) return;
+                    if (st.isCol[static_cast<std::size_t>(y)] && y != st.col[i] && y != st.col[k])
+                        return;
                     const Mask ym = g.sets[static_cast<std::size_t>(y)];
                     for (int j : left)
                         if (std::popcount(g.sets[static_cast<std::size_t>(j)] & ym) < g.t) return;
@@ -549,7 +567,6 @@ bool shrinkTwoToOne(State& st, int fixed, const std::vector<char>& inWindow) {
     return false;
 }
 
-
 // Every two free columns out and two columns in, searched whole: the sets
 // left open (those open already and those only the two served) must be served
 // by two columns, the first from the ball of the first such set, the second
@@ -560,7 +577,8 @@ bool exchangeTwo(State& st, int fixed, const std::vector<char>& inWindow) {
     std::vector<int> left, rest;
     for (std::size_t i = static_cast<std::size_t>(fixed); i < st.col.size(); ++i)
         for (std::size_t k = i + 1; k < st.col.size(); ++k) {
-            const Mask xi = g.sets[static_cast<std::size_t>(st.col[i])], xk = g.sets[static_cast<std::size_t>(st.col[k])];
+            const Mask xi = g.sets[static_cast<std::size_t>(st.col[i])],
+                       xk = g.sets[static_cast<std::size_t>(st.col[k])];
             left = st.open;
             auto look = [&](int j) {
                 const Mask js = g.sets[static_cast<std::size_t>(j)];
@@ -581,8 +599,13 @@ bool exchangeTwo(State& st, int fixed, const std::vector<char>& inWindow) {
                 const Mask am = g.sets[static_cast<std::size_t>(a)];
                 rest.clear();
                 for (int j : left)
-                    if (std::popcount(g.sets[static_cast<std::size_t>(j)] & am) < g.t) rest.push_back(j);
-                if (rest.empty()) { y1 = a; y2 = a; return; }
+                    if (std::popcount(g.sets[static_cast<std::size_t>(j)] & am) < g.t)
+                        rest.push_back(j);
+                if (rest.empty()) {
+                    y1 = a;
+                    y2 = a;
+                    return;
+                }
                 g.forBall(rest.front(), [&](int b) {
                     if (y2 >= 0 || b == a || !usable(b)) return;
                     const Mask bm = g.sets[static_cast<std::size_t>(b)];
@@ -634,7 +657,8 @@ int lottoTif6Cover(int argc, char** argv) {
     double lastExchange = -1e9;
     long long shrunk = 0, shrinkFailed = 0;
     std::string made = argv[0];
-    if (const char* a = std::getenv("T6_ANNEAL")) made = "T6_ANNEAL=\"" + std::string(a) + "\" " + made;
+    if (const char* a = std::getenv("T6_ANNEAL"))
+        made = "T6_ANNEAL=\"" + std::string(a) + "\" " + made;
     for (int i = 1; i < argc; ++i) {
         const bool quote = std::strchr(argv[i], ' ') != nullptr;
         made += quote ? std::string(" \"") + argv[i] + "\"" : std::string(" ") + argv[i];
@@ -644,49 +668,69 @@ int lottoTif6Cover(int argc, char** argv) {
             std::fprintf(stderr, "%s: option %s wants a value\n", argv[0], argv[i]);
             return 2;
         }
-        if (!std::strcmp(argv[i], "--first")) first = parseList(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--last")) last = parseList(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--start")) start = readColumns(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--keep")) keep = readColumns(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--best")) bestPath = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--tabu")) tenure = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--weights")) tenure = std::atoi(argv[i + 1]), weighted = true;
-        else if (!std::strcmp(argv[i], "--smooth")) smooth = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--stall")) stall = std::atof(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--kick")) kick = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--group")) group = argv[i + 1];
+        if (!std::strcmp(argv[i], "--first"))
+            first = parseList(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--last"))
+            last = parseList(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--start"))
+            start = readColumns(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--keep"))
+            keep = readColumns(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--best"))
+            bestPath = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--tabu"))
+            tenure = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--weights"))
+            tenure = std::atoi(argv[i + 1]), weighted = true;
+        else if (!std::strcmp(argv[i], "--smooth"))
+            smooth = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--stall"))
+            stall = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--kick"))
+            kick = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--group"))
+            group = argv[i + 1];
         else if (!std::strcmp(argv[i], "--most")) {
             const std::string v = argv[i + 1];
             const auto colon = v.find(':');
-            if (colon == std::string::npos) return std::fprintf(stderr, "--most wants \"P P P P:K\"\n"), 2;
+            if (colon == std::string::npos)
+                return std::fprintf(stderr, "--most wants \"P P P P:K\"\n"), 2;
             std::istringstream in(v.substr(0, colon));
             for (int p; in >> p;) {
                 if (p < 1 || p > n) return std::fprintf(stderr, "--most: no position %d\n", p), 2;
                 few |= Mask{1} << (p - 1);
             }
             most = std::atoi(v.c_str() + colon + 1);
-        }
-        else if (!std::strcmp(argv[i], "--shrink")) shrink = std::atoi(argv[i + 1]) != 0;
-        else if (!std::strcmp(argv[i], "--exchange")) exchange = std::atoi(argv[i + 1]) != 0;
-        else if (!std::strcmp(argv[i], "--exchange-at")) exchangeAt = std::atoi(argv[i + 1]);
+        } else if (!std::strcmp(argv[i], "--shrink"))
+            shrink = std::atoi(argv[i + 1]) != 0;
+        else if (!std::strcmp(argv[i], "--exchange"))
+            exchange = std::atoi(argv[i + 1]) != 0;
+        else if (!std::strcmp(argv[i], "--exchange-at"))
+            exchangeAt = std::atoi(argv[i + 1]);
         else {
             std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[i]);
             return 2;
         }
     }
-    if (weighted && tenure < 1) return std::fprintf(stderr, "--weights wants a tenure of 1 or more\n"), 2;
+    if (weighted && tenure < 1)
+        return std::fprintf(stderr, "--weights wants a tenure of 1 or more\n"), 2;
     const Tif6 g = build(n, t);
     const Mask all = n == 64 ? ~Mask{0} : (Mask{1} << n) - 1;
     for (Mask x : first)
-        if (std::popcount(x) != 6 || (x & ~all)) return std::fprintf(stderr, "bad --first column\n"), 2;
+        if (std::popcount(x) != 6 || (x & ~all))
+            return std::fprintf(stderr, "bad --first column\n"), 2;
     for (Mask x : last)
-        if (std::popcount(x) != 6 || (x & ~all)) return std::fprintf(stderr, "bad --last column\n"), 2;
+        if (std::popcount(x) != 6 || (x & ~all))
+            return std::fprintf(stderr, "bad --last column\n"), 2;
     for (Mask x : keep)
-        if (std::popcount(x) != 6 || (x & ~all)) return std::fprintf(stderr, "bad --keep column\n"), 2;
+        if (std::popcount(x) != 6 || (x & ~all))
+            return std::fprintf(stderr, "bad --keep column\n"), 2;
     if (!group.empty()) {
         // Cycles "a-b,c-d": (a a+1 .. b)(c .. d), the other positions fixed.
         if (!weighted || !first.empty() || !last.empty() || !start.empty())
-            return std::fprintf(stderr, "--group wants --weights and takes no --first, --last or --start\n"), 2;
+            return std::fprintf(
+                       stderr, "--group wants --weights and takes no --first, --last or --start\n"),
+                   2;
         std::vector<int> perm(static_cast<std::size_t>(n));
         for (int q = 0; q < n; ++q) perm[static_cast<std::size_t>(q)] = q;
         std::size_t from = 0;
@@ -694,15 +738,19 @@ int lottoTif6Cover(int argc, char** argv) {
             std::size_t to = group.find(',', from);
             if (to == std::string::npos) to = group.size();
             int a = 0, b = 0;
-            if (std::sscanf(group.substr(from, to - from).c_str(), "%d-%d", &a, &b) != 2 || a < 1 || b > n || a >= b)
-                return std::fprintf(stderr, "bad --group cycle %s\n", group.substr(from, to - from).c_str()), 2;
+            if (std::sscanf(group.substr(from, to - from).c_str(), "%d-%d", &a, &b) != 2 || a < 1 ||
+                b > n || a >= b)
+                return std::fprintf(stderr, "bad --group cycle %s\n",
+                                    group.substr(from, to - from).c_str()),
+                       2;
             for (int q = a; q < b; ++q) perm[static_cast<std::size_t>(q - 1)] = q;
             perm[static_cast<std::size_t>(b - 1)] = a - 1;
             from = to + 1;
         }
         std::vector<int> kept;
         for (Mask x : keep) kept.push_back(g.rank(x));
-        return orbitSearch(g, perm, count, kept, seed, secs, tenure, smooth, bestPath, made, few, most);
+        return orbitSearch(g, perm, count, kept, seed, secs, tenure, smooth, bestPath, made, few,
+                           most);
     }
     // Columns 0..ends-1 are the fixed ends, ends..fixed-1 the kept ones.
     const int ends = static_cast<int>(first.size() + last.size());
@@ -726,12 +774,14 @@ int lottoTif6Cover(int argc, char** argv) {
     for (Mask x : last) cols.push_back(g.rank(x));
     for (Mask x : keep) {
         const int j = g.rank(x);
-        if (!inWindow[static_cast<std::size_t>(j)]) return std::fprintf(stderr, "a --keep column lies outside the ends\n"), 2;
+        if (!inWindow[static_cast<std::size_t>(j)])
+            return std::fprintf(stderr, "a --keep column lies outside the ends\n"), 2;
         cols.push_back(j);
     }
     std::vector<char> taken(g.sets.size(), 0);
     for (int c : cols) {
-        if (taken[static_cast<std::size_t>(c)]) return std::fprintf(stderr, "a fixed column is given twice\n"), 2;
+        if (taken[static_cast<std::size_t>(c)])
+            return std::fprintf(stderr, "a fixed column is given twice\n"), 2;
         taken[static_cast<std::size_t>(c)] = 1;
     }
     for (Mask x : start) {
@@ -745,7 +795,8 @@ int lottoTif6Cover(int argc, char** argv) {
         return std::fprintf(stderr, "the window holds fewer columns than asked\n"), 2;
     while (static_cast<int>(cols.size()) < count) {
         const int j = allowed[rng() % allowed.size()];
-        if (!taken[static_cast<std::size_t>(j)]) cols.push_back(j), taken[static_cast<std::size_t>(j)] = 1;
+        if (!taken[static_cast<std::size_t>(j)])
+            cols.push_back(j), taken[static_cast<std::size_t>(j)] = 1;
     }
     State st;
     st.init(g, cols);
@@ -761,7 +812,9 @@ int lottoTif6Cover(int argc, char** argv) {
     }
 
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::size_t best = st.open.size();
     std::vector<int> bestCols = st.col;
@@ -794,7 +847,8 @@ int lottoTif6Cover(int argc, char** argv) {
             }
         }
         ++moves;
-        const double T = tenure > 0 ? 0 : T0 * std::pow(T1 / T0, std::fmod(elapsed(), cycle) / cycle);
+        const double T =
+            tenure > 0 ? 0 : T0 * std::pow(T1 / T0, std::fmod(elapsed(), cycle) / cycle);
         if (st.open.empty() && shrink && static_cast<int>(st.col.size()) >= count) {
             // Whole at the count: two free columns out, one in, if any one
             // serves all that the two leave open; else shake and search on.
@@ -803,7 +857,8 @@ int lottoTif6Cover(int argc, char** argv) {
             } else {
                 ++shrinkFailed;
                 for (int k = 0; k < kick; ++k) {
-                    const std::size_t i = static_cast<std::size_t>(fixed) + rng() % (st.col.size() - static_cast<std::size_t>(fixed));
+                    const std::size_t i = static_cast<std::size_t>(fixed) +
+                                          rng() % (st.col.size() - static_cast<std::size_t>(fixed));
                     const int y = allowed[rng() % allowed.size()];
                     if (!st.isCol[static_cast<std::size_t>(y)]) st.move(i, y), lastMoved[i] = moves;
                 }
@@ -817,9 +872,11 @@ int lottoTif6Cover(int argc, char** argv) {
             for (std::size_t i = st.col.size(); i-- > static_cast<std::size_t>(fixed);)
                 if (st.needless(i)) st.remove(i);
             bool fixedNeedless = false;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(ends); ++i) fixedNeedless |= st.needless(i);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(ends); ++i)
+                fixedNeedless |= st.needless(i);
             if (!fixedNeedless) {
-                for (std::size_t i = static_cast<std::size_t>(fixed); i-- > static_cast<std::size_t>(ends);)
+                for (std::size_t i = static_cast<std::size_t>(fixed);
+                     i-- > static_cast<std::size_t>(ends);)
                     if (st.needless(i)) st.remove(i);
                 whole = true;
                 break;
@@ -831,7 +888,8 @@ int lottoTif6Cover(int argc, char** argv) {
                 st.push(j);
             }
             // and shake one free column, so that the search leaves this table.
-            const std::size_t i = static_cast<std::size_t>(fixed) + rng() % (st.col.size() - static_cast<std::size_t>(fixed));
+            const std::size_t i = static_cast<std::size_t>(fixed) +
+                                  rng() % (st.col.size() - static_cast<std::size_t>(fixed));
             const int y = allowed[rng() % allowed.size()];
             if (!st.isCol[static_cast<std::size_t>(y)]) st.move(i, y);
             continue;
@@ -851,7 +909,8 @@ int lottoTif6Cover(int argc, char** argv) {
             // Back to the best state, shaken by a few random moves.
             st.init(g, bestCols);
             for (int k = 0; k < kick; ++k) {
-                const std::size_t i = static_cast<std::size_t>(fixed) + rng() % (st.col.size() - static_cast<std::size_t>(fixed));
+                const std::size_t i = static_cast<std::size_t>(fixed) +
+                                      rng() % (st.col.size() - static_cast<std::size_t>(fixed));
                 const int y = allowed[rng() % allowed.size()];
                 if (!st.isCol[static_cast<std::size_t>(y)]) st.move(i, y), lastMoved[i] = moves;
             }
@@ -881,7 +940,9 @@ int lottoTif6Cover(int argc, char** argv) {
                     for (Mask c = us & ~x; c; c &= c - 1) {
                         const Mask ym = (x & ~(o & (~o + 1))) | (c & (~c + 1));
                         const int y = g.rank(ym);
-                        if (!inWindow[static_cast<std::size_t>(y)] || st.isCol[static_cast<std::size_t>(y)]) continue;
+                        if (!inWindow[static_cast<std::size_t>(y)] ||
+                            st.isCol[static_cast<std::size_t>(y)])
+                            continue;
                         long long d = 0;
                         long dn = 0;
                         for (int j : crit)
@@ -893,10 +954,13 @@ int lottoTif6Cover(int argc, char** argv) {
                                     d -= weight[static_cast<std::size_t>(j)], --dn;
                         } else {
                             g.forBall(y, [&](int j) {
-                                if (st.cnt[static_cast<std::size_t>(j)] == 0) d -= weight[static_cast<std::size_t>(j)], --dn;
+                                if (st.cnt[static_cast<std::size_t>(j)] == 0)
+                                    d -= weight[static_cast<std::size_t>(j)], --dn;
                             });
                         }
-                        if (barred && static_cast<long>(st.open.size()) + dn >= static_cast<long>(best)) continue;
+                        if (barred &&
+                            static_cast<long>(st.open.size()) + dn >= static_cast<long>(best))
+                            continue;
                         if (d < bestD) bestD = d, tabuMoves.clear();
                         if (d == bestD) tabuMoves.emplace_back(i, y);
                     }
@@ -927,9 +991,13 @@ int lottoTif6Cover(int argc, char** argv) {
                 for (Mask o = x & ~us; o; o &= o - 1)
                     for (Mask c = us & ~x; c; c &= c - 1) {
                         const int y = g.rank((x & ~(o & (~o + 1))) | (c & (~c + 1)));
-                        if (!inWindow[static_cast<std::size_t>(y)] || st.isCol[static_cast<std::size_t>(y)]) continue;
+                        if (!inWindow[static_cast<std::size_t>(y)] ||
+                            st.isCol[static_cast<std::size_t>(y)])
+                            continue;
                         const long d = st.delta(i, y);
-                        if (barred && static_cast<long>(st.open.size()) + d >= static_cast<long>(best)) continue;
+                        if (barred &&
+                            static_cast<long>(st.open.size()) + d >= static_cast<long>(best))
+                            continue;
                         if (d < bestD) bestD = d, tabuMoves.clear();
                         if (d == bestD) tabuMoves.emplace_back(i, y);
                     }
@@ -962,10 +1030,12 @@ int lottoTif6Cover(int argc, char** argv) {
             const int a = po[rng() % po.size()], c = pi[rng() % pi.size()];
             y = g.rank((x & ~(Mask{1} << a)) | Mask{1} << c);
         } else {
-            i = static_cast<std::size_t>(fixed) + rng() % (st.col.size() - static_cast<std::size_t>(fixed));
+            i = static_cast<std::size_t>(fixed) +
+                rng() % (st.col.size() - static_cast<std::size_t>(fixed));
             y = g.ballAt(u, rng() % g.ballSize);
         }
-        if (!inWindow[static_cast<std::size_t>(y)] || st.isCol[static_cast<std::size_t>(y)]) continue;
+        if (!inWindow[static_cast<std::size_t>(y)] || st.isCol[static_cast<std::size_t>(y)])
+            continue;
         const std::size_t before = st.open.size();
         const int x = st.col[i];
         st.move(i, y);
@@ -981,11 +1051,13 @@ int lottoTif6Cover(int argc, char** argv) {
         for (int c : st.col) out.push_back(g.sets[static_cast<std::size_t>(c)]);
         char note[160];
         if (shrink)
-            std::snprintf(note, sizeof note, " (whole after %lld moves, %.0f s; %zu columns, two for one after %lld whole tables)",
-                          moves, elapsed(), out.size(), shrinkFailed + shrunk);
+            std::snprintf(
+                note, sizeof note,
+                " (whole after %lld moves, %.0f s; %zu columns, two for one after %lld whole tables)",
+                moves, elapsed(), out.size(), shrinkFailed + shrunk);
         else
-            std::snprintf(note, sizeof note, " (whole after %lld moves, %.0f s; %zu columns)", moves, elapsed(),
-                          out.size());
+            std::snprintf(note, sizeof note, " (whole after %lld moves, %.0f s; %zu columns)",
+                          moves, elapsed(), out.size());
         printSection(stdout, made, n, t, out, note);
         return 0;
     }

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         {
             {"pairs-tabu", orbitsPairsTabu, "2 if 2 as orbits of a small group, tabu search"},
             {"triples", orbitsTriples, "3 if 3 as unions of orbits, annealed over orbits"},
-            {"set-cover", orbitsSetCover, "unicost set cover by k sets over the rows of orbit_rows.py"},
+            {"set-cover", orbitsSetCover,
+             "unicost set cover by k sets over the rows of orbit_rows.py"},
         },
         argc, argv);
 }

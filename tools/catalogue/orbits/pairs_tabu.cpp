@@ -93,8 +93,6 @@ struct Job {
     bool space = false;           // strings keep the blank of a last one-digit field
 };
 
-
-
 bool holds(const Colonna& c, int p) { return std::find(c.begin(), c.end(), p) != c.end(); }
 
 // Z_m on `cycles` cycles of m positions (1..cycles*m), the positions above
@@ -575,7 +573,8 @@ struct Search {
                 m = mv[static_cast<std::size_t>(rng.modulo(static_cast<int>(mv.size())))];
             } else {
                 m.s = rng.modulo(static_cast<int>(slot.size()));
-                m.out = slot[static_cast<std::size_t>(m.s)][static_cast<std::size_t>(rng.modulo(6))];
+                m.out =
+                    slot[static_cast<std::size_t>(m.s)][static_cast<std::size_t>(rng.modulo(6))];
                 // Positions off their degree range are moved more often.
                 std::vector<int> off;
                 if (degPen > 0)

@@ -22,7 +22,9 @@
 
 int orbitsSetCover(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: %s <rows.lp> <k> <seed> <seconds> <out> [--sizes reps --budget B]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <rows.lp> <k> <seed> <seconds> <out> [--sizes reps --budget B]\n",
+                     argv[0]);
         return 2;
     }
     const int k = std::atoi(argv[2]);
@@ -32,8 +34,10 @@ int orbitsSetCover(int argc, char** argv) {
     long budget = LONG_MAX;
     for (int i = 6; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--sizes") sizes = argv[i + 1];
-        else if (a == "--budget") budget = std::atol(argv[i + 1]);
+        if (a == "--sizes")
+            sizes = argv[i + 1];
+        else if (a == "--budget")
+            budget = std::atol(argv[i + 1]);
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -69,21 +73,24 @@ int orbitsSetCover(int argc, char** argv) {
     const int nr = static_cast<int>(rows.size());
     std::vector<std::vector<int>> of(static_cast<std::size_t>(nv));
     for (int i = 0; i < nr; ++i)
-        for (int v : rows[static_cast<std::size_t>(i)]) of[static_cast<std::size_t>(v)].push_back(i);
+        for (int v : rows[static_cast<std::size_t>(i)])
+            of[static_cast<std::size_t>(v)].push_back(i);
     std::vector<int> size(static_cast<std::size_t>(nv), 1);
     if (!sizes.empty()) {
         std::ifstream f(sizes);
         std::string l;
         while (std::getline(f, l)) {
             int a, b;
-            if (std::sscanf(l.c_str(), "%d %d", &a, &b) == 2 && a < nv) size[static_cast<std::size_t>(a)] = b;
+            if (std::sscanf(l.c_str(), "%d %d", &a, &b) == 2 && a < nv)
+                size[static_cast<std::size_t>(a)] = b;
         }
     }
     std::fprintf(stderr, "rows %d sets %d k %d\n", nr, nv, k);
     auto at = [](auto& v, long i) -> auto& { return v[static_cast<std::size_t>(i)]; };
     // score: for a set out, the weight of the open rows it would cover; for a
     // set in, minus the weight of the rows it alone covers.
-    std::vector<int> cov(static_cast<std::size_t>(nr), 0), w(cov.size(), 1), in(static_cast<std::size_t>(nv), 0), S;
+    std::vector<int> cov(static_cast<std::size_t>(nr), 0), w(cov.size(), 1),
+        in(static_cast<std::size_t>(nv), 0), S;
     std::vector<long long> score(in.size(), 0), tabu(in.size(), 0);
     std::vector<int> order(in.size());
     std::iota(order.begin(), order.end(), 0);
@@ -146,7 +153,9 @@ int orbitsSetCover(int argc, char** argv) {
     std::vector<int> bestS = S;
     long it = 0;
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     while (!open.empty() && elapsed() < secs) {
         ++it;
         int ri = -1;

@@ -88,7 +88,9 @@ std::vector<std::uint64_t> insiemi(int k) {
 
 int orbitsTriples(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: klb-orbits triples N budget seed seconds -g IMAGES [-g ...] [-t0 T] [-t1 T] [-cycle S] [-free K]\n");
+        std::fprintf(
+            stderr,
+            "usage: klb-orbits triples N budget seed seconds -g IMAGES [-g ...] [-t0 T] [-t1 T] [-cycle S] [-free K]\n");
         return 2;
     }
     N = std::atoi(argv[1]);
@@ -111,10 +113,14 @@ int orbitsTriples(int argc, char** argv) {
                 at += fine;
             }
             gen.push_back(g);
-        } else if (a == "-t0") t0 = std::atof(dopo());
-        else if (a == "-t1") t1 = std::atof(dopo());
-        else if (a == "-cycle") ciclo = std::atof(dopo());
-        else if (a == "-free") liberi = std::atoi(dopo());
+        } else if (a == "-t0")
+            t0 = std::atof(dopo());
+        else if (a == "-t1")
+            t1 = std::atof(dopo());
+        else if (a == "-cycle")
+            ciclo = std::atof(dopo());
+        else if (a == "-free")
+            liberi = std::atoi(dopo());
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -125,7 +131,8 @@ int orbitsTriples(int argc, char** argv) {
         return 2;
     }
     for (int n = 0; n < 40; ++n)
-        for (int k = 0; k < 8; ++k) binom[n][k] = k == 0 ? 1 : n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
+        for (int k = 0; k < 8; ++k)
+            binom[n][k] = k == 0 ? 1 : n == 0 ? 0 : binom[n - 1][k - 1] + binom[n - 1][k];
 
     // The whole group, by closing the generators under composition.
     std::vector<Perm> gruppo;
@@ -136,7 +143,10 @@ int orbitsTriples(int argc, char** argv) {
         for (std::size_t i = 0; i < gruppo.size(); ++i)
             for (const auto& g : gen) {
                 Perm h{};
-                for (int p = 0; p <= 32; ++p) h[static_cast<std::size_t>(p)] = p <= N ? g[static_cast<std::size_t>(gruppo[i][static_cast<std::size_t>(p)])] : p;
+                for (int p = 0; p <= 32; ++p)
+                    h[static_cast<std::size_t>(p)] =
+                        p <= N ? g[static_cast<std::size_t>(gruppo[i][static_cast<std::size_t>(p)])]
+                               : p;
                 if (std::find(gruppo.begin(), gruppo.end(), h) == gruppo.end()) gruppo.push_back(h);
                 if (gruppo.size() > 5000) {
                     std::fprintf(stderr, "group too large\n");
@@ -160,7 +170,8 @@ int orbitsTriples(int argc, char** argv) {
     }
     const int nT = static_cast<int>(sizeT.size());
     std::vector<std::vector<std::uint64_t>> membri(static_cast<std::size_t>(nT));
-    for (std::size_t i = 0; i < tre.size(); ++i) membri[static_cast<std::size_t>(orbT[i])].push_back(tre[i]);
+    for (std::size_t i = 0; i < tre.size(); ++i)
+        membri[static_cast<std::size_t>(orbT[i])].push_back(tre[i]);
 
     // Block orbits: a representative, its size and the triple orbits it meets.
     const auto sei = insiemi(6);
@@ -192,7 +203,8 @@ int orbitsTriples(int argc, char** argv) {
     const int nB = static_cast<int>(rep.size());
     std::vector<std::vector<int>> da(static_cast<std::size_t>(nT));
     for (int b = 0; b < nB; ++b)
-        for (int t : copre[static_cast<std::size_t>(b)]) da[static_cast<std::size_t>(t)].push_back(b);
+        for (int t : copre[static_cast<std::size_t>(b)])
+            da[static_cast<std::size_t>(t)].push_back(b);
     std::fprintf(stderr, "group %zu, triple orbits %d, block orbits %d\n", gruppo.size(), nT, nB);
 
     Rng rng{seme * 0x2545F4914F6CDD1Dull + 1};
@@ -235,7 +247,8 @@ int orbitsTriples(int argc, char** argv) {
             for (std::uint64_t t : u)
                 for (int p = 1; p <= N; ++p)
                     for (int q = p + 1; q <= N; ++q) {
-                        const std::uint64_t b = t | (std::uint64_t{1} << p) | (std::uint64_t{1} << q);
+                        const std::uint64_t b =
+                            t | (std::uint64_t{1} << p) | (std::uint64_t{1} << q);
                         if (std::popcount(b) != 5 && std::popcount(b) != 6) continue;
                         int n = 0;
                         for (std::uint64_t x : u) n += (x & b) == x;
@@ -265,22 +278,28 @@ int orbitsTriples(int argc, char** argv) {
     double T = t0, ultimo = 0;
     while (migliore > 0) {
         if ((++passi & 0xFFF) == 0) {
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
+            const double t =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
             if (t > secondi) break;
             T = t0 * std::pow(t1 / t0, std::fmod(t, ciclo) / ciclo);
             if (t - ultimo > 10) {
                 ultimo = t;
-                std::fprintf(stderr, "%.0fs T %.2f uncovered %ld (orbits %zu) best %ld moves %ld\n", t, T, costo, scop.size(), migliore, passi);
+                std::fprintf(stderr, "%.0fs T %.2f uncovered %ld (orbits %zu) best %ld moves %ld\n",
+                             t, T, costo, scop.size(), migliore, passi);
             }
         }
         int b;
         if (!scop.empty() && rng.unit() < 0.9) {
-            const auto& l = da[static_cast<std::size_t>(scop[static_cast<std::size_t>(rng.below(static_cast<int>(scop.size())))])];
+            const auto& l = da[static_cast<std::size_t>(
+                scop[static_cast<std::size_t>(rng.below(static_cast<int>(scop.size())))])];
             b = l[static_cast<std::size_t>(rng.below(static_cast<int>(l.size())))];
-        } else b = rng.below(nB);
+        } else
+            b = rng.below(nB);
         const int i = rng.below(static_cast<int>(sel.size()));
         const int vecchio = sel[static_cast<std::size_t>(i)];
-        if (usati - sizeB[static_cast<std::size_t>(vecchio)] + sizeB[static_cast<std::size_t>(b)] > budget) continue;
+        if (usati - sizeB[static_cast<std::size_t>(vecchio)] + sizeB[static_cast<std::size_t>(b)] >
+            budget)
+            continue;
         const long prima = costo;
         metti(vecchio, -1);
         metti(b, 1);
@@ -315,6 +334,7 @@ int orbitsTriples(int argc, char** argv) {
     for (std::uint64_t m : out) std::printf("\"%s\"\n", show(m).c_str());
     std::printf("# uncovered\n");
     for (int t : scop)
-        for (std::uint64_t x : membri[static_cast<std::size_t>(t)]) std::printf("# %s\n", show(x).c_str());
+        for (std::uint64_t x : membri[static_cast<std::size_t>(t)])
+            std::printf("# %s\n", show(x).c_str());
     return migliore == 0 ? 0 : 1;
 }

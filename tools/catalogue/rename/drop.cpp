@@ -34,8 +34,10 @@ int renameDrop(int argc, char** argv) {
     bool misti = false, taglio = false;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "-mixed") misti = true;
-        else if (a == "-cut") taglio = true;
+        if (a == "-mixed")
+            misti = true;
+        else if (a == "-cut")
+            taglio = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -48,9 +50,11 @@ int renameDrop(int argc, char** argv) {
     }
     std::vector<int> nuovo(static_cast<std::size_t>(n) + 1, 0);
     for (int p = 1, q = 0; p <= n; ++p)
-        if (std::find(via.begin(), via.end(), p) == via.end()) nuovo[static_cast<std::size_t>(p)] = ++q;
+        if (std::find(via.begin(), via.end(), p) == via.end())
+            nuovo[static_cast<std::size_t>(p)] = ++q;
     for (const auto& c : colonne) {
-        const bool tocca = std::any_of(c.begin(), c.end(), [&](int p) { return nuovo[static_cast<std::size_t>(p)] == 0; });
+        const bool tocca = std::any_of(
+            c.begin(), c.end(), [&](int p) { return nuovo[static_cast<std::size_t>(p)] == 0; });
         if (tocca != taglio) continue;
         const bool dispari = std::any_of(c.begin(), c.end(), [](int p) { return p % 2 == 1; });
         const bool pari = std::any_of(c.begin(), c.end(), [](int p) { return p % 2 == 0; });

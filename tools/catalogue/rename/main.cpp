@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
         "klb-rename",
         {
             {"drop", renameDrop, "a rule-made 3 if 3 table with positions dropped (start columns)"},
-            {"onto-2if3", renameOnto2if3, "renumberings of 2 if 2 tables onto the column groups of 2 if 3"},
-            {"columns", renameColumns, "the columns of catalogue tables as the program builds them"},
+            {"onto-2if3", renameOnto2if3,
+             "renumberings of 2 if 2 tables onto the column groups of 2 if 3"},
+            {"columns", renameColumns,
+             "the columns of catalogue tables as the program builds them"},
         },
         argc, argv);
 }

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     return klb::catalogue::tools::eseguiRicerca(
         "klb-sat",
         {
-            {"unital", satUnital, "2 if 2 on 80 to 84 numbers from the Hermitian unital of order 4"},
+            {"unital", satUnital,
+             "2 if 2 on 80 to 84 numbers from the Hermitian unital of order 4"},
         },
         argc, argv);
 }

@@ -930,9 +930,10 @@ int runN84(int seed) {
 
 int satUnital(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: klb-sat unital core geo|sat <seed> [outdir] | n83 <seed> [outdir] | n84 "
-                     "<seed> "
-                     "[outdir]\n";
+        std::cerr
+            << "usage: klb-sat unital core geo|sat <seed> [outdir] | n83 <seed> [outdir] | n84 "
+               "<seed> "
+               "[outdir]\n";
         return 2;
     }
     const std::string what = argv[1];

@@ -1,7 +1,6 @@
 #include "core/reduced/catalogue/construct.h"
 
 #include <algorithm>
-
 #include <cstdio>
 #include <sstream>
 
@@ -163,8 +162,10 @@ Colonne pianoProiettivo4() {
     const Campo f(4);
     auto punto = [](int g, int j) { return 6 + 4 * g + j; };
     Colonne out{{1, 2, 3, 4, 5}};
-    for (int g = 0; g < 4; ++g) out.push_back({1, punto(g, 0), punto(g, 1), punto(g, 2), punto(g, 3)});
-    for (int j = 0; j < 4; ++j) out.push_back({2, punto(0, j), punto(1, j), punto(2, j), punto(3, j)});
+    for (int g = 0; g < 4; ++g)
+        out.push_back({1, punto(g, 0), punto(g, 1), punto(g, 2), punto(g, 3)});
+    for (int j = 0; j < 4; ++j)
+        out.push_back({2, punto(0, j), punto(1, j), punto(2, j), punto(3, j)});
     for (int a = 1; a <= 3; ++a)
         for (int b = 0; b < 4; ++b) {
             Colonna c{a + 2};

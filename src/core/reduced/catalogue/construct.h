@@ -2,9 +2,9 @@
 // Building blocks of the ruled catalogue tables: finite fields, transversal
 // designs, cyclic developments, and the column helpers they share.
 #include <initializer_list>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace klb::catalogue {

@@ -36,7 +36,9 @@ Colonne disegnoXor(int n) {
 // The lines of AG(3, 3) on 1..27 (p - 1 in base 3), one direction after the
 // other, each direction's lines ascending by their first position.
 Colonne affine27() {
-    auto cifre = [](int p) { return std::array<int, 3>{(p - 1) / 9, (p - 1) / 3 % 3, (p - 1) % 3}; };
+    auto cifre = [](int p) {
+        return std::array<int, 3>{(p - 1) / 9, (p - 1) / 3 % 3, (p - 1) % 3};
+    };
     auto punto = [](std::array<int, 3> d) { return 1 + 9 * d[0] + 3 * d[1] + d[2]; };
     const int direzioni[] = {6, 10, 16, 5, 14, 11, 12, 2, 17, 15, 18, 13, 4};
     Colonne out;
@@ -48,7 +50,9 @@ Colonne affine27() {
             Colonna l;
             for (int s = 0; s < 3; ++s) {
                 l.push_back(punto(x));
-                for (int i = 0; i < 3; ++i) x[static_cast<std::size_t>(i)] = (x[static_cast<std::size_t>(i)] + d[static_cast<std::size_t>(i)]) % 3;
+                for (int i = 0; i < 3; ++i)
+                    x[static_cast<std::size_t>(i)] =
+                        (x[static_cast<std::size_t>(i)] + d[static_cast<std::size_t>(i)]) % 3;
             }
             std::sort(l.begin(), l.end());
             linee.insert(l);
@@ -72,7 +76,6 @@ Colonne apertura33() {
     Accoda(c, {{2, 4, 12}, {2, 5, 32}, {2, 6, 18}, {2, 7, 9}});
     return c;
 }
-
 
 using Coppie = std::vector<std::pair<int, int>>;
 
@@ -101,55 +104,114 @@ Colonne N30() {
 
 Colonne o3G22Colonne(int n) {
     switch (n) {
-    case 4: return estendi({{1, 2, 3}}, 4, 1);
-    case 5: return cols({"1 2 3", "1 4 5", "2 3 4", "2 3 5"});
-    case 6: return cols({"2 3 5", "3 4 6", "1 4 5", "2 5 6", "1 3 6", "1 2 4"});
-    case 7: return cols({"1 2 3", "1 4 5", "1 6 7", "2 4 6", "2 5 7", "3 5 6", "3 4 7"});
-    case 8:
-        return cols({"1 2 3", "2 5 6", "1 6 7", "4 5 8", "1 4 5", "2 4 7", "1 2 8", "6 7 8",
-                     "3 4 6", "3 5 7", "2 3 8"});
-    case 9:
-        return cols({"1 4 5", "3 5 7", "2 5 8", "3 4 9", "2 3 6", "1 6 7", "4 6 8", "5 6 9",
-                     "2 4 7", "1 3 8", "1 2 9", "7 8 9"});
-    case 10:
-        return cols({"1 4 7", "2 5 8", "3 6 9", "1 6 8", "2 4 9", "3 5 7", "1 5 9", "2 6 7",
-                     "3 4 8", "1 2 3", "4 5 6", "7 8 9", "1 2 10", "3 4 10", "5 6 10",
-                     "7 8 10", "4 9 10"});
-    case 11: return steiner(11, 11, {}, tripla(3, 11));
-    case 12: return steiner(12, 12, {}, accoppiate(12));
-    case 13: return steiner(13, 13);
-    case 14: return estendi(steiner(13, 14), 14, 1);
-    case 15: return disegnoXor(15);
-    case 16: return estendi(disegnoXor(15), 16, 1);
-    case 17: return steiner(17, 17, {}, tripla(1, 10));
-    case 18: return steiner(18, 18, {}, accoppiate(18));
-    case 19: return steiner(19, 19);
-    case 20: return estendi(steiner(19, 19), 20, 12);
-    case 21: return steiner(21, 21);
-    case 22: return estendi(steiner(21, 21), 22, 4);
-    case 23: return steiner(23, 23, {}, tripla(7, 9));
-    case 24: return steiner(24, 24, {}, accoppiate(24));
-    case 25: return steiner(25, 25);
-    case 26: return estendi(steiner(25, 26), 26, 14);
-    case 27: return affine27();
-    case 28: return estendi(affine27(), 28, 24);
-    case 29: return steiner(29, 29, {}, tripla(3, 5));
-    case 30: return N30();
-    case 31: return disegnoXor(31);
-    case 32: return estendi(disegnoXor(31), 32, 1);
-    case 33: return steiner(33, 33, apertura33());
-    case 34:
-        return steiner(34, 34, {},
-                       {{1, 17},  {2, 27},  {3, 30},  {4, 5},   {6, 11},  {7, 34},
-                        {8, 22},  {9, 10},  {12, 19}, {13, 33}, {14, 28}, {15, 16},
-                        {18, 23}, {20, 31}, {21, 29}, {24, 26}, {25, 34}, {32, 34}});
-    case 35: return steiner(35, 35, cols({"151734", "171934", "172334"}), tripla(17, 34));
-    case 36:
-        return steiner(36, 36, {},
-                       {{1, 26},  {2, 35},  {3, 17},  {4, 30},  {5, 18},  {6, 16},
-                        {7, 8},   {9, 10},  {11, 29}, {12, 32}, {13, 19}, {14, 15},
-                        {20, 25}, {21, 28}, {22, 24}, {23, 31}, {27, 33}, {34, 36}});
-    default: return {};
+        case 4:
+            return estendi({{1, 2, 3}}, 4, 1);
+        case 5:
+            return cols({"1 2 3", "1 4 5", "2 3 4", "2 3 5"});
+        case 6:
+            return cols({"2 3 5", "3 4 6", "1 4 5", "2 5 6", "1 3 6", "1 2 4"});
+        case 7:
+            return cols({"1 2 3", "1 4 5", "1 6 7", "2 4 6", "2 5 7", "3 5 6", "3 4 7"});
+        case 8:
+            return cols({"1 2 3", "2 5 6", "1 6 7", "4 5 8", "1 4 5", "2 4 7", "1 2 8", "6 7 8",
+                         "3 4 6", "3 5 7", "2 3 8"});
+        case 9:
+            return cols({"1 4 5", "3 5 7", "2 5 8", "3 4 9", "2 3 6", "1 6 7", "4 6 8", "5 6 9",
+                         "2 4 7", "1 3 8", "1 2 9", "7 8 9"});
+        case 10:
+            return cols({"1 4 7", "2 5 8", "3 6 9", "1 6 8", "2 4 9", "3 5 7", "1 5 9", "2 6 7",
+                         "3 4 8", "1 2 3", "4 5 6", "7 8 9", "1 2 10", "3 4 10", "5 6 10", "7 8 10",
+                         "4 9 10"});
+        case 11:
+            return steiner(11, 11, {}, tripla(3, 11));
+        case 12:
+            return steiner(12, 12, {}, accoppiate(12));
+        case 13:
+            return steiner(13, 13);
+        case 14:
+            return estendi(steiner(13, 14), 14, 1);
+        case 15:
+            return disegnoXor(15);
+        case 16:
+            return estendi(disegnoXor(15), 16, 1);
+        case 17:
+            return steiner(17, 17, {}, tripla(1, 10));
+        case 18:
+            return steiner(18, 18, {}, accoppiate(18));
+        case 19:
+            return steiner(19, 19);
+        case 20:
+            return estendi(steiner(19, 19), 20, 12);
+        case 21:
+            return steiner(21, 21);
+        case 22:
+            return estendi(steiner(21, 21), 22, 4);
+        case 23:
+            return steiner(23, 23, {}, tripla(7, 9));
+        case 24:
+            return steiner(24, 24, {}, accoppiate(24));
+        case 25:
+            return steiner(25, 25);
+        case 26:
+            return estendi(steiner(25, 26), 26, 14);
+        case 27:
+            return affine27();
+        case 28:
+            return estendi(affine27(), 28, 24);
+        case 29:
+            return steiner(29, 29, {}, tripla(3, 5));
+        case 30:
+            return N30();
+        case 31:
+            return disegnoXor(31);
+        case 32:
+            return estendi(disegnoXor(31), 32, 1);
+        case 33:
+            return steiner(33, 33, apertura33());
+        case 34:
+            return steiner(34, 34, {},
+                           {{1, 17},
+                            {2, 27},
+                            {3, 30},
+                            {4, 5},
+                            {6, 11},
+                            {7, 34},
+                            {8, 22},
+                            {9, 10},
+                            {12, 19},
+                            {13, 33},
+                            {14, 28},
+                            {15, 16},
+                            {18, 23},
+                            {20, 31},
+                            {21, 29},
+                            {24, 26},
+                            {25, 34},
+                            {32, 34}});
+        case 35:
+            return steiner(35, 35, cols({"151734", "171934", "172334"}), tripla(17, 34));
+        case 36:
+            return steiner(36, 36, {},
+                           {{1, 26},
+                            {2, 35},
+                            {3, 17},
+                            {4, 30},
+                            {5, 18},
+                            {6, 16},
+                            {7, 8},
+                            {9, 10},
+                            {11, 29},
+                            {12, 32},
+                            {13, 19},
+                            {14, 15},
+                            {20, 25},
+                            {21, 28},
+                            {22, 24},
+                            {23, 31},
+                            {27, 33},
+                            {34, 36}});
+        default:
+            return {};
     }
 }
 

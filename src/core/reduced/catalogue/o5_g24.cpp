@@ -440,7 +440,8 @@ void registraRegoleO5G24(std::map<std::string, Regola, std::less<>>& regole) {
     for (auto [n, h] : intorno)
         regole.emplace(kFamiglia.Chiave(n),
                        [n = n, h = h] { return formatta(terzoIntorno(gruppoDati(n), h), false); });
-    regole.emplace(kFamiglia.Chiave(61), [] { return formatta(terzoIntorno(disegno19(), 19), false); });
+    regole.emplace(kFamiglia.Chiave(61),
+                   [] { return formatta(terzoIntorno(disegno19(), 19), false); });
     // 62: the standard plane less its point 6 (with a point from 10 on left
     // out, columns of the 63-number table's first plane would stay).
     regole.emplace(kFamiglia.Chiave(62), [] {

@@ -45,14 +45,21 @@ Colonne N10() {
         std::vector<Colonna> classe;
     };
     const Divisione divisioni[] = {
-        {{3, 6}, {7, 8}, {{1, 2, 9}, {1, 4, 5}, {1, 4, 10}, {2, 4, 9}, {2, 5, 10}, {4, 9, 10}, {5, 9, 10}}},
-        {{3, 8}, {6, 7}, {{1, 2, 5}, {1, 2, 10}, {1, 4, 9}, {1, 5, 9}, {2, 4, 5}, {2, 9, 10}, {4, 5, 10}}},
+        {{3, 6},
+         {7, 8},
+         {{1, 2, 9}, {1, 4, 5}, {1, 4, 10}, {2, 4, 9}, {2, 5, 10}, {4, 9, 10}, {5, 9, 10}}},
+        {{3, 8},
+         {6, 7},
+         {{1, 2, 5}, {1, 2, 10}, {1, 4, 9}, {1, 5, 9}, {2, 4, 5}, {2, 9, 10}, {4, 5, 10}}},
         {{3, 7}, {6, 8}, {{1, 2, 4}, {1, 5, 10}, {1, 9, 10}, {2, 4, 10}, {2, 5, 9}, {4, 5, 9}}},
     };
     for (const Divisione& d : divisioni)
         for (const Colonna& coppia : {d.a, d.b})
-            for (const Colonna& t : d.classe) c.push_back(col({coppia[0], coppia[1], t[0], t[1], t[2]}));
-    Accoda(c, {{2, 4, 5, 9, 10}, {1, 4, 5, 9, 10}, {1, 2, 5, 9, 10}, {1, 2, 4, 5, 9}, {1, 2, 4, 7, 10}});
+            for (const Colonna& t : d.classe)
+                c.push_back(col({coppia[0], coppia[1], t[0], t[1], t[2]}));
+    Accoda(
+        c,
+        {{2, 4, 5, 9, 10}, {1, 4, 5, 9, 10}, {1, 2, 5, 9, 10}, {1, 2, 4, 5, 9}, {1, 2, 4, 7, 10}});
     return Ordina(c, {{1, 3, 4, 8, 9}, {1, 2, 4, 6, 8}, {2, 3, 5, 7, 9}}, {{1, 4, 7, 8, 10}});
 }
 
@@ -130,10 +137,12 @@ Colonne N14() {
     const Colonne uno = ColonneDi(kFamiglia.Chiave(14) + "/uno");
     const Colonne fuori = ColonneDi(kFamiglia.Chiave(14) + "/escluse");
     const Colonne nuove = ColonneDi(kFamiglia.Chiave(14) + "/nuove");
-    if (tredici.size() != 157 || uno.size() != 84 || fuori.size() != 24 || nuove.size() != 13) return {};
+    if (tredici.size() != 157 || uno.size() != 84 || fuori.size() != 24 || nuove.size() != 13)
+        return {};
     Colonne c = uno;
     for (const Colonna& v : tredici)
-        if (std::find(fuori.begin(), fuori.end(), v) == fuori.end()) c.push_back(Alza({v}, 1).front());
+        if (std::find(fuori.begin(), fuori.end(), v) == fuori.end())
+            c.push_back(Alza({v}, 1).front());
     if (c.size() != 84 + 133) return {};  // every excluded column must be one of the table on 13
     Accoda(c, nuove);
     return lex(std::move(c));

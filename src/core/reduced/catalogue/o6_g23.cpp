@@ -18,7 +18,6 @@ namespace {
 
 std::string chiave(int n) { return chiaveO6(n, "23"); }
 
-
 // The union of parts; empty when any part is missing (the table is then not
 // available rather than short of columns).
 Colonne unione(std::initializer_list<Colonne> parti) {

@@ -30,44 +30,76 @@ std::vector<Gruppo> gruppiDi(int n) {
         return v;
     };
     switch (n) {
-        case 32: return d({8, 9, 6, 9});
-        case 33: return d({9, 9, 6, 9});
-        case 34: return d({10, 9, 6, 9});
-        case 35: return d({8, 9, 9, 9});
-        case 36: return d({9, 9, 9, 9});
-        case 37: return d({10, 9, 9, 9});
-        case 38: return d({10, 9, 10, 9});
-        case 39: return d({12, 9, 9, 9});
-        case 40: return d({13, 9, 9, 9});
-        case 41: return d({14, 9, 9, 9});
-        case 42: return d({14, 10, 9, 9});
-        case 43: return d({14, 6, 14, 9});
-        case 44: return d({14, 12, 9, 9});
-        case 45: return d({14, 8, 9, 14});
-        case 46: return d({9, 9, 14, 14});
-        case 47: return d({10, 9, 14, 14});
-        case 48: return {corsa(1, 14), distribuito(10), distribuito(10), distribuito(14)};
-        case 49: return d({12, 9, 14, 14});
-        case 50: return d({12, 14, 14, 10});
-        case 51: return {distribuito(14), distribuito(9), corsa(24, 37), corsa(38, 51)};
-        case 52: return {distribuito(14), distribuito(10), corsa(25, 38), corsa(39, 52)};
-        case 53: return {corsa(1, 14), corsa(15, 25), corsa(26, 39), corsa(40, 53)};
-        case 54: return {distribuito(14), distribuito(12), corsa(27, 40), corsa(41, 54)};
-        case 55: return {corsa(1, 14), corsa(15, 27), corsa(28, 41), corsa(42, 55)};
-        case 56: return {corsa(1, 14), corsa(15, 28), corsa(29, 42), corsa(43, 56)};
-        case 57: return {corsa(1, 16), corsa(17, 29), corsa(30, 43), corsa(44, 57)};
-        case 58: return {corsa(1, 14), corsa(15, 28), corsa(29, 44), corsa(45, 58)};
-        case 59: return {corsa(1, 17), corsa(18, 31), corsa(32, 45), corsa(46, 59)};
-        case 60: return {corsa(1, 18), corsa(19, 32), corsa(33, 46), corsa(47, 60)};
-        case 61: return {corsa(1, 14), corsa(15, 28), corsa(29, 42), corsa(43, 61)};
+        case 32:
+            return d({8, 9, 6, 9});
+        case 33:
+            return d({9, 9, 6, 9});
+        case 34:
+            return d({10, 9, 6, 9});
+        case 35:
+            return d({8, 9, 9, 9});
+        case 36:
+            return d({9, 9, 9, 9});
+        case 37:
+            return d({10, 9, 9, 9});
+        case 38:
+            return d({10, 9, 10, 9});
+        case 39:
+            return d({12, 9, 9, 9});
+        case 40:
+            return d({13, 9, 9, 9});
+        case 41:
+            return d({14, 9, 9, 9});
+        case 42:
+            return d({14, 10, 9, 9});
+        case 43:
+            return d({14, 6, 14, 9});
+        case 44:
+            return d({14, 12, 9, 9});
+        case 45:
+            return d({14, 8, 9, 14});
+        case 46:
+            return d({9, 9, 14, 14});
+        case 47:
+            return d({10, 9, 14, 14});
+        case 48:
+            return {corsa(1, 14), distribuito(10), distribuito(10), distribuito(14)};
+        case 49:
+            return d({12, 9, 14, 14});
+        case 50:
+            return d({12, 14, 14, 10});
+        case 51:
+            return {distribuito(14), distribuito(9), corsa(24, 37), corsa(38, 51)};
+        case 52:
+            return {distribuito(14), distribuito(10), corsa(25, 38), corsa(39, 52)};
+        case 53:
+            return {corsa(1, 14), corsa(15, 25), corsa(26, 39), corsa(40, 53)};
+        case 54:
+            return {distribuito(14), distribuito(12), corsa(27, 40), corsa(41, 54)};
+        case 55:
+            return {corsa(1, 14), corsa(15, 27), corsa(28, 41), corsa(42, 55)};
+        case 56:
+            return {corsa(1, 14), corsa(15, 28), corsa(29, 42), corsa(43, 56)};
+        case 57:
+            return {corsa(1, 16), corsa(17, 29), corsa(30, 43), corsa(44, 57)};
+        case 58:
+            return {corsa(1, 14), corsa(15, 28), corsa(29, 44), corsa(45, 58)};
+        case 59:
+            return {corsa(1, 17), corsa(18, 31), corsa(32, 45), corsa(46, 59)};
+        case 60:
+            return {corsa(1, 18), corsa(19, 32), corsa(33, 46), corsa(47, 60)};
+        case 61:
+            return {corsa(1, 14), corsa(15, 28), corsa(29, 42), corsa(43, 61)};
         case 62:
-            return {dato(unisci(Intervallo(1, 11), {35, 40, 52})), corsa(12, 29),
-                    dato(unisci(unisci(Intervallo(30, 34), Intervallo(36, 39)), Intervallo(41, 45))),
-                    dato(unisci(Intervallo(46, 51), Intervallo(53, 62)))};
+            return {
+                dato(unisci(Intervallo(1, 11), {35, 40, 52})), corsa(12, 29),
+                dato(unisci(unisci(Intervallo(30, 34), Intervallo(36, 39)), Intervallo(41, 45))),
+                dato(unisci(Intervallo(46, 51), Intervallo(53, 62)))};
         case 63:
-            return {dato(unisci(Intervallo(1, 11), {35, 40})), corsa(12, 29),
-                    dato(unisci(unisci(Intervallo(30, 34), Intervallo(36, 39)), Intervallo(41, 45))),
-                    corsa(46, 63)};
+            return {
+                dato(unisci(Intervallo(1, 11), {35, 40})), corsa(12, 29),
+                dato(unisci(unisci(Intervallo(30, 34), Intervallo(36, 39)), Intervallo(41, 45))),
+                corsa(46, 63)};
         case 66:
             return {dato(unisci(Intervallo(1, 13), {56})), corsa(14, 31), corsa(32, 49),
                     dato(unisci(Intervallo(50, 55), Intervallo(57, 66)))};
@@ -75,7 +107,8 @@ std::vector<Gruppo> gruppiDi(int n) {
             return {dato(unisci(Intervallo(1, 7), Intervallo(19, 42))),
                     dato(unisci(Intervallo(8, 18), Intervallo(43, 54))), corsa(55, 72),
                     corsa(73, 90)};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -83,8 +116,8 @@ std::vector<Gruppo> gruppiDi(int n) {
 struct Coda {
     int n;
     std::vector<Gruppo> testa;
-    int alza;         // the tail's positions are raised by this
-    const char* g;    // guarantee digits of the tail's key
+    int alza;       // the tail's positions are raised by this
+    const char* g;  // guarantee digits of the tail's key
 };
 
 std::vector<Coda> code() {
@@ -124,7 +157,8 @@ void registraRegoleO6G25(std::map<std::string, Regola, std::less<>>& regole) {
         if (!gruppiDi(n).empty())
             regole.emplace(chiaveO6(n, "25"),
                            [n] { return formatta(componiGruppi(n, gruppiDi(n)), true); });
-    for (auto& c : code()) regole.emplace(chiaveO6(c.n, "25"), [c] { return formatta(conCoda(c), true); });
+    for (auto& c : code())
+        regole.emplace(chiaveO6(c.n, "25"), [c] { return formatta(conCoda(c), true); });
 }
 
 }  // namespace klb::catalogue

@@ -4,15 +4,16 @@
 // 1..N: any five positions put three into one of them. The designs the
 // catalogue also holds as 3-if-3 tables come from there (one copy); the
 // parts found by search are data sections named "O6G35/<part>".
+#include "core/reduced/catalogue/o6_g35.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <tuple>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include "core/reduced/catalogue/construct.h"
-#include "core/reduced/catalogue/o6_g35.h"
 #include "core/reduced/catalogue/registry.h"
 
 namespace klb::catalogue {
@@ -132,7 +133,7 @@ Colonne D18B() {
 Colonne N18() {
     // Positions of the point (x, y), index 3x + y.
     const int p[9][2] = {{1, 16}, {2, 17}, {10, 15}, {3, 11}, {9, 14},
-                         {7, 13}, {6, 12}, {4, 18}, {5, 8}};
+                         {7, 13}, {6, 12}, {4, 18},  {5, 8}};
     Colonne out;
     const int dir[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, 2}};
     for (const auto& d : dir) {
@@ -157,8 +158,7 @@ Colonne D21() {
     const Colonne s = S22();
     Colonne out, con22;
     for (const auto& c : s) (c.back() == 22 ? con22 : out).push_back(c);
-    const int nuovo[] = {11, 12, 13, 14, 21, 15, 16, 17, 18, 19, 20,
-                         1,  2,  3,  4,  5,  6,  7,  8,  9,  10};
+    const int nuovo[] = {11, 12, 13, 14, 21, 15, 16, 17, 18, 19, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (std::size_t i = 0; i < con22.size() && i < 21; ++i) {
         Colonna c = con22[i];
         c.back() = nuovo[i];
@@ -226,8 +226,8 @@ Colonne A26() {
 Colonne B26() {
     std::vector<int> x(26);
     for (int i = 0; i < 26; ++i) x[static_cast<std::size_t>(i)] = i + 1;
-    for (auto [a, b] : {std::pair{12, 17}, {13, 20}, {14, 18}, {15, 21}, {16, 19}, {23, 26},
-                        {24, 25}})
+    for (auto [a, b] :
+         {std::pair{12, 17}, {13, 20}, {14, 18}, {15, 21}, {16, 19}, {23, 26}, {24, 25}})
         std::swap(x[static_cast<std::size_t>(a - 1)], x[static_cast<std::size_t>(b - 1)]);
     return lex(Rinumera(A26(), x));
 }
@@ -328,7 +328,8 @@ Colonne unita(int n) {
         }
         case 26:
             // 1..14 leaves out 1 9 14 and 2 9 14.
-            return Unisci({Parte("P26"), T12({{{15, 17, 24, 25}, {16, 20, 26, 22}, {19, 18, 21, 23}}}),
+            return Unisci({Parte("P26"),
+                           T12({{{15, 17, 24, 25}, {16, 20, 26, 22}, {19, 18, 21, 23}}}),
                            cols({"4 9 18192123", "9 1415172425", "9 1416202226"})});
         case 27: {
             // H15 onto 1 2 7..19, its left-out triple 6 8 14 becoming 1 2 19.
@@ -339,19 +340,27 @@ Colonne unita(int n) {
                            cols({"1 2 3 4 5 6", "2 1920212223", "161924252627"})});
         }
         // 28 to 31: the joining column is the union of the two left-out triples.
-        case 28: return Unisci({Parte("H14"), Alza(Parte("H14"), 14), cols({"1 5 9 151923"})});
-        case 29: return Unisci({Parte("H14"), Alza(Parte("H15"), 14), cols({"1 5 9 202228"})});
-        case 30: return Unisci({Parte("H15"), Alza(Parte("H15"), 15), cols({"6 8 14212329"})});
-        case 31: return Unisci({Parte("H17"), Alza(Parte("H14b"), 17), cols({"4 5 9 202123"})});
-        default: return {};
+        case 28:
+            return Unisci({Parte("H14"), Alza(Parte("H14"), 14), cols({"1 5 9 151923"})});
+        case 29:
+            return Unisci({Parte("H14"), Alza(Parte("H15"), 14), cols({"1 5 9 202228"})});
+        case 30:
+            return Unisci({Parte("H15"), Alza(Parte("H15"), 15), cols({"6 8 14212329"})});
+        case 31:
+            return Unisci({Parte("H17"), Alza(Parte("H14b"), 17), cols({"4 5 9 202123"})});
+        default:
+            return {};
     }
 }
 
 Colonne Tabella(int n) {
     switch (n) {
-        case 9: return cols({"1 2 3 4 5 6", "1 2 3 7 8 9"});
-        case 11: return cols({"1 2 3 4 5 6", "1 7 8 9 1011"});
-        case 12: return cols({"1 2 3 4 5 6", "7 8 9 101112"});
+        case 9:
+            return cols({"1 2 3 4 5 6", "1 2 3 7 8 9"});
+        case 11:
+            return cols({"1 2 3 4 5 6", "1 7 8 9 1011"});
+        case 12:
+            return cols({"1 2 3 4 5 6", "7 8 9 101112"});
         case 13: {
             Colonne c = D8();
             c.push_back(Intervallo(8, 13));
@@ -365,31 +374,51 @@ Colonne Tabella(int n) {
         case 15:
             return cols({"1 2 3 4 5 10", "1 7 8 9 1011", "1 1012131415", "2 4 7 111415",
                          "2 4 8 9 1213", "3 6 8 9 1415", "5 6 7 111213"});
-        case 16: return Somma(D8(), 8, D8());
-        case 17: return Somma(D9(), 9, D8());
-        case 18: return N18();
-        case 19: return intreccio(19, D8(), {1, 7, 8, 9, 10, 13, 15, 17}, D11());
-        case 20: return intreccio(20, D11(), {1, 2, 3, 7, 8, 10, 11, 13, 14, 19, 20}, d9Sette());
-        case 21: return intreccio(21, D10(), {1, 19, 3, 4, 5, 6, 7, 12, 15, 18}, D11());
-        case 22: return intreccio(22, D11(), {1, 2, 8, 10, 11, 12, 13, 17, 20, 21, 22}, D11());
-        case 23: return N23();
-        case 24: return intreccio(24, G33(12), {1, 2, 3, 6, 10, 12, 13, 14, 17, 19, 20, 22}, G33(12));
-        case 25: case 26: case 27: case 28: case 29: case 30: case 31: return unita(n);
+        case 16:
+            return Somma(D8(), 8, D8());
+        case 17:
+            return Somma(D9(), 9, D8());
+        case 18:
+            return N18();
+        case 19:
+            return intreccio(19, D8(), {1, 7, 8, 9, 10, 13, 15, 17}, D11());
+        case 20:
+            return intreccio(20, D11(), {1, 2, 3, 7, 8, 10, 11, 13, 14, 19, 20}, d9Sette());
+        case 21:
+            return intreccio(21, D10(), {1, 19, 3, 4, 5, 6, 7, 12, 15, 18}, D11());
+        case 22:
+            return intreccio(22, D11(), {1, 2, 8, 10, 11, 12, 13, 17, 20, 21, 22}, D11());
+        case 23:
+            return N23();
+        case 24:
+            return intreccio(24, G33(12), {1, 2, 3, 6, 10, 12, 13, 14, 17, 19, 20, 22}, G33(12));
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+            return unita(n);
         case 32:
         case 33: {
             Colonne c = Somma(G33(n - 18), n - 18, D18A());
             if (!c.empty()) c.push_back(c.back());
             return c;
         }
-        case 34: return Somma(G33(16), 16, D18A());
+        case 34:
+            return Somma(G33(16), 16, D18A());
         case 35: {
             std::vector<int> x = Intervallo(1, 18);
             std::swap(x[1], x[3]);
             return lex(Somma(Rinumera(D18A(), x), 18, G33(17)));
         }
-        case 36: return Somma(D18B(), 18, D18B());
-        case 37: return Somma(S22(), 22, lex(G33(15)));
-        case 39: return Somma(S22(), 22, G33(17));
+        case 36:
+            return Somma(D18B(), 18, D18B());
+        case 37:
+            return Somma(S22(), 22, lex(G33(15)));
+        case 39:
+            return Somma(S22(), 22, G33(17));
         case 40:
             return intreccio(40, D18A(),
                              {1, 2, 5, 7, 9, 12, 13, 14, 18, 21, 22, 24, 25, 26, 29, 32, 34, 35},
@@ -399,9 +428,8 @@ Colonne Tabella(int n) {
                 41, G33(19),
                 {1, 3, 4, 12, 18, 21, 23, 24, 26, 29, 30, 31, 35, 36, 37, 38, 39, 40, 41}, S22());
         case 42:
-            return intreccio(42, S22(),
-                             {1, 2, 8, 9, 10, 11, 15, 18, 19, 21, 23, 25, 28, 31, 33, 34, 35, 36,
-                              37, 38, 39, 40},
+            return intreccio(42, S22(), {1,  2,  8,  9,  10, 11, 15, 18, 19, 21, 23,
+                                         25, 28, 31, 33, 34, 35, 36, 37, 38, 39, 40},
                              G33(20));
         case 43: {
             const std::vector<int> prima{1,  2,  3,  5,  7,  12, 13, 14, 15, 16, 18,
@@ -412,61 +440,116 @@ Colonne Tabella(int n) {
             Accoda(c, Su(S22(), seconda));
             return lex(c);
         }
-        case 44: return Somma(S22(), 22, S22());
-        case 45: return Somma(S22(), 22, D23());
-        case 46: return Somma(S22(), 22, G33(24));
-        case 47: return Somma(D21(), 21, A26());
-        case 48: return Somma(S22(), 22, A26());
-        case 49: return Somma(D23(), 23, A26());
-        case 50: return Somma(G33(24), 24, A26());
-        case 51: return Somma(D25(), 25, B26());
-        case 52: return Somma(B26(), 26, B26());
-        case 53: return Somma(B26(), 26, D27());
-        default: return {};
+        case 44:
+            return Somma(S22(), 22, S22());
+        case 45:
+            return Somma(S22(), 22, D23());
+        case 46:
+            return Somma(S22(), 22, G33(24));
+        case 47:
+            return Somma(D21(), 21, A26());
+        case 48:
+            return Somma(S22(), 22, A26());
+        case 49:
+            return Somma(D23(), 23, A26());
+        case 50:
+            return Somma(G33(24), 24, A26());
+        case 51:
+            return Somma(D25(), 25, B26());
+        case 52:
+            return Somma(B26(), 26, B26());
+        case 53:
+            return Somma(B26(), 26, D27());
+        default:
+            return {};
     }
 }
 
 // A part whose design is missing leaves the table short: not available.
 int attese(int n) {
     switch (n) {
-        case 9: case 11: case 12: return 2;
-        case 13: case 14: return 5;
-        case 15: return 7;
-        case 16: return 8;
-        case 17: return 11;
-        case 18: return 12;
-        case 19: return 15;
-        case 20: return 18;
-        case 21: return 21;
-        case 22: return 22;
-        case 23: return 26;
-        case 24: return 30;
-        case 25: return 34;
-        case 26: return 39;
-        case 27: return 45;
-        case 28: return 49;
-        case 29: return 55;
-        case 30: return 61;
-        case 31: return 68;
-        case 32: return 74;
-        case 33: return 80;
-        case 34: return 86;
-        case 35: return 92;
-        case 36: return 96;
-        case 37: return 108;
-        case 39: return 121;
-        case 40: return 125;
-        case 41: return 137;
-        case 42: return 148;
-        case 43: case 44: return 154;
-        case 45: return 181;
-        case 46: return 193;
-        case 47: case 48: return 207;
-        case 49: return 234;
-        case 50: return 246;
-        case 51: case 52: return 260;
-        case 53: return 297;
-        default: return 0;
+        case 9:
+        case 11:
+        case 12:
+            return 2;
+        case 13:
+        case 14:
+            return 5;
+        case 15:
+            return 7;
+        case 16:
+            return 8;
+        case 17:
+            return 11;
+        case 18:
+            return 12;
+        case 19:
+            return 15;
+        case 20:
+            return 18;
+        case 21:
+            return 21;
+        case 22:
+            return 22;
+        case 23:
+            return 26;
+        case 24:
+            return 30;
+        case 25:
+            return 34;
+        case 26:
+            return 39;
+        case 27:
+            return 45;
+        case 28:
+            return 49;
+        case 29:
+            return 55;
+        case 30:
+            return 61;
+        case 31:
+            return 68;
+        case 32:
+            return 74;
+        case 33:
+            return 80;
+        case 34:
+            return 86;
+        case 35:
+            return 92;
+        case 36:
+            return 96;
+        case 37:
+            return 108;
+        case 39:
+            return 121;
+        case 40:
+            return 125;
+        case 41:
+            return 137;
+        case 42:
+            return 148;
+        case 43:
+        case 44:
+            return 154;
+        case 45:
+            return 181;
+        case 46:
+            return 193;
+        case 47:
+        case 48:
+            return 207;
+        case 49:
+            return 234;
+        case 50:
+            return 246;
+        case 51:
+        case 52:
+            return 260;
+        case 53:
+            return 297;
+        default:
+            return 0;
     }
 }
 

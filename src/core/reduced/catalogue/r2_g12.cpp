@@ -25,8 +25,8 @@ void date(int c, Colonne& testa, Colonne& coda) {
     else
         testa.push_back({kSecondaDa32[c - 32], kSecondaDa32[c - 32] + 1});
     if (c == 45) {
-        testa = cols({"1 2 ", "2526", "2324", "2122", "1920", "1718", "2739", "1516", "4244",
-                      "1443"});
+        testa =
+            cols({"1 2 ", "2526", "2324", "2122", "1920", "1718", "2739", "1516", "4244", "1443"});
         coda = cols({"1231"});
     }
 }
@@ -75,8 +75,8 @@ Colonne r2G12Colonne(int c) {
         return t;
     }
     if (c == 13)
-        return cols({"1 2 ", "2526", "1622", "1223", "1011", "7 24", "8 13", "4 21", "3 20",
-                     "1718", "6 14", "9 15", "5 19"});
+        return cols({"1 2 ", "2526", "1622", "1223", "1011", "7 24", "8 13", "4 21", "3 20", "1718",
+                     "6 14", "9 15", "5 19"});
     const Colonne prima = r2G12Colonne(c - 1);
     for (std::uint64_t seme = 1;; ++seme) {
         Colonne t = abbinamento(c, 1000 * static_cast<std::uint64_t>(c) + seme);

@@ -88,8 +88,7 @@ constexpr Gruppi kGruppi[] = {
     {59, "1 3 4 5 6 7 9 10 13 14 15 16 18 19 21 22 28 30 31 32 33 38 39 41 44 47 50 52 55 57", "",
      0, "1-22 3-39 4-50 5-18 6-52 7-30 9-13 10-15 14-28 16-33 19-41 21-32 31-44 38-55 47-57",
      "26-53 26-53"},
-    {60,
-     "1 2 3 6 9 10 11 13 14 15 19 20 21 22 23 25 28 33 35 36 40 42 45 47 48 50 54 55 56 57 59",
+    {60, "1 2 3 6 9 10 11 13 14 15 19 20 21 22 23 25 28 33 35 36 40 42 45 47 48 50 54 55 56 57 59",
      "", 0, "", "17-39 17-39"},
 };
 
@@ -111,17 +110,20 @@ std::vector<std::pair<int, int>> Forma(const std::vector<int>& g) {
     std::vector<std::pair<int, int>> e;
     const std::size_t v = g.size();
     switch (v % 6) {
-    case 5: e = {{g[0], g[1]}, {g[0], g[1]}}; break;
-    case 0:
-        for (std::size_t i = 0; i + 1 < v; i += 2) e.push_back({g[i], g[i + 1]});
-        break;
-    case 2:
-    case 4:
-        if (v < 4) break;
-        e = {{g[0], g[1]}, {g[0], g[2]}, {g[0], g[3]}};
-        for (std::size_t i = 4; i + 1 < v; i += 2) e.push_back({g[i], g[i + 1]});
-        break;
-    default: break;
+        case 5:
+            e = {{g[0], g[1]}, {g[0], g[1]}};
+            break;
+        case 0:
+            for (std::size_t i = 0; i + 1 < v; i += 2) e.push_back({g[i], g[i + 1]});
+            break;
+        case 2:
+        case 4:
+            if (v < 4) break;
+            e = {{g[0], g[1]}, {g[0], g[2]}, {g[0], g[3]}};
+            for (std::size_t i = 4; i + 1 < v; i += 2) e.push_back({g[i], g[i + 1]});
+            break;
+        default:
+            break;
     }
     return e;
 }
@@ -197,8 +199,14 @@ Colonne N21() {
 Colonne N31() {
     Colonne c = R3G23(30);
     if (c.empty()) return {};
-    Accoda(c, {{3, 28, 31}, {6, 23, 31}, {1, 21, 31}, {17, 29, 31}, {18, 25, 31}, {13, 24, 31},
-               {8, 19, 31}, {27, 30, 31}});
+    Accoda(c, {{3, 28, 31},
+               {6, 23, 31},
+               {1, 21, 31},
+               {17, 29, 31},
+               {18, 25, 31},
+               {13, 24, 31},
+               {8, 19, 31},
+               {27, 30, 31}});
     return c;
 }
 
@@ -208,8 +216,10 @@ Colonne R3G23(int n) {
     const std::lock_guard<std::recursive_mutex> chiuso(guardia);
     if (auto it = fatte.find(n); it != fatte.end()) return it->second;
     Colonne c;
-    if (n == 21) c = N21();
-    else if (n == 31) c = N31();
+    if (n == 21)
+        c = N21();
+    else if (n == 31)
+        c = N31();
     for (const auto& t : kGruppi)
         if (t.n == n) c = Costruisci(t);
     fatte.emplace(n, c);
@@ -222,8 +232,7 @@ void registraRegoleR3G23(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace("R3N19F0G23V01", [] {
         auto c = Registro::istanza().dati("R3N18F0G23V01");
         if (!c) return std::vector<std::string>{};
-        for (const char* s : {"8 1119", "141719", "2 1019", "1 6 19", "7 1819"})
-            c->push_back(s);
+        for (const char* s : {"8 1119", "141719", "2 1019", "1 6 19", "7 1819"}) c->push_back(s);
         return *c;
     });
     for (int n = 15; n <= 60; ++n) {

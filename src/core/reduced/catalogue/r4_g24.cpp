@@ -87,7 +87,8 @@ struct Parte {
 };
 
 // Empty when a design is missing, so the table answers "not available".
-Colonne Componi(const std::vector<Parte>& parti, std::initializer_list<std::string_view> altre = {}) {
+Colonne Componi(const std::vector<Parte>& parti,
+                std::initializer_list<std::string_view> altre = {}) {
     Colonne out;
     for (const auto& p : parti) {
         const Colonne d = Disegno(p.disegno);
@@ -112,8 +113,9 @@ Colonne crescita(const std::vector<int>& sezione, int p) {
 // The affine plane of order 4 on 1..16: position p is the point (x, y) over
 // GF(4) = {0, 1, a, b} (labels 0, 1, 2, 3); the lines y = m x + c and x = c.
 Colonne piano16() {
-    static const int punto[16][2] = {{0, 0}, {0, 1}, {1, 0}, {3, 3}, {1, 1}, {1, 3}, {2, 0}, {0, 2},
-                                     {2, 3}, {3, 1}, {1, 2}, {3, 0}, {2, 2}, {3, 2}, {2, 1}, {0, 3}};
+    static const int punto[16][2] = {{0, 0}, {0, 1}, {1, 0}, {3, 3}, {1, 1}, {1, 3},
+                                     {2, 0}, {0, 2}, {2, 3}, {3, 1}, {1, 2}, {3, 0},
+                                     {2, 2}, {3, 2}, {2, 1}, {0, 3}};
     const Campo f(4);
     auto dove = [&](int x, int y) {
         for (int p = 0; p < 16; ++p)
@@ -166,8 +168,9 @@ Colonne unitale28() {
         auto minore = [&](int i, int j) {
             return f.differenza(f.prodotto(b[i], c[j]), f.prodotto(b[j], c[i]));
         };
-        const int d = f.somma(f.differenza(f.prodotto(a[0], minore(1, 2)), f.prodotto(a[1], minore(0, 2))),
-                              f.prodotto(a[2], minore(0, 1)));
+        const int d =
+            f.somma(f.differenza(f.prodotto(a[0], minore(1, 2)), f.prodotto(a[1], minore(0, 2))),
+                    f.prodotto(a[2], minore(0, 1)));
         return d == 0;
     };
     Colonne out;
@@ -179,16 +182,16 @@ Colonne unitale28() {
                 if (k == i || k == j || allineati(punti[i], punti[j], punti[k])) c.push_back(k + 1);
             if (c[0] == i + 1 && c[1] == j + 1) out.push_back(c);  // each line once
         }
-    return lex(Rinumera(out, {1, 2, 14, 23, 18, 15, 20, 6, 21, 17, 5, 25, 22, 8, 13, 26, 16, 9, 12,
-                              7, 10, 19, 27, 4, 11, 24, 3, 28}));
+    return lex(Rinumera(out, {1,  2,  14, 23, 18, 15, 20, 6,  21, 17, 5,  25, 22, 8,
+                              13, 26, 16, 9,  12, 7,  10, 19, 27, 4,  11, 24, 3,  28}));
 }
 
 // The covering of 23 positions whose twice-joined pairs close into one cycle:
 // the shifts modulo 23 of 0 1 3 17 and 0 1 5 13 (the difference 1 twice, every
 // other once), the residue i at cycle[i].
 Colonne ciclo23() {
-    static const std::vector<int> ciclo = {1,  12, 3, 20, 8,  13, 2,  23, 11, 21, 9, 22,
-                                           5,  6,  4, 16, 15, 7,  10, 19, 17, 14, 18};
+    static const std::vector<int> ciclo = {1, 12, 3, 20, 8,  13, 2,  23, 11, 21, 9, 22,
+                                           5, 6,  4, 16, 15, 7,  10, 19, 17, 14, 18};
     Colonne out;
     for (const auto& b : {Colonna{0, 1, 3, 17}, Colonna{0, 1, 5, 13}})
         for (int s = 0; s < 23; ++s) {
@@ -211,12 +214,13 @@ Colonne ventidue(const std::vector<int>& gruppo, int a, int b) {
 // 16 17 in two) with its centre, partners and pairs where a group needs them.
 Colonne ventuno(int centro, const std::vector<int>& soci,
                 const std::vector<std::pair<int, int>>& coppie) {
-    static const int suoi[8][2] = {{1, 18}, {2, 4}, {3, 15}, {6, 21},
+    static const int suoi[8][2] = {{1, 18}, {2, 4},  {3, 15},  {6, 21},
                                    {7, 11}, {8, 19}, {10, 14}, {16, 17}};
     static const int suoiSoci[4] = {5, 9, 12, 13};
     std::vector<int> x(21);
     x[19] = centro;
-    for (int i = 0; i < 4; ++i) x[static_cast<std::size_t>(suoiSoci[i] - 1)] = soci[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4; ++i)
+        x[static_cast<std::size_t>(suoiSoci[i] - 1)] = soci[static_cast<std::size_t>(i)];
     for (int i = 0; i < 8; ++i) {
         x[static_cast<std::size_t>(suoi[i][0] - 1)] = coppie[static_cast<std::size_t>(i)].first;
         x[static_cast<std::size_t>(suoi[i][1] - 1)] = coppie[static_cast<std::size_t>(i)].second;
@@ -234,8 +238,10 @@ std::vector<int> offset(std::vector<int> s, int k) {
 Colonne Coda(int L) {
     switch (L) {
         case 35: {
-            const std::vector<int> g2 = {1, 2, 4, 7, 8, 10, 13, 14, 15, 18, 24, 25, 26, 27, 28, 29, 33, 34, 35};
-            const std::vector<int> g3 = {3, 5, 6, 9, 11, 12, 16, 17, 19, 20, 21, 22, 23, 30, 31, 32};
+            const std::vector<int> g2 = {1,  2,  4,  7,  8,  10, 13, 14, 15, 18,
+                                         24, 25, 26, 27, 28, 29, 33, 34, 35};
+            const std::vector<int> g3 = {3,  5,  6,  9,  11, 12, 16, 17,
+                                         19, 20, 21, 22, 23, 30, 31, 32};
             const Colonne d = Disegno("19a");
             if (d.empty()) return {};
             Colonne out = Rinumera(d, g2);
@@ -250,8 +256,8 @@ Colonne Coda(int L) {
         case 37: {
             // Two sections joined by "18253035" (k = 16): the first leaves the
             // triangle 18 25 35 open.
-            const std::vector<int> s1 = offset({17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 35, 36, 38, 39, 41,
-                                                44, 49, 50, 51, 52, 53},
+            const std::vector<int> s1 = offset({17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 35,
+                                                36, 38, 39, 41, 44, 49, 50, 51, 52, 53},
                                                16);
             const std::vector<int> s2 =
                 offset({22, 28, 29, 30, 31, 32, 33, 34, 37, 40, 42, 43, 45, 46, 47, 48}, 16);
@@ -269,9 +275,11 @@ Colonne Coda(int L) {
         }
         case 39: {
             // k = 16: 55 with 18, 41, 43, 46 twice, and eight disjoint pairs.
-            const std::vector<int> g3 = {3, 7, 8, 9, 10, 15, 16, 19, 21, 22, 23, 24, 28, 31, 32, 33, 36, 38};
-            Colonne out = ventuno(39, offset({18, 41, 43, 46}, 16),
-                                  {{1, 14}, {4, 17}, {5, 6}, {11, 18}, {12, 26}, {13, 34}, {20, 35}, {29, 37}});
+            const std::vector<int> g3 = {3,  7,  8,  9,  10, 15, 16, 19, 21,
+                                         22, 23, 24, 28, 31, 32, 33, 36, 38};
+            Colonne out = ventuno(
+                39, offset({18, 41, 43, 46}, 16),
+                {{1, 14}, {4, 17}, {5, 6}, {11, 18}, {12, 26}, {13, 34}, {20, 35}, {29, 37}});
             Accoda(out, Rinumera(quattro::coperturaCoppie(18), g3));
             return out;
         }
@@ -281,7 +289,8 @@ Colonne Coda(int L) {
             return out;
         }
         case 41: {
-            const std::vector<int> g2 = {1, 7, 9, 13, 15, 16, 17, 19, 20, 21, 22, 24, 25, 27, 28, 31, 34, 38, 41};
+            const std::vector<int> g2 = {1,  7,  9,  13, 15, 16, 17, 19, 20, 21,
+                                         22, 24, 25, 27, 28, 31, 34, 38, 41};
             const std::vector<int> g3 = {2,  3,  4,  5,  6,  8,  10, 11, 12, 14, 18,
                                          23, 26, 29, 30, 32, 33, 35, 36, 37, 39, 40};
             const Colonne d = Disegno("19b");
@@ -295,8 +304,11 @@ Colonne Coda(int L) {
             const std::vector<int> g2 = {1,  3,  4,  7,  13, 14, 17, 19, 20, 21, 22,
                                          24, 25, 29, 30, 33, 34, 38, 39, 40, 41, 42};
             Colonne out = ventidue(g2, 7, 40);
-            Accoda(out, ventuno(26, offset({26, 27, 39, 52}, 16),
-                                {{2, 37}, {5, 12}, {6, 8}, {9, 35}, {15, 16}, {18, 27}, {28, 43}, {31, 32}}));
+            Accoda(
+                out,
+                ventuno(
+                    26, offset({26, 27, 39, 52}, 16),
+                    {{2, 37}, {5, 12}, {6, 8}, {9, 35}, {15, 16}, {18, 27}, {28, 43}, {31, 32}}));
             return out;
         }
         case 44: {
@@ -343,8 +355,9 @@ Colonne Testa(int k) {
         case 20:
             return Disegno("20");
         case 21:
-            return ventuno(13, {6, 11, 18, 19},
-                           {{1, 15}, {2, 17}, {3, 12}, {4, 14}, {5, 7}, {8, 10}, {9, 21}, {16, 20}});
+            return ventuno(
+                13, {6, 11, 18, 19},
+                {{1, 15}, {2, 17}, {3, 12}, {4, 14}, {5, 7}, {8, 10}, {9, 21}, {16, 20}});
         case 22:
             return ventidue(Intervallo(1, 22), 3, 12);
         case 23:
@@ -408,8 +421,9 @@ Colonne Tabella(int n) {
         // up by 29, 34..36 to 5..7); group 3: the 28-position design on a list.
         const Colonne d31 = Testa(31);
         if (d31.empty()) return {};
-        const Colonne g2 = Rinumera(d31, {15, 20, 29, 22, 3,  36, 32, 16, 9,  13, 23, 11, 31, 28, 21, 10,
-                                          8,  4,  17, 18, 19, 27, 26, 35, 25, 24, 12, 14, 33, 30, 34});
+        const Colonne g2 =
+            Rinumera(d31, {15, 20, 29, 22, 3,  36, 32, 16, 9,  13, 23, 11, 31, 28, 21, 10,
+                           8,  4,  17, 18, 19, 27, 26, 35, 25, 24, 12, 14, 33, 30, 34});
         std::vector<int> m(37);
         m[3] = 2, m[4] = 1;
         for (int p = 8; p <= 33; ++p) m[static_cast<std::size_t>(p)] = p + 29;
@@ -481,9 +495,7 @@ Colonne Tabella(int n) {
                             {"13", {13, 15, 16, 17, 18, 19, 20, 22, 25, 26, 27, 28, 30}}});
         case 36:
             // Position 1 in Z, in the place of 37.
-            return Componi({{"10", kX10},
-                            {"13", Y},
-                            {"13", Sostituisci(finoA(kZ, 37), 37, 1)}});
+            return Componi({{"10", kX10}, {"13", Y}, {"13", Sostituisci(finoA(kZ, 37), 37, 1)}});
         case 37:
             return Componi({{"13", {1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 16, 36, 37}},
                             {"11", {3, 4, 5, 14, 20, 25, 26, 29, 30, 32, 35}},
@@ -495,16 +507,14 @@ Colonne Tabella(int n) {
             return lex(t);
         }
         case 43:
-            return Componi({{"16", X},
-                            {"14x", davanti(Y, {2, 14, 25})},
-                            {"13", Z}},
-                           {"1 2 1425"});
+            return Componi({{"16", X}, {"14x", davanti(Y, {2, 14, 25})}, {"13", Z}}, {"1 2 1425"});
         case 44:
-            return Componi({{"13", {1, 5, 18, 20, 21, 24, 27, 28, 32, 33, 36, 42, 44}},
-                            {"16", {2, 4, 6, 7, 9, 11, 13, 15, 16, 19, 26, 29, 38, 39, 40, 43}},
-                            {"15x", davanti({3, 8, 10, 12, 14, 17, 22, 23, 25, 30, 31, 34, 35, 37, 41},
-                                            {14, 25, 34})}},
-                           {"14253438"});
+            return Componi(
+                {{"13", {1, 5, 18, 20, 21, 24, 27, 28, 32, 33, 36, 42, 44}},
+                 {"16", {2, 4, 6, 7, 9, 11, 13, 15, 16, 19, 26, 29, 38, 39, 40, 43}},
+                 {"15x", davanti({3, 8, 10, 12, 14, 17, 22, 23, 25, 30, 31, 34, 35, 37, 41},
+                                 {14, 25, 34})}},
+                {"14253438"});
         case 46: {
             Colonne t = Tabella(45);
             if (t.empty()) return {};

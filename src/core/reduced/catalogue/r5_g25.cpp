@@ -26,8 +26,8 @@ constexpr Famiglia kFamiglia{'R', 5, "25"};
 Colonne Blocco(int s) {
     switch (s) {
         case 11:
-            return cols({"1 4 5 6 7", "1 8 9 1011", "2 4 5 8 9", "2 6 7 1011", "3 4 5 1011",
-                         "3 6 7 8 9"});
+            return cols(
+                {"1 4 5 6 7", "1 8 9 1011", "2 4 5 8 9", "2 6 7 1011", "3 4 5 1011", "3 6 7 8 9"});
         case 13:
             return cols({"1 4 5 6 7", "1 8 9 1011", "1 10111213", "2 4 5 1011", "2 6 7 8 12",
                          "2 6 7 9 13", "3 4 5 9 12", "3 4 5 8 13", "3 6 7 1011"});
@@ -47,29 +47,29 @@ struct Lista {
 
 const std::vector<Lista>& Liste() {
     static const std::vector<Lista> liste{
-    {'A', 11, {14, 26, 31, 3, 25, 23, 27, 21, 22, 9, 24}},
-    {'B', 11, {1, 4, 32, 2, 30, 8, 19, 11, 12, 13, 20}},
-    {'C', 11, {2, 19, 34, 4, 30, 11, 12, 13, 20, 8, 32}},
-    {'D', 11, {7, 14, 31, 3, 25, 21, 22, 23, 27, 9, 24}},
-    {'E', 11, {15, 33, 37, 16, 39, 18, 28, 26, 36, 17, 40}},
-    {'F', 11, {33, 37, 42, 16, 39, 26, 36, 17, 40, 18, 28}},
-    {'G', 11, {1, 6, 41, 5, 29, 15, 38, 10, 35, 43, 44}},
-    {'H', 13, {5, 6, 12, 4, 10, 1, 11, 13, 25, 2, 9, 41, 27}},
-    {'I', 11, {3, 7, 8, 14, 42, 15, 26, 37, 39, 20, 22}},
-    {'J', 11, {16, 31, 46, 21, 40, 29, 36, 23, 33, 24, 30}},
-    {'K', 11, {28, 43, 45, 17, 32, 19, 34, 38, 44, 18, 35}},
-    {'L', 14, {5, 8, 6, 11, 7, 13, 3, 10, 4, 14, 2, 9, 1, 12}},
-    {'M', 11, {15, 25, 46, 20, 22, 41, 47, 37, 39, 26, 27}},
-    {'N', 11, {16, 31, 42, 21, 40, 29, 36, 23, 33, 24, 30}},
-    {'O', 14, {8, 25, 9, 41, 10, 46, 6, 27, 7, 47, 4, 26, 1, 42}},
-    {'P', 11, {13, 15, 48, 2, 3, 20, 22, 37, 39, 11, 14}},
-    {'Q', 14, {6, 13, 7, 19, 8, 21, 4, 15, 5, 22, 2, 14, 1, 20}},
-    {'R', 13, {3, 9, 16, 11, 18, 10, 23, 24, 40, 12, 17, 31, 36}},
-    {'S', 11, {25, 27, 48, 26, 49, 37, 39, 42, 47, 29, 46}},
-    {'T', 11, {28, 43, 45, 30, 32, 34, 41, 38, 44, 33, 35}},
-    {'U', 11, {2, 8, 20, 1, 37, 30, 47, 23, 48, 38, 42}},
-    {'V', 11, {7, 18, 43, 3, 16, 27, 29, 19, 24, 5, 21}},
-    {'W', 11, {34, 41, 44, 4, 15, 36, 46, 6, 31, 10, 32}},
+        {'A', 11, {14, 26, 31, 3, 25, 23, 27, 21, 22, 9, 24}},
+        {'B', 11, {1, 4, 32, 2, 30, 8, 19, 11, 12, 13, 20}},
+        {'C', 11, {2, 19, 34, 4, 30, 11, 12, 13, 20, 8, 32}},
+        {'D', 11, {7, 14, 31, 3, 25, 21, 22, 23, 27, 9, 24}},
+        {'E', 11, {15, 33, 37, 16, 39, 18, 28, 26, 36, 17, 40}},
+        {'F', 11, {33, 37, 42, 16, 39, 26, 36, 17, 40, 18, 28}},
+        {'G', 11, {1, 6, 41, 5, 29, 15, 38, 10, 35, 43, 44}},
+        {'H', 13, {5, 6, 12, 4, 10, 1, 11, 13, 25, 2, 9, 41, 27}},
+        {'I', 11, {3, 7, 8, 14, 42, 15, 26, 37, 39, 20, 22}},
+        {'J', 11, {16, 31, 46, 21, 40, 29, 36, 23, 33, 24, 30}},
+        {'K', 11, {28, 43, 45, 17, 32, 19, 34, 38, 44, 18, 35}},
+        {'L', 14, {5, 8, 6, 11, 7, 13, 3, 10, 4, 14, 2, 9, 1, 12}},
+        {'M', 11, {15, 25, 46, 20, 22, 41, 47, 37, 39, 26, 27}},
+        {'N', 11, {16, 31, 42, 21, 40, 29, 36, 23, 33, 24, 30}},
+        {'O', 14, {8, 25, 9, 41, 10, 46, 6, 27, 7, 47, 4, 26, 1, 42}},
+        {'P', 11, {13, 15, 48, 2, 3, 20, 22, 37, 39, 11, 14}},
+        {'Q', 14, {6, 13, 7, 19, 8, 21, 4, 15, 5, 22, 2, 14, 1, 20}},
+        {'R', 13, {3, 9, 16, 11, 18, 10, 23, 24, 40, 12, 17, 31, 36}},
+        {'S', 11, {25, 27, 48, 26, 49, 37, 39, 42, 47, 29, 46}},
+        {'T', 11, {28, 43, 45, 30, 32, 34, 41, 38, 44, 33, 35}},
+        {'U', 11, {2, 8, 20, 1, 37, 30, 47, 23, 48, 38, 42}},
+        {'V', 11, {7, 18, 43, 3, 16, 27, 29, 19, 24, 5, 21}},
+        {'W', 11, {34, 41, 44, 4, 15, 36, 46, 6, 31, 10, 32}},
     };
     return liste;
 }
@@ -79,26 +79,9 @@ struct Tavola {
     const char* liste;
 };
 constexpr Tavola kTavole[] = {
-    {31, "A"},
-    {32, "AB"},
-    {33, "A"},
-    {34, "AC"},
-    {35, "CD"},
-    {36, "CD"},
-    {37, "CD"},
-    {38, "CD"},
-    {39, "CD"},
-    {40, "CD"},
-    {41, "CDE"},
-    {42, "CDF"},
-    {43, "CDF"},
-    {44, "CDFG"},
-    {45, "CFG"},
-    {46, "HIJK"},
-    {47, "KLMN"},
-    {48, "KOP"},
-    {49, "QRST"},
-    {50, "UVW"},
+    {31, "A"},   {32, "AB"},   {33, "A"},    {34, "AC"},  {35, "CD"},   {36, "CD"},  {37, "CD"},
+    {38, "CD"},  {39, "CD"},   {40, "CD"},   {41, "CDE"}, {42, "CDF"},  {43, "CDF"}, {44, "CDFG"},
+    {45, "CFG"}, {46, "HIJK"}, {47, "KLMN"}, {48, "KOP"}, {49, "QRST"}, {50, "UVW"},
 };
 
 // The blocks placed by the table's lists and its other columns (data), in
@@ -139,7 +122,8 @@ Colonne sezioni(const std::vector<Colonna>& legami, const std::vector<int>& bloc
 Colonne Testa(int h) {
     switch (h) {
         case 10:
-            return cols({"1 2 3 4 8", "1 2 6 9 10", "1 5 7 8 10", "2 4 5 6 7", "3 4 7 9 10", "3 5 6 8 9"});
+            return cols(
+                {"1 2 3 4 8", "1 2 6 9 10", "1 5 7 8 10", "2 4 5 6 7", "3 4 7 9 10", "3 5 6 8 9"});
         case 11:
             return cols({"1 2 3 4 9", "1 2 7 1011", "1 4 5 6 8", "2 3 5 6 11", "2 4 8 9 11",
                          "3 4 7 8 10", "5 6 7 9 10"});
@@ -163,10 +147,11 @@ Colonne Testa(int h) {
                          "3 9 111214", "4 8 9 1518", "4 12131718", "5 9 111617", "5 10131418",
                          "6 7 9 1012", "6 13141516", "7 8 111315"});
         case 19:
-            return lex(ciclica19({1, 6, 19, 15, 5, 10, 16, 18, 11, 7, 12, 2, 13, 3, 4, 8, 9, 14, 17}));
+            return lex(
+                ciclica19({1, 6, 19, 15, 5, 10, 16, 18, 11, 7, 12, 2, 13, 3, 4, 8, 9, 14, 17}));
         case 20:
             return cols({"1 2 4 1920", "1 3 101116", "1 5 121417", "1 6 7 1820", "1 8 9 1315",
-                         "2 3 5 7 9", "2 6 141516", "2 8 101220", "2 11131718", "3 4 131420",
+                         "2 3 5 7 9",  "2 6 141516", "2 8 101220", "2 11131718", "3 4 131420",
                          "3 6 8 1719", "3 12151820", "4 5 8 1618", "4 6 9 1112", "4 7 101517",
                          "5 6 101320", "5 11151920", "7 8 111420", "7 9 161720", "7 12131619",
                          "9 10141819"});
@@ -248,13 +233,14 @@ void registraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
     regole.emplace(kFamiglia.Chiave(12), [] {
         return formatta({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, false);
     });
-    for (int n = 28; n <= 30; ++n) regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Gruppi(n), false); });
+    for (int n = 28; n <= 30; ++n)
+        regole.emplace(kFamiglia.Chiave(n), [n] { return formatta(Gruppi(n), false); });
     for (const Tavola& t : kTavole)
         regole.emplace(kFamiglia.Chiave(t.n), [t] { return formatta(conListe(t), false); });
     regole.emplace(kFamiglia.Chiave(51), [] {
-        return formatta(sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
-                                {14, 13, 13, 11}),
-                        false);
+        return formatta(
+            sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}}, {14, 13, 13, 11}),
+            false);
     });
     // Heads and 2-if-4 tails: the tail is that family's table, raised.
     const std::pair<int, int> code[] = {{54, 11}, {55, 21}, {56, 10}, {57, 11}, {58, 10}, {59, 11},
@@ -262,7 +248,9 @@ void registraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                         {66, 11}, {67, 21}, {68, 11}, {69, 21}, {71, 21}};
     for (const auto& [n, h] : code) {
         const std::string coda = Chiave('O', 5, n - h, 0, "24");
-        regole.emplace(kFamiglia.Chiave(n), [h = h, c = std::string(coda)] { return formatta(testaCoda(h, c.c_str()), false); });
+        regole.emplace(kFamiglia.Chiave(n), [h = h, c = std::string(coda)] {
+            return formatta(testaCoda(h, c.c_str()), false);
+        });
     }
     regole.emplace(kFamiglia.Chiave(70), [] {
         return formatta(
@@ -276,9 +264,11 @@ void registraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
             false);
     });
     regole.emplace(kFamiglia.Chiave(72), [] { return formatta(N72(), false); });
-    const std::pair<int, int> teste[] = {{73, 10}, {74, 11}, {75, 12}, {76, 13}, {78, 15}, {79, 16}};
+    const std::pair<int, int> teste[] = {{73, 10}, {74, 11}, {75, 12},
+                                         {76, 13}, {78, 15}, {79, 16}};
     for (const auto& [n, h] : teste)
-        regole.emplace(kFamiglia.Chiave(n), [h = h] { return formatta(testaCoda(h, "O5N63F0G24V01"), false); });
+        regole.emplace(kFamiglia.Chiave(n),
+                       [h = h] { return formatta(testaCoda(h, "O5N63F0G24V01"), false); });
     regole.emplace(kFamiglia.Chiave(77), [] {
         return formatta(Unisci({C21(0), C21(21),
                                 cols({"4749505152", "4446495455", "4547495253", "4346515254",
@@ -297,32 +287,44 @@ void registraRegoleR5G25(std::map<std::string, Regola, std::less<>>& regole) {
                                true),
                         false);
     });
-    regole.emplace(kFamiglia.Chiave(81), [] { return formatta(Unisci({Testa(18), P21(18), P21(39), P21(60)}, true), false); });
-    regole.emplace(kFamiglia.Chiave(82), [] {
-        return formatta(
-            Unisci({P21(0), P21(21),
-                    ciclica19({43, 48, 51, 60, 46, 50, 53, 47, 49, 52, 57, 56, 55, 61, 58, 59, 54, 45, 44}),
-                    P21(61)},
-                   true),
-            false);
+    regole.emplace(kFamiglia.Chiave(81), [] {
+        return formatta(Unisci({Testa(18), P21(18), P21(39), P21(60)}, true), false);
     });
-    regole.emplace(kFamiglia.Chiave(83), [] { return formatta(Unisci({Testa(20), P21(20), P21(41), P21(62)}, true), false); });
-    regole.emplace(kFamiglia.Chiave(84), [] { return formatta(Unisci({P21(0), P21(21), P21(42), P21(63)}, true), false); });
-    regole.emplace(kFamiglia.Chiave(85), [] { return formatta(Unisci({Testa(18), P25(18), P21(43), P21(64)}, true), false); });
-    regole.emplace(kFamiglia.Chiave(86), [] { return formatta(Unisci({Testa(19), P25(19), P21(44), P21(65)}, true), false); });
-    regole.emplace(kFamiglia.Chiave(87), [] { return formatta(Unisci({Testa(20), P25(20), P21(45), P21(66)}, true), false); });
+    regole.emplace(kFamiglia.Chiave(82), [] {
+        return formatta(Unisci({P21(0), P21(21),
+                                ciclica19({43, 48, 51, 60, 46, 50, 53, 47, 49, 52, 57, 56, 55, 61,
+                                           58, 59, 54, 45, 44}),
+                                P21(61)},
+                               true),
+                        false);
+    });
+    regole.emplace(kFamiglia.Chiave(83), [] {
+        return formatta(Unisci({Testa(20), P21(20), P21(41), P21(62)}, true), false);
+    });
+    regole.emplace(kFamiglia.Chiave(84), [] {
+        return formatta(Unisci({P21(0), P21(21), P21(42), P21(63)}, true), false);
+    });
+    regole.emplace(kFamiglia.Chiave(85), [] {
+        return formatta(Unisci({Testa(18), P25(18), P21(43), P21(64)}, true), false);
+    });
+    regole.emplace(kFamiglia.Chiave(86), [] {
+        return formatta(Unisci({Testa(19), P25(19), P21(44), P21(65)}, true), false);
+    });
+    regole.emplace(kFamiglia.Chiave(87), [] {
+        return formatta(Unisci({Testa(20), P25(20), P21(45), P21(66)}, true), false);
+    });
     regole.emplace(kFamiglia.Chiave(88), [] { return formatta(N88(), false); });
     regole.emplace(kFamiglia.Chiave(89), [] { return formatta(N89(), false); });
     regole.emplace(kFamiglia.Chiave(90), [] { return formatta(N90(), false); });
     regole.emplace(kFamiglia.Chiave(52), [] {
-        return formatta(sezioni({{1, 2, 14, 15, 16}, {1, 3, 27, 28, 29}, {2, 3, 40, 41, 42}},
-                                {13, 13, 13, 13}),
-                        false);
+        return formatta(
+            sezioni({{1, 2, 14, 15, 16}, {1, 3, 27, 28, 29}, {2, 3, 40, 41, 42}}, {13, 13, 13, 13}),
+            false);
     });
     regole.emplace(kFamiglia.Chiave(53), [] {
-        return formatta(sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}},
-                                {14, 13, 13, 13}),
-                        false);
+        return formatta(
+            sezioni({{1, 2, 15, 16, 17}, {3, 4, 28, 29, 30}, {5, 6, 41, 42, 43}}, {14, 13, 13, 13}),
+            false);
     });
 }
 

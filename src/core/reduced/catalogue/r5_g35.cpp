@@ -63,8 +63,18 @@ Colonne dueGruppi(int n) {
 Colonne N23() {
     Colonne a = testa20();
     Accoda(a, coda20(18));
-    const Colonne g = rinomina(a, 20, {{1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9},
-                                       {8, 10}, {18, 11}, {19, 1}, {20, 2}});
+    const Colonne g = rinomina(a, 20,
+                               {{1, 3},
+                                {2, 4},
+                                {3, 5},
+                                {4, 6},
+                                {5, 7},
+                                {6, 8},
+                                {7, 9},
+                                {8, 10},
+                                {18, 11},
+                                {19, 1},
+                                {20, 2}});
     return Unione(g, Alza(Gruppo(12), 11));
 }
 
@@ -113,7 +123,9 @@ Colonne N30() {
     if (a.size() != 68 || b.size() != 34) return {};
     const Colonne fine{{4, 5, 8, 14, 17}, {1, 2, 7, 8, 14},  {2, 4, 8, 15, 16},  {2, 4, 11, 12, 14},
                        {2, 5, 6, 14, 15}, {3, 4, 9, 14, 15}, {8, 10, 11, 14, 15}};
-    auto inFine = [&](const Colonna& v) { return std::find(fine.begin(), fine.end(), v) != fine.end(); };
+    auto inFine = [&](const Colonna& v) {
+        return std::find(fine.begin(), fine.end(), v) != fine.end();
+    };
     Colonne c;
     for (const Colonna& v : a)
         if (v.back() == 17 && !inFine(v)) c.push_back(v);
@@ -153,7 +165,8 @@ Colonne N34() {
 
 Colonne N37() {
     return Unione(
-        Rinumera(treSeTre(20), {2, 12, 10, 5, 20, 18, 4, 9, 7, 14, 16, 15, 19, 6, 17, 3, 8, 13, 11, 1}),
+        Rinumera(treSeTre(20),
+                 {2, 12, 10, 5, 20, 18, 4, 9, 7, 14, 16, 15, 19, 6, 17, 3, 8, 13, 11, 1}),
         Rinumera(steiner(), {21, 22, 23, 29, 25, 33, 24, 31, 30, 27, 34, 37, 35, 36, 32, 26, 28}));
 }
 

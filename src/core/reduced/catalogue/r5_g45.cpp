@@ -58,12 +58,15 @@ Colonne Comuni(const Coppie& c, bool diciotto) {
     // 1.
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
-            for (int p : {c.b[i][0], c.b[i][1], c.b[j][0], c.b[j][1]}) aggiungi({dA(i), dA(j), {p}});
+            for (int p : {c.b[i][0], c.b[i][1], c.b[j][0], c.b[j][1]})
+                aggiungi({dA(i), dA(j), {p}});
     // 2.
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            if (i != j) aggiungi({dA(i), dB(j), solo});
-            else if (diciotto) aggiungi({dA(i), dB(j), d18});
+            if (i != j)
+                aggiungi({dA(i), dB(j), solo});
+            else if (diciotto)
+                aggiungi({dA(i), dB(j), d18});
     // 3.
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j) aggiungi({dB(i), dB(j), d18});
@@ -81,12 +84,14 @@ Colonne Comuni(const Coppie& c, bool diciotto) {
                 altreA.push_back(c.a[j]), segniA.push_back(c.segnoA[j]);
             }
         for (const Scelta& s : scelte(altreB, segniB)) {
-            if (s.segnati % 2 == 0) aggiungi({dA(i), s.posizioni});
+            if (s.segnati % 2 == 0)
+                aggiungi({dA(i), s.posizioni});
             else
                 for (int p : c.a[i]) aggiungi({{p}, s.posizioni, solo});
         }
         for (const Scelta& s : scelte(altreA, segniA)) {
-            if (s.segnati % 2 == 0) aggiungi({dB(i), s.posizioni});
+            if (s.segnati % 2 == 0)
+                aggiungi({dB(i), s.posizioni});
             else if (diciotto)
                 for (int p : c.b[i]) aggiungi({s.posizioni, {p}, d18});
         }
@@ -132,10 +137,10 @@ Colonne N19() {
     for (int i = 0; i < 4; ++i) {
         const auto& a = c.a[i];
         const auto& b = c.b[i];
-        for (int p : a) out.push_back(col({b[0], b[1], 18, 19, p}));                  // 9.
-        out.push_back(col({a[0], a[1], 18, 19, t[i]}));                              // 10.
-        for (int p : a) out.push_back(col({18, 19, p, t[i], 17}));                   // 11.
-        for (int x : {18, 19}) out.push_back(col({a[0], a[1], u[i], 17, x}));        // 12.
+        for (int p : a) out.push_back(col({b[0], b[1], 18, 19, p}));           // 9.
+        out.push_back(col({a[0], a[1], 18, 19, t[i]}));                        // 10.
+        for (int p : a) out.push_back(col({18, 19, p, t[i], 17}));             // 11.
+        for (int x : {18, 19}) out.push_back(col({a[0], a[1], u[i], 17, x}));  // 12.
     }
     // 13.
     for (int i = 0; i < 4; ++i) {
@@ -161,11 +166,11 @@ Colonne N19() {
             }
     }
     // 14.
-    for (const char* s : {"1 5 101319", "2 6 9 1419", "1 5 6 1419", "2 5 6 1019", "5 6 9 1319",
-                          "1 2 6 1319", "1 2 5 9 19", "1 2 101419", "2 5 131419", "6 10131419",
-                          "1 9 131419", "1 6 9 1019", "5 9 101419", "2 9 101319", "1 6 141819",
-                          "2 5 131819", "1 5 9 1819", "2 6 101819", "5 10141819", "6 9 131819",
-                          "1 10131819", "2 9 141819"})
+    for (const char* s :
+         {"1 5 101319", "2 6 9 1419", "1 5 6 1419", "2 5 6 1019", "5 6 9 1319", "1 2 6 1319",
+          "1 2 5 9 19", "1 2 101419", "2 5 131419", "6 10131419", "1 9 131419", "1 6 9 1019",
+          "5 9 101419", "2 9 101319", "1 6 141819", "2 5 131819", "1 5 9 1819", "2 6 101819",
+          "5 10141819", "6 9 131819", "1 10131819", "2 9 141819"})
         out.push_back(col(std::string_view(s)));
     return lex(out);
 }

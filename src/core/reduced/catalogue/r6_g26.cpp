@@ -1,6 +1,8 @@
 // Six-number reduced 2-if-6 family from 32 numbers up: five groups of
 // positions, each with every pair in a column, so that six positions always
 // put two into one group. The tables on 13 to 31 numbers are stored data.
+#include "core/reduced/catalogue/r6_g26.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -8,7 +10,6 @@
 #include <mutex>
 
 #include "core/reduced/catalogue/construct.h"
-#include "core/reduced/catalogue/r6_g26.h"
 #include "core/reduced/catalogue/registry.h"
 
 namespace klb::catalogue {
@@ -19,15 +20,14 @@ constexpr Famiglia kFamiglia{'R', 6, "26"};
 
 // The largest count each table may have, 13 to 90 numbers.
 int Massimo(int n) {
-    static const int conteggi[] = {
-        2,  2,  2,  3,  3,  3,  3,                       // 13..19
-        3,  4,  4,  4,  4,  4,  5,  5,  5,  5,           // 20..29
-        5,  7,  7,  7,  8,  9,  9,  10, 11, 11,          // 30..39
-        12, 13, 13, 14, 15, 15, 16, 17, 18, 19,          // 40..49
-        19, 20, 21, 22, 23, 23, 24, 25, 26, 27,          // 50..59
-        27, 28, 29, 30, 31, 31, 32, 34, 34, 35,          // 60..69
-        35, 38, 38, 40, 40, 43, 43, 45, 45, 48,          // 70..79
-        48, 50, 50, 53, 53, 55, 55, 58, 58, 60, 60};     // 80..90
+    static const int conteggi[] = {2,  2,  2,  3,  3,  3,  3,                    // 13..19
+                                   3,  4,  4,  4,  4,  4,  5,  5,  5,  5,        // 20..29
+                                   5,  7,  7,  7,  8,  9,  9,  10, 11, 11,       // 30..39
+                                   12, 13, 13, 14, 15, 15, 16, 17, 18, 19,       // 40..49
+                                   19, 20, 21, 22, 23, 23, 24, 25, 26, 27,       // 50..59
+                                   27, 28, 29, 30, 31, 31, 32, 34, 34, 35,       // 60..69
+                                   35, 38, 38, 40, 40, 43, 43, 45, 45, 48,       // 70..79
+                                   48, 50, 50, 53, 53, 55, 55, 58, 58, 60, 60};  // 80..90
     return n >= 13 && n <= 90 ? conteggi[n - 13] : 0;
 }
 
@@ -57,7 +57,8 @@ Colonne Coppie(int v) {
                               "404247484951"});
             return Alza(c, -30);
         }
-        default: return coperturaCoppie(v);
+        default:
+            return coperturaCoppie(v);
     }
 }
 
@@ -83,18 +84,30 @@ Gruppo G(std::vector<int> p) { return {static_cast<int>(p.size()), std::move(p)}
 // The stated groups, where a table's groups are stated.
 std::vector<Gruppo> Gruppi(int n) {
     switch (n) {
-        case 47: return corse({9, 6, 14, 9, 9});
-        case 64: return corse({8, 14, 14, 14, 14});
-        case 65: return corse({9, 14, 14, 14, 14});
-        case 66: return corse({10, 14, 14, 14, 14});
-        case 67: return corse({9, 14, 14, 16, 14});
-        case 68: return corse({12, 14, 14, 14, 14});
-        case 69: return corse({13, 14, 14, 14, 14});
-        case 70: return corse({14, 14, 14, 14, 14});
-        case 71: return corse({13, 14, 14, 16, 14});
-        case 72: return corse({14, 14, 14, 16, 14});
-        case 73: return corse({13, 18, 14, 14, 14});
-        case 74: return corse({14, 18, 14, 14, 14});
+        case 47:
+            return corse({9, 6, 14, 9, 9});
+        case 64:
+            return corse({8, 14, 14, 14, 14});
+        case 65:
+            return corse({9, 14, 14, 14, 14});
+        case 66:
+            return corse({10, 14, 14, 14, 14});
+        case 67:
+            return corse({9, 14, 14, 16, 14});
+        case 68:
+            return corse({12, 14, 14, 14, 14});
+        case 69:
+            return corse({13, 14, 14, 14, 14});
+        case 70:
+            return corse({14, 14, 14, 14, 14});
+        case 71:
+            return corse({13, 14, 14, 16, 14});
+        case 72:
+            return corse({14, 14, 14, 16, 14});
+        case 73:
+            return corse({13, 18, 14, 14, 14});
+        case 74:
+            return corse({14, 18, 14, 14, 14});
         case 75:
             return {G(Unisci({{1, 13}})), G(Unisci({{14, 24}, {48, 48}, {53, 53}, {65, 65}})),
                     G(Unisci({{25, 42}})), G(Unisci({{43, 47}, {49, 52}, {54, 58}})),
@@ -103,25 +116,38 @@ std::vector<Gruppo> Gruppi(int n) {
             return {G(Unisci({{1, 14}})), G(Unisci({{15, 25}, {49, 49}, {54, 54}, {66, 66}})),
                     G(Unisci({{26, 43}})), G(Unisci({{44, 48}, {50, 53}, {55, 59}})),
                     G(Unisci({{60, 65}, {67, 76}}))};
-        case 77: return corse({13, 14, 18, 18, 14});
-        case 78: return corse({14, 14, 18, 18, 14});
+        case 77:
+            return corse({13, 14, 18, 18, 14});
+        case 78:
+            return corse({14, 14, 18, 18, 14});
         case 79:
             return {G(Unisci({{1, 13}})), G(Unisci({{14, 26}, {69, 69}})), G(Unisci({{27, 44}})),
                     G(Unisci({{45, 62}})), G(Unisci({{63, 68}, {70, 79}}))};
         case 80:
             return {G(Unisci({{1, 14}})), G(Unisci({{15, 27}, {70, 70}})), G(Unisci({{28, 45}})),
                     G(Unisci({{46, 63}})), G(Unisci({{64, 69}, {71, 80}}))};
-        case 81: return corse({13, 14, 18, 18, 18});
-        case 82: return corse({14, 14, 18, 18, 18});
-        case 83: return corse({13, 16, 18, 18, 18});
-        case 84: return corse({14, 16, 18, 18, 18});
-        case 85: return corse({13, 18, 18, 18, 18});
-        case 86: return corse({14, 18, 18, 18, 18});
-        case 87: return corse({14, 16, 21, 18, 18});
-        case 88: return corse({16, 18, 18, 18, 18});
-        case 89: return corse({14, 18, 21, 18, 18});
-        case 90: return corse({18, 18, 18, 18, 18});
-        default: break;
+        case 81:
+            return corse({13, 14, 18, 18, 18});
+        case 82:
+            return corse({14, 14, 18, 18, 18});
+        case 83:
+            return corse({13, 16, 18, 18, 18});
+        case 84:
+            return corse({14, 16, 18, 18, 18});
+        case 85:
+            return corse({13, 18, 18, 18, 18});
+        case 86:
+            return corse({14, 18, 18, 18, 18});
+        case 87:
+            return corse({14, 16, 21, 18, 18});
+        case 88:
+            return corse({16, 18, 18, 18, 18});
+        case 89:
+            return corse({14, 18, 21, 18, 18});
+        case 90:
+            return corse({18, 18, 18, 18, 18});
+        default:
+            break;
     }
     // Otherwise five runs of at least six positions with the fewest columns
     // in all, shorter runs first.
@@ -136,10 +162,13 @@ std::vector<Gruppo> Gruppi(int n) {
     for (int k = 1; k <= 5; ++k)
         for (int s = 6 * k; s <= n; ++s)
             for (int v = 6; v <= s - 6 * (k - 1); ++v) {
-                const int x = best[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(s - v)];
+                const int x =
+                    best[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(s - v)];
                 if (x >= inf || c[static_cast<std::size_t>(v)] >= inf) continue;
-                if (x + c[static_cast<std::size_t>(v)] < best[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)]) {
-                    best[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)] = x + c[static_cast<std::size_t>(v)];
+                if (x + c[static_cast<std::size_t>(v)] <
+                    best[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)]) {
+                    best[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)] =
+                        x + c[static_cast<std::size_t>(v)];
                     scelta[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)] = v;
                 }
             }

@@ -1,6 +1,8 @@
 // Six-number reduced 4-if-6 family: the tables on 10 to 12 numbers as stored,
 // and the ones on 14, 18, 19 and 23 numbers by their constructions (a cyclic
 // development, two groups of triples, two grids of lines, a grid with pairs).
+#include "core/reduced/catalogue/r6_g46.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <mutex>
 
 #include "core/reduced/catalogue/construct.h"
-#include "core/reduced/catalogue/r6_g46.h"
 #include "core/reduced/catalogue/registry.h"
 
 namespace klb::catalogue {
@@ -72,8 +73,9 @@ std::array<Terna, 3> linee(const Griglia& g, int tipo) {
                                     : tipo == 1 ? v == k
                                     : tipo == 2 ? (u - v + 3) % 3 == k
                                                 : (u + v) % 3 == k;
-                if (dentro) out[static_cast<std::size_t>(k)][static_cast<std::size_t>(n++)] =
-                                g[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)];
+                if (dentro)
+                    out[static_cast<std::size_t>(k)][static_cast<std::size_t>(n++)] =
+                        g[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)];
             }
     }
     return out;
@@ -138,8 +140,10 @@ Colonne N23() {
         for (const auto& l : linee(G, tipo))
             for (const auto& k : K2) out.push_back(unione({l, k}));
     for (int i = 0; i < 3; ++i) {
-        for (const auto& t : trasversali(B, false)) out.push_back(unione({{x, A[i][0], A[i][1]}, t}));
-        for (const auto& t : trasversali(A, false)) out.push_back(unione({{y, B[i][0], B[i][1]}, t}));
+        for (const auto& t : trasversali(B, false))
+            out.push_back(unione({{x, A[i][0], A[i][1]}, t}));
+        for (const auto& t : trasversali(A, false))
+            out.push_back(unione({{y, B[i][0], B[i][1]}, t}));
     }
     out.push_back(col({A[0][0], A[0][1], A[1][0], A[1][1], A[2][0], A[2][1]}));
     out.push_back(col({B[0][0], B[0][1], B[1][0], B[1][1], B[2][0], B[2][1]}));
@@ -152,18 +156,24 @@ Colonne N23() {
 
 Colonne r6G46Colonne(int n) {
     switch (n) {
-        case 10: return cols({"1 2 3 4 5 6", "1 3 4 5 7 8", "2 6 7 8 9 10"});
+        case 10:
+            return cols({"1 2 3 4 5 6", "1 3 4 5 7 8", "2 6 7 8 9 10"});
         case 11:
-            return cols({"1 2 7 8 1011", "1 3 4 5 6 9", "2 3 5 6 1011", "2 7 8 9 1011",
-                         "3 4 5 6 7 8"});
+            return cols(
+                {"1 2 7 8 1011", "1 3 4 5 6 9", "2 3 5 6 1011", "2 7 8 9 1011", "3 4 5 6 7 8"});
         case 12:
             return cols({"1 2 4 8 9 10", "1 3 6 101112", "1 5 7 9 1011", "2 3 4 5 7 8",
                          "2 4 6 8 1112", "3 5 6 7 9 12"});
-        case 14: return N14();
-        case 18: return N18();
-        case 19: return N19();
-        case 23: return N23();
-        default: return {};
+        case 14:
+            return N14();
+        case 18:
+            return N18();
+        case 19:
+            return N19();
+        case 23:
+            return N23();
+        default:
+            return {};
     }
 }
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <mutex>
 
-#include "core/reduced/catalogue/registry.h"
-#include "core/reduced/lookup.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
+#include "core/reduced/catalogue/registry.h"
+#include "core/reduced/lookup.h"
 
 namespace klb::catalogue {
 

@@ -27,13 +27,16 @@ Colonne coperturaTriple(int v, const std::vector<std::vector<int>>& serve, const
     std::vector<std::vector<int>> ha(V, std::vector<int>(V, 0));
     int mancano = 0;  // pair incidences still to place
     for (int a = 1; a <= v; ++a)
-        for (int b = a + 1; b <= v; ++b) mancano += serve[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+        for (int b = a + 1; b <= v; ++b)
+            mancano += serve[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
     Colonne blocchi;
     std::vector<bool> vivo, fisso;
     auto segna = [&](const Colonna& c, int d) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                if (i != j) ha[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])][static_cast<std::size_t>(c[static_cast<std::size_t>(j)])] += d;
+                if (i != j)
+                    ha[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])]
+                      [static_cast<std::size_t>(c[static_cast<std::size_t>(j)])] += d;
         mancano -= 3 * d;
     };
     auto metti = [&](Colonna c, bool f) {
@@ -74,7 +77,8 @@ Colonne coperturaTriple(int v, const std::vector<std::vector<int>>& serve, const
                     tolgo.push_back(static_cast<int>(b));
             }
             if (tolgo.empty()) continue;
-            const auto b = static_cast<std::size_t>(tolgo[static_cast<std::size_t>(pesca(static_cast<int>(tolgo.size())))]);
+            const auto b = static_cast<std::size_t>(
+                tolgo[static_cast<std::size_t>(pesca(static_cast<int>(tolgo.size())))]);
             vivo[b] = false;
             segna(blocchi[b], -1);
         }
