@@ -61,7 +61,7 @@ TEST(FileMidi, DamagedFilesAreRefusedWithAReason) {
         {testa(0, 1) + traccia(std::string("\x00\x3C\x60", 3)), "senza stato"},
         {testa(0, 1) + traccia(std::string("\x00\x90\x3C", 3)), "troncato"},
         {testa(0, 1) + traccia(std::string("\x00\x90\x3C\x90", 4)), "fuori campo"},
-        {testa(0, 1) + traccia(std::string("\x00\xFF\x03\x09ab", 6)), "meta troncato"},
+        {testa(0, 1) + traccia(std::string("\x00\xFF\x03\x09\x61\x62", 6)), "meta troncato"},
         {testa(0, 1) + traccia(std::string("\x00\xF0\x05\x7E", 4)), "sistema troncato"},
         {testa(0, 1) + traccia(std::string("\x00\xF8", 2) + kFine), "non ammesso"},
         {testa(1, 2) + traccia(kEventi) + traccia(std::string("\x00\x90", 2)), "traccia 2"},
