@@ -6,8 +6,6 @@
 #include <QString>
 #include <string>
 
-#include "gui/common/TextConversion.h"
-
 namespace klb::gui {
 
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
