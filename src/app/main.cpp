@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
                          "Salvataggio interrotto:", "Un salvataggio non era stato completato.",
                          "Questi file sono tornati come erano prima:", files);
     }
+    if (!sessione.erroreImpostazioni.empty())
+        klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
+                         "Impostazioni:", "Un valore delle impostazioni non e' stato accettato:",
+                         QString::fromStdString(sessione.erroreImpostazioni));
     if (soloControllo) {
         // Checked once the event loop runs, then closed the user's way (the
         // shutdown writes the settings).
