@@ -9,7 +9,6 @@
 #include <limits>
 #include <map>
 
-#include "../testutil.h"
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
 #include "core/base/settings.h"
