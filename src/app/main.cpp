@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
                          "Salvataggio interrotto:", "Un salvataggio non era stato completato.",
                          "Questi file sono tornati come erano prima:", files);
     }
-    if (!sessione.erroreImpostazioni.empty())
+    // A refused setting, told once the main window is up (the self-check
+    // asks nothing of the user).
+    if (!sessione.erroreImpostazioni.empty() && !soloControllo)
         klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
                          "Impostazioni:", "Un valore delle impostazioni non e' stato accettato:",
                          QString::fromStdString(sessione.erroreImpostazioni));

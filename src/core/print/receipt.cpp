@@ -408,8 +408,9 @@ std::string quotaCedolina(Currency costoColonna, std::int64_t colonne, std::int3
 }
 
 std::string quotaImporto(std::optional<Currency> totale, std::int32_t quote) {
+    if (quote <= 0) return {};
     if (!totale || !totale->inRange()) return kFuoriMisura;
-    if (totale->units() <= 0 || quote <= 0) return {};
+    if (totale->units() <= 0) return {};
     // In the units themselves: a double would lose the low digits of a large total.
     const std::optional<Currency> quota = totale->checkedDividedBy(quote);
     if (!quota) return kFuoriMisura;
