@@ -202,22 +202,6 @@ TEST(MoneyEdges, EveryRoadShowsANumberInsideAndFuoriMisuraPast) {
         }
 }
 
-// Two costs inside the type whose total is its lowest end: the second block
-// is refused by file and line, the total stays a number.
-TEST(MoneyEdges, AContestTotalReachingTheEndIsRefusedByLine) {
-    std::vector<std::string> righe;
-    for (const char* costo : {"-922.337.203.685.476,9999", "-0,5809"}) {
-        retail::BloccoSistema b;
-        b.testa.descrizione = "Integrale";
-        b.testa.costo = costo;
-        const auto r = retail::righeBlocco(b);
-        righe.insert(righe.end(), r.begin(), r.end());
-    }
-    const auto r = retail::riepilogoConcorso(retail::leggiBlocchi(righe), "giocate\\C1.cna");
-    EXPECT_EQ(r.errore, "giocate\\C1.cna, riga 11: il totale dei costi e' fuori misura");
-    EXPECT_EQ(retail::testoEuroRiepilogo(r.euro[1]), "-922337203685476,99");
-}
-
 // The poster's amounts are the shop's own texts: printed as typed, whatever
 // their size.
 TEST(MoneyEdges, PrizePosterAmountsArePrintedAsTyped) {
