@@ -185,17 +185,18 @@ TEST(MoneyEdges, EveryRoadShowsANumberInsideAndFuoriMisuraPast) {
         for (const Caso& c : casi) {
             // The contest road adds one block per column: keep it small.
             if (nome == "riepilogo del concorso" && c.colonne > 2) continue;
+            // Every road but these two shows the share of a positive cost.
+            const bool quote = nome != "costo delle colonne" && nome != "riepilogo del concorso";
             const Mostrato m = strada(Currency::fromUnits(c.prezzo), c.colonne);
             SCOPED_TRACE(nome + std::string(": ") + c.nome + " -> " + m.costo + " / " + m.quota);
             if (c.dentro) {
                 EXPECT_NE(m.costo.find(c.intero), std::string::npos);
                 EXPECT_EQ(m.costo.find(kFuoriMisura), std::string::npos);
                 EXPECT_EQ(m.quota.find(kFuoriMisura), std::string::npos);
-                if (*c.interoQ && !m.quota.empty())
-                    EXPECT_NE(m.quota.find(c.interoQ), std::string::npos);
+                if (quote && *c.interoQ) EXPECT_NE(m.quota.find(c.interoQ), std::string::npos);
             } else {
                 EXPECT_NE(m.costo.find(kFuoriMisura), std::string::npos);
-                if (!m.quota.empty()) EXPECT_NE(m.quota.find(kFuoriMisura), std::string::npos);
+                if (quote) EXPECT_NE(m.quota.find(kFuoriMisura), std::string::npos);
                 // No road shows a number where the amount does not fit.
                 EXPECT_EQ(m.costo.find("922337203685"), std::string::npos);
             }
