@@ -17,6 +17,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/ProgramLocale.h"
+#include "gui/common/ProgramSettings.h"
 #include "gui/common/ShippedData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppIcon.h"
@@ -62,8 +63,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const bool senzaSchermo = klb::gui::chooseOffscreenWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     klb::gui::impostaLocaleProgramma();
+    const QString traduzioniQt = klb::gui::installQtTranslations();
     QApplication::setApplicationDisplayName("KLB-Estralia");
     // The desktop entry's name: the desktop finds the program's icon by it.
     QGuiApplication::setDesktopFileName("klb-estralia");
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
     Opzioni opzioni;
     opzioni.parser.process(app);
     const bool soloControllo = opzioni.parser.isSet(opzioni.controllo);
+
+    if (soloControllo && senzaSchermo) {
+        QTextStream(stdout) << "schermo: nessun display, uso la piattaforma offscreen\n";
+    }
 
     klb::DataRoot root(klb::DataRoot::defaultLocation());
     const std::filesystem::path defaults = klb::gui::shippedDataFolder();
@@ -81,6 +88,14 @@ int main(int argc, char** argv) {
                          QString::fromStdString(error));
         return 1;
     }
+    // The settings live in the data folder; an earlier version's file in the
+    // desktop's configuration folder moves there, unless another data folder
+    // is in use (that one only gets a copy).
+    QString erroreImpostazioni;
+    if (!klb::gui::useSettingsIn(root.root(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
+                                 &erroreImpostazioni))
+        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Impostazioni:", {},
+                         erroreImpostazioni, "Il programma parte con le impostazioni predefinite.");
 
     klb::gui::AboutDialog wait(nullptr, true);
     wait.show();
@@ -114,9 +129,9 @@ int main(int argc, char** argv) {
     if (soloControllo) {
         // Checked once the event loop runs, then closed the user's way (the
         // shutdown writes the settings).
-        QTimer::singleShot(0, &w, [&w] {
+        QTimer::singleShot(0, &w, [&w, &traduzioniQt] {
             QTextStream out(stdout);
-            const bool ok = klb::gui::controllaFileDistribuiti(w, out);
+            const bool ok = klb::gui::controllaFileDistribuiti(w, traduzioniQt, out);
             if (!w.close()) {
                 out << "chiusura rifiutata\n";
                 out.flush();
