@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     // desktop's configuration folder moves there, unless another data folder
     // is in use (that one only gets a copy).
     QString erroreImpostazioni;
-    if (!klb::gui::useSettingsIn(root.root(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
+    if (!klb::gui::useSettingsIn(root.root(), klb::gui::oldSettingsFile(),
+                                 qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
                                  &erroreImpostazioni))
         klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Impostazioni:", {},
                          erroreImpostazioni, "Il programma parte con le impostazioni predefinite.");

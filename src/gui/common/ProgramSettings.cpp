@@ -42,14 +42,15 @@ QString oldSettingsFile() {
         .fileName();
 }
 
-bool useSettingsIn(const std::filesystem::path& dataRoot, bool moveOld, QString* error) {
+bool useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile, bool moveOld,
+                   QString* error) {
     const QString file = QDir(QString::fromStdString(dataRoot.string()))
                              .filePath(QString::fromLatin1(kFileImpostazioni));
     settingsFile() = file;
-    const QString old = oldSettingsFile();
-    if (QFileInfo::exists(file) || !QFileInfo::exists(old)) return true;
-    if (!copyWhole(old, file, error)) return false;
-    if (moveOld && QFile::remove(old)) QDir().rmdir(QFileInfo(old).path());
+    if (oldFile.isEmpty() || QFileInfo::exists(file) || !QFileInfo::exists(oldFile)) return true;
+    if (!copyWhole(oldFile, file, error)) return false;
+    // The folder goes too when nothing else is left in it.
+    if (moveOld && QFile::remove(oldFile)) QDir().rmdir(QFileInfo(oldFile).path());
     return true;
 }
 

@@ -20,15 +20,16 @@ public:
 
 // Called once at start-up, once the data folder exists: from then on the
 // settings are `dataRoot`/klb-estralia.conf. When that file is missing and
-// the desktop's copy from an earlier version exists, the settings move there:
-// copied, and the old file removed when `moveOld` (the data folder is the
-// default one, so no other folder can still want it). Returns false, with a
-// message in `error`, when the old settings could not be copied (the program
-// then starts with the default settings).
-bool useSettingsIn(const std::filesystem::path& dataRoot, bool moveOld, QString* error = nullptr);
+// `oldFile` (an earlier version's settings, see oldSettingsFile) exists, the
+// settings move there: copied, and the old file removed when `moveOld` (the
+// data folder is the default one, so no other folder can still want it).
+// Returns false, with a message naming the file in `error`, when the old
+// settings could not be copied; the program then starts with the defaults.
+bool useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile, bool moveOld,
+                   QString* error = nullptr);
 
-// The file the desktop kept the settings in before they moved to the data
-// folder (~/.config/KLB-Estralia/klb-estralia.conf).
+// Where the desktop kept the settings before they moved to the data folder
+// (~/.config/KLB-Estralia/klb-estralia.conf).
 QString oldSettingsFile();
 
 }  // namespace klb::gui
