@@ -45,7 +45,7 @@ QString oldSettingsFile() {
 bool useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile, bool moveOld,
                    QString* error) {
     const QString file = QDir(QString::fromStdString(dataRoot.string()))
-                             .filePath(QString::fromLatin1(kFileImpostazioni));
+                             .filePath(QString::fromLatin1(kSettingsFileName));
     settingsFile() = file;
     if (oldFile.isEmpty() || QFileInfo::exists(file) || !QFileInfo::exists(oldFile)) return true;
     if (!copyWhole(oldFile, file, error)) return false;

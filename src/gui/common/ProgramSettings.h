@@ -9,7 +9,7 @@
 namespace klb::gui {
 
 // The settings file's name in the data folder.
-inline constexpr char kFileImpostazioni[] = "klb-estralia.conf";
+inline constexpr char kSettingsFileName[] = "klb-estralia.conf";
 
 // Opens the program's settings. Before useSettingsIn (tests) they are the
 // desktop's settings of the running application, as Qt keeps them.

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
