@@ -21,8 +21,9 @@
 // else the start's size or the job's count); target (the count to stop at,
 // else b); threads, secs, seed; temp (held temperature, 0.5) or temp=HI:LO:MOVES
 // (falling from HI to LO over each cycle of MOVES moves a chain); stall (seconds
-// without a better state before a chain goes back to the best state of all,
-// 60); state=FILE; out=FILE (the smallest whole table, one column a line);
+// without a better state before a chain goes back, every other time, to the
+// best state of all, else down again from the smallest whole table with one
+// of the eight columns opening the fewest dropped, 60); state=FILE; out=FILE (the smallest whole table, one column a line);
 // every (seconds between state writes, 60); group=IMAGES orbits=N (N whole
 // orbits of columns under the permutation that takes position i to the i-th
 // image, each moved as one, the other columns free); check=1 (every 1000th move's
@@ -388,20 +389,21 @@ void readState(const std::string& path, std::vector<Mask>& whole, std::vector<Ma
 
 // Drops free columns, each time one of those whose loss opens the fewest
 // m-sets, until `count` are left.
-void cutTo(DesignState& s, int count, Rng& rng, int from) {
+// With `spread` above 1, one of that many of the columns opening the fewest
+// goes instead (a new way down from the same whole table).
+void cutTo(DesignState& s, int count, Rng& rng, int from, int spread = 1) {
     while (static_cast<int>(s.columns().size()) > count) {
-        long least = -1;
-        std::vector<int> at;
-        for (int i = from; i < static_cast<int>(s.columns().size()); ++i) {
-            const long n = s.onlyBy(i);
-            if (least < 0 || n < least) {
-                least = n;
-                at.clear();
-            }
-            if (n == least) at.push_back(i);
-        }
-        if (at.empty()) return;
-        s.dropColumn(at[static_cast<std::size_t>(rng.below(static_cast<int>(at.size())))]);
+        std::vector<std::pair<long, int>> loss;
+        for (int i = from; i < static_cast<int>(s.columns().size()); ++i)
+            loss.emplace_back(s.onlyBy(i), i);
+        if (loss.empty()) return;
+        // Ties broken at random, then one of the `spread` least.
+        for (std::size_t i = loss.size(); i > 1; --i)
+            std::swap(loss[i - 1], loss[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+        std::stable_sort(loss.begin(), loss.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const int pick = rng.below(std::min(spread, static_cast<int>(loss.size())));
+        s.dropColumn(loss[static_cast<std::size_t>(pick)].second);
     }
 }
 
@@ -520,8 +522,16 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
             sh.best = s.columns();
         } else if (std::chrono::duration<double>(Clock::now() - lastGain).count() > st.stall &&
                    !sh.best.empty()) {
-            s.load(sh.best, s.fixedCount());
-            arrange();
+            // Stalled: every other time back to the best state of all, else a
+            // new way down from the smallest whole table (another column dropped).
+            if (sh.whole.empty() || rng.below(2) == 0) {
+                s.load(sh.best, s.fixedCount());
+                arrange();
+            } else {
+                s.load(sh.whole, s.fixedCount());
+                arrange();
+                cutTo(s, sh.working, rng, freeStart, 8);
+            }
             mine = s.open();
             lastGain = Clock::now();
         }
