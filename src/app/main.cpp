@@ -30,12 +30,24 @@ struct Opzioni {
     QCommandLineParser parser;
     QCommandLineOption controllo{"self-check",
                                  "Avvia il programma, controlla che trovi i file che distribuisce "
-                                 "(predefiniti, pagine dell'help, file del catalogo) e lo chiude."};
+                                 "(predefiniti, pagine dell'help, file del catalogo) e le "
+                                 "traduzioni di Qt, e lo chiude; senza display usa la "
+                                 "piattaforma offscreen."};
+    // Qt's own help and version options keep English descriptions its
+    // translations lack: these answer the same way, in Italian.
+    QCommandLineOption aiuto{QStringList{"h", "help"}, "Mostra queste opzioni ed esce."};
+    QCommandLineOption versione{QStringList{"v", "version"}, "Mostra la versione ed esce."};
     Opzioni() {
         parser.setApplicationDescription("KLB-Estralia: sistemi per l'Estralia.");
-        parser.addHelpOption();
-        parser.addVersionOption();
+        parser.addOption(aiuto);
+        parser.addOption(versione);
         parser.addOption(controllo);
+    }
+    // Reads the command line; --help and --version print and end the program.
+    void elabora(const QCoreApplication& app) {
+        parser.process(app);
+        if (parser.isSet(aiuto)) parser.showHelp(0);
+        if (parser.isSet(versione)) parser.showVersion();
     }
 };
 
@@ -43,8 +55,7 @@ struct Opzioni {
 bool soloTesto(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
-            return true;
+        if (a == "-h" || a == "--help" || a == "-v" || a == "--version") return true;
     }
     return false;
 }
@@ -58,8 +69,9 @@ int main(int argc, char** argv) {
         QString("%1.%2.%3").arg(KLB_VERSION_MAJOR).arg(KLB_VERSION_MINOR).arg(KLB_VERSION_PATCH));
     if (soloTesto(argc, argv)) {
         QCoreApplication testo(argc, argv);
+        klb::gui::installQtTranslations();  // Qt's own texts of --help, in Italian too
         Opzioni o;
-        o.parser.process(testo);  // prints and ends the program
+        o.elabora(testo);  // prints and ends the program
         return 0;
     }
 
@@ -72,7 +84,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("klb-estralia");
     QApplication::setWindowIcon(klb::gui::iconaProgramma());
     Opzioni opzioni;
-    opzioni.parser.process(app);
+    opzioni.elabora(app);
     const bool soloControllo = opzioni.parser.isSet(opzioni.controllo);
 
     if (soloControllo && senzaSchermo) {
