@@ -121,6 +121,7 @@ void ChooserDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips
         grid_->setCellBackground(r, 1, QColor());
         grid_->setCellBackground(r, 2, QColor());
     }
+    grid_->widenColumnsToText();
     elencando_ = false;
     grid_->setCurrentCell(0, 1);
     grid_->setCellBackground(0, 1, kCiano);
