@@ -47,6 +47,19 @@ inline void tieniPdf(const QString& pdf) {
     QFile::copy(pdf, dest);
 }
 
+// Where the visible buttons of window `f` stand, by name and caption, and
+// the window's own size (under ""), laid out as they are now: what a run
+// that shows and hides its panels must leave as it found it.
+inline QMap<QString, QRect> postoBottoni(QWidget& f) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QMap<QString, QRect> out;
+    out[QString()] = QRect(QPoint(), f.size());
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&f))
+            out[b->objectName() + " " + b->text()] = QRect(b->mapTo(&f, QPoint()), b->size());
+    return out;
+}
+
 struct GuiSession {
     QTemporaryDir dir;
     std::unique_ptr<Sessione> s;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -134,7 +135,7 @@ void StampaTabulatoWindow::abilita(bool v) {
                             s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
     ui_.tutto->setEnabled(v);
     for (QRadioButton* r : ui_.caratteri) r->setEnabled(v);
-    ui_.pannello->setVisible(!v);
+    ui_.posto->setCurrentWidget(v ? ui_.rigaCopie : static_cast<QWidget*>(ui_.pannello));
 }
 
 void StampaTabulatoWindow::avviaRun(bool suStampante) {

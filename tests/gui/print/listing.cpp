@@ -104,6 +104,29 @@ private slots:
         for (int i = 0; i < 6; ++i) QVERIFY(!w.sezione(i)->isChecked());
     }
 
+    // The run panel shows while a run composes and hides at its end: the
+    // window and its buttons stay where they were.
+    void buttonsStayAfterARun() {
+        test::GuiSession g;
+        colonne(*g.s, 3000);
+        StampaTabulatoWindow w(*g.s);
+        w.sezione(4)->setChecked(true);
+        w.setMostraAnteprima(false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto prima = test::postoBottoni(w);
+        for (int volta = 0; volta < 2; ++volta) {
+            w.anteprima()->click();
+            QVERIFY(w.annulla()->isVisible());
+            QTest::qWait(20);  // the panel is laid out and painted
+            test::salvaSchermata(w, "tabulato_in_corso.png");
+            attendiFine(w);
+            QVERIFY(!w.annulla()->isVisible());
+            QCOMPARE(test::postoBottoni(w), prima);
+        }
+        test::salvaSchermata(w, "tabulato.png");
+    }
+
     void twoCopiesPrintEveryPageTwice() {
         test::GuiSession g;
         colonne(*g.s, 900);
