@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -292,6 +293,83 @@ inline QList<QRectF> rettangoliPdf(const QString& file) {
                 inAttesa.clear();
             } else if (t == "n" || t == "S") {
                 inAttesa.clear();
+            }
+        });
+    }
+    return out;
+}
+
+// A run of text a page of a printed PDF draws: where its first glyph's
+// baseline starts and its last glyph's starts, in points from the page's
+// top-left corner, and its em in points.
+struct TestoPdf {
+    int pagina = 0;  // from 1
+    QPointF inizio, fine;
+    double em = 0;
+    // The glyphs' ink, as the listing's fixed-pitch font draws it: capitals
+    // rise 0.66 em above the baseline, descenders reach 0.2 em below, a
+    // glyph advances 0.6 em (by the run's own width when it is condensed).
+    QRectF inchiostro() const {
+        return QRectF(QPointF(inizio.x(), inizio.y() - 0.66 * em),
+                      QPointF(fine.x() + 0.6 * em * larghezza, inizio.y() + 0.2 * em));
+    }
+    double larghezza = 1;  // horizontal scale of the run's glyphs
+};
+
+// The text runs of a PDF the program printed ("Tf", "Tm", "Td" between
+// "BT" and "ET", under the "cm" in force), page by page.
+inline QList<TestoPdf> testiPdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString pdf = QString::fromLatin1(f.readAll());
+    double altezza = 842;
+    static const QRegularExpression media("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)");
+    if (auto m = media.match(pdf); m.hasMatch()) altezza = m.captured(2).toDouble();
+    QList<TestoPdf> out;
+    int pagina = 0;
+    for (const QByteArray& testo : flussiPdf(pdf.toLatin1())) {
+        if (!testo.contains("BT")) continue;
+        ++pagina;
+        QTransform ctm, tm, tlm;
+        QList<QTransform> pila;
+        double dimensione = 0;
+        TestoPdf corrente;
+        bool aperto = false;
+        auto punto = [&] {
+            const QPointF p = (tm * ctm).map(QPointF(0, 0));
+            return QPointF(p.x(), altezza - p.y());
+        };
+        operatoriPdf(testo, [&](const QByteArray& t, const QList<double>& o) {
+            if (t == "q") {
+                pila << ctm;
+            } else if (t == "Q" && !pila.isEmpty()) {
+                ctm = pila.takeLast();
+            } else if (t == "cm" && o.size() >= 6) {
+                const auto v = o.mid(o.size() - 6);
+                ctm = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]) * ctm;
+            } else if (t == "BT") {
+                tm = tlm = QTransform();
+                corrente = TestoPdf{};
+                corrente.pagina = pagina;
+                aperto = false;
+            } else if (t == "Tf" && !o.isEmpty()) {
+                dimensione = o.last();
+            } else if (t == "Tm" && o.size() >= 6) {
+                const auto v = o.mid(o.size() - 6);
+                tm = tlm = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+            } else if (t == "Td" && o.size() >= 2) {
+                tm = tlm = QTransform::fromTranslate(o[o.size() - 2], o.last()) * tlm;
+                const QTransform m = tm * ctm;
+                if (!aperto) {
+                    corrente.inizio = punto();
+                    corrente.em = dimensione * std::hypot(m.m21(), m.m22());
+                    corrente.larghezza = std::hypot(m.m11(), m.m12()) / std::hypot(m.m21(), m.m22());
+                    aperto = true;
+                }
+                corrente.fine = punto();
+            } else if (t == "ET" && aperto) {
+                out << corrente;
+                aperto = false;
             }
         });
     }
