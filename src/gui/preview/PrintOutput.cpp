@@ -137,7 +137,7 @@ bool stampaPagineDocumento(QWidget* owner, const preview::cPrinterPreview& doc,
             [&](int i) {
                 return doc.documento().pagina(pagine[static_cast<std::size_t>(i) % pagine.size()]);
             },
-            true);
+            modo.areaStampabile);
     if (!ok) erroreStampante(owner);
     return ok;
 }

@@ -253,7 +253,7 @@ void StampaTabulatoWindow::fine(bool interrotto) {
         for (int i = 1; i <= doc_->pages(); ++i) pagine.push_back(i);
         stampaPagineDocumento(this, *doc_, pagine,
                               QString::fromStdString(s_.impostazioni.StampanteTabulato), filePdf_,
-                              ModoStampa{2, ui_.copie->value()});
+                              ModoStampa{2, ui_.copie->value(), true});
     } else if (mostraAnteprima_) {
         OpzioniAnteprimaPagine opz;
         opz.tabulato = true;
