@@ -363,7 +363,8 @@ inline QList<TestoPdf> testiPdf(const QString& file) {
                 if (!aperto) {
                     corrente.inizio = punto();
                     corrente.em = dimensione * std::hypot(m.m21(), m.m22());
-                    corrente.larghezza = std::hypot(m.m11(), m.m12()) / std::hypot(m.m21(), m.m22());
+                    corrente.larghezza =
+                        std::hypot(m.m11(), m.m12()) / std::hypot(m.m21(), m.m22());
                     aperto = true;
                 }
                 corrente.fine = punto();

@@ -1,6 +1,5 @@
 #include "gui/archive/AggiornamentoArchivioWindowForm.h"
 
-#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/archive_file.h"
 #include "core/base/twips.h"

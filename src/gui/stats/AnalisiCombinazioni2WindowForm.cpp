@@ -1,6 +1,5 @@
 #include "gui/stats/AnalisiCombinazioni2WindowForm.h"
 
-#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"

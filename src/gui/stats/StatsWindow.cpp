@@ -1,6 +1,5 @@
 #include "gui/stats/StatsWindow.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"

@@ -14,8 +14,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <fstream>
 #include <QToolButton>
+#include <fstream>
 
 #include "core/archive/archive_file.h"
 #include "core/crossword/scheme.h"
@@ -95,16 +95,16 @@ bool dentroUnaVista(const QWidget* w) {
 QStringList tagliati(QWidget* f) {
     QStringList out;
     auto nome = [](const QWidget* w, const QString& t) {
-        return QString::fromLatin1(w->metaObject()->className()) + "/" + w->objectName() +
-               " \"" + t + "\"" + QString(" %1x%2").arg(w->width()).arg(w->height());
+        return QString::fromLatin1(w->metaObject()->className()) + "/" + w->objectName() + " \"" +
+               t + "\"" + QString(" %1x%2").arg(w->width()).arg(w->height());
     };
     // Text changed a moment ago (a run's "Annulla calcolo") is laid out first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* w : f->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(f) || w->width() <= 0 || w->height() <= 0) continue;
         QWidget* p = w->parentWidget();
-        if (!w->isWindow() && p && !dentroUnaVista(w) &&
-            !qobject_cast<QAbstractScrollArea*>(p) && !p->rect().contains(w->geometry()))
+        if (!w->isWindow() && p && !dentroUnaVista(w) && !qobject_cast<QAbstractScrollArea*>(p) &&
+            !p->rect().contains(w->geometry()))
             out << nome(w, "") + QString(" past its holder (%1,%2 %3x%4 in %5x%6)")
                                      .arg(w->x())
                                      .arg(w->y())
@@ -115,10 +115,9 @@ QStringList tagliati(QWidget* f) {
         const QFontMetrics fm = w->fontMetrics();
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text().trimmed().isEmpty()) continue;
-            const bool corta = l->wordWrap()
-                                   ? l->heightForWidth(l->width()) > l->height()
-                                   : l->width() < l->minimumSizeHint().width() ||
-                                         l->height() < l->minimumSizeHint().height();
+            const bool corta = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+                                             : l->width() < l->minimumSizeHint().width() ||
+                                                   l->height() < l->minimumSizeHint().height();
             if (corta) out << nome(l, l->text());
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             const QString t = testoDisegnato(b->text());

@@ -136,7 +136,8 @@ private slots:
     void linesStayInsideThePrintableArea() {
         test::GuiSession g;
         colonne(*g.s, 32);
-        for (int c = 108; c <= 159; ++c) g.s->condizioni.CondAttiva[static_cast<std::size_t>(c)] = 1;
+        for (int c = 108; c <= 159; ++c)
+            g.s->condizioni.CondAttiva[static_cast<std::size_t>(c)] = 1;
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setFullPage(false);

@@ -102,9 +102,9 @@ private slots:
         auto* legenda = f->findChild<QLabel*>("Label4");
         QVERIFY(legenda);
         QVERIFY(legenda->height() >= legenda->heightForWidth(legenda->width()));
-        QVERIFY2(legenda->heightForWidth(legenda->width()) <
-                     3 * legenda->fontMetrics().lineSpacing(),
-                 "the legend wraps to three lines");
+        QVERIFY2(
+            legenda->heightForWidth(legenda->width()) < 3 * legenda->fontMetrics().lineSpacing(),
+            "the legend wraps to three lines");
         test::salvaSchermata(*sub, "numeri_spia.png");
         sub->close();
         g.s->sistema.SistemaModificato = 0;
