@@ -168,11 +168,9 @@ bool NumeriSpiaWindow::inCorso() const { return job_->inCorso(); }
 void NumeriSpiaWindow::attendi() { attendiLavoro(*job_); }
 
 void NumeriSpiaWindow::posiziona() {
+    // Not the size its contents ask while "Attendi:" stands in for the grid.
+    dimensionaFinestra(this, dimensioneSpia(*this));
     QWidget* f = parentWidget() ? parentWidget() : this;
-    // The window's own size, not what its contents ask while "Attendi:"
-    // stands in for the grid; it may grow, never shrink below it.
-    f->setMinimumSize(dimensioneSpia(*this));
-    f->resize(dimensioneSpia(*this));
     ripristinaPosizione(f, s_.impostazioni, kPosizioneSpia);
 }
 

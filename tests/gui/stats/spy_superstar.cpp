@@ -90,6 +90,7 @@ private slots:
         QVERIFY(sub);
         const QSize atteso(875, 490);  // at 96 dpi
         QCOMPARE(sub->size(), atteso);
+        QVERIFY(w.mdi()->viewport()->rect().contains(sub->geometry()));
         f->attendi();
         QApplication::processEvents();
         QCOMPARE(sub->size(), atteso);
