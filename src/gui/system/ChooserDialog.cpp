@@ -1,6 +1,8 @@
 #include "gui/system/ChooserDialog.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -122,6 +124,9 @@ void ChooserDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips
         grid_->setCellBackground(r, 2, QColor());
     }
     grid_->widenColumnsToText();
+    // Every column in sight, with room for the scroll bar of a long list.
+    grid_->setMinimumWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() +
+                           grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     elencando_ = false;
     grid_->setCurrentCell(0, 1);
     grid_->setCellBackground(0, 1, kCiano);
