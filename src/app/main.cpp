@@ -111,6 +111,12 @@ int main(int argc, char** argv) {
                          "Salvataggio interrotto:", "Un salvataggio non era stato completato.",
                          "Questi file sono tornati come erano prima:", files);
     }
+    // A refused setting, told once the main window is up (the self-check
+    // asks nothing of the user).
+    if (!sessione.erroreImpostazioni.empty() && !soloControllo)
+        klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
+                         "Impostazioni:", "Un valore delle impostazioni non e' stato accettato:",
+                         QString::fromStdString(sessione.erroreImpostazioni));
     if (soloControllo) {
         // Checked once the event loop runs, then closed the user's way (the
         // shutdown writes the settings).
