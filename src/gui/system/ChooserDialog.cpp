@@ -1,14 +1,14 @@
 #include "gui/system/ChooserDialog.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QStyle>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
