@@ -11,6 +11,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/base/file_messages.h"
+
 namespace fs = std::filesystem;
 
 namespace klb {
@@ -177,7 +179,7 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
     }
     fd_ = creaUnico(dir, path_.filename().string(), kTemporarySuffix, tmp_);
     if (fd_ < 0) {
-        fail(std::strerror(errno));
+        fail(errorReason(errno));
         return;
     }
     // Keep the old file's permissions (a new file gets the usual ones), not mkstemp's 0600.
@@ -194,15 +196,16 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const std::string& why) {
-    if (error_.empty()) error_ = "Impossibile salvare il file " + path_.string() + ": " + why;
+    if (error_.empty())
+        error_ = "Impossibile salvare il file " + messageFileName(path_) + ": " + why;
 }
 
 void AtomicFile::flushBuffer() {
     if (buf_.empty() || !isOpen()) return;
     if (colpito(path_)) {
-        fail(std::strerror(ENOSPC));
+        fail(errorReason(ENOSPC));
     } else if (!scriviTutto(fd_, buf_.data(), buf_.size())) {
-        fail(std::strerror(errno));
+        fail(errorReason(errno));
     }
     buf_.clear();
 }
@@ -228,9 +231,9 @@ bool AtomicFile::prepare() {
         return false;
     }
     flushBuffer();
-    if (colpito(path_)) fail(std::strerror(ENOSPC));  // even an empty file needs room
-    if (error_.empty() && ::fsync(fd_) != 0) fail(std::strerror(errno));
-    if (::close(fd_) != 0) fail(std::strerror(errno));
+    if (colpito(path_)) fail(errorReason(ENOSPC));  // even an empty file needs room
+    if (error_.empty() && ::fsync(fd_) != 0) fail(errorReason(errno));
+    if (::close(fd_) != 0) fail(errorReason(errno));
     fd_ = -1;
     return error_.empty();
 }
@@ -239,7 +242,7 @@ bool AtomicFile::commit() {
     if (finished_) return error_.empty();
     if (!prepare()) return false;
     if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
-        fail(std::strerror(errno));
+        fail(errorReason(errno));
         return false;
     }
     finished_ = true;
@@ -275,8 +278,8 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (fs::exists(f.path_, ec) && !conservaVecchio(f.path_, vecchi[i])) {
             togliVecchi();
-            return fail("Impossibile salvare il file " + f.path_.string() + ": " +
-                        std::strerror(errno));
+            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " +
+                        errorReason(errno));
         }
         testo += f.path_.filename().string() + "\t" + f.tmp_.filename().string() + "\t" +
                  vecchi[i].filename().string() + "\n";
@@ -293,13 +296,13 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (i == 1 && gGuasto.tipo == TestFault::Tipo::InterruzioneTraRinomine) {
             for (AtomicFile* a : files) a->abandoned_ = true;
-            return fail("Impossibile salvare il file " + f.path_.string() +
+            return fail("Impossibile salvare il file " + messageFileName(f.path_) +
                         ": salvataggio interrotto (prova)");
         }
         if (::rename(f.tmp_.c_str(), f.path_.c_str()) != 0) {
-            std::string why = std::strerror(errno);
+            const std::string why = errorReason(errno);
             annullaGiornale(giornale);
-            return fail("Impossibile salvare il file " + f.path_.string() + ": " + why);
+            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " + why);
         }
     }
     for (AtomicFile* f : files) f->finished_ = true;

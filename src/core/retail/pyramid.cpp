@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/base/utility_services.h"
 #include "core/develop/catalogue_key.h"
@@ -570,7 +571,7 @@ std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
     std::error_code ec;
     const auto file = trovaSchema(dati, nome);
     if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec))
-        return ec.message();
+        return "Impossibile eliminare il file " + messageFileName(file) + ": " + errorReason(ec);
     return {};
 }
 
