@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -114,6 +115,18 @@ std::string errorReason(const std::error_code& ec) {
     if (ec.category() == std::generic_category() || ec.category() == std::system_category())
         return errorReason(ec.value());
     return "errore N\xC2\xB0 " + std::to_string(ec.value());
+}
+
+std::string exceptionReason(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e)) {
+        const std::string motivo = errorReason(f->code());
+        return f->path1().empty()
+                   ? motivo
+                   : "Errore sul file " + messageFileName(f->path1()) + ": " + motivo;
+    }
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e)) return errorReason(s->code());
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return errorReason(ENOMEM);
+    return e.what();
 }
 
 }  // namespace klb

@@ -4,6 +4,7 @@
 // named its files ("vrel\Clienti.txt"); any other file (an export the user
 // placed) by its full path. The reason is said in Italian, never in the
 // system's own words.
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -22,5 +23,10 @@ std::string messageFileName(const std::filesystem::path& file);
 // c'è una cartella", ...; an unusual code as "errore di sistema N° 71".
 std::string errorReason(int errnum);
 std::string errorReason(const std::error_code& ec);
+
+// What a caught exception tells a message: a file system failure names its
+// file and reason as above, exhausted memory and other system failures say
+// so in Italian; the program's own exceptions keep their text.
+std::string exceptionReason(const std::exception& e);
 
 }  // namespace klb

@@ -557,7 +557,7 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         return e;
     } catch (const std::exception& x) {
         // Exhausted memory or a file system failure: the run is not done.
-        const Guasto g = Guasto::manomesso(x.what());
+        const Guasto g = Guasto::manomesso(exceptionReason(x));
         e.stato = EsitoCombina::Stato::Avviso;
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;

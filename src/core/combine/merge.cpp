@@ -323,7 +323,7 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
         return e;
     } catch (const std::exception& x) {
         // Exhausted memory or a file system failure: nothing is written.
-        const Guasto g = nonElaborato(x.what());
+        const Guasto g = nonElaborato(exceptionReason(x));
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;
         return e;

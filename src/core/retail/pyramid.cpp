@@ -571,7 +571,7 @@ std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
     std::error_code ec;
     const auto file = trovaSchema(dati, nome);
     if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec))
-        return "Impossibile eliminare il file " + messageFileName(file) + ": " + errorReason(ec);
+        return errorReason(ec);
     return {};
 }
 

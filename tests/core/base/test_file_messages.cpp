@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "core/base/atomic_file.h"
@@ -47,6 +49,18 @@ TEST(FileMessages, ReasonsAreItalian) {
     EXPECT_EQ(errorReason(std::make_error_code(std::errc::no_such_file_or_directory)),
               "il file o la sua cartella non esiste");
     EXPECT_EQ(errorReason(9999), "errore di sistema N\xC2\xB0 9999");
+
+    // Caught exceptions: the library's English never reaches a message.
+    test::TempDataRoot d;
+    const fs::filesystem_error fse("filesystem error", d.path() / "klb" / "a.cna",
+                                   std::make_error_code(std::errc::is_a_directory));
+    EXPECT_EQ(exceptionReason(fse),
+              "Errore sul file klb\\a.cna: al suo posto c'\xC3\xA8 una cartella");
+    EXPECT_EQ(exceptionReason(std::bad_alloc()), "memoria insufficiente");
+    EXPECT_EQ(
+        exceptionReason(std::system_error(std::make_error_code(std::errc::no_space_on_device))),
+        "il disco \xC3\xA8 pieno");
+    EXPECT_EQ(exceptionReason(std::runtime_error("Sistema manomesso")), "Sistema manomesso");
 }
 
 // A folder where a data file should be: the save fails, the message names
