@@ -116,7 +116,7 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
         }
         const auto bytes = readFileBytes(defaults / rel);
         if (!bytes) {
-            manca(target, "Impossibile leggere il file " + messageFileName(defaults / rel) + ".");
+            manca(target, readFailure(defaults / rel));
             continue;
         }
         std::string errore;

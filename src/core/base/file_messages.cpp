@@ -1,5 +1,8 @@
 #include "core/base/file_messages.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <mutex>
 #include <new>
@@ -115,6 +118,20 @@ std::string errorReason(const std::error_code& ec) {
     if (ec.category() == std::generic_category() || ec.category() == std::system_category())
         return errorReason(ec.value());
     return "errore N\xC2\xB0 " + std::to_string(ec.value());
+}
+
+std::string readFailure(const fs::path& file) {
+    std::string motivo;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        motivo = errorReason(EISDIR);
+    } else if (const int fd = ::open(file.c_str(), O_RDONLY); fd < 0) {
+        motivo = errorReason(errno);
+    } else {
+        ::close(fd);  // it opens now: the failure was in the reading
+    }
+    return "Impossibile leggere il file " + messageFileName(file) +
+           (motivo.empty() ? "" : ": " + motivo) + ".";
 }
 
 std::string exceptionReason(const std::exception& e) {

@@ -24,6 +24,11 @@ std::string messageFileName(const std::filesystem::path& file);
 std::string errorReason(int errnum);
 std::string errorReason(const std::error_code& ec);
 
+// "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'è una
+// cartella.": a file that could not be read, with the reason when the system
+// gives one (a folder in its place, no permission, no such file).
+std::string readFailure(const std::filesystem::path& file);
+
 // What a caught exception tells a message: a file system failure names its
 // file and reason as above, exhausted memory and other system failures say
 // so in Italian; the program's own exceptions keep their text.

@@ -182,7 +182,7 @@ std::string leggiSchema(const DataRoot& dati, const std::string& nome, StatoCruc
     const std::string file = nome + ".sck";
     if (!nomeValido(nome)) return "Nome non valido: \"" + nome + "\"";
     auto b = readFileBytes(fileSchema(dati, nome));
-    if (!b) return "Impossibile leggere il file " + file;
+    if (!b) return readFailure(fileSchema(dati, nome));
     StatoCruciverba letto = g;
     const std::string e = leggiSchemaDaTesto(*b, letto);
     if (!e.empty()) return "Schema non valido: " + file + ": " + e;

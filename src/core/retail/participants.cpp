@@ -101,7 +101,7 @@ LetturaElenco leggiRecord(const fs::path& file, int campi, bool numeriDalFile) {
     if (!righe) {
         if (esiste || ec) {
             out.leggibile = false;
-            out.avviso = "Impossibile leggere il file " + messageFileName(file) + ".";
+            out.avviso = readFailure(file);
         }
         if (numeriDalFile) out.elenco = ElencoPartecipanti({RigaPartecipante{"1"}});
         return out;

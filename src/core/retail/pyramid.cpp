@@ -512,7 +512,7 @@ LetturaPsc leggiFilePsc(const std::filesystem::path& file) {
     auto righe = readTextLines(file);
     if (!righe) {
         LetturaPsc out;
-        out.errore = "Impossibile leggere il file " + file.filename().string() + ".";
+        out.errore = readFailure(file);
         return out;
     }
     return leggiPsc(*righe);

@@ -31,7 +31,7 @@ std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& r
     const auto path = root.resolve("vrel\\archivio2.cna");
     auto lines = readTextLines(path);
     if (!lines) {
-        if (errore) *errore = "Impossibile leggere " + messageFileName(path);
+        if (errore) *errore = readFailure(path);
         return std::nullopt;
     }
     std::vector<NumeriEstratti> out;

@@ -321,7 +321,7 @@ bool leggiQuadriAndOr(const DataRoot& root, QuadriAndOr& q, std::string* errore)
     auto path = root.resolve("andor\\AndOr.txt");
     auto lines = readTextLines(path);
     if (!lines) {
-        if (errore) *errore = "Impossibile leggere il file " + messageFileName(path) + ".";
+        if (errore) *errore = readFailure(path);
         return false;
     }
     QuadriAndOr copia = q;

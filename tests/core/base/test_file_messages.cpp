@@ -61,6 +61,14 @@ TEST(FileMessages, ReasonsAreItalian) {
         exceptionReason(std::system_error(std::make_error_code(std::errc::no_space_on_device))),
         "il disco \xC3\xA8 pieno");
     EXPECT_EQ(exceptionReason(std::runtime_error("Sistema manomesso")), "Sistema manomesso");
+
+    // A file that cannot be read, with the reason the system gives.
+    fs::create_directories(d.path() / "vrel" / "Clienti.txt");
+    EXPECT_EQ(
+        readFailure(d.path() / "vrel" / "Clienti.txt"),
+        "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'\xC3\xA8 una cartella.");
+    EXPECT_EQ(readFailure(d.path() / "klb" / "manca.qdf"),
+              "Impossibile leggere il file klb\\manca.qdf: il file o la sua cartella non esiste.");
 }
 
 // A folder where a data file should be: the save fails, the message names

@@ -100,7 +100,9 @@ TEST(Clienti, UnreadableFileIsReportedAndMarkedNotSavable) {
     fs::create_directories(fileClienti(d.root()));  // a folder where the file should be
     const LetturaElenco l = caricaClienti(d.root());
     EXPECT_FALSE(l.leggibile);
-    EXPECT_EQ(l.avviso, "Impossibile leggere il file vrel\\Clienti.txt.");
+    EXPECT_EQ(
+        l.avviso,
+        "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'\xC3\xA8 una cartella.");
     EXPECT_EQ(l.elenco.conteggio(), 1);
     // Saved over, the folder stays and the message says why, in Italian.
     std::string errore;
