@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -223,7 +224,7 @@ void AtomicFile::writeLine(std::string_view line) {
     if (buf_.size() >= kBuffer) flushBuffer();
 }
 
-bool AtomicFile::prepare() {
+bool AtomicFile::prepare(bool sincronizza) {
     if (prepared_) return error_.empty();
     prepared_ = true;
     if (fd_ < 0) {
@@ -232,7 +233,7 @@ bool AtomicFile::prepare() {
     }
     flushBuffer();
     if (colpito(path_)) fail(errorReason(ENOSPC));  // even an empty file needs room
-    if (error_.empty() && ::fsync(fd_) != 0) fail(errorReason(errno));
+    if (sincronizza && error_.empty() && ::fsync(fd_) != 0) fail(errorReason(errno));
     if (::close(fd_) != 0) fail(errorReason(errno));
     fd_ = -1;
     return error_.empty();
@@ -248,6 +249,32 @@ bool AtomicFile::commit() {
     finished_ = true;
     sincronizzaCartella(path_.parent_path());
     return true;
+}
+
+void commitEach(std::span<AtomicFile* const> files) {
+    std::vector<fs::path> cartelle;
+    for (AtomicFile* f : files) {
+        if (!f->prepare(false)) continue;
+        const fs::path dir = f->path_.parent_path();
+        if (std::find(cartelle.begin(), cartelle.end(), dir) == cartelle.end())
+            cartelle.push_back(dir);
+    }
+    // One flush of the file system for every temporary, before any rename.
+    for (const fs::path& dir : cartelle) {
+        const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) continue;
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    for (AtomicFile* f : files) {
+        if (!f->error_.empty() || f->finished_) continue;
+        if (::rename(f->tmp_.c_str(), f->path_.c_str()) != 0) {
+            f->fail(errorReason(errno));
+            continue;
+        }
+        f->finished_ = true;
+    }
+    for (const fs::path& dir : cartelle) sincronizzaCartella(dir);
 }
 
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 
+#include "core/base/atomic_file.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
@@ -106,6 +108,17 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
                   "Impossibile creare la cartella " + messageFileName(dir) + ": " +
                       (altro ? std::string("al suo posto c'\xC3\xA8 un file") : errorReason(ec)));
     }
+    // Saved in groups: one flush to disk per group, and never too many files open.
+    constexpr std::size_t kGruppo = 64;
+    std::vector<std::unique_ptr<AtomicFile>> copie;
+    auto concludi = [&] {
+        std::vector<AtomicFile*> tutte;
+        for (const auto& c : copie) tutte.push_back(c.get());
+        commitEach(tutte);
+        for (AtomicFile* c : tutte)
+            if (!c->error().empty()) manca(c->path(), c->error());
+        copie.clear();
+    };
     for (const fs::path& rel : shippedDefaults(defaults)) {
         const fs::path target = resolve(rel.generic_string());
         if (fs::is_regular_file(target, ec)) continue;
@@ -119,9 +132,11 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
             manca(target, readFailure(defaults / rel));
             continue;
         }
-        std::string errore;
-        if (!saveFileAtomically(target, *bytes, &errore)) manca(target, errore);
+        copie.push_back(std::make_unique<AtomicFile>(target));
+        copie.back()->write(*bytes);
+        if (copie.size() == kGruppo) concludi();
     }
+    concludi();
     return true;
 }
 
