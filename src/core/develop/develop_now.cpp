@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_state.h"
 #include "core/base/currency.h"
+#include "core/base/file_messages.h"
 #include "core/base/settings.h"
 #include "core/base/utility_services.h"
 #include "core/conditions/tables.h"
@@ -146,10 +147,10 @@ EsitoSviluppaOra eseguiSviluppaOra(const SviluppoPreparato& p, EsitoSviluppo& e,
         try {
             em = motore(*p.dati, e, sink, stop);
         } catch (const std::exception& ex) {
-            esito.errori.push_back(std::string(nomePasso(passo)) + ": " + ex.what());
+            esito.errori.push_back(std::string(nomePasso(passo)) + ": " + exceptionReason(ex));
             e.errore = ErroreSviluppo::Imprevisto;
             e.numeroErrore = 7;
-            e.dettaglio = ex.what();
+            e.dettaglio = exceptionReason(ex);
         } catch (...) {
             esito.errori.push_back(nomePasso(passo));
             e.errore = ErroreSviluppo::Imprevisto;

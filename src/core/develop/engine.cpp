@@ -18,6 +18,7 @@
 #include "core/archive/archive_state.h"
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
+#include "core/base/file_messages.h"
 #include "core/base/settings.h"
 #include "core/base/worker_pool.h"
 #include "core/conditions/values_incremental.h"
@@ -76,7 +77,8 @@ public:
         if (percorso_.empty()) return true;
         file_ = std::fopen(percorso_.c_str(), "wb");
         if (!file_) {
-            g = {kErroreIO, "Impossibile scrivere " + percorso_.string()};
+            g = {kErroreIO,
+                 "Impossibile scrivere " + messageFileName(percorso_) + ": " + errorReason(errno)};
             return false;
         }
         std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
@@ -148,7 +150,7 @@ private:
     static Guasto guastoScrittura(int e) {
         if (e == ENOSPC || e == EDQUOT)
             return {kErroreDiscoPieno, "Spazio sul disco esaurito elaborazione interrotta"};
-        return {kErroreIO, std::string("Errore di scrittura: ") + std::strerror(e)};
+        return {kErroreIO, std::string("Errore di scrittura: ") + errorReason(e)};
     }
     void chiudi() {
         if (file_) std::fclose(file_);
@@ -1579,7 +1581,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             if (!stop.stop_requested()) {
                 e.errore = ErroreSviluppo::Imprevisto;
                 e.numeroErrore = kErroreIO;
-                e.dettaglio = "Errore di lettura: " + r.fileLavoro.string();
+                e.dettaglio = "Errore di lettura: " + messageFileName(r.fileLavoro);
             }
             out.svuota();
             e.store.rilascia();

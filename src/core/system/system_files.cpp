@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
@@ -544,7 +545,9 @@ bool cancellaSistema(const DataRoot& root, const std::string& nome, std::string*
         fs::path p = percorso(root, nome, ext);
         if (fs::exists(p, ec) && !fs::remove(p, ec)) {
             ok = false;
-            if (errore) *errore = p.string() + ": " + ec.message();
+            if (errore)
+                *errore =
+                    "Impossibile eliminare il file " + messageFileName(p) + ": " + errorReason(ec);
         }
     }
     return ok;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/base/file_messages.h"
 #include "core/develop/develop_roads.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
@@ -171,7 +172,7 @@ EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sin
         e.interrotto = true;
         e.errore = ErroreSviluppo::Imprevisto;
         e.numeroErrore = 7;
-        e.dettaglio = ex.what();
+        e.dettaglio = exceptionReason(ex);
         return e;
     }
 }
@@ -189,7 +190,7 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         t = concludiSviluppaOra(s, std::move(vuoto));
         t.avvisoTitolo = "Errore:";
         t.avvisoRiga1 = "Errore  imprevisto  N° =  7";
-        t.avvisoRiga3 = ex.what();
+        t.avvisoRiga3 = exceptionReason(ex);
     }
     w.mostraStato(4, QString::fromStdString(t.stato));
     w.notificaColonneFinali(t, trascorso);

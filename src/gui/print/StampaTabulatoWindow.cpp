@@ -63,10 +63,7 @@ StampaTabulatoWindow::StampaTabulatoWindow(Sessione& s, QWidget* parent, ModoTab
         ui_.sezioni[kSezioneColonne]->setEnabled(false);
     ui_.caratteri[static_cast<std::size_t>(print::leggiCarattereTabulato(s_.dati))]->setChecked(
         true);
-    ui_.stampanti->addItems(stampantiDisponibili());
-    std::string& nome = s_.impostazioni.StampanteTabulato;
-    if (nome.empty() && ui_.stampanti->count() > 0) nome = ui_.stampanti->itemText(0).toStdString();
-    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(QString::fromStdString(nome)));
+    elencaStampanti(ui_.stampanti, s_.impostazioni.StampanteTabulato);
     connect(ui_.stampanti, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) s_.impostazioni.StampanteTabulato = t.toStdString();
     });
