@@ -287,6 +287,13 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         return riuscito();
     }
 
+    // Saved without its columns, the header still holds the counts of the
+    // run that made them: the system holds none now, and every display
+    // (counters, cost, shares, listing) is to say so until they are
+    // developed again.
+    if (sys.ColonneCaricate <= 0 && sys.NumColonne <= 0)
+        sys.ColonneFinali = sys.ColonneTrovate = sys.ColonneRappresentate = 0;
+
     // `CaricaColonne`: check the column file and prepare the working file
     // before anything of the current system changes.
     const std::int64_t spill = sys.righeFileLavoro();

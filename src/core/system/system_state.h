@@ -60,6 +60,19 @@ struct SistemaCorrente {
                TipoSistema == "Sistema Colonnare";
     }
 
+    // The count the status bar and the final displays show: the final
+    // columns, or the conditioned ones when no reduction kept fewer.
+    std::int32_t colonneFinaliMostrate() const {
+        return ColonneFinali < 1 ? ColonneTrovate : ColonneFinali;
+    }
+    // Opened from its files without its columns (saved with "Salva le
+    // Colonne insieme al sistema" off): it holds none, and F5 develops them
+    // again from its forecast and conditions.
+    bool colonneDaSviluppare() const {
+        return SistemaCaricato && ColonneCaricate <= 0 && NumColonne <= 0 &&
+               StatoCaricamentoSistema == 0 && !colonneSonoIlSistema() && numeriInGioco() >= 6;
+    }
+
     int numeriInGioco() const {  // state 1 or 2
         int n = 0;
         for (int i = 1; i <= 90; ++i) n += StatoNumeriPronostico[i] != 0;
