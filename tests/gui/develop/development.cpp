@@ -165,14 +165,11 @@ private slots:
         s.impostazioni.SalvaColonneConSistema = 1;
         MainWindow w(s);
         w.show();
-        QAction* f5 = w.azione(cmd::ElaborazioneSviluppaColonne);
         auto sviluppa = [&](int numeri, const char* nome) {
             s.sistema.StatoNumeriPronostico = {};
             for (int n = 1; n <= numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
             s.sistema.NomeSistema = nome;
-            f5->trigger();
-            auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
-            QTRY_VERIFY_WITH_TIMEOUT(d && !d->inCorso() && !d->esito()->text().isEmpty(), 20000);
+            QVERIFY(test::sviluppaColonne(w));
         };
         sviluppa(7, "sette");  // 7 columns, saved with them
         QVERIFY(salvaSistema(s).ok);

@@ -19,7 +19,6 @@
 #include "core/session/services.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
-#include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/Installers.h"
 #include "gui/shell/MainWindow.h"
@@ -82,17 +81,11 @@ private slots:
     void reopenedWithoutColumnsShowsOneState() {
         test::GuiSession g;
         g.s->impostazioni.SalvaColonneConSistema = 0;
-        auto sviluppa = [](MainWindow& w) {
-            w.azione(cmd::ElaborazioneSviluppaColonne)->trigger();
-            auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
-            QVERIFY(d);
-            QTRY_VERIFY_WITH_TIMEOUT(!d->inCorso() && !d->esito()->text().isEmpty(), 20000);
-        };
         {
             MainWindow w(*g.s);
             for (int n = 1; n <= 8; ++n) g.s->sistema.StatoNumeriPronostico[n] = 1;
             g.s->sistema.NomeSistema = "senza";
-            sviluppa(w);
+            QVERIFY(test::sviluppaColonne(w));
             QCOMPARE(g.s->sistema.NumColonne, 28);
             QVERIFY(salvaSistemaConAvviso(w));
         }
@@ -124,7 +117,7 @@ private slots:
                  QString("Colonne non salvate col sistema: F5 le sviluppa"));
         QCOMPARE(comandi(), 0);
 
-        sviluppa(w);
+        QVERIFY(test::sviluppaColonne(w));
         QCOMPARE(contatori(), (QStringList{"28", "0", "0", "0"}));
         QCOMPARE(f->contatore(2)->text(), costo(28));
         QCOMPARE(test::pannelloStato(w, 4), QString("Colonne finali =  28"));
