@@ -90,6 +90,7 @@ void azzeraColonne(const SistemaConFile& s) {
     sys.ColonneNuove = false;
     sys.ColonneSviluppate = false;
     sys.SistemaCaricato = false;
+    sys.ApertoSenzaColonne = false;
     s.condizioni.FlagStatoSistema = 0;
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
@@ -108,6 +109,7 @@ void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& tab, FiltriSistema& f
     sys.NumeriFissi = 0;
     sys.QuoteSistema = 0;
     sys.SistemaCaricato = false;
+    sys.ApertoSenzaColonne = false;
     sys.SistemaModificato = 0;
     sys.TipoSviluppo = 1;
     sys.GaranziaSistema = 0;
@@ -291,7 +293,8 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     // run that made them: the system holds none now, and every display
     // (counters, cost, shares, listing) is to say so until they are
     // developed again.
-    if (sys.ColonneCaricate <= 0 && sys.NumColonne <= 0)
+    sys.ApertoSenzaColonne = sys.ColonneCaricate <= 0 && sys.NumColonne <= 0;
+    if (sys.ApertoSenzaColonne)
         sys.ColonneFinali = sys.ColonneTrovate = sys.ColonneRappresentate = 0;
 
     // `CaricaColonne`: check the column file and prepare the working file

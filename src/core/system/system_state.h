@@ -44,6 +44,9 @@ struct SistemaCorrente {
     bool ColonneSviluppate = false;
     // The system was loaded from its files.
     bool SistemaCaricato = false;
+    // It was opened holding no columns; cleared when columns are discarded,
+    // a run's result is applied or a new system starts.
+    bool ApertoSenzaColonne = false;
 
     // Lines of klb\klb.klb that belong to the system (none when the counts
     // say so). Wide: a damaged header may hold any two 32-bit counts.
@@ -69,7 +72,7 @@ struct SistemaCorrente {
     // Colonne insieme al sistema" off): it holds none, and F5 develops them
     // again from its forecast and conditions.
     bool colonneDaSviluppare() const {
-        return SistemaCaricato && ColonneCaricate <= 0 && NumColonne <= 0 &&
+        return ApertoSenzaColonne && ColonneCaricate <= 0 && NumColonne <= 0 &&
                StatoCaricamentoSistema == 0 && !colonneSonoIlSistema() && numeriInGioco() >= 6;
     }
 

@@ -7,6 +7,8 @@
 
 #include "core/base/cost_text.h"
 #include "core/base/textfile.h"
+#include "core/develop/engine.h"
+#include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "core/system/banco.h"
 #include "core/system/definition_file.h"
@@ -405,6 +407,13 @@ TEST(FileSistema, SavedWithoutColumnsReopensToBeDevelopedAgain) {
         EXPECT_EQ(n->sistema.NumColonne, v == 1 ? 5 : 0);
         EXPECT_EQ(aggiornaColonneFinali(*n).stato,
                   v == 1 ? "Colonne finali = 5" : "Colonne finali = 0");
+        if (v == 1) {  // columns lost by a stopped run were saved: not to be said otherwise
+            EsitoSviluppo fermato;
+            fermato.interrotto = true;
+            concludiSviluppaOra(*n, std::move(fermato));
+            EXPECT_EQ(n->sistema.NumColonne, 0);
+            EXPECT_FALSE(n->sistema.colonneDaSviluppare());
+        }
     }
 }
 
