@@ -104,7 +104,7 @@ QString PrinterPreviewWindow::stampanteScelta() const {
 
 bool PrinterPreviewWindow::stampa(const std::vector<int>& pagine) {
     return stampaPagineDocumento(this, *doc_, pagine, stampanteScelta(), opz_.filePdf,
-                                 ModoStampa{opz_.modoColore, 1});
+                                 ModoStampa{opz_.modoColore, 1, opz_.tabulato});
 }
 
 void PrinterPreviewWindow::eseguiTasto(const QString& key) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -134,7 +135,7 @@ void StampaTabulatoWindow::abilita(bool v) {
                             s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
     ui_.tutto->setEnabled(v);
     for (QRadioButton* r : ui_.caratteri) r->setEnabled(v);
-    ui_.pannello->setVisible(!v);
+    ui_.posto->setCurrentWidget(v ? ui_.rigaCopie : static_cast<QWidget*>(ui_.pannello));
 }
 
 void StampaTabulatoWindow::avviaRun(bool suStampante) {
@@ -252,7 +253,7 @@ void StampaTabulatoWindow::fine(bool interrotto) {
         for (int i = 1; i <= doc_->pages(); ++i) pagine.push_back(i);
         stampaPagineDocumento(this, *doc_, pagine,
                               QString::fromStdString(s_.impostazioni.StampanteTabulato), filePdf_,
-                              ModoStampa{2, ui_.copie->value()});
+                              ModoStampa{2, ui_.copie->value(), true});
     } else if (mostraAnteprima_) {
         OpzioniAnteprimaPagine opz;
         opz.tabulato = true;

@@ -2,11 +2,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
@@ -124,6 +126,10 @@ void ChooserDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips
         grid_->setCellBackground(r, 1, QColor());
         grid_->setCellBackground(r, 2, QColor());
     }
+    grid_->widenColumnsToText();
+    // Every column in sight, with room for the scroll bar of a long list.
+    grid_->setMinimumWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() +
+                           grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     elencando_ = false;
     grid_->setCurrentCell(0, 1);
     grid_->setCellBackground(0, 1, kCiano);

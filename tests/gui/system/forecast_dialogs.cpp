@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -95,6 +96,34 @@ private slots:
         QCOMPARE(grid->rowCount(), 1);  // the last row stays, emptied
         QCOMPARE(grid->text(0, 1), QString());
         d.elimina();  // no name: nothing happens, no question
+    }
+
+    // An open shows "Annulla" and the bar in place of "Apri" and the check
+    // box, and puts them back: nothing of the window moves after it.
+    void managerButtonsStayAfterAnOpen() {
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        ApriSistemaFn fn = [](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                              std::stop_token) {
+            QThread::msleep(100);
+            return std::string();
+        };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.chiudiAllApertura()->setChecked(false);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto prima = test::postoBottoni(d);
+        for (int volta = 0; volta < 2; ++volta) {
+            d.apri();
+            QVERIFY(d.annullaCaricamento()->isVisible() && !d.bottoneApri()->isVisible());
+            QTest::qWait(20);  // the loading look is laid out and painted
+            test::salvaSchermata(d, "gestione_in_caricamento.png");
+            d.attendiApertura();
+            QTRY_VERIFY(!d.annullaCaricamento()->isVisible() && d.bottoneApri()->isVisible());
+            QCOMPARE(test::postoBottoni(d), prima);
+        }
+        test::salvaSchermata(d, "gestione.png");
+        d.close();
     }
 
     void managerKeysOpenAndDelete() {
