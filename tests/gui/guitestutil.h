@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,11 +27,23 @@
 #include "core/session/session.h"
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/guitestmain.h"
 
 namespace klb::test {
+
+// F5 on the frame: develops the current system and waits for the end of the
+// run; false when no run started or it did not end in time.
+inline bool sviluppaColonne(gui::MainFrame& w, int ms = 20000) {
+    w.azione(gui::cmd::ElaborazioneSviluppaColonne)->trigger();
+    QWidget* d = w.findChild<QWidget*>("SviluppoColonneWindow");
+    if (!d) return false;
+    QSignalSpy fine(d, SIGNAL(finito(bool)));
+    return fine.wait(ms);
+}
 
 // With KLB_SCREENSHOTS set to a folder, the widget is saved there as a
 // picture (to look at a window as the tests leave it).

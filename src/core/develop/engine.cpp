@@ -1763,6 +1763,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
         if (s.MaxColonne > 0) vuoto.alloca(s.MaxColonne);
         // Commit: the run leaves no column behind.
         sis.ColonneNuove = false;
+        sis.ApertoSenzaColonne = false;
         sis.ColonneFinali = sis.ColonneTrovate = sis.NumColonne = sis.ColonneCaricate = 0;
         sis.SistemaModificato = 1;
         if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
@@ -1805,6 +1806,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
     if (e.ColonneFinali > 0) sis.ColonneRappresentate = rappresentate;
     sis.SistemaModificato = 1;
     sis.ColonneSviluppate = true;
+    sis.ApertoSenzaColonne = false;
     if (!tipo.empty()) sis.TipoSistema = tipo;
     if (e.adottatoCatalogo) {
         sis.PercentualeRiduzione = 100.0f;

@@ -62,6 +62,9 @@ ChooserDialog::ChooserDialog(Sessione& s, const QString& titolo, const QString& 
     text1_->setReadOnly(true);
     apri_ = new QPushButton(iconaApri(), "Apri", this);
     apri_->setObjectName("CommApri");
+    // Enter outside the buttons opens, as every key in the list does; left
+    // to itself the dialog would make the next button, "Elimina", the default.
+    apri_->setDefault(true);
     elimina_ = new QPushButton(iconaElimina(), "Elimina", this);
     elimina_->setObjectName("CommGestione");
     chiudi_ = new QPushButton("Chiudi", this);

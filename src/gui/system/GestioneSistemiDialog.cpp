@@ -32,6 +32,9 @@ GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pron
     chiudi_->setObjectName("CommApriEsci");
     annCaric_ = new QPushButton("Annulla", this);
     annCaric_->setObjectName("CommAnnCaric");
+    // It holds the keyboard while a system loads: a click or Space stops
+    // the load, an Enter meant for the list does not.
+    annCaric_->setAutoDefault(false);
     progress_ = new QProgressBar(this);
     progress_->setObjectName("PictCalcolo");
     progress_->setRange(0, 1000);
@@ -113,6 +116,12 @@ void GestioneSistemiDialog::aspettoCaricamento(bool on) {
     chiudi_->setEnabled(!on);
     elimina_->setEnabled(!on);
     setCursor(on ? Qt::BusyCursor : Qt::ArrowCursor);
+    // The buttons that held the keyboard come and go: it goes where a key
+    // can do no harm, back to the list once the system is open.
+    if (on)
+        annCaric_->setFocus();
+    else
+        grid_->setFocus();
 }
 
 void GestioneSistemiDialog::apri() {
