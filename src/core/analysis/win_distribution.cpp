@@ -11,6 +11,7 @@
 #include "core/analysis/parallel.h"
 #include "core/analysis/win_graph.h"
 #include "core/base/binomial.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/base/xlsx_file.h"
 #include "core/develop/insieme90.h"
@@ -427,7 +428,9 @@ private:
                 Insieme90 m = v.maschera;
                 m.aggiungi(ix_.numero(x));
                 std::int64_t h[7]{};
-                for (const Insieme90& cm : col) ++h[Insieme90::comuni(m, cm)];
+                withPopcount([&] {
+                    for (const Insieme90& cm : col) ++h[Insieme90::comuni(m, cm)];
+                });
                 for (int l = 1; l <= k_; ++l) c[l] = h[l];
                 if (!conta(c)) return false;
             }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/base/datapaths.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/system/system_manager.h"
 
@@ -133,8 +134,10 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
         // all, then drop the rows whose 0 is not accepted.
         const Insieme90 sc = Insieme90::daColonna(c);
         const std::size_t n = lo_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            ++conta[std::popcount(lo_[i] & sc.lo) + std::popcount(hi_[i] & sc.hi)];
+        withPopcount([&] {
+            for (std::size_t i = 0; i < n; ++i)
+                ++conta[std::popcount(lo_[i] & sc.lo) + std::popcount(hi_[i] & sc.hi)];
+        });
         for (int p = 0; p <= 6; ++p)
             if (!tab_[p][0]) conta[p] = 0;
         for (const Colonna& s : altre_) {

@@ -569,7 +569,11 @@ public:
         }
         posati_ = profondita;
         pubblicati_ = 0;
-        ciclo(profondita, profondita == 0 ? 0 : t.posti[profondita - 1] + 1);
+        const int da = profondita == 0 ? 0 : t.posti[profondita - 1] + 1;
+        if (fisseInLista_.numeri > 0)
+            ciclo<true>(profondita, da);
+        else
+            ciclo<false>(profondita, da);
         pubblica();
         return conta_;
     }
@@ -771,6 +775,9 @@ private:
         }
     }
 
+    // `Fisse`: fixed numbers in play. Without them (most runs) the loops
+    // carry none of their checks.
+    template <bool Fisse>
     void ciclo(int k, int da) {
         const int fino = n_ - 6 + k;
         if (k == 5) {
@@ -785,8 +792,8 @@ private:
                 if (valori_ && !ammessi.vuoto())
                     ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
             }
-            const int mancanti = fisseInLista_.numeri - fisse_[4];
-            if (fisseInLista_.numeri > 0) {
+            const int mancanti = Fisse ? fisseInLista_.numeri - fisse_[4] : 0;
+            if constexpr (Fisse) {
                 // The sixth number completes the fixed numbers, or none is
                 // missing: the others would only be refused.
                 ammessi = mancanti == 0   ? ammessi & Bit90{~fissi_.lo, ~fissi_.hi}
@@ -839,13 +846,15 @@ private:
                 if (recuperi) piano_.recuperiFiltri(aperti_[4], c_.n[5], acc_);
                 if (piano_.accetta(c_, acc_, valori_.get())) {
                     if (copertura_ && mancanti == 0 && prefisso == Prefisso::Ignoto)
-                        prefisso = coperturaPrefisso_.prepara(*copertura_, c_.n, m_, postiFissi(5))
+                        prefisso = coperturaPrefisso_.prepara(*copertura_, c_.n, m_,
+                                                              Fisse ? postiFissi(5) : 0)
                                        ? Prefisso::Pronto
                                        : Prefisso::Scoperto;
                     const bool coperta =
-                        copertura_ && (mancanti != 0 ? copertura_->coperta(c_.n, m_, postiFissi(6))
-                                                     : prefisso == Prefisso::Pronto &&
-                                                           coperturaPrefisso_.coperta(c_.n[5]));
+                        copertura_ &&
+                        (Fisse && mancanti != 0
+                             ? copertura_->coperta(c_.n, m_, postiFissi(6))
+                             : prefisso == Prefisso::Pronto && coperturaPrefisso_.coperta(c_.n[5]));
                     if (coperta)
                         ++coperte_;
                     else
@@ -860,7 +869,7 @@ private:
         if (maschere_ && k >= 1 && k <= 4) prepara(k, da, fino);
         for (int i = da; i <= fino; ++i) {
             if (k <= 3 && ferma_->load(std::memory_order_relaxed)) return;
-            if (fisseInLista_.numeri > 0) {
+            if constexpr (Fisse) {
                 const int fisse = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[lista_[i]];
                 if (fisseInLista_.lasciata(i, fisse)) {
                     // A fixed number left out, for this place and every later one.
@@ -873,7 +882,7 @@ private:
                 }
             }
             colloca(k, i);
-            ciclo(k + 1, i + 1);
+            ciclo<Fisse>(k + 1, i + 1);
             // The shared tally is touched once per block, not per candidate.
             if (k <= 3) pubblica();
         }
