@@ -18,6 +18,7 @@
 #include "core/archive/archive_state.h"
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
+#include "core/base/popcount.h"
 #include "core/base/settings.h"
 #include "core/base/worker_pool.h"
 #include "core/conditions/values_incremental.h"
@@ -448,6 +449,32 @@ public:
         else
             ++scritte_;
     }
+    // The columns of the prefix n[0..4] with each sixth number of `sesti`,
+    // in order: room made once for all of them.
+    void aggiungiSesti(const std::uint8_t* n, Bit90 sesti) {
+        const auto quante = static_cast<std::size_t>(sesti.conta());
+        Colonna* dove = nullptr;
+        if (p_) {
+            dove = p_ + scritte_;
+            scritte_ += quante;
+        } else if (v_) {
+            const std::size_t prima = v_->size();
+            v_->resize(prima + quante);
+            dove = v_->data() + prima;
+        } else {
+            scritte_ += quante;
+            return;
+        }
+        Colonna c{n[0], n[1], n[2], n[3], n[4], 0};
+        auto scrivi = [&](std::uint64_t parola, int base) {
+            for (; parola; parola &= parola - 1) {
+                c[5] = static_cast<std::uint8_t>(base + std::countr_zero(parola));
+                *dove++ = c;
+            }
+        };
+        scrivi(sesti.lo, 1);
+        scrivi(sesti.hi, 65);
+    }
     std::size_t scritte() const { return v_ ? v_->size() : scritte_; }
 
 private:
@@ -805,17 +832,8 @@ private:
             c_.filtriVerificati = maschere_;
             if (deciso_) {
                 // The sixth numbers the masks allow are the accepted ones.
-                Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
-                auto scrivi = [&](std::uint64_t parola, int base) {
-                    while (parola) {
-                        const int n = base + std::countr_zero(parola);
-                        parola &= parola - 1;
-                        out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4],
-                                         static_cast<std::uint8_t>(n)});
-                    }
-                };
-                scrivi(resto.lo, 1);
-                scrivi(resto.hi, 65);
+                const Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
+                withPopcount([&] { out_->aggiungiSesti(c_.n, resto); });
                 conta_ += fino - da + 1;
                 return;
             }
