@@ -1,7 +1,8 @@
 // The shop's counter-system files; the first byte chooses which one the rest
 // of the input becomes: the hand-over record giocate\cedolina.txt, a
-// contest's blocks giocate\C1.cna (read, counted, checked, one removed), the
-// window's forecast giocate\pronostic.txt, or a cost text of the summary.
+// contest's blocks giocate\C1.cna (read, counted and its totals written as
+// the contest grid shows them, checked, one removed), the window's forecast
+// giocate\pronostic.txt, or a cost text of the summary.
 // What the program writes back is read back the same.
 #include "core/base/textfile.h"
 #include "core/retail/counter_file.h"
@@ -41,14 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 readTextLines(r.resolve(fileConcorso(1))).value_or(std::vector<std::string>{});
             const auto blocchi = leggiBlocchi(righe);
             const auto rie = riepilogoConcorso(blocchi, fileConcorso(1));
-            for (const auto& e : rie.euro)
-                if (e < Currency()) {
+            for (const auto& e : rie.euro) {
+                // The text the contest grid shows, whatever the amount.
+                const std::string testo = testoEuroRiepilogo(e);
+                if (!e && testo != " fuori misura")
+                    fuzz::guasto("a total past the type shown as a number");
+                if (e && *e < Currency()) {
                     // Only a cost written negative may make a negative total.
                     bool negativo = false;
                     for (const auto& b : blocchi)
                         negativo = negativo || trim(b.testa.costo).starts_with('-');
                     if (!negativo) fuzz::guasto("the contest total wrapped below zero");
                 }
+            }
             std::array<bool, 91> estratti{};
             for (int n = 1; n <= 6; ++n) estratti[static_cast<std::size_t>(n * 7)] = true;
             // The whole-file check reaches every block, damaged or whole, in

@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DataRoot& r = fuzz::radice();
     Impostazioni s;
     leggiImpostazioni(r, s);
-    leggiVarie(r, s);
+    std::string errore;
+    leggiVarie(r, s, &errore);
+    if (s.CostoColonna != Currency() && (s.CostoColonna < kCostoMin || s.CostoColonna > kCostoMax))
+        fuzz::guasto("a column price outside the options window's range was taken");
     leggiFoto(r);
     leggiIndirizziSito(r);
     std::string nomi[8];

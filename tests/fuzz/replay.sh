@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Replays the committed seeds of every fuzz target once, under the address and
 # undefined-behaviour checks: a reader that reads out of bounds or overflows
-# on one of them fails. Builds the targets on their own with clang first.
+# on one of them fails; then runs the money edge table under the same checks.
+# Builds the targets on their own with clang first.
 # Usage: replay.sh [build-dir]   (exit 77: skipped, clang or libFuzzer missing)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -51,4 +52,10 @@ for target in "$build"/fuzz_*; do
   [ -d "$here/corpus/$name" ] || { echo "fuzz_$name has no seeds"; status=1; }
 done
 echo "inputs replayed in ${SECONDS}s"
+# The money type's edges over every money road, under the same checks.
+if "$build/test_money_edges" --gtest_brief=1 >"$build/test_money_edges.log" 2>&1; then
+  echo "test_money_edges: passed"
+else
+  echo "test_money_edges FAILED:"; tail -40 "$build/test_money_edges.log"; status=1
+fi
 exit $status

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the built program into a staging folder and starts the installed
-# executable (offscreen, on a fresh data folder) with --self-check: it must
-# find its defaults, the help pages and a catalogue file in the installed
-# share folder, and quit through its shutdown. The desktop entry must
-# validate and name an installed icon. Usage: check_install.sh <build dir>.
+# executable (without a display, on a fresh data folder) with --self-check:
+# it must choose the offscreen platform by itself, find its defaults, the help
+# pages, a catalogue file and Qt's Italian translations, keep its settings in
+# the data folder and quit through its shutdown. The desktop entry and the
+# AppStream data must validate and name installed files; the copyright files,
+# changelogs, manual page and icons must be there, and no shipped file may be
+# dated before 1980. Usage: check_install.sh <build dir>.
 set -u
 build=$1
 tmp=$(mktemp -d)
@@ -21,19 +24,56 @@ share=$dest/usr/share/klb-estralia
 [ -f "$share/help/index.html" ] || fail "no help pages in share/klb-estralia"
 ls "$share"/catalogo/ridotti/*.cna > /dev/null 2>&1 || fail "no catalogue files in share/klb-estralia"
 
-# Started from its installed place: nothing beside it, a data folder never used.
+# Unpacked files keep no date from before the packages were made.
+old=$(find "$dest" ! -newermt 1980-01-02 -print -quit)
+[ -z "$old" ] || fail "$old is dated $(date -r "$old" +%F), before 1980"
+
+# Started from its installed place: nothing beside it, a data folder never
+# used, no display and no platform chosen, a home of its own.
 data=$tmp/user-data
-out=$(cd "$tmp" && KLB_ESTRALIA_DATA=$data QT_QPA_PLATFORM=offscreen \
-      timeout 60 "$exe" --self-check 2>"$tmp/stderr")
+home=$tmp/home
+mkdir -p "$home"
+out=$(cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME \
+      HOME="$home" KLB_ESTRALIA_DATA="$data" timeout 60 "$exe" --self-check 2>"$tmp/stderr")
 rc=$?
 echo "$out"
 [ $rc -eq 0 ] || { cat "$tmp/stderr"; fail "the installed program's self-check ended with $rc"; }
+grep -q "^schermo: nessun display, uso la piattaforma offscreen$" <<<"$out" \
+  || fail "without a display the self-check did not say it runs offscreen"
 grep -qx "file distribuiti: $share" <<<"$out" || fail "shipped files not taken from $share"
 grep -q "^help: $share/help/index.html$" <<<"$out" || fail "help not taken from $share"
 grep -q "^catalogo: .* colonne$" <<<"$out" || fail "no catalogue file read"
+grep -q "^traduzioni di Qt: .*/qt_it\.qm$" <<<"$out" \
+  || fail "Qt's Italian translations not installed (package qt6-translations-l10n)"
 [ -f "$data/vrel/generic.txt" ] || fail "defaults not copied into the new data folder"
-# The shutdown wrote the settings.
+# The shutdown wrote the settings, all of them in the data folder.
 [ -f "$data/vrel/varie.csv" ] || fail "the shutdown wrote no settings"
+[ -f "$data/klb-estralia.conf" ] || fail "the program's settings are not in the data folder"
+[ ! -e "$home/.config/KLB-Estralia" ] || fail "settings written to $home/.config/KLB-Estralia"
+
+# The version the program gives is the changelog's newest and the manual's.
+version=$(env -u DISPLAY "$exe" --version | sed -n 's/^klb-estralia //p')
+[ -n "$version" ] || fail "--version gives no version"
+for pkg in klb-estralia klb-estralia-data; do
+  doc=$dest/usr/share/doc/$pkg
+  head -n 1 "$doc/copyright" 2>/dev/null \
+    | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    || fail "no machine-readable copyright file in $doc"
+  grep -q "^License: GPL-3+$" "$doc/copyright" || fail "$doc/copyright does not name GPL-3+"
+  zcat "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^klb-estralia ($version) " \
+    || fail "$doc/changelog.gz does not begin with version $version"
+done
+man=$dest/usr/share/man/man1/klb-estralia.1.gz
+[ -f "$man" ] || fail "no manual page"
+zcat "$man" | grep -q "^\.TH KLB-ESTRALIA 1 .*KLB-Estralia $version" \
+  || fail "the manual page is not of version $version"
+if command -v man > /dev/null; then
+  page=$(MANWIDTH=80 man --warnings -l "$man" 2>"$tmp/man.err")
+  [ ! -s "$tmp/man.err" ] || { cat "$tmp/man.err"; fail "the manual page has errors"; }
+  for word in --self-check --version --help KLB_ESTRALIA_DATA XDG_DATA_HOME klb-estralia.conf; do
+    grep -q -- "$word" <<<"$page" || fail "the manual page does not mention $word"
+  done
+fi
 
 desktop=$dest/usr/share/applications/klb-estralia.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
@@ -42,10 +82,28 @@ if command -v desktop-file-validate > /dev/null; then
 else
   fail "desktop-file-validate is missing (package desktop-file-utils, installed by ./scripts/setup)"
 fi
+grep -qx "TryExec=klb-estralia" "$desktop" || fail "the desktop entry has no TryExec"
+grep -q "^Categories=\(.*;\)\?Qt;" "$desktop" || fail "the desktop entry's categories lack Qt"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 16 22 24 32 48 64 128 256; do
   png=$dest/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
   [ -f "$png" ] || fail "no ${size}x${size} icon $icon.png"
   file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a $size px PNG"
 done
+svg=$dest/usr/share/icons/hicolor/scalable/apps/$icon.svg
+[ -f "$svg" ] || fail "no scalable icon $icon.svg"
+file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "$svg is not an SVG image"
+grep -q "<circle" "$svg" || fail "$svg holds no drawing"
+
+# Software centres find the program by its AppStream data.
+metainfo=$(ls "$dest"/usr/share/metainfo/*.metainfo.xml 2>/dev/null)
+[ "$(wc -w <<<"$metainfo")" -eq 1 ] || fail "not one AppStream file in share/metainfo"
+grep -q "<launchable type=\"desktop-id\">klb-estralia.desktop</launchable>" "$metainfo" \
+  || fail "the AppStream data does not name the desktop entry"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream data lacks release $version"
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --no-net "$metainfo" || fail "the AppStream data does not validate"
+else
+  fail "appstreamcli is missing (package appstream, installed by ./scripts/setup)"
+fi
 echo "install: ok"

@@ -74,12 +74,13 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
         s.RitVariRitardo[n] = u == 0 ? m : delay[n];
         s.RitVariRitardoMax[n] = longest[n];
         if (u == 0) continue;
-        const Currency freq = Currency::fromWhole(m).dividedBy(u);
+        // Counts of draws: each ratio lies far inside the money type.
+        const Currency freq = Currency::fromWhole(m).checkedDividedBy(u).value();
         s.RitVariIntervallo[n] = arrotondaDueDecimali(freq);
         const float ratio = static_cast<float>(static_cast<double>(delay[n]) / freq.toDouble());
         s.RitVariRapporto[n] = arrotondaDueDecimali(Currency::fromDouble(ratio));
-        s.RitVariPercUscita[n] =
-            arrotondaDueDecimali(Currency::fromWhole(std::int64_t{u} * 100).dividedBy(m));
+        s.RitVariPercUscita[n] = arrotondaDueDecimali(
+            checkedDividedBy(Currency::fromWhole(100).checkedTimes(u), m).value_or(Currency()));
     }
 }
 

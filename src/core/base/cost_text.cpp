@@ -2,17 +2,19 @@
 
 namespace klb {
 
-Currency importoColonne(std::int64_t n, Currency costoColonna, int giocaSuperStar,
-                        int superStarPerSchedina) {
-    Currency amount = costoColonna * n;
-    if (giocaSuperStar == 2) {
-        std::int64_t t = superStarPerSchedina == 0 ? 1 : superStarPerSchedina;
-        amount = amount + Currency::fromUnits(n * t * Currency::kScale / 2);
-    }
-    return amount;
+std::optional<Currency> importoColonne(std::int64_t n, Currency costoColonna, int giocaSuperStar,
+                                       int superStarPerSchedina) {
+    const std::optional<Currency> amount = costoColonna.checkedTimes(n);
+    if (!amount || giocaSuperStar != 2) return amount;
+    // Half a euro a SuperStar number of every column.
+    const std::int64_t t = superStarPerSchedina == 0 ? 1 : superStarPerSchedina;
+    const std::optional<Currency> mezzo = Currency::fromUnits(Currency::kScale / 2).checkedTimes(t);
+    if (!mezzo) return std::nullopt;
+    return checkedSum(amount, mezzo->checkedTimes(n));
 }
 
 std::string testoSemplice(Currency amount) {
+    if (!amount.inRange()) return kFuoriMisura;
     std::int64_t u = amount.units();
     bool neg = u < 0;
     if (neg) u = -u;
@@ -27,7 +29,9 @@ std::string testoSemplice(Currency amount) {
     return s;
 }
 
-std::string testoCosto(Currency amount) {
+std::string testoCosto(std::optional<Currency> importo) {
+    if (!importo || !importo->inRange()) return kFuoriMisura;
+    const Currency amount = *importo;
     std::int64_t u = amount.units();
     if (u <= 900) return testoSemplice(amount);  // at most 0.09
     std::int64_t whole = u / Currency::kScale, frac = u % Currency::kScale;

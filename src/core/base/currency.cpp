@@ -15,17 +15,14 @@ std::int64_t roundHalfEven(double value) {
 }
 
 std::int64_t divideHalfEven(std::int64_t num, std::int64_t den) {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
     std::int64_t q = num / den;
     std::int64_t r = num % den;
     if (r < 0) {
         r += den;
         --q;
     }
-    if (2 * r > den || (2 * r == den && (q % 2 != 0))) ++q;
+    // r > den - r rather than 2 * r > den: no overflow for any den.
+    if (r > den - r || (r == den - r && (q % 2 != 0))) ++q;
     return q;
 }
 
@@ -38,36 +35,39 @@ std::optional<Currency> Currency::fromDoubleChecked(double value) {
     return fromDouble(value);
 }
 
-std::optional<Currency> Currency::checkedSum(Currency a, Currency b) {
-    std::int64_t u = 0;
-    if (__builtin_add_overflow(a.units_, b.units_, &u)) return std::nullopt;
-    return fromUnits(u);
-}
-
-std::optional<Currency> Currency::checkedTimes(std::int64_t n) const {
-    std::int64_t u = 0;
-    if (__builtin_mul_overflow(units_, n, &u)) return std::nullopt;
-    return fromUnits(u);
-}
-
-Currency Currency::rounded(int decimals) const {
+std::optional<Currency> Currency::rounded(int decimals) const {
+    if (!inRange()) return std::nullopt;
     if (decimals >= 4) return *this;
     std::int64_t step = 1;
     for (int i = decimals; i < 4; ++i) step *= 10;
-    return fromUnits(divideHalfEven(units_, step) * step);
+    return fromUnits(divideHalfEven(units_, step)).checkedTimes(step);
 }
 
-Currency Currency::times(double factor) const {
-    return fromUnits(roundHalfEven(static_cast<double>(units_) * factor));
+std::optional<Currency> Currency::checkedDividedBy(std::int64_t n) const {
+    if (n == 0 || !inRange()) return std::nullopt;
+    // In 128 bits, where neither the least amount by -1 nor the rounding
+    // can overflow; the range check comes last.
+    __int128 num = units_, den = n;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    __int128 q = num / den, r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (r > den - r || (r == den - r && (q % 2 != 0))) ++q;
+    if (q < kMinUnits || q > kMaxUnits) return std::nullopt;
+    return fromUnits(static_cast<std::int64_t>(q));
 }
-
-Currency Currency::dividedBy(std::int64_t n) const { return fromUnits(divideHalfEven(units_, n)); }
 
 std::string Currency::format(int decimals, bool thousands) const {
-    Currency r = rounded(decimals);
-    std::int64_t u = r.units_;
+    const std::optional<Currency> r = rounded(decimals);
+    if (!r) return kFuoriMisura;
+    std::int64_t u = r->units_;
     bool neg = u < 0;
-    if (neg) u = -u;
+    if (neg) u = -u;  // inside the range: every amount has its negation
     std::int64_t whole = u / kScale;
     std::int64_t frac = u % kScale;
     std::string w = std::to_string(whole);

@@ -114,10 +114,10 @@ std::string testoPrezzo(Currency c) {
     return s;
 }
 
-EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s) {
+EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s, std::string* errore) {
     auto applyDefaults = [&] {
         s.NumeroConcorso = 1;
-        s.CostoColonna = Currency::fromUnits(5000);
+        s.CostoColonna = kCostoPredefinito;
         s.StatoSviluppo = 0;
         s.SalvaColonneConSistema = 0;
         s.TipoElaborazione = 0;
@@ -134,10 +134,18 @@ EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s) {
         RecordReader r({(*lines)[0]});
         price = r.nextDouble().value_or(0.0);
     }
-    // A price beyond the money type is a value of the wrong kind.
+    // A price the options window could not have set (past the money type
+    // included) is refused by name and the default kept; 0 is "not set yet".
     std::optional<Currency> letto = Currency::fromDoubleChecked(price);
-    if (!letto) return applyDefaults();
-    Currency prezzo = *letto;
+    Currency prezzo = letto.value_or(Currency());
+    if (!letto || (prezzo != Currency() && (prezzo < kCostoMin || prezzo > kCostoMax))) {
+        if (errore)
+            *errore = "vrel\\varie.csv, riga 1: il costo della colonna " +
+                      trim((*lines)[0]).substr(0, 30) + " e' fuori dai limiti (da " +
+                      kCostoMin.format(2) + " a " + kCostoMax.format(2) + "): vale " +
+                      kCostoPredefinito.format(2);
+        prezzo = kCostoPredefinito;
+    }
     auto intAt = [&](std::size_t idx) -> std::optional<long long> {
         return leadingInt((*lines)[idx]);
     };
@@ -166,7 +174,7 @@ EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s) {
             if (i != 9 && i != 10 && !intAt(i)) return applyDefaults();
         return EsitoVarie::Parziale;
     }
-    if (s.CostoColonna.units() == 0) s.CostoColonna = Currency::fromUnits(5000);
+    if (s.CostoColonna.units() == 0) s.CostoColonna = kCostoPredefinito;
     if (s.AllineamentoStampa < 0 || s.AllineamentoStampa > 1) s.AllineamentoStampa = 0;
     return EsitoVarie::Completo;
 }

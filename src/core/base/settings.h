@@ -47,6 +47,13 @@ struct Impostazioni {
     std::string Foto;
 };
 
+// The column price the options window allows (0,20 to 59,90); the reader
+// refuses one outside them.
+inline constexpr Currency kCostoMin = Currency::fromUnits(2000);
+inline constexpr Currency kCostoMax = Currency::fromUnits(599000);
+// The price of a new data folder, and of one refused: 0,50.
+inline constexpr Currency kCostoPredefinito = Currency::fromUnits(5000);
+
 // What `leggiVarie` managed to read, for the caller's follow-up steps.
 enum class EsitoVarie { Completo, Parziale, Predefiniti };
 
@@ -57,8 +64,10 @@ void leggiImpostazioni(const DataRoot& root, Impostazioni& s);
 // `skipQuadri` is set. Returns false if any write failed.
 bool salvaImpostazioni(const DataRoot& root, Impostazioni& s, bool skipQuadri = false);
 
-// `leggiVarie`` / `salvaVarie``: vrel\varie.csv.
-EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s);
+// `leggiVarie`` / `salvaVarie``: vrel\varie.csv. A column price outside
+// `kCostoMin` to `kCostoMax` is refused: the price is `kCostoPredefinito`
+// and `errore` names the file, the line and the value.
+EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s, std::string* errore = nullptr);
 bool salvaVarie(const DataRoot& root, const Impostazioni& s);
 // The price as line 1 writes it: " .5", " 1.2", " 2".
 std::string testoPrezzo(Currency c);

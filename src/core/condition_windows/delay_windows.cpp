@@ -437,10 +437,15 @@ struct Conteggio {
             r.ritMax = piuLunga[i];
             Currency freq, ciclo, perc;
             if (usciti[i] > 0) {
-                freq = Currency::fromWhole(N).dividedBy(usciti[i]);
+                // Counts of draws: each ratio lies far inside the money type.
+                freq = Currency::fromWhole(N).checkedDividedBy(usciti[i]).value();
                 const float q = static_cast<float>(r.ritardo / freq.toDouble());
                 ciclo = Currency::fromDouble(static_cast<double>(q));
-                perc = Currency::fromWhole(std::int64_t{100} * usciti[i]).dividedBy(N);
+                perc = Currency::fromWhole(100)
+                           .checkedTimes(usciti[i])
+                           .value()
+                           .checkedDividedBy(N)
+                           .value_or(Currency());
             }
             r.frequenza = testoDueDecimali(freq);
             r.ciclo = testoCiclo(ciclo, 4);
@@ -554,11 +559,16 @@ std::vector<RigaRitardiVari> statisticheRitardiVari(std::span<const Estrazione> 
             const auto n = static_cast<std::size_t>(numero(c[k]));
             somma += usciti[n];
             massimi += bucoMax[n];
-            frequenza =
-                frequenza + arrotondaDueDecimali(Currency::fromWhole(L).dividedBy(usciti[n]));
-            percentuale =
-                percentuale + arrotondaDueDecimali(
-                                  Currency::fromWhole(std::int64_t{100} * usciti[n]).dividedBy(L));
+            // Six ratios of counts of draws: far inside the money type.
+            const Currency f =
+                Currency::fromWhole(L).checkedDividedBy(usciti[n]).value_or(Currency());
+            const Currency p = Currency::fromWhole(100)
+                                   .checkedTimes(usciti[n])
+                                   .value()
+                                   .checkedDividedBy(L)
+                                   .value_or(Currency());
+            frequenza = Currency::checkedSum(frequenza, arrotondaDueDecimali(f)).value();
+            percentuale = Currency::checkedSum(percentuale, arrotondaDueDecimali(p)).value();
         }
         r.celle[2] = testoConteggioSegno(somma, true);
         r.celle[3] = testoCentesimi(arrotondaDueDecimali(frequenza).units() / 100);
@@ -575,9 +585,10 @@ std::vector<RigaRitardiVari> statisticheRitardiVari(std::span<const Estrazione> 
             const auto n = static_cast<std::size_t>(numero(c[k]));
             rit += ritardo[n];
             if (usciti[n] == 0) continue;
-            const Currency m = Currency::fromWhole(L).dividedBy(usciti[n]);
+            const Currency m = Currency::fromWhole(L).checkedDividedBy(usciti[n]).value();
             const float q = static_cast<float>(ritardo[n] / m.toDouble());
-            ciclo = ciclo + Currency::fromDouble(static_cast<double>(q));
+            ciclo =
+                Currency::checkedSum(ciclo, Currency::fromDouble(static_cast<double>(q))).value();
         }
         ciclo = arrotondaDueDecimali(ciclo);
         out[i].celle[4] = testoConteggioSegno(rit, true);

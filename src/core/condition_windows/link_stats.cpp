@@ -115,7 +115,9 @@ EsitoPunti valutaLinkPunti(const TabelleCondizioni& t, std::span<const int> memb
 
 std::string testoPercentuale(std::int64_t n, std::int64_t totale) {
     if (totale <= 0) return "0.00";
-    std::string s = testoDueDecimali(Currency::fromWhole(n * 100).dividedBy(totale));
+    const auto p = checkedDividedBy(checkedTimes(Currency::checkedFromWhole(n), 100), totale);
+    if (!p) return kFuoriMisura;
+    std::string s = testoDueDecimali(*p);
     std::replace(s.begin(), s.end(), ',', '.');
     return s;
 }

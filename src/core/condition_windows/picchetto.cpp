@@ -149,7 +149,10 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
         auto taglio = [](Currency c) { return normalizzaValore(testoPunto(c).substr(0, 7)); };
         switch (opzione) {
             case 1:
-                out[n] = usciti[n] == 0 ? "0" : taglio(Currency::fromWhole(N).dividedBy(usciti[n]));
+                out[n] = usciti[n] == 0
+                             ? "0"
+                             : taglio(Currency::fromWhole(N).checkedDividedBy(usciti[n]).value_or(
+                                   Currency()));
                 break;
             case 2:
                 out[n] = std::to_string(ritardo[n]);
@@ -162,7 +165,8 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
                     out[n] = "0";
                     break;
                 }
-                const Currency f = Currency::fromWhole(N).dividedBy(usciti[n]);
+                const Currency f =
+                    Currency::fromWhole(N).checkedDividedBy(usciti[n]).value_or(Currency());
                 const float q = static_cast<float>(ritardo[n] / f.toDouble());
                 out[n] = taglio(Currency::fromDouble(static_cast<double>(q)));
                 break;

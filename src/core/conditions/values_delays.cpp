@@ -5,14 +5,17 @@
 namespace klb {
 
 std::array<Currency, 6> valoriRitardiVari(const Colonna& c, const ContestoValori& ctx) {
+    // Six figures of the archive's draws (counts, delays and their ratios,
+    // each far inside the money type): their sum always fits.
     std::array<Currency, 6> x{};
+    auto aggiungi = [](Currency& a, Currency b) { a = Currency::checkedSum(a, b).value(); };
     for (auto n : c) {
-        x[0] = x[0] + Currency::fromWhole(leggiTabella(ctx.RitVariUsciti, n));
-        x[1] = x[1] + leggiTabella(ctx.RitVariIntervallo, n);
-        x[2] = x[2] + Currency::fromWhole(leggiTabella(ctx.RitVariRitardo, n));
-        x[3] = x[3] + Currency::fromWhole(leggiTabella(ctx.RitVariRitardoMax, n));
-        x[4] = x[4] + leggiTabella(ctx.RitVariRapporto, n);
-        x[5] = x[5] + leggiTabella(ctx.RitVariPercUscita, n);
+        aggiungi(x[0], Currency::fromWhole(leggiTabella(ctx.RitVariUsciti, n)));
+        aggiungi(x[1], leggiTabella(ctx.RitVariIntervallo, n));
+        aggiungi(x[2], Currency::fromWhole(leggiTabella(ctx.RitVariRitardo, n)));
+        aggiungi(x[3], Currency::fromWhole(leggiTabella(ctx.RitVariRitardoMax, n)));
+        aggiungi(x[4], leggiTabella(ctx.RitVariRapporto, n));
+        aggiungi(x[5], leggiTabella(ctx.RitVariPercUscita, n));
     }
     return x;
 }

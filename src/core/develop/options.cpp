@@ -267,11 +267,11 @@ void ModelloOpzioni::impostaTestoPercentuale(const std::string& testo) {
 
 void ModelloOpzioni::cambiaCosto(int verso) {
     if (verso > 0) {
-        costo_ = costo_ + kPassoCosto;
-        if (costo_ > kCostoMax) costo_ = kCostoMax;
+        const auto piu = Currency::checkedSum(costo_, kPassoCosto);
+        costo_ = piu && *piu < kCostoMax ? *piu : kCostoMax;
     } else if (verso < 0) {
-        costo_ = costo_ - kPassoCosto;
-        if (costo_ < kCostoMin) costo_ = kCostoMin;
+        const auto meno = Currency::checkedDifference(costo_, kPassoCosto);
+        costo_ = meno && *meno > kCostoMin ? *meno : kCostoMin;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/base/currency.h"
+#include "core/base/settings.h"
 
 namespace klb {
 
@@ -60,9 +61,8 @@ void scriviValoriSviluppo(SistemaCorrente& sys, OpzioniSviluppo& o, Impostazioni
 
 // Bounds of the window's editors.
 constexpr std::int32_t kSliderMin = 11, kSliderMax = 1000;  // coverage in tenths of a percent
-const Currency kCostoMin = Currency::fromUnits(2000);       // 0.20
-const Currency kCostoMax = Currency::fromUnits(599000);     // 59.90
-const Currency kPassoCosto = Currency::fromUnits(1000);     // 0.10
+// The price's bounds `kCostoMin` and `kCostoMax` are the settings reader's (settings.h).
+const Currency kPassoCosto = Currency::fromUnits(1000);  // 0.10
 
 // The notices the window shows on the user's actions.
 enum class AvvisoOpzioni { Nessuno, Previsione, VisualizzaCondizioni };

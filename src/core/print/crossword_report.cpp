@@ -291,7 +291,7 @@ bool stampaProspetto(preview::cPrinterPreview& doc, const preview::InfoStampante
     testo(doc, 650, 640, "(" + conSegno(C) + " x" + conSegno(R) + " )", kRosso);
 
     if (d.quote > 1) {
-        const std::string quota = quotaImporto(imp.CostoColonna * d.colonne, d.quote);
+        const std::string quota = quotaImporto(imp.CostoColonna.checkedTimes(d.colonne), d.quote);
         if (!quota.empty()) {
             const bool avanzata = g.ModoCruciverba == modo::kAvanzata;
             doc.setFontSize(26);

@@ -6,6 +6,7 @@
 #include "core/base/cost_text.h"
 #include "core/print/colours.h"
 #include "core/print/listing_sections.h"
+#include "core/print/receipt.h"
 
 namespace klb::print {
 
@@ -35,17 +36,6 @@ void riga(preview::cPrinterPreview& doc, StatoTabulato& st, std::string testo, i
 }
 
 }  // namespace
-
-std::string testoQuota(Currency quota) {
-    std::string t = testoSemplice(quota);
-    auto p = t.find('.');
-    if (p == std::string::npos) return t + ",00";
-    std::string dec = t.substr(p + 1, 2);
-    if (dec.size() == 1) dec += "0";
-    std::string intero = t.substr(0, p);
-    if (intero.empty()) intero = "0";
-    return intero + "," + dec;
-}
 
 std::string testoFattore(float f) {
     std::string t = numeroSingolo(f);
@@ -126,9 +116,10 @@ bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
         riga(doc, st, rientro + costo, 5);
     } else {
         std::int64_t n = s.ColonneFinali < 1 ? s.ColonneTrovate : s.ColonneFinali;
-        Currency importo = Currency::fromUnits(n * d.CostoColonna.units());
-        if (importo.units() > 0) {
-            Currency quota = Currency::fromDouble(importo.toDouble() / s.QuoteSistema);
+        // The share of the plain column price times the columns; past the
+        // money type it reads "fuori misura".
+        const std::string quota = quotaCedolina(d.CostoColonna, n, s.QuoteSistema);
+        if (!quota.empty()) {
             st.PosizioneRiga = 18;
             doc.setFontSize(14);
             riga(doc, st, "", 1);
@@ -144,7 +135,7 @@ bool stampaProspetto(preview::cPrinterPreview& doc, StatoTabulato& st, const Dat
             riga(doc, st, "", 1);
             riga(doc, st, "", 1);
             doc.setFontSize(32);
-            riga(doc, st, rientro + "€ " + testoQuota(quota), 5);
+            riga(doc, st, rientro + "€ " + quota, 5);
             riga(doc, st, "", 0);
         }
     }

@@ -48,8 +48,6 @@ struct DatiProspetto {
 // OR", "Stampa Colonne", "Link Condizioni, e Punti tra Condizioni".
 using SezioniTabulato = std::array<bool, 6>;
 
-// The share text of the cost block: 12.3456 -> "12,34", 12.5 -> "12,50".
-std::string testoQuota(Currency quota);
 // The reduction factor in its seven-character field: 2.5 -> "2,5    ".
 std::string testoFattore(float f);
 // The lines of the summary table, in order, as printed.

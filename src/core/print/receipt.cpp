@@ -404,13 +404,17 @@ DatiRicevuta datiRicevuta(const SistemaCorrente& sys, const Impostazioni& imp,
 }
 
 std::string quotaCedolina(Currency costoColonna, std::int64_t colonne, std::int32_t quote) {
-    return quotaImporto(costoColonna * colonne, quote);
+    return quotaImporto(costoColonna.checkedTimes(colonne), quote);
 }
 
-std::string quotaImporto(Currency totale, std::int32_t quote) {
-    if (totale.units() <= 0 || quote <= 0) return {};
-    Currency quota = Currency::fromDouble(totale.toDouble() / quote);
-    std::int64_t u = quota.units();
+std::string quotaImporto(std::optional<Currency> totale, std::int32_t quote) {
+    if (quote <= 0) return {};
+    if (!totale || !totale->inRange()) return kFuoriMisura;
+    if (totale->units() <= 0) return {};
+    // In the units themselves: a double would lose the low digits of a large total.
+    const std::optional<Currency> quota = totale->checkedDividedBy(quote);
+    if (!quota) return kFuoriMisura;
+    std::int64_t u = quota->units();
     std::int64_t centesimi = (u % Currency::kScale) / 100;  // further decimals are cut
     return std::to_string(u / Currency::kScale) + "," + (centesimi < 10 ? "0" : "") +
            std::to_string(centesimi);

@@ -7,6 +7,7 @@
 // same page drawn for a system that is not the current one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/base/cost_text.h"
@@ -45,10 +46,10 @@ DatiRicevuta datiRicevuta(const SistemaCorrente& sys, const Impostazioni& imp,
                           const TaraturaStampa& t, int superStarPerSchedina);
 
 // The amount of one share, two decimals cut: "12,50", "7,00", "0,33"; empty
-// when the total is not above 0.
+// when the total is not above 0, `kFuoriMisura` when it is past the money type.
 std::string quotaCedolina(Currency costoColonna, std::int64_t colonne, std::int32_t quote);
-// The same from the total amount.
-std::string quotaImporto(Currency totale, std::int32_t quote);
+// The same from the total amount (nullopt: past the money type).
+std::string quotaImporto(std::optional<Currency> totale, std::int32_t quote);
 // The nine lines of ten number cells (" 5 ", " 17", " - " for a number not
 // played; `nonGiocato` replaces the dash).
 std::array<std::string, 9> righeNumeri(const std::array<std::int32_t, 91>& stato, bool perStato,

@@ -68,12 +68,14 @@ CedolinaGiocata leggiCedolinaGiocata(const DataRoot& root, std::string& errore) 
     return c;
 }
 
-TestiCedolina compilaCedolina(const CedolinaGiocata& c, const std::string& costo, Currency importo,
-                              std::int32_t quote, const std::string& nomeSistema,
+TestiCedolina compilaCedolina(const CedolinaGiocata& c, const std::string& costo,
+                              std::optional<Currency> importo, std::int32_t quote,
+                              const std::string& nomeSistema,
                               const std::array<std::string, 6>& intestazione) {
     TestiCedolina t;
     t.costo = "€ " + costo;
-    if (importo.units() > 0 && quote >= 2) {
+    // An amount past the money type has a share too: "fuori misura".
+    if ((!importo || importo->units() > 0) && quote >= 2) {
         t.quote = true;
         t.quota = "€  " + quotaImporto(importo, quote);
         t.numeroQuote = conSegno(quote);

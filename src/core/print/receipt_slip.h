@@ -6,6 +6,7 @@
 // lines). The window lays the slip out in twips and prints it as it shows it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,13 @@ struct TestiCedolina {
     std::array<std::string, 10> condiz;  // `LabCondizX` 0..9 (index 0 the version)
 };
 // `compilaCedolina``: `costo` is the cost text of the system (`CostoColonne`),
-// `importo` its amount, `quote` the shares, `nomeSistema` the name shown when
-// the hand-over carries no progressive number; `intestazione` the six header
-// lines of the receipt page (version, kind, name, street, third line, phone).
-TestiCedolina compilaCedolina(const CedolinaGiocata& c, const std::string& costo, Currency importo,
-                              std::int32_t quote, const std::string& nomeSistema,
+// `importo` its amount (nullopt past the money type), `quote` the shares,
+// `nomeSistema` the name shown when the hand-over carries no progressive
+// number; `intestazione` the six header lines of the receipt page (version,
+// kind, name, street, third line, phone).
+TestiCedolina compilaCedolina(const CedolinaGiocata& c, const std::string& costo,
+                              std::optional<Currency> importo, std::int32_t quote,
+                              const std::string& nomeSistema,
                               const std::array<std::string, 6>& intestazione);
 
 // The coloured elements of the slip (`ElementoColore` 0..11).

@@ -105,7 +105,7 @@ FigureCedolina figureCedolina(const DatiCedolina& d) {
     f.colonne = std::to_string(d.colonne);
     f.costo = senzaBordi(costoColonne(d.colonne, costo, d.giocaSuperStar));
     if (d.quote >= 2) {
-        f.importo = "€ " + print::quotaImporto(costo * d.colonne, d.quote);
+        f.importo = "€ " + print::quotaImporto(costo.checkedTimes(d.colonne), d.quote);
         f.quote = std::to_string(d.quote);
     } else {
         f.importo = "€ " + f.costo;

@@ -152,11 +152,6 @@ GruppoBanco gruppoDescrizione(std::string_view descrizione) {
 }
 
 namespace {
-constexpr std::int64_t kMassimoIntero =
-    (std::numeric_limits<std::int64_t>::max() - (Currency::kScale - 1)) / Currency::kScale;
-}  // namespace
-
-namespace {
 
 enum class EsitoImporto { Letto, NonImporto, FuoriScala };
 
@@ -177,9 +172,10 @@ EsitoImporto leggiImportoEsito(std::string_view testo, Currency& importo) {
         } else if (ch >= '0' && ch <= '9') {
             cifre = true;
             if (!virgola) {
-                intero = intero * 10 + (ch - '0');
-                // Past the whole euros the units hold: not an amount.
-                if (intero > kMassimoIntero) return EsitoImporto::FuoriScala;
+                // Past what 64 bits hold: not an amount.
+                if (__builtin_mul_overflow(intero, 10, &intero) ||
+                    __builtin_add_overflow(intero, ch - '0', &intero))
+                    return EsitoImporto::FuoriScala;
             } else if (cifreDecimali < 4) {
                 decimi = decimi * 10 + (ch - '0');
                 ++cifreDecimali;
@@ -193,8 +189,15 @@ EsitoImporto leggiImportoEsito(std::string_view testo, Currency& importo) {
         decimi *= 10;
         ++cifreDecimali;
     }
-    const std::int64_t u = intero * Currency::kScale + decimi;
-    importo = Currency::fromUnits(negativo ? -u : u);
+    // The magnitude in units, then the sign: an amount at either end of the
+    // units or past them is refused like the money type refuses it.
+    std::int64_t u = 0;
+    if (__builtin_mul_overflow(intero, Currency::kScale, &u) ||
+        __builtin_add_overflow(u, decimi, &u))
+        return EsitoImporto::FuoriScala;
+    const std::optional<Currency> c = Currency::checkedFromUnits(negativo ? -u : u);
+    if (!c) return EsitoImporto::FuoriScala;
+    importo = *c;
     return EsitoImporto::Letto;
 }
 
@@ -206,10 +209,11 @@ std::optional<Currency> leggiImporto(std::string_view testo) {
     return c;
 }
 
-std::string testoEuroRiepilogo(Currency c) {
-    const std::int64_t u = c.units();
+std::string testoEuroRiepilogo(std::optional<Currency> importo) {
+    if (!importo || !importo->inRange()) return " " + std::string(kFuoriMisura);
+    const std::int64_t u = importo->units();
     const bool neg = u < 0;
-    const std::int64_t a = neg ? -u : u;
+    const std::int64_t a = neg ? -u : u;  // inside the range: every amount has its negation
     const std::int64_t centesimi = (a % Currency::kScale) / 100;  // truncated, not rounded
     std::string s = neg ? "-" : " ";
     s += std::to_string(a / Currency::kScale) + ",";
@@ -245,7 +249,7 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
             continue;
         }
         if (e == EsitoImporto::NonImporto) costo = Currency();
-        const auto somma = Currency::checkedSum(r.euro[g], costo);
+        const auto somma = checkedSum(r.euro[g], costo);
         if (!somma) {
             fuori(b.riga + 3, "il totale dei costi e' fuori misura");
             continue;
@@ -254,14 +258,14 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
         r.euro[g] = *somma;
     }
     // The grand total: every system is counted; an amount that does not fit
-    // is refused as a whole (0) and named once.
+    // is shown "fuori misura" and named once.
     std::optional<Currency> totale = Currency();
     for (std::size_t g = 1; g <= 4; ++g) {
         r.sistemi[5] += r.sistemi[g];
-        if (totale) totale = Currency::checkedSum(*totale, r.euro[g]);
+        totale = checkedSum(totale, r.euro[g]);
     }
     if (!totale) aggiungiRiga(r.errore, nomeFile + ": il totale dei costi e' fuori misura");
-    r.euro[5] = totale.value_or(Currency());
+    r.euro[5] = totale;
     return r;
 }
 

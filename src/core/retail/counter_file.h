@@ -65,15 +65,20 @@ std::string cancellaBloccoConcorso(const DataRoot& root, std::int32_t concorso, 
 enum class GruppoBanco { Nessuno = 0, Integrali = 1, Singole = 2, Ridotti = 3, Ortogonali = 4 };
 // The group of a description (blanks around it removed; exact, with case).
 GruppoBanco gruppoDescrizione(std::string_view descrizione);
-// A cost text "1.234,50" ("." between thousands, "," before the decimals).
+// A cost text "1.234,50" ("." between thousands, "," before the decimals);
+// nullopt for no amount and for one at or past the ends of the money type.
 std::optional<Currency> leggiImporto(std::string_view testo);
 // The summary's money form: a blank, the integer digits, "," and two
-// decimals truncated, no thousands separator (" 1237,00").
-std::string testoEuroRiepilogo(Currency c);
+// decimals truncated, no thousands separator (" 1237,00"); " fuori misura"
+// for an amount past the money type (nullopt).
+std::string testoEuroRiepilogo(std::optional<Currency> importo);
 
 struct RiepilogoConcorso {
     std::array<std::int32_t, 6> sistemi{};  // rows 1..4 by group, 5 the total
-    std::array<Currency, 6> euro{};
+    // Rows 1..4 always hold an amount; the grand total is nullopt when the
+    // rows together leave the money type.
+    std::array<std::optional<Currency>, 6> euro{Currency(), Currency(), Currency(),
+                                                Currency(), Currency(), Currency()};
     // A cost past the money type, or a total that would leave it: the file
     // (`nomeFile`) and line of each, one a line. Such a block is not counted,
     // so no total ever wraps.

@@ -283,8 +283,12 @@ EsitoGenerazione generaBanco(const StatiNumeri& pr, const ParametriBanco& p,
         const int richiesto = p.costoMinMax ? p.costoMax : p.costoFisso;
         const std::int64_t integrale =
             o.TabellaCombinazioni_[static_cast<std::size_t>(std::clamp(numeri, 0, 90))];
-        if (importoColonne(integrale, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina) <
-            importoColonne(richiesto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina)) {
+        // An amount past the money type is above every other.
+        const auto costoIntegrale =
+            importoColonne(integrale, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina);
+        const auto costoRichiesto =
+            importoColonne(richiesto, o.CostoColonna, o.GiocaSuperStar, o.SuperStarPerSchedina);
+        if (costoIntegrale && (!costoRichiesto || *costoIntegrale < *costoRichiesto)) {
             insufficienti(e);
             return e;
         }

@@ -403,12 +403,19 @@ int quoteValide(const std::string& testo) {
     return std::clamp(static_cast<int>(std::lround(v)), 1, 1000);
 }
 
-std::string costoQuota(Currency totale, const std::string& quote, const std::string& totaleTesto) {
+std::string costoQuota(std::optional<Currency> totale, const std::string& quote,
+                       const std::string& totaleTesto) {
     const double q = valoreTesto(quote);
-    const long long n = q >= 1 ? static_cast<long long>(q) : 0;
-    if (totale.units() <= 0 || n <= 0) return totaleTesto;
-    // Units are 1/10000: cents rounded half up.
-    const long long centesimi = (totale.units() + 50 * n) / (100 * n);
+    // Past a billion quotas every share is 0,00: the count is held there.
+    const long long n = q >= 1 ? static_cast<long long>(std::min(q, 1e9)) : 0;
+    if (!totale || !totale->inRange())
+        return n > 0 ? "\u20AC " + std::string(kFuoriMisura) : totaleTesto;
+    if (totale->units() <= 0 || n <= 0) return totaleTesto;
+    // Units are 1/10000: cents rounded half up, the remainder compared
+    // rather than added so that a total at the top cannot overflow.
+    const long long passo = 100 * n;
+    const long long centesimi =
+        totale->units() / passo + (totale->units() % passo >= 50 * n ? 1 : 0);
     char buf[48];
     std::snprintf(buf, sizeof buf, "%lld,%02lld", centesimi / 100, centesimi % 100);
     return std::string("\u20AC ") + buf;

@@ -175,8 +175,10 @@ SceltaRidotto scegliRidotto(SchemaPiramide& s, StatoPiramide& st,
                             const std::string& nomePiramide);
 
 // `CalcolaCostoQuota`: "€ " and the shown total divided by the quotas with
-// two decimals; the total's own caption when either is not above 0.
-std::string costoQuota(Currency totale, const std::string& quote, const std::string& totaleTesto);
+// two decimals; the total's own caption when either is not above 0, "€ fuori
+// misura" for a total past the money type (nullopt).
+std::string costoQuota(std::optional<Currency> totale, const std::string& quote,
+                       const std::string& totaleTesto);
 // A quota count as the scroll bar takes it: 1..1000, anything else 1.
 int quoteValide(const std::string& testo);
 

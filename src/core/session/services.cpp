@@ -109,7 +109,7 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
     if (!selezione && s.archivio.erroreScansione.empty())
         s.archivio.erroreScansione = erroreSelezione;
     s.sistema.NomeSistema = ceilFileSi(s.dati);
-    leggiVarie(s.dati, s.impostazioni);
+    leggiVarie(s.dati, s.impostazioni, &s.erroreImpostazioni);
     s.impostazioni.Foto = leggiFoto(s.dati);
     combinazioniSei(s.TabellaCombinazioni_);
     cancellaTemporanei(s.dati);

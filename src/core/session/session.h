@@ -71,6 +71,9 @@ struct Sessione {
     // Files that an interrupted save had half replaced, put back as they
     // were at start-up (relative to the data folder); the GUI tells the user.
     std::vector<std::string> salvataggiAnnullati;
+    // A setting refused at start-up (its file, line and value; the default
+    // is in use); the GUI tells the user.
+    std::string erroreImpostazioni;
 
     // --- scrutiny and system analysis ---
     analysis::StatoAnalisi analisi;

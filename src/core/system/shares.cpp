@@ -14,14 +14,17 @@ CostoSistema costoSistema(const SistemaCorrente& sys, const Impostazioni& imp,
     if (sys.ColonneTrovate > 0) colonne = sys.ColonneTrovate;
     if (sys.ColonneFinali > 0) colonne = sys.ColonneFinali;
     CostoSistema c;
-    c.daDividere = prezzo * colonne;
+    c.daDividere = prezzo.checkedTimes(colonne);
     c.testo = costoColonne(colonne, prezzo, sys.GiocaSuperStar);
     return c;
 }
 
-std::optional<std::string> testoQuota(Currency costo, long long quote) {
-    if (costo.units() == 0 || quote <= 0) return std::nullopt;
-    const std::string t = testoSemplice(costo.dividedBy(quote));
+std::optional<std::string> testoQuota(std::optional<Currency> costo, long long quote) {
+    if ((costo && costo->units() == 0) || quote <= 0) return std::nullopt;
+    // Divided in the units: a double would lose the low digits of a large cost.
+    const std::optional<Currency> quota = costo ? costo->checkedDividedBy(quote) : std::nullopt;
+    if (!quota) return kFuoriMisura;
+    const std::string t = testoSemplice(*quota);
     std::string out;
     int dopo = -1;  // characters still to copy after the separator
     for (char ch : t) {

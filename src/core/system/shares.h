@@ -17,7 +17,7 @@ struct SistemaCorrente;
 // play. The divided cost is the plain column price times the columns; the
 // text is `CostoColonne` (with the SuperStar surcharge when played).
 struct CostoSistema {
-    Currency daDividere;
+    std::optional<Currency> daDividere;  // nullopt: past the money type
     std::string testo;
 };
 CostoSistema costoSistema(const SistemaCorrente& sys, const Impostazioni& imp,
@@ -25,9 +25,10 @@ CostoSistema costoSistema(const SistemaCorrente& sys, const Impostazioni& imp,
 
 // Text of one share (`calcolaQuota``): the share rounded to 1/10000, written
 // with a comma and cut (not rounded) to two decimals: 100/3 -> "33,33",
-// 1/2 -> ",5", 35/7 -> "5". nullopt when there is nothing to divide or the
-// count is not a positive number.
-std::optional<std::string> testoQuota(Currency costo, long long quote);
+// 1/2 -> ",5", 35/7 -> "5"; `kFuoriMisura` for a cost past the money type.
+// nullopt when there is nothing to divide or the count is not a positive
+// number.
+std::optional<std::string> testoQuota(std::optional<Currency> costo, long long quote);
 
 // Count typed in the box: digits only, at most 4 characters; nullopt for an
 // empty text or 0 (refused: a system has at least one share).

@@ -2,12 +2,12 @@
 
 #include <fluidsynth.h>
 
-#include <QSettings>
 #include <algorithm>
 #include <mutex>
 
 #include "core/base/midifile.h"
 #include "core/base/textfile.h"
+#include "gui/common/ProgramSettings.h"
 
 namespace klb::gui {
 
@@ -104,15 +104,15 @@ QString MidiPlayer::soundFontInstallato() {
 }
 
 QString MidiPlayer::soundFont() {
-    const QString scelto = QSettings().value(kChiaveFont).toString();
+    const QString scelto = ProgramSettings().value(kChiaveFont).toString();
     return scelto.isEmpty() ? soundFontInstallato() : scelto;
 }
 
 void MidiPlayer::impostaSoundFont(const QString& path) {
     if (path.isEmpty())
-        QSettings().remove(kChiaveFont);
+        ProgramSettings().remove(kChiaveFont);
     else
-        QSettings().setValue(kChiaveFont, path);
+        ProgramSettings().setValue(kChiaveFont, path);
 }
 
 void MidiPlayer::impostaDriverAudio(const QStringList& nomi) { driverAudio() = nomi; }

@@ -1,6 +1,9 @@
 #include "gui/common/ProgramLocale.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <clocale>
 
 namespace klb::gui {
@@ -13,6 +16,18 @@ void impostaLocaleProgramma() {
     // Every default-constructed QLocale (day and month names, decimal
     // comma) is then the program's own.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+QString installQtTranslations() {
+    // qt_it names the catalogues of the modules (qtbase_it, qtmultimedia_it).
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), "qt", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(t)) {
+        delete t;
+        return {};
+    }
+    return t->filePath();
 }
 
 char separatoreDecimale() {

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QUrl>
 #include <filesystem>
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "gui/common/ProgramSettings.h"
 
 #ifdef KLB_HAVE_MULTIMEDIA
 #include <QAudioDevice>
@@ -19,7 +19,7 @@ namespace klb::gui {
 
 namespace {
 int& volumeCorrente() {
-    static int v = QSettings().value("audio/volume", 80).toInt();
+    static int v = ProgramSettings().value("audio/volume", 80).toInt();
     return v;
 }
 }  // namespace
@@ -61,7 +61,7 @@ bool Sounds::leggiVolume(int* volume) {
 bool Sounds::impostaVolume(int volume) {
     if (!audioDisponibile() || volume < 0 || volume > 100) return false;
     volumeCorrente() = volume;
-    QSettings().setValue("audio/volume", volume);
+    ProgramSettings().setValue("audio/volume", volume);
     return true;
 }
 

@@ -1,13 +1,13 @@
 #include "gui/common/ToolbarSupport.h"
 
 #include <QMainWindow>
-#include <QSettings>
+
+#include "gui/common/ProgramSettings.h"
 
 namespace klb::gui {
 
 void salvaLayoutBarra(const QMainWindow& w) {
-    QSettings s(QString::fromLatin1(kOrganizzazione), QString::fromLatin1(kApplicazione));
-    s.setValue(QString::fromLatin1(kChiaveBarra), w.saveState());
+    ProgramSettings().setValue(QString::fromLatin1(kChiaveBarra), w.saveState());
 }
 
 }  // namespace klb::gui

@@ -275,7 +275,7 @@ void PiramideWindow::mostraScelta(const retail::SceltaRidotto& r) {
 }
 
 void PiramideWindow::aggiornaCosto() {
-    const Currency totale =
+    const std::optional<Currency> totale =
         importoColonne(stato_.ColonneRidotto, s_.impostazioni.CostoColonna,
                        s_.sistema.GiocaSuperStar, s_.layoutStampa.SuperStarPerSchedina);
     const std::string tot =

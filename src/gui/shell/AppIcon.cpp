@@ -7,10 +7,8 @@
 
 namespace klb::gui {
 
-QImage disegnaIconaProgramma(int size) {
-    QImage im(size, size, QImage::Format_ARGB32_Premultiplied);
-    im.fill(Qt::transparent);
-    QPainter p(&im);
+void disegnaIconaProgramma(QPainter& p, qreal size) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QRadialGradient g(size * 0.35, size * 0.3, size * 0.7);
@@ -25,10 +23,18 @@ QImage disegnaIconaProgramma(int size) {
     const QRectF inner(size * 0.25, size * 0.25, size * 0.5, size * 0.5);
     p.drawEllipse(inner);
     QFont f("Sans", 1, QFont::Bold);
-    f.setPixelSize(std::max(6, size * 3 / 10));
+    f.setPixelSize(std::max(6, static_cast<int>(size * 3 / 10)));
     p.setFont(f);
     p.setPen(QColor(40, 40, 40));
     p.drawText(inner, Qt::AlignCenter, "90");
+    p.restore();
+}
+
+QImage disegnaIconaProgramma(int size) {
+    QImage im(size, size, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    disegnaIconaProgramma(p, size);
     return im;
 }
 

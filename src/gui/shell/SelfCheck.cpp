@@ -1,9 +1,11 @@
 #include "gui/shell/SelfCheck.h"
 
+#include <QLibraryInfo>
 #include <QString>
 #include <QTextBrowser>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
@@ -65,15 +67,36 @@ bool catalogo(const fs::path& distribuiti, const DataRoot& dati, QTextStream& ou
 
 }  // namespace
 
-bool controllaFileDistribuiti(MainWindow& w, QTextStream& out) {
+bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextStream& out) {
     const fs::path distribuiti = shippedDataFolder();
     const DataRoot& dati = w.sessione().dati;
     out << "file distribuiti: " << testo(distribuiti) << "\n";
     const bool a = predefiniti(distribuiti, dati, out);
     const bool b = help(w, out);
     const bool c = catalogo(distribuiti, dati, out);
+    if (traduzioniQt.isEmpty())
+        out << "traduzioni di Qt: qt_it.qm non trovato in "
+            << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << "\n";
+    else
+        out << "traduzioni di Qt: " << traduzioniQt << "\n";
     out.flush();
-    return a && b && c;
+    return a && b && c && !traduzioniQt.isEmpty();
+}
+
+bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
+    bool controllo = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--self-check") controllo = true;
+        if (a == "-platform" || a == "--platform" || a.starts_with("-platform=") ||
+            a.starts_with("--platform="))
+            return false;
+    }
+    if (!controllo || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
 }
 
 }  // namespace klb::gui

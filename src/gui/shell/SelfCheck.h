@@ -2,13 +2,23 @@
 // The "--self-check" start: once the main window is up, whether the program
 // found the files it ships (every default in the data folder, the help's
 // index page, a catalogue file with the count its list gives), one line each
-// on `out`. A package or an install is checked by starting it this way.
+// on `out`, and whether Qt's Italian translations were installed
+// (`traduzioniQt`, the file, empty when none). A package or an install is
+// checked by starting it this way.
+#include <QString>
 #include <QTextStream>
 
 namespace klb::gui {
 
 class MainWindow;
 
-bool controllaFileDistribuiti(MainWindow& w, QTextStream& out);
+bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextStream& out);
+
+// A self-check needs no window on screen: when the command line asks for one
+// and there is no display to open (neither DISPLAY nor WAYLAND_DISPLAY) nor
+// a platform chosen (QT_QPA_PLATFORM, -platform), it runs on Qt's offscreen
+// platform. Called before the application object is made; sets
+// QT_QPA_PLATFORM and returns true when it chose offscreen.
+bool chooseOffscreenWithoutDisplay(int argc, char** argv);
 
 }  // namespace klb::gui

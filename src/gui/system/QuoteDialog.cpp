@@ -78,7 +78,7 @@ QuoteDialog::QuoteDialog(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) 
 }
 
 void QuoteDialog::calcolaQuota() {
-    if (costoSistema_.daDividere.units() == 0) return;
+    if (costoSistema_.daDividere == Currency()) return;
     if (quotes_->text().trimmed().isEmpty()) {
         quotes_->setText("1");
         return;

@@ -35,6 +35,24 @@ TEST(ArchiveStartup, ScansRunAtStartAndAnEmptyArchiveGivesZeros) {
     EXPECT_EQ(s.archivio.RitardoNumeri[9], 9);
 }
 
+// A column price the options window cannot set is refused at start-up: the
+// session runs on the default and keeps the message for the user.
+TEST(ArchiveStartup, ARefusedColumnPriceIsKeptForTheUser) {
+    test::TempDataRoot t;
+    test::writeFile(t.root().resolve("vrel\\varie.csv"),
+                    " 1500000\r\n0\r\n0\r\n0\r\n0\r\n4\r\n0\r\n1\r\n0\r\n0\r\ncal\r\n0\r\n0\r\n");
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_EQ(s.impostazioni.CostoColonna, Currency::fromUnits(5000));
+    EXPECT_EQ(s.impostazioni.NumeroConcorso, 4);
+    EXPECT_NE(s.erroreImpostazioni.find("vrel\\varie.csv, riga 1"), std::string::npos);
+
+    test::TempDataRoot buono;
+    Sessione b(buono.root());
+    ASSERT_EQ(avvioSessione(b, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_TRUE(b.erroreImpostazioni.empty());
+}
+
 // A working selection that went missing is written again at start-up from
 // the archive and the saved search settings, as their "OK" writes it; one
 // that exists is left alone.

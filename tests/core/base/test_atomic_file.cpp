@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "core/base/atomic_file.h"
-#include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
 
@@ -125,26 +124,6 @@ TEST(LineReader, EveryLineEndReadsAlike) {
     EXPECT_EQ(got, (std::vector<std::string>{"uno", "due", "tre", "", "quattro", "cinque"}));
     EXPECT_EQ(got, splitLines(test::readFile(f)));
     EXPECT_FALSE(LineReader(d.path() / "manca").isOpen());
-}
-
-TEST(Settings, PriceBeyondTheMoneyRangeGetsTheDefaults) {
-    test::TempDataRoot d;
-    for (const char* prezzo : {" 999999999999999", " 922337203685478", "-999999999999999999"}) {
-        test::writeFile(d.root().resolve("vrel\\varie.csv"),
-                        std::string(prezzo) + "\n1\n1\n0\n0\n7\n0\n1\n0\n0\ncal\n0\n0\n");
-        Impostazioni s;
-        s.NumeroConcorso = 99;
-        EXPECT_EQ(leggiVarie(d.root(), s), EsitoVarie::Predefiniti) << prezzo;
-        EXPECT_EQ(s.CostoColonna, Currency::fromUnits(5000)) << prezzo;
-        EXPECT_EQ(s.NumeroConcorso, 1) << prezzo;
-        EXPECT_EQ(s.SalvaColonneConSistema, 0) << prezzo;
-    }
-    // A large price within the range is kept.
-    test::writeFile(d.root().resolve("vrel\\varie.csv"),
-                    " 123456789012\n1\n1\n0\n0\n7\n0\n1\n0\n0\ncal\n0\n0\n");
-    Impostazioni s;
-    EXPECT_EQ(leggiVarie(d.root(), s), EsitoVarie::Completo);
-    EXPECT_EQ(s.CostoColonna, Currency::fromWhole(123456789012));
 }
 
 }  // namespace

@@ -22,38 +22,80 @@ TEST(Currency, BankersRounding) {
     EXPECT_EQ(divideHalfEven(-25, 10), -2);
     EXPECT_EQ(Currency::fromDouble(0.00005).units(), 0);
     EXPECT_EQ(Currency::fromDouble(0.00015).units(), 2);
-    EXPECT_EQ(Currency::fromUnits(12345).rounded(2).units(), 12300);  // 1.2345 -> 1.23
-    EXPECT_EQ(Currency::fromUnits(12350).rounded(2).units(), 12400);  // 1.235 -> 1.24
-    EXPECT_EQ(Currency::fromUnits(12250).rounded(2).units(), 12200);  // 1.225 -> 1.22
+    EXPECT_EQ(Currency::fromUnits(12345).rounded(2)->units(), 12300);  // 1.2345 -> 1.23
+    EXPECT_EQ(Currency::fromUnits(12350).rounded(2)->units(), 12400);  // 1.235 -> 1.24
+    EXPECT_EQ(Currency::fromUnits(12250).rounded(2)->units(), 12200);  // 1.225 -> 1.22
     EXPECT_EQ(Currency::fromUnits(1234567890).format(2, true), "123.456,79");
 }
 
+// Every operation at the ends of the range and one unit inside them: the
+// two ends of the 64-bit units are outside, so every amount has a negation.
 TEST(Currency, CheckedArithmeticRefusesWhatLeavesTheRange) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    struct Somma {
+    constexpr std::int64_t kTop = Currency::kMaxUnits, kLow = Currency::kMinUnits;
+    constexpr std::int64_t kEndHigh = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kEndLow = std::numeric_limits<std::int64_t>::min();
+    constexpr std::optional<std::int64_t> no;
+    struct Caso {
+        char op;  // + - * / and n for the negation
         std::int64_t a, b;
         std::optional<std::int64_t> esito;
     };
-    for (const Somma& c : {Somma{1, 2, 3}, Somma{kMax, 0, kMax}, Somma{kMax, 1, std::nullopt},
-                           Somma{kMin, -1, std::nullopt}, Somma{kMax, kMin, -1},
-                           Somma{9000000000000000000, 9000000000000000000, std::nullopt}}) {
-        const auto r = Currency::checkedSum(Currency::fromUnits(c.a), Currency::fromUnits(c.b));
-        EXPECT_EQ(r.has_value(), c.esito.has_value()) << c.a << " + " << c.b;
-        if (r && c.esito) EXPECT_EQ(r->units(), *c.esito);
-    }
-    struct Prodotto {
-        std::int64_t a, n;
-        std::optional<std::int64_t> esito;
+    const Caso casi[] = {
+        {'+', 1, 2, 3},
+        {'+', kTop, 0, kTop},
+        {'+', kTop, 1, no},
+        {'+', kLow, -1, no},
+        {'+', kTop, kLow, -1},
+        {'+', kEndHigh, -1, no},  // an operand at an end is past the type already
+        {'+', 9000000000000000000, 9000000000000000000, no},
+        {'+', -9223372036854769999, -5809, no},  // exactly the least 64-bit value
+        {'-', kLow + 1, 1, kLow},
+        {'-', kLow, 1, no},
+        {'-', kTop, -1, no},
+        {'-', 0, kLow, no},
+        {'-', 0, kTop, -kTop},
+        {'*', 5000, 622614630, 3113073150000},
+        {'*', kTop, 1, kTop},
+        {'*', kTop, -1, -kTop},
+        {'*', kLow, -1, no},
+        {'*', kEndLow, 1, no},
+        {'*', 4444444444444444, 10000, no},
+        {'*', 15000000000, 622614630, no},  // 1.500.000 a column times C(90,6)
+        {'*', -3, 7, -21},
+        {'/', 25, 10, 2},
+        {'/', 35, 10, 4},
+        {'/', -25, 10, -2},
+        {'/', 10, 0, no},
+        {'/', kLow, -1, no},
+        {'/', kTop, -1, -kTop},
+        {'/', kTop, 2, kTop / 2},
+        {'/', kLow, kEndLow, 1},
+        {'/', kEndLow, 1, no},
+        {'n', 5, 0, -5},
+        {'n', kTop, 0, -kTop},
+        {'n', kLow, 0, no},
+        {'n', kEndLow, 0, no},
     };
-    for (const Prodotto& c :
-         {Prodotto{5000, 622614630, 3113073150000}, Prodotto{kMax, 1, kMax},
-          Prodotto{kMax, 2, std::nullopt}, Prodotto{4444444444444444, 10000, std::nullopt},
-          Prodotto{kMin, -1, std::nullopt}, Prodotto{-3, 7, -21}}) {
-        const auto r = Currency::fromUnits(c.a).checkedTimes(c.n);
-        EXPECT_EQ(r.has_value(), c.esito.has_value()) << c.a << " * " << c.n;
-        if (r && c.esito) EXPECT_EQ(r->units(), *c.esito);
+    for (const Caso& c : casi) {
+        const Currency a = Currency::fromUnits(c.a);
+        const std::optional<Currency> r =
+            c.op == '+'   ? Currency::checkedSum(a, Currency::fromUnits(c.b))
+            : c.op == '-' ? Currency::checkedDifference(a, Currency::fromUnits(c.b))
+            : c.op == '*' ? a.checkedTimes(c.b)
+            : c.op == '/' ? a.checkedDividedBy(c.b)
+                          : a.checkedNegation();
+        EXPECT_EQ(r.has_value(), c.esito.has_value()) << c.a << " " << c.op << " " << c.b;
+        if (r && c.esito) EXPECT_EQ(r->units(), *c.esito) << c.a << " " << c.op << " " << c.b;
     }
+    // Whole euros and rounding reach the ends the same way.
+    EXPECT_EQ(Currency::checkedFromWhole(922337203685478), std::nullopt);
+    EXPECT_EQ(Currency::checkedFromWhole(-922337203685477)->units(), -9223372036854770000);
+    EXPECT_EQ(Currency::fromUnits(kTop).rounded(2)->units(), 9223372036854775800);
+    EXPECT_FALSE(Currency::fromUnits(kTop).rounded(0));  // 477,5806 would round to 478
+    EXPECT_EQ(Currency::fromUnits(kLow).rounded(2)->units(), -9223372036854775800);
+    EXPECT_EQ(Currency::fromUnits(kTop).format(4), "922337203685477,5806");
+    EXPECT_EQ(Currency::fromUnits(kTop).format(0), kFuoriMisura);
+    EXPECT_EQ(Currency::fromUnits(kEndLow).format(4), kFuoriMisura);
 }
 
 TEST(CostoColonne, TableOfAmounts) {

@@ -132,3 +132,35 @@ TEST(Settings, PriceText) {
     EXPECT_EQ(testoPrezzo(Currency::fromWhole(2)), " 2");
     EXPECT_EQ(testoPrezzo(Currency()), " 0");
 }
+
+// The options window sets 0,20 to 59,90: a price outside them, or past the
+// money type, is refused by file and line and the default used; the other
+// values of the file are read all the same.
+TEST(Settings, PriceOutsideTheOptionsRangeIsRefusedByName) {
+    test::TempDataRoot d;
+    struct Caso {
+        const char* prezzo;
+        std::int64_t unita;
+        bool rifiutato;
+    };
+    for (const Caso& c :
+         {Caso{" .2", 2000, false}, Caso{" 59.9", 599000, false}, Caso{" .1", 5000, true},
+          Caso{" 60", 5000, true}, Caso{" 1500000", 5000, true}, Caso{"-1", 5000, true},
+          Caso{" 922337203685477", 5000, true}, Caso{" 922337203685478", 5000, true},
+          Caso{"-999999999999999999", 5000, true}, Caso{" 0", 5000, false}}) {
+        test::writeFile(vrel(d, "varie.csv"),
+                        std::string(c.prezzo) + "\n1\n1\n0\n0\n7\n0\n1\n0\n0\ncal\n0\n0\n");
+        Impostazioni s;
+        std::string errore;
+        EXPECT_EQ(leggiVarie(d.root(), s, &errore), EsitoVarie::Completo) << c.prezzo;
+        EXPECT_EQ(s.CostoColonna.units(), c.unita) << c.prezzo;
+        EXPECT_EQ(s.NumeroConcorso, 7) << c.prezzo;
+        EXPECT_EQ(s.SalvaColonneConSistema, 1) << c.prezzo;
+        if (c.rifiutato)
+            EXPECT_EQ(errore, "vrel\\varie.csv, riga 1: il costo della colonna " + trim(c.prezzo) +
+                                  " e' fuori dai limiti (da 0,20 a 59,90): vale 0,50")
+                << c.prezzo;
+        else
+            EXPECT_EQ(errore, "") << c.prezzo;
+    }
+}

@@ -79,7 +79,7 @@ TEST_F(Ritardi, VariousDelaysAreSummedExactly) {
 TEST_F(Ritardi, AFailingRowRejectsAndARecoveryCountsAtTheRowLevel) {
     std::vector<std::array<Currency, 9>> limiti(6);
     std::vector<std::int32_t> livelli(6, 0);
-    auto set = [&](int row, int value, std::int64_t whole) {
+    auto set = [&](int row, int value, std::int32_t whole) {
         limiti[static_cast<std::size_t>(row)][static_cast<std::size_t>(value)] =
             Currency::fromWhole(whole);
     };

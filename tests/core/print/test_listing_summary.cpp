@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/print/listing_summary.h"
+#include "core/print/receipt.h"
 
 using namespace klb;
 using namespace klb::print;
@@ -60,9 +61,10 @@ bool contiene(const std::vector<std::string>& v, const std::string& s) {
 }  // namespace
 
 TEST(ProspettoTesti, SharesAndFactor) {
-    EXPECT_EQ(testoQuota(Currency::fromDouble(12.3456)), "12,34");
-    EXPECT_EQ(testoQuota(Currency::fromDouble(12.5)), "12,50");
-    EXPECT_EQ(testoQuota(Currency::fromDouble(12)), "12,00");
+    // The cost block's share is the receipt's.
+    EXPECT_EQ(quotaImporto(Currency::fromDouble(12.3456), 1), "12,34");
+    EXPECT_EQ(quotaImporto(Currency::fromDouble(12.5), 1), "12,50");
+    EXPECT_EQ(quotaImporto(Currency::fromDouble(12), 1), "12,00");
     EXPECT_EQ(testoFattore(2.5f), "2,5    ");
     EXPECT_EQ(testoFattore(12.34567f), "12,34  ");
     EXPECT_EQ(testoFattore(3.0f), "3,     ");

@@ -129,14 +129,24 @@ TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
         const auto r = riepilogoConcorso(daFile(bb), "giocate\\C3.cna");
         EXPECT_EQ(r.errore, c.errore) << c.costi[1];
         EXPECT_EQ(r.sistemi[3], c.contati);
-        for (const auto& e : r.euro) EXPECT_GE(e, Currency()) << c.costi[1];
+        for (const auto& e : r.euro) EXPECT_TRUE(e && *e >= Currency()) << c.costi[1];
     }
+    // Two costs in range whose sum is the least 64-bit value, the end of the
+    // units: the second is refused and the text of every row is a number.
+    const auto fine = riepilogoConcorso(
+        daFile({blocco("Integrale", "-922.337.203.685.476,9999"), blocco("Integrale", "-0,5809")}),
+        "giocate\\C1.cna");
+    EXPECT_EQ(fine.errore, "giocate\\C1.cna, riga 11: il totale dei costi e' fuori misura");
+    EXPECT_EQ(fine.sistemi[1], 1);
+    EXPECT_EQ(testoEuroRiepilogo(fine.euro[1]), "-922337203685476,99");
+    EXPECT_EQ(testoEuroRiepilogo(fine.euro[5]), "-922337203685476,99");
     // Rows that fit alone but not together: the grand total is refused.
     const auto r = riepilogoConcorso(daFile({blocco("Integrale", "900.000.000.000.000,00"),
                                              blocco("Singole Schedine", "900.000.000.000.000,00")}),
                                      "giocate\\C3.cna");
     EXPECT_EQ(r.errore, "giocate\\C3.cna: il totale dei costi e' fuori misura");
-    EXPECT_EQ(r.euro[5], Currency());
+    EXPECT_FALSE(r.euro[5]);
+    EXPECT_EQ(testoEuroRiepilogo(r.euro[5]), " fuori misura");
     EXPECT_EQ(r.sistemi[5], 2);
     // A refused grand total still counts the systems of every kind.
     const auto t = riepilogoConcorso(daFile({blocco("Integrale", "900.000.000.000.000,00"),
@@ -156,9 +166,13 @@ TEST(ContestSummary, AmountTexts) {
                           Caso{"1.000.000,00", 10000000000}, Caso{" 7 ", 70000}})
         EXPECT_EQ(leggiImporto(c.testo), Currency::fromUnits(c.unita)) << c.testo;
     for (const char* bad : {"", "abc", "1,2,3", "12 34"}) EXPECT_FALSE(leggiImporto(bad)) << bad;
-    // The largest whole euros the money type holds, and one past them.
+    // One unit inside the ends of the money type is an amount; an end, or
+    // past it, is not.
     EXPECT_EQ(leggiImporto("922.337.203.685.476,99"), Currency::fromUnits(9223372036854769900));
-    for (const char* grande : {"922337203685477", "4444444444444444", "99999999999999999999,00"})
+    EXPECT_EQ(leggiImporto("922.337.203.685.477,5806"), Currency::fromUnits(Currency::kMaxUnits));
+    EXPECT_EQ(leggiImporto("-922.337.203.685.477,5807"), Currency::fromUnits(Currency::kMinUnits));
+    for (const char* grande : {"922.337.203.685.477,5807", "-922.337.203.685.477,5808",
+                               "922337203685478", "4444444444444444", "99999999999999999999,00"})
         EXPECT_FALSE(leggiImporto(grande)) << grande;
     struct Forma {
         std::int64_t unita;

@@ -268,7 +268,7 @@ TEST(Piramide, ColumnsRefused) {
 TEST(Piramide, QuotaCost) {
     const Currency totale = Currency::fromUnits(84 * 5000);  // 84 columns at 0.50
     EXPECT_EQ(costoQuota(totale, " 4", "\u20AC 42,00"), "\u20AC 10,50");
-    EXPECT_EQ(costoQuota(totale * 2, "4", "x"), "\u20AC 21,00");
+    EXPECT_EQ(costoQuota(totale.checkedTimes(2), "4", "x"), "\u20AC 21,00");
     EXPECT_EQ(costoQuota(Currency(), "4", "\u20AC 0"), "\u20AC 0");
     EXPECT_EQ(costoQuota(totale, "0", "tot"), "tot");
     EXPECT_EQ(costoQuota(Currency::fromUnits(10000), "3", ""), "\u20AC 0,33");

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
@@ -31,6 +30,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainCommands.h"
+#include "gui/common/ProgramSettings.h"
 #include "gui/common/SlipConfirmation.h"
 #include "gui/common/ToolbarSupport.h"
 #include "gui/guitestutil.h"
@@ -616,10 +616,10 @@ private slots:
         test::GuiSession g;
         MainWindow w(*g.s);
         w.show();
-        QSettings(kOrganizzazione, kApplicazione).remove(kChiaveBarra);
+        ProgramSettings().remove(kChiaveBarra);
         auto* bar = w.findChild<QToolBar*>("Bar");
         w.addToolBar(Qt::LeftToolBarArea, bar);
-        QVERIFY(QSettings(kOrganizzazione, kApplicazione).contains(kChiaveBarra));
+        QVERIFY(ProgramSettings().contains(kChiaveBarra));
     }
 
     void slipConfirmationInTheMessageBox() {

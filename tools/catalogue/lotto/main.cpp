@@ -13,6 +13,7 @@ int lottoTif6Window(int, char**);
 int lottoTif6Cover(int, char**);
 int lottoFive3if4(int, char**);
 int lottoComplete(int, char**);
+int lottoDesign(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogue::tools::eseguiRicerca(
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
              "4 if 6 and 5 if 6 up to 32 positions by focused moves (annealing, tabu, weighted tabu, orbits), fixed ends, irredundant"},
             {"3if4-five", lottoFive3if4,
              "five-number 3 if 4 of a count by a weighted tabu search, irredundant"},
+            {"design", lottoDesign,
+             "t if m of a count by annealing on every core, fixed columns held, stepping down, resumable"},
             {"complete", lottoComplete,
              "a state made whole: the open sets covered by the fewest further columns, then pruned"},
         },

@@ -1,0 +1,35 @@
+#pragma once
+// The program's own settings (the toolbar layout, the volume, the chosen
+// sound font): an INI file in the data folder, beside every other file the
+// program keeps, rather than in the desktop's configuration folder.
+#include <QSettings>
+#include <QString>
+#include <filesystem>
+
+namespace klb::gui {
+
+// The settings file's name in the data folder.
+inline constexpr char kSettingsFileName[] = "klb-estralia.conf";
+
+// Opens the program's settings. Before useSettingsIn (tests) they are the
+// desktop's settings of the running application, as Qt keeps them.
+class ProgramSettings : public QSettings {
+public:
+    ProgramSettings();
+};
+
+// Called once at start-up, once the data folder exists: from then on the
+// settings are `dataRoot`/klb-estralia.conf. When that file is missing and
+// `oldFile` (an earlier version's settings, see oldSettingsFile) exists, the
+// settings move there: copied, and the old file removed when `moveOld` (the
+// data folder is the default one, so no other folder can still want it).
+// Returns false, with a message naming the file in `error`, when the old
+// settings could not be copied; the program then starts with the defaults.
+bool useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile, bool moveOld,
+                   QString* error = nullptr);
+
+// Where the desktop kept the settings before they moved to the data folder
+// (~/.config/KLB-Estralia/klb-estralia.conf).
+QString oldSettingsFile();
+
+}  // namespace klb::gui

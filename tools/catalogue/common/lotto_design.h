@@ -1,0 +1,340 @@
+#pragma once
+// A lotto design LD(v, k, m, t) of b columns: every m-set of the v positions
+// has t of its positions in some column. The annealing state keeps, for every
+// m-set, how many columns meet it in t or more, and the list of the m-sets no
+// column meets so; a move (one position of one column replaced) updates both
+// from the m-sets whose meeting with that column crosses t, never recounting.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "splitmix.h"
+
+namespace klb::catalogue::tools {
+
+// Up to 128 positions, 0-based bits.
+struct Mask {
+    std::uint64_t lo = 0, hi = 0;
+    bool has(int p) const { return p < 64 ? (lo >> p) & 1u : (hi >> (p - 64)) & 1u; }
+    void set(int p) { (p < 64 ? lo : hi) |= std::uint64_t{1} << (p & 63); }
+    void clear(int p) { (p < 64 ? lo : hi) &= ~(std::uint64_t{1} << (p & 63)); }
+    Mask operator|(const Mask& o) const { return {lo | o.lo, hi | o.hi}; }
+    Mask operator&(const Mask& o) const { return {lo & o.lo, hi & o.hi}; }
+    bool operator==(const Mask& o) const { return lo == o.lo && hi == o.hi; }
+    bool operator<(const Mask& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
+    int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
+    std::vector<int> positions() const {
+        std::vector<int> out;
+        for (int p = 0; p < 128; ++p)
+            if (has(p)) out.push_back(p);
+        return out;
+    }
+};
+
+inline Mask maskOf(const std::vector<int>& zeroBased) {
+    Mask m;
+    for (int p : zeroBased) m.set(p);
+    return m;
+}
+
+// One guarantee "t if m" a design must keep.
+struct Need {
+    int t = 3, m = 4;
+};
+
+// Colexicographic ranks of the m-sets of v positions.
+class SetRanks {
+public:
+    SetRanks(int v, int m) : v_(v), m_(m), binom_(static_cast<std::size_t>(v + 1) * 8, 0) {
+        if (v > 128 || m > 7 || m < 1) throw std::invalid_argument("positions or m out of range");
+        for (int n = 0; n <= v; ++n) {
+            b(n, 0) = 1;
+            for (int r = 1; r <= 7 && r <= n; ++r)
+                b(n, r) = (r == n) ? 1 : b(n - 1, r - 1) + b(n - 1, r);
+        }
+        const std::uint64_t all = b(v, m);
+        if (all > 400'000'000ull) throw std::invalid_argument("too many m-sets");
+        total_ = static_cast<std::uint32_t>(all);
+    }
+    std::uint32_t total() const { return total_; }
+    std::uint32_t rank(const Mask& s) const {
+        std::uint64_t r = 0;
+        int i = 1;
+        for (std::uint64_t w = s.lo; w; w &= w - 1) r += bc(__builtin_ctzll(w), i++);
+        for (std::uint64_t w = s.hi; w; w &= w - 1) r += bc(64 + __builtin_ctzll(w), i++);
+        return static_cast<std::uint32_t>(r);
+    }
+    Mask unrank(std::uint32_t r) const {
+        Mask s;
+        int n = v_;
+        for (int i = m_; i >= 1; --i) {
+            while (bc(n, i) > r) --n;
+            s.set(n);
+            r -= static_cast<std::uint32_t>(bc(n, i));
+        }
+        return s;
+    }
+    std::uint64_t bc(int n, int r) const {
+        return binom_[static_cast<std::size_t>(n) * 8 + static_cast<std::size_t>(r)];
+    }
+
+private:
+    std::uint64_t& b(int n, int r) {
+        return binom_[static_cast<std::size_t>(n) * 8 + static_cast<std::size_t>(r)];
+    }
+    int v_, m_;
+    std::vector<std::uint64_t> binom_;
+    std::uint32_t total_ = 0;
+};
+
+// Calls f(mask) for every r-subset of `from` (as a mask).
+template <class F>
+void eachSubset(const std::vector<int>& from, int r, F&& f) {
+    const int n = static_cast<int>(from.size());
+    if (r > n || r < 0) return;
+    int idx[8];
+    for (int i = 0; i < r; ++i) idx[i] = i;
+    while (true) {
+        Mask s;
+        for (int i = 0; i < r; ++i) s.set(from[static_cast<std::size_t>(idx[i])]);
+        f(s);
+        int i = r - 1;
+        while (i >= 0 && idx[i] == n - r + i) --i;
+        if (i < 0) return;
+        ++idx[i];
+        for (int j = i + 1; j < r; ++j) idx[j] = idx[j - 1] + 1;
+    }
+}
+
+// The annealing state of one chain: columns of k positions out of v, and for
+// each guarantee the running counts of its m-sets.
+class DesignState {
+public:
+    DesignState(int v, int k, const std::vector<Need>& needs) : v_(v), k_(k) {
+        for (const Need& n : needs) {
+            if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
+            needs_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}});
+            Track& tr = needs_.back();
+            tr.met.assign(tr.ranks.total(), 0);
+            tr.where.assign(tr.ranks.total(), -1);
+        }
+    }
+
+    int v() const { return v_; }
+    int k() const { return k_; }
+    const std::vector<Mask>& columns() const { return cols_; }
+    int fixedCount() const { return fixed_; }
+    std::size_t needCount() const { return needs_.size(); }
+    const Need& need(std::size_t i) const { return needs_[i].need; }
+    // Open m-sets summed over the guarantees: the cost.
+    std::size_t open() const {
+        std::size_t n = 0;
+        for (const Track& tr : needs_) n += tr.open.size();
+        return n;
+    }
+    std::size_t open(std::size_t i) const { return needs_[i].open.size(); }
+    std::uint16_t metBy(std::size_t i, std::uint32_t rank) const { return needs_[i].met[rank]; }
+
+    // The first `fixed` columns never move.
+    void load(const std::vector<Mask>& cols, int fixed) {
+        cols_ = cols;
+        fixed_ = fixed;
+        recount();
+    }
+
+    // Counts from scratch (the start, and the check of the running counts).
+    void recount() {
+        for (Track& tr : needs_) {
+            std::fill(tr.met.begin(), tr.met.end(), 0);
+            for (const Mask& c : cols_) eachMet(tr, c, [&](std::uint32_t r) { ++tr.met[r]; });
+            tr.open.clear();
+            std::fill(tr.where.begin(), tr.where.end(), -1);
+            for (std::uint32_t r = 0; r < tr.ranks.total(); ++r)
+                if (tr.met[r] == 0) addOpen(tr, r);
+        }
+    }
+
+    // An open m-set drawn uniformly over every guarantee's open sets.
+    bool drawOpen(Rng& rng, Mask& set, std::size_t& which) const {
+        const std::size_t all = open();
+        if (all == 0) return false;
+        std::size_t i = static_cast<std::size_t>(rng.next() % all);
+        for (which = 0; i >= needs_[which].open.size(); ++which) i -= needs_[which].open.size();
+        set = needs_[which].ranks.unrank(needs_[which].open[i]);
+        return true;
+    }
+
+    struct Move {
+        int col = -1, out = -1, in = -1;  // position `out` of column `col` becomes `in`
+        long delta = 0;                   // change of the open m-sets
+    };
+
+    // The change of the open count if position `out` of column `col` became
+    // `in`; the m-sets touched are kept for apply(). Only m-sets holding
+    // exactly one of the two positions change, and only those that meet the
+    // column in exactly t (losing `out`) or t - 1 (gaining `in`) cross t.
+    long evaluate(Move& mv) {
+        const Mask& c = cols_[static_cast<std::size_t>(mv.col)];
+        inner_.clear();
+        outer_.clear();
+        for (int p = 0; p < v_; ++p) {
+            if (c.has(p)) {
+                if (p != mv.out) inner_.push_back(p);
+            } else if (p != mv.in) {
+                outer_.push_back(p);
+            }
+        }
+        Mask px, py;
+        px.set(mv.out);
+        py.set(mv.in);
+        long delta = 0;
+        for (Track& tr : needs_) {
+            tr.lost.clear();
+            tr.gained.clear();
+            eachSubset(inner_, tr.need.t - 1, [&](const Mask& a) {
+                eachSubset(outer_, tr.need.m - tr.need.t, [&](const Mask& o) {
+                    const Mask rest = a | o;
+                    const std::uint32_t l = tr.ranks.rank(rest | px), g = tr.ranks.rank(rest | py);
+                    tr.lost.push_back(l);
+                    tr.gained.push_back(g);
+                    delta += (tr.met[l] == 1) - (tr.met[g] == 0);
+                });
+            });
+        }
+        mv.delta = delta;
+        return delta;
+    }
+
+    // Applies the move evaluate() last looked at.
+    void apply(const Move& mv) {
+        for (Track& tr : needs_) {
+            for (std::uint32_t l : tr.lost)
+                if (--tr.met[l] == 0) addOpen(tr, l);
+            for (std::uint32_t g : tr.gained)
+                if (tr.met[g]++ == 0) dropOpen(tr, g);
+        }
+        Mask& c = cols_[static_cast<std::size_t>(mv.col)];
+        c.clear(mv.out);
+        c.set(mv.in);
+    }
+
+    // Moves position `out` of column `col` to `in` at once, returning the change.
+    long shift(int col, int out, int in) {
+        Move mv{col, out, in, 0};
+        const long d = evaluate(mv);
+        apply(mv);
+        return d;
+    }
+
+    // The m-sets that only column i meets (what dropping it would open).
+    long onlyBy(int i) const {
+        long n = 0;
+        for (const Track& tr : needs_)
+            eachMet(tr, cols_[static_cast<std::size_t>(i)],
+                    [&](std::uint32_t r) { n += tr.met[r] == 1; });
+        return n;
+    }
+
+    void dropColumn(int i) {
+        for (Track& tr : needs_)
+            eachMet(tr, cols_[static_cast<std::size_t>(i)], [&](std::uint32_t r) {
+                if (--tr.met[r] == 0) addOpen(tr, r);
+            });
+        cols_.erase(cols_.begin() + i);
+    }
+
+    bool holds(const Mask& c) const {
+        return std::any_of(cols_.begin(), cols_.end(), [&](const Mask& o) { return o == c; });
+    }
+
+private:
+    struct Track {
+        Need need;
+        SetRanks ranks;
+        std::vector<std::uint16_t> met;
+        std::vector<std::int32_t> where;
+        std::vector<std::uint32_t> open;
+        std::vector<std::uint32_t> lost, gained;
+    };
+
+    // Every m-set that column c meets in t or more.
+    template <class F>
+    void eachMet(const Track& tr, const Mask& c, F&& f) const {
+        std::vector<int> in, out;
+        for (int p = 0; p < v_; ++p) (c.has(p) ? in : out).push_back(p);
+        for (int j = tr.need.t; j <= std::min(k_, tr.need.m); ++j)
+            eachSubset(in, j, [&](const Mask& a) {
+                eachSubset(out, tr.need.m - j, [&](const Mask& o) { f(tr.ranks.rank(a | o)); });
+            });
+    }
+    static void addOpen(Track& tr, std::uint32_t r) {
+        tr.where[r] = static_cast<std::int32_t>(tr.open.size());
+        tr.open.push_back(r);
+    }
+    static void dropOpen(Track& tr, std::uint32_t r) {
+        const std::int32_t i = tr.where[r];
+        const std::uint32_t last = tr.open.back();
+        tr.open[static_cast<std::size_t>(i)] = last;
+        tr.where[last] = i;
+        tr.open.pop_back();
+        tr.where[r] = -1;
+    }
+
+    int v_, k_;
+    std::vector<Track> needs_;
+    std::vector<Mask> cols_;
+    int fixed_ = 0;
+    std::vector<int> inner_, outer_;
+};
+
+// One step of the annealing: an open m-set S is drawn, a free column that
+// meets S in the most (t - 1 at best) takes one position of S for one of its
+// own outside S, and the move is kept by the Metropolis rule at temperature
+// T. `allowed` vetoes a new column (duplicates, forbidden columns, an order
+// window). Returns true when the move was kept.
+template <class Allowed>
+bool annealStep(DesignState& s, Rng& rng, double temperature, std::vector<int>& scratch,
+                Allowed&& allowed) {
+    Mask set;
+    std::size_t which = 0;
+    if (!s.drawOpen(rng, set, which)) return false;
+    const auto& cols = s.columns();
+    scratch.clear();
+    int best = -1;
+    for (int i = s.fixedCount(); i < static_cast<int>(cols.size()); ++i) {
+        const int meet = (cols[static_cast<std::size_t>(i)] & set).count();
+        if (meet > best) {
+            best = meet;
+            scratch.clear();
+        }
+        if (meet == best) scratch.push_back(i);
+    }
+    if (scratch.empty()) return false;
+    DesignState::Move mv;
+    mv.col = scratch[static_cast<std::size_t>(rng.below(static_cast<int>(scratch.size())))];
+    const Mask& c = cols[static_cast<std::size_t>(mv.col)];
+    int outs[8], ins[8], no = 0, ni = 0;
+    for (int q = 0; q < s.v(); ++q) {
+        const bool inC = c.has(q), inS = set.has(q);
+        if (inC && !inS && no < 8) outs[no++] = q;
+        if (inS && !inC && ni < 8) ins[ni++] = q;
+    }
+    if (no == 0 || ni == 0) return false;
+    mv.out = outs[rng.below(no)];
+    mv.in = ins[rng.below(ni)];
+    Mask next = c;
+    next.clear(mv.out);
+    next.set(mv.in);
+    if (s.holds(next) || !allowed(next)) return false;
+    const long d = s.evaluate(mv);
+    if (d > 0 &&
+        (temperature <= 0 || rng.unit() >= std::exp(-static_cast<double>(d) / temperature)))
+        return false;
+    s.apply(mv);
+    return true;
+}
+
+}  // namespace klb::catalogue::tools

@@ -1,0 +1,755 @@
+// klb-lotto design: a lotto design of a given number of columns by simulated
+// annealing, one independent chain a thread (lotto_design.h keeps the counts
+// move by move). Columns given by the job (its first, last and base columns)
+// are held fixed; forbidden columns and the order window between the last
+// first column and the first last column are never entered. Each time a chain
+// makes the design whole, the table is checked from scratch, written, and the
+// search goes on one column fewer (the column whose loss opens the fewest
+// m-sets dropped), down to the target; the other chains follow. The state
+// file holds the smallest whole table and the best state at the count being
+// searched, rewritten every `every` seconds and at the end, so that a search
+// stopped by the end of a session goes on from there when run again.
+//
+//   klb-lotto design key=R6N27F0G46V01 need=3:4 need=2:2 start=FILE target=223
+//       threads=4 secs=3600 seed=1 state=tools/catalogue/states/design/r6n27.txt
+//
+// Arguments (key=value): key (a catalogue key: k, v and its own guarantee) or
+// v, k, need=t:m (repeatable: every guarantee the table keeps); job=FILE (the
+// lotto job items n, count, t, m, first, last, base, forbid, pairs);
+// start=FILE or start=FILE:KEY (columns one a line, as numbers or quoted
+// strings, or the section of KEY in a data file); b (the count to start at,
+// else the start's size or the job's count); target (the count to stop at,
+// else b); threads, secs, seed; temp (held temperature, 0.5) or temp=HI:LO:MOVES
+// (falling from HI to LO over each cycle of MOVES moves a chain); stall (seconds
+// without a better state before a chain goes back, every other time, to the
+// best state of all, else down again from the smallest whole table with one
+// of the eight columns opening the fewest dropped, 60); state=FILE; out=FILE (the smallest whole table, one column a line);
+// every (seconds between state writes, 60); group=IMAGES orbits=N (N whole
+// orbits of columns under the permutation that takes position i to the i-th
+// image, each moved as one, the other columns free); check=1 (every 1000th move's
+// running counts compared with a count from scratch).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/reduced/catalogue/construct.h"
+#include "core/reduced/verifier.h"
+#include "key_args.h"
+#include "ld_job.h"
+#include "lotto_design.h"
+
+using namespace klb::catalogue;
+using namespace klb::catalogue::tools;
+
+namespace {
+
+std::atomic<bool> fermo{false};
+void onSignal(int) { fermo = true; }
+
+using Clock = std::chrono::steady_clock;
+
+struct Settings {
+    int v = 0, k = 6, b = 0, target = 0, threads = 1;
+    std::vector<Need> needs;
+    std::vector<Mask> fixed, start;
+    std::set<Mask> forbid;
+    bool window = false;
+    Mask lowEnd, highEnd;  // free columns lie strictly between them, lexicographically
+    double secs = 60, t0 = 0.5, t1 = 0.5, stall = 60, every = 60;
+    long cycle = 1;
+    std::uint64_t seed = 1;
+    std::string state, out, command, key;
+    int firstCount = 0, lastCount = 0;  // of the fixed columns, those that open and close the table
+    bool check = false;
+    // Prescribed symmetry: a permutation of the positions (0-based images) and
+    // how many whole orbits of columns under it the table holds; the other
+    // free columns move one by one.
+    std::vector<int> perm;
+    int orbits = 0;
+    int order = 1;
+};
+
+Mask image(const std::vector<int>& perm, const Mask& c) {
+    Mask out;
+    for (int p : c.positions()) out.set(perm[static_cast<std::size_t>(p)]);
+    return out;
+}
+
+// The orbit of c: c, its image, the image of that... until c comes back.
+std::vector<Mask> orbitOf(const std::vector<int>& perm, const Mask& c) {
+    std::vector<Mask> o{c};
+    for (Mask x = image(perm, c); !(x == c); x = image(perm, x)) o.push_back(x);
+    return o;
+}
+
+// Arranges columns as fixed ones, then `orbits` whole orbits (of full length,
+// each in the order c, image of c, ...), then the rest: orbits already whole
+// among the columns are kept, the others made from the first free columns.
+std::vector<Mask> arrangeOrbits(const Settings& st, const std::vector<Mask>& cols, Rng& rng) {
+    std::vector<Mask> fixed(cols.begin(), cols.begin() + static_cast<long>(st.fixed.size()));
+    std::vector<Mask> rest(cols.begin() + static_cast<long>(st.fixed.size()), cols.end());
+    std::vector<Mask> orbitCols, free;
+    std::set<Mask> used(fixed.begin(), fixed.end());
+    int made = 0;
+    auto take = [&](const Mask& c) {
+        const auto o = orbitOf(st.perm, c);
+        if (static_cast<int>(o.size()) != st.order) return false;
+        for (const Mask& x : o)
+            if (used.count(x) || st.forbid.count(x)) return false;
+        for (const Mask& x : o) used.insert(x), orbitCols.push_back(x);
+        ++made;
+        return true;
+    };
+    // Whole orbits first, then orbits grown from single columns.
+    std::set<Mask> present(rest.begin(), rest.end());
+    for (const Mask& c : rest) {
+        if (made == st.orbits) break;
+        const auto o = orbitOf(st.perm, c);
+        if (std::all_of(o.begin(), o.end(), [&](const Mask& x) { return present.count(x); }))
+            take(c);
+    }
+    for (const Mask& c : rest)
+        if (made < st.orbits && !used.count(c)) take(c);
+    while (made < st.orbits) {
+        Mask c;
+        while (c.count() < st.k) c.set(rng.below(st.v));
+        take(c);
+    }
+    for (const Mask& c : rest)
+        if (!used.count(c)) used.insert(c), free.push_back(c);
+    fixed.insert(fixed.end(), orbitCols.begin(), orbitCols.end());
+    fixed.insert(fixed.end(), free.begin(), free.end());
+    return fixed;
+}
+
+// One step with whole orbits: as annealStep, but a column of an orbit moves
+// with all its images (the same position of each, carried by the
+// permutation), kept or undone as one move; the temperature grows with the
+// orbit, as its cost does.
+template <class Allowed>
+bool orbitStep(const Settings& st, DesignState& s, Rng& rng, double temperature,
+               std::vector<int>& scratch, Allowed&& allowed) {
+    const int orbitStart = s.fixedCount(), freeStart = orbitStart + st.orbits * st.order;
+    Mask set;
+    std::size_t which = 0;
+    if (!s.drawOpen(rng, set, which)) return false;
+    const auto& cols = s.columns();
+    scratch.clear();
+    int best = -1;
+    for (int i = orbitStart; i < static_cast<int>(cols.size()); ++i) {
+        const int meet = (cols[static_cast<std::size_t>(i)] & set).count();
+        if (meet > best) {
+            best = meet;
+            scratch.clear();
+        }
+        if (meet == best) scratch.push_back(i);
+    }
+    if (scratch.empty()) return false;
+    const int ci = scratch[static_cast<std::size_t>(rng.below(static_cast<int>(scratch.size())))];
+    const Mask c = cols[static_cast<std::size_t>(ci)];
+    int outs[8], ins[8], no = 0, ni = 0;
+    for (int q = 0; q < st.v; ++q) {
+        const bool inC = c.has(q), inS = set.has(q);
+        if (inC && !inS && no < 8) outs[no++] = q;
+        if (inS && !inC && ni < 8) ins[ni++] = q;
+    }
+    if (no == 0 || ni == 0) return false;
+    int out = outs[rng.below(no)], in = ins[rng.below(ni)];
+    if (ci >= freeStart) {
+        Mask next = c;
+        next.clear(out);
+        next.set(in);
+        if (s.holds(next) || !allowed(next)) return false;
+        DesignState::Move mv{ci, out, in, 0};
+        const long d = s.evaluate(mv);
+        if (d > 0 &&
+            (temperature <= 0 || rng.unit() >= std::exp(-static_cast<double>(d) / temperature)))
+            return false;
+        s.apply(mv);
+        return true;
+    }
+    // Column ci is image j of its orbit's first column: the move starts at ci
+    // and walks round the orbit from there.
+    const int first = orbitStart + (ci - orbitStart) / st.order * st.order;
+    const int j = ci - first;
+    std::vector<Mask> images;
+    Mask next = c;
+    next.clear(out);
+    next.set(in);
+    const auto o = orbitOf(st.perm, next);
+    if (static_cast<int>(o.size()) != st.order) return false;
+    for (const Mask& x : o)
+        if (s.holds(x) || !allowed(x)) return false;
+    long d = 0;
+    std::vector<std::pair<int, int>> done;  // (column, out) of each shift, to undo
+    int a = out, b = in;
+    for (int step = 0; step < st.order; ++step) {
+        const int col = first + (j + step) % st.order;
+        d += s.shift(col, a, b);
+        done.emplace_back(col, a);
+        a = st.perm[static_cast<std::size_t>(a)];
+        b = st.perm[static_cast<std::size_t>(b)];
+    }
+    const double t = temperature * st.order;
+    if (d > 0 && (t <= 0 || rng.unit() >= std::exp(-static_cast<double>(d) / t))) {
+        a = out, b = in;
+        for (auto& [col, was] : done) {
+            s.shift(col, b, was);
+            a = st.perm[static_cast<std::size_t>(a)];
+            b = st.perm[static_cast<std::size_t>(b)];
+        }
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> oneBased(const Mask& c) {
+    std::vector<int> p = c.positions();
+    for (int& x : p) ++x;
+    return p;
+}
+
+// Lexicographic order of positions as numbers (the catalogue's order).
+bool lexLess(const Mask& a, const Mask& b) { return oneBased(a) < oneBased(b); }
+
+Mask fromColonna(const Colonna& c) {
+    Mask m;
+    for (int p : c) m.set(p - 1);
+    return m;
+}
+
+// Columns one a line: numbers, or quoted strings of two-character fields;
+// "FILE:KEY" takes the quoted lines of the data-file section [KEY].
+std::vector<Mask> readColumns(const std::string& spec) {
+    std::string path = spec, key;
+    const auto colon = spec.rfind(':');
+    if (colon != std::string::npos && colon + 1 < spec.size() && spec[colon + 1] != '/') {
+        path = spec.substr(0, colon);
+        key = spec.substr(colon + 1);
+    }
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(2);
+    }
+    std::vector<Mask> out;
+    std::string line;
+    bool inside = key.empty();
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!key.empty()) {
+            if (line == "[" + key + "]") {
+                inside = true;
+                continue;
+            }
+            if (inside && (line.empty() || line[0] == '[' || line[0] == '#')) break;
+        }
+        if (!inside || line.empty() || line[0] == '#') continue;
+        if (line.find('"') != std::string::npos) {
+            for (const auto& s : klb::ldjob::quoted(line)) out.push_back(fromColonna(col(s)));
+            continue;
+        }
+        std::istringstream ss(line);
+        Mask m;
+        int p, n = 0;
+        while (ss >> p) {
+            m.set(p - 1);
+            ++n;
+        }
+        if (n > 0) out.push_back(m);
+    }
+    return out;
+}
+
+void writeColumns(std::ostream& o, const std::vector<Mask>& cols) {
+    for (const Mask& c : cols) {
+        const auto p = oneBased(c);
+        for (std::size_t i = 0; i < p.size(); ++i) o << (i ? " " : "") << p[i];
+        o << '\n';
+    }
+}
+
+bool writeAtomically(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+        if (!o) return false;
+        o << text;
+        o.flush();
+        if (!o) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+
+// The table as a data-file section: the made-by line, the key, the columns
+// that open the table, the others in ascending order, those that close it.
+std::string sectionText(const Settings& st, const std::vector<Mask>& cols) {
+    Colonne head, mid, tail;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const Colonna c = oneBased(cols[i]);
+        if (static_cast<int>(i) < st.firstCount)
+            head.push_back(c);
+        else if (static_cast<int>(i) < st.firstCount + st.lastCount)
+            tail.push_back(c);
+        else
+            mid.push_back(c);
+    }
+    Colonne all = head;
+    for (const auto& c : lex(mid)) all.push_back(c);
+    all.insert(all.end(), tail.begin(), tail.end());
+    std::ostringstream o;
+    o << "# made by: " << st.command << "\n[" << st.key << "]\n";
+    for (const auto& f : formatta(all, st.k == 6)) o << '"' << f << "\"\n";
+    return o.str();
+}
+
+// Checks a whole table by the core's verifier: every guarantee, no column twice.
+bool verified(const Settings& st, const std::vector<Mask>& cols, std::string& why) {
+    Colonne cc;
+    for (const Mask& c : cols) cc.push_back(oneBased(c));
+    klb::EsitoVerifica esito;
+    const auto tab = klb::LeggiTabella(formatta(lex(cc), true), st.v, st.k, esito);
+    if (!esito.ok) {
+        why = esito.errori.empty() ? "unreadable" : esito.errori.front();
+        return false;
+    }
+    for (const Need& n : st.needs)
+        if (!klb::garanziaTSeM(tab, n.t, n.m)) {
+            why = std::to_string(n.t) + " if " + std::to_string(n.m) + " fails";
+            return false;
+        }
+    return true;
+}
+
+// Shared between the chains: the smallest whole table and the best state at
+// the count being searched.
+struct Shared {
+    std::mutex mu;
+    std::vector<Mask> whole;  // empty until one is found
+    int working = 0;          // the count being searched
+    std::vector<Mask> best;   // the best state at `working`
+    std::size_t bestOpen = SIZE_MAX;
+    bool done = false;
+    long long moves = 0;
+};
+
+std::string stateText(const Settings& st, const Shared& sh) {
+    std::ostringstream o;
+    o << "# klb-lotto design state: " << st.command << "\n";
+    if (!sh.whole.empty()) {
+        o << "whole " << sh.whole.size() << "\n";
+        writeColumns(o, sh.whole);
+        o << "end\n";
+    }
+    if (!sh.best.empty()) {
+        o << "state " << sh.best.size() << " open " << sh.bestOpen << "\n";
+        writeColumns(o, sh.best);
+        o << "end\n";
+    }
+    return o.str();
+}
+
+void readState(const std::string& path, std::vector<Mask>& whole, std::vector<Mask>& state) {
+    std::ifstream in(path);
+    std::string line;
+    std::vector<Mask>* into = nullptr;
+    while (std::getline(in, line)) {
+        if (line.rfind("whole ", 0) == 0) {
+            into = &whole;
+            whole.clear();
+        } else if (line.rfind("state ", 0) == 0) {
+            into = &state;
+            state.clear();
+        } else if (line == "end") {
+            into = nullptr;
+        } else if (into && !line.empty() && line[0] != '#') {
+            std::istringstream ss(line);
+            Mask m;
+            int p;
+            while (ss >> p) m.set(p - 1);
+            into->push_back(m);
+        }
+    }
+}
+
+// Drops free columns, each time one of those whose loss opens the fewest
+// m-sets, until `count` are left.
+// With `spread` above 1, one of that many of the columns opening the fewest
+// goes instead (a new way down from the same whole table).
+void cutTo(DesignState& s, int count, Rng& rng, int from, int spread = 1) {
+    while (static_cast<int>(s.columns().size()) > count) {
+        std::vector<std::pair<long, int>> loss;
+        for (int i = from; i < static_cast<int>(s.columns().size()); ++i)
+            loss.emplace_back(s.onlyBy(i), i);
+        if (loss.empty()) return;
+        // Ties broken at random, then one of the `spread` least.
+        for (std::size_t i = loss.size(); i > 1; --i)
+            std::swap(loss[i - 1], loss[static_cast<std::size_t>(rng.below(static_cast<int>(i)))]);
+        std::stable_sort(loss.begin(), loss.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const int pick = rng.below(std::min(spread, static_cast<int>(loss.size())));
+        s.dropColumn(loss[static_cast<std::size_t>(pick)].second);
+    }
+}
+
+// The free columns of `cols` (those not fixed), fixed ones first in the result.
+std::vector<Mask> withFixed(const Settings& st, const std::vector<Mask>& cols) {
+    std::vector<Mask> all = st.fixed;
+    for (const Mask& c : cols)
+        if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+    return all;
+}
+
+void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
+    Rng rng{st.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(id) * 7919 + 1};
+    DesignState s(st.v, st.k, st.needs);
+    int count;
+    {
+        std::lock_guard<std::mutex> g(sh.mu);
+        count = sh.working;
+        s.load(withFixed(st, sh.best.empty() ? st.start : sh.best),
+               static_cast<int>(st.fixed.size()));
+    }
+    const int freeStart = s.fixedCount() + st.orbits * st.order;
+    const auto arrange = [&] {
+        if (st.orbits > 0) s.load(arrangeOrbits(st, s.columns(), rng), s.fixedCount());
+    };
+    arrange();
+    const auto allowed = [&](const Mask& c) {
+        if (st.forbid.count(c)) return false;
+        if (st.window && !(lexLess(st.lowEnd, c) && lexLess(c, st.highEnd))) return false;
+        return true;
+    };
+    // Fill up to the count with random allowed columns.
+    while (static_cast<int>(s.columns().size()) < count) {
+        Mask c;
+        while (c.count() < st.k) c.set(rng.below(st.v));
+        if (s.holds(c) || !allowed(c)) continue;
+        auto cols = s.columns();
+        cols.push_back(c);
+        s.load(cols, s.fixedCount());
+    }
+    cutTo(s, count, rng, freeStart);
+    std::vector<int> scratch;
+    std::size_t mine = s.open();
+    auto lastGain = Clock::now();
+    long long step = 0;
+    while (!fermo && Clock::now() < end) {
+        for (int i = 0; i < 4096; ++i) {
+            double temp = st.t0;
+            if (st.cycle > 1) {
+                const double f =
+                    static_cast<double>(step % st.cycle) / static_cast<double>(st.cycle);
+                temp = st.t0 + (st.t1 - st.t0) * f;
+            }
+            if (st.orbits > 0)
+                orbitStep(st, s, rng, temp, scratch, allowed);
+            else
+                annealStep(s, rng, temp, scratch, allowed);
+            ++step;
+            if (st.check && step % 1000 == 0) {
+                const std::size_t was = s.open();
+                s.recount();
+                if (s.open() != was) {
+                    std::fprintf(stderr, "WRONG: running count %zu, from scratch %zu\n", was,
+                                 s.open());
+                    std::exit(3);
+                }
+            }
+            if (s.open() < mine) {
+                mine = s.open();
+                lastGain = Clock::now();
+            }
+            if (s.open() == 0) break;
+        }
+        std::lock_guard<std::mutex> g(sh.mu);
+        sh.moves += 4096;
+        if (sh.done) return;
+        if (s.open() == 0 && static_cast<int>(s.columns().size()) == sh.working) {
+            std::string why;
+            if (!verified(st, s.columns(), why)) {
+                std::fprintf(stderr, "WRONG: a whole state fails the check (%s)\n", why.c_str());
+                std::exit(3);
+            }
+            sh.whole = s.columns();
+            std::printf("# whole at %zu columns (chain %d, %lld moves in all)\n", sh.whole.size(),
+                        id, sh.moves);
+            std::fflush(stdout);
+            if (!st.out.empty()) {
+                std::ostringstream o;
+                o << "# whole at " << sh.whole.size() << " columns\n";
+                if (st.key.empty())
+                    writeColumns(o, sh.whole);
+                else
+                    o << sectionText(st, sh.whole);
+                writeAtomically(st.out, o.str());
+            }
+            if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
+            if (sh.working <= st.target ||
+                sh.working <= static_cast<int>(st.fixed.size()) + st.orbits * st.order) {
+                sh.done = true;
+                return;
+            }
+            sh.working -= 1;
+            sh.best.clear();
+            sh.bestOpen = SIZE_MAX;
+        }
+        if (static_cast<int>(s.columns().size()) > sh.working) {
+            // Another chain (or this one) made the count whole: go on one fewer from it.
+            s.load(sh.whole, s.fixedCount());
+            arrange();
+            cutTo(s, sh.working, rng, freeStart);
+            mine = s.open();
+            lastGain = Clock::now();
+        }
+        if (s.open() < sh.bestOpen) {
+            sh.bestOpen = s.open();
+            sh.best = s.columns();
+        } else if (std::chrono::duration<double>(Clock::now() - lastGain).count() > st.stall &&
+                   !sh.best.empty()) {
+            // Stalled: every other time back to the best state of all, else a
+            // new way down from the smallest whole table (another column dropped).
+            if (sh.whole.empty() || rng.below(2) == 0) {
+                s.load(sh.best, s.fixedCount());
+                arrange();
+            } else {
+                s.load(sh.whole, s.fixedCount());
+                arrange();
+                cutTo(s, sh.working, rng, freeStart, 8);
+            }
+            mine = s.open();
+            lastGain = Clock::now();
+        }
+    }
+}
+
+Need parseNeed(const std::string& v) {
+    Need n;
+    if (std::sscanf(v.c_str(), "%d:%d", &n.t, &n.m) != 2) {
+        std::fprintf(stderr, "need=t:m, not %s\n", v.c_str());
+        std::exit(2);
+    }
+    return n;
+}
+
+}  // namespace
+
+int lottoDesign(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: %s key=KEY | v=V k=K need=T:M [need=T:M ...] [job=FILE] "
+                     "[start=FILE[:KEY]] [b=N] [target=N] [threads=N] [secs=S] [seed=S] "
+                     "[temp=T | temp=HI:LO:MOVES] [stall=S] [state=FILE] [out=FILE] [every=S] "
+                     "[check=1]\n",
+                     argv[0]);
+        return 2;
+    }
+    Settings st;
+    st.command = argv[0];
+    std::string job, start;
+    for (int i = 1; i < argc; ++i) {
+        std::string key, val;
+        st.command += " " + klb::args::rerunnable(argv[i]);
+        if (!klb::args::split(argv[i], key, val)) {
+            std::fprintf(stderr, "%s: key=value, not %s\n", argv[0], argv[i]);
+            return 2;
+        }
+        if (key == "key") {
+            // L k N nn F f G t m V vv
+            if (val.size() < 10) return 2;
+            st.k = val[1] - '0';
+            st.v = std::atoi(val.substr(3, 2).c_str());
+            st.needs.push_back(Need{val[8] - '0', val[9] - '0'});
+            st.key = val.size() >= 13 ? val.substr(0, 13) : val + "V01";
+        } else if (key == "v") {
+            st.v = std::atoi(val.c_str());
+        } else if (key == "k") {
+            st.k = std::atoi(val.c_str());
+        } else if (key == "need") {
+            st.needs.push_back(parseNeed(val));
+        } else if (key == "job") {
+            job = val;
+        } else if (key == "start") {
+            start = val;
+        } else if (key == "forbid") {
+            for (const Mask& c : readColumns(val)) st.forbid.insert(c);
+        } else if (key == "b") {
+            st.b = std::atoi(val.c_str());
+        } else if (key == "target") {
+            st.target = std::atoi(val.c_str());
+        } else if (key == "threads") {
+            st.threads = std::max(1, std::atoi(val.c_str()));
+        } else if (key == "secs") {
+            st.secs = std::atof(val.c_str());
+        } else if (key == "seed") {
+            st.seed = std::strtoull(val.c_str(), nullptr, 10);
+        } else if (key == "temp") {
+            double hi = 0, lo = 0;
+            long cyc = 0;
+            if (std::sscanf(val.c_str(), "%lf:%lf:%ld", &hi, &lo, &cyc) == 3) {
+                st.t0 = hi;
+                st.t1 = lo;
+                st.cycle = std::max(1L, cyc);
+            } else {
+                st.t0 = st.t1 = std::atof(val.c_str());
+            }
+        } else if (key == "stall") {
+            st.stall = std::atof(val.c_str());
+        } else if (key == "state") {
+            st.state = val;
+        } else if (key == "out") {
+            st.out = val;
+        } else if (key == "every") {
+            st.every = std::atof(val.c_str());
+        } else if (key == "group") {
+            std::replace(val.begin(), val.end(), ',', ' ');
+            std::istringstream ls(val);
+            int x;
+            while (ls >> x) st.perm.push_back(x - 1);
+        } else if (key == "orbits") {
+            st.orbits = std::atoi(val.c_str());
+        } else if (key == "check") {
+            st.check = val == "1";
+        } else {
+            std::fprintf(stderr, "%s: no argument %s\n", argv[0], key.c_str());
+            return 2;
+        }
+    }
+    if (!job.empty()) {
+        klb::ldjob::Columns cs;
+        int t = 0, m = 0;
+        bool pairs = false;
+        klb::ldjob::eachItem(
+            job, [&](const std::string& k, std::istringstream& ss, const std::string& line) {
+                if (klb::ldjob::readColumns(k, line, cs)) return;
+                int x = 0;
+                if (k == "n" && ss >> x) st.v = x;
+                if (k == "count" && ss >> x && st.b == 0) st.b = x;
+                if (k == "t" && ss >> x) t = x;
+                if (k == "m" && ss >> x) m = x;
+                if (k == "pairs" && ss >> x) pairs = x != 0;
+            });
+        if (t && m && st.needs.empty()) st.needs.push_back(Need{t, m});
+        if (pairs) st.needs.push_back(Need{2, 2});
+        st.firstCount = static_cast<int>(cs.first.size());
+        st.lastCount = static_cast<int>(cs.last.size());
+        for (const auto* list : {&cs.first, &cs.last, &cs.base})
+            for (const auto& c : *list) st.fixed.push_back(fromColonna(c));
+        for (const auto& c : cs.forbid) st.forbid.insert(fromColonna(c));
+        if (!cs.first.empty() && !cs.last.empty()) {
+            st.window = true;
+            st.lowEnd = fromColonna(cs.first.back());
+            st.highEnd = fromColonna(cs.last.front());
+        }
+        if (st.target == 0) st.target = st.b;
+    }
+    if (st.v < st.k || st.v > 90 || st.k < 2 || st.k > 8 || st.needs.empty()) {
+        std::fprintf(stderr, "%s: v, k and at least one need are required\n", argv[0]);
+        return 2;
+    }
+    if (!start.empty()) st.start = readColumns(start);
+    if (!st.perm.empty()) {
+        std::vector<int> sorted = st.perm;
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < st.v; ++i)
+            if (static_cast<int>(sorted.size()) != st.v ||
+                sorted[static_cast<std::size_t>(i)] != i) {
+                std::fprintf(stderr, "%s: group= must be the images of 1..%d\n", argv[0], st.v);
+                return 2;
+            }
+        // The order of the permutation: the least common multiple of its cycles.
+        std::vector<bool> seen(static_cast<std::size_t>(st.v));
+        for (int i = 0; i < st.v; ++i) {
+            int len = 0;
+            for (int x = i; !seen[static_cast<std::size_t>(x)];
+                 x = st.perm[static_cast<std::size_t>(x)])
+                seen[static_cast<std::size_t>(x)] = true, ++len;
+            if (len) st.order = std::lcm(st.order, len);
+        }
+    } else {
+        st.orbits = 0;
+    }
+    Shared sh;
+    std::vector<Mask> resumedWhole, resumedState;
+    if (!st.state.empty() && std::filesystem::exists(st.state)) {
+        readState(st.state, resumedWhole, resumedState);
+        std::printf("# resumed from %s: whole %zu, state %zu\n", st.state.c_str(),
+                    resumedWhole.size(), resumedState.size());
+    }
+    if (st.b == 0) st.b = static_cast<int>(st.start.size());
+    if (!resumedWhole.empty()) {
+        std::string why;
+        if (verified(st, resumedWhole, why)) {
+            sh.whole = resumedWhole;
+            st.b = std::min(st.b, static_cast<int>(resumedWhole.size()) - 1);
+            if (st.start.empty() || st.start.size() > resumedWhole.size()) st.start = resumedWhole;
+        }
+    }
+    if (!resumedState.empty() && static_cast<int>(resumedState.size()) <= st.b) {
+        st.b = static_cast<int>(resumedState.size());
+        st.start = resumedState;
+    }
+    if (st.target == 0) st.target = st.b;
+    if (st.b < st.target) {
+        std::printf("# the state's whole table is at the target already\n");
+        return 0;
+    }
+    if (st.b <= static_cast<int>(st.fixed.size())) {
+        std::fprintf(stderr, "%s: no count to search (b=%d)\n", argv[0], st.b);
+        return 2;
+    }
+    sh.working = st.b;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    const auto began = Clock::now();
+    const auto end = began + std::chrono::milliseconds(static_cast<long long>(st.secs * 1000));
+    std::printf("# %s\n# v %d, k %d, %zu fixed, %zu forbidden, from %d columns down to %d\n",
+                st.command.c_str(), st.v, st.k, st.fixed.size(), st.forbid.size(), st.b, st.target);
+    std::fflush(stdout);
+    std::vector<std::thread> pool;
+    for (int i = 0; i < st.threads; ++i)
+        pool.emplace_back(chain, std::cref(st), std::ref(sh), i, end);
+    auto lastWrite = Clock::now();
+    while (true) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::lock_guard<std::mutex> g(sh.mu);
+        if (sh.done || fermo || Clock::now() >= end) break;
+        if (std::chrono::duration<double>(Clock::now() - lastWrite).count() >= st.every) {
+            lastWrite = Clock::now();
+            if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
+            std::printf("# %.0f s: %d columns, best %zu open, %lld moves\n",
+                        std::chrono::duration<double>(Clock::now() - began).count(), sh.working,
+                        sh.bestOpen, sh.moves);
+            std::fflush(stdout);
+        }
+    }
+    for (auto& t : pool) t.join();
+    const double took = std::chrono::duration<double>(Clock::now() - began).count();
+    if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
+    std::printf(
+        "# end after %.0f s, %lld moves (%.0f a second a chain): whole %zu, at %d best %zu "
+        "open\n",
+        took, sh.moves, static_cast<double>(sh.moves) / took / st.threads, sh.whole.size(),
+        sh.working, sh.bestOpen);
+    if (!sh.whole.empty()) {
+        std::ostringstream o;
+        writeColumns(o, sh.whole);
+        std::fputs(o.str().c_str(), stdout);
+    }
+    return sh.whole.empty() || static_cast<int>(sh.whole.size()) > st.target ? 1 : 0;
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Ships the smallest whole table of a klb-lotto design search into the catalogue.
+
+    python3 tools/catalogue/lotto/ship_design.py NAME [NAME...]
+
+Reads tools/catalogue/states/design/NAME.out (the section the search wrote: its
+"# made by:" line, the key, the columns), keeps the table it replaces as the
+search's start in tools/catalogue/starts/design/NAME.txt (once: the first
+table a search started from), points the made-by line at that file, and puts
+the section in place of the key's section in its data file of
+data/embed/catalogue/. A table no smaller than the one shipped is left alone.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+DATA = ROOT / "data/embed/catalogue"
+STATES = ROOT / "tools/catalogue/states/design"
+STARTS = ROOT / "tools/catalogue/starts/design"
+
+
+def read_out(name):
+    lines = (STATES / f"{name}.out").read_text().splitlines()
+    made = next(l for l in lines if l.startswith("# made by: "))
+    key = next(l for l in lines if l.startswith("["))
+    cols = [l for l in lines if l.startswith('"')]
+    return made, key, cols
+
+
+def find_section(key):
+    for path in sorted(DATA.glob("*.txt")):
+        lines = path.read_text().split("\n")
+        if key in lines:
+            return path, lines
+    raise SystemExit(f"{key}: in no data file")
+
+
+def ship(name):
+    made, key, cols = read_out(name)
+    path, lines = find_section(key)
+    at = lines.index(key)
+    end = at + 1
+    while end < len(lines) and lines[end].startswith('"'):
+        end += 1
+    old = lines[at + 1 : end]
+    if len(cols) >= len(old):
+        print(f"{name}: {len(cols)} columns, not fewer than the {len(old)} shipped")
+        return
+    head = at - 1 if at > 0 and lines[at - 1].startswith("# made by: ") else at
+    start = STARTS / f"{name}.txt"
+    if not start.exists():
+        STARTS.mkdir(parents=True, exist_ok=True)
+        start.write_text(
+            f"# The table {key} as shipped before klb-lotto design stepped down from it"
+            f" ({len(old)} columns).\n" + "\n".join(old) + "\n"
+        )
+    rel = start.relative_to(ROOT)
+    made = re.sub(r"start=\S+", f"start={rel}", made)
+    made = re.sub(r" out=\S+", "", made)
+    made += (
+        f" (whole at {len(cols)} columns; one chain a thread stepping down through whole"
+        " tables, so a rerun may take another path; forbid= names the neighbours' tables as"
+        " shipped then)"
+    )
+    lines[head:end] = [made, key] + cols
+    path.write_text("\n".join(lines))
+    print(f"{name}: {len(old)} -> {len(cols)} columns in {path.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    for n in sys.argv[1:]:
+        ship(n)
