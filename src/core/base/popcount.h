@@ -57,6 +57,10 @@ template <class F>
 }  // namespace popcount_detail
 
 // Runs `f` (a lambda: the loop of a kernel) in its build for this processor.
+// `f` is a function of its own: what it counts belongs in its own locals,
+// returned, and the sets it reads are best taken by value; a count kept
+// outside it, written through a reference, may alias the 64-bit sets and
+// have them read again at every step.
 template <class F>
 inline decltype(auto) withPopcount(F&& f) {
     return popcountInstruction() ? popcount_detail::withInstruction(f)

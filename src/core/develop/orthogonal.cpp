@@ -233,15 +233,24 @@ private:
             std::copy(lista_[inizio].n.begin(), lista_[inizio].n.begin() + k_, col.begin());
             int posti = k_;
             Insieme90 in = lista_[inizio].insieme;
+            // The walk in the kernel's own locals (popcount.h): the column's
+            // bytes written through a reference would have them read again.
             withPopcount([&] {
-                for (std::size_t i = 0; i < lista_.size() && posti < 6; ++i) {
+                const Sottoinsieme* l = lista_.data();
+                const std::size_t quanti = lista_.size();
+                const int soglia = t_ - 1;
+                Insieme90 dentro = in;
+                int p = posti;
+                for (std::size_t i = 0; i < quanti && p < 6; ++i) {
                     // Short of the threshold by one number: its last missing one.
-                    const Insieme90 s = lista_[i].insieme;
-                    if (Insieme90::comuni(s, in) != t_ - 1) continue;
-                    const int manca = massimo(meno(s, in));
-                    col[static_cast<std::size_t>(posti++)] = static_cast<std::uint8_t>(manca);
-                    in.aggiungi(manca);
+                    const Insieme90 s = l[i].insieme;
+                    if (Insieme90::comuni(s, dentro) != soglia) continue;
+                    const int manca = massimo(meno(s, dentro));
+                    col[static_cast<std::size_t>(p++)] = static_cast<std::uint8_t>(manca);
+                    dentro.aggiungi(manca);
                 }
+                in = dentro;
+                posti = p;
             });
             if (posti < 6) {
                 if (inCorso) return true;
