@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path defaults = klb::gui::shippedDataFolder();
     klb::catalogue::impostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
-    if (!root.ensureLayout(defaults, &error)) {
+    std::vector<klb::PredefinitoNonCopiato> nonCopiati;
+    if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
         klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Errore:", {},
                          QString::fromStdString(error));
         return 1;
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
     w.showMaximized();
     wait.setAttesa(false);
     wait.close();
+    // The self-check reports missing defaults itself, without a box to answer.
+    if (!soloControllo) klb::gui::avvisaPredefinitiNonCopiati(&w, nonCopiati);
     if (!sessione.salvataggiAnnullati.empty()) {
         // A save that a crash cut short was undone at start-up.
         QString files;

@@ -11,10 +11,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,11 +27,23 @@
 #include "core/session/session.h"
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
+#include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/guitestmain.h"
 
 namespace klb::test {
+
+// F5 on the frame: develops the current system and waits for the end of the
+// run; false when no run started or it did not end in time.
+inline bool sviluppaColonne(gui::MainFrame& w, int ms = 20000) {
+    w.azione(gui::cmd::ElaborazioneSviluppaColonne)->trigger();
+    QWidget* d = w.findChild<QWidget*>("SviluppoColonneWindow");
+    if (!d) return false;
+    QSignalSpy fine(d, SIGNAL(finito(bool)));
+    return fine.wait(ms);
+}
 
 // With KLB_SCREENSHOTS set to a folder, the widget is saved there as a
 // picture (to look at a window as the tests leave it).
@@ -45,6 +59,19 @@ inline void tieniPdf(const QString& pdf) {
     const QString dest = QDir(QString::fromLocal8Bit(d)).filePath(QFileInfo(pdf).fileName());
     QFile::remove(dest);
     QFile::copy(pdf, dest);
+}
+
+// Where the visible buttons of window `f` stand, by name and caption, and
+// the window's own size (under ""), laid out as they are now: what a run
+// that shows and hides its panels must leave as it found it.
+inline QMap<QString, QRect> postoBottoni(QWidget& f) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QMap<QString, QRect> out;
+    out[QString()] = QRect(QPoint(), f.size());
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&f))
+            out[b->objectName() + " " + b->text()] = QRect(b->mapTo(&f, QPoint()), b->size());
+    return out;
 }
 
 struct GuiSession {
@@ -247,38 +274,130 @@ inline bool pdfAColori(const QString& file) {
     return colore;
 }
 
+// A PDF the program printed: its pages' height in points and its content
+// streams, uncompressed.
+struct FilePdf {
+    double altezza = 842;
+    QList<QByteArray> flussi;
+};
+inline FilePdf leggiPdf(const QString& file) {
+    FilePdf out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression media("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)");
+    if (auto m = media.match(QString::fromLatin1(pdf)); m.hasMatch())
+        out.altezza = m.captured(2).toDouble();
+    out.flussi = flussiPdf(pdf);
+    return out;
+}
+
+// The transform of a content stream's graphics state, followed through
+// "q", "Q" and "cm"; `segui` is true when it took the operator.
+struct TrasformazionePdf {
+    QTransform ctm;
+    QList<QTransform> pila;
+    bool segui(const QByteArray& t, const QList<double>& o) {
+        if (t == "q")
+            pila << ctm;
+        else if (t == "Q" && !pila.isEmpty())
+            ctm = pila.takeLast();
+        else if (t == "cm" && o.size() >= 6) {
+            const auto v = o.mid(o.size() - 6);
+            ctm = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]) * ctm;
+        } else
+            return false;
+        return true;
+    }
+};
+
 // The filled rectangles the pages of a PDF the program printed draw, in
 // points from the top-left corner of the page, read from its compressed
 // content streams ("x y w h re" then a fill, under the "cm" in force).
 inline QList<QRectF> rettangoliPdf(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString pdf = QString::fromLatin1(f.readAll());
-    double altezza = 842;
-    static const QRegularExpression media("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)");
-    if (auto m = media.match(pdf); m.hasMatch()) altezza = m.captured(2).toDouble();
+    const FilePdf pdf = leggiPdf(file);
     QList<QRectF> out;
-    for (const QByteArray& testo : flussiPdf(pdf.toLatin1())) {
-        QTransform ctm;
-        QList<QTransform> pila;
+    for (const QByteArray& testo : pdf.flussi) {
+        TrasformazionePdf g;
         QList<QRectF> inAttesa;
         operatoriPdf(testo, [&](const QByteArray& t, const QList<double>& operandi) {
-            if (t == "q")
-                pila << ctm;
-            else if (t == "Q" && !pila.isEmpty())
-                ctm = pila.takeLast();
-            else if (t == "cm" && operandi.size() >= 6) {
-                const auto o = operandi.mid(operandi.size() - 6);
-                ctm = QTransform(o[0], o[1], o[2], o[3], o[4], o[5]) * ctm;
+            if (g.segui(t, operandi)) {
             } else if (t == "re" && operandi.size() >= 4) {
                 const auto o = operandi.mid(operandi.size() - 4);
-                inAttesa << ctm.mapRect(QRectF(o[0], o[1], o[2], o[3]).normalized());
+                inAttesa << g.ctm.mapRect(QRectF(o[0], o[1], o[2], o[3]).normalized());
             } else if (t == "f" || t == "f*" || t == "B" || t == "B*") {
                 for (const QRectF& r : inAttesa)
-                    out << QRectF(r.left(), altezza - r.bottom(), r.width(), r.height());
+                    out << QRectF(r.left(), pdf.altezza - r.bottom(), r.width(), r.height());
                 inAttesa.clear();
             } else if (t == "n" || t == "S") {
                 inAttesa.clear();
+            }
+        });
+    }
+    return out;
+}
+
+// A run of text a page of a printed PDF draws: where its first glyph's
+// baseline starts and its last glyph's starts, in points from the page's
+// top-left corner, and its em in points.
+struct TestoPdf {
+    int pagina = 0;  // from 1
+    QPointF inizio, fine;
+    double em = 0;
+    double larghezza = 1;  // horizontal scale of the run's glyphs
+    // The glyphs' ink, as the listing's fixed-pitch font draws it: capitals
+    // rise 0.66 em above the baseline, descenders reach 0.2 em below, a
+    // glyph advances 0.6 em (by the run's own width when it is condensed).
+    QRectF inchiostro() const {
+        return QRectF(QPointF(inizio.x(), inizio.y() - 0.66 * em),
+                      QPointF(fine.x() + 0.6 * em * larghezza, inizio.y() + 0.2 * em));
+    }
+};
+
+// The text runs of a PDF the program printed ("Tf", "Tm", "Td" between
+// "BT" and "ET", under the "cm" in force), page by page.
+inline QList<TestoPdf> testiPdf(const QString& file) {
+    const FilePdf pdf = leggiPdf(file);
+    QList<TestoPdf> out;
+    int pagina = 0;
+    for (const QByteArray& testo : pdf.flussi) {
+        if (!testo.contains("BT")) continue;
+        ++pagina;
+        TrasformazionePdf g;
+        QTransform tm, tlm;
+        double dimensione = 0;
+        TestoPdf corrente;
+        bool aperto = false;
+        auto punto = [&] {
+            const QPointF p = (tm * g.ctm).map(QPointF(0, 0));
+            return QPointF(p.x(), pdf.altezza - p.y());
+        };
+        operatoriPdf(testo, [&](const QByteArray& t, const QList<double>& o) {
+            if (g.segui(t, o)) {
+            } else if (t == "BT") {
+                tm = tlm = QTransform();
+                corrente = TestoPdf{};
+                corrente.pagina = pagina;
+                aperto = false;
+            } else if (t == "Tf" && !o.isEmpty()) {
+                dimensione = o.last();
+            } else if (t == "Tm" && o.size() >= 6) {
+                const auto v = o.mid(o.size() - 6);
+                tm = tlm = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+            } else if (t == "Td" && o.size() >= 2) {
+                tm = tlm = QTransform::fromTranslate(o[o.size() - 2], o.last()) * tlm;
+                const QTransform m = tm * g.ctm;
+                if (!aperto) {
+                    corrente.inizio = punto();
+                    corrente.em = dimensione * std::hypot(m.m21(), m.m22());
+                    corrente.larghezza =
+                        std::hypot(m.m11(), m.m12()) / std::hypot(m.m21(), m.m22());
+                    aperto = true;
+                }
+                corrente.fine = punto();
+            } else if (t == "ET" && aperto) {
+                out << corrente;
+                aperto = false;
             }
         });
     }

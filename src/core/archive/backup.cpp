@@ -6,6 +6,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -27,7 +28,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     };
     auto bytes = readFileBytes(file);
     if (!bytes) {
-        say("Il file " + file.string() + " non si puo leggere.");
+        say("Il file " + messageFileName(file) + " non si puo leggere.");
         return EsitoRipristino::ErroreCopia;
     }
     if (bytes->empty()) return EsitoRipristino::FileVuoto;

@@ -1,6 +1,7 @@
 #include "core/archive/publish_export.h"
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/base/utility_services.h"
 
@@ -21,7 +22,7 @@ bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
     };
     if (cartella.empty()) return say("Cartella di pubblicazione non impostata.");
     auto vecchia = readTextLines(cartella / "versione.txt");
-    if (!vecchia) return say("Manca il file " + (cartella / "versione.txt").string() + ".");
+    if (!vecchia) return say("Manca il file " + messageFileName(cartella / "versione.txt") + ".");
     std::string testo;
     for (const auto& l : *vecchia) testo += l + "\n";
     auto valori = elementiLista(testo, 3);

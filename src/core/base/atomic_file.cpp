@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "core/base/file_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -177,7 +180,7 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
     }
     fd_ = creaUnico(dir, path_.filename().string(), kTemporarySuffix, tmp_);
     if (fd_ < 0) {
-        fail(std::strerror(errno));
+        fail(errorReason(errno));
         return;
     }
     // Keep the old file's permissions (a new file gets the usual ones), not mkstemp's 0600.
@@ -194,15 +197,16 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const std::string& why) {
-    if (error_.empty()) error_ = "Impossibile salvare il file " + path_.string() + ": " + why;
+    if (error_.empty())
+        error_ = "Impossibile salvare il file " + messageFileName(path_) + ": " + why;
 }
 
 void AtomicFile::flushBuffer() {
     if (buf_.empty() || !isOpen()) return;
     if (colpito(path_)) {
-        fail(std::strerror(ENOSPC));
+        fail(errorReason(ENOSPC));
     } else if (!scriviTutto(fd_, buf_.data(), buf_.size())) {
-        fail(std::strerror(errno));
+        fail(errorReason(errno));
     }
     buf_.clear();
 }
@@ -220,7 +224,7 @@ void AtomicFile::writeLine(std::string_view line) {
     if (buf_.size() >= kBuffer) flushBuffer();
 }
 
-bool AtomicFile::prepare() {
+bool AtomicFile::prepare(bool sincronizza) {
     if (prepared_) return error_.empty();
     prepared_ = true;
     if (fd_ < 0) {
@@ -228,9 +232,9 @@ bool AtomicFile::prepare() {
         return false;
     }
     flushBuffer();
-    if (colpito(path_)) fail(std::strerror(ENOSPC));  // even an empty file needs room
-    if (error_.empty() && ::fsync(fd_) != 0) fail(std::strerror(errno));
-    if (::close(fd_) != 0) fail(std::strerror(errno));
+    if (colpito(path_)) fail(errorReason(ENOSPC));  // even an empty file needs room
+    if (sincronizza && error_.empty() && ::fsync(fd_) != 0) fail(errorReason(errno));
+    if (::close(fd_) != 0) fail(errorReason(errno));
     fd_ = -1;
     return error_.empty();
 }
@@ -239,12 +243,38 @@ bool AtomicFile::commit() {
     if (finished_) return error_.empty();
     if (!prepare()) return false;
     if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
-        fail(std::strerror(errno));
+        fail(errorReason(errno));
         return false;
     }
     finished_ = true;
     sincronizzaCartella(path_.parent_path());
     return true;
+}
+
+void commitEach(std::span<AtomicFile* const> files) {
+    std::vector<fs::path> cartelle;
+    for (AtomicFile* f : files) {
+        if (!f->prepare(false)) continue;
+        const fs::path dir = f->path_.parent_path();
+        if (std::find(cartelle.begin(), cartelle.end(), dir) == cartelle.end())
+            cartelle.push_back(dir);
+    }
+    // One flush of the file system for every temporary, before any rename.
+    for (const fs::path& dir : cartelle) {
+        const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) continue;
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    for (AtomicFile* f : files) {
+        if (!f->error_.empty() || f->finished_) continue;
+        if (::rename(f->tmp_.c_str(), f->path_.c_str()) != 0) {
+            f->fail(errorReason(errno));
+            continue;
+        }
+        f->finished_ = true;
+    }
+    for (const fs::path& dir : cartelle) sincronizzaCartella(dir);
 }
 
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
@@ -275,8 +305,8 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (fs::exists(f.path_, ec) && !conservaVecchio(f.path_, vecchi[i])) {
             togliVecchi();
-            return fail("Impossibile salvare il file " + f.path_.string() + ": " +
-                        std::strerror(errno));
+            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " +
+                        errorReason(errno));
         }
         testo += f.path_.filename().string() + "\t" + f.tmp_.filename().string() + "\t" +
                  vecchi[i].filename().string() + "\n";
@@ -293,13 +323,13 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (i == 1 && gGuasto.tipo == TestFault::Tipo::InterruzioneTraRinomine) {
             for (AtomicFile* a : files) a->abandoned_ = true;
-            return fail("Impossibile salvare il file " + f.path_.string() +
+            return fail("Impossibile salvare il file " + messageFileName(f.path_) +
                         ": salvataggio interrotto (prova)");
         }
         if (::rename(f.tmp_.c_str(), f.path_.c_str()) != 0) {
-            std::string why = std::strerror(errno);
+            const std::string why = errorReason(errno);
             annullaGiornale(giornale);
-            return fail("Impossibile salvare il file " + f.path_.string() + ": " + why);
+            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " + why);
         }
     }
     for (AtomicFile* f : files) f->finished_ = true;

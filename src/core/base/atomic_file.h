@@ -45,7 +45,9 @@ public:
 
 private:
     friend bool replaceTogether(std::span<AtomicFile* const>, std::string*);
-    bool prepare();  // flush, fsync and close the temporary
+    friend void commitEach(std::span<AtomicFile* const>);
+    bool prepare(
+        bool sincronizza = true);  // flush, fsync (unless told not to) and close the temporary
     void fail(const std::string& why);
     void flushBuffer();
 
@@ -62,6 +64,12 @@ private:
 // folder) as one step. On failure no target has changed, or the old ones are
 // put back; `errore` names the file at fault.
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore = nullptr);
+
+// Commits every file of `files` (each written and not yet closed) on its
+// own, as `commit` does, but with one flush to disk for them all before the
+// renames: many small files (the start-up copy of the shipped defaults) are
+// saved without a disk flush each. Each file's `error` tells how it went.
+void commitEach(std::span<AtomicFile* const> files);
 
 // Puts back the old files of a joint replacement that did not finish in
 // `cartella` (the journal names them). Returns the paths of the files put

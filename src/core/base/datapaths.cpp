@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <system_error>
+
+#include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
+#include "core/base/textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +26,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-DataRoot::DataRoot(fs::path root) : root_(std::move(root)) {}
+DataRoot::DataRoot(fs::path root) : root_(std::move(root)) { registerDataFolder(root_); }
 
 fs::path DataRoot::defaultLocation() {
     if (const char* env = std::getenv("KLB_ESTRALIA_DATA"); env && *env) return fs::path(env);
@@ -81,23 +87,56 @@ const std::vector<std::string>& DataRoot::folderNames() {
     return names;
 }
 
-bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error) const {
+bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
+                            std::vector<PredefinitoNonCopiato>* nonCopiati) const {
     std::error_code ec;
     fs::create_directories(root_, ec);
-    if (ec) {
+    if (ec || !fs::is_directory(root_, ec)) {
         if (error) *error = "Impossibile creare la cartella dei dati " + root_.string();
         return false;
     }
+    auto manca = [&](const fs::path& p, std::string errore) {
+        if (nonCopiati) nonCopiati->push_back({messageFileName(p), std::move(errore)});
+    };
     for (const std::string& name : folderNames()) {
-        fs::path dir = resolve(name);
-        if (!fs::exists(dir, ec)) fs::create_directories(root_ / name, ec);
+        const fs::path dir = resolve(name);
+        if (fs::is_directory(dir, ec)) continue;
+        const bool altro = fs::exists(dir, ec);  // a file of that name
+        if (!altro) fs::create_directories(root_ / name, ec);
+        if (altro || ec)
+            manca(dir,
+                  "Impossibile creare la cartella " + messageFileName(dir) + ": " +
+                      (altro ? std::string("al suo posto c'\xC3\xA8 un file") : errorReason(ec)));
     }
+    // Saved in groups: one flush to disk per group, and never too many files open.
+    constexpr std::size_t kGruppo = 64;
+    std::vector<std::unique_ptr<AtomicFile>> copie;
+    auto concludi = [&] {
+        std::vector<AtomicFile*> tutte;
+        for (const auto& c : copie) tutte.push_back(c.get());
+        commitEach(tutte);
+        for (AtomicFile* c : tutte)
+            if (!c->error().empty()) manca(c->path(), c->error());
+        copie.clear();
+    };
     for (const fs::path& rel : shippedDefaults(defaults)) {
-        fs::path target = resolve(rel.generic_string());
-        if (fs::exists(target, ec)) continue;
-        fs::create_directories(target.parent_path(), ec);
-        fs::copy_file(defaults / rel, target, fs::copy_options::skip_existing, ec);
+        const fs::path target = resolve(rel.generic_string());
+        if (fs::is_regular_file(target, ec)) continue;
+        if (fs::exists(target, ec)) {
+            manca(target, "Impossibile copiare il file " + messageFileName(target) + ": " +
+                              errorReason(EISDIR));
+            continue;
+        }
+        const auto bytes = readFileBytes(defaults / rel);
+        if (!bytes) {
+            manca(target, readFailure(defaults / rel));
+            continue;
+        }
+        copie.push_back(std::make_unique<AtomicFile>(target));
+        copie.back()->write(*bytes);
+        if (copie.size() == kGruppo) concludi();
     }
+    concludi();
     return true;
 }
 
@@ -123,7 +162,7 @@ std::vector<std::filesystem::path> missingFromData(
     std::vector<std::filesystem::path> missing;
     std::error_code ec;
     for (const std::filesystem::path& rel : relative)
-        if (!std::filesystem::exists(root.resolve(rel.generic_string()), ec))
+        if (!std::filesystem::is_regular_file(root.resolve(rel.generic_string()), ec))
             missing.push_back(rel);
     return missing;
 }

@@ -10,6 +10,13 @@
 
 namespace klb {
 
+// A shipped default (or a data folder) that the start-up could not make:
+// its name as messages give it ("vrel\\generic.txt") and what went wrong.
+struct PredefinitoNonCopiato {
+    std::string file;
+    std::string errore;
+};
+
 class DataRoot {
 public:
     explicit DataRoot(std::filesystem::path root);
@@ -29,8 +36,13 @@ public:
     static const std::vector<std::string>& folderNames();
 
     // Creates the data folders and copies the shipped defaults from
-    // `defaults` (files already present are never overwritten).
-    bool ensureLayout(const std::filesystem::path& defaults, std::string* error = nullptr) const;
+    // `defaults` (files already present are never overwritten), each copy
+    // saved atomically so that a failed one leaves no part of a file behind.
+    // False only when the data folder itself cannot be made (`error`). A
+    // folder or a default that could not be made is told in `nonCopiati` and
+    // the rest is done all the same.
+    bool ensureLayout(const std::filesystem::path& defaults, std::string* error = nullptr,
+                      std::vector<PredefinitoNonCopiato>* nonCopiati = nullptr) const;
 
 private:
     std::filesystem::path root_;
@@ -39,7 +51,8 @@ private:
 // The files of `defaults` that ensureLayout copies (the catalogue folder
 // "catalogo" is read where it is), relative to it.
 std::vector<std::filesystem::path> shippedDefaults(const std::filesystem::path& defaults);
-// Those of `relative` (as shippedDefaults gives them) with no copy below `root`, in order.
+// Those of `relative` (as shippedDefaults gives them) with no copy below `root`
+// (a folder in a file's place is none), in order.
 std::vector<std::filesystem::path> missingFromData(
     const DataRoot& root, const std::vector<std::filesystem::path>& relative);
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -18,7 +19,7 @@ bool salvaXlsxAtomico(const std::filesystem::path& file,
         std::filesystem::temp_directory_path(ec) /
         ("klb-xlsx-" + std::to_string(::getpid()) + "-" + std::to_string(progressivo++) + ".xlsx");
     auto fallito = [&](const std::string& m) {
-        if (errore) *errore = m + ": " + file.string();
+        if (errore) *errore = m + ": " + messageFileName(file);
         std::filesystem::remove(tmp, ec);
         return false;
     };

@@ -9,6 +9,7 @@
 #include "core/analysis/parallel.h"
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
 #include "core/base/worker_pool.h"
@@ -83,7 +84,8 @@ struct Corsa {
 
     std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
         auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
-        if (!l->aperto()) throw Guasto::manomesso(l->percorso().string() + ": file non leggibile");
+        if (!l->aperto())
+            throw Guasto::manomesso(messageFileName(l->percorso()) + ": file non leggibile");
         return l;
     }
     // A loading loop: exactly `n` columns, the notice when the file is short.
@@ -186,8 +188,8 @@ struct Corsa {
         for (long long k = 1; k <= n; ++k) {
             if (!l->riga(line)) throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
             if (!leggiColonnaSistema(line))
-                throw Guasto::manomesso(l->percorso().string() + ": riga " + std::to_string(k) +
-                                        " non valida");
+                throw Guasto::manomesso(messageFileName(l->percorso()) + ": riga " +
+                                        std::to_string(k) + " non valida");
             f(k, line);
             avanza(k);
         }
@@ -555,7 +557,7 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         return e;
     } catch (const std::exception& x) {
         // Exhausted memory or a file system failure: the run is not done.
-        const Guasto g = Guasto::manomesso(x.what());
+        const Guasto g = Guasto::manomesso(exceptionReason(x));
         e.stato = EsitoCombina::Stato::Avviso;
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/base/column_store.h"
+#include "core/base/file_messages.h"
 #include "core/base/progress.h"
 #include "core/combine/combine.h"
 #include "core/develop/coverage.h"
@@ -68,8 +69,8 @@ inline bool nomeDestinazioneValido(const std::string& n) {
 // What a file shorter than its header is told by: "<file>: ha 2 colonne, ne
 // servono 3".
 inline std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, long long n) {
-    return l.percorso().string() + ": ha " + std::to_string(letti) + " colonne, ne servono " +
-           std::to_string(n);
+    return messageFileName(l.percorso()) + ": ha " + std::to_string(letti) +
+           " colonne, ne servono " + std::to_string(n);
 }
 
 // The next column of a reader; false at the end; a line that is no column
@@ -77,7 +78,7 @@ inline std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, 
 inline bool prossima(LettoreColonneSalvate& l, Colonna& c) {
     bool guasto = false;
     if (l.colonna(c, guasto)) return true;
-    if (guasto) throw Guasto::manomesso(l.percorso().string() + ": riga non valida");
+    if (guasto) throw Guasto::manomesso(messageFileName(l.percorso()) + ": riga non valida");
     return false;
 }
 

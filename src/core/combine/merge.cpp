@@ -2,6 +2,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/combine/combine_support.h"
 #include "core/system/system_manager.h"
@@ -56,14 +57,15 @@ struct Unione {
     }
     std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
         auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
-        if (!l->aperto()) throw nonElaborato(l->percorso().string() + ": file non leggibile");
+        if (!l->aperto())
+            throw nonElaborato(messageFileName(l->percorso()) + ": file non leggibile");
         return l;
     }
     Colonna leggi(LettoreColonneSalvate& l, long long letti, long long n) {
         Colonna c;
         bool guasto = false;
         if (!l.colonna(c, guasto))
-            throw nonElaborato(guasto ? l.percorso().string() + ": riga non valida"
+            throw nonElaborato(guasto ? messageFileName(l.percorso()) + ": riga non valida"
                                       : combine::troppoCorto(l, letti, n));
         return c;
     }
@@ -81,7 +83,7 @@ struct Unione {
             if (!l->riga(line)) throw nonElaborato(combine::troppoCorto(*l, j - 1, n));
             // Copied as written, but only a column of 1..90: never damage into a result.
             if (!leggiColonnaSistema(line))
-                throw nonElaborato(l->percorso().string() + ": riga " + std::to_string(j) +
+                throw nonElaborato(messageFileName(l->percorso()) + ": riga " + std::to_string(j) +
                                    " non valida");
             f(line);
             cna.write(line);
@@ -321,7 +323,7 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
         return e;
     } catch (const std::exception& x) {
         // Exhausted memory or a file system failure: nothing is written.
-        const Guasto g = nonElaborato(x.what());
+        const Guasto g = nonElaborato(exceptionReason(x));
         e.avviso = g.avviso;
         e.dettaglio = g.dettaglio;
         return e;

@@ -7,6 +7,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/crossword/line_systems.h"
 #include "core/system/system_manager.h"
@@ -181,7 +182,7 @@ std::string leggiSchema(const DataRoot& dati, const std::string& nome, StatoCruc
     const std::string file = nome + ".sck";
     if (!nomeValido(nome)) return "Nome non valido: \"" + nome + "\"";
     auto b = readFileBytes(fileSchema(dati, nome));
-    if (!b) return "Impossibile leggere il file " + file;
+    if (!b) return readFailure(fileSchema(dati, nome));
     StatoCruciverba letto = g;
     const std::string e = leggiSchemaDaTesto(*b, letto);
     if (!e.empty()) return "Schema non valido: " + file + ": " + e;
@@ -254,7 +255,7 @@ std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
     const auto p = fileSchema(dati, nome);
     if (!std::filesystem::exists(p, ec)) return "";
     if (!std::filesystem::remove(p, ec) || ec)
-        return "Impossibile eliminare il file " + nome + ".sck: " + ec.message();
+        return "Impossibile eliminare il file " + nome + ".sck: " + errorReason(ec);
     return "";
 }
 

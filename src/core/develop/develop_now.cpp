@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_state.h"
 #include "core/base/currency.h"
+#include "core/base/file_messages.h"
 #include "core/base/settings.h"
 #include "core/base/utility_services.h"
 #include "core/conditions/tables.h"
@@ -16,6 +17,7 @@
 #include "core/develop/recalc.h"
 #include "core/develop/reduction.h"
 #include "core/filters/filter_tables.h"
+#include "core/system/column_counters.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
@@ -146,10 +148,10 @@ EsitoSviluppaOra eseguiSviluppaOra(const SviluppoPreparato& p, EsitoSviluppo& e,
         try {
             em = motore(*p.dati, e, sink, stop);
         } catch (const std::exception& ex) {
-            esito.errori.push_back(std::string(nomePasso(passo)) + ": " + ex.what());
+            esito.errori.push_back(std::string(nomePasso(passo)) + ": " + exceptionReason(ex));
             e.errore = ErroreSviluppo::Imprevisto;
             e.numeroErrore = 7;
-            e.dettaglio = ex.what();
+            e.dettaglio = exceptionReason(ex);
         } catch (...) {
             esito.errori.push_back(nomePasso(passo));
             e.errore = ErroreSviluppo::Imprevisto;
@@ -214,6 +216,20 @@ TestiTempo testiTempo(const TempoSviluppo& t, double frazione,
     const std::int64_t e = t.trascorsi(adesso);
     const std::int64_t stima = TempoSviluppo::stimati(e, frazione);
     return {testoDurata(stima < 0 ? 0 : stima), testoDurata(e)};
+}
+
+TestiSistemaSviluppato testiSistemaSviluppato(const SistemaCorrente& sys) {
+    TestiSistemaSviluppato t;
+    t.sviluppato = sys.NumColonne > 0 || sys.ColonneCaricate > 0;
+    if (!t.sviluppato) return t;
+    t.segno = "Sistema" + testoConteggio(sys.colonneFinaliMostrate());
+    t.esito = testoColonneFinali(sys);
+    return t;
+}
+
+ImprontaSviluppo improntaSviluppo(const SistemaCorrente& sys) {
+    return {sys.NomeSistema,     sys.TipoSistema,   sys.StatoNumeriPronostico, sys.NumColonne,
+            sys.ColonneCaricate, sys.ColonneFinali, sys.ColonneTrovate};
 }
 
 }  // namespace klb

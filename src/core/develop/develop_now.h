@@ -7,6 +7,7 @@
 // (`preparaSviluppaOra`), the engines run on the snapshot off it
 // (`eseguiSviluppaOra`) and the result is applied once, on the UI thread
 // (`concludiSviluppaOra`).
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@ namespace klb {
 
 class DataRoot;
 struct SistemaConFile;
+struct SistemaCorrente;
 struct SistemaInLettura;
 struct OpzioniSviluppo;
 struct StatoArchivio;
@@ -138,5 +140,26 @@ struct TestiTempo {
 };
 TestiTempo testiTempo(const TempoSviluppo& t, double frazione,
                       TempoSviluppo::Clock::time_point adesso = TempoSviluppo::Clock::now());
+
+// What "Sviluppo colonne" shows of the current system where no run of its
+// own stands: the columns it holds with the status bar's final count, or
+// nothing at all (as before any run) when it holds none.
+struct TestiSistemaSviluppato {
+    bool sviluppato = false;
+    std::string segno = "Sistema 0";  // "Sistema" and the count text
+    std::string esito;                // the final count, empty when not developed
+};
+TestiSistemaSviluppato testiSistemaSviluppato(const SistemaCorrente& sys);
+
+// What a run's figures are figures of: they stand while the system is what
+// the run left, and give way to the system's own after any other change
+// (another system opened, a number marked, columns edited or discarded).
+struct ImprontaSviluppo {
+    std::string NomeSistema, TipoSistema;
+    std::array<std::int32_t, 91> StatoNumeriPronostico{};
+    std::int32_t NumColonne = 0, ColonneCaricate = 0, ColonneFinali = 0, ColonneTrovate = 0;
+    friend bool operator==(const ImprontaSviluppo&, const ImprontaSviluppo&) = default;
+};
+ImprontaSviluppo improntaSviluppo(const SistemaCorrente& sys);
 
 }  // namespace klb

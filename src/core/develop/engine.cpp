@@ -18,6 +18,7 @@
 #include "core/archive/archive_state.h"
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
+#include "core/base/file_messages.h"
 #include "core/base/popcount.h"
 #include "core/base/settings.h"
 #include "core/base/worker_pool.h"
@@ -77,7 +78,8 @@ public:
         if (percorso_.empty()) return true;
         file_ = std::fopen(percorso_.c_str(), "wb");
         if (!file_) {
-            g = {kErroreIO, "Impossibile scrivere " + percorso_.string()};
+            g = {kErroreIO,
+                 "Impossibile scrivere " + messageFileName(percorso_) + ": " + errorReason(errno)};
             return false;
         }
         std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
@@ -149,7 +151,7 @@ private:
     static Guasto guastoScrittura(int e) {
         if (e == ENOSPC || e == EDQUOT)
             return {kErroreDiscoPieno, "Spazio sul disco esaurito elaborazione interrotta"};
-        return {kErroreIO, std::string("Errore di scrittura: ") + std::strerror(e)};
+        return {kErroreIO, std::string("Errore di scrittura: ") + errorReason(e)};
     }
     void chiudi() {
         if (file_) std::fclose(file_);
@@ -1606,7 +1608,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             if (!stop.stop_requested()) {
                 e.errore = ErroreSviluppo::Imprevisto;
                 e.numeroErrore = kErroreIO;
-                e.dettaglio = "Errore di lettura: " + r.fileLavoro.string();
+                e.dettaglio = "Errore di lettura: " + messageFileName(r.fileLavoro);
             }
             out.svuota();
             e.store.rilascia();
@@ -1788,6 +1790,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
         if (s.MaxColonne > 0) vuoto.alloca(s.MaxColonne);
         // Commit: the run leaves no column behind.
         sis.ColonneNuove = false;
+        sis.ApertoSenzaColonne = false;
         sis.ColonneFinali = sis.ColonneTrovate = sis.NumColonne = sis.ColonneCaricate = 0;
         sis.SistemaModificato = 1;
         if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
@@ -1830,6 +1833,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
     if (e.ColonneFinali > 0) sis.ColonneRappresentate = rappresentate;
     sis.SistemaModificato = 1;
     sis.ColonneSviluppate = true;
+    sis.ApertoSenzaColonne = false;
     if (!tipo.empty()) sis.TipoSistema = tipo;
     if (e.adottatoCatalogo) {
         sis.PercentualeRiduzione = 100.0f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/currency.h"
+#include "core/base/file_messages.h"
 #include "core/base/popcount.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
@@ -216,8 +217,8 @@ private:
         e_.errore = err == ENOSPC ? ErroreSviluppo::DiscoPieno : ErroreSviluppo::Imprevisto;
         e_.numeroErrore = err == ENOSPC ? 61 : 57;
         e_.dettaglio = err == ENOSPC ? "Spazio sul disco esaurito elaborazione interrotta"
-                                     : "Impossibile scrivere " + percorsoRidotto_.string() + ": " +
-                                           std::strerror(err);
+                                     : "Impossibile scrivere " + messageFileName(percorsoRidotto_) +
+                                           ": " + errorReason(err);
         return false;
     }
 

@@ -212,6 +212,10 @@ AvvisoColonne stampaColonneSchedine(preview::cPrinterPreview& doc, StatoTabulato
     st.DimensioneCarattere = 9;
     st.AltezzaRiga = 3;
     st.ColonnePerRiga = 30;
+    // The line above was set at the listing's own size: the title starts a
+    // whole step of that size below it, so that the two do not touch.
+    if (st.PosizioneRiga > 0 && prima.AltezzaRiga > st.AltezzaRiga)
+        st.PosizioneRiga += prima.AltezzaRiga - st.AltezzaRiga;
     doc.setFontSize(9);
     doc.setFontStretch(fattoreCondensato(9));
     if (n > d.numColonne) {  // never past the columns the store holds

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/preview/easy_print.h"
 #include "core/system/system_manager.h"
@@ -100,7 +101,7 @@ LetturaElenco leggiRecord(const fs::path& file, int campi, bool numeriDalFile) {
     if (!righe) {
         if (esiste || ec) {
             out.leggibile = false;
-            out.avviso = "Impossibile leggere il file " + file.string() + ".";
+            out.avviso = readFailure(file);
         }
         if (numeriDalFile) out.elenco = ElencoPartecipanti({RigaPartecipante{"1"}});
         return out;
@@ -118,7 +119,7 @@ LetturaElenco leggiRecord(const fs::path& file, int campi, bool numeriDalFile) {
         record.push_back(std::move(r));
     }
     if (n % static_cast<std::size_t>(campi) != 0)
-        out.avviso = "Il file " + file.string() +
+        out.avviso = "Il file " + messageFileName(file) +
                      " termina con un record incompleto: i campi mancanti restano vuoti.";
     if (record.empty() && numeriDalFile) record.push_back({"1", "", "", "", ""});
     out.elenco = ElencoPartecipanti(std::move(record));
@@ -223,8 +224,9 @@ LetturaElenco caricaScheda(const fs::path& file) {
         std::string errore;
         if (!writeTextLines(file, {}, &errore)) {
             LetturaElenco out;
-            out.avviso =
-                errore.empty() ? "Impossibile creare il file " + file.string() + "." : errore;
+            out.avviso = errore.empty()
+                             ? "Impossibile creare il file " + messageFileName(file) + "."
+                             : errore;
             return out;
         }
     }

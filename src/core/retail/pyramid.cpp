@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/base/utility_services.h"
 #include "core/develop/catalogue_key.h"
@@ -518,7 +519,7 @@ LetturaPsc leggiFilePsc(const std::filesystem::path& file) {
     auto righe = readTextLines(file);
     if (!righe) {
         LetturaPsc out;
-        out.errore = "Impossibile leggere il file " + file.filename().string() + ".";
+        out.errore = readFailure(file);
         return out;
     }
     return leggiPsc(*righe);
@@ -577,7 +578,7 @@ std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {
     std::error_code ec;
     const auto file = trovaSchema(dati, nome);
     if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec))
-        return ec.message();
+        return errorReason(ec);
     return {};
 }
 

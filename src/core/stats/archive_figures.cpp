@@ -226,7 +226,10 @@ std::vector<std::uint8_t> esitiCicli(std::span<const Estrazione> sel, int x, int
     int k = 0;
     for (std::size_t r = 0; r < righe; ++r) {
         const Estrazione& e = sel[N - 1 - r];
-        if (e.numeri[0] == 0) continue;  // a row without a draw
+        // A row without a draw holds no number at all; a field the reader
+        // skipped (above 90) is 0 too, and the other numbers of its draw count.
+        if (std::all_of(e.numeri.begin(), e.numeri.end(), [](std::uint8_t n) { return n == 0; }))
+            continue;
         if (std::find(e.numeri.begin(), e.numeri.end(), x) != e.numeri.end()) {
             esiti.push_back(1);
             k = 0;

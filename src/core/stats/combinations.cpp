@@ -6,6 +6,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/binomial.h"
+#include "core/base/file_messages.h"
 #include "core/system/forecast.h"
 
 namespace klb {
@@ -391,7 +392,7 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
     const auto cartella = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const auto spazio = std::filesystem::space(cartella, ec);
     if (!ec && spazio.available < servono) {
-        e.errore = "Spazio su disco insufficiente in " + cartella.string() + ": servono " +
+        e.errore = "Spazio su disco insufficiente in " + messageFileName(cartella) + ": servono " +
                    std::to_string(servono / 1048576 + 1) + " MB, liberi " +
                    std::to_string(spazio.available / 1048576) + " MB.";
         return e;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -30,7 +31,7 @@ std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& r
     const auto path = root.resolve("vrel\\archivio2.cna");
     auto lines = readTextLines(path);
     if (!lines) {
-        if (errore) *errore = "Impossibile leggere " + path.string();
+        if (errore) *errore = readFailure(path);
         return std::nullopt;
     }
     std::vector<NumeriEstratti> out;
@@ -38,7 +39,8 @@ std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& r
     for (std::size_t i = 0; i < lines->size(); ++i) {
         auto e = leggiNumeriEstrazione((*lines)[i]);
         if (!e) {
-            if (errore) *errore = path.string() + ": riga " + std::to_string(i + 1) + " non valida";
+            if (errore)
+                *errore = messageFileName(path) + ": riga " + std::to_string(i + 1) + " non valida";
             return std::nullopt;
         }
         out.push_back(*e);

@@ -33,17 +33,22 @@ std::string testoFattoreRiduzione(std::int32_t rappresentate, std::int32_t final
     return t;
 }
 
+std::string testoColonneFinali(const SistemaCorrente& sys) {
+    if (sys.colonneDaSviluppare()) return "Colonne non salvate col sistema: F5 le sviluppa";
+    return "Colonne finali = " + std::to_string(sys.colonneFinaliMostrate());
+}
+
 ContatoriColonne aggiornaColonneFinali(SistemaCorrente& sys, const Impostazioni& imp) {
     ContatoriColonne c;
     if (sys.ColonneCaricate > 0) sys.ColonneSviluppate = true;
     c.condizionate = std::to_string(sys.ColonneTrovate);
     c.ridotte = std::to_string(sys.ColonneFinali);
     c.eliminate = "0";
-    c.stato = "Colonne finali = " +
-              std::to_string(sys.ColonneFinali < 1 ? sys.ColonneTrovate : sys.ColonneFinali);
+    c.stato = testoColonneFinali(sys);
     c.rappresentate = sys.ColonneFinali > 0 ? std::to_string(sys.ColonneRappresentate) : "0";
     c.fattore = testoFattoreRiduzione(sys.ColonneRappresentate, sys.ColonneFinali);
     c.costo = costoColonne(sys.ColonneCaricate, imp.CostoColonna, sys.GiocaSuperStar);
+    c.costoColonneTenute = sys.ColonneCaricate > 0 || sys.colonneDaSviluppare();
 
     const int codice = sys.CodiceOrtogonale;
     c.su = codice >= 1 && codice <= 14 ? std::to_string(suOrtogonale(codice)) : "6";

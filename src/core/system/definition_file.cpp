@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -320,13 +321,13 @@ bool leggiQuadriAndOr(const DataRoot& root, QuadriAndOr& q, std::string* errore)
     auto path = root.resolve("andor\\AndOr.txt");
     auto lines = readTextLines(path);
     if (!lines) {
-        if (errore) *errore = path.string() + ": cannot be read";
+        if (errore) *errore = readFailure(path);
         return false;
     }
     QuadriAndOr copia = q;
     EsitoDefinizione e = leggiQuadri(*lines, copia);
     if (e.esito != EsitoLayout::Completo) {
-        if (errore) *errore = path.string() + ": " + e.errore;
+        if (errore) *errore = messageFileName(path) + ": " + e.errore;
         return false;
     }
     q = std::move(copia);

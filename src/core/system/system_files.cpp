@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
@@ -90,6 +91,7 @@ void azzeraColonne(const SistemaConFile& s) {
     sys.ColonneNuove = false;
     sys.ColonneSviluppate = false;
     sys.SistemaCaricato = false;
+    sys.ApertoSenzaColonne = false;
     s.condizioni.FlagStatoSistema = 0;
     if (s.MaxColonne > 0) s.MatriceColonne_.alloca(s.MaxColonne);
 }
@@ -108,6 +110,7 @@ void nuovoSistema(SistemaCorrente& sys, TabelleCondizioni& tab, FiltriSistema& f
     sys.NumeriFissi = 0;
     sys.QuoteSistema = 0;
     sys.SistemaCaricato = false;
+    sys.ApertoSenzaColonne = false;
     sys.SistemaModificato = 0;
     sys.TipoSviluppo = 1;
     sys.GaranziaSistema = 0;
@@ -286,6 +289,14 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         s.filtri = std::move(fil);
         return riuscito();
     }
+
+    // Saved without its columns, the header still holds the counts of the
+    // run that made them: the system holds none now, and every display
+    // (counters, cost, shares, listing) is to say so until they are
+    // developed again.
+    sys.ApertoSenzaColonne = sys.ColonneCaricate <= 0 && sys.NumColonne <= 0;
+    if (sys.ApertoSenzaColonne)
+        sys.ColonneFinali = sys.ColonneTrovate = sys.ColonneRappresentate = 0;
 
     // `CaricaColonne`: check the column file and prepare the working file
     // before anything of the current system changes.
@@ -544,7 +555,9 @@ bool cancellaSistema(const DataRoot& root, const std::string& nome, std::string*
         fs::path p = percorso(root, nome, ext);
         if (fs::exists(p, ec) && !fs::remove(p, ec)) {
             ok = false;
-            if (errore) *errore = p.string() + ": " + ec.message();
+            if (errore)
+                *errore =
+                    "Impossibile eliminare il file " + messageFileName(p) + ": " + errorReason(ec);
         }
     }
     return ok;

@@ -44,6 +44,9 @@ struct SistemaCorrente {
     bool ColonneSviluppate = false;
     // The system was loaded from its files.
     bool SistemaCaricato = false;
+    // It was opened holding no columns; cleared when columns are discarded,
+    // a run's result is applied or a new system starts.
+    bool ApertoSenzaColonne = false;
 
     // Lines of klb\klb.klb that belong to the system (none when the counts
     // say so). Wide: a damaged header may hold any two 32-bit counts.
@@ -58,6 +61,19 @@ struct SistemaCorrente {
     bool colonneSonoIlSistema() const {
         return StatoCaricamentoSistema == 1 || GaranziaSistema == 6 ||
                TipoSistema == "Sistema Colonnare";
+    }
+
+    // The count the status bar and the final displays show: the final
+    // columns, or the conditioned ones when no reduction kept fewer.
+    std::int32_t colonneFinaliMostrate() const {
+        return ColonneFinali < 1 ? ColonneTrovate : ColonneFinali;
+    }
+    // Opened from its files without its columns (saved with "Salva le
+    // Colonne insieme al sistema" off): it holds none, and F5 develops them
+    // again from its forecast and conditions.
+    bool colonneDaSviluppare() const {
+        return ApertoSenzaColonne && ColonneCaricate <= 0 && NumColonne <= 0 &&
+               StatoCaricamentoSistema == 0 && !colonneSonoIlSistema() && numeriInGioco() >= 6;
     }
 
     int numeriInGioco() const {  // state 1 or 2

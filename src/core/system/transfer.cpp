@@ -6,6 +6,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ bool copia(const std::vector<std::pair<fs::path, fs::path>>& files, std::string&
     for (const auto& [from, to] : files) {
         auto bytes = readFileBytes(from);
         if (!bytes) {
-            errore = from.string() + ": non si puo leggere";
+            errore = messageFileName(from) + ": non si puo leggere";
             return false;
         }
         out.push_back(std::make_unique<AtomicFile>(to));
@@ -51,7 +52,7 @@ bool copia(const std::vector<std::pair<fs::path, fs::path>>& files, std::string&
     }
     std::string err;
     if (!replaceTogether(tutti, &err)) {
-        errore = err.empty() ? files[0].second.string() + ": non si puo scrivere" : err;
+        errore = err.empty() ? messageFileName(files[0].second) + ": non si puo scrivere" : err;
         return false;
     }
     return true;

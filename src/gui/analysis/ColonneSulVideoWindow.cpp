@@ -39,9 +39,9 @@
 #include "gui/common/ProgramLocale.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
-#include "gui/conditions/ConditionsPanel.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/NameDialog.h"
+#include "gui/system/SystemCommands.h"
 
 namespace klb::gui {
 
@@ -499,13 +499,9 @@ bool ColonneSulVideoWindow::conservaModifiche() {
                    "Modifiche non salvate:", q(errore));
             return false;
         }
-        const SistemaCorrente& sys = s_.sistema;
-        w_.notificaColonne();
-        w_.mostraStato(4,
-                       "Colonne finali = " +
-                           spazio(sys.ColonneFinali >= 1 ? sys.ColonneFinali : sys.ColonneTrovate));
-        if (ConditionsPanel* p = ConditionsPanel::istanza(w_)) p->aggiorna();
-        abilitaComandiColonne(w_, sys.NumColonne > 0);
+        // The status bar, the forecast window, the column commands and
+        // every window that shows the system follow the kept columns.
+        aggiornaDopoCambioSistema(w_);
     } else {
         if (!analysis::salvaListaColonnare(s_.dati, nomeVideo_, lista_, pronosticoVideo_, true,
                                            &errore)) {

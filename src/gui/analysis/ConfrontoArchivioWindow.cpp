@@ -35,6 +35,7 @@ GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, i
     g->setFont(f);
     g->setColumnWidthTwips(0, twips);
     g->setText(0, 0, intestazione);
+    g->widenColumnsToText();
     return g;
 }
 }  // namespace
@@ -89,6 +90,7 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
         if (c <= 4) stat_->setColumnAlignment(c, Qt::AlignCenter);
     }
     for (int r = 1; r <= 8; ++r) stat_->setText(r, 0, righe[r - 1]);
+    stat_->widenColumnsToText();
     stat_->setMinimumWidth(300);
     alto->addWidget(stat_, 1);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/archive_file.h"
 #include "core/base/twips.h"
@@ -95,7 +96,8 @@ void AggiornamentoArchivioWindowForm::setupUi(QWidget* window) {
     il->addWidget(histo);
     gl->addWidget(istoBox, 1);
     gl->addLayout(colonnaBottoni);
-    grande->setFixedHeight(twipsToPixels(2750) - 10);
+    // The design's height, or what the histogram's frame needs to show whole.
+    grande->setFixedHeight(std::max(twipsToPixels(2750) - 10, grande->minimumSizeHint().height()));
 
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(avviso);

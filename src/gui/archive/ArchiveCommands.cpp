@@ -7,6 +7,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
+#include "core/base/file_messages.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
@@ -40,7 +41,8 @@ void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
     switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err)) {
         case EsitoRipristino::Ripristinato:
             Avviso(parent, StileAvviso::Ok, "Ripristico:", {},
-                   "Ripristino effettuato con successo:", q(fileArchivio(s.dati).string()), q(err));
+                   "Ripristino effettuato con successo:", q(messageFileName(fileArchivio(s.dati))),
+                   q(err));
             segnalaErroreScansione(parent, s);
             break;
         case EsitoRipristino::FileVuoto:

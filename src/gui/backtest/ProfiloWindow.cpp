@@ -240,6 +240,7 @@ void ProfiloWindow::mostra(bool interrotto) {
             ui_.msFrequenza->setText(i + 1, p + 1,
                                      QString::number(x.valori[static_cast<std::size_t>(i)]));
     }
+    ui_.msFrequenza->widenColumnsToText();
     colorando_ = false;
     if (righe >= 1 && colonne >= 1) ui_.msFrequenza->setCurrentCell(1, 1);
     ui_.msFrequenza->setFilling(false);

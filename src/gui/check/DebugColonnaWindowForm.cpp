@@ -51,6 +51,7 @@ void DebugColonnaWindowForm::setupUi(QWidget* window) {
     for (int r = 1; r <= kRigheValoriDebug; ++r)
         msfLink1->setText(r, 0,
                           QString::fromStdString(nomiRigheDebug()[static_cast<std::size_t>(r)]));
+    msfLink1->widenColumnsToText();
 }
 
 }  // namespace klb::gui

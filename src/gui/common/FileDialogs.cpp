@@ -105,6 +105,16 @@ QStringList stampantiDisponibili() {
     return nomi;
 }
 
+void elencaStampanti(QComboBox* elenco, std::string& stampante) {
+    const QStringList nomi = stampantiDisponibili();
+    elenco->addItems(nomi);
+    if (QString::fromStdString(stampante).trimmed().isEmpty() && !nomi.isEmpty()) {
+        const QString predefinita = QPrinterInfo::defaultPrinterName();
+        stampante = (nomi.contains(predefinita) ? predefinita : nomi.first()).toStdString();
+    }
+    elenco->setCurrentIndex(elenco->findText(QString::fromStdString(stampante), Qt::MatchExactly));
+}
+
 namespace {
 
 class DialogoStampante : public QDialog {

@@ -69,6 +69,11 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 // Printers: the installed ones (QPrinterInfo) and always the PDF output.
 inline constexpr char kStampantePdf[] = "PDF";
 QStringList stampantiDisponibili();
+// `ElencaStampanti`: fills a window's printer list with `stampantiDisponibili`
+// and selects `stampante`, the setting the list shows. An empty setting (a
+// fresh data folder) takes the system's default printer, else the first
+// listed, so that the list always names the printer a print goes to.
+void elencaStampanti(QComboBox* elenco, std::string& stampante);
 struct SceltaStampante {
     QString stampante;  // a printer name or kStampantePdf
     QPageSize::PageSizeId pagina = QPageSize::A4;

@@ -159,7 +159,8 @@ void GridWidget::widenColumnsToText() {
         for (int r = 0; r < rowCount(); ++r) {
             const QTableWidgetItem* it = item(r, c);
             if (!it) continue;
-            const QFontMetrics fm(it->font());
+            // A cell without a font of its own shows in the grid's.
+            const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font() : font());
             w = std::max(w, fm.horizontalAdvance(it->text()) + 12);
         }
         setColumnWidth(c, w);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "core/base/file_messages.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
@@ -102,7 +103,7 @@ bool eseguiSistemi(MainFrame& w, const std::function<void()>& passo,
     try {
         if (passo) passo();
     } catch (const std::exception& e) {
-        errore = QString::fromLocal8Bit(e.what());
+        errore = QString::fromStdString(exceptionReason(e));
     } catch (...) {
         errore = "Errore sconosciuto.";
     }

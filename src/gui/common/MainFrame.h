@@ -79,9 +79,6 @@ public:
     // numbers, its kind, its columns): the forecast window and every window
     // showing the system redraw from the session.
     void notificaSistema() { emit sistemaCambiato(); }
-    // Announces new counts of the current columns (found, final, their
-    // cost) without the rest of the system.
-    void notificaColonne() { emit colonneCambiate(); }
     // A development's progress and end, for the windows that show them
     // beside the one that runs it.
     void notificaAvanzamentoSviluppo(const TestiAvanzamento& t, const QString& trascorso,
@@ -128,7 +125,6 @@ signals:
     void capitoloCambiato(const QString& nome);
     void condizioniCambiate();
     void sistemaCambiato();
-    void colonneCambiate();
     void avanzamentoSviluppo(const klb::TestiAvanzamento& t, const QString& trascorso,
                              const QString& stimato);
     void colonneFinali(const klb::TestiFinali& t, const QString& trascorso);

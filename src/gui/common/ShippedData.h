@@ -3,6 +3,11 @@
 // catalogue files): "data" beside the executable in a build tree, else the
 // installed share folder. Every reader of shipped files asks here.
 #include <filesystem>
+#include <vector>
+
+#include "core/base/datapaths.h"
+
+class QWidget;
 
 namespace klb::gui {
 
@@ -11,5 +16,10 @@ std::filesystem::path shippedDataFolder();
 
 // Points the lookup at another folder (tests: the checkout's files).
 void setShippedDataFolder(std::filesystem::path folder);
+
+// Tells at start-up which shipped defaults (or data folders) could not be
+// made in the data folder, naming them and the first reason; nothing when
+// the list is empty.
+void avvisaPredefinitiNonCopiati(QWidget* parent, const std::vector<PredefinitoNonCopiato>& elenco);
 
 }  // namespace klb::gui

@@ -1,7 +1,9 @@
 #include "gui/common/WidgetBuilders.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace klb::gui {
 
@@ -17,6 +19,16 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {
     auto* l = new QLabel(testo, parent);
     if (!nome.isEmpty()) l->setObjectName(nome);
     return l;
+}
+
+QStackedWidget* takingTurns(QWidget* first, std::initializer_list<QWidget*> others) {
+    QWidget* parent = first->parentWidget();
+    auto* stack = new QStackedWidget(parent);
+    if (parent && parent->layout()) delete parent->layout()->replaceWidget(first, stack);
+    stack->addWidget(first);
+    for (QWidget* w : others) stack->addWidget(w);
+    stack->setCurrentWidget(first);
+    return stack;
 }
 
 QFont carattere(const QString& nome, double punti, bool grassetto, bool corsivo) {

@@ -5,9 +5,11 @@
 
 #include <QFont>
 #include <QString>
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QWidget;
 
 namespace klb::gui {
@@ -21,5 +23,12 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {
 
 // A font by family and size in points.
 QFont carattere(const QString& nome, double punti, bool grassetto, bool corsivo = false);
+
+// Widgets that take turns in one place, such as a run's panel in place of
+// the controls it stands in for: `first` (already in its parent's layout)
+// gives its place to a stack holding it and `others`, as large as the
+// largest of them, so that showing one in place of another moves nothing
+// around it. Show one with the stack's setCurrentWidget; `first` shows now.
+QStackedWidget* takingTurns(QWidget* first, std::initializer_list<QWidget*> others);
 
 }  // namespace klb::gui

@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/base/settings.h"
 #include "core/base/twips.h"
@@ -33,6 +34,19 @@ void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair) {
                               pixelsToTwips(screen.height(), dpi)))
         return;
     frameOf(w)->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
+}
+
+void dimensionaFinestra(QWidget* w, QSize dimensione) {
+    QWidget* f = frameOf(w);
+    f->setMinimumSize(dimensione);
+    f->resize(dimensione);
+    // Placed by the MDI area at its earlier size, it may now reach past it.
+    if (f != w && f->parentWidget()) {
+        const QRect area = f->parentWidget()->rect();
+        const int x = std::max(0, std::min(f->x(), area.width() - f->width()));
+        const int y = std::max(0, std::min(f->y(), area.height() - f->height()));
+        f->move(x, y);
+    }
 }
 
 void salvaPosizione(const QWidget* w, Impostazioni& s, int pair) {

@@ -12,5 +12,8 @@ namespace klb::gui {
 // `pair` is the index of the Left element (odd, 1..119); Top is pair + 1.
 void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair);
 void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
+// Gives the window's frame its own size (the least it takes), whatever its
+// contents ask at the moment, and keeps an MDI child inside its area.
+void dimensionaFinestra(QWidget* w, QSize dimensione);
 
 }  // namespace klb::gui

@@ -91,7 +91,9 @@ void ValueConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
         checkCol[r] = cb;
         boxes->addWidget(cb);
     }
-    msFlexGrid1->setFixedSize(twipsToPixels(1730) + 6, twipsToPixels(300) * d.numeroRighe() + 4);
+    msFlexGrid1->widenColumnsToText();
+    msFlexGrid1->setFixedSize(msFlexGrid1->columnWidth(0) + 6,
+                              twipsToPixels(300) * d.numeroRighe() + 4);
     sotto->addWidget(msFlexGrid1, 0, Qt::AlignTop);
     sotto->addLayout(boxes);
 

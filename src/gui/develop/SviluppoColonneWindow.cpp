@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/base/file_messages.h"
 #include "core/develop/develop_roads.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
@@ -49,6 +50,9 @@ SviluppoColonneWindow::SviluppoColonneWindow(MainFrame& main, QWidget* parent)
     ui_.setupUi(this);
     connect(ui_.interrompi, &QPushButton::clicked, this, &SviluppoColonneWindow::interrompi);
     connect(&main_, &MainFrame::interruzioneRichiesta, this, &SviluppoColonneWindow::interrompi);
+    connect(&main_, &MainFrame::sistemaCambiato, this,
+            &SviluppoColonneWindow::mostraSistemaCorrente);
+    mostraSistemaCorrente();
 }
 
 SviluppoColonneWindow::~SviluppoColonneWindow() {
@@ -137,27 +141,64 @@ void SviluppoColonneWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     // caption shows the columns the run ended with. A stopped run keeps
     // nothing, and the window shows that state, as the forecast window does,
     // not the figures the run had reached.
-    ui_.barra->setValue(riuscito ? 1000 : 0);
-    ui_.segno->setText(QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne)));
-    if (!riuscito) {
-        ui_.esaminate->setText(" 0");
-        ui_.stimato->setText("0.0.0.0");
+    Vista v;
+    v.barra = riuscito ? 1000 : 0;
+    v.segno = QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne));
+    v.trascorso = ui_.trascorso->text();
+    if (riuscito) {
+        v.esaminate = ui_.esaminate->text();
+        v.stimato = ui_.stimato->text();
     }
-    QPalette pal = ui_.esitoSviluppo->palette();
-    pal.setColor(QPalette::WindowText, riuscito ? palette().color(QPalette::WindowText) : Qt::red);
-    ui_.esitoSviluppo->setPalette(pal);
-    ui_.esitoSviluppo->setText(QString::fromStdString(
-        (riuscito ? "Elaborazione completata: " : "Elaborazione interrotta: ") + testi_.stato));
+    v.interrotto = !riuscito;
+    v.esito = QString::fromStdString(
+        (riuscito ? "Elaborazione completata: " : "Elaborazione interrotta: ") + testi_.stato);
+    ricordaCorsa(v);
     emit finito(riuscito);
 }
 
 void SviluppoColonneWindow::mostraRisultatoEsterno(std::int32_t colonne, const TestiFinali& t) {
     if (inCorso()) return;
-    ui_.barra->setValue(t.interrotto ? 0 : 1000);
-    ui_.segno->setText(QString::fromStdString("Sistema" + testoConteggio(colonne)));
-    ui_.esitoSviluppo->setPalette(palette());
-    ui_.esitoSviluppo->setText(QString::fromStdString(
-        (t.interrotto ? "Elaborazione interrotta: " : "Elaborazione completata: ") + t.stato));
+    Vista v;
+    v.barra = t.interrotto ? 0 : 1000;
+    v.segno = QString::fromStdString("Sistema" + testoConteggio(colonne));
+    v.esaminate = ui_.esaminate->text();
+    v.trascorso = ui_.trascorso->text();
+    v.stimato = ui_.stimato->text();
+    v.esito = QString::fromStdString(
+        (t.interrotto ? "Elaborazione interrotta: " : "Elaborazione completata: ") + t.stato);
+    ricordaCorsa(v);
+}
+
+void SviluppoColonneWindow::mostra(const Vista& v) {
+    ui_.barra->setValue(v.barra);
+    ui_.segno->setText(v.segno);
+    ui_.esaminate->setText(v.esaminate);
+    ui_.trascorso->setText(v.trascorso);
+    ui_.stimato->setText(v.stimato);
+    QPalette pal = palette();
+    if (v.interrotto) pal.setColor(QPalette::WindowText, Qt::red);
+    ui_.esitoSviluppo->setPalette(pal);
+    ui_.esitoSviluppo->setText(v.esito);
+}
+
+void SviluppoColonneWindow::ricordaCorsa(const Vista& v) {
+    corsa_ = Corsa{improntaSviluppo(main_.sessione().sistema), v};
+    mostra(v);
+}
+
+void SviluppoColonneWindow::mostraSistemaCorrente() {
+    if (inCorso()) return;
+    const SistemaCorrente& sys = main_.sessione().sistema;
+    if (corsa_ && corsa_->impronta == improntaSviluppo(sys)) {
+        mostra(corsa_->vista);
+        return;
+    }
+    const TestiSistemaSviluppato t = testiSistemaSviluppato(sys);
+    Vista v;
+    v.barra = t.sviluppato ? 1000 : 0;
+    v.segno = QString::fromStdString(t.segno);
+    v.esito = QString::fromStdString(t.esito);
+    mostra(v);
 }
 
 EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sink,
@@ -171,7 +212,7 @@ EsitoSviluppo eseguiSviluppo(const SviluppoPreparato& r, const ProgressSink& sin
         e.interrotto = true;
         e.errore = ErroreSviluppo::Imprevisto;
         e.numeroErrore = 7;
-        e.dettaglio = ex.what();
+        e.dettaglio = exceptionReason(ex);
         return e;
     }
 }
@@ -189,7 +230,7 @@ TestiFinali concludiSviluppo(MainFrame& w, QWidget* parent, EsitoSviluppo&& e,
         t = concludiSviluppaOra(s, std::move(vuoto));
         t.avvisoTitolo = "Errore:";
         t.avvisoRiga1 = "Errore  imprevisto  N° =  7";
-        t.avvisoRiga3 = ex.what();
+        t.avvisoRiga3 = exceptionReason(ex);
     }
     w.mostraStato(4, QString::fromStdString(t.stato));
     w.notificaColonneFinali(t, trascorso);

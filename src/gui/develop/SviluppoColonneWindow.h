@@ -4,8 +4,10 @@
 // (bar, columns kept, elapsed and estimated time), lets the user stop it
 // ("Interrompi Elaborazione"), and at the end makes the result the system's
 // columns and writes "Colonne finali = " on the status bar.
+#include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -50,12 +52,26 @@ public:
     // Another window's run ended (an immediate recalculation, a strike in
     // "Nati Stanchi"): the caption and the outcome show the system as it is now.
     void mostraRisultatoEsterno(std::int32_t colonne, const TestiFinali& t);
+    // The system changed (the frame's one refresh): the last run's figures
+    // while the system is what that run left, else the system's own columns,
+    // or nothing when it holds none.
+    void mostraSistemaCorrente();
 
 signals:
     // The run is over and its result applied (or discarded).
     void finito(bool completato);
 
 private:
+    // What the window shows between runs.
+    struct Vista {
+        int barra = 0;
+        QString segno = "Sistema 0", esaminate = " 0", trascorso = "0.0.0.0", stimato = "0.0.0.0",
+                esito;
+        bool interrotto = false;  // the outcome in red
+    };
+    void mostra(const Vista& v);
+    // A run's figures become the window's, kept with what the system was.
+    void ricordaCorsa(const Vista& v);
     void mostraAvanzamento(const ProgressReport& p);
     void concludi(std::shared_ptr<EsitoSviluppo> e);
 
@@ -66,6 +82,11 @@ private:
     bool filtro_ = false;
     TempoSviluppo tempo_;
     TestiFinali testi_;
+    struct Corsa {
+        ImprontaSviluppo impronta;
+        Vista vista;
+    };
+    std::optional<Corsa> corsa_;
 };
 
 // One run of the develop-now dispatcher on the calling (worker) thread; an

@@ -721,6 +721,7 @@ FrequenzaDialog::FrequenzaDialog(const FrequenzaArchivio& f, QWidget* parent) : 
         griglia_->setCellBold(n, 5, c > 0);
         griglia_->setRowHeightTwips(n, 210);
     }
+    griglia_->widenColumnsToText();
     griglia_->setFilling(false);
     griglia_->setMinimumSize(420, 420);
     connect(griglia_, &GridWidget::cellPressed, this, [this](int r, int c, Qt::MouseButton) {

@@ -81,11 +81,14 @@ bool stampaPagine(QPrinter& printer, int fogli,
                   const std::function<const preview::DocumentoVisuale*(int)>& lista,
                   const std::function<std::span<const preview::Primitiva>(int)>& pagina,
                   bool areaStampabile) {
+    // The printable area is the one the margins leave: taken before the
+    // painter works on the whole sheet, where a full page has no margins.
+    printer.setFullPage(false);
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     printer.setFullPage(true);
     QPainter p;
     if (!p.begin(&printer)) return false;
     QRectF carta = printer.pageLayout().fullRectPixels(printer.resolution());
-    QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     carta.moveTo(0, 0);
     for (int i = 0; i < fogli; ++i) {
         if (i > 0 && !printer.newPage()) {
@@ -134,7 +137,7 @@ bool stampaPagineDocumento(QWidget* owner, const preview::cPrinterPreview& doc,
             [&](int i) {
                 return doc.documento().pagina(pagine[static_cast<std::size_t>(i) % pagine.size()]);
             },
-            true);
+            modo.areaStampabile);
     if (!ok) erroreStampante(owner);
     return ok;
 }

@@ -31,7 +31,9 @@ bool apriStampante(QPrinter& printer, const QString& nome, const QString& filePd
                    const preview::ParametriStampante& par = {});
 
 // One job: each page a sheet, in the order given. `pagina(i)` gives the
-// display list of the i-th sheet; false when the job could not start.
+// display list of the i-th sheet, drawn inside the area the printer's
+// margins leave when `areaStampabile`, else over the whole sheet; false
+// when the job could not start.
 bool stampaPagine(QPrinter& printer, int fogli,
                   const std::function<const preview::DocumentoVisuale*(int)>& lista,
                   const std::function<std::span<const preview::Primitiva>(int)>& pagina,
@@ -47,6 +49,10 @@ bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString&
 struct ModoStampa {
     int modoColore = 1;
     int copie = 1;
+    // Pages laid out as lines of text (the listing) print inside the area
+    // the printer's margins leave; the others on the whole sheet, where the
+    // slips' calibration places its marks.
+    bool areaStampabile = false;
 };
 // Prints pages of a finished picture-per-page document as one job; false
 // after the printer error report when it failed.

@@ -65,14 +65,10 @@ PrinterPreviewWindow::PrinterPreviewWindow(std::shared_ptr<preview::cPrinterPrev
 PrinterPreviewWindow::~PrinterPreviewWindow() = default;
 
 void PrinterPreviewWindow::caricaStampanti() {
-    const QStringList nomi = stampantiDisponibili();
-    ui_.combo1->addItems(nomi);
-    if (opz_.stampante && opz_.stampante->empty() && !nomi.isEmpty())
-        *opz_.stampante = nomi.first().toStdString();
-    if (opz_.stampante) {
-        int i = ui_.combo1->findText(QString::fromStdString(*opz_.stampante), Qt::MatchExactly);
-        ui_.combo1->setCurrentIndex(i);
-    }
+    if (opz_.stampante)
+        elencaStampanti(ui_.combo1, *opz_.stampante);
+    else
+        ui_.combo1->addItems(stampantiDisponibili());
     connect(ui_.combo1, &QComboBox::textActivated, this, [this](const QString& t) {
         if (opz_.stampante) *opz_.stampante = t.toStdString();
     });
@@ -104,7 +100,7 @@ QString PrinterPreviewWindow::stampanteScelta() const {
 
 bool PrinterPreviewWindow::stampa(const std::vector<int>& pagine) {
     return stampaPagineDocumento(this, *doc_, pagine, stampanteScelta(), opz_.filePdf,
-                                 ModoStampa{opz_.modoColore, 1});
+                                 ModoStampa{opz_.modoColore, 1, opz_.tabulato});
 }
 
 void PrinterPreviewWindow::eseguiTasto(const QString& key) {

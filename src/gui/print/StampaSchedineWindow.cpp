@@ -42,12 +42,7 @@ StampaSchedineWindow::StampaSchedineWindow(Sessione& s, std::string modoStampa, 
     auto& imp = s_.impostazioni;
 
     ui_.setupUi(this);
-    const QStringList nomi = stampantiDisponibili();
-    ui_.stampanti->addItems(nomi);
-    if (imp.StampanteCorrente.empty() && !nomi.isEmpty())
-        imp.StampanteCorrente = nomi.first().toStdString();
-    ui_.stampanti->setCurrentIndex(
-        ui_.stampanti->findText(QString::fromStdString(imp.StampanteCorrente), Qt::MatchExactly));
+    elencaStampanti(ui_.stampanti, imp.StampanteCorrente);
     connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
     connect(ui_.proprieta, &QPushButton::clicked, this, [this] {

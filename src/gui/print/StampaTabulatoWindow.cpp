@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -62,10 +63,7 @@ StampaTabulatoWindow::StampaTabulatoWindow(Sessione& s, QWidget* parent, ModoTab
         ui_.sezioni[kSezioneColonne]->setEnabled(false);
     ui_.caratteri[static_cast<std::size_t>(print::leggiCarattereTabulato(s_.dati))]->setChecked(
         true);
-    ui_.stampanti->addItems(stampantiDisponibili());
-    std::string& nome = s_.impostazioni.StampanteTabulato;
-    if (nome.empty() && ui_.stampanti->count() > 0) nome = ui_.stampanti->itemText(0).toStdString();
-    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(QString::fromStdString(nome)));
+    elencaStampanti(ui_.stampanti, s_.impostazioni.StampanteTabulato);
     connect(ui_.stampanti, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) s_.impostazioni.StampanteTabulato = t.toStdString();
     });
@@ -134,7 +132,7 @@ void StampaTabulatoWindow::abilita(bool v) {
                             s_.sistema.NumColonne >= s_.sistema.ColonneCaricate));
     ui_.tutto->setEnabled(v);
     for (QRadioButton* r : ui_.caratteri) r->setEnabled(v);
-    ui_.pannello->setVisible(!v);
+    ui_.posto->setCurrentWidget(v ? ui_.rigaCopie : static_cast<QWidget*>(ui_.pannello));
 }
 
 void StampaTabulatoWindow::avviaRun(bool suStampante) {
@@ -252,7 +250,7 @@ void StampaTabulatoWindow::fine(bool interrotto) {
         for (int i = 1; i <= doc_->pages(); ++i) pagine.push_back(i);
         stampaPagineDocumento(this, *doc_, pagine,
                               QString::fromStdString(s_.impostazioni.StampanteTabulato), filePdf_,
-                              ModoStampa{2, ui_.copie->value()});
+                              ModoStampa{2, ui_.copie->value(), true});
     } else if (mostraAnteprima_) {
         OpzioniAnteprimaPagine opz;
         opz.tabulato = true;

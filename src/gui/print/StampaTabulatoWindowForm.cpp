@@ -3,15 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <limits>
+
+#include "gui/common/WidgetBuilders.h"
 
 namespace klb::gui {
 
@@ -52,26 +54,29 @@ void StampaTabulatoWindowForm::setupUi(QWidget* window) {
     laySt->addWidget(proprieta);
     lay->addWidget(boxSt);
 
-    auto* layCopie = new QHBoxLayout;
+    rigaCopie = new QWidget;
+    auto* layCopie = new QHBoxLayout(rigaCopie);
+    layCopie->setContentsMargins(0, 0, 0, 0);
     layCopie->addWidget(new QLabel("Numero copie"));
     copie = new QSpinBox;
     copie->setRange(1, std::numeric_limits<int>::max());
     copie->setValue(1);
     layCopie->addWidget(copie);
-    lay->addLayout(layCopie);
+    lay->addWidget(rigaCopie);
 
+    // While a run goes on the sheet counter stands where the copies are.
     pannello = new QFrame;
-    auto* layPan = new QGridLayout(pannello);
-    layPan->addWidget(new QLabel("Numero fogli:"), 0, 0);
+    auto* layPan = new QHBoxLayout(pannello);
+    layPan->setContentsMargins(0, 0, 0, 0);
+    layPan->addWidget(new QLabel("Numero fogli:"));
     fogli = new QLabel;
-    layPan->addWidget(fogli, 0, 1);
-    layPan->addWidget(new QLabel("N° Foglio"), 1, 0);
+    layPan->addWidget(fogli);
+    layPan->addWidget(new QLabel("N° Foglio"));
     foglio = new QLabel;
-    layPan->addWidget(foglio, 1, 1);
+    layPan->addWidget(foglio, 1);
     annulla = new QPushButton("Annulla:");
-    layPan->addWidget(annulla, 0, 2, 2, 1);
-    pannello->hide();
-    lay->addWidget(pannello);
+    layPan->addWidget(annulla);
+    posto = takingTurns(rigaCopie, {pannello});
 
     auto* layBot = new QHBoxLayout;
     anteprima = new QPushButton(" Anteprima di stampa ");

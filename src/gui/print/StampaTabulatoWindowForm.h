@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class QWidget;
 
 namespace klb::gui {
@@ -32,7 +33,9 @@ struct StampaTabulatoWindowForm {
     QComboBox* stampanti = nullptr;
     QPushButton* proprieta = nullptr;
     QSpinBox* copie = nullptr;
-    QFrame* pannello = nullptr;  // the sheet counter while a run goes on
+    QWidget* rigaCopie = nullptr;  // "Numero copie" and its box
+    QFrame* pannello = nullptr;    // the sheet counter while a run goes on, in their place
+    QStackedWidget* posto = nullptr;
     QLabel* fogli = nullptr;
     QLabel* foglio = nullptr;
     QPushButton* annulla = nullptr;

@@ -191,12 +191,7 @@ TaraturaSchedineWindow::TaraturaSchedineWindow(Sessione& s, QWidget* parent)
     print::controllaTaraturaSchedine(v_);
     mostra();
     ui_.allineamento[s_.impostazioni.AllineamentoStampa == 1 ? 1 : 0]->setChecked(true);
-    const QStringList nomi = stampantiDisponibili();
-    ui_.stampanti->addItems(nomi);
-    if (s_.impostazioni.StampanteCorrente.empty() && !nomi.isEmpty())
-        s_.impostazioni.StampanteCorrente = nomi.first().toStdString();
-    ui_.stampanti->setCurrentIndex(ui_.stampanti->findText(
-        QString::fromStdString(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    elencaStampanti(ui_.stampanti, s_.impostazioni.StampanteCorrente);
     ripristinaPosizione(this, s_.impostazioni, 101);
     if (!letta_.avvisi.empty()) {
         QStringList righe;

@@ -30,6 +30,7 @@ GestRidottiPDialog::GestRidottiPDialog(Sessione& s, QWidget* parent)
         grid->setText(r, 4, QString::fromStdString(v.nome));
         for (int c = 0; c < 5; ++c) grid->setCellBackground(r, c, r % 2 ? kPesca : kRosa);
     }
+    grid->widenColumnsToText();
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::currentCellChanged, this,
             [this](int r, int, int, int) { ui_.text1->setText(ui_.msfGestioneS->text(r, 4)); });

@@ -26,8 +26,9 @@ void GestRidottiPDialogForm::setupUi(QWidget* window, int righe) {
         msfGestioneS->setColumnWidthTwips(c, larghezze[c]);
         msfGestioneS->setColumnAlignment(c, Qt::AlignCenter);
         if (c < 4) msfGestioneS->setText(0, c, titoli[c]);
-        larghezza += msfGestioneS->columnWidth(c);
     }
+    msfGestioneS->widenColumnsToText();
+    for (int c = 0; c < 5; ++c) larghezza += msfGestioneS->columnWidth(c);
     msfGestioneS->setMinimumWidth(larghezza);
     msfGestioneS->setRowHeightTwips(0, 400);
     for (int r = 1; r <= righe; ++r) msfGestioneS->setRowHeightTwips(r, 350);

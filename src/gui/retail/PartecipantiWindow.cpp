@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/base/file_messages.h"
 #include "core/preview/easy_print.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
@@ -243,7 +244,7 @@ void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo,
 bool PartecipantiWindow::salvaClienti() {
     if (!clientiSalvabili_) {
         Avviso(this, StileAvviso::Ok, "Database:", {}, "Il database non e stato letto:",
-               q("il salvataggio sovrascriverebbe " + fileClienti(s_.dati).string()));
+               q("il salvataggio sovrascriverebbe " + messageFileName(fileClienti(s_.dati))));
         return false;
     }
     std::string errore;
@@ -259,7 +260,7 @@ bool PartecipantiWindow::salvaSchedaCorrente() {
     if (percorsoScheda_.empty()) return true;  // no sheet shown: nothing to save
     if (!schedaSalvabile_) {
         Avviso(this, StileAvviso::Ok, "Scheda:", {}, "La scheda non e stata letta:",
-               q("il salvataggio sovrascriverebbe " + percorsoScheda_.string()));
+               q("il salvataggio sovrascriverebbe " + messageFileName(percorsoScheda_)));
         return false;
     }
     std::string errore;

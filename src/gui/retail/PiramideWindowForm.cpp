@@ -192,7 +192,10 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
         auto* b = new QPushButton("<>", sup);
         b->setObjectName(QString("ComSinDest%1").arg(i));
         b->setFocusPolicy(Qt::NoFocus);
-        piazzaMm(b, 0, retail::altoProgettato(i - 1) + 1.5, 4.5, 6.0);
+        QFont fb = b->font();  // "<>" whole on the narrow button
+        fb.setPointSizeF(fb.pointSizeF() * 0.85);
+        b->setFont(fb);
+        piazzaMm(b, 0, retail::altoProgettato(i - 1) + 1.5, 6.5, 6.0);
         righe[static_cast<std::size_t>(i)] = b;
     }
     scritta = new QLineEdit(sup);
@@ -214,7 +217,7 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     costo = etichetta("", carattere("Times New Roman", 48, true), 133.3, 16.9, 41.3, 19.3,
                       Qt::AlignCenter);
     costo->setObjectName("LabCosto");
-    labelQ = etichetta("Quota:", carattere("Arial", 18, true), 122.8, 6.4, 20.1, 7.7);
+    labelQ = etichetta("Quota:", carattere("Arial", 18, true), 122.8, 6.4, 21.0, 7.7);
     quota1 = etichetta("1", carattere("Times New Roman", 27.75, true), 155.0, 0.0, 5.0, 11.1);
     linea = new QFrame(sup);
     linea->setFrameShape(QFrame::NoFrame);
@@ -269,10 +272,10 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     labNT->setObjectName("LabNT");
     list3 = new QListWidget(sup);
     list3->setObjectName("List3");
-    piazzaMm(list3, 177.0, 21.0, 27.0, 27.0);
+    piazzaMm(list3, 177.0, 21.0, 27.0, 24.0);
     combFoto = new QComboBox(sup);
     combFoto->setObjectName("CombFoto");
-    piazzaMm(combFoto, 177.0, 49.0, 27.0, 6.5);
+    piazzaMm(combFoto, 177.0, 46.0, 27.0, 6.5);
     frame3 = new QGroupBox("Cornice:", sup);
     auto* h3 = new QHBoxLayout(frame3);
     h3->setContentsMargins(2, 0, 2, 0);
@@ -283,14 +286,15 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
         h3->addWidget(cornici[static_cast<std::size_t>(i)]);
         gruppoCornici->addButton(cornici[static_cast<std::size_t>(i)], i);
     }
-    piazzaMm(frame3, 177.0, 56.0, 27.0, 11.5);
+    piazzaMm(frame3, 177.0, 53.0, 27.0, 11.5);
     frameS = new QGroupBox("Stampante", sup);
     layoutStampante = new QVBoxLayout(frameS);
     layoutStampante->setSpacing(1);
     layoutStampante->setContentsMargins(2, 0, 2, 0);
     stampanti = new QComboBox(frameS);
     layoutStampante->addWidget(stampanti);
-    piazzaMm(frameS, 177.0, 68.0, 27.0, 14.0);
+    // Room for the title, the list and "Propietà." below it.
+    piazzaMm(frameS, 177.0, 65.0, 27.0, 17.5);
     chiudi = new QPushButton("Chiudi", sup);
     chiudi->setObjectName("CommChiudi");
     piazzaMm(chiudi, 177.0, 83.0, 27.0, 7.0);

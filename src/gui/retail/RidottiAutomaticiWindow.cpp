@@ -168,12 +168,7 @@ void RidottiAutomaticiWindow::costruisci() {
         ui_.giocaSuperStar->hide();
         ui_.superStar->hide();
     }
-    ui_.stampanti->addItems(stampantiDisponibili());
-    if (!s_.impostazioni.StampanteCorrente.empty()) {
-        const QString c = q(s_.impostazioni.StampanteCorrente);
-        if (ui_.stampanti->findText(c) < 0) ui_.stampanti->addItem(c);
-        ui_.stampanti->setCurrentText(c);
-    }
+    elencaStampanti(ui_.stampanti, s_.impostazioni.StampanteCorrente);
     connect(ui_.stampanti, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) s_.impostazioni.StampanteCorrente = t.toStdString();
     });

@@ -70,6 +70,7 @@ void RidottiImmediatiWindowForm::setupUi(QWidget* window) {
         distribuzione->setColumnAlignment(
             c, c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     }
+    distribuzione->widenColumnsToText();
     distribuzione->setRowHeightTwips(0, 350);
     distribuzione->setMinimumHeight(120);
     (new QVBoxLayout(frame3))->addWidget(distribuzione);

@@ -203,9 +203,7 @@ void SchedineDaBancoWindow::collegaRisultati() {
     connect(ui_.prono, &QPushButton::clicked, this,
             [this] { ui_.frameCasuale->setVisible(!ui_.frameCasuale->isVisible()); });
 
-    ui_.stampanti->addItems(stampantiDisponibili());
-    ui_.stampanti->setCurrentIndex(
-        ui_.stampanti->findText(q(s_.impostazioni.StampanteCorrente), Qt::MatchExactly));
+    elencaStampanti(ui_.stampanti, s_.impostazioni.StampanteCorrente);
     connect(ui_.stampanti, &QComboBox::textActivated, this,
             [this](const QString& t) { s_.impostazioni.StampanteCorrente = t.toStdString(); });
     auto* proprieta = pulsanteProprietaStampante(ui_.frameStampante, ui_.stampanti,

@@ -92,7 +92,7 @@ void inserisciRidottoPersonale(MainFrame& w, PronosticoWindow& f) {
     }
     applicaRidottoPersonale(s, r);
     f.impostaRielaborazione(false);
-    f.aggiornaPronostico();
+    w.notificaSistema();  // the forecast window and the others follow the inserted system
     const auto n = static_cast<std::int64_t>(r.colonne.size());
     f.contatore(2)->setText(QString::fromStdString(
         costoColonne(n, s.impostazioni.CostoColonna, s.sistema.GiocaSuperStar)));

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
@@ -46,6 +47,8 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
         b->setObjectName(QString("AggElim%1").arg(i));
         b->setAutoDefault(false);
         risultati->setColumnWidthTwips(i, larghezze[i]);
+        // The column widens to its button's caption, so both stay aligned.
+        risultati->setColumnWidth(i, std::max(risultati->columnWidth(i), b->sizeHint().width()));
         b->setFixedWidth(risultati->columnWidth(i));
         aggElim[static_cast<std::size_t>(i)] = b;
         bottoni->addWidget(b);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/archive/RicercaWindow.h"
@@ -30,6 +31,11 @@ namespace klb::gui {
 namespace {
 const QColor kVerdeSpia = kVerdeScuro;  // 16384
 const QColor kSeparatore = kCiano;      // QBColor(11)
+
+// 13125 by 7350 twips, frame and title included.
+QSize dimensioneSpia(const QWidget& w) {
+    return {twipsToPixels(13125, w.logicalDpiX()), twipsToPixels(7350, w.logicalDpiY())};
+}
 }  // namespace
 
 NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w.sessione()) {
@@ -148,7 +154,7 @@ NumeriSpiaWindow::NumeriSpiaWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_(w
     attesa->hide();
     fuori->addWidget(attesa, 1, Qt::AlignCenter);
     attesa_ = attesa;
-    resize(875, 520);
+    resize(dimensioneSpia(*this));
 
     carica();
     calcola();
@@ -162,6 +168,8 @@ bool NumeriSpiaWindow::inCorso() const { return job_->inCorso(); }
 void NumeriSpiaWindow::attendi() { attendiLavoro(*job_); }
 
 void NumeriSpiaWindow::posiziona() {
+    // Not the size its contents ask while "Attendi:" stands in for the grid.
+    dimensionaFinestra(this, dimensioneSpia(*this));
     QWidget* f = parentWidget() ? parentWidget() : this;
     ripristinaPosizione(f, s_.impostazioni, kPosizioneSpia);
 }

@@ -44,6 +44,7 @@ public:
     void calcola();
     bool inCorso() const;
     void attendi();  // tests: waits for the ranking and shows it
+    // Its size (13125 by 7350 twips, the least it takes), then its place.
     void posiziona();
     // "  Impostazione di ricerca dell'archivio  ", then read and rank again.
     void impostaRicerca();

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
@@ -82,6 +83,10 @@ StatsWindow::StatsWindow(MainFrame& w, const char* nome, const QString& titolo)
         {"Anteprima di Stampa", QStyle::SP_FileDialogContentsView, "Stampa"},
         {"  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogDetailedView, "Ricerca"},
         {" Chiudi ", QStyle::SP_DialogCloseButton, "Chiudi"}};
+    // One width for the six, as wide as the widest caption needs.
+    int larghezza = 64;
+    for (const B& b : bottoni)
+        larghezza = std::max(larghezza, frame4->fontMetrics().horizontalAdvance(b.testo) + 10);
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(frame4);
         b->setObjectName(QString("ComandiF%1").arg(i));
@@ -89,7 +94,7 @@ StatsWindow::StatsWindow(MainFrame& w, const char* nome, const QString& titolo)
         b->setIcon(style()->standardIcon(bottoni[i].icona));
         b->setText(bottoni[i].testo);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setFixedSize(64, 48);
+        b->setFixedSize(larghezza, 48);
         connect(b, &QToolButton::clicked, this, [this, i] { comandoF(i); });
         comandi_[static_cast<std::size_t>(i)] = b;
     }

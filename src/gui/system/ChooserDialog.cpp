@@ -2,11 +2,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
@@ -60,6 +62,9 @@ ChooserDialog::ChooserDialog(Sessione& s, const QString& titolo, const QString& 
     text1_->setReadOnly(true);
     apri_ = new QPushButton(iconaApri(), "Apri", this);
     apri_->setObjectName("CommApri");
+    // Enter outside the buttons opens, as every key in the list does; left
+    // to itself the dialog would make the next button, "Elimina", the default.
+    apri_->setDefault(true);
     elimina_ = new QPushButton(iconaElimina(), "Elimina", this);
     elimina_->setObjectName("CommGestione");
     chiudi_ = new QPushButton("Chiudi", this);
@@ -121,6 +126,10 @@ void ChooserDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips
         grid_->setCellBackground(r, 1, QColor());
         grid_->setCellBackground(r, 2, QColor());
     }
+    grid_->widenColumnsToText();
+    // Every column in sight, with room for the scroll bar of a long list.
+    grid_->setMinimumWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() +
+                           grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     elencando_ = false;
     grid_->setCurrentCell(0, 1);
     grid_->setCellBackground(0, 1, kCiano);

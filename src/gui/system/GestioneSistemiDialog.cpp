@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -15,6 +16,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Sounds.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/system/PronosticoWindow.h"
 
 namespace klb::gui {
@@ -30,13 +32,14 @@ GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pron
     chiudi_->setObjectName("CommApriEsci");
     annCaric_ = new QPushButton("Annulla", this);
     annCaric_->setObjectName("CommAnnCaric");
-    annCaric_->hide();
+    // It holds the keyboard while a system loads: a click or Space stops
+    // the load, an Enter meant for the list does not.
+    annCaric_->setAutoDefault(false);
     progress_ = new QProgressBar(this);
     progress_->setObjectName("PictCalcolo");
     progress_->setRange(0, 1000);
     progress_->setTextVisible(false);
     progress_->setFixedHeight(12);
-    progress_->hide();
 
     checkRical_ = new QCheckBox("Rielabora Sistema:", this);
     checkRical_->setObjectName("CheckRical");
@@ -71,9 +74,11 @@ GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pron
     extra_->addWidget(frame3_, 1);
     extra_->addStretch(0);
     auto* bottom = qobject_cast<QVBoxLayout*>(layout()->itemAt(0)->layout());
-    bottom->addWidget(annCaric_);
-    bottom->addWidget(progress_);
     bottom->addWidget(checkAprChiudi_);
+    // While a system loads, "Annulla" stands where "Apri" is and the bar
+    // where the check box is: nothing else moves.
+    postoApri_ = takingTurns(apri_, {annCaric_});
+    postoChiudi_ = takingTurns(checkAprChiudi_, {progress_});
 
     auto& pq = s.impostazioni.ParametriQuadri;
     if (pq[21] != 0 && pq[21] != 1) pq[21] = 1;
@@ -105,14 +110,18 @@ void GestioneSistemiDialog::aggiornaLarghezza() {
 
 void GestioneSistemiDialog::aspettoCaricamento(bool on) {
     progress_->setValue(0);
-    progress_->setVisible(on);
-    checkAprChiudi_->setVisible(!on);
-    apri_->setVisible(!on);
-    annCaric_->setVisible(on);
+    postoChiudi_->setCurrentWidget(on ? static_cast<QWidget*>(progress_) : checkAprChiudi_);
+    postoApri_->setCurrentWidget(on ? annCaric_ : apri_);
     frame2_->setEnabled(!on);
     chiudi_->setEnabled(!on);
     elimina_->setEnabled(!on);
     setCursor(on ? Qt::BusyCursor : Qt::ArrowCursor);
+    // The buttons that held the keyboard come and go: it goes where a key
+    // can do no harm, back to the list once the system is open.
+    if (on)
+        annCaric_->setFocus();
+    else
+        grid_->setFocus();
 }
 
 void GestioneSistemiDialog::apri() {

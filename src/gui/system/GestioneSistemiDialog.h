@@ -15,6 +15,7 @@ class QRadioButton;
 class QLabel;
 class QProgressBar;
 class QFrame;
+class QStackedWidget;
 
 namespace klb::gui {
 
@@ -69,6 +70,8 @@ private:
     QLabel* label1_ = nullptr;
     QPushButton* annCaric_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QStackedWidget* postoApri_ = nullptr;    // "Apri", or "Annulla" while loading
+    QStackedWidget* postoChiudi_ = nullptr;  // the check box, or the bar while loading
     QFutureWatcher<std::string> watcher_;
     std::stop_source stop_;
     // Option 2 keeps the column system between its two opens.

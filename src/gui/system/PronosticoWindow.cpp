@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -90,8 +91,9 @@ PronosticoWindow::PronosticoWindow(MainFrame& main)
     // are asked to close.
     qApp->installEventFilter(this);
     connect(&main_, &MainFrame::bloccoInterfaccia, this, &PronosticoWindow::bloccoSviluppo);
-    connect(&main_, &MainFrame::sistemaCambiato, this, &PronosticoWindow::aggiornaPronostico);
-    connect(&main_, &MainFrame::colonneCambiate, this, &PronosticoWindow::mostraColonneContate);
+    connect(&main_, &MainFrame::sistemaCambiato, this, [this] {
+        if (!annunciaMarcatura_) aggiornaPronostico();
+    });
     connect(&main_, &MainFrame::avanzamentoSviluppo, this,
             &PronosticoWindow::mostraAvanzamentoSviluppo);
     connect(&main_, &MainFrame::colonneFinali, this, &PronosticoWindow::mostraColonneFinali);
@@ -225,7 +227,7 @@ void PronosticoWindow::aggiornaPronostico() {
         ->setText(sys.ColonneFinali > 0 ? q(testoNumero(sys.ColonneRappresentate)) : "0");
     ui_.contatore(kFattoreRiduzione)->setText(q(c.fattore));
     main_.mostraStato(4, q(c.stato));
-    if (sys.ColonneCaricate > 0) ui_.contatore(kCosto)->setText(q(c.costo));
+    if (c.costoColonneTenute) ui_.contatore(kCosto)->setText(q(c.costo));
     {
         QPalette pal = ui_.contatore(kRidotte)->palette();
         pal.setColor(QPalette::Window, c.ridottoColorato ? kCianoChiaro : kRosa);
@@ -269,15 +271,6 @@ void PronosticoWindow::mostraColonneFinali(const TestiFinali& t, const QString& 
     ui_.tempoTrascorso->setText(trascorso);
 }
 
-void PronosticoWindow::mostraColonneContate() {
-    const SistemaCorrente& sys = s_.sistema;
-    const auto spazio = [](std::int64_t n) { return " " + QString::number(n); };
-    ui_.contatore(kCondizionate)->setText(spazio(sys.ColonneTrovate));
-    ui_.contatore(kRidotte)->setText(spazio(sys.ColonneFinali));
-    ui_.contatore(kCosto)->setText(
-        q(costoColonne(sys.ColonneTrovate, s_.impostazioni.CostoColonna, sys.GiocaSuperStar)));
-}
-
 void PronosticoWindow::contaNumeriPronostico() {
     const ContatoriPronostico c = klb::contaNumeriPronostico(s_);
     ui_.contatore(kInGioco)->setText(q(c.inGioco));
@@ -305,7 +298,9 @@ void PronosticoWindow::dopoMarcatura(bool colonneScartate) {
     }
     contaNumeriPronostico();
     if (ui_.fram->isVisible()) calcolaStatistichePronostico();
-    emit pronosticoCambiato();
+    // Every window that shows the system follows the new forecast.
+    const QScopedValueRollback annuncio(annunciaMarcatura_, true);
+    main_.notificaSistema();
 }
 
 void PronosticoWindow::avviaRicalcolo() {

@@ -67,9 +67,6 @@ public:
 
     // `aggiornaPronostico``: grid colours and every counter from the session.
     void aggiornaPronostico();
-    // The found and final columns and their cost, as the columns window
-    // counted them.
-    void mostraColonneContate();
     // `contaNumeriPronostico`` on the counters.
     void contaNumeriPronostico();
     // `CalcSviluppo_Click`.
@@ -109,8 +106,6 @@ public:
     std::function<void()> inserisciRidottoPersonale;
 
 signals:
-    // The forecast or the counters changed (other windows may follow).
-    void pronosticoCambiato();
     void ricalcoloFinito(bool interrotto);
 
 protected:
@@ -146,6 +141,9 @@ private:
     std::array<bool, 7> ordineFrequenza_{};
     bool chiusuraConsentita_ = false;
     bool bloccoImmediato_ = false;  // the immediate loop runs a locked development
+    // This window announces its own marking: it has redrawn what changed and
+    // keeps its current cell, which a whole redraw would move.
+    bool annunciaMarcatura_ = false;
 
     Motore motore_;
     std::unique_ptr<RicalcoloImmediato> ricalcolo_;

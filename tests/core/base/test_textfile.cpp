@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
@@ -142,4 +148,44 @@ TEST(DataRoot, CopiesDefaultsWithoutOverwriting) {
     ASSERT_TRUE(root.ensureLayout(defaults.path()));
     EXPECT_EQ(test::readFile(data.path() / "vrel" / "varie.csv"), "user");
     EXPECT_EQ(test::readFile(data.path() / "vrel" / "nomir.rid"), "names");
+}
+
+// A default that cannot be copied is named with its reason and leaves no
+// part of a file; a folder that cannot be made is named too; the rest of
+// the layout is made all the same.
+TEST(DataRoot, NamesWhatItCouldNotCopy) {
+    struct NoFault {
+        ~NoFault() { setTestFault({}); }
+    } pulizia;
+    test::TempDir defaults, data;
+    for (const char* f : {"vrel/generic.txt", "vrel/variestampa.txt", "vrel/stampaver.txt",
+                          "help/index.html", "midi/a.mid"})
+        test::writeFile(defaults.path() / f, std::string("default ") + f);
+    std::filesystem::create_directories(data.path() / "vrel" / "generic.txt");
+    test::writeFile(data.path() / "midi", "a file where a folder goes");
+    DataRoot root(data.path());
+    setTestFault({TestFault::Tipo::DiscoPieno, "variestampa.txt"});
+    std::vector<PredefinitoNonCopiato> mancanti;
+    ASSERT_TRUE(root.ensureLayout(defaults.path(), nullptr, &mancanti));
+    setTestFault({});
+
+    std::vector<std::pair<std::string, std::string>> visti;
+    for (const auto& m : mancanti) visti.emplace_back(m.file, m.errore);
+    const std::vector<std::pair<std::string, std::string>> attesi = {
+        {"midi", "Impossibile creare la cartella midi: al suo posto c'\xC3\xA8 un file"},
+        {"midi\\a.mid",
+         "Impossibile salvare il file midi\\a.mid: una parte del percorso non \xC3\xA8 una cartella"},
+        {"vrel\\generic.txt",
+         "Impossibile copiare il file vrel\\generic.txt: al suo posto c'\xC3\xA8 una cartella"},
+        {"vrel\\variestampa.txt",
+         "Impossibile salvare il file vrel\\variestampa.txt: il disco \xC3\xA8 pieno"},
+    };
+    std::sort(visti.begin(), visti.end());
+    EXPECT_EQ(visti, attesi);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "vrel" / "variestampa.txt"));
+    EXPECT_EQ(test::readFile(data.path() / "vrel" / "stampaver.txt"), "default vrel/stampaver.txt");
+    EXPECT_EQ(test::readFile(data.path() / "help" / "index.html"), "default help/index.html");
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "klb"));
+    // The self-check counts the same files as missing.
+    EXPECT_EQ(missingFromData(root, shippedDefaults(defaults.path())).size(), 3u);
 }

@@ -837,7 +837,7 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
 // column needed, and answered under both keys.
 TEST(O5G34, LargerTablesWholeAndIrredundant) {
     const std::pair<int, int> conta[] = {{25, 123}, {26, 141}, {27, 159}, {28, 179},
-                                         {29, 204}, {30, 243}, {31, 270}, {32, 302}};
+                                         {29, 204}, {30, 232}, {31, 270}, {32, 302}};
     test::TempDataRoot d;
     for (const auto& [n, c] : conta) {
         char k[32], k6[32];

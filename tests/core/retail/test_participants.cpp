@@ -81,14 +81,16 @@ TEST(Clienti, LastRecordCutShortLoadsAndIsReported) {
     ASSERT_EQ(l.elenco.conteggio(), 2);
     EXPECT_EQ(l.elenco.riga(1), riga("2", "Bruno", "555", "", ""));
     EXPECT_TRUE(l.leggibile);
-    EXPECT_NE(l.avviso.find(f.string()), std::string::npos) << l.avviso;
+    EXPECT_EQ(l.avviso,
+              "Il file vrel\\Clienti.txt termina con un record incompleto: i campi mancanti "
+              "restano vuoti.");
 
     const fs::path par = d.root().resolve("klb/s.par");
     test::writeFile(par, "Anna\r\n1\r\n2\r\n3\r\nBruno\r\n");
     const LetturaElenco s = caricaScheda(par);
     ASSERT_EQ(s.elenco.conteggio(), 2);
     EXPECT_EQ(s.elenco.riga(1), riga("2", "Bruno"));
-    EXPECT_NE(s.avviso.find(par.string()), std::string::npos);
+    EXPECT_NE(s.avviso.find("Il file klb\\s.par "), std::string::npos) << s.avviso;
 }
 
 // A customer file that is there but cannot be read is not an empty
@@ -98,8 +100,16 @@ TEST(Clienti, UnreadableFileIsReportedAndMarkedNotSavable) {
     fs::create_directories(fileClienti(d.root()));  // a folder where the file should be
     const LetturaElenco l = caricaClienti(d.root());
     EXPECT_FALSE(l.leggibile);
-    EXPECT_NE(l.avviso.find("Clienti.txt"), std::string::npos);
+    EXPECT_EQ(
+        l.avviso,
+        "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'\xC3\xA8 una cartella.");
     EXPECT_EQ(l.elenco.conteggio(), 1);
+    // Saved over, the folder stays and the message says why, in Italian.
+    std::string errore;
+    EXPECT_FALSE(salvaClienti(d.root(), l.elenco, &errore));
+    EXPECT_EQ(
+        errore,
+        "Impossibile salvare il file vrel\\Clienti.txt: al suo posto c'\xC3\xA8 una cartella");
 }
 
 // A save that fails (disk full) names the file and leaves the old copy.
@@ -112,7 +122,7 @@ TEST(Clienti, FailedSaveKeepsTheOldFileAndSaysWhich) {
     setTestFault({TestFault::Tipo::DiscoPieno, "Clienti.txt"});
     std::string errore;
     EXPECT_FALSE(salvaClienti(d.root(), e, &errore));
-    EXPECT_NE(errore.find("Clienti.txt"), std::string::npos) << errore;
+    EXPECT_EQ(errore, "Impossibile salvare il file vrel\\Clienti.txt: il disco \xC3\xA8 pieno");
     EXPECT_EQ(test::readFile(f), "1\r\nAnna\r\n\r\n\r\n\r\n");
 
     const fs::path par = d.root().resolve("klb/s.par");

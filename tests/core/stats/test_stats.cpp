@@ -252,6 +252,26 @@ TEST(Cicli, EsitiETabelle) {
     EXPECT_EQ(t[7], (std::vector<std::string>{"7", "0", "0", "0", "0"}));
 }
 
+// A number above 90 in a selection line's first field is skipped, not the
+// draw: its other numbers close their cycles as in any draw, while an empty
+// line is still no draw at all.
+TEST(Cicli, UnCampoFuoriNonToglieLEstrazione) {
+    test::TempDir d;
+    const auto file = d.path() / "archivio2.cna";
+    ASSERT_TRUE(
+        writeTextLines(file, {"01-02-03-04-05-06 07 01-01-2000", "95-12-13-14-15-16 07 02-01-2000",
+                              "", "21-22-23-24-25-26 07 03-01-2000"}));
+    const LetturaEstrazioni l = leggiEstrazioni(file, "vrel\\archivio2.cna");
+    ASSERT_EQ(l.rigaDanneggiata, 2u);
+    ASSERT_EQ(l.conCampiSaltati.size(), 4u);
+    // C 1, newest first: the draw of 21..26, the empty line (passed over),
+    // the draw with the bad field, the oldest.
+    EXPECT_EQ(esitiCicli(l.conCampiSaltati, 12, 1), (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_EQ(esitiCicli(l.conCampiSaltati, 1, 1), (std::vector<std::uint8_t>{0, 1}));
+    const auto t = tabellaCicli(l.conCampiSaltati, 1, false);
+    EXPECT_EQ(t[16], (std::vector<std::string>{"16", "0", "1", "1", "1"}));
+}
+
 TEST(PronosticoStatistico, SaltoEBande) {
     for (auto [k2, s] : {std::pair{1, 46}, {3, 44}, {5, 44}, {10, 41}, {90, 0}})
         EXPECT_EQ(saltoMediaFrequenza(k2), s) << k2;

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/base/cost_text.h"
 #include "core/base/textfile.h"
+#include "core/develop/engine.h"
+#include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "core/system/banco.h"
 #include "core/system/definition_file.h"
@@ -332,6 +335,85 @@ TEST(FileSistema, ColumnsThatAreTheSystemAreAlwaysSaved) {
         ASSERT_TRUE(apriSistema(*n, std::string(c.nome) + "2").ok);
         EXPECT_EQ(n->sistema.NumColonne, 3);
         EXPECT_EQ(colonne(*n), colonne(*b.s));
+    }
+}
+
+// A system saved with "Salva le Colonne insieme al sistema" off opens with
+// no columns, and every count and the cost say so, whatever the header kept
+// of the run that made them (a conditioned run, a reduced one, a catalogue
+// system adopted as it is); the status line says F5 develops them again. The
+// file still records the run's count.
+TEST(FileSistema, SavedWithoutColumnsReopensToBeDevelopedAgain) {
+    struct Caso {
+        const char* nome;
+        std::int32_t trovate, finali, rappresentate, garanzia;
+    };
+    for (const Caso& c : {Caso{"condizionato", 28, 0, 0, 0}, Caso{"ridotto", 40, 12, 40, 3},
+                          Caso{"adottato", 0, 15, 0, 3}}) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        Sessione& s = *b.s;
+        s.sistema.NomeSistema = c.nome;
+        for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        std::vector<Colonna> cs;
+        for (int i = 1; i <= std::max(c.trovate, c.finali); ++i) cs.push_back(col(i));
+        ASSERT_TRUE(aggiungiColonne(s, cs));
+        s.sistema.ColonneTrovate = c.trovate;
+        s.sistema.ColonneFinali = c.finali;
+        s.sistema.ColonneRappresentate = c.rappresentate;
+        s.sistema.GaranziaSistema = c.garanzia;
+        s.sistema.ColonneNuove = true;
+        s.impostazioni.SalvaColonneConSistema = 0;
+        ASSERT_TRUE(salvaSistema(s).ok);
+        EXPECT_EQ(elencoSistemi(b.root())[0].intestazione[6], c.trovate);
+
+        auto n = b.nuovaSessione(100);
+        n->impostazioni.SalvaColonneConSistema = 0;
+        ASSERT_TRUE(apriSistema(*n, c.nome).ok);
+        const SistemaCorrente& sys = n->sistema;
+        EXPECT_EQ(sys.NumColonne, 0);
+        EXPECT_EQ(sys.ColonneTrovate, 0);
+        EXPECT_EQ(sys.ColonneFinali, 0);
+        EXPECT_EQ(sys.ColonneRappresentate, 0);
+        EXPECT_TRUE(sys.colonneDaSviluppare());
+        const ContatoriColonne k = aggiornaColonneFinali(*n);
+        EXPECT_EQ(k.condizionate, "0");
+        EXPECT_EQ(k.ridotte, "0");
+        EXPECT_EQ(k.rappresentate, "0");
+        EXPECT_EQ(k.fattore, "0");
+        EXPECT_EQ(k.stato, "Colonne non salvate col sistema: F5 le sviluppa");
+        EXPECT_TRUE(k.costoColonneTenute);  // not the integral system's cost
+        EXPECT_EQ(k.costo, costoColonne(0, n->impostazioni.CostoColonna, sys.GiocaSuperStar));
+
+        // A marked number makes it a forecast like any other.
+        cambiaStatoNumero(*n, azione::kInGioco, 9);
+        EXPECT_FALSE(sys.colonneDaSviluppare());
+        EXPECT_EQ(aggiornaColonneFinali(*n).stato, "Colonne finali = 0");
+    }
+    // With its columns, or with too few numbers for F5, it is not.
+    Banco b;
+    b.s->sistema.NomeSistema = "con";
+    ASSERT_TRUE(aggiungiColonne(*b.s, {col(1), col(2), col(3), col(4), col(5)}));
+    b.s->sistema.ColonneTrovate = 5;
+    for (int v : {1, 0}) {
+        b.s->impostazioni.SalvaColonneConSistema = v;
+        b.s->sistema.StatoNumeriPronostico = {};
+        for (int n = 1; n <= 5 + v; ++n) b.s->sistema.StatoNumeriPronostico[n] = 1;
+        b.s->sistema.ColonneNuove = true;
+        ASSERT_TRUE(salvaSistema(*b.s).ok);
+        auto n = b.nuovaSessione(100);
+        ASSERT_TRUE(apriSistema(*n, "con").ok);
+        EXPECT_FALSE(n->sistema.colonneDaSviluppare()) << v;
+        EXPECT_EQ(n->sistema.NumColonne, v == 1 ? 5 : 0);
+        EXPECT_EQ(aggiornaColonneFinali(*n).stato,
+                  v == 1 ? "Colonne finali = 5" : "Colonne finali = 0");
+        if (v == 1) {  // columns lost by a stopped run were saved: not to be said otherwise
+            EsitoSviluppo fermato;
+            fermato.interrotto = true;
+            concludiSviluppaOra(*n, std::move(fermato));
+            EXPECT_EQ(n->sistema.NumColonne, 0);
+            EXPECT_FALSE(n->sistema.colonneDaSviluppare());
+        }
     }
 }
 

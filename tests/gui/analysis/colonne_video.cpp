@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(g.s->MatriceColonne_.leggi(2), (Colonna{1, 4, 7, 8, 9, 10}));
         bool trovato = false;
         for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
-            trovato = trovato || l->text() == "Colonne finali =  3";
+            trovato = trovato || l->text() == "Colonne finali = 3";
         QVERIFY(trovato);
         if (PronosticoWindow* f = PronosticoWindow::di(w))
             QCOMPARE(f->contatore(4)->text(), QString(" 3"));

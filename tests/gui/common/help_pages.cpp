@@ -1,14 +1,9 @@
 // Help: every window has its page, F1 opens the page of the window in focus
 // (a modal dialog included), and the help closes with "Chiudi" and Escape.
-#include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -17,25 +12,15 @@
 #include <set>
 
 #include "core/base/column_store.h"
-#include "core/filter_windows/filter_stats.h"
-#include "gui/backtest/ProfiloWindow.h"
-#include "gui/check/DebugGriglia.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
-#include "gui/conditions/ConditionOpener.h"
 #include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/develop/ImpostaSistemaDialog.h"
-#include "gui/filters/FilterToolDialogs.h"
 #include "gui/guitestutil.h"
-#include "gui/print/SuperStarDialog.h"
-#include "gui/reduced/GestRidottiPDialog.h"
-#include "gui/shell/AboutDialog.h"
+#include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/shell/ShellCommands.h"
-#include "gui/system/ChooserDialog.h"
-#include "gui/system/ColumnCancelWindow.h"
 #include "gui/system/NameDialog.h"
 #include "gui/system/PronosticoWindow.h"
 #include "gui/system/QuoteDialog.h"
@@ -74,18 +59,6 @@ QString paginaConF1(MainWindow& w, QWidget* finestra) {
     const QString pagina = h->browser()->source().fileName();
     h->close();
     return pagina;
-}
-
-// Windows that are not windows of the program's own: messages, the
-// platform's file dialog, the help itself.
-bool daSaltare(const QWidget* f) {
-    return qobject_cast<const AvvisoDialog*>(f) || qobject_cast<const QFileDialog*>(f) ||
-           qobject_cast<const HelpWindow*>(f) || qobject_cast<const MainWindow*>(f);
-}
-
-QString nomeFinestra(const QWidget* f) {
-    return QString::fromLatin1(f->metaObject()->className()) + "/" + f->objectName() + " \"" +
-           f->windowTitle() + "\"";
 }
 
 }  // namespace
@@ -128,113 +101,30 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QString cartella = HelpWindow::cartellaHelp(s.dati);
-        auto* shell = w.findChild<ShellCommands*>("ShellCommands");
-        QVERIFY(shell);
-        shell->trovaProgramma = [](const QString&) { return QString(); };
-        shell->avviaProgramma = [](const QString&) { return false; };
 
         std::map<QString, QString> viste;  // window -> page
         QStringList errori;
-        auto controlla = [&](QWidget* f) {
-            if (!f || daSaltare(f)) return;
-            const QString nome = nomeFinestra(f);
-            if (viste.count(nome)) return;
-            const QString pagina = paginaConF1(w, f);
-            viste[nome] = pagina;
-            if (pagina.isEmpty() || kPagineGenerali.count(pagina) ||
-                !QFileInfo::exists(cartella + "/" + pagina))
-                errori << nome + ": " + (pagina.isEmpty() ? QString("no help") : pagina);
-        };
-
-        // Modal windows are checked as they come up, then closed (again and
-        // again: a window busy with a run refuses to close until it ends).
-        QTimer t;
-        QPointer<QWidget> ultimo;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            if (m != ultimo) {
-                ultimo = m;
-                controlla(m);
-            }
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->reject();
-            else
-                m->close();
-        });
-        t.start(5);
-
-        // The condition windows, by the one opener.
-        std::map<QString, QString> paginaCondizione;
-        for (const std::string& nome : finestreCondizioneRegistrate()) {
-            QString pagina;
-            osservaFinestraCondizione = [&](QDialog* d) { pagina = paginaHelp(d); };
-            QVERIFY(apriFinestraCondizione(w, nome, -1));
-            osservaFinestraCondizione = nullptr;
-            const QString n = QString::fromStdString(nome);
-            QVERIFY2(!pagina.isEmpty(), qPrintable(n));
-            QVERIFY2(!paginaCondizione.count(pagina),
-                     qPrintable(n + " shares " + pagina + " with " + paginaCondizione[pagina]));
-            paginaCondizione[pagina] = n;
-        }
+        std::map<QString, QString> paginaCondizione;  // page -> condition window
+        test::ogniFinestra(
+            w,
+            [&](QWidget* f) {
+                const QString nome = test::nomeFinestra(f);
+                const QString pagina = paginaConF1(w, f);
+                viste[nome] = pagina;
+                if (pagina.isEmpty() || kPagineGenerali.count(pagina) ||
+                    !QFileInfo::exists(cartella + "/" + pagina))
+                    errori << nome + ": " + (pagina.isEmpty() ? QString("no help") : pagina);
+            },
+            [&](const QString& n, QDialog* d) {
+                const QString pagina = paginaHelp(d);
+                if (pagina.isEmpty())
+                    errori << n + ": no page";
+                else if (paginaCondizione.count(pagina))
+                    errori << n + " shares " + pagina + " with " + paginaCondizione[pagina];
+                else
+                    paginaCondizione[pagina] = n;
+            });
         QVERIFY(paginaCondizione.size() >= 20);
-
-        // Every command of the menus and the toolbar.
-        for (QAction* a : w.azioni()) {
-            const QString key = a->objectName();
-            if (!a->isEnabled() || !a->isVisible()) continue;
-            if (key == cmd::SistemiEsci || key == cmd::BarChiudi || key == cmd::HelpHelp) continue;
-            const QList<QMdiSubWindow*> prima = w.mdi()->subWindowList();
-            QSet<QWidget*> aperte;
-            for (QWidget* x : QApplication::topLevelWidgets())
-                if (x->isVisible()) aperte.insert(x);
-            a->trigger();
-            QTest::qWait(20);
-            for (QWidget* x : QApplication::topLevelWidgets())
-                if (x->isVisible() && !aperte.contains(x)) {
-                    controlla(x);
-                    x->close();
-                }
-            w.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
-            for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
-                controlla(sub->widget());
-                if (!prima.contains(sub) && sub->testAttribute(Qt::WA_DeleteOnClose)) sub->close();
-            }
-        }
-
-        // Windows opened from inside other windows.
-        {
-            FrequenzaArchivio fr;
-            fr.numeri.resize(91);
-            std::vector<std::unique_ptr<QWidget>> figli;
-            figli.emplace_back(
-                new PresenzeDialog(PresenzeDialog::Modo::Vincenti, 10, s.impostazioni, &w));
-            figli.emplace_back(new IntervalloDialog(false, 10, s.impostazioni, &w));
-            figli.emplace_back(new UgualiDialog(
-                s.filtri.colonne, s.impostazioni, [] {}, &w));
-            figli.emplace_back(new SorgenteImportDialog(&w));
-            figli.emplace_back(new GestioneColFiltroDialog(
-                s.dati, s.impostazioni, GestioneColFiltroDialog::Elenco::Matrici, &w));
-            figli.emplace_back(new FrequenzaDialog(fr, &w));
-            figli.emplace_back(new GestioneCondizDialog(s, &w));
-            figli.emplace_back(new DebugColonnaDialog(w, {}, &w));
-            figli.emplace_back(new SuperStarDialog(s, &w));
-            figli.emplace_back(new GestRidottiPDialog(s, &w));
-            figli.emplace_back(new ScegliRidottoDialog(s, &w));
-            figli.emplace_back(new AboutDialog(&w));
-            figli.emplace_back(new ColumnCancelWindow(s.impostazioni, std::stop_source{}, &w));
-            for (auto& f : figli) {
-                // Shown as windows of their own beside the main window.
-                f->setWindowModality(Qt::NonModal);
-                f->show();
-                f->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(f.get()));
-                controlla(f.get());
-                f->close();
-            }
-        }
-        t.stop();
         QVERIFY2(errori.isEmpty(), qPrintable(errori.join("\n")));
         QVERIFY(viste.size() >= 30);
         // The forecast window's own page, from one of its buttons too.

@@ -1,15 +1,24 @@
 // Captions, headers and counters show whole at the font in use: the widths
 // come from the font, not from fixed pixels. With KLB_SCREENSHOTS set to a
 // folder, each window is also saved there as a picture.
+#include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
+#include <fstream>
 
 #include "core/archive/archive_file.h"
+#include "core/crossword/scheme.h"
 #include "core/filter_windows/filter_sheet.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/backtest/RendimentoWindow.h"
@@ -19,6 +28,7 @@
 #include "gui/filters/ColAndOrWindow.h"
 #include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -61,6 +71,94 @@ bool numeriInteri(QTableView* v) {
     const QString dieci =
         QString::fromStdString(testoNumeriInOrdine({81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
     return v->columnWidth(1) > QFontMetrics(f).horizontalAdvance(dieci);
+}
+
+// A button's text as it is drawn: "&&" is an ampersand, a lone "&" marks
+// the shortcut and takes no room.
+QString testoDisegnato(QString t) {
+    t.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+    return t;
+}
+
+// True when `w` scrolls inside a view: the view clips it by design.
+bool dentroUnaVista(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            a && a->viewport() == p)
+            return true;
+    return false;
+}
+
+// What of `f` is cut: a label, button, check box, radio button or frame
+// whose caption does not fit it, a grid cell whose text is shortened, and a
+// widget that reaches past the edge of what holds it (a clipped strip).
+QStringList tagliati(QWidget* f) {
+    QStringList out;
+    auto nome = [](const QWidget* w, const QString& t) {
+        return QString::fromLatin1(w->metaObject()->className()) + "/" + w->objectName() + " \"" +
+               t + "\"" + QString(" %1x%2").arg(w->width()).arg(w->height());
+    };
+    // Text changed a moment ago (a run's "Annulla calcolo") is laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(f) || w->width() <= 0 || w->height() <= 0) continue;
+        QWidget* p = w->parentWidget();
+        if (!w->isWindow() && p && !dentroUnaVista(w) && !qobject_cast<QAbstractScrollArea*>(p) &&
+            !p->rect().contains(w->geometry()))
+            out << nome(w, "") + QString(" past its holder (%1,%2 %3x%4 in %5x%6)")
+                                     .arg(w->x())
+                                     .arg(w->y())
+                                     .arg(w->width())
+                                     .arg(w->height())
+                                     .arg(p->width())
+                                     .arg(p->height());
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty()) continue;
+            const bool corta = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+                                             : l->width() < l->minimumSizeHint().width() ||
+                                                   l->height() < l->minimumSizeHint().height();
+            if (corta) out << nome(l, l->text());
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const QString t = testoDisegnato(b->text());
+            if (t.trimmed().isEmpty()) continue;
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = t;
+            const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            if (dentro.width() < fm.horizontalAdvance(t) + icona || dentro.height() < fm.height())
+                out << nome(b, t);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (testoDisegnato(b->text()).trimmed().isEmpty()) continue;
+            if (b->width() < b->sizeHint().width() || b->height() < fm.height())
+                out << nome(b, b->text());
+        } else if (auto* b = qobject_cast<QToolButton*>(w)) {
+            const QString t = testoDisegnato(b->text());
+            if (t.trimmed().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+                (b->toolButtonStyle() == Qt::ToolButtonFollowStyle && !b->icon().isNull()))
+                continue;
+            if (b->width() < fm.horizontalAdvance(t) + 4) out << nome(b, t);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (!g->title().isEmpty() && g->width() < g->minimumSizeHint().width())
+                out << nome(g, g->title());
+        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            if (t->wordWrap() || t->textElideMode() == Qt::ElideNone) continue;
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c) {
+                    const QTableWidgetItem* i = t->item(r, c);
+                    if (!i || i->text().isEmpty() || t->isColumnHidden(c) || t->isRowHidden(r))
+                        continue;
+                    const QFont fi = i->data(Qt::FontRole).isValid()
+                                         ? i->data(Qt::FontRole).value<QFont>()
+                                         : t->font();
+                    if (t->columnWidth(c) < QFontMetrics(fi).horizontalAdvance(i->text()) + 6)
+                        out << nome(t, i->text()) + QString(" in column %1").arg(c);
+                }
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -180,6 +278,30 @@ private slots:
         }
         QVERIFY(d.width() > larghezza(&d, d.windowTitle()));
         test::salvaSchermata(d, "development.png");
+    }
+
+    // Every window the program opens shows its captions whole and no widget
+    // reaching past the edge of what holds it.
+    void everyWindowShowsItsCaptionsWhole() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // A scheme and a damaged one for the crossword's chooser.
+        StatoCruciverba schema;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c) schema.imposta(r, c, test::numeroCella(r, c));
+        QVERIFY(scriviSchema(g.s->dati, schema, "schema").empty());
+        std::ofstream(g.s->dati.resolve("andor\\danneggiato.sck"), std::ios::binary) << "\x89PNG";
+        QStringList errori;
+        int finestre = 0;
+        test::ogniFinestra(w, [&](QWidget* f) {
+            ++finestre;
+            for (const QString& t : tagliati(f)) errori << test::nomeFinestra(f) + ": " + t;
+        });
+        QVERIFY(finestre >= 30);
+        for (const QString& e : errori) qWarning("%s", qPrintable(e));  // the message is short
+        QVERIFY2(errori.isEmpty(), qPrintable(QString("%1 cut").arg(errori.size())));
     }
 };
 

@@ -13,12 +13,14 @@
 #include "core/base/binomial.h"
 #include "core/reduced/lookup.h"
 #include "core/system/system_files.h"
+#include "gui/analysis/ColonneSulVideoWindow.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/PronosticoWindow.h"
+#include "gui/system/SystemCommands.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -148,6 +150,81 @@ private slots:
             return true;
         });
         QCOMPARE(somme, quante);
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // "Sviluppo colonne" left open after a run follows every change of the
+    // current system: another system opened, one saved without its columns,
+    // columns kept from "Colonne sul video", a number marked. It shows the
+    // system's own final count, the one on the status bar, or nothing when
+    // the system holds no columns; the run's figures stand only while the
+    // system is what the run left.
+    void windowFollowsTheCurrentSystem() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        s.impostazioni.SalvaColonneConSistema = 1;
+        MainWindow w(s);
+        w.show();
+        auto sviluppa = [&](int numeri, const char* nome) {
+            s.sistema.StatoNumeriPronostico = {};
+            for (int n = 1; n <= numeri; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+            s.sistema.NomeSistema = nome;
+            QVERIFY(test::sviluppaColonne(w));
+        };
+        sviluppa(7, "sette");  // 7 columns, saved with them
+        QVERIFY(salvaSistema(s).ok);
+        sviluppa(7, "senza");  // the same, saved without them
+        s.impostazioni.SalvaColonneConSistema = 0;
+        QVERIFY(salvaSistema(s).ok);
+        s.impostazioni.SalvaColonneConSistema = 1;
+        sviluppa(8, "ventotto");
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
+        const QString corsa = "Elaborazione completata: Colonne finali =  28";
+        QCOMPARE(d->esito()->text(), corsa);
+        auto mostra = [&] {
+            return QStringList{d->didascalia()->text(), d->esito()->text(),
+                               QString::number(d->barra()->value())};
+        };
+        const QStringList vuota{"Sistema 0", "", "0"};
+
+        // A refresh that leaves the system as the run left it keeps the run.
+        w.notificaSistema();
+        QCOMPARE(d->esito()->text(), corsa);
+
+        QVERIFY(apriSistemaConAvviso(w, "sette"));
+        QCOMPARE(pannello(w, 4), QString("Colonne finali = 7"));
+        QCOMPARE(mostra(), (QStringList{"Sistema 7", "Colonne finali = 7", "1000"}));
+
+        QVERIFY(apriSistemaConAvviso(w, "senza"));
+        QCOMPARE(mostra(), vuota);
+
+        // Kept edits: the columns of the system as it is now.
+        QVERIFY(apriSistemaConAvviso(w, "sette"));
+        {
+            ColonneSulVideoWindow c(w, &w);
+            c.show();
+            QApplication::processEvents();
+            c.attendi();
+            c.selezionaRighe(1, 1);
+            c.comando(ColonneSulVideoWindow::Elimina);
+            test::rispondiAvviso(1);  // "Sì": kept in the current system
+            c.comando(ColonneSulVideoWindow::Chiudi);
+        }
+        QCOMPARE(s.sistema.NumColonne, 6);
+        QCOMPARE(mostra(), (QStringList{"Sistema 6", "Colonne finali = 6", "1000"}));
+        QCOMPARE(pannello(w, 4), QString("Colonne finali = 6"));
+
+        // A number marked throws the columns away: nothing to show.
+        sviluppa(8, "ventotto");
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        f->griglia()->setCurrentCell(0, 8);
+        f->griglia()->setFocus();
+        QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 9
+        QCOMPARE(s.sistema.StatoNumeriPronostico[9], 1);
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(mostra(), vuota);
+        // The refresh leaves the forecast's cell where the marking put it.
+        QVERIFY(f->griglia()->currentColumn() >= 8);
         s.sistema.SistemaModificato = 0;
     }
 

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -102,6 +104,77 @@ private slots:
         // Clearing "Seleziona Tutto" clears every section.
         w.selezionaTutto()->setChecked(false);
         for (int i = 0; i < 6; ++i) QVERIFY(!w.sezione(i)->isChecked());
+    }
+
+    // The run panel shows while a run composes and hides at its end: the
+    // window and its buttons stay where they were.
+    void buttonsStayAfterARun() {
+        test::GuiSession g;
+        colonne(*g.s, 3000);
+        StampaTabulatoWindow w(*g.s);
+        w.sezione(4)->setChecked(true);
+        w.setMostraAnteprima(false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto prima = test::postoBottoni(w);
+        for (int volta = 0; volta < 2; ++volta) {
+            w.anteprima()->click();
+            QVERIFY(w.annulla()->isVisible());
+            QTest::qWait(20);  // the panel is laid out and painted
+            test::salvaSchermata(w, "tabulato_in_corso.png");
+            attendiFine(w);
+            QVERIFY(!w.annulla()->isVisible());
+            QCOMPARE(test::postoBottoni(w), prima);
+        }
+        test::salvaSchermata(w, "tabulato.png");
+    }
+
+    // A listing whose conditions fill pages, printed to PDF at each size:
+    // every line stands inside the page's printable area, a line that does
+    // not fit goes to the next page, and no line touches the one above it
+    // (the columns' title after the last condition included).
+    void linesStayInsideThePrintableArea() {
+        test::GuiSession g;
+        colonne(*g.s, 32);
+        for (int c = 108; c <= 159; ++c)
+            g.s->condizioni.CondAttiva[static_cast<std::size_t>(c)] = 1;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setFullPage(false);
+        const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Point);
+        QVERIFY(area.top() > 0 && area.left() > 0);  // the page has margins
+        for (int k = 0; k < 3; ++k) {
+            StampaTabulatoWindow w(*g.s);
+            w.sezione(1)->setChecked(true);
+            w.sezione(4)->setChecked(true);
+            w.carattere(k)->setChecked(true);
+            const QString file = dir.filePath(QString("righe%1.pdf").arg(k));
+            w.setFilePdf(file);
+            test::Conferme c;
+            w.stampa()->click();
+            attendiFine(w);
+            test::tieniPdf(file);
+            const QList<test::TestoPdf> testi = test::testiPdf(file);
+            QVERIFY(test::paginePdf(file) >= 2);
+            QVERIFY(testi.size() > 100);
+            const QString dove = QString("size %1: ").arg(k);
+            for (const test::TestoPdf& t : testi)
+                QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.inchiostro()),
+                         qPrintable(dove + QString("page %1, a line at %2,%3 past %4")
+                                               .arg(t.pagina)
+                                               .arg(t.inizio.x())
+                                               .arg(t.inizio.y())
+                                               .arg(area.bottom())));
+            // The body's lines (the cost's large type aside).
+            for (const test::TestoPdf& a : testi)
+                for (const test::TestoPdf& b : testi)
+                    if (&a < &b && a.pagina == b.pagina && a.em < 16 && b.em < 16)
+                        QVERIFY2(!a.inchiostro().intersects(b.inchiostro()),
+                                 qPrintable(dove + QString("page %1, lines at %2 and %3 touch")
+                                                       .arg(a.pagina)
+                                                       .arg(a.inizio.y())
+                                                       .arg(b.inizio.y())));
+        }
     }
 
     void twoCopiesPrintEveryPageTwice() {

@@ -73,6 +73,44 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
+    // "Numeri Spia" opens at its own size (13125 by 7350 twips), not at what
+    // the "Attendi:" sign asks while it ranks, with every caption whole and
+    // the legend on two lines; the ranking's end changes nothing of it.
+    void spyWindowOpensAtItsSizeWithCaptionsWhole() {
+        test::GuiSession g;
+        test::selezione(*g.s, conSpeciali(300, 5));
+        MainWindow w(*g.s);
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.azione(cmd::StatisticheNumeriSpia)->trigger();
+        auto* f = w.findChild<NumeriSpiaWindow*>();
+        QVERIFY(f && f->inCorso() && !f->attesa()->isHidden());
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QSize atteso(875, 490);  // at 96 dpi
+        QCOMPARE(sub->size(), atteso);
+        QVERIFY(w.mdi()->viewport()->rect().contains(sub->geometry()));
+        f->attendi();
+        QApplication::processEvents();
+        QCOMPARE(sub->size(), atteso);
+        sub->resize(400, 300);
+        QCOMPARE(sub->size(), atteso);  // never smaller
+        for (int k = 1; k <= 6; ++k) {
+            QCheckBox* c = f->seguente(k);
+            QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->text()));
+        }
+        auto* legenda = f->findChild<QLabel*>("Label4");
+        QVERIFY(legenda);
+        QVERIFY(legenda->height() >= legenda->heightForWidth(legenda->width()));
+        QVERIFY2(
+            legenda->heightForWidth(legenda->width()) < 3 * legenda->fontMetrics().lineSpacing(),
+            "the legend wraps to three lines");
+        test::salvaSchermata(*sub, "numeri_spia.png");
+        sub->close();
+        g.s->sistema.SistemaModificato = 0;
+    }
+
     void spyGridFollowsTheTicksAndTheRanking() {
         test::GuiSession g;
         Sessione& s = *g.s;

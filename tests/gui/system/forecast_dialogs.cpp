@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
@@ -95,6 +98,34 @@ private slots:
         d.elimina();  // no name: nothing happens, no question
     }
 
+    // An open shows "Annulla" and the bar in place of "Apri" and the check
+    // box, and puts them back: nothing of the window moves after it.
+    void managerButtonsStayAfterAnOpen() {
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        ApriSistemaFn fn = [](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                              std::stop_token) {
+            QThread::msleep(100);
+            return std::string();
+        };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.chiudiAllApertura()->setChecked(false);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto prima = test::postoBottoni(d);
+        for (int volta = 0; volta < 2; ++volta) {
+            d.apri();
+            QVERIFY(d.annullaCaricamento()->isVisible() && !d.bottoneApri()->isVisible());
+            QTest::qWait(20);  // the loading look is laid out and painted
+            test::salvaSchermata(d, "gestione_in_caricamento.png");
+            d.attendiApertura();
+            QTRY_VERIFY(!d.annullaCaricamento()->isVisible() && d.bottoneApri()->isVisible());
+            QCOMPARE(test::postoBottoni(d), prima);
+        }
+        test::salvaSchermata(d, "gestione.png");
+        d.close();
+    }
+
     void managerKeysOpenAndDelete() {
         test::GuiSession g;
         qdf(*g.s, "uno.qdf", 3, "A");
@@ -115,6 +146,74 @@ private slots:
         rispondi(2);
         QTest::keyClick(d.griglia(), Qt::Key_Delete);
         QVERIFY(fs::exists(g.s->dati.resolve("klb\\uno.qdf")));
+    }
+
+    // "Apri" with the window kept open (by mouse, by a key in the list):
+    // the keyboard goes back to the list, so two presses of Enter open the
+    // system again and never reach "Elimina"; while it loads, Enter stops
+    // nothing either.
+    void managerEnterAfterAnOpenNeverDeletes() {
+        auto fineApertura = [](GestioneSistemiDialog& d) {
+            d.attendiApertura();
+            QTRY_VERIFY(d.annullaCaricamento()->isHidden());  // the open's end is handled
+        };
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        qdf(*g.s, "due.qdf", 3, "B");
+        std::atomic<int> aperture = 0;
+        std::atomic<bool> attendi = false;
+        ApriSistemaFn fn = [&](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                               std::stop_token stop) {
+            ++aperture;
+            while (attendi && !stop.stop_requested()) std::this_thread::yield();
+            return std::string();
+        };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.chiudiAllApertura()->setChecked(false);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        // A question that comes up is noted and answered "Annulla".
+        QStringList domande;
+        QTimer risposte;
+        QObject::connect(&risposte, &QTimer::timeout, [&domande] {
+            if (auto* box = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget())) {
+                domande << box->windowTitle();
+                box->bottone(2)->click();
+            }
+        });
+        risposte.start(10);
+        auto invio = [&d] {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f && f->window() == &d);
+            QTest::keyClick(f, Qt::Key_Return);
+        };
+        for (bool mouse : {true, false}) {
+            if (mouse)
+                QTest::mouseClick(d.bottoneApri(), Qt::LeftButton);
+            else
+                QTest::keyClick(d.griglia(), Qt::Key_Return);
+            fineApertura(d);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.griglia()));
+            const int prima = aperture;
+            for (int volte = 0; volte < 2; ++volte) {
+                invio();
+                fineApertura(d);
+            }
+            QCOMPARE(aperture, prima + 2);
+        }
+        // Enter while a system loads leaves the load alone.
+        attendi = true;
+        QTest::keyClick(d.griglia(), Qt::Key_Return);
+        QVERIFY(d.inCaricamento());
+        invio();
+        QTest::qWait(50);
+        QVERIFY(d.inCaricamento());
+        attendi = false;
+        fineApertura(d);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.griglia()));
+        QCOMPARE(domande, QStringList());
+        QVERIFY(fs::exists(g.s->dati.resolve("klb\\uno.qdf")));
+        QVERIFY(fs::exists(g.s->dati.resolve("klb\\due.qdf")));
     }
 
     void nameDialogFiltersAndCancels() {

@@ -15,12 +15,15 @@
 #include <fstream>
 #include <memory>
 
+#include "core/base/cost_text.h"
+#include "core/session/services.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/Installers.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
+#include "gui/system/PronosticoWindow.h"
 #include "gui/system/SystemCommands.h"
 #include "gui/system/TrasferimentoDialog.h"
 
@@ -71,6 +74,57 @@ private slots:
     // A definition that cannot be read, empty or of one byte, is refused with
     // the message that names it, beside a valid column file too; the current
     // system, its columns and the caption stay as they were.
+    // Developed, saved with "Salva le Colonne insieme al sistema" off and
+    // opened after a restart: the counters, the cost, the status bar and the
+    // column commands all tell one state, columns to be developed again
+    // (F5), until F5 brings them back.
+    void reopenedWithoutColumnsShowsOneState() {
+        test::GuiSession g;
+        g.s->impostazioni.SalvaColonneConSistema = 0;
+        {
+            MainWindow w(*g.s);
+            for (int n = 1; n <= 8; ++n) g.s->sistema.StatoNumeriPronostico[n] = 1;
+            g.s->sistema.NomeSistema = "senza";
+            QVERIFY(test::sviluppaColonne(w));
+            QCOMPARE(g.s->sistema.NumColonne, 28);
+            QVERIFY(salvaSistemaConAvviso(w));
+        }
+        Sessione n(g.s->dati);
+        avvioSessione(n, 60000000.0);
+        MainWindow w(n);
+        QVERIFY(apriSistemaConAvviso(w, "senza"));
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        auto contatori = [f] {
+            QStringList l;
+            for (int i : {4, 3, 5, 9}) l << f->contatore(i)->text().trimmed();
+            return l;
+        };
+        auto comandi = [&w] {
+            int attivi = 0;
+            for (const char* k : {cmd::StampaTabulato, cmd::StampaSchedine, cmd::BarStampaTabulato,
+                                  cmd::BarStampaSchedine})
+                attivi += w.azione(k)->isEnabled();
+            return attivi;
+        };
+        auto costo = [&n](int colonne) {
+            return QString::fromStdString(
+                costoColonne(colonne, n.impostazioni.CostoColonna, n.sistema.GiocaSuperStar));
+        };
+        QCOMPARE(contatori(), (QStringList{"0", "0", "0", "0"}));
+        QCOMPARE(f->contatore(2)->text(), costo(0));
+        QCOMPARE(test::pannelloStato(w, 4),
+                 QString("Colonne non salvate col sistema: F5 le sviluppa"));
+        QCOMPARE(comandi(), 0);
+
+        QVERIFY(test::sviluppaColonne(w));
+        QCOMPARE(contatori(), (QStringList{"28", "0", "0", "0"}));
+        QCOMPARE(f->contatore(2)->text(), costo(28));
+        QCOMPARE(test::pannelloStato(w, 4), QString("Colonne finali =  28"));
+        QCOMPARE(comandi(), 4);
+        n.sistema.SistemaModificato = 0;
+    }
+
     void unreadableDefinitionIsRefused() {
         test::GuiSession g;
         MainWindow w(*g.s);

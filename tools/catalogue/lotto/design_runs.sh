@@ -19,4 +19,4 @@ grep -v '^#' "$list" | while read -r name args; do
   # A new seed each run, so that a resumed search does not walk the same path.
   runs=$(grep -c '^# end' "$dir/$name.log" 2>/dev/null || true)
   echo "$name temp=0.4:0.1:3000000 stall=120 $args seed=$((runs + 1)) secs=$secs threads=$threads state=$dir/$name.txt out=$dir/$name.out"
-done | xargs -P "$slots" -L 1 sh -c 'name=$0; shift; build/tools/klb-lotto design "$@" >> "tools/catalogue/states/design/$name.log" 2>&1 || true'
+done | xargs -P "$slots" -L 1 sh -c 'name=$0; build/tools/klb-lotto design "$@" >> "tools/catalogue/states/design/$name.log" 2>&1 || true'

@@ -29,16 +29,19 @@ def read_out(name):
 
 
 def find_section(key):
+    # The data files keep their line ends (CRLF): read and written as bytes.
     for path in sorted(DATA.glob("*.txt")):
-        lines = path.read_text().split("\n")
+        text = path.read_bytes().decode("latin-1")
+        eol = "\r\n" if "\r\n" in text else "\n"
+        lines = text.split(eol)
         if key in lines:
-            return path, lines
+            return path, lines, eol
     raise SystemExit(f"{key}: in no data file")
 
 
 def ship(name):
     made, key, cols = read_out(name)
-    path, lines = find_section(key)
+    path, lines, eol = find_section(key)
     at = lines.index(key)
     end = at + 1
     while end < len(lines) and lines[end].startswith('"'):
@@ -64,7 +67,7 @@ def ship(name):
         " shipped then)"
     )
     lines[head:end] = [made, key] + cols
-    path.write_text("\n".join(lines))
+    path.write_bytes(eol.join(lines).encode("latin-1"))
     print(f"{name}: {len(old)} -> {len(cols)} columns in {path.relative_to(ROOT)}")
 
 

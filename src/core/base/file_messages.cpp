@@ -1,0 +1,149 @@
+#include "core/base/file_messages.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace klb {
+
+namespace {
+
+std::mutex gCartelleMutex;
+std::vector<fs::path> gCartelle;  // lexically normal, without a trailing separator
+
+fs::path normale(const fs::path& p) {
+    fs::path n = p.lexically_normal();
+    if (!n.has_filename() && n.has_parent_path() && n != n.root_path()) n = n.parent_path();
+    return n;
+}
+
+// The components of `file` below `root`, or none when it is not below it.
+std::vector<std::string> sotto(const fs::path& root, const fs::path& file) {
+    std::vector<std::string> parti;
+    auto r = root.begin();
+    auto f = file.begin();
+    for (; r != root.end(); ++r, ++f)
+        if (f == file.end() || *r != *f) return {};
+    for (; f != file.end(); ++f)
+        if (!f->empty()) parti.push_back(f->string());
+    return parti;
+}
+
+}  // namespace
+
+void registerDataFolder(const fs::path& root) {
+    if (root.empty()) return;
+    const fs::path n = normale(root);
+    std::lock_guard lock(gCartelleMutex);
+    for (const fs::path& c : gCartelle)
+        if (c == n) return;
+    gCartelle.push_back(n);
+}
+
+std::string messageFileName(const fs::path& file) {
+    const fs::path n = normale(file);
+    std::vector<std::string> migliore;
+    std::size_t lunghezza = 0;
+    {
+        std::lock_guard lock(gCartelleMutex);
+        for (const fs::path& c : gCartelle) {
+            const std::size_t l = static_cast<std::size_t>(std::distance(c.begin(), c.end()));
+            if (l < lunghezza) continue;
+            auto parti = sotto(c, n);
+            if (parti.empty()) continue;
+            migliore = std::move(parti);
+            lunghezza = l;
+        }
+    }
+    if (migliore.empty()) return file.string();
+    std::string nome;
+    for (const std::string& p : migliore) nome += (nome.empty() ? "" : "\\") + p;
+    return nome;
+}
+
+std::string errorReason(int errnum) {
+    switch (errnum) {
+        case ENOSPC:
+            return "il disco \xC3\xA8 pieno";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "lo spazio concesso sul disco \xC3\xA8 esaurito";
+#endif
+        case EISDIR:
+            return "al suo posto c'\xC3\xA8 una cartella";
+        case ENOTDIR:
+            return "una parte del percorso non \xC3\xA8 una cartella";
+        case ENOENT:
+            return "il file o la sua cartella non esiste";
+        case EACCES:
+        case EPERM:
+            return "accesso negato";
+        case EROFS:
+            return "il disco \xC3\xA8 di sola lettura";
+        case ENAMETOOLONG:
+            return "il nome \xC3\xA8 troppo lungo";
+        case EEXIST:
+            return "esiste gi\xC3\xA0";
+        case ENOTEMPTY:
+            return "la cartella non \xC3\xA8 vuota";
+        case EBUSY:
+        case ETXTBSY:
+            return "il file \xC3\xA8 in uso";
+        case EMFILE:
+        case ENFILE:
+            return "troppi file aperti";
+        case EIO:
+            return "errore del disco in lettura o scrittura";
+        case EXDEV:
+            return "il file \xC3\xA8 su un altro disco";
+        case ELOOP:
+            return "troppi collegamenti nel percorso";
+        case EFBIG:
+            return "il file \xC3\xA8 troppo grande";
+        case ENOMEM:
+            return "memoria insufficiente";
+        default:
+            return "errore di sistema N\xC2\xB0 " + std::to_string(errnum);
+    }
+}
+
+std::string errorReason(const std::error_code& ec) {
+    if (!ec) return "errore sconosciuto";
+    if (ec.category() == std::generic_category() || ec.category() == std::system_category())
+        return errorReason(ec.value());
+    return "errore N\xC2\xB0 " + std::to_string(ec.value());
+}
+
+std::string readFailure(const fs::path& file) {
+    std::string motivo;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        motivo = errorReason(EISDIR);
+    } else if (const int fd = ::open(file.c_str(), O_RDONLY); fd < 0) {
+        motivo = errorReason(errno);
+    } else {
+        ::close(fd);  // it opens now: the failure was in the reading
+    }
+    return "Impossibile leggere il file " + messageFileName(file) +
+           (motivo.empty() ? "" : ": " + motivo) + ".";
+}
+
+std::string exceptionReason(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e)) {
+        const std::string motivo = errorReason(f->code());
+        return f->path1().empty()
+                   ? motivo
+                   : "Errore sul file " + messageFileName(f->path1()) + ": " + motivo;
+    }
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e)) return errorReason(s->code());
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return errorReason(ENOMEM);
+    return e.what();
+}
+
+}  // namespace klb

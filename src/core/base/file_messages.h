@@ -1,0 +1,37 @@
+#pragma once
+// How a message names a file and says why an operation on it failed. A file
+// of a data folder is named by its path there, the way the program has always
+// named its files ("vrel\Clienti.txt"); any other file (an export the user
+// placed) by its full path. The reason is said in Italian, never in the
+// system's own words.
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace klb {
+
+// Makes `root` a data folder whose files messages name from it (every
+// `DataRoot` does so when it is made).
+void registerDataFolder(const std::filesystem::path& root);
+
+// "vrel\Clienti.txt" for a file below a data folder (its names as on disk),
+// the full path for any other, or for the folder itself.
+std::string messageFileName(const std::filesystem::path& file);
+
+// The reason of a failed file operation: "il disco è pieno", "al suo posto
+// c'è una cartella", ...; an unusual code as "errore di sistema N° 71".
+std::string errorReason(int errnum);
+std::string errorReason(const std::error_code& ec);
+
+// "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'è una
+// cartella.": a file that could not be read, with the reason when the system
+// gives one (a folder in its place, no permission, no such file).
+std::string readFailure(const std::filesystem::path& file);
+
+// What a caught exception tells a message: a file system failure names its
+// file and reason as above, exhausted memory and other system failures say
+// so in Italian; the program's own exceptions keep their text.
+std::string exceptionReason(const std::exception& e);
+
+}  // namespace klb

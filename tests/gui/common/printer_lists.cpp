@@ -1,0 +1,78 @@
+// The print windows' printer lists: in a fresh data folder (no printer set)
+// each names the printer a print goes to, and the setting follows it.
+#include <QComboBox>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "gui/common/FileDialogs.h"
+#include "gui/guitestutil.h"
+#include "gui/print/StampaSchedineWindow.h"
+#include "gui/print/StampaTabulatoWindow.h"
+#include "gui/print/TaraturaSchedineWindow.h"
+#include "gui/retail/RidottiAutomaticiWindow.h"
+#include "gui/retail/SchedineDaBancoWindow.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+// The list that holds the printers: the combo box with the PDF output among its items.
+QComboBox* elencoStampanti(QWidget& w) {
+    for (QComboBox* c : w.findChildren<QComboBox*>())
+        if (c->findText(kStampantePdf, Qt::MatchExactly) >= 0) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+class PrinterListsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void freshDataFolderNamesAPrinter() {
+        struct Caso {
+            const char* finestra;
+            std::function<std::unique_ptr<QWidget>(MainWindow&, Sessione&)> apri;
+            std::string Impostazioni::*stampante;
+        };
+        const Caso casi[] = {
+            {"Schedine da Banco",
+             [](MainWindow& w, Sessione&) { return std::make_unique<SchedineDaBancoWindow>(w); },
+             &Impostazioni::StampanteCorrente},
+            {"Ridotti Automatici",
+             [](MainWindow& w, Sessione&) { return std::make_unique<RidottiAutomaticiWindow>(w); },
+             &Impostazioni::StampanteCorrente},
+            {"Stampa schedine",
+             [](MainWindow&, Sessione& s) {
+                 return std::make_unique<StampaSchedineWindow>(s, "Schedine");
+             },
+             &Impostazioni::StampanteCorrente},
+            {"Taratura stampante",
+             [](MainWindow&, Sessione& s) { return std::make_unique<TaraturaSchedineWindow>(s); },
+             &Impostazioni::StampanteCorrente},
+            {"Stampa tabulato",
+             [](MainWindow&, Sessione& s) { return std::make_unique<StampaTabulatoWindow>(s); },
+             &Impostazioni::StampanteTabulato},
+        };
+        for (const Caso& c : casi) {
+            // "Stampa schedine" tells at opening that there are no columns.
+            test::Conferme conferme;
+            test::GuiSession g;
+            test::cartellaNuova(*g.s);
+            QVERIFY((g.s->impostazioni.*c.stampante).empty());
+            MainWindow w(*g.s);
+            auto f = c.apri(w, *g.s);
+            QComboBox* elenco = elencoStampanti(*f);
+            QVERIFY2(elenco, c.finestra);
+            QVERIFY2(elenco->currentIndex() >= 0, c.finestra);
+            QVERIFY2(
+                elenco->currentText() == QString::fromStdString(g.s->impostazioni.*c.stampante),
+                c.finestra);
+        }
+    }
+};
+
+KLB_GUI_TEST_MAIN(PrinterListsTest)
+#include "printer_lists.moc"
