@@ -143,7 +143,7 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {51, 137},
                                           {56, 166},
                                           {64, 216},
-                                          {76, 300}};
+                                          {76, 299}};
     for (const auto& [n, c] : grandi) {
         SCOPED_TRACE(n);
         const Stringhe t = tab("22", n);
@@ -836,8 +836,8 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
 // 25 to 32: whole a few columns above the counts their searches aim at, every
 // column needed, and answered under both keys.
 TEST(O5G34, LargerTablesWholeAndIrredundant) {
-    const std::pair<int, int> conta[] = {{25, 123}, {26, 141}, {27, 159}, {28, 179},
-                                         {29, 204}, {30, 232}, {31, 270}, {32, 302}};
+    const std::pair<int, int> conta[] = {{25, 122}, {26, 140}, {27, 156}, {28, 177},
+                                         {29, 200}, {30, 232}, {31, 261}, {32, 294}};
     test::TempDataRoot d;
     for (const auto& [n, c] : conta) {
         char k[32], k6[32];

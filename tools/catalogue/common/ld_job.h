@@ -1,6 +1,6 @@
 #pragma once
 // The lines that the job files of the lotto-design tools share (klb-lotto jobs,
-// 3if4-weights, 3if4-five): quoted columns and groups of positions.
+// 3if4-weights, design): quoted columns and groups of positions.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

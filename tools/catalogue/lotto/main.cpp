@@ -8,10 +8,8 @@ int lottoLayers(int, char**);
 int lottoBuild3if4(int, char**);
 int lottoBlocks3if4(int, char**);
 int lottoWeights3if4(int, char**);
-int lottoExtend4if5(int, char**);
 int lottoTif6Window(int, char**);
 int lottoTif6Cover(int, char**);
-int lottoFive3if4(int, char**);
 int lottoComplete(int, char**);
 int lottoDesign(int, char**);
 
@@ -29,13 +27,10 @@ int main(int argc, char** argv) {
              "the 3 if 4 table on 36 numbers in its three-block build"},
             {"3if4-weights", lottoWeights3if4,
              "3 if 4 by a weighted local search, telling columns fixed"},
-            {"4if5-extend", lottoExtend4if5, "4 if 5 as a smaller table plus one position"},
             {"tif6-window", lottoTif6Window,
              "4 if 6 and 5 if 6 between fixed first and last columns"},
             {"tif6-cover", lottoTif6Cover,
              "4 if 6 and 5 if 6 up to 32 positions by focused moves (annealing, tabu, weighted tabu, orbits), fixed ends, irredundant"},
-            {"3if4-five", lottoFive3if4,
-             "five-number 3 if 4 of a count by a weighted tabu search, irredundant"},
             {"design", lottoDesign,
              "t if m of a count by annealing on every core, fixed columns held, stepping down, resumable"},
             {"complete", lottoComplete,

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Ships the smallest whole table of a klb-lotto design search into the catalogue.
 
-    python3 tools/catalogue/lotto/ship_design.py NAME [NAME...]
+    python3 tools/catalogue/lotto/ship_design.py [--equal] NAME [NAME...]
 
 Reads tools/catalogue/states/design/NAME.out (the section the search wrote: its
 "# made by:" line, the key, the columns), keeps the table it replaces as the
 search's start in tools/catalogue/starts/design/NAME.txt (once: the first
 table a search started from), points the made-by line at that file, and puts
 the section in place of the key's section in its data file of
-data/embed/catalogue/. A table no smaller than the one shipped is left alone.
+data/embed/catalogue/. A table no smaller than the one shipped is left alone, but
+with --equal one of the same size is shipped too (it keeps what the old one
+lacked, such as its telling columns).
 """
 import pathlib
 import re
@@ -39,7 +41,7 @@ def find_section(key):
     raise SystemExit(f"{key}: in no data file")
 
 
-def ship(name):
+def ship(name, equal=False):
     made, key, cols = read_out(name)
     path, lines, eol = find_section(key)
     at = lines.index(key)
@@ -47,9 +49,13 @@ def ship(name):
     while end < len(lines) and lines[end].startswith('"'):
         end += 1
     old = lines[at + 1 : end]
-    if len(cols) >= len(old):
+    if len(cols) > len(old) or (len(cols) == len(old) and not equal):
         print(f"{name}: {len(cols)} columns, not fewer than the {len(old)} shipped")
         return
+    # A family that drops the blank of a last one-digit field keeps doing so.
+    width = max(len(c) for c in old)
+    if any(len(c) == width - 1 for c in old):
+        cols = ['"' + c[1:-1].rstrip() + '"' if len(c) == width else c for c in cols]
     head = at - 1 if at > 0 and lines[at - 1].startswith("# made by: ") else at
     start = STARTS / f"{name}.txt"
     if not start.exists():
@@ -72,5 +78,8 @@ def ship(name):
 
 
 if __name__ == "__main__":
-    for n in sys.argv[1:]:
-        ship(n)
+    args = sys.argv[1:]
+    equal = "--equal" in args
+    for n in args:
+        if n != "--equal":
+            ship(n, equal)

@@ -3,7 +3,6 @@
 #include "subcommands.h"
 
 int orbitsPairsTabu(int, char**);
-int orbitsTriples(int, char**);
 int orbitsSetCover(int, char**);
 
 int main(int argc, char** argv) {
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
         "klb-orbits",
         {
             {"pairs-tabu", orbitsPairsTabu, "2 if 2 as orbits of a small group, tabu search"},
-            {"triples", orbitsTriples, "3 if 3 as unions of orbits, annealed over orbits"},
             {"set-cover", orbitsSetCover,
              "unicost set cover by k sets over the rows of orbit_rows.py"},
         },

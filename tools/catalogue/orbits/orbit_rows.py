@@ -6,7 +6,6 @@ chosen orbits meets it in four) and per orbit of triples (some column holds
 it). Searching unions of orbits is far smaller than searching columns, and on
 20 positions the cyclic group finds a cover that a free search repairs in
 seconds. Also writes <out>.reps: orbit number, size and a representative.
-orbit_fix.py narrows the model to the orbits that extend a given table.
 
   orbit_rows.py <n> <cycles> <out.lp>
   cycles: lengths of the cycles of the generator on positions 1.. in turn,

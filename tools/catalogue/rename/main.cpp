@@ -1,8 +1,7 @@
-// klb-rename: cutting a table down to fewer positions, and renaming a table
+// klb-rename: renaming a table
 // found without its telling columns onto them.
 #include "subcommands.h"
 
-int renameDrop(int, char**);
 int renameOnto2if3(int, char**);
 int renameColumns(int, char**);
 
@@ -10,7 +9,6 @@ int main(int argc, char** argv) {
     return klb::catalogue::tools::eseguiRicerca(
         "klb-rename",
         {
-            {"drop", renameDrop, "a rule-made 3 if 3 table with positions dropped (start columns)"},
             {"onto-2if3", renameOnto2if3,
              "renumberings of 2 if 2 tables onto the column groups of 2 if 3"},
             {"columns", renameColumns,

@@ -233,7 +233,7 @@ def main():
         print("whole and irredundant" if ok else "whole, not irredundant", file=sys.stderr)
         if not ok and len(sys.argv) > 5:
             # A whole covering with a column to spare is still a start (for
-            # `klb-lotto 3if4-five`, which drops such columns and splits others).
+            # `klb-lotto design`, which drops such columns while it steps down).
             state = first + [c for c in fixed if c not in first] + sorted(picked)
             with open(sys.argv[5], "w") as f:
                 f.write("# whole, not irredundant: " + made[len("# made by: "):] + "\n")
