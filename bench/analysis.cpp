@@ -19,6 +19,7 @@
 #include "core/analysis/archive_compare.h"
 #include "core/analysis/win_graph.h"
 #include "core/archive/archive_file.h"
+#include "core/base/popcount.h"
 #include "core/develop/insieme90.h"
 
 namespace {
@@ -80,11 +81,16 @@ void BM_GraficoScansione(benchmark::State& state) {
                         for (c[4] = c[3] + 1; c[4] <= k; ++c[4])
                             for (c[5] = c[4] + 1; c[5] <= k; ++c[5]) {
                                 const Insieme90 d = Insieme90::da(c, c + 6);
-                                int best = 0;
-                                for (const Insieme90& x : col) {
-                                    best = std::max(best, Insieme90::comuni(d, x));
-                                    if (best == 6) break;
-                                }
+                                // The scan with the popcount instruction where
+                                // the processor has it, as the program's own.
+                                const int best = withPopcount([&col, d] {
+                                    int b = 0;
+                                    for (const Insieme90& x : col) {
+                                        b = std::max(b, Insieme90::comuni(d, x));
+                                        if (b == 6) break;
+                                    }
+                                    return b;
+                                });
                                 ++conti[static_cast<std::size_t>(best)];
                                 ++fatte;
                             }

@@ -1,20 +1,24 @@
-// The development engine: integral development of 30, 45 and 90 numbers with
-// no condition, with the structural count conditions, and with 1000 filter
-// columns, and of 40 numbers under 20 full AND/OR quadri, on one thread and
-// on every core. Reported: candidate columns
-// examined per second ("colonne/s", and per second of processor time,
-// "colonne/s_cpu", the fairer figure for one thread on a busy machine). A run
-// longer than the time budget is stopped and measured on what it examined
-// (KLB_BENCH_SECONDS, default 20). "Every core": bench::threadTutti().
-// The runs of 30 and 45 numbers are repeated and reported by their median
-// (and minimum): one run of a few tens of milliseconds on a shared machine
-// can take twice its time, and the filter rows are read against the
-// no-filter ones. BM_SviluppoPiccolo: 8 numbers with no condition and 12
-// with the structural conditions, runs mostly of set-up, where every core
-// must not be slower than one thread; 18 and 22 numbers (18,564 and 74,613
-// candidates) either side of where a run starts to be split. These runs are
-// short and the machine's load moves them by 10 % or more: run them with
-// --benchmark_enable_random_interleaving=true and read the medians.
+// The development engine: integral development under each kind of condition
+// (none, the structural count conditions, 1000 filter columns by points and
+// by points and consecutives, 10000 filter columns with a bound on equal
+// points, 20 full AND/OR quadri), on one thread and on every core. Reported:
+// candidate columns examined per second ("colonne/s", and per second of
+// processor time, "colonne/s_cpu", the fairer figure for one thread on a
+// busy machine). "Every core": bench::threadTutti().
+//
+// A few sizes per kind, one row each:
+//  - BM_Sviluppo: 90 numbers (40 for the two largest filter kinds), stopped
+//    at the time budget (KLB_BENCH_SECONDS, default 5) and measured on what
+//    it examined;
+//  - BM_SviluppoBreve: 45 numbers of every kind and 30 with none or the
+//    structural conditions, runs of tens of milliseconds, each made 7 times
+//    and reported by the median (and the fastest, "min_ms"): one run on a
+//    shared machine can take twice its time;
+//  - BM_SviluppoPiccolo: 8 numbers with no condition and 12 with the
+//    structural conditions, runs mostly of set-up, where every core must not
+//    be slower than one thread; 18, 22 and 28 numbers (18,564 to 376,740
+//    candidates) either side of where a run starts to be split; 11 runs
+//    each, by the median.
 //
 // The references: a plain program writing every column of 90 numbers into
 // fresh memory (the floor of any run that keeps them all), a plain six-loop
@@ -97,6 +101,12 @@ DatiSviluppo dati(int numeri, int condizioni) {
     return r;
 }
 
+// The median of a few run times (the upper one of the middle two).
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 double secondiCpu() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -105,54 +115,60 @@ double secondiCpu() {
 
 int budgetSecondi() {
     const char* env = std::getenv("KLB_BENCH_SECONDS");
-    return env ? std::atoi(env) : 20;
+    return env ? std::atoi(env) : 5;
 }
 
 // `budget`: with a time budget, a timer thread stops the run at its end; the
 // small runs have none (starting that thread would cost more than the run).
-void sviluppo(benchmark::State& state, bool budget) {
+// `volte`: runs made, reported by the median run (and the fastest).
+void sviluppo(benchmark::State& state, bool budget, int volte) {
     DatiSviluppo r = dati(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     r.thread = state.range(2) == 0 ? bench::threadTutti() : 1u;
     const int secondiBudget = budgetSecondi();
+    std::vector<double> tempi, cpu;
     std::int64_t esaminate = 0;
-    double secondi = 0, cpu = 0;
     for (auto _ : state) {
-        std::stop_source src;
-        // Wakes at once when the run ends: a timer polling every 20 ms kept
-        // the iteration open up to 20 ms more (more on a busy machine).
-        std::jthread timer;
-        if (budget)
-            timer = std::jthread([&src, secondiBudget](std::stop_token st) {
-                std::mutex m;
-                std::condition_variable_any cv;
-                std::unique_lock lk(m);
-                const auto fine =
-                    std::chrono::steady_clock::now() + std::chrono::seconds(secondiBudget);
-                if (!cv.wait_until(lk, st, fine, [] { return false; })) src.request_stop();
-            });
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = secondiCpu();
-        EsitoSviluppo e = sviluppaColonne(r, {}, src.get_token());
-        const auto t1 = std::chrono::steady_clock::now();
-        cpu += secondiCpu() - c0;
-        if (budget) timer.request_stop();
-        esaminate += e.ColonneEsaminate;
-        secondi += std::chrono::duration<double>(t1 - t0).count();
-        // The time reported is the run's own: not the timer's end nor the
-        // release of the store's pages after it.
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        state.counters["trovate"] = e.ColonneTrovate;
-        state.counters["completo"] = e.interrotto ? 0 : 1;
-        benchmark::DoNotOptimize(e.NumColonne);
+        for (int v = 0; v < volte; ++v) {
+            std::stop_source src;
+            // Wakes at once when the run ends: a timer polling every 20 ms
+            // kept the run open up to 20 ms more (more on a busy machine).
+            std::jthread timer;
+            if (budget)
+                timer = std::jthread([&src, secondiBudget](std::stop_token st) {
+                    std::mutex m;
+                    std::condition_variable_any cv;
+                    std::unique_lock lk(m);
+                    const auto fine =
+                        std::chrono::steady_clock::now() + std::chrono::seconds(secondiBudget);
+                    if (!cv.wait_until(lk, st, fine, [] { return false; })) src.request_stop();
+                });
+            const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = secondiCpu();
+            EsitoSviluppo e = sviluppaColonne(r, {}, src.get_token());
+            const auto t1 = std::chrono::steady_clock::now();
+            cpu.push_back(secondiCpu() - c0);
+            if (budget) timer.request_stop();
+            // A stopped run is measured on what it examined.
+            esaminate = e.ColonneEsaminate;
+            // The time is the run's own: not the timer's end nor the
+            // release of the store's pages after it.
+            tempi.push_back(std::chrono::duration<double>(t1 - t0).count());
+            state.counters["trovate"] = e.ColonneTrovate;
+            state.counters["completo"] = e.interrotto ? 0 : 1;
+            benchmark::DoNotOptimize(e.NumColonne);
+        }
+        state.SetIterationTime(mediana(tempi));
     }
-    state.counters["colonne/s"] = secondi > 0 ? static_cast<double>(esaminate) / secondi : 0;
-    state.counters["colonne/s_cpu"] = cpu > 0 ? static_cast<double>(esaminate) / cpu : 0;
+    const double t = mediana(tempi), c = mediana(cpu);
+    state.counters["colonne/s"] = t > 0 ? static_cast<double>(esaminate) / t : 0;
+    state.counters["colonne/s_cpu"] = c > 0 ? static_cast<double>(esaminate) / c : 0;
+    if (volte > 1) state.counters["min_ms"] = 1000 * *std::min_element(tempi.begin(), tempi.end());
     state.counters["thread"] = bench::threadUsati(r.thread);
 }
 
-void BM_Sviluppo(benchmark::State& state) { sviluppo(state, true); }
-void BM_SviluppoBreve(benchmark::State& state) { sviluppo(state, true); }
-void BM_SviluppoPiccolo(benchmark::State& state) { sviluppo(state, false); }
+void BM_Sviluppo(benchmark::State& state) { sviluppo(state, true, 1); }
+void BM_SviluppoBreve(benchmark::State& state) { sviluppo(state, true, 7); }
+void BM_SviluppoPiccolo(benchmark::State& state) { sviluppo(state, false, 11); }
 
 // The plain references run the six loops over 1..90 until done or out of
 // time; `giudica` says whether a column is kept, and the kept ones are
@@ -274,12 +290,11 @@ void argomenti(benchmark::internal::Benchmark* b) {
 }
 
 void argomentiBrevi(benchmark::internal::Benchmark* b) {
-    for (int numeri : {30, 45})
-        for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
-            for (int tutti : {1, 0}) b->Args({numeri, cond, tutti});
+    for (int cond : {Nessuna, Strutturali})
+        for (int tutti : {1, 0}) b->Args({30, cond, tutti});
+    for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
+        for (int tutti : {1, 0}) b->Args({45, cond, tutti});
 }
-
-double minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
@@ -294,18 +309,13 @@ BENCHMARK(BM_SviluppoBreve)
     ->Apply(argomentiBrevi)
     ->ArgNames({"numeri", "condizioni", "un_thread"})
     ->Iterations(1)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", minimo)
-    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_SviluppoPiccolo)
     ->ArgsProduct({{8}, {Nessuna}, {1, 0}})
-    ->ArgsProduct({{12, 18, 22, 25, 28}, {Strutturali}, {1, 0}})
+    ->ArgsProduct({{12, 18, 22, 28}, {Strutturali}, {1, 0}})
     ->ArgNames({"numeri", "condizioni", "un_thread"})
-    ->Repetitions(11)
-    ->ComputeStatistics("min", minimo)
-    ->ReportAggregatesOnly(true)
+    ->Iterations(1)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime();
 

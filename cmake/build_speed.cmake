@@ -20,7 +20,7 @@ endif()
 # read the .dwo files where the build left them.
 option(KLB_SPLIT_DWARF "Keep the debug information in .dwo files beside the objects" ON)
 if(KLB_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  add_compile_options($<$<CONFIG:Debug,Release,RelWithDebInfo>:-gsplit-dwarf>)
 else()
   # Full debug information in every executable: compressed, a build tree
   # takes less than half the disk.
@@ -32,10 +32,10 @@ endif()
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
 # Line tables and function names (-g1) in place of full debug information in
-# the optimised build: backtraces, profiles and sanitizer reports keep their
+# the optimised builds: backtraces, profiles and sanitizer reports keep their
 # file and line, and every file compiles in about a third less time. A Debug
 # build keeps full information for stepping through locals.
-add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+add_compile_options($<$<CONFIG:Release,RelWithDebInfo>:-g1>)
 
 # Precompiled headers, for the windows and the tests: only headers from
 # outside the project (the standard library, GoogleTest, Qt), so that no

@@ -11,6 +11,7 @@
 #include "core/analysis/parallel.h"
 #include "core/analysis/win_graph.h"
 #include "core/base/binomial.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/base/xlsx_file.h"
 #include "core/develop/insieme90.h"
@@ -426,9 +427,15 @@ private:
             for (int x = da; x <= ultimoMax_; ++x) {
                 Insieme90 m = v.maschera;
                 m.aggiungi(ix_.numero(x));
-                std::int64_t h[7]{};
-                for (const Insieme90& cm : col) ++h[Insieme90::comuni(m, cm)];
-                for (int l = 1; l <= k_; ++l) c[l] = h[l];
+                // The counts made in the kernel's own locals: a count kept
+                // outside it could alias the set, reloaded at every column.
+                const auto h = withPopcount([&col, m] {
+                    std::array<std::int64_t, 7> h{};
+                    for (const Insieme90& cm : col)
+                        ++h[static_cast<std::size_t>(Insieme90::comuni(m, cm))];
+                    return h;
+                });
+                for (int l = 1; l <= k_; ++l) c[l] = h[static_cast<std::size_t>(l)];
                 if (!conta(c)) return false;
             }
         }

@@ -9,6 +9,7 @@
 
 #include "core/analysis/parallel.h"
 #include "core/base/binomial.h"
+#include "core/base/popcount.h"
 
 namespace klb::analysis {
 
@@ -51,7 +52,7 @@ public:
         const unsigned tutte = (1u << m) - 1;
         for (unsigned mask = 1; mask <= tutte; ++mask) {
             const std::uint64_t r = rango(p, mask);
-            bits_[std::popcount(mask)][r >> 6] |= std::uint64_t{1} << (r & 63);
+            bits_[bits6(mask)][r >> 6] |= std::uint64_t{1} << (r & 63);
         }
     }
     // The best score on a draw of six ascending positions.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/base/datapaths.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/system/system_manager.h"
 
@@ -133,8 +134,19 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
         // all, then drop the rows whose 0 is not accepted.
         const Insieme90 sc = Insieme90::daColonna(c);
         const std::size_t n = lo_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            ++conta[std::popcount(lo_[i] & sc.lo) + std::popcount(hi_[i] & sc.hi)];
+        // Counted in the kernel's own locals: counts kept outside it could
+        // alias the sets, reloaded at every comparison.
+        const auto perPunti = withPopcount([&] {
+            std::array<long long, 7> h{};
+            const std::uint64_t* lo = lo_.data();
+            const std::uint64_t* hi = hi_.data();
+            const std::uint64_t slo = sc.lo, shi = sc.hi;
+            for (std::size_t i = 0; i < n; ++i)
+                ++h[static_cast<std::size_t>(std::popcount(lo[i] & slo) +
+                                             std::popcount(hi[i] & shi))];
+            return h;
+        });
+        for (int p = 0; p <= 6; ++p) conta[p] += perPunti[static_cast<std::size_t>(p)];
         for (int p = 0; p <= 6; ++p)
             if (!tab_[p][0]) conta[p] = 0;
         for (const Colonna& s : altre_) {

@@ -1,5 +1,7 @@
 #include "core/conditions/values_digits.h"
 
+#include "core/base/popcount.h"
+
 namespace klb {
 
 Cifre scomponiCifre(const Colonna& c, bool zeroUnaCifra) {
@@ -26,8 +28,8 @@ Cifre scomponiCifre(const Colonna& c, bool zeroUnaCifra) {
         classi |= 1u << (n == 0 ? classeDecina(1) : classeDecina(n));
         unita |= 1u << u;
     }
-    d.DecineDifferenti = __builtin_popcount(classi);
-    d.UnitaDifferenti = __builtin_popcount(unita);
+    d.DecineDifferenti = bits12(classi);
+    d.UnitaDifferenti = bits12(unita);
     return d;
 }
 

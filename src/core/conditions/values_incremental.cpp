@@ -1,5 +1,6 @@
 #include "core/conditions/values_incremental.h"
 
+#include "core/base/popcount.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_digits.h"
@@ -26,11 +27,13 @@ constexpr int kNumParita = static_cast<int>(kCodiciParita.size());
 constexpr int kNumGap = static_cast<int>(kCodiciGap.size());
 constexpr int kFirme = kFirmeGap;
 
-// Number of non-zero nibbles among the ten digit counters.
+// Number of non-zero nibbles among the ten digit counters: each folded to
+// its low bit, and the ten bits summed into the top nibble by one product
+// (no sum reaches 16, so nothing carries between nibbles).
 int cifreDiverse(std::uint64_t x) {
     x |= x >> 1;
     x |= x >> 2;
-    return __builtin_popcountll(x & 0x1111111111ULL);
+    return static_cast<int>(((x & 0x1111111111ULL) * 0x1111111111ULL) >> 36 & 0xF);
 }
 
 }  // namespace
@@ -211,9 +214,10 @@ std::int64_t ValoriIncrementali::valore(int codice) const {
     if (codice >= 131 && codice <= 140) return (l.cifre >> (4 * (codice - 131))) & 0xF;
     switch (codice) {
         case 12:
-            return __builtin_popcountll(l.gapBits[0]) + __builtin_popcountll(l.gapBits[1]);
+            return withPopcount(
+                [&] { return std::popcount(l.gapBits[0]) + std::popcount(l.gapBits[1]); });
         case 45:
-            return __builtin_popcount(l.classi);
+            return bits12(l.classi);
         case 46:
             return l.marcati;
         case 47:
@@ -225,9 +229,9 @@ std::int64_t ValoriIncrementali::valore(int codice) const {
         case 50:
             return l.coppie;
         case 62:
-            return __builtin_popcount(l.unita);
+            return bits12(l.unita);
         case 79:
-            return __builtin_popcount(l.classi) + __builtin_popcount(l.unita);
+            return bits12(l.classi) + bits12(l.unita);
         case 108:
         case 109: {
             const int s1 = liv_[1].n + liv_[6].n, s2 = liv_[2].n + liv_[5].n,
@@ -290,21 +294,26 @@ ValoriIncrementali::SestoNumero ValoriIncrementali::sestoNumero(int codice) cons
     switch (codice) {
         case 12: {
             // The sixth number repeats a gap when it lies one of them past
-            // the fifth: the gaps present, shifted up to the fifth number.
-            r.base = __builtin_popcountll(l.gapBits[0]) + __builtin_popcountll(l.gapBits[1]);
+            // the fifth: the gaps present (counted as they are walked),
+            // shifted up to the fifth number.
+            int quanti = 0;
+            std::uint64_t uguale[2] = {};
             for (int w = 0; w < 2; ++w)
-                for (std::uint64_t b = l.gapBits[w]; b; b &= b - 1) {
+                for (std::uint64_t b = l.gapBits[w]; b; b &= b - 1, ++quanti) {
                     const int n = l.n + 64 * w + __builtin_ctzll(b);
                     if (n >= 1 && n <= 90)
-                        r.uguale[(n - 1) >> 6] |= std::uint64_t{1} << ((n - 1) & 63);
+                        uguale[(n - 1) >> 6] |= std::uint64_t{1} << ((n - 1) & 63);
                 }
+            r.base = quanti;
+            r.uguale[0] = uguale[0];
+            r.uguale[1] = uguale[1];
             break;
         }
         case 45:
         case 62: {
             const unsigned insieme = codice == 45 ? l.classi : l.unita;
             const auto& numeri = codice == 45 ? tab_->numeriClasse : tab_->numeriUnita;
-            r.base = __builtin_popcount(insieme);
+            r.base = bits12(insieme);
             for (unsigned b = insieme; b; b &= b - 1) {
                 const auto& m = numeri[static_cast<std::size_t>(__builtin_ctz(b))];
                 r.uguale[0] |= m[0];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/binomial.h"
+#include "core/base/popcount.h"
 #include "core/develop/engine_subsets.h"
 
 namespace klb {
@@ -31,8 +32,8 @@ Schema schema(int m, int t) {
     Schema s;
     std::array<std::uint8_t, 20> groups{};
     for (unsigned mask = 0; mask < 64; ++mask) {
-        if (std::popcount(mask) == t) s.sotto[s.nt++] = static_cast<std::uint8_t>(mask);
-        if (std::popcount(mask) == m) groups[s.ng++] = static_cast<std::uint8_t>(mask);
+        if (bits6(mask) == t) s.sotto[s.nt++] = static_cast<std::uint8_t>(mask);
+        if (bits6(mask) == m) groups[s.ng++] = static_cast<std::uint8_t>(mask);
     }
     for (int g = 0; g < s.ng; ++g) {
         s.maschere[g] = groups[g];
@@ -120,8 +121,7 @@ void IndiceCopertura::aggiungi(const std::uint8_t* col) {
 bool IndiceCopertura::tocca(const std::uint8_t* numeri, int k) const {
     if (m_ == 0 || k < t_ || k > 6) return false;
     for (unsigned mask = 0; mask < (1u << k); ++mask)
-        if (std::popcount(mask) == t_ &&
-            segnato(rangoMaschera(numeri, static_cast<std::uint8_t>(mask))))
+        if (bits6(mask) == t_ && segnato(rangoMaschera(numeri, static_cast<std::uint8_t>(mask))))
             return true;
     return false;
 }
@@ -171,7 +171,7 @@ bool scansione(const std::uint8_t* col, const MatriceColonne& store, std::int32_
     std::array<std::uint8_t, 20> groups{};
     int ng = 0;
     for (unsigned mask = 0; mask < 64; ++mask)
-        if (std::popcount(mask) == m) groups[ng++] = static_cast<std::uint8_t>(mask);
+        if (bits6(mask) == m) groups[ng++] = static_cast<std::uint8_t>(mask);
     for (int g = 0; g < ng; ++g) {
         bool coperto = false;
         for (std::int32_t j = 1; j <= righe && !coperto; ++j) {

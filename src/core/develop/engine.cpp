@@ -19,6 +19,7 @@
 #include "core/base/binomial.h"
 #include "core/base/cost_text.h"
 #include "core/base/file_messages.h"
+#include "core/base/popcount.h"
 #include "core/base/settings.h"
 #include "core/base/worker_pool.h"
 #include "core/conditions/values_incremental.h"
@@ -450,6 +451,32 @@ public:
         else
             ++scritte_;
     }
+    // The columns of the prefix n[0..4] with each sixth number of `sesti`,
+    // in order: room made once for all of them.
+    void aggiungiSesti(const std::uint8_t* n, Bit90 sesti) {
+        const auto quante = static_cast<std::size_t>(sesti.conta());
+        Colonna* dove = nullptr;
+        if (p_) {
+            dove = p_ + scritte_;
+            scritte_ += quante;
+        } else if (v_) {
+            const std::size_t prima = v_->size();
+            v_->resize(prima + quante);
+            dove = v_->data() + prima;
+        } else {
+            scritte_ += quante;
+            return;
+        }
+        Colonna c{n[0], n[1], n[2], n[3], n[4], 0};
+        auto scrivi = [&](std::uint64_t parola, int base) {
+            for (; parola; parola &= parola - 1) {
+                c[5] = static_cast<std::uint8_t>(base + std::countr_zero(parola));
+                *dove++ = c;
+            }
+        };
+        scrivi(sesti.lo, 1);
+        scrivi(sesti.hi, 65);
+    }
     std::size_t scritte() const { return v_ ? v_->size() : scritte_; }
 
 private:
@@ -571,7 +598,11 @@ public:
         }
         posati_ = profondita;
         pubblicati_ = 0;
-        ciclo(profondita, profondita == 0 ? 0 : t.posti[profondita - 1] + 1);
+        const int da = profondita == 0 ? 0 : t.posti[profondita - 1] + 1;
+        if (fisseInLista_.numeri > 0)
+            ciclo<true>(profondita, da);
+        else
+            ciclo<false>(profondita, da);
         pubblica();
         return conta_;
     }
@@ -773,6 +804,9 @@ private:
         }
     }
 
+    // `Fisse`: fixed numbers in play. Without them (most runs) the loops
+    // carry none of their checks.
+    template <bool Fisse>
     void ciclo(int k, int da) {
         const int fino = n_ - 6 + k;
         if (k == 5) {
@@ -787,8 +821,8 @@ private:
                 if (valori_ && !ammessi.vuoto())
                     ammessi = ammessi & piano_.ammessiDalSesto(*valori_);
             }
-            const int mancanti = fisseInLista_.numeri - fisse_[4];
-            if (fisseInLista_.numeri > 0) {
+            const int mancanti = Fisse ? fisseInLista_.numeri - fisse_[4] : 0;
+            if constexpr (Fisse) {
                 // The sixth number completes the fixed numbers, or none is
                 // missing: the others would only be refused.
                 ammessi = mancanti == 0   ? ammessi & Bit90{~fissi_.lo, ~fissi_.hi}
@@ -800,17 +834,8 @@ private:
             c_.filtriVerificati = maschere_;
             if (deciso_) {
                 // The sixth numbers the masks allow are the accepted ones.
-                Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
-                auto scrivi = [&](std::uint64_t parola, int base) {
-                    while (parola) {
-                        const int n = base + std::countr_zero(parola);
-                        parola &= parola - 1;
-                        out_->push_back({c_.n[0], c_.n[1], c_.n[2], c_.n[3], c_.n[4],
-                                         static_cast<std::uint8_t>(n)});
-                    }
-                };
-                scrivi(resto.lo, 1);
-                scrivi(resto.hi, 65);
+                const Bit90 resto = ammessi & inGioco_ & Bit90::da(c_.n[4] + 1);
+                withPopcount([&] { out_->aggiungiSesti(c_.n, resto); });
                 conta_ += fino - da + 1;
                 return;
             }
@@ -841,13 +866,15 @@ private:
                 if (recuperi) piano_.recuperiFiltri(aperti_[4], c_.n[5], acc_);
                 if (piano_.accetta(c_, acc_, valori_.get())) {
                     if (copertura_ && mancanti == 0 && prefisso == Prefisso::Ignoto)
-                        prefisso = coperturaPrefisso_.prepara(*copertura_, c_.n, m_, postiFissi(5))
+                        prefisso = coperturaPrefisso_.prepara(*copertura_, c_.n, m_,
+                                                              Fisse ? postiFissi(5) : 0)
                                        ? Prefisso::Pronto
                                        : Prefisso::Scoperto;
                     const bool coperta =
-                        copertura_ && (mancanti != 0 ? copertura_->coperta(c_.n, m_, postiFissi(6))
-                                                     : prefisso == Prefisso::Pronto &&
-                                                           coperturaPrefisso_.coperta(c_.n[5]));
+                        copertura_ &&
+                        (Fisse && mancanti != 0
+                             ? copertura_->coperta(c_.n, m_, postiFissi(6))
+                             : prefisso == Prefisso::Pronto && coperturaPrefisso_.coperta(c_.n[5]));
                     if (coperta)
                         ++coperte_;
                     else
@@ -862,7 +889,7 @@ private:
         if (maschere_ && k >= 1 && k <= 4) prepara(k, da, fino);
         for (int i = da; i <= fino; ++i) {
             if (k <= 3 && ferma_->load(std::memory_order_relaxed)) return;
-            if (fisseInLista_.numeri > 0) {
+            if constexpr (Fisse) {
                 const int fisse = (k == 0 ? 0 : fisse_[k - 1]) + fisso_[lista_[i]];
                 if (fisseInLista_.lasciata(i, fisse)) {
                     // A fixed number left out, for this place and every later one.
@@ -875,7 +902,7 @@ private:
                 }
             }
             colloca(k, i);
-            ciclo(k + 1, i + 1);
+            ciclo<Fisse>(k + 1, i + 1);
             // The shared tally is touched once per block, not per candidate.
             if (k <= 3) pubblica();
         }

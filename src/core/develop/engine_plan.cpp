@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/popcount.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
 #include "core/conditions/values_features.h"
@@ -499,52 +500,51 @@ bool PianoSviluppo::verdettoColonna(const Accumulatori& acc) const {
 
 // The hot loop of the filter columns: two ANDs and two popcounts a column,
 // with the processor's popcount instruction where it has one.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
 bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc) const {
-    std::array<std::int32_t, 7> perPunti{}, perCons{};
-    const std::size_t nf = filtri_.size();
-    for (std::size_t i = 0; i < nf; ++i) {
-        const FiltroCompilato& f = filtri_[i];
-        const int p = (c.insieme & f.numeri).conta();
-        int q = 0;
-        if (p > 0 && (f.consecutivi || controlloUguali_)) {
-            if (p == 1) {
-                q = 1;
-            } else {
-                q = punteggioSuRanghi(c.n, rangoFiltro_[i]).consecutivi;
+    return withPopcount([&] {
+        std::array<std::int32_t, 7> perPunti{}, perCons{};
+        const std::size_t nf = filtri_.size();
+        for (std::size_t i = 0; i < nf; ++i) {
+            const FiltroCompilato& f = filtri_[i];
+            const int p = (c.insieme & f.numeri).conta();
+            int q = 0;
+            if (p > 0 && (f.consecutivi || controlloUguali_)) {
+                if (p == 1) {
+                    q = 1;
+                } else {
+                    q = punteggioSuRanghi(c.n, rangoFiltro_[i]).consecutivi;
+                }
+            }
+            if (controlloUguali_) {
+                ++perPunti[static_cast<std::size_t>(p)];
+                ++perCons[static_cast<std::size_t>(q)];
+            }
+            if (f.punti) {
+                const int s = f.statoPunti[static_cast<std::size_t>(p)];
+                if (s == 2) {
+                    ++acc.RecuperiPerLivello[livPunti_[i][static_cast<std::size_t>(p)]];
+                    acc.sporco = true;
+                } else if (s != 1) {
+                    return false;
+                }
+            }
+            if (f.consecutivi) {
+                const int s = f.statoCons[static_cast<std::size_t>(q)];
+                if (s == 2) {
+                    ++acc.RecuperiPerLivello[livCons_[i][static_cast<std::size_t>(q)]];
+                    acc.sporco = true;
+                } else if (s != 1) {
+                    return false;
+                }
             }
         }
-        if (controlloUguali_) {
-            ++perPunti[static_cast<std::size_t>(p)];
-            ++perCons[static_cast<std::size_t>(q)];
-        }
-        if (f.punti) {
-            const int s = f.statoPunti[static_cast<std::size_t>(p)];
-            if (s == 2) {
-                ++acc.RecuperiPerLivello[livPunti_[i][static_cast<std::size_t>(p)]];
-                acc.sporco = true;
-            } else if (s != 1) {
-                return false;
+        if (controlloUguali_)
+            for (int v = 0; v <= 6; ++v) {
+                if (perCons[v] < ugCMin_[v] || perCons[v] > ugCMax_[v]) return false;
+                if (perPunti[v] < ugPMin_[v] || perPunti[v] > ugPMax_[v]) return false;
             }
-        }
-        if (f.consecutivi) {
-            const int s = f.statoCons[static_cast<std::size_t>(q)];
-            if (s == 2) {
-                ++acc.RecuperiPerLivello[livCons_[i][static_cast<std::size_t>(q)]];
-                acc.sporco = true;
-            } else if (s != 1) {
-                return false;
-            }
-        }
-    }
-    if (controlloUguali_)
-        for (int v = 0; v <= 6; ++v) {
-            if (perCons[v] < ugCMin_[v] || perCons[v] > ugCMax_[v]) return false;
-            if (perPunti[v] < ugPMin_[v] || perPunti[v] > ugPMax_[v]) return false;
-        }
-    return true;
+        return true;
+    });
 }
 
 Bit90 PianoSviluppo::ammessiDalleTabelle(const TrattiColonna& p) const {
@@ -617,18 +617,20 @@ void PianoSviluppo::recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n
 }
 
 Bit90 PianoSviluppo::ammessiDaiFiltri(Bit90 prefisso) const {
-    Bit90 ammessi{~std::uint64_t{0}, ~std::uint64_t{0}};
-    for (const FiltroCompilato& f : filtri_) {
-        if (!f.punti) continue;
-        const int p = (prefisso & f.numeri).conta();
-        const bool senza = f.statoPunti[static_cast<std::size_t>(p)] == 1;
-        const bool con = f.statoPunti[static_cast<std::size_t>(p + 1)] == 1;
-        if (senza && con) continue;
-        if (!senza && !con) return {};
-        ammessi = con ? (ammessi & f.numeri)
-                      : Bit90{ammessi.lo & ~f.numeri.lo, ammessi.hi & ~f.numeri.hi};
-    }
-    return ammessi;
+    return withPopcount([&] {
+        Bit90 ammessi{~std::uint64_t{0}, ~std::uint64_t{0}};
+        for (const FiltroCompilato& f : filtri_) {
+            if (!f.punti) continue;
+            const int p = (prefisso & f.numeri).conta();
+            const bool senza = f.statoPunti[static_cast<std::size_t>(p)] == 1;
+            const bool con = f.statoPunti[static_cast<std::size_t>(p + 1)] == 1;
+            if (senza && con) continue;
+            if (!senza && !con) return Bit90{};
+            ammessi = con ? (ammessi & f.numeri)
+                          : Bit90{ammessi.lo & ~f.numeri.lo, ammessi.hi & ~f.numeri.hi};
+        }
+        return ammessi;
+    });
 }
 
 bool PianoSviluppo::accetta(const CandidatoCorrente& c, Accumulatori& acc,

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/base/binomial.h"
+#include "core/base/popcount.h"
 
 namespace klb {
 
@@ -104,13 +105,13 @@ constexpr auto kSchemiCopertura = [] {
             SchemaCopertura& s = a[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
             std::uint8_t sotto[20]{};
             for (unsigned mask = 0; mask < 64; ++mask) {
-                if (std::popcount(mask) == t) {
+                if (bits6(mask) == t) {
                     int k = 0;
                     for (int p = 0; p < 6; ++p)
                         if (mask >> p & 1) s.posti[s.nt][k++] = static_cast<std::uint8_t>(p);
                     sotto[s.nt++] = static_cast<std::uint8_t>(mask);
                 }
-                if (std::popcount(mask) == m) s.gruppo[s.ng++] = static_cast<std::uint8_t>(mask);
+                if (bits6(mask) == m) s.gruppo[s.ng++] = static_cast<std::uint8_t>(mask);
             }
             for (int g = 0; g < s.ng; ++g)
                 for (int i = 0; i < s.nt; ++i)

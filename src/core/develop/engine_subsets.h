@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/popcount.h"
 #include "core/develop/insieme90.h"
 
 namespace klb {
@@ -25,7 +26,7 @@ namespace klb {
 // alone). `gruppo` and `fisse` are place masks (bit p = place p); with no
 // fixed number every group counts, as without fixed numbers it always has.
 constexpr bool gruppoContato(unsigned gruppo, unsigned fisse) {
-    if (std::popcount(fisse) <= std::popcount(gruppo)) return (gruppo & fisse) == fisse;
+    if (bits6(fisse) <= bits6(gruppo)) return (gruppo & fisse) == fisse;
     return (gruppo & ~fisse) == 0;
 }
 // The fixed numbers of a forecast (`StatoNumeriPronostico` 2).

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/base/binomial.h"
+#include "core/base/popcount.h"
 #include "core/base/portable_random.h"
 #include "core/develop/coverage.h"
 #include "core/develop/engine.h"
@@ -41,7 +42,7 @@ public:
     explicit CoperturaIndice(int t) : indice_(std::max(t, 2), t - 1), t_(t) {
         for (int len = 1; len <= 6; ++len)
             for (unsigned mask = 0; mask < (1u << len); ++mask)
-                if (std::popcount(mask) == t && (mask >> (len - 1) & 1))
+                if (bits6(mask) == t && (mask >> (len - 1) & 1))
                     maschere_[static_cast<std::size_t>(len)].push_back(
                         static_cast<std::uint8_t>(mask));
     }
@@ -73,9 +74,11 @@ public:
     bool prefisso(const std::uint8_t* sel, int len, int k) const {
         if (len < k) return false;
         const Insieme90 s = Insieme90::da(sel, sel + len);
-        for (const Insieme90& c : colonne_)
-            if (Insieme90::comuni(s, c) > maxComuni_) return true;
-        return false;
+        return withPopcount([&] {
+            for (const Insieme90& c : colonne_)
+                if (Insieme90::comuni(s, c) > maxComuni_) return true;
+            return false;
+        });
     }
     bool tutto(const std::uint8_t*, int) const { return false; }
     void aggiungi(const Colonna& c) { colonne_.push_back(Insieme90::daColonna(c)); }
@@ -230,14 +233,25 @@ private:
             std::copy(lista_[inizio].n.begin(), lista_[inizio].n.begin() + k_, col.begin());
             int posti = k_;
             Insieme90 in = lista_[inizio].insieme;
-            for (std::size_t i = 0; i < lista_.size() && posti < 6; ++i) {
-                // Short of the threshold by one number: its last missing one.
-                const Insieme90 s = lista_[i].insieme;
-                if (Insieme90::comuni(s, in) != t_ - 1) continue;
-                const int manca = massimo(meno(s, in));
-                col[static_cast<std::size_t>(posti++)] = static_cast<std::uint8_t>(manca);
-                in.aggiungi(manca);
-            }
+            // The walk in the kernel's own locals (popcount.h): the column's
+            // bytes written through a reference would have them read again.
+            withPopcount([&] {
+                const Sottoinsieme* l = lista_.data();
+                const std::size_t quanti = lista_.size();
+                const int soglia = t_ - 1;
+                Insieme90 dentro = in;
+                int p = posti;
+                for (std::size_t i = 0; i < quanti && p < 6; ++i) {
+                    // Short of the threshold by one number: its last missing one.
+                    const Insieme90 s = l[i].insieme;
+                    if (Insieme90::comuni(s, dentro) != soglia) continue;
+                    const int manca = massimo(meno(s, dentro));
+                    col[static_cast<std::size_t>(p++)] = static_cast<std::uint8_t>(manca);
+                    dentro.aggiungi(manca);
+                }
+                in = dentro;
+                posti = p;
+            });
             if (posti < 6) {
                 if (inCorso) return true;
                 if (++falliti_ <= kTentativiMassimi) continue;

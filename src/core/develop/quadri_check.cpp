@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/popcount.h"
+
 namespace klb {
 
 void QuadriCompilati::iniziaQuadro(int numero, bool obbligatorio, std::int16_t colMin,
@@ -24,47 +26,44 @@ void QuadriCompilati::impostaOr(int numQuadriOr, const std::array<std::uint8_t, 
     orAccettati_ = accettati;
 }
 
-// Built twice where the compiler can: the popcount instruction, when the
-// processor has it, makes each filter column a handful of instructions.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target_clones("popcnt", "default")))
-#endif
-EsitoQuadri
-QuadriCompilati::verifica(Insieme90 colonna, const std::stop_token& stop) const {
-    EsitoQuadri e;
-    const Insieme90* cols = colonne_.data();
-    const std::uint8_t* punti = punti_.data();
-    for (const Quadro& q : quadri_) {
-        if (stop.stop_requested()) {
-            e.verdetto = VerdettoQuadri::Interrotto;
-            return e;
-        }
-        if (q.numero < 1 || q.numero > 20) continue;
-        int scored = 0, total = 0;
-        for (std::uint32_t k = q.inizio; k < q.fine; ++k) {
-            const int hits = Insieme90::comuni(colonna, cols[k]);
-            scored += (punti[k] >> hits) & 1;
-            total += hits;
-        }
-        const bool passa =
-            q.colMin <= scored && scored <= q.colMax && q.puntiMin <= total && total <= q.puntiMax;
-        if (q.obbligatorio) {
-            if (!passa) {
-                e.verdetto = VerdettoQuadri::Scarta;
+// The popcount instruction, when the processor has it, makes each filter
+// column a handful of instructions.
+EsitoQuadri QuadriCompilati::verifica(Insieme90 colonna, const std::stop_token& stop) const {
+    return withPopcount([&] {
+        EsitoQuadri e;
+        const Insieme90* cols = colonne_.data();
+        const std::uint8_t* punti = punti_.data();
+        for (const Quadro& q : quadri_) {
+            if (stop.stop_requested()) {
+                e.verdetto = VerdettoQuadri::Interrotto;
                 return e;
             }
-        } else if (passa) {
-            ++e.quadriOrPassati;
+            if (q.numero < 1 || q.numero > 20) continue;
+            int scored = 0, total = 0;
+            for (std::uint32_t k = q.inizio; k < q.fine; ++k) {
+                const int hits = Insieme90::comuni(colonna, cols[k]);
+                scored += (punti[k] >> hits) & 1;
+                total += hits;
+            }
+            const bool passa = q.colMin <= scored && scored <= q.colMax && q.puntiMin <= total &&
+                               total <= q.puntiMax;
+            if (q.obbligatorio) {
+                if (!passa) {
+                    e.verdetto = VerdettoQuadri::Scarta;
+                    return e;
+                }
+            } else if (passa) {
+                ++e.quadriOrPassati;
+            }
         }
-    }
-    if (numQuadriOr_ > 0) {
-        const int n = e.quadriOrPassati;
-        if (n > 20 || orAccettati_[static_cast<std::size_t>(n)] == 0)
-            e.verdetto = VerdettoQuadri::Scarta;
-    }
-    return e;
+        if (numQuadriOr_ > 0) {
+            const int n = e.quadriOrPassati;
+            if (n > 20 || orAccettati_[static_cast<std::size_t>(n)] == 0)
+                e.verdetto = VerdettoQuadri::Scarta;
+        }
+        return e;
+    });
 }
-
 }  // namespace klb
 
 #include "core/develop/active_conditions.h"

@@ -10,6 +10,7 @@
 
 #include "core/base/currency.h"
 #include "core/base/file_messages.h"
+#include "core/base/popcount.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
 #include "core/develop/engine_subsets.h"
@@ -132,14 +133,18 @@ private:
     bool pesa() {
         const std::size_t n = blocco_.size();
         for (Slot& s : blocco_) s.peso = 1;
-        for (std::size_t k = 0; k < n; ++k) {
-            for (std::size_t l = k + 1; l < n; ++l)
-                if (vicine(blocco_[k], blocco_[l])) {
-                    ++blocco_[k].peso;
-                    ++blocco_[l].peso;
-                }
-            if ((k + 1) % kPassoPesi == 0 && stop_.stop_requested()) return false;
-        }
+        const bool pesato = withPopcount([&] {
+            for (std::size_t k = 0; k < n; ++k) {
+                for (std::size_t l = k + 1; l < n; ++l)
+                    if (vicine(blocco_[k], blocco_[l])) {
+                        ++blocco_[k].peso;
+                        ++blocco_[l].peso;
+                    }
+                if ((k + 1) % kPassoPesi == 0 && stop_.stop_requested()) return false;
+            }
+            return true;
+        });
+        if (!pesato) return false;
         scegli();
         return true;
     }
@@ -156,7 +161,9 @@ private:
             if (peso <= 0) return;
             const Slot scelta = blocco_[b];
             std::int32_t conta = 0;
-            for (const Slot& s : blocco_) conta += vicine(scelta, s);
+            withPopcount([&] {
+                for (const Slot& s : blocco_) conta += vicine(scelta, s);
+            });
             if (conta < peso) {
                 blocco_[b].peso = conta;
                 continue;

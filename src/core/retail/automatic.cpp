@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/datapaths.h"
+#include "core/base/popcount.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
 #include "core/develop/reduced_fit.h"
@@ -165,9 +166,11 @@ EsitoSistemini generaSistemini(const StatiNumeri& pronostico,
                     e.avviso.righe.push_back("O dininuire la differenza tra sistemini.");
                     return e;
                 }
-                const bool accetta =
-                    std::none_of(e.sistemini.begin(), e.sistemini.end(),
-                                 [&](const Sistemino& s) { return differenza(c, s) < d; });
+                // Against every sistemino so far: the loop of the run.
+                const bool accetta = withPopcount([&] {
+                    return std::none_of(e.sistemini.begin(), e.sistemini.end(),
+                                        [&](const Sistemino& s) { return differenza(c, s) < d; });
+                });
                 if (!accetta) {
                     ++rifiuti;
                     continue;
