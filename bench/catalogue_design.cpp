@@ -34,7 +34,9 @@ DesignState started(const Instance& in, Rng& rng) {
     return s;
 }
 
-void BM_DesignMovesKept(benchmark::State& state) {
+// Moves with the running counts, or (`recount`) with every m-set counted again
+// after each move.
+void moves(benchmark::State& state, bool recount) {
     const Instance& in = kInstances[state.range(0)];
     Rng rng{1};
     DesignState s = started(in, rng);
@@ -42,25 +44,16 @@ void BM_DesignMovesKept(benchmark::State& state) {
     const auto any = [](const Mask&) { return true; };
     for (auto _ : state) {
         annealStep(s, rng, 0.3, scratch, any);
+        if (recount) s.recount();
         benchmark::DoNotOptimize(s.open());
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_DesignMovesKept(benchmark::State& state) { moves(state, false); }
 BENCHMARK(BM_DesignMovesKept)->Arg(0)->Arg(1);
 
-void BM_DesignMovesRecounted(benchmark::State& state) {
-    const Instance& in = kInstances[state.range(0)];
-    Rng rng{1};
-    DesignState s = started(in, rng);
-    std::vector<int> scratch;
-    const auto any = [](const Mask&) { return true; };
-    for (auto _ : state) {
-        annealStep(s, rng, 0.3, scratch, any);
-        s.recount();
-        benchmark::DoNotOptimize(s.open());
-    }
-    state.SetItemsProcessed(state.iterations());
-}
+void BM_DesignMovesRecounted(benchmark::State& state) { moves(state, true); }
 BENCHMARK(BM_DesignMovesRecounted)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -290,21 +290,15 @@ private:
     std::vector<int> inner_, outer_;
 };
 
-// One step of the annealing: an open m-set S is drawn, a free column that
-// meets S in the most (t - 1 at best) takes one position of S for one of its
-// own outside S, and the move is kept by the Metropolis rule at temperature
-// T. `allowed` vetoes a new column (duplicates, forbidden columns, an order
-// window). Returns true when the move was kept.
-template <class Allowed>
-bool annealStep(DesignState& s, Rng& rng, double temperature, std::vector<int>& scratch,
-                Allowed&& allowed) {
-    Mask set;
-    std::size_t which = 0;
-    if (!s.drawOpen(rng, set, which)) return false;
+// The swap an open m-set S asks for: a column from `from` on that meets S in
+// the most (t - 1 at best), one of its positions outside S out, one of S
+// outside it in, each drawn at random. False when no column can take one.
+inline bool focusedSwap(const DesignState& s, const Mask& set, int from, Rng& rng,
+                        std::vector<int>& scratch, DesignState::Move& mv) {
     const auto& cols = s.columns();
     scratch.clear();
     int best = -1;
-    for (int i = s.fixedCount(); i < static_cast<int>(cols.size()); ++i) {
+    for (int i = from; i < static_cast<int>(cols.size()); ++i) {
         const int meet = (cols[static_cast<std::size_t>(i)] & set).count();
         if (meet > best) {
             best = meet;
@@ -313,7 +307,6 @@ bool annealStep(DesignState& s, Rng& rng, double temperature, std::vector<int>& 
         if (meet == best) scratch.push_back(i);
     }
     if (scratch.empty()) return false;
-    DesignState::Move mv;
     mv.col = scratch[static_cast<std::size_t>(rng.below(static_cast<int>(scratch.size())))];
     const Mask& c = cols[static_cast<std::size_t>(mv.col)];
     int outs[8], ins[8], no = 0, ni = 0;
@@ -325,14 +318,33 @@ bool annealStep(DesignState& s, Rng& rng, double temperature, std::vector<int>& 
     if (no == 0 || ni == 0) return false;
     mv.out = outs[rng.below(no)];
     mv.in = ins[rng.below(ni)];
-    Mask next = c;
+    return true;
+}
+
+// The Metropolis rule: a move that opens d more m-sets is kept with
+// probability exp(-d / T).
+inline bool keeps(long d, double temperature, Rng& rng) {
+    return d <= 0 ||
+           (temperature > 0 && rng.unit() < std::exp(-static_cast<double>(d) / temperature));
+}
+
+// One step of the annealing: an open m-set is drawn, a free column takes the
+// swap it asks for (focusedSwap), and the move is kept by the Metropolis rule
+// at temperature T. `allowed` vetoes a new column (forbidden columns, an
+// order window; duplicates never enter). Returns true when the move was kept.
+template <class Allowed>
+bool annealStep(DesignState& s, Rng& rng, double temperature, std::vector<int>& scratch,
+                Allowed&& allowed) {
+    Mask set;
+    std::size_t which = 0;
+    DesignState::Move mv;
+    if (!s.drawOpen(rng, set, which) || !focusedSwap(s, set, s.fixedCount(), rng, scratch, mv))
+        return false;
+    Mask next = s.columns()[static_cast<std::size_t>(mv.col)];
     next.clear(mv.out);
     next.set(mv.in);
     if (s.holds(next) || !allowed(next)) return false;
-    const long d = s.evaluate(mv);
-    if (d > 0 &&
-        (temperature <= 0 || rng.unit() >= std::exp(-static_cast<double>(d) / temperature)))
-        return false;
+    if (!keeps(s.evaluate(mv), temperature, rng)) return false;
     s.apply(mv);
     return true;
 }

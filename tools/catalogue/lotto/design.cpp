@@ -145,39 +145,16 @@ bool orbitStep(const Settings& st, DesignState& s, Rng& rng, double temperature,
     const int orbitStart = s.fixedCount(), freeStart = orbitStart + st.orbits * st.order;
     Mask set;
     std::size_t which = 0;
-    if (!s.drawOpen(rng, set, which)) return false;
-    const auto& cols = s.columns();
-    scratch.clear();
-    int best = -1;
-    for (int i = orbitStart; i < static_cast<int>(cols.size()); ++i) {
-        const int meet = (cols[static_cast<std::size_t>(i)] & set).count();
-        if (meet > best) {
-            best = meet;
-            scratch.clear();
-        }
-        if (meet == best) scratch.push_back(i);
-    }
-    if (scratch.empty()) return false;
-    const int ci = scratch[static_cast<std::size_t>(rng.below(static_cast<int>(scratch.size())))];
-    const Mask c = cols[static_cast<std::size_t>(ci)];
-    int outs[8], ins[8], no = 0, ni = 0;
-    for (int q = 0; q < st.v; ++q) {
-        const bool inC = c.has(q), inS = set.has(q);
-        if (inC && !inS && no < 8) outs[no++] = q;
-        if (inS && !inC && ni < 8) ins[ni++] = q;
-    }
-    if (no == 0 || ni == 0) return false;
-    int out = outs[rng.below(no)], in = ins[rng.below(ni)];
+    DesignState::Move mv;
+    if (!s.drawOpen(rng, set, which) || !focusedSwap(s, set, orbitStart, rng, scratch, mv))
+        return false;
+    const int ci = mv.col, out = mv.out, in = mv.in;
+    Mask next = s.columns()[static_cast<std::size_t>(ci)];
+    next.clear(out);
+    next.set(in);
     if (ci >= freeStart) {
-        Mask next = c;
-        next.clear(out);
-        next.set(in);
         if (s.holds(next) || !allowed(next)) return false;
-        DesignState::Move mv{ci, out, in, 0};
-        const long d = s.evaluate(mv);
-        if (d > 0 &&
-            (temperature <= 0 || rng.unit() >= std::exp(-static_cast<double>(d) / temperature)))
-            return false;
+        if (!keeps(s.evaluate(mv), temperature, rng)) return false;
         s.apply(mv);
         return true;
     }
@@ -185,10 +162,6 @@ bool orbitStep(const Settings& st, DesignState& s, Rng& rng, double temperature,
     // and walks round the orbit from there.
     const int first = orbitStart + (ci - orbitStart) / st.order * st.order;
     const int j = ci - first;
-    std::vector<Mask> images;
-    Mask next = c;
-    next.clear(out);
-    next.set(in);
     const auto o = orbitOf(st.perm, next);
     if (static_cast<int>(o.size()) != st.order) return false;
     for (const Mask& x : o)
@@ -203,8 +176,7 @@ bool orbitStep(const Settings& st, DesignState& s, Rng& rng, double temperature,
         a = st.perm[static_cast<std::size_t>(a)];
         b = st.perm[static_cast<std::size_t>(b)];
     }
-    const double t = temperature * st.order;
-    if (d > 0 && (t <= 0 || rng.unit() >= std::exp(-static_cast<double>(d) / t))) {
+    if (!keeps(d, temperature * st.order, rng)) {
         a = out, b = in;
         for (auto& [col, was] : done) {
             s.shift(col, b, was);
