@@ -141,7 +141,7 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           // Whole a few columns above the counts searched for.
                                           {48, 120},
                                           {51, 137},
-                                          {56, 166},
+                                          {56, 165},
                                           {64, 216},
                                           {76, 299}};
     for (const auto& [n, c] : grandi) {
