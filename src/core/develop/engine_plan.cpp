@@ -519,24 +519,20 @@ bool PianoSviluppo::verificaFiltri(const CandidatoCorrente& c, Accumulatori& acc
                 ++perPunti[static_cast<std::size_t>(p)];
                 ++perCons[static_cast<std::size_t>(q)];
             }
-            if (f.punti) {
-                const int s = f.statoPunti[static_cast<std::size_t>(p)];
-                if (s == 2) {
-                    ++acc.RecuperiPerLivello[livPunti_[i][static_cast<std::size_t>(p)]];
+            // A value the filter takes (1), takes at a recovery level (2), or refuses.
+            const auto vale = [&acc](int stato, auto livello) {
+                if (stato == 2) {
+                    ++acc.RecuperiPerLivello[livello];
                     acc.sporco = true;
-                } else if (s != 1) {
-                    return false;
                 }
-            }
-            if (f.consecutivi) {
-                const int s = f.statoCons[static_cast<std::size_t>(q)];
-                if (s == 2) {
-                    ++acc.RecuperiPerLivello[livCons_[i][static_cast<std::size_t>(q)]];
-                    acc.sporco = true;
-                } else if (s != 1) {
-                    return false;
-                }
-            }
+                return stato == 1 || stato == 2;
+            };
+            if (f.punti && !vale(f.statoPunti[static_cast<std::size_t>(p)],
+                                 livPunti_[i][static_cast<std::size_t>(p)]))
+                return false;
+            if (f.consecutivi && !vale(f.statoCons[static_cast<std::size_t>(q)],
+                                       livCons_[i][static_cast<std::size_t>(q)]))
+                return false;
         }
         if (controlloUguali_)
             for (int v = 0; v <= 6; ++v) {

@@ -26,6 +26,8 @@ struct Mask {
     bool operator==(const Mask& o) const { return lo == o.lo && hi == o.hi; }
     bool operator<(const Mask& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
     int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
+    // The lowest position, -1 when empty.
+    int first() const { return lo ? __builtin_ctzll(lo) : hi ? 64 + __builtin_ctzll(hi) : -1; }
     std::vector<int> positions() const {
         std::vector<int> out;
         for (int p = 0; p < 128; ++p)

@@ -195,7 +195,17 @@ std::vector<int> oneBased(const Mask& c) {
 }
 
 // Lexicographic order of positions as numbers (the catalogue's order).
-bool lexLess(const Mask& a, const Mask& b) { return oneBased(a) < oneBased(b); }
+// Read off the bits, without building the lists: it runs on every move of a
+// search with an order window.
+bool lexLess(Mask a, Mask b) {
+    while (true) {
+        const int p = a.first(), q = b.first();
+        if (p != q) return p < 0 || (q >= 0 && p < q);
+        if (p < 0) return false;
+        a.clear(p);
+        b.clear(p);
+    }
+}
 
 Mask fromColonna(const Colonna& c) {
     Mask m;
@@ -407,13 +417,15 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
         if (st.window && !(lexLess(st.lowEnd, c) && lexLess(c, st.highEnd))) return false;
         return true;
     };
-    // Fill up to the count with random allowed columns.
-    while (static_cast<int>(s.columns().size()) < count) {
-        Mask c;
-        while (c.count() < st.k) c.set(rng.below(st.v));
-        if (s.holds(c) || !allowed(c)) continue;
-        auto cols = s.columns();
-        cols.push_back(c);
+    // Fill up to the count with random allowed columns, counted once.
+    if (static_cast<int>(s.columns().size()) < count) {
+        std::vector<Mask> cols = s.columns();
+        while (static_cast<int>(cols.size()) < count) {
+            Mask c;
+            while (c.count() < st.k) c.set(rng.below(st.v));
+            if (std::find(cols.begin(), cols.end(), c) != cols.end() || !allowed(c)) continue;
+            cols.push_back(c);
+        }
         s.load(cols, s.fixedCount());
     }
     cutTo(s, count, rng, freeStart);
