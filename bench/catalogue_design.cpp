@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tools/catalogue/common/lotto_design.h"
+#include "../tools/catalogue/common/lotto_orbits.h"
 
 using namespace klb::catalogue::tools;
 
@@ -55,5 +56,35 @@ BENCHMARK(BM_DesignMovesKept)->Arg(0)->Arg(1);
 
 void BM_DesignMovesRecounted(benchmark::State& state) { moves(state, true); }
 BENCHMARK(BM_DesignMovesRecounted)->Arg(0)->Arg(1);
+
+// Whole orbits: 4 if 6 with 3 if 4 and every pair on 20 numbers, 15 orbits of
+// the four cycles of five (75 columns); a move carries five columns.
+void orbitMoves(benchmark::State& state, bool recount) {
+    Rng rng{1};
+    OrbitDesignState s(20, 6, {{4, 6}, {3, 4}, {2, 2}}, cyclesPermutation({5, 5, 5, 5}));
+    std::vector<Mask> kept;
+    while (kept.size() < 15) {
+        Mask c;
+        while (c.count() < 6) c.set(rng.below(20));
+        if (s.fullOrbit(c)) kept.push_back(c);
+    }
+    s.load(kept);
+    for (auto _ : state) {
+        Mask set;
+        OrbitDesignState::Move mv;
+        if (s.drawOpen(rng, set) && s.focusedSwap(set, rng, mv) && s.fits(s.moved(mv), mv.rep) &&
+            keeps(s.evaluate(mv), 0.3 * s.order(), rng))
+            s.apply(mv);
+        if (recount) s.recount();
+        benchmark::DoNotOptimize(s.open());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_OrbitDesignMovesKept(benchmark::State& state) { orbitMoves(state, false); }
+BENCHMARK(BM_OrbitDesignMovesKept);
+
+void BM_OrbitDesignMovesRecounted(benchmark::State& state) { orbitMoves(state, true); }
+BENCHMARK(BM_OrbitDesignMovesRecounted);
 
 }  // namespace

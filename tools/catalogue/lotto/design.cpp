@@ -23,11 +23,15 @@
 // (falling from HI to LO over each cycle of MOVES moves a chain); stall (seconds
 // without a better state before a chain goes back, every other time, to the
 // best state of all, else down again from the smallest whole table with one
-// of the eight columns opening the fewest dropped, 60); state=FILE; out=FILE (the smallest whole table, one column a line);
-// every (seconds between state writes, 60); group=IMAGES orbits=N (N whole
-// orbits of columns under the permutation that takes position i to the i-th
-// image, each moved as one, the other columns free); check=1 (every 1000th move's
-// running counts compared with a count from scratch).
+// of the eight columns opening the fewest dropped, 60); state=FILE; out=FILE
+// (the smallest whole table, one column a line); every (seconds between state
+// writes, 60); group=IMAGES (the permutation taking position i to the i-th
+// image) or cycles=LEN,LEN,... (consecutive cycles of those lengths), with
+// orbits=N: the table made of N whole orbits of columns under the powers of
+// that permutation, searched over one column of each (lotto_orbits.h), the
+// count a multiple of the permutation's order and stepping down by it; no
+// fixed columns; check=1 (every 1000th move's running counts compared with a
+// count from scratch).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -50,6 +54,7 @@
 #include "key_args.h"
 #include "ld_job.h"
 #include "lotto_design.h"
+#include "lotto_orbits.h"
 
 using namespace klb::catalogue;
 using namespace klb::catalogue::tools;
@@ -81,112 +86,6 @@ struct Settings {
     int orbits = 0;
     int order = 1;
 };
-
-Mask image(const std::vector<int>& perm, const Mask& c) {
-    Mask out;
-    for (int p : c.positions()) out.set(perm[static_cast<std::size_t>(p)]);
-    return out;
-}
-
-// The orbit of c: c, its image, the image of that... until c comes back.
-std::vector<Mask> orbitOf(const std::vector<int>& perm, const Mask& c) {
-    std::vector<Mask> o{c};
-    for (Mask x = image(perm, c); !(x == c); x = image(perm, x)) o.push_back(x);
-    return o;
-}
-
-// Arranges columns as fixed ones, then `orbits` whole orbits (of full length,
-// each in the order c, image of c, ...), then the rest: orbits already whole
-// among the columns are kept, the others made from the first free columns.
-std::vector<Mask> arrangeOrbits(const Settings& st, const std::vector<Mask>& cols, Rng& rng) {
-    std::vector<Mask> fixed(cols.begin(), cols.begin() + static_cast<long>(st.fixed.size()));
-    std::vector<Mask> rest(cols.begin() + static_cast<long>(st.fixed.size()), cols.end());
-    std::vector<Mask> orbitCols, free;
-    std::set<Mask> used(fixed.begin(), fixed.end());
-    int made = 0;
-    auto take = [&](const Mask& c) {
-        const auto o = orbitOf(st.perm, c);
-        if (static_cast<int>(o.size()) != st.order) return false;
-        for (const Mask& x : o)
-            if (used.count(x) || st.forbid.count(x)) return false;
-        for (const Mask& x : o) used.insert(x), orbitCols.push_back(x);
-        ++made;
-        return true;
-    };
-    // Whole orbits first, then orbits grown from single columns.
-    std::set<Mask> present(rest.begin(), rest.end());
-    for (const Mask& c : rest) {
-        if (made == st.orbits) break;
-        const auto o = orbitOf(st.perm, c);
-        if (std::all_of(o.begin(), o.end(), [&](const Mask& x) { return present.count(x); }))
-            take(c);
-    }
-    for (const Mask& c : rest)
-        if (made < st.orbits && !used.count(c)) take(c);
-    while (made < st.orbits) {
-        Mask c;
-        while (c.count() < st.k) c.set(rng.below(st.v));
-        take(c);
-    }
-    for (const Mask& c : rest)
-        if (!used.count(c)) used.insert(c), free.push_back(c);
-    fixed.insert(fixed.end(), orbitCols.begin(), orbitCols.end());
-    fixed.insert(fixed.end(), free.begin(), free.end());
-    return fixed;
-}
-
-// One step with whole orbits: as annealStep, but a column of an orbit moves
-// with all its images (the same position of each, carried by the
-// permutation), kept or undone as one move; the temperature grows with the
-// orbit, as its cost does.
-template <class Allowed>
-bool orbitStep(const Settings& st, DesignState& s, Rng& rng, double temperature,
-               std::vector<int>& scratch, Allowed&& allowed) {
-    const int orbitStart = s.fixedCount(), freeStart = orbitStart + st.orbits * st.order;
-    Mask set;
-    std::size_t which = 0;
-    DesignState::Move mv;
-    if (!s.drawOpen(rng, set, which) || !focusedSwap(s, set, orbitStart, rng, scratch, mv))
-        return false;
-    const int ci = mv.col, out = mv.out, in = mv.in;
-    Mask next = s.columns()[static_cast<std::size_t>(ci)];
-    next.clear(out);
-    next.set(in);
-    if (ci >= freeStart) {
-        if (s.holds(next) || !allowed(next)) return false;
-        if (!keeps(s.evaluate(mv), temperature, rng)) return false;
-        s.apply(mv);
-        return true;
-    }
-    // Column ci is image j of its orbit's first column: the move starts at ci
-    // and walks round the orbit from there.
-    const int first = orbitStart + (ci - orbitStart) / st.order * st.order;
-    const int j = ci - first;
-    const auto o = orbitOf(st.perm, next);
-    if (static_cast<int>(o.size()) != st.order) return false;
-    for (const Mask& x : o)
-        if (s.holds(x) || !allowed(x)) return false;
-    long d = 0;
-    std::vector<std::pair<int, int>> done;  // (column, out) of each shift, to undo
-    int a = out, b = in;
-    for (int step = 0; step < st.order; ++step) {
-        const int col = first + (j + step) % st.order;
-        d += s.shift(col, a, b);
-        done.emplace_back(col, a);
-        a = st.perm[static_cast<std::size_t>(a)];
-        b = st.perm[static_cast<std::size_t>(b)];
-    }
-    if (!keeps(d, temperature * st.order, rng)) {
-        a = out, b = in;
-        for (auto& [col, was] : done) {
-            s.shift(col, b, was);
-            a = st.perm[static_cast<std::size_t>(a)];
-            b = st.perm[static_cast<std::size_t>(b)];
-        }
-        return false;
-    }
-    return true;
-}
 
 std::vector<int> oneBased(const Mask& c) {
     std::vector<int> p = c.positions();
@@ -369,15 +268,15 @@ void readState(const std::string& path, std::vector<Mask>& whole, std::vector<Ma
     }
 }
 
-// Drops free columns, each time one of those whose loss opens the fewest
-// m-sets, until `count` are left.
-// With `spread` above 1, one of that many of the columns opening the fewest
+// Drops units (columns, or kept columns of whole orbits) from `from` on, each
+// time one of those whose loss opens the fewest m-sets, until `count` are left.
+// With `spread` above 1, one of that many of the units opening the fewest
 // goes instead (a new way down from the same whole table).
-void cutTo(DesignState& s, int count, Rng& rng, int from, int spread = 1) {
-    while (static_cast<int>(s.columns().size()) > count) {
+template <class State, class Drop>
+void cutTo(State& s, std::size_t units, int count, Rng& rng, int from, int spread, Drop&& drop) {
+    while (static_cast<int>(units) > count) {
         std::vector<std::pair<long, int>> loss;
-        for (int i = from; i < static_cast<int>(s.columns().size()); ++i)
-            loss.emplace_back(s.onlyBy(i), i);
+        for (int i = from; i < static_cast<int>(units); ++i) loss.emplace_back(s.onlyBy(i), i);
         if (loss.empty()) return;
         // Ties broken at random, then one of the `spread` least.
         for (std::size_t i = loss.size(); i > 1; --i)
@@ -385,7 +284,8 @@ void cutTo(DesignState& s, int count, Rng& rng, int from, int spread = 1) {
         std::stable_sort(loss.begin(), loss.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const int pick = rng.below(std::min(spread, static_cast<int>(loss.size())));
-        s.dropColumn(loss[static_cast<std::size_t>(pick)].second);
+        drop(loss[static_cast<std::size_t>(pick)].second);
+        --units;
     }
 }
 
@@ -397,39 +297,103 @@ std::vector<Mask> withFixed(const Settings& st, const std::vector<Mask>& cols) {
     return all;
 }
 
+bool allowedColumn(const Settings& st, const Mask& c) {
+    if (st.forbid.count(c)) return false;
+    if (st.window && !(lexLess(st.lowEnd, c) && lexLess(c, st.highEnd))) return false;
+    return true;
+}
+
+Mask randomColumn(const Settings& st, Rng& rng) {
+    Mask c;
+    while (c.count() < st.k) c.set(rng.below(st.v));
+    return c;
+}
+
+// The search column by column: the job's columns fixed, every other free.
+struct ColumnSearch {
+    const Settings& st;
+    DesignState s;
+    std::vector<int> scratch;
+    explicit ColumnSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs) {}
+    int unit() const { return 1; }
+    int least() const { return static_cast<int>(st.fixed.size()); }
+    std::size_t open() const { return s.open(); }
+    std::vector<Mask> columns() const { return s.columns(); }
+    void recount() { s.recount(); }
+    // From `cols` at `count` columns: random allowed ones added (counted once)
+    // or the least needed dropped.
+    void load(const std::vector<Mask>& from, int count, Rng& rng, int spread = 1) {
+        std::vector<Mask> cols = withFixed(st, from);
+        while (static_cast<int>(cols.size()) < count) {
+            const Mask c = randomColumn(st, rng);
+            if (std::find(cols.begin(), cols.end(), c) == cols.end() && allowedColumn(st, c))
+                cols.push_back(c);
+        }
+        s.load(cols, least());
+        cutTo(s, s.columns().size(), count, rng, least(), spread, [&](int i) { s.dropColumn(i); });
+    }
+    void step(Rng& rng, double temperature) {
+        annealStep(s, rng, temperature, scratch,
+                   [&](const Mask& c) { return allowedColumn(st, c); });
+    }
+};
+
+// The search over whole orbits under the prescribed permutation: a unit is a
+// kept column and its images; the temperature grows with the orbit, as the
+// cost of a move does.
+struct OrbitSearch {
+    const Settings& st;
+    OrbitDesignState s;
+    explicit OrbitSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs, set.perm) {}
+    int unit() const { return s.order(); }
+    int least() const { return 0; }
+    std::size_t open() const { return s.open(); }
+    std::vector<Mask> columns() const { return s.columns(); }
+    void recount() { s.recount(); }
+    bool allowedOrbit(const Mask& c) const {
+        for (int j = 0; j < s.order(); ++j)
+            if (!allowedColumn(st, s.image(c, j))) return false;
+        return true;
+    }
+    // The whole orbits of `from` (a state of this search, or any table: its
+    // columns whose orbit it holds whole), then random orbits up to the count.
+    void load(const std::vector<Mask>& from, int count, Rng& rng, int spread = 1) {
+        const int want = count / unit();
+        const std::set<Mask> present(from.begin(), from.end());
+        std::set<Mask> names;
+        std::vector<Mask> kept;
+        const auto take = [&](const Mask& c) {
+            if (!s.fullOrbit(c) || !allowedOrbit(c) || !names.insert(s.canonical(c)).second) return;
+            kept.push_back(c);
+        };
+        for (const Mask& c : from) {
+            bool whole = true;
+            for (int j = 1; j < s.order() && whole; ++j) whole = present.count(s.image(c, j)) > 0;
+            if (whole) take(c);
+        }
+        while (static_cast<int>(kept.size()) < want) take(randomColumn(st, rng));
+        s.load(kept);
+        cutTo(s, kept.size(), want, rng, 0, spread, [&](int i) { s.dropKept(i); });
+    }
+    void step(Rng& rng, double temperature) {
+        Mask set;
+        OrbitDesignState::Move mv;
+        if (!s.drawOpen(rng, set) || !s.focusedSwap(set, rng, mv)) return;
+        const Mask next = s.moved(mv);
+        if (!s.fits(next, mv.rep) || !allowedOrbit(next)) return;
+        if (!keeps(s.evaluate(mv), temperature * s.order(), rng)) return;
+        s.apply(mv);
+    }
+};
+
+template <class Search>
 void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
     Rng rng{st.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(id) * 7919 + 1};
-    DesignState s(st.v, st.k, st.needs);
-    int count;
+    Search s(st);
     {
         std::lock_guard<std::mutex> g(sh.mu);
-        count = sh.working;
-        s.load(withFixed(st, sh.best.empty() ? st.start : sh.best),
-               static_cast<int>(st.fixed.size()));
+        s.load(sh.best.empty() ? st.start : sh.best, sh.working, rng);
     }
-    const int freeStart = s.fixedCount() + st.orbits * st.order;
-    const auto arrange = [&] {
-        if (st.orbits > 0) s.load(arrangeOrbits(st, s.columns(), rng), s.fixedCount());
-    };
-    arrange();
-    const auto allowed = [&](const Mask& c) {
-        if (st.forbid.count(c)) return false;
-        if (st.window && !(lexLess(st.lowEnd, c) && lexLess(c, st.highEnd))) return false;
-        return true;
-    };
-    // Fill up to the count with random allowed columns, counted once.
-    if (static_cast<int>(s.columns().size()) < count) {
-        std::vector<Mask> cols = s.columns();
-        while (static_cast<int>(cols.size()) < count) {
-            Mask c;
-            while (c.count() < st.k) c.set(rng.below(st.v));
-            if (std::find(cols.begin(), cols.end(), c) != cols.end() || !allowed(c)) continue;
-            cols.push_back(c);
-        }
-        s.load(cols, s.fixedCount());
-    }
-    cutTo(s, count, rng, freeStart);
-    std::vector<int> scratch;
     std::size_t mine = s.open();
     auto lastGain = Clock::now();
     long long step = 0;
@@ -441,10 +405,7 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
                     static_cast<double>(step % st.cycle) / static_cast<double>(st.cycle);
                 temp = st.t0 + (st.t1 - st.t0) * f;
             }
-            if (st.orbits > 0)
-                orbitStep(st, s, rng, temp, scratch, allowed);
-            else
-                annealStep(s, rng, temp, scratch, allowed);
+            s.step(rng, temp);
             ++step;
             if (st.check && step % 1000 == 0) {
                 const std::size_t was = s.open();
@@ -464,13 +425,14 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
         std::lock_guard<std::mutex> g(sh.mu);
         sh.moves += 4096;
         if (sh.done) return;
-        if (s.open() == 0 && static_cast<int>(s.columns().size()) == sh.working) {
+        const auto cols = s.columns();
+        if (s.open() == 0 && static_cast<int>(cols.size()) == sh.working) {
             std::string why;
-            if (!verified(st, s.columns(), why)) {
+            if (!verified(st, cols, why)) {
                 std::fprintf(stderr, "WRONG: a whole state fails the check (%s)\n", why.c_str());
                 std::exit(3);
             }
-            sh.whole = s.columns();
+            sh.whole = cols;
             std::printf("# whole at %zu columns (chain %d, %lld moves in all)\n", sh.whole.size(),
                         id, sh.moves);
             std::fflush(stdout);
@@ -484,20 +446,17 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
                 writeAtomically(st.out, o.str());
             }
             if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
-            if (sh.working <= st.target ||
-                sh.working <= static_cast<int>(st.fixed.size()) + st.orbits * st.order) {
+            if (sh.working <= st.target || sh.working - s.unit() <= s.least()) {
                 sh.done = true;
                 return;
             }
-            sh.working -= 1;
+            sh.working -= s.unit();
             sh.best.clear();
             sh.bestOpen = SIZE_MAX;
         }
-        if (static_cast<int>(s.columns().size()) > sh.working) {
+        if (static_cast<int>(cols.size()) > sh.working) {
             // Another chain (or this one) made the count whole: go on one fewer from it.
-            s.load(sh.whole, s.fixedCount());
-            arrange();
-            cutTo(s, sh.working, rng, freeStart);
+            s.load(sh.whole, sh.working, rng);
             mine = s.open();
             lastGain = Clock::now();
         }
@@ -507,15 +466,11 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
         } else if (std::chrono::duration<double>(Clock::now() - lastGain).count() > st.stall &&
                    !sh.best.empty()) {
             // Stalled: every other time back to the best state of all, else a
-            // new way down from the smallest whole table (another column dropped).
-            if (sh.whole.empty() || rng.below(2) == 0) {
-                s.load(sh.best, s.fixedCount());
-                arrange();
-            } else {
-                s.load(sh.whole, s.fixedCount());
-                arrange();
-                cutTo(s, sh.working, rng, freeStart, 8);
-            }
+            // new way down from the smallest whole table (another unit dropped).
+            if (sh.whole.empty() || rng.below(2) == 0)
+                s.load(sh.best, sh.working, rng);
+            else
+                s.load(sh.whole, sh.working, rng, 8);
             mine = s.open();
             lastGain = Clock::now();
         }
@@ -605,6 +560,18 @@ int lottoDesign(int argc, char** argv) {
             std::istringstream ls(val);
             int x;
             while (ls >> x) st.perm.push_back(x - 1);
+        } else if (key == "cycles") {
+            std::replace(val.begin(), val.end(), ',', ' ');
+            std::istringstream ls(val);
+            std::vector<int> lengths;
+            int x;
+            while (ls >> x) lengths.push_back(x);
+            try {
+                st.perm = cyclesPermutation(lengths);
+            } catch (const std::exception&) {
+                std::fprintf(stderr, "%s: cycles=LEN,LEN,... of lengths above 0\n", argv[0]);
+                return 2;
+            }
         } else if (key == "orbits") {
             st.orbits = std::atoi(val.c_str());
         } else if (key == "check") {
@@ -665,8 +632,11 @@ int lottoDesign(int argc, char** argv) {
                 seen[static_cast<std::size_t>(x)] = true, ++len;
             if (len) st.order = std::lcm(st.order, len);
         }
-    } else {
-        st.orbits = 0;
+        if (!st.fixed.empty()) {
+            std::fprintf(stderr, "%s: whole orbits take no fixed columns\n", argv[0]);
+            return 2;
+        }
+        if (st.orbits > 0) st.b = st.orbits * st.order;
     }
     Shared sh;
     std::vector<Mask> resumedWhole, resumedState;
@@ -688,6 +658,8 @@ int lottoDesign(int argc, char** argv) {
         st.b = static_cast<int>(resumedState.size());
         st.start = resumedState;
     }
+    // Whole orbits: the count a multiple of the group's order.
+    if (!st.perm.empty()) st.b -= st.b % st.order;
     if (st.target == 0) st.target = st.b;
     if (st.b < st.target) {
         std::printf("# the state's whole table is at the target already\n");
@@ -707,7 +679,8 @@ int lottoDesign(int argc, char** argv) {
     std::fflush(stdout);
     std::vector<std::thread> pool;
     for (int i = 0; i < st.threads; ++i)
-        pool.emplace_back(chain, std::cref(st), std::ref(sh), i, end);
+        pool.emplace_back(st.perm.empty() ? chain<ColumnSearch> : chain<OrbitSearch>, std::cref(st),
+                          std::ref(sh), i, end);
     auto lastWrite = Clock::now();
     while (true) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

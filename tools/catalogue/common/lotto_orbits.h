@@ -1,0 +1,368 @@
+#pragma once
+// A lotto design made of whole orbits of columns under a cyclic group of the
+// positions (the powers of one permutation). The state keeps one column of each
+// orbit, and for each orbit of m-sets how many pairs (kept column, m-set of the
+// orbit) meet in t or more: the orbit is met by some column of the design
+// exactly when that count is above zero. A move on a kept column moves its
+// whole orbit for the price of one column's move, and the m-sets to count
+// shrink by the group's order. The cost is the m-sets left open, each orbit
+// weighing its length.
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "lotto_design.h"
+
+namespace klb::catalogue::tools {
+
+// A permutation of 0..v-1 made of consecutive cycles of the given lengths
+// (13,13,1: 0..12 one cycle, 13..25 another, 26 fixed).
+inline std::vector<int> cyclesPermutation(const std::vector<int>& lengths) {
+    std::vector<int> perm;
+    int at = 0;
+    for (int len : lengths) {
+        if (len < 1) throw std::invalid_argument("a cycle of no length");
+        for (int i = 0; i < len; ++i) perm.push_back(at + (i + 1) % len);
+        at += len;
+    }
+    return perm;
+}
+
+class OrbitDesignState {
+public:
+    OrbitDesignState(int v, int k, const std::vector<Need>& needs, const std::vector<int>& perm)
+        : v_(v), k_(k) {
+        if (static_cast<int>(perm.size()) != v) throw std::invalid_argument("permutation size");
+        powers_.push_back(identity());
+        for (std::vector<int> p = perm; p != powers_.front(); p = compose(perm, p))
+            powers_.push_back(p);
+        for (const Need& n : needs) {
+            if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
+            tracks_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}, {}, {}, {}, 0});
+            makeOrbits(tracks_.back());
+        }
+    }
+
+    int v() const { return v_; }
+    int k() const { return k_; }
+    int order() const { return static_cast<int>(powers_.size()); }
+    const std::vector<Mask>& kept() const { return reps_; }
+    std::size_t needCount() const { return tracks_.size(); }
+    std::size_t setOrbits(std::size_t i) const { return tracks_[i].weight.size(); }
+
+    // Image of c under the j-th power of the permutation.
+    Mask image(const Mask& c, int j) const {
+        const auto& p = powers_[static_cast<std::size_t>(j % order())];
+        Mask out;
+        for (std::uint64_t w = c.lo; w; w &= w - 1)
+            out.set(p[static_cast<std::size_t>(__builtin_ctzll(w))]);
+        for (std::uint64_t w = c.hi; w; w &= w - 1)
+            out.set(p[static_cast<std::size_t>(64 + __builtin_ctzll(w))]);
+        return out;
+    }
+    // True when c's orbit has the group's full length.
+    bool fullOrbit(const Mask& c) const {
+        for (int j = 1; j < order(); ++j)
+            if (image(c, j) == c) return false;
+        return true;
+    }
+    // The least column of c's orbit: one name for the orbit.
+    Mask canonical(const Mask& c) const {
+        Mask best = c;
+        for (int j = 1; j < order(); ++j) best = std::min(best, image(c, j));
+        return best;
+    }
+
+    // Every column of the design: each kept column's orbit in turn.
+    std::vector<Mask> columns() const {
+        std::vector<Mask> all;
+        for (const auto& imgs : images_) all.insert(all.end(), imgs.begin(), imgs.end());
+        return all;
+    }
+    // Open m-sets summed over the guarantees.
+    std::size_t open() const {
+        std::size_t n = 0;
+        for (const Track& tr : tracks_) n += tr.openWeight;
+        return n;
+    }
+
+    // Kept columns, each of full orbit and no two in one orbit.
+    void load(const std::vector<Mask>& reps) {
+        reps_ = reps;
+        images_.clear();
+        names_.clear();
+        for (const Mask& c : reps_) {
+            if (!fullOrbit(c)) throw std::invalid_argument("a column of short orbit");
+            images_.push_back(imagesOf(c));
+            names_.push_back(canonical(c));
+        }
+        recount();
+    }
+
+    void recount() {
+        for (Track& tr : tracks_) {
+            std::fill(tr.met.begin(), tr.met.end(), 0);
+            for (const Mask& c : reps_) eachMet(tr, c, [&](std::uint32_t o) { ++tr.met[o]; });
+            tr.open.clear();
+            tr.openWeight = 0;
+            std::fill(tr.where.begin(), tr.where.end(), -1);
+            for (std::uint32_t o = 0; o < tr.met.size(); ++o)
+                if (tr.met[o] == 0) addOpen(tr, o);
+        }
+    }
+
+    // A member of an open orbit of m-sets, the orbits drawn in proportion to
+    // how many of them each guarantee leaves open.
+    bool drawOpen(Rng& rng, Mask& set) const {
+        std::size_t all = 0;
+        for (const Track& tr : tracks_) all += tr.open.size();
+        if (all == 0) return false;
+        std::size_t i = static_cast<std::size_t>(rng.next() % all);
+        std::size_t which = 0;
+        for (; i >= tracks_[which].open.size(); ++which) i -= tracks_[which].open.size();
+        const Track& tr = tracks_[which];
+        set = tr.ranks.unrank(tr.member[tr.open[i]]);
+        return true;
+    }
+
+    struct Move {
+        int rep = -1, out = -1, in = -1;  // position `out` of kept column `rep` becomes `in`
+        long delta = 0;
+    };
+
+    // The swap an open m-set asks for, as in focusedSwap, over every column of
+    // the design; carried back to the kept column of that column's orbit.
+    bool focusedSwap(const Mask& set, Rng& rng, Move& mv) {
+        int best = -1, ties = 0, bi = -1, bj = -1;
+        for (std::size_t i = 0; i < images_.size(); ++i)
+            for (int j = 0; j < order(); ++j) {
+                const int meet = (images_[i][static_cast<std::size_t>(j)] & set).count();
+                if (meet > best) {
+                    best = meet;
+                    ties = 0;
+                }
+                if (meet == best && rng.below(++ties) == 0) {
+                    bi = static_cast<int>(i);
+                    bj = j;
+                }
+            }
+        if (bi < 0) return false;
+        const Mask& c = images_[static_cast<std::size_t>(bi)][static_cast<std::size_t>(bj)];
+        int outs[8], ins[8], no = 0, ni = 0;
+        for (int q = 0; q < v_; ++q) {
+            const bool inC = c.has(q), inS = set.has(q);
+            if (inC && !inS && no < 8) outs[no++] = q;
+            if (inS && !inC && ni < 8) ins[ni++] = q;
+        }
+        if (no == 0 || ni == 0) return false;
+        // Back by the inverse power: the kept column's positions.
+        const auto& back = powers_[static_cast<std::size_t>((order() - bj) % order())];
+        mv.rep = bi;
+        mv.out = back[static_cast<std::size_t>(outs[rng.below(no)])];
+        mv.in = back[static_cast<std::size_t>(ins[rng.below(ni)])];
+        return true;
+    }
+
+    // The kept column the move would make (no check).
+    Mask moved(const Move& mv) const {
+        Mask c = reps_[static_cast<std::size_t>(mv.rep)];
+        c.clear(mv.out);
+        c.set(mv.in);
+        return c;
+    }
+    // True when the moved column's orbit is whole and meets no other kept orbit.
+    bool fits(const Mask& next, int rep) const {
+        if (!fullOrbit(next)) return false;
+        const Mask name = canonical(next);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            if (static_cast<int>(i) != rep && names_[i] == name) return false;
+        return true;
+    }
+
+    // The change of the open m-sets the move would make; the orbits touched
+    // are kept for apply().
+    long evaluate(Move& mv) {
+        const Mask& c = reps_[static_cast<std::size_t>(mv.rep)];
+        inner_.clear();
+        outer_.clear();
+        for (int p = 0; p < v_; ++p) {
+            if (c.has(p)) {
+                if (p != mv.out) inner_.push_back(p);
+            } else if (p != mv.in) {
+                outer_.push_back(p);
+            }
+        }
+        Mask px, py;
+        px.set(mv.out);
+        py.set(mv.in);
+        long delta = 0;
+        for (Track& tr : tracks_) {
+            tr.lost.clear();
+            tr.gained.clear();
+            eachSubset(inner_, tr.need.t - 1, [&](const Mask& a) {
+                eachSubset(outer_, tr.need.m - tr.need.t, [&](const Mask& o) {
+                    const Mask rest = a | o;
+                    const std::uint32_t l = tr.orbit[tr.ranks.rank(rest | px)],
+                                        g = tr.orbit[tr.ranks.rank(rest | py)];
+                    if (l == g) return;
+                    tr.lost.push_back(l);
+                    tr.gained.push_back(g);
+                });
+            });
+            // Several m-sets of one orbit may cross: the orbit's change summed first.
+            touched_.clear();
+            for (std::uint32_t l : tr.lost) {
+                if (!mark_[l]) touched_.push_back(l), mark_[l] = 1;
+                --pend_[l];
+            }
+            for (std::uint32_t g : tr.gained) {
+                if (!mark_[g]) touched_.push_back(g), mark_[g] = 1;
+                ++pend_[g];
+            }
+            for (std::uint32_t o : touched_) {
+                const long after = static_cast<long>(tr.met[o]) + pend_[o];
+                delta += static_cast<long>(tr.weight[o]) * ((after == 0) - (tr.met[o] == 0));
+                pend_[o] = 0;
+                mark_[o] = 0;
+            }
+        }
+        mv.delta = delta;
+        return delta;
+    }
+
+    void apply(const Move& mv) {
+        for (Track& tr : tracks_) {
+            for (std::uint32_t l : tr.lost)
+                if (--tr.met[l] == 0) addOpen(tr, l);
+            for (std::uint32_t g : tr.gained)
+                if (tr.met[g]++ == 0) dropOpen(tr, g);
+        }
+        const std::size_t i = static_cast<std::size_t>(mv.rep);
+        reps_[i].clear(mv.out);
+        reps_[i].set(mv.in);
+        images_[i] = imagesOf(reps_[i]);
+        names_[i] = canonical(reps_[i]);
+    }
+
+    // The m-sets that only kept column i's orbit meets (what dropping it opens).
+    long onlyBy(int i) {
+        long n = 0;
+        for (Track& tr : tracks_) {
+            touched_.clear();
+            eachMet(tr, reps_[static_cast<std::size_t>(i)], [&](std::uint32_t o) {
+                if (!mark_[o]) touched_.push_back(o), mark_[o] = 1;
+                ++pend_[o];
+            });
+            for (std::uint32_t o : touched_) {
+                if (static_cast<long>(tr.met[o]) == pend_[o]) n += tr.weight[o];
+                pend_[o] = 0;
+                mark_[o] = 0;
+            }
+        }
+        return n;
+    }
+
+    void dropKept(int i) {
+        for (Track& tr : tracks_)
+            eachMet(tr, reps_[static_cast<std::size_t>(i)], [&](std::uint32_t o) {
+                if (--tr.met[o] == 0) addOpen(tr, o);
+            });
+        reps_.erase(reps_.begin() + i);
+        images_.erase(images_.begin() + i);
+        names_.erase(names_.begin() + i);
+    }
+
+private:
+    struct Track {
+        Need need;
+        SetRanks ranks;
+        std::vector<std::uint32_t> orbit;   // rank -> its orbit
+        std::vector<std::uint32_t> member;  // orbit -> a rank in it
+        std::vector<std::uint32_t> weight;  // orbit -> its length
+        std::vector<std::uint32_t> met;
+        std::vector<std::int32_t> where;
+        std::vector<std::uint32_t> open;
+        std::vector<std::uint32_t> lost, gained;
+        std::size_t openWeight;
+    };
+
+    std::vector<int> identity() const {
+        std::vector<int> id(static_cast<std::size_t>(v_));
+        for (int i = 0; i < v_; ++i) id[static_cast<std::size_t>(i)] = i;
+        return id;
+    }
+    // a after b.
+    static std::vector<int> compose(const std::vector<int>& a, const std::vector<int>& b) {
+        std::vector<int> out(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) out[i] = a[static_cast<std::size_t>(b[i])];
+        return out;
+    }
+    std::vector<Mask> imagesOf(const Mask& c) const {
+        std::vector<Mask> out;
+        for (int j = 0; j < order(); ++j) out.push_back(image(c, j));
+        return out;
+    }
+
+    void makeOrbits(Track& tr) {
+        const std::uint32_t total = tr.ranks.total();
+        tr.orbit.assign(total, UINT32_MAX);
+        for (std::uint32_t r = 0; r < total; ++r) {
+            if (tr.orbit[r] != UINT32_MAX) continue;
+            const auto id = static_cast<std::uint32_t>(tr.weight.size());
+            const Mask s = tr.ranks.unrank(r);
+            std::uint32_t len = 0;
+            for (int j = 0; j < order(); ++j) {
+                const std::uint32_t q = tr.ranks.rank(image(s, j));
+                if (tr.orbit[q] == UINT32_MAX) tr.orbit[q] = id, ++len;
+            }
+            tr.member.push_back(r);
+            tr.weight.push_back(len);
+        }
+        tr.met.assign(tr.weight.size(), 0);
+        tr.where.assign(tr.weight.size(), -1);
+        if (pend_.size() < tr.weight.size()) {
+            pend_.resize(tr.weight.size(), 0);
+            mark_.resize(tr.weight.size(), 0);
+        }
+    }
+
+    // The orbit of every m-set the column meets in t or more, once per m-set.
+    template <class F>
+    void eachMet(const Track& tr, const Mask& c, F&& f) const {
+        std::vector<int> in, out;
+        for (int p = 0; p < v_; ++p) (c.has(p) ? in : out).push_back(p);
+        for (int j = tr.need.t; j <= std::min(k_, tr.need.m); ++j)
+            eachSubset(in, j, [&](const Mask& a) {
+                eachSubset(out, tr.need.m - j,
+                           [&](const Mask& o) { f(tr.orbit[tr.ranks.rank(a | o)]); });
+            });
+    }
+    static void addOpen(Track& tr, std::uint32_t o) {
+        tr.where[o] = static_cast<std::int32_t>(tr.open.size());
+        tr.open.push_back(o);
+        tr.openWeight += tr.weight[o];
+    }
+    static void dropOpen(Track& tr, std::uint32_t o) {
+        const std::int32_t i = tr.where[o];
+        const std::uint32_t last = tr.open.back();
+        tr.open[static_cast<std::size_t>(i)] = last;
+        tr.where[last] = i;
+        tr.open.pop_back();
+        tr.where[o] = -1;
+        tr.openWeight -= tr.weight[o];
+    }
+
+    int v_, k_;
+    std::vector<std::vector<int>> powers_;
+    std::vector<Track> tracks_;
+    std::vector<Mask> reps_;
+    std::vector<std::vector<Mask>> images_;
+    std::vector<Mask> names_;
+    std::vector<int> inner_, outer_;
+    std::vector<long> pend_;
+    std::vector<char> mark_;
+    std::vector<std::uint32_t> touched_;
+};
+
+}  // namespace klb::catalogue::tools
