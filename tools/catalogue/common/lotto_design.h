@@ -111,6 +111,75 @@ void eachSubset(const std::vector<int>& from, int r, F&& f) {
     }
 }
 
+// Calls f(rank) for every m-set of `need` that column c (of k positions out
+// of v) meets in t or more.
+template <class F>
+void eachMetSet(const SetRanks& ranks, const Need& need, int v, int k, const Mask& c, F&& f) {
+    std::vector<int> in, out;
+    for (int p = 0; p < v; ++p) (c.has(p) ? in : out).push_back(p);
+    for (int j = need.t; j <= std::min(k, need.m); ++j)
+        eachSubset(in, j, [&](const Mask& a) {
+            eachSubset(out, need.m - j, [&](const Mask& o) { f(ranks.rank(a | o)); });
+        });
+}
+
+// The positions of column c but `out` (inner), and those outside it but `in`.
+inline void splitAround(int v, const Mask& c, int out, int in, std::vector<int>& inner,
+                        std::vector<int>& outer) {
+    inner.clear();
+    outer.clear();
+    for (int p = 0; p < v; ++p) {
+        if (c.has(p)) {
+            if (p != out) inner.push_back(p);
+        } else if (p != in) {
+            outer.push_back(p);
+        }
+    }
+}
+
+// The m-sets whose meeting with a column crosses t when its position `out`
+// gives way to `in` (inner and outer from splitAround): only m-sets holding
+// exactly one of the two positions change, and only those meeting the column
+// in exactly t (losing `out`) or t - 1 (gaining `in`) cross t. Calls
+// f(lost, gained), the ranks of R + out and R + in, for every R of t - 1
+// inner positions and m - t outer ones.
+template <class F>
+void eachCrossing(const SetRanks& ranks, const Need& need, const std::vector<int>& inner,
+                  const std::vector<int>& outer, int out, int in, F&& f) {
+    Mask px, py;
+    px.set(out);
+    py.set(in);
+    eachSubset(inner, need.t - 1, [&](const Mask& a) {
+        eachSubset(outer, need.m - need.t, [&](const Mask& o) {
+            const Mask rest = a | o;
+            f(ranks.rank(rest | px), ranks.rank(rest | py));
+        });
+    });
+}
+
+// The open m-sets (or orbits) of a guarantee: added and dropped in constant time.
+struct OpenSets {
+    std::vector<std::int32_t> where;  // index in items, -1 when not open
+    std::vector<std::uint32_t> items;
+    void reset(std::size_t n) {
+        where.assign(n, -1);
+        items.clear();
+    }
+    std::size_t size() const { return items.size(); }
+    void add(std::uint32_t r) {
+        where[r] = static_cast<std::int32_t>(items.size());
+        items.push_back(r);
+    }
+    void drop(std::uint32_t r) {
+        const std::int32_t i = where[r];
+        const std::uint32_t last = items.back();
+        items[static_cast<std::size_t>(i)] = last;
+        where[last] = i;
+        items.pop_back();
+        where[r] = -1;
+    }
+};
+
 // The annealing state of one chain: columns of k positions out of v, and for
 // each guarantee the running counts of its m-sets.
 class DesignState {
@@ -118,10 +187,10 @@ public:
     DesignState(int v, int k, const std::vector<Need>& needs) : v_(v), k_(k) {
         for (const Need& n : needs) {
             if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
-            needs_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}});
+            needs_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}});
             Track& tr = needs_.back();
             tr.met.assign(tr.ranks.total(), 0);
-            tr.where.assign(tr.ranks.total(), -1);
+            tr.open.reset(tr.ranks.total());
         }
     }
 
@@ -152,10 +221,9 @@ public:
         for (Track& tr : needs_) {
             std::fill(tr.met.begin(), tr.met.end(), 0);
             for (const Mask& c : cols_) eachMet(tr, c, [&](std::uint32_t r) { ++tr.met[r]; });
-            tr.open.clear();
-            std::fill(tr.where.begin(), tr.where.end(), -1);
+            tr.open.reset(tr.ranks.total());
             for (std::uint32_t r = 0; r < tr.ranks.total(); ++r)
-                if (tr.met[r] == 0) addOpen(tr, r);
+                if (tr.met[r] == 0) tr.open.add(r);
         }
     }
 
@@ -165,7 +233,7 @@ public:
         if (all == 0) return false;
         std::size_t i = static_cast<std::size_t>(rng.next() % all);
         for (which = 0; i >= needs_[which].open.size(); ++which) i -= needs_[which].open.size();
-        set = needs_[which].ranks.unrank(needs_[which].open[i]);
+        set = needs_[which].ranks.unrank(needs_[which].open.items[i]);
         return true;
     }
 
@@ -175,36 +243,20 @@ public:
     };
 
     // The change of the open count if position `out` of column `col` became
-    // `in`; the m-sets touched are kept for apply(). Only m-sets holding
-    // exactly one of the two positions change, and only those that meet the
-    // column in exactly t (losing `out`) or t - 1 (gaining `in`) cross t.
+    // `in` (the m-sets crossing t, eachCrossing); those touched are kept for
+    // apply().
     long evaluate(Move& mv) {
-        const Mask& c = cols_[static_cast<std::size_t>(mv.col)];
-        inner_.clear();
-        outer_.clear();
-        for (int p = 0; p < v_; ++p) {
-            if (c.has(p)) {
-                if (p != mv.out) inner_.push_back(p);
-            } else if (p != mv.in) {
-                outer_.push_back(p);
-            }
-        }
-        Mask px, py;
-        px.set(mv.out);
-        py.set(mv.in);
+        splitAround(v_, cols_[static_cast<std::size_t>(mv.col)], mv.out, mv.in, inner_, outer_);
         long delta = 0;
         for (Track& tr : needs_) {
             tr.lost.clear();
             tr.gained.clear();
-            eachSubset(inner_, tr.need.t - 1, [&](const Mask& a) {
-                eachSubset(outer_, tr.need.m - tr.need.t, [&](const Mask& o) {
-                    const Mask rest = a | o;
-                    const std::uint32_t l = tr.ranks.rank(rest | px), g = tr.ranks.rank(rest | py);
-                    tr.lost.push_back(l);
-                    tr.gained.push_back(g);
-                    delta += (tr.met[l] == 1) - (tr.met[g] == 0);
-                });
-            });
+            eachCrossing(tr.ranks, tr.need, inner_, outer_, mv.out, mv.in,
+                         [&](std::uint32_t l, std::uint32_t g) {
+                             tr.lost.push_back(l);
+                             tr.gained.push_back(g);
+                             delta += (tr.met[l] == 1) - (tr.met[g] == 0);
+                         });
         }
         mv.delta = delta;
         return delta;
@@ -214,9 +266,9 @@ public:
     void apply(const Move& mv) {
         for (Track& tr : needs_) {
             for (std::uint32_t l : tr.lost)
-                if (--tr.met[l] == 0) addOpen(tr, l);
+                if (--tr.met[l] == 0) tr.open.add(l);
             for (std::uint32_t g : tr.gained)
-                if (tr.met[g]++ == 0) dropOpen(tr, g);
+                if (tr.met[g]++ == 0) tr.open.drop(g);
         }
         Mask& c = cols_[static_cast<std::size_t>(mv.col)];
         c.clear(mv.out);
@@ -243,7 +295,7 @@ public:
     void dropColumn(int i) {
         for (Track& tr : needs_)
             eachMet(tr, cols_[static_cast<std::size_t>(i)], [&](std::uint32_t r) {
-                if (--tr.met[r] == 0) addOpen(tr, r);
+                if (--tr.met[r] == 0) tr.open.add(r);
             });
         cols_.erase(cols_.begin() + i);
     }
@@ -257,32 +309,13 @@ private:
         Need need;
         SetRanks ranks;
         std::vector<std::uint16_t> met;
-        std::vector<std::int32_t> where;
-        std::vector<std::uint32_t> open;
+        OpenSets open;
         std::vector<std::uint32_t> lost, gained;
     };
 
-    // Every m-set that column c meets in t or more.
     template <class F>
     void eachMet(const Track& tr, const Mask& c, F&& f) const {
-        std::vector<int> in, out;
-        for (int p = 0; p < v_; ++p) (c.has(p) ? in : out).push_back(p);
-        for (int j = tr.need.t; j <= std::min(k_, tr.need.m); ++j)
-            eachSubset(in, j, [&](const Mask& a) {
-                eachSubset(out, tr.need.m - j, [&](const Mask& o) { f(tr.ranks.rank(a | o)); });
-            });
-    }
-    static void addOpen(Track& tr, std::uint32_t r) {
-        tr.where[r] = static_cast<std::int32_t>(tr.open.size());
-        tr.open.push_back(r);
-    }
-    static void dropOpen(Track& tr, std::uint32_t r) {
-        const std::int32_t i = tr.where[r];
-        const std::uint32_t last = tr.open.back();
-        tr.open[static_cast<std::size_t>(i)] = last;
-        tr.where[last] = i;
-        tr.open.pop_back();
-        tr.where[r] = -1;
+        eachMetSet(tr.ranks, tr.need, v_, k_, c, f);
     }
 
     int v_, k_;

@@ -39,7 +39,7 @@ public:
             powers_.push_back(p);
         for (const Need& n : needs) {
             if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
-            tracks_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}, {}, {}, {}, 0});
+            tracks_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}, {}, {}, 0});
             makeOrbits(tracks_.back());
         }
     }
@@ -104,9 +104,8 @@ public:
         for (Track& tr : tracks_) {
             std::fill(tr.met.begin(), tr.met.end(), 0);
             for (const Mask& c : reps_) eachMet(tr, c, [&](std::uint32_t o) { ++tr.met[o]; });
-            tr.open.clear();
+            tr.open.reset(tr.met.size());
             tr.openWeight = 0;
-            std::fill(tr.where.begin(), tr.where.end(), -1);
             for (std::uint32_t o = 0; o < tr.met.size(); ++o)
                 if (tr.met[o] == 0) addOpen(tr, o);
         }
@@ -122,7 +121,7 @@ public:
         std::size_t which = 0;
         for (; i >= tracks_[which].open.size(); ++which) i -= tracks_[which].open.size();
         const Track& tr = tracks_[which];
-        set = tr.ranks.unrank(tr.member[tr.open[i]]);
+        set = tr.ranks.unrank(tr.member[tr.open.items[i]]);
         return true;
     }
 
@@ -183,33 +182,18 @@ public:
     // The change of the open m-sets the move would make; the orbits touched
     // are kept for apply().
     long evaluate(Move& mv) {
-        const Mask& c = reps_[static_cast<std::size_t>(mv.rep)];
-        inner_.clear();
-        outer_.clear();
-        for (int p = 0; p < v_; ++p) {
-            if (c.has(p)) {
-                if (p != mv.out) inner_.push_back(p);
-            } else if (p != mv.in) {
-                outer_.push_back(p);
-            }
-        }
-        Mask px, py;
-        px.set(mv.out);
-        py.set(mv.in);
+        splitAround(v_, reps_[static_cast<std::size_t>(mv.rep)], mv.out, mv.in, inner_, outer_);
         long delta = 0;
         for (Track& tr : tracks_) {
             tr.lost.clear();
             tr.gained.clear();
-            eachSubset(inner_, tr.need.t - 1, [&](const Mask& a) {
-                eachSubset(outer_, tr.need.m - tr.need.t, [&](const Mask& o) {
-                    const Mask rest = a | o;
-                    const std::uint32_t l = tr.orbit[tr.ranks.rank(rest | px)],
-                                        g = tr.orbit[tr.ranks.rank(rest | py)];
-                    if (l == g) return;
-                    tr.lost.push_back(l);
-                    tr.gained.push_back(g);
-                });
-            });
+            eachCrossing(tr.ranks, tr.need, inner_, outer_, mv.out, mv.in,
+                         [&](std::uint32_t lr, std::uint32_t gr) {
+                             const std::uint32_t l = tr.orbit[lr], g = tr.orbit[gr];
+                             if (l == g) return;
+                             tr.lost.push_back(l);
+                             tr.gained.push_back(g);
+                         });
             // Several m-sets of one orbit may cross: the orbit's change summed first.
             touched_.clear();
             for (std::uint32_t l : tr.lost) {
@@ -281,8 +265,7 @@ private:
         std::vector<std::uint32_t> member;  // orbit -> a rank in it
         std::vector<std::uint32_t> weight;  // orbit -> its length
         std::vector<std::uint32_t> met;
-        std::vector<std::int32_t> where;
-        std::vector<std::uint32_t> open;
+        OpenSets open;
         std::vector<std::uint32_t> lost, gained;
         std::size_t openWeight;
     };
@@ -320,7 +303,7 @@ private:
             tr.weight.push_back(len);
         }
         tr.met.assign(tr.weight.size(), 0);
-        tr.where.assign(tr.weight.size(), -1);
+        tr.open.reset(tr.weight.size());
         if (pend_.size() < tr.weight.size()) {
             pend_.resize(tr.weight.size(), 0);
             mark_.resize(tr.weight.size(), 0);
@@ -330,26 +313,14 @@ private:
     // The orbit of every m-set the column meets in t or more, once per m-set.
     template <class F>
     void eachMet(const Track& tr, const Mask& c, F&& f) const {
-        std::vector<int> in, out;
-        for (int p = 0; p < v_; ++p) (c.has(p) ? in : out).push_back(p);
-        for (int j = tr.need.t; j <= std::min(k_, tr.need.m); ++j)
-            eachSubset(in, j, [&](const Mask& a) {
-                eachSubset(out, tr.need.m - j,
-                           [&](const Mask& o) { f(tr.orbit[tr.ranks.rank(a | o)]); });
-            });
+        eachMetSet(tr.ranks, tr.need, v_, k_, c, [&](std::uint32_t r) { f(tr.orbit[r]); });
     }
     static void addOpen(Track& tr, std::uint32_t o) {
-        tr.where[o] = static_cast<std::int32_t>(tr.open.size());
-        tr.open.push_back(o);
+        tr.open.add(o);
         tr.openWeight += tr.weight[o];
     }
     static void dropOpen(Track& tr, std::uint32_t o) {
-        const std::int32_t i = tr.where[o];
-        const std::uint32_t last = tr.open.back();
-        tr.open[static_cast<std::size_t>(i)] = last;
-        tr.where[last] = i;
-        tr.open.pop_back();
-        tr.where[o] = -1;
+        tr.open.drop(o);
         tr.openWeight -= tr.weight[o];
     }
 
