@@ -179,7 +179,7 @@ const std::map<int, int> kSopra = {{18, 25},  {19, 31},  {20, 37}, {21, 45}, {22
                                    {28, 104}, {29, 117}, {32, 164}};
 // Of those, the tables free of the telling columns (none with them came):
 // they keep the order, the guarantee curve and no column to spare.
-const std::set<int> kLibere = {27, 28, 32};
+const std::set<int> kLibere = {27, 28};
 
 TEST_F(O6G34, EveryKeyKeepsItsFigures) {
     for (const Voce& v : kVoci) {
