@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Renames the smallest whole table of a free 3-if-4 search onto its telling columns.
+
+    python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS]
+
+NAME is a search of design_runs.txt run without the telling columns (o6g34n25f): its
+tools/catalogue/states/design/NAME.out holds a whole six-number 3-if-4 table. The table's
+columns go to NAME.free (numbers, one column a line), rename/swaps_3if4.py renames them
+onto the telling columns of tools/catalogue/starts/3if4/n<v>.job with seeds 1 to SEEDS (3)
+until one fits, and the renamed table (the job's first columns, the others ascending, its
+last columns) is written as NAMEr.out, with its made-by line, for ship_design.py NAMEr.
+A renaming that gives a column of the tables on v - 1 or v + 1 as shipped is passed over
+(no table shares a column with its neighbours). Exits 1 when no seed fits.
+"""
+import pathlib
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+STATES = ROOT / "tools/catalogue/states/design"
+DATA = ROOT / "data/embed/catalogue"
+
+
+def col(s):
+    return tuple(sorted(int(s[i : i + 2]) for i in range(0, len(s), 2)))
+
+
+def field(c):
+    return '"' + "".join(str(x).ljust(2) for x in c) + '"'
+
+
+def section(key):
+    for path in sorted(DATA.glob("*.txt")):
+        lines = path.read_bytes().decode("latin-1").replace("\r\n", "\n").split("\n")
+        if f"[{key}]" in lines:
+            at = lines.index(f"[{key}]") + 1
+            out = []
+            while at < len(lines) and lines[at].startswith('"'):
+                out.append(col(lines[at][1:-1].ljust(12)))
+                at += 1
+            return out
+    return []
+
+
+def main():
+    name = sys.argv[1]
+    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    text = (STATES / f"{name}.out").read_text().splitlines()
+    key = next(l for l in text if l.startswith("["))[1:-1]
+    v = int(re.match(r"O6N(\d\d)F0G34V01$", key).group(1))
+    cols = [col(l[1:-1].ljust(12)) for l in text if l.startswith('"')]
+    free = STATES / f"{name}.free"
+    free.write_text("".join(" ".join(map(str, c)) + "\n" for c in cols))
+    job = ROOT / f"tools/catalogue/starts/3if4/n{v}.job"
+    first, last = [], []
+    for line in job.read_text().splitlines():
+        w = line.split()
+        if w and w[0] in ("first", "last"):
+            (first if w[0] == "first" else last).extend(col(x) for x in shlex.split(line)[1:])
+    near = set(section(f"O6N{v - 1:02d}F0G34V01")) | set(section(f"O6N{v + 1:02d}F0G34V01"))
+    rel = lambda p: str(pathlib.Path(p).relative_to(ROOT))
+    for seed in range(1, seeds + 1):
+        with tempfile.NamedTemporaryFile("r", suffix=".txt") as out:
+            run = subprocess.run(
+                [sys.executable, str(ROOT / "tools/catalogue/rename/swaps_3if4.py"), str(free),
+                 str(job), str(seed), out.name], cwd=ROOT)
+            if run.returncode != 0:
+                print(f"{name}: seed {seed}: no renaming fits")
+                continue
+            rest = [tuple(sorted(map(int, l.split()))) for l in out.read().splitlines() if l.strip()]
+        table = first + sorted(rest) + last
+        if len(set(table)) != len(cols) or near & set(table):
+            print(f"{name}: seed {seed}: a column twice or of a neighbour, passed over")
+            continue
+        made = (f"# made by: python3 tools/catalogue/rename/swaps_3if4.py {rel(free)} {rel(job)} "
+                f"{seed} OUT (the free table of {len(cols)} columns of {name} renamed onto the "
+                "telling columns; OUT holds the other columns, between them in ascending order)")
+        (STATES / f"{name}r.out").write_text(
+            f"# whole at {len(table)} columns\n{made}\n[{key}]\n"
+            + "".join(field(c) + "\n" for c in table))
+        print(f"{name}: renamed with seed {seed}: {name}r.out, {len(table)} columns")
+        return 0
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
