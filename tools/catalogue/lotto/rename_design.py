@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Renames the smallest whole table of a free 3-if-4 search onto its telling columns.
+"""Renames the smallest whole table of a free search onto its telling columns.
 
     python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS]
 
-NAME is a search of design_runs.txt run without the telling columns (o6g34n25f): its
-tools/catalogue/states/design/NAME.out holds a whole six-number 3-if-4 table. The table's
+NAME is a search of design_runs.txt run without the telling columns (o6g34n25f), beside
+the search with them (o6g34n25, whose job= gives them): its
+tools/catalogue/states/design/NAME.out holds a whole six-number table. The table's
 columns go to NAME.free (numbers, one column a line), rename/swaps_3if4.py renames them
-onto the telling columns of tools/catalogue/starts/3if4/n<v>.job with seeds 1 to SEEDS (3)
+onto the telling columns and order window of that job with seeds 1 to SEEDS (3)
 until one fits, and the renamed table (the job's first columns, the others ascending, its
 last columns) is written as NAMEr.out, with its made-by line, for ship_design.py NAMEr.
 A renaming that gives a column of the tables on v - 1 or v + 1 as shipped is passed over
@@ -50,17 +51,20 @@ def main():
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     text = (STATES / f"{name}.out").read_text().splitlines()
     key = next(l for l in text if l.startswith("["))[1:-1]
-    v = int(re.match(r"O6N(\d\d)F0G34V01$", key).group(1))
+    v = int(re.match(r"O6N(\d\d)F0G\d\dV01$", key).group(1))
     cols = [col(l[1:-1].ljust(12)) for l in text if l.startswith('"')]
     free = STATES / f"{name}.free"
     free.write_text("".join(" ".join(map(str, c)) + "\n" for c in cols))
-    job = ROOT / f"tools/catalogue/starts/3if4/n{v}.job"
+    # The job of the search with the telling columns: NAME without its "f".
+    runs = (ROOT / "tools/catalogue/lotto/design_runs.txt").read_text().splitlines()
+    line = next(l for l in runs if l.split(" ", 1)[0] == name[:-1])
+    job = ROOT / next(w[4:] for w in line.split() if w.startswith("job="))
     first, last = [], []
     for line in job.read_text().splitlines():
         w = line.split()
         if w and w[0] in ("first", "last"):
             (first if w[0] == "first" else last).extend(col(x) for x in shlex.split(line)[1:])
-    near = set(section(f"O6N{v - 1:02d}F0G34V01")) | set(section(f"O6N{v + 1:02d}F0G34V01"))
+    near = set(section(f"{key[:3]}{v - 1:02d}{key[5:]}")) | set(section(f"{key[:3]}{v + 1:02d}{key[5:]}"))
     rel = lambda p: str(pathlib.Path(p).relative_to(ROOT))
     for seed in range(1, seeds + 1):
         with tempfile.NamedTemporaryFile("r", suffix=".txt") as out:
