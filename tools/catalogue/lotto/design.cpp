@@ -31,7 +31,8 @@
 // that permutation, searched over one column of each (lotto_orbits.h), the
 // count a multiple of the permutation's order and stepping down by it; no
 // fixed columns; check=1 (every 1000th move's running counts compared with a
-// count from scratch).
+// count from scratch); window=0 (the job's first and last columns held fixed
+// without the order window between them, for a renaming to restore).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -501,6 +502,7 @@ int lottoDesign(int argc, char** argv) {
     Settings st;
     st.command = argv[0];
     std::string job, start;
+    bool noWindow = false;
     for (int i = 1; i < argc; ++i) {
         std::string key, val;
         st.command += " " + klb::args::rerunnable(argv[i]);
@@ -574,6 +576,8 @@ int lottoDesign(int argc, char** argv) {
             }
         } else if (key == "orbits") {
             st.orbits = std::atoi(val.c_str());
+        } else if (key == "window") {
+            noWindow = val == "0";
         } else if (key == "check") {
             st.check = val == "1";
         } else {
@@ -602,7 +606,7 @@ int lottoDesign(int argc, char** argv) {
         for (const auto* list : {&cs.first, &cs.last, &cs.base})
             for (const auto& c : *list) st.fixed.push_back(fromColonna(c));
         for (const auto& c : cs.forbid) st.forbid.insert(fromColonna(c));
-        if (!cs.first.empty() && !cs.last.empty()) {
+        if (!cs.first.empty() && !cs.last.empty() && !noWindow) {
             st.window = true;
             st.lowEnd = fromColonna(cs.first.back());
             st.highEnd = fromColonna(cs.last.front());
