@@ -175,7 +175,7 @@ struct O6G34 : ::testing::Test {
 // few columns (every other property kept). Every key must be found: a table
 // that goes missing is a fault, not a gap.
 const std::map<int, int> kSopra = {{18, 25},  {19, 31},  {20, 37}, {21, 45}, {22, 52},
-                                   {23, 60},  {24, 71},  {25, 81}, {26, 93}, {27, 97},
+                                   {23, 60},  {24, 71},  {25, 81}, {26, 92}, {27, 97},
                                    {28, 104}, {29, 117}, {32, 164}};
 // Of those, the tables free of the telling columns (none with them came):
 // they keep the order, the guarantee curve and no column to spare.

@@ -10,8 +10,8 @@ columns go to NAME.free (numbers, one column a line), rename/swaps_3if4.py renam
 onto the telling columns and order window of that job with seeds 1 to SEEDS (3)
 until one fits, and the renamed table (the job's first columns, the others ascending, its
 last columns) is written as NAMEr.out, with its made-by line, for ship_design.py NAMEr.
-A renaming that gives a column of the tables on v - 1 or v + 1 as shipped is passed over
-(no table shares a column with its neighbours). Exits 1 when no seed fits.
+For the 3-if-4 family, a renaming that gives a column of the tables on v - 1 or v + 1 as
+shipped is passed over (no table of it shares a column with its neighbours). Exits 1 when no seed fits.
 """
 import pathlib
 import re
@@ -64,7 +64,11 @@ def main():
         w = line.split()
         if w and w[0] in ("first", "last"):
             (first if w[0] == "first" else last).extend(col(x) for x in shlex.split(line)[1:])
-    near = set(section(f"{key[:3]}{v - 1:02d}{key[5:]}")) | set(section(f"{key[:3]}{v + 1:02d}{key[5:]}"))
+    # The 3-if-4 family keeps its tables apart (its test asks it); the others share
+    # their telling columns with their neighbours.
+    near = set()
+    if "G34" in key:
+        near = set(section(f"{key[:3]}{v - 1:02d}{key[5:]}")) | set(section(f"{key[:3]}{v + 1:02d}{key[5:]}"))
     rel = lambda p: str(pathlib.Path(p).relative_to(ROOT))
     for seed in range(1, seeds + 1):
         with tempfile.NamedTemporaryFile("r", suffix=".txt") as out:
