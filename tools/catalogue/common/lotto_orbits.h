@@ -47,9 +47,6 @@ public:
     int v() const { return v_; }
     int k() const { return k_; }
     int order() const { return static_cast<int>(powers_.size()); }
-    const std::vector<Mask>& kept() const { return reps_; }
-    std::size_t needCount() const { return tracks_.size(); }
-    std::size_t setOrbits(std::size_t i) const { return tracks_[i].weight.size(); }
 
     // Image of c under the j-th power of the permutation.
     Mask image(const Mask& c, int j) const {
