@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Renames the smallest whole table of a free search onto its telling columns.
 
-    python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS]
+    python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS [FIRST]]
 
 NAME is a search of design_runs.txt run without the telling columns (o6g34n25f), beside
 the search with them (o6g34n25, whose job= gives them): its
 tools/catalogue/states/design/NAME.out holds a whole six-number table. The table's
 columns go to NAME.free (numbers, one column a line), rename/swaps_3if4.py renames them
-onto the telling columns and order window of that job with seeds 1 to SEEDS (3)
+onto the telling columns and order window of that job with SEEDS seeds (3) from FIRST (1)
 until one fits, and the renamed table (the job's first columns, the others ascending, its
 last columns) is written as NAMEr.out, with its made-by line, for ship_design.py NAMEr.
 For the 3-if-4 family, a renaming that gives a column of the tables on v - 1 or v + 1 as
@@ -49,6 +49,7 @@ def section(key):
 def main():
     name = sys.argv[1]
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    first_seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     text = (STATES / f"{name}.out").read_text().splitlines()
     key = next(l for l in text if l.startswith("["))[1:-1]
     v = int(re.match(r"O6N(\d\d)F0G\d\dV01$", key).group(1))
@@ -70,7 +71,7 @@ def main():
     if "G34" in key:
         near = set(section(f"{key[:3]}{v - 1:02d}{key[5:]}")) | set(section(f"{key[:3]}{v + 1:02d}{key[5:]}"))
     rel = lambda p: str(pathlib.Path(p).relative_to(ROOT))
-    for seed in range(1, seeds + 1):
+    for seed in range(first_seed, first_seed + seeds):
         with tempfile.NamedTemporaryFile("r", suffix=".txt") as out:
             run = subprocess.run(
                 [sys.executable, str(ROOT / "tools/catalogue/rename/swaps_3if4.py"), str(free),
