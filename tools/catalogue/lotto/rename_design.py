@@ -20,9 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-STATES = ROOT / "tools/catalogue/states/design"
-DATA = ROOT / "data/embed/catalogue"
+from ship_design import ROOT, STATES, find_section
 
 
 def col(s):
@@ -34,16 +32,17 @@ def field(c):
 
 
 def section(key):
-    for path in sorted(DATA.glob("*.txt")):
-        lines = path.read_bytes().decode("latin-1").replace("\r\n", "\n").split("\n")
-        if f"[{key}]" in lines:
-            at = lines.index(f"[{key}]") + 1
-            out = []
-            while at < len(lines) and lines[at].startswith('"'):
-                out.append(col(lines[at][1:-1].ljust(12)))
-                at += 1
-            return out
-    return []
+    """The columns of KEY's section as shipped (none when no data file holds it)."""
+    try:
+        _, lines, _ = find_section(f"[{key}]")
+    except SystemExit:
+        return []
+    at = lines.index(f"[{key}]") + 1
+    out = []
+    while at < len(lines) and lines[at].startswith('"'):
+        out.append(col(lines[at][1:-1].ljust(12)))
+        at += 1
+    return out
 
 
 def main():
