@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Renames the smallest whole table of a free search onto its telling columns.
 
-    python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS [FIRST]]
+    python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS [FIRST]] [--from FILE]
 
 NAME is a search of design_runs.txt run without the telling columns (o6g34n25f), beside
 the search with them (o6g34n25, whose job= gives them): its
@@ -12,6 +12,7 @@ until one fits, and the renamed table (the job's first columns, the others ascen
 last columns) is written as NAMEr.out, with its made-by line, for ship_design.py NAMEr.
 For the 3-if-4 family, a renaming that gives a column of the tables on v - 1 or v + 1 as
 shipped is passed over (no table of it shares a column with its neighbours). Exits 1 when no seed fits.
+With --from the table is FILE (a section as NAME.out holds it: one of orbit_trials.py's), not NAME.out.
 """
 import pathlib
 import re
@@ -46,14 +47,21 @@ def section(key):
 
 
 def main():
-    name = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    first_seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
-    text = (STATES / f"{name}.out").read_text().splitlines()
+    argv = sys.argv[1:]
+    source = None
+    if "--from" in argv:
+        at = argv.index("--from")
+        source = pathlib.Path(argv[at + 1]).resolve()
+        del argv[at : at + 2]
+    name = argv[0]
+    seeds = int(argv[1]) if len(argv) > 1 else 3
+    first_seed = int(argv[2]) if len(argv) > 2 else 1
+    text = (source or STATES / f"{name}.out").read_text().splitlines()
     key = next(l for l in text if l.startswith("["))[1:-1]
     v = int(re.match(r"O6N(\d\d)F0G\d\dV01$", key).group(1))
     cols = [col(l[1:-1].ljust(12)) for l in text if l.startswith('"')]
-    free = STATES / f"{name}.free"
+    # Beside the table it comes from, so that the made-by line keeps pointing at it.
+    free = source.with_suffix(".free") if source else STATES / f"{name}.free"
     free.write_text("".join(" ".join(map(str, c)) + "\n" for c in cols))
     # The job of the search with the telling columns: NAME without its "f".
     runs = (ROOT / "tools/catalogue/lotto/design_runs.txt").read_text().splitlines()
@@ -84,7 +92,8 @@ def main():
             print(f"{name}: seed {seed}: a column twice or of a neighbour, passed over")
             continue
         made = (f"# made by: python3 tools/catalogue/rename/swaps_3if4.py {rel(free)} {rel(job)} "
-                f"{seed} OUT (the free table of {len(cols)} columns of {name} renamed onto the "
+                f"{seed} OUT (the free table of {len(cols)} columns of "
+                f"{rel(source) if source else name} renamed onto the "
                 "telling columns; OUT holds the other columns, between them in ascending order)")
         (STATES / f"{name}r.out").write_text(
             f"# whole at {len(table)} columns\n{made}\n[{key}]\n"
