@@ -61,11 +61,14 @@ const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 15, 16, 17, 18,
 const std::set<int> kEstremiLiberi46 = {15, 16, 17, 20, 21, 22, 24, 25, 26, 27};
 // Tables shipped above the index's count (no search reached it): the count
 // shipped, every guarantee of the index's curve kept.
-const std::map<int, int> kSopraIlConteggio46 = {{20, 77},  {21, 90},  {22, 128}, {24, 195},
-                                                {25, 235}, {26, 280}, {27, 335}};
+const std::map<int, int> kSopraIlConteggio46 = {{20, 76},  {21, 90},  {22, 121}, {24, 195},
+                                                {25, 235}, {26, 280}, {27, 324}};
 // Tables found with a guarantee past the index's: 3 if 4 on 17 (the search
 // over whole orbits gave it every time; the count and 4 if 6 bind).
 const std::set<int> kPiuDiTreSeQuattro46 = {17};
+// And 3 if 3 on 27: the whole orbits under a cycle of 27 that the search
+// found at 324 columns hold it (4 if 6 binds, the cut stays irredundant).
+const std::set<int> kPiuDiTreSeTre46 = {27};
 
 }  // namespace
 
@@ -100,7 +103,7 @@ TEST_F(Famiglie, FourIfSixKeepsItsFigures) {
         EXPECT_FALSE(garanziaTSeM(t, 5, 6));
         EXPECT_FALSE(garanziaTSeM(t, 4, 5));
         EXPECT_EQ(garanziaTSeM(t, 3, 4), v.g34 || kPiuDiTreSeQuattro46.count(v.n) > 0);
-        EXPECT_EQ(garanziaTSeM(t, 3, 3), v.g33);
+        EXPECT_EQ(garanziaTSeM(t, 3, 3), v.g33 || kPiuDiTreSeTre46.count(v.n) > 0);
         EXPECT_EQ(garanziaTSeM(t, 2, 2), v.g22);
         EXPECT_EQ(colonnaSuperflua(t, 4, 6), -1);
     }

@@ -17,7 +17,8 @@ renamed onto them: rename_design.py, three seeds); a trial on record is not run 
 stopped goes on where it stood; every whole table is kept as orbits/NAME/CYCLES-SEED.out
 (for renaming onto telling columns, which some permutations' tables cannot take). The smallest whole table of all is NAMEo.out beside the
 searches' states, with its made-by line, and the smallest renamed one NAMEor.out: ship_design.py
-ships either. -c CYCLES (again for more) runs only those permutations, with -k their seeds.
+ships either. -c CYCLES (again for more) runs only those permutations, with -k their seeds;
+-n N only the N most regular.
 """
 import argparse
 import concurrent.futures
@@ -96,6 +97,7 @@ def main():
     p.add_argument("-s", type=float, default=60)
     p.add_argument("-k", type=int, default=1)
     p.add_argument("-c", action="append", default=[], help="only these cycles (LEN,LEN,...)")
+    p.add_argument("-n", type=int, default=0, help="only the first N permutations")
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
@@ -118,6 +120,8 @@ def main():
         types = cycle_types(v, target, shipped - 1)
         if a.c:
             types = [c for c in types if ",".join(map(str, c)) in a.c]
+        if a.n:
+            types = types[: a.n]
         jobs = [(c, s) for c in types for s in range(1, a.k + 1)
                 if (",".join(map(str, c)), str(s)) not in done]
         # A table with telling columns (its search has a job) is renamed onto them as found.

@@ -12,9 +12,11 @@ until one fits, and the renamed table (the job's first columns, the others ascen
 last columns) is written as NAMEr.out, with its made-by line, for ship_design.py NAMEr.
 For the 3-if-4 family, a renaming that gives a column of the tables on v - 1 or v + 1 as
 shipped is passed over (no table of it shares a column with its neighbours). Exits 1 when no seed fits.
-With --from the table is FILE (a section as NAME.out holds it: one of orbit_trials.py's), not NAME.out.
+With --free the telling columns are let go: the numbers are shuffled (SEEDS seeds from FIRST)
+until no column is a neighbour's, and the table written in ascending order as NAMEfree.out. With --from the table is FILE (a section as NAME.out holds it: one of orbit_trials.py's), not NAME.out.
 """
 import pathlib
+import random
 import re
 import shlex
 import subprocess
@@ -46,9 +48,18 @@ def section(key):
     return out
 
 
+def write(out, key, made, table):
+    (STATES / f"{out}.out").write_text(
+        f"# whole at {len(table)} columns\n{made}\n[{key}]\n" + "".join(field(c) + "\n" for c in table))
+    print(f"renamed: {out}.out, {len(table)} columns")
+
+
 def main():
     argv = sys.argv[1:]
     source = None
+    free_only = "--free" in argv
+    if free_only:
+        argv.remove("--free")
     if "--from" in argv:
         at = argv.index("--from")
         source = pathlib.Path(argv[at + 1]).resolve()
@@ -78,6 +89,21 @@ def main():
     if "G34" in key:
         near = set(section(f"{key[:3]}{v - 1:02d}{key[5:]}")) | set(section(f"{key[:3]}{v + 1:02d}{key[5:]}"))
     rel = lambda p: str(pathlib.Path(p).relative_to(ROOT))
+    if free_only:
+        # No renaming fits the telling columns: numbers shuffled away from the neighbours'
+        # columns, the table in ascending order.
+        for seed in range(first_seed, first_seed + seeds):
+            pi = list(range(1, v + 1))
+            random.Random(seed).shuffle(pi)
+            table = sorted(tuple(sorted(pi[x - 1] for x in c)) for c in cols)
+            if near & set(table):
+                continue
+            made = (f"# made by: python3 tools/catalogue/lotto/rename_design.py {name} 1 {seed} --free"
+                    f" --from {rel(source) if source else rel(STATES / f'{name}.out')} (the free "
+                    f"table of {len(cols)} columns renumbered at random, in ascending order)")
+            write(f"{name}free", key, made, table)
+            return 0
+        return 1
     for seed in range(first_seed, first_seed + seeds):
         with tempfile.NamedTemporaryFile("r", suffix=".txt") as out:
             run = subprocess.run(
@@ -95,10 +121,7 @@ def main():
                 f"{seed} OUT (the free table of {len(cols)} columns of "
                 f"{rel(source) if source else name} renamed onto the "
                 "telling columns; OUT holds the other columns, between them in ascending order)")
-        (STATES / f"{name}r.out").write_text(
-            f"# whole at {len(table)} columns\n{made}\n[{key}]\n"
-            + "".join(field(c) + "\n" for c in table))
-        print(f"{name}: renamed with seed {seed}: {name}r.out, {len(table)} columns")
+        write(f"{name}r", key, made, table)
         return 0
     return 1
 

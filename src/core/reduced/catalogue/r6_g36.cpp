@@ -146,7 +146,7 @@ struct Affiancate {
 const Affiancate kAffiancate[] = {
     {32, 14, Posa::Dopo},
     {34, 14, Posa::Sparsa},
-    {35, 18, Posa::Sparsa},
+    {35, 14, Posa::Sparsa},
     {36, 18, Posa::Sparsa},
     {37, 18, Posa::Sparsa},
     {38, 18, Posa::Sparsa},
