@@ -18,14 +18,16 @@ stopped goes on where it stood; every whole table is kept as orbits/NAME/CYCLES-
 (for renaming onto telling columns, which some permutations' tables cannot take). The smallest whole table of all is NAMEo.out beside the
 searches' states, with its made-by line, and the smallest renamed one NAMEor.out: ship_design.py
 ships either. -c CYCLES (again for more) runs only those permutations, with -k their seeds;
--n N only the N most regular.
+-n N only the N most regular; -e down from the count shipped itself (a table of that
+count with the telling columns in place of one without).
 """
 import argparse
 import concurrent.futures
 import math
+import os
 import pathlib
 import re
-import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -98,6 +100,7 @@ def main():
     p.add_argument("-k", type=int, default=1)
     p.add_argument("-c", action="append", default=[], help="only these cycles (LEN,LEN,...)")
     p.add_argument("-n", type=int, default=0, help="only the first N permutations")
+    p.add_argument("-e", action="store_true", help="the count shipped too (for a renaming)")
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
@@ -117,7 +120,8 @@ def main():
         done = set()
         if rec.exists():
             done = {tuple(l.split("\t")[:2]) for l in rec.read_text().splitlines() if l}
-        types = cycle_types(v, target, shipped - 1)
+        hi = shipped if a.e else shipped - 1
+        types = cycle_types(v, target, hi)
         if a.c:
             types = [c for c in types if ",".join(map(str, c)) in a.c]
         if a.n:
@@ -133,7 +137,7 @@ def main():
         print(f"{name}: {key} on {v}, count {target}, shipped {shipped}, best {best}: {len(jobs)} trials",
               flush=True)
         with concurrent.futures.ThreadPoolExecutor(a.P) as pool:
-            futs = [pool.submit(trial, args, c, s, a.s, target, shipped - 1) for c, s in jobs]
+            futs = [pool.submit(trial, args, c, s, a.s, target, hi) for c, s in jobs]
             for f in concurrent.futures.as_completed(futs):
                 cycles, seed, secs, whole, text = f.result()
                 cyc = ",".join(map(str, cycles))
@@ -143,12 +147,20 @@ def main():
                     keep.parent.mkdir(exist_ok=True)
                     keep.write_text(text)
                     if telling and whole < renamed:
-                        run = subprocess.run(
+                        # A renaming that finds nothing in a few minutes is given up.
+                        proc = subprocess.Popen(
                             [sys.executable, str(pathlib.Path(__file__).with_name("rename_design.py")),
                              f"{name}o", "3", "--from", str(keep)],
-                            cwd=ROOT, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                        note = "\trenamed" if run.returncode == 0 else "\tnot renamed"
-                        if run.returncode == 0:
+                            cwd=ROOT, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+                        try:
+                            code = proc.wait(timeout=240)
+                        except subprocess.TimeoutExpired:
+                            os.killpg(proc.pid, signal.SIGTERM)
+                            proc.wait()
+                            code = 1
+                        note = "\trenamed" if code == 0 else "\tnot renamed"
+                        if code == 0:
                             renamed = whole
                             print(f"{name}: renamed at {whole}: {renamed_out.name}", flush=True)
                 with rec.open("a") as r:
