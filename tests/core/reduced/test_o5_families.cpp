@@ -140,7 +140,7 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {77, 298},
                                           // Whole a few columns above the counts searched for.
                                           {48, 120},
-                                          {51, 137},
+                                          {51, 136},
                                           {56, 165},
                                           {64, 216},
                                           {76, 299}};

@@ -69,7 +69,7 @@ const Voce33 kVoci[] = {
 
 // Tables shipped above the count (no search reached it): the count shipped.
 // They keep every other figure, the telling rows at the head and the tail.
-const std::map<std::string, int> kSopraIlConteggio = {{"O6N28F0G33V01", 195},
+const std::map<std::string, int> kSopraIlConteggio = {{"O6N28F0G33V01", 188},
                                                       {"O6N29F0G33V01", 220}};
 
 int conteggioAtteso(const Voce33& v) {

@@ -65,7 +65,17 @@ def ship(name, equal=False):
             f" ({len(old)} columns).\n" + "\n".join(old) + "\n"
         )
     rel = start.relative_to(ROOT)
-    made = re.sub(r"start=\S+", f"start={rel}", made)
+    given = re.search(r"start=(\S+)", made)
+    if given and not given.group(1).startswith("data/"):
+        # The search went on from another table (a state, a kept orbit table): that file
+        # is kept as it was, since the one under states/ is rewritten by later runs.
+        src = ROOT / given.group(1)
+        kept = STARTS / f"{name}-{src.stem}.txt"
+        if not kept.exists():
+            kept.write_text(src.read_text())
+        made = made.replace(given.group(0), f"start={kept.relative_to(ROOT)}")
+    else:
+        made = re.sub(r"start=\S+", f"start={rel}", made)
     made = re.sub(r" out=\S+", "", made)
     made += (
         f" (whole at {len(cols)} columns; one chain a thread stepping down through whole"
