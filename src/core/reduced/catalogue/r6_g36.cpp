@@ -152,7 +152,7 @@ const Affiancate kAffiancate[] = {
     {38, 18, Posa::Sparsa},
     {39, 18, Posa::Sparsa},
     {40, 18, Posa::Dopo},
-    {41, 22, Posa::Sparsa},
+    {41, 18, Posa::Sparsa},
     {42, 22, Posa::Prima},
     {43, 22, Posa::Sparsa},
     {44, 22, Posa::Sparsa},
