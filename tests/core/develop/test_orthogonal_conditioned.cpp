@@ -160,7 +160,7 @@ TEST(OrtogonaleCondizionato, GuaranteeOfTheFixedNumbersGroups) {
         // Without fixed numbers: as before (the middle sums on 20 recorded
         // again once the catalogue's further tables came in).
         {20, {}, 3, Condizione::Tutte, 71, 17843031952404269484ull},
-        {20, {}, 3, Condizione::Centrali, 143, 6045676792738086642ull},
+        {20, {}, 3, Condizione::Centrali, 146, 15489460448079039320ull},
         {16, {}, 2, Condizione::Centrali, 277, 13033962363657111834ull},
         {16, {}, 9, Condizione::Centrali, 44, 16892607540188297432ull},
     };
