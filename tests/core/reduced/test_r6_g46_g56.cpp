@@ -62,13 +62,13 @@ const std::set<int> kEstremiLiberi46 = {15, 16, 17, 20, 21, 22, 24, 25, 26, 27};
 // Tables shipped above the index's count (no search reached it): the count
 // shipped, every guarantee of the index's curve kept.
 const std::map<int, int> kSopraIlConteggio46 = {{20, 76},  {21, 90},  {22, 121}, {24, 184},
-                                                {25, 225}, {26, 273}, {27, 324}};
+                                                {25, 220}, {26, 273}, {27, 324}};
 // Tables found with a guarantee past the index's: 3 if 4 on 17 (the search
 // over whole orbits gave it every time; the count and 4 if 6 bind).
 const std::set<int> kPiuDiTreSeQuattro46 = {17};
-// And 3 if 3 on 25 and 27: the whole orbits under a long cycle that
-// the search found hold it (4 if 6 binds, the cut stays irredundant).
-const std::set<int> kPiuDiTreSeTre46 = {25, 27};
+// And 3 if 3 on 27: the whole orbits under a cycle of 27 that the search
+// found hold it (4 if 6 binds, the cut stays irredundant).
+const std::set<int> kPiuDiTreSeTre46 = {27};
 
 }  // namespace
 
