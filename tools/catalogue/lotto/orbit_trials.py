@@ -32,7 +32,7 @@ import subprocess
 import sys
 import tempfile
 
-from ship_design import ROOT, STATES, find_section
+from ship_design import ROOT, STATES, shipped_columns
 
 RUNS = ROOT / "tools/catalogue/lotto/design_runs.txt"
 TOOL = ROOT / "build/tools/klb-lotto"
@@ -46,15 +46,6 @@ def run_line(name):
         if w and w[0] == name:
             return w[1:]
     raise SystemExit(f"{name}: not in {RUNS.name}")
-
-
-def shipped_count(key):
-    _, lines, _ = find_section(f"[{key}]")
-    at = lines.index(f"[{key}]") + 1
-    end = at
-    while end < len(lines) and lines[end].startswith('"'):
-        end += 1
-    return end - at
 
 
 def cycle_types(v, lo, hi):
@@ -104,15 +95,17 @@ def main():
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
-        free = name + "f"
-        line = run_line(free if any(l.split()[:1] == [free] for l in RUNS.read_text().splitlines())
-                        else name)
+        # The free search's guarantees where one stands beside (no telling columns).
+        try:
+            line = run_line(name + "f")
+        except SystemExit:
+            line = run_line(name)
         key = next(w[4:] for w in line if w.startswith("key="))
         target = next(int(w[7:]) for w in line if w.startswith("target="))
         args = [w for w in line if not w.startswith(DROP) and not w.startswith("temp=")]
         v = int(re.match(r"[A-Z]\dN(\d\d)", key).group(1))
         best_out = STATES / f"{name}o.out"
-        shipped = best = shipped_count(key)
+        shipped = best = len(shipped_columns(f"[{key}]"))
         if best_out.exists():
             best = min(best, sum(l.startswith('"') for l in best_out.read_text().splitlines()))
         rec = STATES / "orbits" / f"{name}.tsv"

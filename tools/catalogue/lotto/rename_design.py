@@ -23,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-from ship_design import ROOT, STATES, find_section
+from ship_design import ROOT, STATES, shipped_columns
 
 
 def col(s):
@@ -37,15 +37,9 @@ def field(c):
 def section(key):
     """The columns of KEY's section as shipped (none when no data file holds it)."""
     try:
-        _, lines, _ = find_section(f"[{key}]")
+        return [col(l[1:-1].ljust(12)) for l in shipped_columns(f"[{key}]")]
     except SystemExit:
         return []
-    at = lines.index(f"[{key}]") + 1
-    out = []
-    while at < len(lines) and lines[at].startswith('"'):
-        out.append(col(lines[at][1:-1].ljust(12)))
-        at += 1
-    return out
 
 
 def write(out, key, made, table):

@@ -41,13 +41,26 @@ def find_section(key):
     raise SystemExit(f"{key}: in no data file")
 
 
-def ship(name, equal=False):
-    made, key, cols = read_out(name)
+def section_span(key):
+    """The data file holding KEY ("[KEY]"), its lines, line end, and where the key's line
+    and the end of its columns stand."""
     path, lines, eol = find_section(key)
     at = lines.index(key)
     end = at + 1
     while end < len(lines) and lines[end].startswith('"'):
         end += 1
+    return path, lines, eol, at, end
+
+
+def shipped_columns(key):
+    """The column lines of KEY's section ("[KEY]") as shipped."""
+    _, lines, _, at, end = section_span(key)
+    return lines[at + 1 : end]
+
+
+def ship(name, equal=False):
+    made, key, cols = read_out(name)
+    path, lines, eol, at, end = section_span(key)
     old = lines[at + 1 : end]
     if len(cols) > len(old) or (len(cols) == len(old) and not equal):
         print(f"{name}: {len(cols)} columns, not fewer than the {len(old)} shipped")
