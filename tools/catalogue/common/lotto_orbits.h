@@ -1,6 +1,7 @@
 #pragma once
-// A lotto design made of whole orbits of columns under a cyclic group of the
-// positions (the powers of one permutation). The state keeps one column of each
+// A lotto design made of whole orbits of columns under a group of permutations
+// of the positions (the group made by the generators given: the powers of one
+// permutation, or an affine group). The state keeps one column of each
 // orbit, and for each orbit of m-sets how many pairs (kept column, m-set of the
 // orbit) meet in t or more: the orbit is met by some column of the design
 // exactly when that count is above zero. A move on a kept column moves its
@@ -9,6 +10,8 @@
 // weighing its length.
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -29,14 +32,51 @@ inline std::vector<int> cyclesPermutation(const std::vector<int>& lengths) {
     return perm;
 }
 
+// Every element of the group the generators make (permutations of 0..v-1),
+// the identity first; the search's unit is their count.
+inline std::vector<std::vector<int>> groupElements(int v,
+                                                   const std::vector<std::vector<int>>& gens) {
+    std::vector<int> id(static_cast<std::size_t>(v));
+    for (int i = 0; i < v; ++i) id[static_cast<std::size_t>(i)] = i;
+    for (const auto& g : gens) {
+        std::vector<int> sorted = g;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted != id) throw std::invalid_argument("a generator that is no permutation");
+    }
+    std::vector<std::vector<int>> all{id};
+    std::set<std::vector<int>> seen{id};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (const auto& g : gens) {
+            std::vector<int> p(static_cast<std::size_t>(v));
+            for (std::size_t x = 0; x < p.size(); ++x)
+                p[x] = g[static_cast<std::size_t>(all[i][x])];
+            if (!seen.insert(p).second) continue;
+            // Orbits of columns longer than this are of no use to a table.
+            if (all.size() >= 20000) throw std::invalid_argument("a group too large");
+            all.push_back(std::move(p));
+        }
+    return all;
+}
+
 class OrbitDesignState {
 public:
     OrbitDesignState(int v, int k, const std::vector<Need>& needs, const std::vector<int>& perm)
+        : OrbitDesignState(v, k, needs, std::vector<std::vector<int>>{perm}) {}
+    OrbitDesignState(int v, int k, const std::vector<Need>& needs,
+                     const std::vector<std::vector<int>>& gens)
         : v_(v), k_(k) {
-        if (static_cast<int>(perm.size()) != v) throw std::invalid_argument("permutation size");
-        powers_.push_back(identity());
-        for (std::vector<int> p = perm; p != powers_.front(); p = compose(perm, p))
-            powers_.push_back(p);
+        for (const auto& g : gens)
+            if (static_cast<int>(g.size()) != v) throw std::invalid_argument("permutation size");
+        powers_ = groupElements(v, gens);
+        // The element taking each one back, for carrying a move to the kept column.
+        std::map<std::vector<int>, int> index;
+        for (std::size_t j = 0; j < powers_.size(); ++j) index[powers_[j]] = static_cast<int>(j);
+        for (const auto& p : powers_) {
+            std::vector<int> q(p.size());
+            for (std::size_t x = 0; x < p.size(); ++x)
+                q[static_cast<std::size_t>(p[x])] = static_cast<int>(x);
+            inverse_.push_back(index.at(q));
+        }
         for (const Need& n : needs) {
             if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
             tracks_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}, {}, {}, 0});
@@ -48,7 +88,7 @@ public:
     int k() const { return k_; }
     int order() const { return static_cast<int>(powers_.size()); }
 
-    // Image of c under the j-th power of the permutation.
+    // Image of c under the j-th element of the group.
     Mask image(const Mask& c, int j) const {
         const auto& p = powers_[static_cast<std::size_t>(j % order())];
         Mask out;
@@ -152,8 +192,9 @@ public:
             if (inS && !inC && ni < 8) ins[ni++] = q;
         }
         if (no == 0 || ni == 0) return false;
-        // Back by the inverse power: the kept column's positions.
-        const auto& back = powers_[static_cast<std::size_t>((order() - bj) % order())];
+        // Back by the inverse element: the kept column's positions.
+        const auto& back =
+            powers_[static_cast<std::size_t>(inverse_[static_cast<std::size_t>(bj)])];
         mv.rep = bi;
         mv.out = back[static_cast<std::size_t>(outs[rng.below(no)])];
         mv.in = back[static_cast<std::size_t>(ins[rng.below(ni)])];
@@ -267,17 +308,6 @@ private:
         std::size_t openWeight;
     };
 
-    std::vector<int> identity() const {
-        std::vector<int> id(static_cast<std::size_t>(v_));
-        for (int i = 0; i < v_; ++i) id[static_cast<std::size_t>(i)] = i;
-        return id;
-    }
-    // a after b.
-    static std::vector<int> compose(const std::vector<int>& a, const std::vector<int>& b) {
-        std::vector<int> out(a.size());
-        for (std::size_t i = 0; i < a.size(); ++i) out[i] = a[static_cast<std::size_t>(b[i])];
-        return out;
-    }
     std::vector<Mask> imagesOf(const Mask& c) const {
         std::vector<Mask> out;
         for (int j = 0; j < order(); ++j) out.push_back(image(c, j));
@@ -322,7 +352,8 @@ private:
     }
 
     int v_, k_;
-    std::vector<std::vector<int>> powers_;
+    std::vector<std::vector<int>> powers_;  // the group's elements
+    std::vector<int> inverse_;              // element -> its inverse's index
     std::vector<Track> tracks_;
     std::vector<Mask> reps_;
     std::vector<std::vector<Mask>> images_;

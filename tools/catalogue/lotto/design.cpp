@@ -25,12 +25,13 @@
 // best state of all, else down again from the smallest whole table with one
 // of the eight columns opening the fewest dropped, 60); state=FILE; out=FILE
 // (the smallest whole table, one column a line); every (seconds between state
-// writes, 60); group=IMAGES (the permutation taking position i to the i-th
-// image) or cycles=LEN,LEN,... (consecutive cycles of those lengths), with
-// orbits=N: the table made of N whole orbits of columns under the powers of
-// that permutation, searched over one column of each (lotto_orbits.h), the
-// count a multiple of the permutation's order and stepping down by it; no
-// fixed columns; check=1 (every 1000th move's running counts compared with a
+// writes, 60); group=IMAGES (a permutation taking position i to the i-th
+// image) or cycles=LEN,LEN,... (one of consecutive cycles of those lengths),
+// either repeatable, with orbits=N: the table made of N whole orbits of columns
+// under the group those permutations make (the powers of one, or an affine
+// group from two), searched over one column of each (lotto_orbits.h), the
+// count a multiple of the group's order and stepping down by it; no fixed
+// columns; check=1 (every 1000th move's running counts compared with a
 // count from scratch); window=0 (the job's first and last columns held fixed
 // without the order window between them, for a renaming to restore).
 #include <algorithm>
@@ -80,10 +81,10 @@ struct Settings {
     std::string state, out, command, key;
     int firstCount = 0, lastCount = 0;  // of the fixed columns, those that open and close the table
     bool check = false;
-    // Prescribed symmetry: a permutation of the positions (0-based images) and
-    // how many whole orbits of columns under it the table holds; the other
-    // free columns move one by one.
-    std::vector<int> perm;
+    // Prescribed symmetry: the permutations of the positions (0-based images)
+    // that make the group, and how many whole orbits of columns under it the
+    // table holds.
+    std::vector<std::vector<int>> gens;
     int orbits = 0;
     int order = 1;
 };
@@ -345,7 +346,7 @@ struct ColumnSearch {
 struct OrbitSearch {
     const Settings& st;
     OrbitDesignState s;
-    explicit OrbitSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs, set.perm) {}
+    explicit OrbitSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs, set.gens) {}
     int unit() const { return s.order(); }
     int least() const { return 0; }
     std::size_t open() const { return s.open(); }
@@ -560,8 +561,10 @@ int lottoDesign(int argc, char** argv) {
         } else if (key == "group") {
             std::replace(val.begin(), val.end(), ',', ' ');
             std::istringstream ls(val);
+            std::vector<int> images;
             int x;
-            while (ls >> x) st.perm.push_back(x - 1);
+            while (ls >> x) images.push_back(x - 1);
+            st.gens.push_back(images);
         } else if (key == "cycles") {
             std::replace(val.begin(), val.end(), ',', ' ');
             std::istringstream ls(val);
@@ -569,7 +572,7 @@ int lottoDesign(int argc, char** argv) {
             int x;
             while (ls >> x) lengths.push_back(x);
             try {
-                st.perm = cyclesPermutation(lengths);
+                st.gens.push_back(cyclesPermutation(lengths));
             } catch (const std::exception&) {
                 std::fprintf(stderr, "%s: cycles=LEN,LEN,... of lengths above 0\n", argv[0]);
                 return 2;
@@ -618,23 +621,16 @@ int lottoDesign(int argc, char** argv) {
         return 2;
     }
     if (!start.empty()) st.start = readColumns(start);
-    if (!st.perm.empty()) {
-        std::vector<int> sorted = st.perm;
-        std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < st.v; ++i)
-            if (static_cast<int>(sorted.size()) != st.v ||
-                sorted[static_cast<std::size_t>(i)] != i) {
-                std::fprintf(stderr, "%s: group= must be the images of 1..%d\n", argv[0], st.v);
-                return 2;
-            }
-        // The order of the permutation: the least common multiple of its cycles.
-        std::vector<bool> seen(static_cast<std::size_t>(st.v));
-        for (int i = 0; i < st.v; ++i) {
-            int len = 0;
-            for (int x = i; !seen[static_cast<std::size_t>(x)];
-                 x = st.perm[static_cast<std::size_t>(x)])
-                seen[static_cast<std::size_t>(x)] = true, ++len;
-            if (len) st.order = std::lcm(st.order, len);
+    if (!st.gens.empty()) {
+        try {
+            for (const auto& g : st.gens)
+                if (static_cast<int>(g.size()) != st.v) throw std::invalid_argument("size");
+            st.order = static_cast<int>(groupElements(st.v, st.gens).size());
+        } catch (const std::exception&) {
+            std::fprintf(stderr,
+                         "%s: group= must be the images of 1..%d (a group of at most 20000)\n",
+                         argv[0], st.v);
+            return 2;
         }
         if (!st.fixed.empty()) {
             std::fprintf(stderr, "%s: whole orbits take no fixed columns\n", argv[0]);
@@ -663,7 +659,7 @@ int lottoDesign(int argc, char** argv) {
         st.start = resumedState;
     }
     // Whole orbits: the count a multiple of the group's order.
-    if (!st.perm.empty()) st.b -= st.b % st.order;
+    if (!st.gens.empty()) st.b -= st.b % st.order;
     if (st.target == 0) st.target = st.b;
     if (st.b < st.target) {
         std::printf("# the state's whole table is at the target already\n");
@@ -683,7 +679,7 @@ int lottoDesign(int argc, char** argv) {
     std::fflush(stdout);
     std::vector<std::thread> pool;
     for (int i = 0; i < st.threads; ++i)
-        pool.emplace_back(st.perm.empty() ? chain<ColumnSearch> : chain<OrbitSearch>, std::cref(st),
+        pool.emplace_back(st.gens.empty() ? chain<ColumnSearch> : chain<OrbitSearch>, std::cref(st),
                           std::ref(sh), i, end);
     auto lastWrite = Clock::now();
     while (true) {

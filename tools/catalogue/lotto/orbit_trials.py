@@ -19,7 +19,10 @@ stopped goes on where it stood; every whole table is kept as orbits/NAME/CYCLES-
 searches' states, with its made-by line, and the smallest renamed one NAMEor.out: ship_design.py
 ships either. -c CYCLES (again for more) runs only those permutations, with -k their seeds;
 -n N only the N most regular; -e down from the count shipped itself (a table of that
-count with the telling columns in place of one without).
+count with the telling columns in place of one without); -a the affine groups of
+affine_groups() in place of the cycle types (named aQxCmDfF: x -> ax + b on C copies of
+GF(Q), a of order D, F numbers fixed), where a group of one orbit of columns or two is
+often a known table's symmetry.
 """
 import argparse
 import concurrent.futures
@@ -70,18 +73,110 @@ def cycle_types(v, lo, hi):
     return sorted(out, key=lambda c: (len(set(c)), c.count(1), -max(c)))
 
 
-def trial(args, cycles, seed, secs, lo, hi):
-    order = math.lcm(*cycles)
+def field(q):
+    """GF(q) for a prime power q: elements 0..q-1 (base-p digits the coefficients), its
+    addition and multiplication tables and a generator of its multiplicative group."""
+    p = next(d for d in range(2, q + 1) if q % d == 0)
+    k = round(math.log(q, p))
+    if p**k != q:
+        return None
+    digits = lambda x: [(x // p**i) % p for i in range(k)]
+    number = lambda ds: sum(d * p**i for i, d in enumerate(ds))
+    add = [[number([(a + b) % p for a, b in zip(digits(x), digits(y))]) for y in range(q)]
+           for x in range(q)]
+
+    def mul_with(poly):  # poly: the low k coefficients of a monic polynomial of degree k
+        def mul(x, y):
+            prod = [0] * (2 * k - 1)
+            for i, a in enumerate(digits(x)):
+                for j, b in enumerate(digits(y)):
+                    prod[i + j] = (prod[i + j] + a * b) % p
+            for d in range(2 * k - 2, k - 1, -1):  # reduce x^d by the polynomial
+                c, prod[d] = prod[d], 0
+                for i in range(k):
+                    prod[d - k + i] = (prod[d - k + i] - c * poly[i]) % p
+            return number(prod[:k])
+        return mul
+
+    for low in range(p**k):
+        mul = mul_with(digits(low))
+        table = [[mul(x, y) for y in range(q)] for x in range(q)]
+        for g in range(2, q) if q > 2 else [1]:
+            seen, x = set(), 1
+            while x not in seen:
+                seen.add(x)
+                x = table[g][x]
+            if len(seen) == q - 1 and 0 not in seen:
+                return add, table, g
+    return None
+
+
+def affine_groups(v, lo, hi):
+    """Affine groups x -> ax + b of GF(q) acting alike on c copies of it, the rest of the v
+    numbers (at most three) fixed, a in the subgroup of order d of the field's units:
+    (name, generators as 1-based images, order) for each whose order q*d divides some
+    count in lo..hi. The cyclic ones (q prime, d = 1) are the cycle types already."""
+    out = []
+    for q in range(2, v + 1):
+        f = field(q)
+        if f is None:
+            continue
+        add, mul, g = f
+        for c in range(1, v // q + 1):
+            rest = v - c * q
+            if rest > 3:
+                continue
+            for d in range(1, q):
+                if (q - 1) % d or (d == 1 and all(q % r for r in range(2, q))):
+                    continue
+                order = q * d
+                if hi // order < max(1, math.ceil(lo / order)):
+                    continue
+                a = g
+                for _ in range((q - 1) // d - 1):
+                    a = mul[a][g]
+                # The translations by a basis of the field over its prime field.
+                p = next(r for r in range(2, q + 1) if q % r == 0)
+                maps = [lambda x, t=p**i: add[x][t] for i in range(round(math.log(q, p)))]
+                if d > 1:
+                    maps.append(lambda x, a=a: mul[a][x])
+                gens = []
+                for m in maps:
+                    img = [i * q + m(x) + 1 for i in range(c) for x in range(q)]
+                    gens.append(img + list(range(c * q + 1, v + 1)))
+                out.append((f"a{q}x{c}m{d}f{rest}", gens, order))
+    return sorted(out, key=lambda t: (t[0].endswith("f0") is False, -t[2]))
+
+
+def trial(args, perms, seed, secs, lo, hi):
+    """perms: the cycle lengths of one permutation, or (name, generators, order)."""
+    if isinstance(perms, tuple):
+        _, gens, order = perms
+        sym = ["group=" + ",".join(map(str, g)) for g in gens]
+    else:
+        order = math.lcm(*perms)
+        sym = ["cycles=" + ",".join(map(str, perms))]
     with tempfile.TemporaryDirectory() as tmp:
         out = pathlib.Path(tmp) / "out.txt"
-        cmd = [str(TOOL), "design", *args, "cycles=" + ",".join(map(str, cycles)),
+        cmd = [str(TOOL), "design", *args, *sym,
                f"orbits={hi // order}", f"target={order * math.ceil(lo / order)}",
                f"seed={seed}", f"secs={secs}", "threads=1", f"out={out}"]
         subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=ROOT)
         # The trial's own out file goes with it: the made-by line says how to make it again.
         text = re.sub(r" out=\S+", " out=OUT", out.read_text()) if out.exists() else ""
     cols = [l for l in text.splitlines() if l.startswith('"')]
-    return cycles, seed, secs, (len(cols) if cols else None), text
+    return perms, seed, secs, (len(cols) if cols else None), text
+
+
+def columns_in(path):
+    """The columns of a kept table, or no limit where there is none."""
+    if not path.exists():
+        return math.inf
+    return sum(l.startswith('"') for l in path.read_text().splitlines())
+
+
+def label(perms):
+    return perms[0] if isinstance(perms, tuple) else ",".join(map(str, perms))
 
 
 def main():
@@ -92,6 +187,7 @@ def main():
     p.add_argument("-c", action="append", default=[], help="only these cycles (LEN,LEN,...)")
     p.add_argument("-n", type=int, default=0, help="only the first N permutations")
     p.add_argument("-e", action="store_true", help="the count shipped too (for a renaming)")
+    p.add_argument("-a", action="store_true", help="affine groups in place of cycle types")
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
@@ -105,40 +201,39 @@ def main():
         args = [w for w in line if not w.startswith(DROP) and not w.startswith("temp=")]
         v = int(re.match(r"[A-Z]\dN(\d\d)", key).group(1))
         best_out = STATES / f"{name}o.out"
-        shipped = best = len(shipped_columns(f"[{key}]"))
-        if best_out.exists():
-            best = min(best, sum(l.startswith('"') for l in best_out.read_text().splitlines()))
+        shipped = len(shipped_columns(f"[{key}]"))
+        best = min(shipped, columns_in(best_out))
         rec = STATES / "orbits" / f"{name}.tsv"
         rec.parent.mkdir(parents=True, exist_ok=True)
         done = set()
         if rec.exists():
             done = {tuple(l.split("\t")[:2]) for l in rec.read_text().splitlines() if l}
         hi = shipped if a.e else shipped - 1
-        types = cycle_types(v, target, hi)
+        types = affine_groups(v, target, hi) if a.a else cycle_types(v, target, hi)
         if a.c:
-            types = [c for c in types if ",".join(map(str, c)) in a.c]
+            types = [c for c in types if label(c) in a.c]
         if a.n:
             types = types[: a.n]
-        jobs = [(c, s) for c in types for s in range(1, a.k + 1)
-                if (",".join(map(str, c)), str(s)) not in done]
+        jobs = [(c, s) for c in types for s in range(1, a.k + 1) if (label(c), str(s)) not in done]
         # A table with telling columns (its search has a job) is renamed onto them as found.
         telling = any(w.startswith("job=") for w in run_line(name))
         renamed_out = STATES / f"{name}or.out"
-        renamed = shipped
-        if renamed_out.exists():
-            renamed = sum(l.startswith('"') for l in renamed_out.read_text().splitlines())
+        renamed = min(shipped, columns_in(renamed_out))
         print(f"{name}: {key} on {v}, count {target}, shipped {shipped}, best {best}: {len(jobs)} trials",
               flush=True)
         with concurrent.futures.ThreadPoolExecutor(a.P) as pool:
             futs = [pool.submit(trial, args, c, s, a.s, target, hi) for c, s in jobs]
             for f in concurrent.futures.as_completed(futs):
-                cycles, seed, secs, whole, text = f.result()
-                cyc = ",".join(map(str, cycles))
+                perms, seed, secs, whole, text = f.result()
+                cyc = label(perms)
                 note = ""
                 if whole:
                     keep = rec.parent / name / f"{cyc}-{seed}.out"
                     keep.parent.mkdir(exist_ok=True)
                     keep.write_text(text)
+                    # Another run on the same table may have written a smaller one meanwhile.
+                    renamed = min(renamed, columns_in(renamed_out))
+                    best = min(best, columns_in(best_out))
                     if telling and whole < renamed:
                         # A renaming that finds nothing in a few minutes is given up.
                         proc = subprocess.Popen(
