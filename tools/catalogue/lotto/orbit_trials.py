@@ -145,6 +145,32 @@ def affine_groups(v, lo, hi):
                     img = [i * q + m(x) + 1 for i in range(c) for x in range(q)]
                     gens.append(img + list(range(c * q + 1, v + 1)))
                 out.append((f"a{q}x{c}m{d}f{rest}", gens, order))
+    # The same over the integers modulo a composite n: x -> ax + b mod n, a a unit, one
+    # group for each subgroup of units a makes (the smallest a names it).
+    for n in range(4, v + 1):
+        if all(n % r for r in range(2, n)):
+            continue
+        subgroups = {}
+        for a in range(2, n):
+            if math.gcd(a, n) != 1:
+                continue
+            sub, x = {1}, a
+            while x != 1:
+                sub.add(x)
+                x = x * a % n
+            subgroups.setdefault(frozenset(sub), a)
+        for c in range(1, v // n + 1):
+            rest = v - c * n
+            if rest > 3:
+                continue
+            for sub, a in subgroups.items():
+                order = n * len(sub)
+                if hi // order < max(1, math.ceil(lo / order)):
+                    continue
+                fixed = list(range(c * n + 1, v + 1))
+                shift = [i * n + (x + 1) % n + 1 for i in range(c) for x in range(n)] + fixed
+                scale = [i * n + a * x % n + 1 for i in range(c) for x in range(n)] + fixed
+                out.append((f"z{n}x{c}u{a}f{rest}", [shift, scale], order))
     return sorted(out, key=lambda t: (t[0].endswith("f0") is False, -t[2]))
 
 
