@@ -18,6 +18,8 @@ stopped goes on where it stood; every whole table is kept as orbits/NAME/CYCLES-
 (for renaming onto telling columns, which some permutations' tables cannot take). The smallest whole table of all is NAMEo.out beside the
 searches' states, with its made-by line, and the smallest renamed one NAMEor.out: ship_design.py
 ships either. -c CYCLES (again for more) runs only those permutations, with -k their seeds;
+-u POWER (again for more) searches from NAMEo.out itself under the permutation it was found
+under raised to POWER, whose orbits are finer, so the count steps down by less (named subPOWERfromCOUNT);
 -n N only the N most regular; -e down from the count shipped itself (a table of that
 count with the telling columns in place of one without); -a the affine groups of
 affine_groups() in place of the cycle types (named aQxCmDfF: x -> ax + b on C copies of
@@ -174,11 +176,64 @@ def affine_groups(v, lo, hi):
     return sorted(out, key=lambda t: (t[0].endswith("f0") is False, -t[2]))
 
 
+def subgroups(best, powers):
+    """The generator of the group the table `best` (NAMEo.out) was found under, raised to
+    each power: (name, [generator], order, start) for a search from that table in finer
+    orbits, the table kept beside as the start its made-by line names."""
+    text = best.read_text()
+    made = next(l for l in text.splitlines() if l.startswith("# made by: ")).split()
+    gens = []
+    for w in made:
+        if w.startswith("cycles="):
+            gens.append(cycles_images([int(x) for x in w[7:].split(",")]))
+        elif w.startswith("group="):
+            gens.append([int(x) - 1 for x in w[6:].split(",")])
+    if len(gens) != 1:
+        raise SystemExit(f"{best.name}: not found under one permutation")
+    count = sum(l.startswith('"') for l in text.splitlines())
+    start = best.parent / "orbits" / best.name[: -len("o.out")] / f"start-{count}.out"
+    start.parent.mkdir(parents=True, exist_ok=True)
+    if not start.exists():
+        start.write_text(text)
+    out, full = [], math.lcm(*cycle_lengths(gens[0]))
+    for power in powers:
+        q = list(range(len(gens[0])))
+        for _ in range(power):
+            q = [gens[0][x] for x in q]
+        order = math.lcm(*cycle_lengths(q))
+        if 1 < order < full:
+            out.append((f"sub{power}from{count}", [[x + 1 for x in q]], order,
+                        str(start.relative_to(ROOT))))
+    return out, count
+
+
+def cycles_images(lengths):
+    perm, at = [], 0
+    for n in lengths:
+        perm += [at + (i + 1) % n for i in range(n)]
+        at += n
+    return perm
+
+
+def cycle_lengths(perm):
+    seen, out = set(), []
+    for i in range(len(perm)):
+        n, x = 0, i
+        while x not in seen:
+            seen.add(x)
+            x, n = perm[x], n + 1
+        if n:
+            out.append(n)
+    return out
+
+
 def trial(args, perms, seed, secs, lo, hi):
-    """perms: the cycle lengths of one permutation, or (name, generators, order)."""
+    """perms: the cycle lengths of one permutation, or (name, generators, order[, start])."""
     if isinstance(perms, tuple):
-        _, gens, order = perms
+        _, gens, order = perms[:3]
         sym = ["group=" + ",".join(map(str, g)) for g in gens]
+        if len(perms) > 3:
+            sym.append("start=" + perms[3])
     else:
         order = math.lcm(*perms)
         sym = ["cycles=" + ",".join(map(str, perms))]
@@ -214,6 +269,8 @@ def main():
     p.add_argument("-n", type=int, default=0, help="only the first N permutations")
     p.add_argument("-e", action="store_true", help="the count shipped too (for a renaming)")
     p.add_argument("-a", action="store_true", help="affine groups in place of cycle types")
+    p.add_argument("-u", type=int, action="append", default=[],
+                   help="from NAMEo.out under its permutation to this power (again for more)")
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
@@ -235,7 +292,12 @@ def main():
         if rec.exists():
             done = {tuple(l.split("\t")[:2]) for l in rec.read_text().splitlines() if l}
         hi = shipped if a.e else shipped - 1
-        types = affine_groups(v, target, hi) if a.a else cycle_types(v, target, hi)
+        if a.u:
+            # Finer orbits from the best table: down from its own count.
+            types, count = subgroups(best_out, a.u)
+            hi = count - 1
+        else:
+            types = affine_groups(v, target, hi) if a.a else cycle_types(v, target, hi)
         if a.c:
             types = [c for c in types if label(c) in a.c]
         if a.n:
