@@ -19,7 +19,8 @@ stopped goes on where it stood; every whole table is kept as orbits/NAME/CYCLES-
 searches' states, with its made-by line, and the smallest renamed one NAMEor.out: ship_design.py
 ships either. -c CYCLES (again for more) runs only those permutations, with -k their seeds;
 -u POWER (again for more) searches from NAMEo.out itself under the permutation it was found
-under raised to POWER, whose orbits are finer, so the count steps down by less (named subPOWERfromCOUNT);
+under raised to POWER, whose orbits are finer, so the count steps down by less (named
+subPOWERfromCOUNT; --start FILE from a kept table of orbits/NAME/ instead, subPOWERfromSTEM);
 -n N only the N most regular; -e down from the count shipped itself (a table of that
 count with the telling columns in place of one without); -a the affine groups of
 affine_groups() in place of the cycle types (named aQxCmDfF: x -> ax + b on C copies of
@@ -178,7 +179,7 @@ def affine_groups(v, lo, hi):
 
 def subgroups(best, powers):
     """The generator of the group the table `best` (NAMEo.out) was found under, raised to
-    each power: (name, [generator], order, start) for a search from that table in finer
+    each power: (name, [generator], order, start, count) for a search from that table in finer
     orbits, the table kept beside as the start its made-by line names."""
     text = best.read_text()
     made = next(l for l in text.splitlines() if l.startswith("# made by: ")).split()
@@ -191,19 +192,23 @@ def subgroups(best, powers):
     if len(gens) != 1:
         raise SystemExit(f"{best.name}: not found under one permutation")
     count = sum(l.startswith('"') for l in text.splitlines())
-    start = best.parent / "orbits" / best.name[: -len("o.out")] / f"start-{count}.out"
-    start.parent.mkdir(parents=True, exist_ok=True)
-    if not start.exists():
-        start.write_text(text)
+    if best.parent.parent.name == "orbits":
+        start, tag = best, best.stem  # a kept table: it stays where it is
+    else:
+        start, tag = best.parent / "orbits" / best.name[: -len("o.out")] / f"start-{count}.out", count
+        start.parent.mkdir(parents=True, exist_ok=True)
+        if not start.exists():
+            start.write_text(text)
     out, full = [], math.lcm(*cycle_lengths(gens[0]))
     for power in powers:
         q = list(range(len(gens[0])))
         for _ in range(power):
             q = [gens[0][x] for x in q]
         order = math.lcm(*cycle_lengths(q))
-        if 1 < order < full:
-            out.append((f"sub{power}from{count}", [[x + 1 for x in q]], order,
-                        str(start.relative_to(ROOT))))
+        # A cyclic group has one subgroup of each order: the first power names it.
+        if 1 < order < full and all(o[2] != order for o in out):
+            out.append((f"sub{power}from{tag}", [[x + 1 for x in q]], order,
+                        str(start.relative_to(ROOT)), count))
     return out, count
 
 
@@ -228,12 +233,15 @@ def cycle_lengths(perm):
 
 
 def trial(args, perms, seed, secs, lo, hi):
-    """perms: the cycle lengths of one permutation, or (name, generators, order[, start])."""
+    """perms: the cycle lengths of one permutation, or (name, generators, order[, start,
+    its count])."""
     if isinstance(perms, tuple):
         _, gens, order = perms[:3]
         sym = ["group=" + ",".join(map(str, g)) for g in gens]
         if len(perms) > 3:
+            # From a table of its own count: one orbit fewer first.
             sym.append("start=" + perms[3])
+            hi = perms[4] - 1
     else:
         order = math.lcm(*perms)
         sym = ["cycles=" + ",".join(map(str, perms))]
@@ -271,6 +279,8 @@ def main():
     p.add_argument("-a", action="store_true", help="affine groups in place of cycle types")
     p.add_argument("-u", type=int, action="append", default=[],
                    help="from NAMEo.out under its permutation to this power (again for more)")
+    p.add_argument("--start", action="append", default=[],
+                   help="with -u: from this kept table (orbits/NAME/...) in place of NAMEo.out")
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
@@ -293,9 +303,10 @@ def main():
             done = {tuple(l.split("\t")[:2]) for l in rec.read_text().splitlines() if l}
         hi = shipped if a.e else shipped - 1
         if a.u:
-            # Finer orbits from the best table: down from its own count.
-            types, count = subgroups(best_out, a.u)
-            hi = count - 1
+            # Finer orbits from the best table (or the kept ones named): down from its count.
+            types = []
+            for start in [pathlib.Path(f).resolve() for f in a.start] or [best_out]:
+                types += subgroups(start, a.u)[0]
         else:
             types = affine_groups(v, target, hi) if a.a else cycle_types(v, target, hi)
         if a.c:
