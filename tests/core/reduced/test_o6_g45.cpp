@@ -68,7 +68,7 @@ const Tavola kTavole[] = {
 // Tables shipped above the count (no search reached it): the count shipped.
 // They keep the curve, the form, the order and the telling rows, the last
 // ones standing last.
-const std::map<std::string, int> kSopraIlConteggio = {{"O6N19F0G45V01", 120}};
+const std::map<std::string, int> kSopraIlConteggio = {{"O6N19F0G45V01", 119}};
 
 int conteggioAtteso(const Tavola& v) {
     auto it = kSopraIlConteggio.find(v.chiave);
