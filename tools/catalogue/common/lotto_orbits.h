@@ -65,9 +65,7 @@ public:
     OrbitDesignState(int v, int k, const std::vector<Need>& needs,
                      const std::vector<std::vector<int>>& gens)
         : v_(v), k_(k) {
-        for (const auto& g : gens)
-            if (static_cast<int>(g.size()) != v) throw std::invalid_argument("permutation size");
-        powers_ = groupElements(v, gens);
+        powers_ = groupElements(v, gens);  // throws unless each is a permutation of 0..v-1
         // The element taking each one back, for carrying a move to the kept column.
         std::map<std::vector<int>, int> index;
         for (std::size_t j = 0; j < powers_.size(); ++j) index[powers_[j]] = static_cast<int>(j);

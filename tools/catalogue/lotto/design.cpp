@@ -623,8 +623,6 @@ int lottoDesign(int argc, char** argv) {
     if (!start.empty()) st.start = readColumns(start);
     if (!st.gens.empty()) {
         try {
-            for (const auto& g : st.gens)
-                if (static_cast<int>(g.size()) != st.v) throw std::invalid_argument("size");
             st.order = static_cast<int>(groupElements(st.v, st.gens).size());
         } catch (const std::exception&) {
             std::fprintf(stderr,

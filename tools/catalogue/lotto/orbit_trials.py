@@ -76,9 +76,14 @@ def cycle_types(v, lo, hi):
     return sorted(out, key=lambda c: (len(set(c)), c.count(1), -max(c)))
 
 
+def is_prime(n):
+    return n > 1 and all(n % r for r in range(2, n))
+
+
 def field(q):
     """GF(q) for a prime power q: elements 0..q-1 (base-p digits the coefficients), its
-    addition and multiplication tables and a generator of its multiplicative group."""
+    addition and multiplication tables, a generator of its multiplicative group, and the
+    translations by a basis over the prime field (x -> x + p^i)."""
     p = next(d for d in range(2, q + 1) if q % d == 0)
     k = round(math.log(q, p))
     if p**k != q:
@@ -110,7 +115,7 @@ def field(q):
                 seen.add(x)
                 x = table[g][x]
             if len(seen) == q - 1 and 0 not in seen:
-                return add, table, g
+                return add, table, g, [p**i for i in range(k)]
     return None
 
 
@@ -124,13 +129,13 @@ def affine_groups(v, lo, hi):
         f = field(q)
         if f is None:
             continue
-        add, mul, g = f
+        add, mul, g, basis = f
         for c in range(1, v // q + 1):
             rest = v - c * q
             if rest > 3:
                 continue
             for d in range(1, q):
-                if (q - 1) % d or (d == 1 and all(q % r for r in range(2, q))):
+                if (q - 1) % d or (d == 1 and is_prime(q)):
                     continue
                 order = q * d
                 if hi // order < max(1, math.ceil(lo / order)):
@@ -138,9 +143,7 @@ def affine_groups(v, lo, hi):
                 a = g
                 for _ in range((q - 1) // d - 1):
                     a = mul[a][g]
-                # The translations by a basis of the field over its prime field.
-                p = next(r for r in range(2, q + 1) if q % r == 0)
-                maps = [lambda x, t=p**i: add[x][t] for i in range(round(math.log(q, p)))]
+                maps = [lambda x, t=t: add[x][t] for t in basis]
                 if d > 1:
                     maps.append(lambda x, a=a: mul[a][x])
                 gens = []
@@ -151,7 +154,7 @@ def affine_groups(v, lo, hi):
     # The same over the integers modulo a composite n: x -> ax + b mod n, a a unit, one
     # group for each subgroup of units a makes (the smallest a names it).
     for n in range(4, v + 1):
-        if all(n % r for r in range(2, n)):
+        if is_prime(n):
             continue
         subgroups = {}
         for a in range(2, n):
@@ -191,7 +194,7 @@ def subgroups(best, powers):
             gens.append([int(x) - 1 for x in w[6:].split(",")])
     if len(gens) != 1:
         raise SystemExit(f"{best.name}: not found under one permutation")
-    count = sum(l.startswith('"') for l in text.splitlines())
+    count = columns_in(best)
     if best.parent.parent.name == "orbits":
         start, tag = best, best.stem  # a kept table: it stays where it is
     else:
