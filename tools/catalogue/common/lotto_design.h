@@ -157,6 +157,43 @@ void eachCrossing(const SetRanks& ranks, const Need& need, const std::vector<int
     });
 }
 
+// The part of each position, for parts of consecutive positions of these sizes.
+inline std::vector<int> partOfEach(const std::vector<int>& sizes) {
+    std::vector<int> part;
+    for (int i = 0; i < static_cast<int>(sizes.size()); ++i)
+        part.insert(part.end(), static_cast<std::size_t>(std::max(0, sizes[i])), i);
+    return part;
+}
+
+// The triples a Turan system on consecutive parts of the given sizes leaves out.
+// It keeps those inside a part and those with two in part i and one in part
+// i - 1 (cyclically). Every 4-set holds a kept triple: two of its numbers share
+// a part i, and a third there or one in part i - 1 makes one; else the other two
+// lie in part i + 1, a pair whose part before is i, and either of the first two
+// makes one. So a table meeting the kept triples in 3 is 3 if 4, and the search
+// has fewer sets to meet.
+inline std::vector<std::uint32_t> turanLeftOut(const SetRanks& triples, int v,
+                                               const std::vector<int>& parts) {
+    const std::vector<int> part = partOfEach(parts);
+    if (parts.size() != 3 || static_cast<int>(part.size()) != v)
+        throw std::invalid_argument("three parts making up the positions");
+    std::vector<std::uint32_t> out;
+    for (std::uint32_t r = 0; r < triples.total(); ++r) {
+        const std::vector<int> p = triples.unrank(r).positions();
+        const int a = part[p[0]], b = part[p[1]], c = part[p[2]];
+        int pair = -1, odd = -1;  // the part holding two, and the other's
+        if (a == b && b == c) continue;
+        if (a == b)
+            pair = a, odd = c;
+        else if (a == c)
+            pair = a, odd = b;
+        else if (b == c)
+            pair = b, odd = a;
+        if (pair < 0 || odd != (pair + 2) % 3) out.push_back(r);
+    }
+    return out;
+}
+
 // The open m-sets (or orbits) of a guarantee: added and dropped in constant time.
 struct OpenSets {
     std::vector<std::int32_t> where;  // index in items, -1 when not open
@@ -187,7 +224,7 @@ public:
     DesignState(int v, int k, const std::vector<Need>& needs) : v_(v), k_(k) {
         for (const Need& n : needs) {
             if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
-            needs_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}});
+            needs_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}});
             Track& tr = needs_.back();
             tr.met.assign(tr.ranks.total(), 0);
             tr.open.reset(tr.ranks.total());
@@ -219,12 +256,25 @@ public:
     // Counts from scratch (the start, and the check of the running counts).
     void recount() {
         for (Track& tr : needs_) {
-            std::fill(tr.met.begin(), tr.met.end(), 0);
+            if (tr.spared.empty())
+                std::fill(tr.met.begin(), tr.met.end(), 0);
+            else
+                tr.met = tr.spared;
             for (const Mask& c : cols_) eachMet(tr, c, [&](std::uint32_t r) { ++tr.met[r]; });
             tr.open.reset(tr.ranks.total());
             for (std::uint32_t r = 0; r < tr.ranks.total(); ++r)
                 if (tr.met[r] == 0) tr.open.add(r);
         }
+    }
+
+    // M-sets of guarantee i that no column has to meet (a stronger structure asks
+    // for the others only): each counts as met once from the start, so it is
+    // never open and never the only one a column meets.
+    void spare(std::size_t i, const std::vector<std::uint32_t>& ranks) {
+        Track& tr = needs_[i];
+        tr.spared.assign(tr.ranks.total(), 0);
+        for (std::uint32_t r : ranks) tr.spared[r] = 1;
+        recount();
     }
 
     // An open m-set drawn uniformly over every guarantee's open sets.
@@ -309,6 +359,7 @@ private:
         Need need;
         SetRanks ranks;
         std::vector<std::uint16_t> met;
+        std::vector<std::uint16_t> spared;  // the count each m-set starts from
         OpenSets open;
         std::vector<std::uint32_t> lost, gained;
     };

@@ -77,7 +77,7 @@ public:
         }
         for (const Need& n : needs) {
             if (n.t < 1 || n.t > n.m || n.t > k) throw std::invalid_argument("t if m out of range");
-            tracks_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}, {}, {}, 0});
+            tracks_.push_back(Track{n, SetRanks(v, n.m), {}, {}, {}, {}, {}, {}, {}, {}, 0});
             makeOrbits(tracks_.back());
         }
     }
@@ -135,9 +135,21 @@ public:
         recount();
     }
 
+    // As DesignState::spare: the orbits of these m-sets need no column (the
+    // group keeps the structure that spares them, so an orbit is spared whole).
+    void spare(std::size_t i, const std::vector<std::uint32_t>& ranks) {
+        Track& tr = tracks_[i];
+        tr.spared.assign(tr.weight.size(), 0);
+        for (std::uint32_t r : ranks) tr.spared[tr.orbit[r]] = 1;
+        recount();
+    }
+
     void recount() {
         for (Track& tr : tracks_) {
-            std::fill(tr.met.begin(), tr.met.end(), 0);
+            if (tr.spared.empty())
+                std::fill(tr.met.begin(), tr.met.end(), 0);
+            else
+                tr.met = tr.spared;
             for (const Mask& c : reps_) eachMet(tr, c, [&](std::uint32_t o) { ++tr.met[o]; });
             tr.open.reset(tr.met.size());
             tr.openWeight = 0;
@@ -301,6 +313,7 @@ private:
         std::vector<std::uint32_t> member;  // orbit -> a rank in it
         std::vector<std::uint32_t> weight;  // orbit -> its length
         std::vector<std::uint32_t> met;
+        std::vector<std::uint32_t> spared;  // the count each orbit starts from
         OpenSets open;
         std::vector<std::uint32_t> lost, gained;
         std::size_t openWeight;

@@ -33,7 +33,9 @@
 // count a multiple of the group's order and stepping down by it; no fixed
 // columns; check=1 (every 1000th move's running counts compared with a
 // count from scratch); window=0 (the job's first and last columns held fixed
-// without the order window between them, for a renaming to restore).
+// without the order window between them, for a renaming to restore);
+// turan=A,B,C (3 if 4 searched as the triples of a Turan system on consecutive
+// parts of those sizes, each met in 3: lotto_design.h turanLeftOut).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -87,6 +89,10 @@ struct Settings {
     std::vector<std::vector<int>> gens;
     int orbits = 0;
     int order = 1;
+    // A Turan system's parts: 3 if 4 searched as 3 if 3 on the triples it keeps
+    // (turanLeftOut), the table still checked as 3 if 4 (`checks`).
+    std::vector<int> turan;
+    std::vector<Need> checks;
 };
 
 std::vector<int> oneBased(const Mask& c) {
@@ -211,7 +217,7 @@ bool verified(const Settings& st, const std::vector<Mask>& cols, std::string& wh
         why = esito.errori.empty() ? "unreadable" : esito.errori.front();
         return false;
     }
-    for (const Need& n : st.needs)
+    for (const Need& n : st.checks.empty() ? st.needs : st.checks)
         if (!klb::garanziaTSeM(tab, n.t, n.m)) {
             why = std::to_string(n.t) + " if " + std::to_string(n.m) + " fails";
             return false;
@@ -312,11 +318,23 @@ Mask randomColumn(const Settings& st, Rng& rng) {
 }
 
 // The search column by column: the job's columns fixed, every other free.
+// With turan=: the triples the system leaves out need no column (3 if 3 stands
+// for 3 if 4 there).
+template <class State>
+void spareTuran(const Settings& st, State& s) {
+    if (st.turan.empty()) return;
+    for (std::size_t i = 0; i < st.needs.size(); ++i)
+        if (st.needs[i].t == 3 && st.needs[i].m == 3)
+            s.spare(i, turanLeftOut(SetRanks(st.v, 3), st.v, st.turan));
+}
+
 struct ColumnSearch {
     const Settings& st;
     DesignState s;
     std::vector<int> scratch;
-    explicit ColumnSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs) {}
+    explicit ColumnSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs) {
+        spareTuran(st, s);
+    }
     int unit() const { return 1; }
     int least() const { return static_cast<int>(st.fixed.size()); }
     std::size_t open() const { return s.open(); }
@@ -346,7 +364,9 @@ struct ColumnSearch {
 struct OrbitSearch {
     const Settings& st;
     OrbitDesignState s;
-    explicit OrbitSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs, set.gens) {}
+    explicit OrbitSearch(const Settings& set) : st(set), s(set.v, set.k, set.needs, set.gens) {
+        spareTuran(st, s);
+    }
     int unit() const { return s.order(); }
     int least() const { return 0; }
     std::size_t open() const { return s.open(); }
@@ -581,6 +601,10 @@ int lottoDesign(int argc, char** argv) {
             st.orbits = std::atoi(val.c_str());
         } else if (key == "window") {
             noWindow = val == "0";
+        } else if (key == "turan") {
+            std::istringstream ss(val);
+            std::string part;
+            while (std::getline(ss, part, ',')) st.turan.push_back(std::atoi(part.c_str()));
         } else if (key == "check") {
             st.check = val == "1";
         } else {
@@ -619,6 +643,32 @@ int lottoDesign(int argc, char** argv) {
     if (st.v < st.k || st.v > 90 || st.k < 2 || st.k > 8 || st.needs.empty()) {
         std::fprintf(stderr, "%s: v, k and at least one need are required\n", argv[0]);
         return 2;
+    }
+    if (!st.turan.empty()) {
+        int sum = 0;
+        for (int x : st.turan) sum += x;
+        const auto g34 = std::find_if(st.needs.begin(), st.needs.end(),
+                                      [](const Need& n) { return n.t == 3 && n.m == 4; });
+        // A group must keep the system, or an orbit of triples would be spared in
+        // part: each generator takes every part to the part a fixed number of
+        // steps on (none, or a turn of three equal parts).
+        const std::vector<int> part = partOfEach(st.turan);
+        bool keeps = static_cast<int>(part.size()) == st.v;
+        for (const auto& g : st.gens) {
+            const int turn = keeps ? (part[static_cast<std::size_t>(g[0])] + 3 - part[0]) % 3 : 0;
+            for (int x = 0; keeps && x < st.v; ++x)
+                keeps = part[static_cast<std::size_t>(g[static_cast<std::size_t>(x)])] ==
+                        (part[static_cast<std::size_t>(x)] + turn) % 3;
+        }
+        if (st.turan.size() != 3 || sum != st.v || g34 == st.needs.end() || !keeps) {
+            std::fprintf(stderr,
+                         "%s: turan=A,B,C: three parts making up v, for 3 if 4, each kept by "
+                         "the group\n",
+                         argv[0]);
+            return 2;
+        }
+        st.checks = st.needs;
+        g34->m = 3;
     }
     if (!start.empty()) st.start = readColumns(start);
     if (!st.gens.empty()) {
