@@ -54,7 +54,7 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
 
 // Tables on the 2-if-2 table on 46 numbers (or on its renaming, copertura46B,
 // for 90), shipped five columns above its count (78 for 73): the count shipped.
-const std::map<int, int> kSopraIlConteggio = {{77, 109}, {86, 133}, {87, 137}, {90, 145}};
+const std::map<int, int> kSopraIlConteggio = {{77, 108}, {86, 132}, {87, 136}, {90, 145}};
 
 int conteggioAtteso(const ChiaveAttesa& k) {
     const auto sopra = kSopraIlConteggio.find(k.n);
