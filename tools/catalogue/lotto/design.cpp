@@ -415,6 +415,12 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
     {
         std::lock_guard<std::mutex> g(sh.mu);
         s.load(sh.best.empty() ? st.start : sh.best, sh.working, rng);
+        // A resumed state is the best until a move betters it: else the first
+        // hot moves, counted only after them, would write a worse state over it.
+        if (s.open() < sh.bestOpen) {
+            sh.bestOpen = s.open();
+            sh.best = s.columns();
+        }
     }
     std::size_t mine = s.open();
     auto lastGain = Clock::now();
