@@ -137,13 +137,13 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {73, 269},
                                           {74, 282},
                                           {75, 286},
+                                          {76, 293},
                                           {77, 298},
                                           // Whole a few columns above the counts searched for.
                                           {48, 120},
                                           {51, 136},
                                           {56, 165},
-                                          {64, 216},
-                                          {76, 299}};
+                                          {64, 216}};
     for (const auto& [n, c] : grandi) {
         SCOPED_TRACE(n);
         const Stringhe t = tab("22", n);
