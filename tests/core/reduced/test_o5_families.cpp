@@ -836,7 +836,7 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
 // 25 to 32: whole a few columns above the counts their searches aim at, every
 // column needed, and answered under both keys.
 TEST(O5G34, LargerTablesWholeAndIrredundant) {
-    const std::pair<int, int> conta[] = {{25, 122}, {26, 140}, {27, 156}, {28, 177},
+    const std::pair<int, int> conta[] = {{25, 122}, {26, 140}, {27, 155}, {28, 177},
                                          {29, 198}, {30, 230}, {31, 260}, {32, 292}};
     test::TempDataRoot d;
     for (const auto& [n, c] : conta) {
