@@ -4,7 +4,7 @@
     python3 tools/catalogue/lotto/rename_design.py NAME [SEEDS [FIRST]] [--from FILE]
 
 NAME is a search of design_runs.txt run without the telling columns (o6g34n25f), beside
-the search with them (o6g34n25, whose job= gives them): its
+the search with them (o6g34n25, whose job= gives them; any name that begins so): its
 tools/catalogue/states/design/NAME.out holds a whole six-number table. The table's
 columns go to NAME.free (numbers, one column a line), rename/swaps_3if4.py renames them
 onto the telling columns and order window of that job with SEEDS seeds (3) from FIRST (1)
@@ -68,9 +68,11 @@ def main():
     # Beside the table it comes from, so that the made-by line keeps pointing at it.
     free = source.with_suffix(".free") if source else STATES / f"{name}.free"
     free.write_text("".join(" ".join(map(str, c)) + "\n" for c in cols))
-    # The job of the search with the telling columns: NAME without its "f".
+    # The job of the search with the telling columns: NAME without what follows its
+    # number of numbers (o6g34n25f, o6g34n25p1: o6g34n25).
     runs = (ROOT / "tools/catalogue/lotto/design_runs.txt").read_text().splitlines()
-    line = next(l for l in runs if l.split(" ", 1)[0] == name[:-1])
+    base = re.match(r"[a-z0-9]*?n\d\d", name).group(0)
+    line = next(l for l in runs if l.split(" ", 1)[0] == base)
     job = ROOT / next(w[4:] for w in line.split() if w.startswith("job="))
     first, last = [], []
     for line in job.read_text().splitlines():
