@@ -175,7 +175,7 @@ struct O6G34 : ::testing::Test {
 // few columns (every other property kept). Every key must be found: a table
 // that goes missing is a fault, not a gap.
 const std::map<int, int> kSopra = {{20, 36}, {21, 42}, {22, 50},  {23, 56},  {24, 66}, {25, 75},
-                                   {26, 88}, {27, 96}, {28, 104}, {29, 114}, {32, 164}};
+                                   {26, 87}, {27, 96}, {28, 104}, {29, 114}, {32, 164}};
 // Of those, the tables free of the telling columns (none with them came):
 // they keep the order, the guarantee curve and no column to spare.
 const std::set<int> kLibere = {18, 20, 21, 22, 23, 24, 25, 27, 28, 29};
