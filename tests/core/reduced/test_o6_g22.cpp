@@ -70,7 +70,7 @@ const Figure kFigure[] = {
 // Tables shipped above the count in the figures (no search reached it): the
 // count shipped. Each is whole and irredundant; its multiplicities and
 // degrees are those of the repair, not the figures'.
-const std::map<int, int> kSopraIlConteggio = {{46, 77}, {58, 119}};
+const std::map<int, int> kSopraIlConteggio = {{46, 75}, {58, 119}};
 
 std::string chiave(int n) {
     char b[32];

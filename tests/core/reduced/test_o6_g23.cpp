@@ -52,9 +52,10 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
                     142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190, 190, 206, 209, 211,
                     216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-// Tables on the 2-if-2 table on 46 numbers (or on its renaming, copertura46B,
-// for 90), shipped five columns above its count (78 for 73): the count shipped.
-const std::map<int, int> kSopraIlConteggio = {{77, 108}, {86, 132}, {87, 136}, {90, 145}};
+// Tables on the 2-if-2 table on 46 numbers, shipped two columns above its
+// count (75 for 73), and on 90 the renaming of the table that came before it,
+// copertura46B, five above (78): the count shipped.
+const std::map<int, int> kSopraIlConteggio = {{77, 106}, {86, 130}, {87, 134}, {90, 145}};
 
 int conteggioAtteso(const ChiaveAttesa& k) {
     const auto sopra = kSopraIlConteggio.find(k.n);

@@ -25,7 +25,10 @@ subPOWERfromCOUNT; --start FILE from a kept table of orbits/NAME/ instead, subPO
 count with the telling columns in place of one without); -a the affine groups of
 affine_groups() in place of the cycle types (named aQxCmDfF: x -> ax + b on C copies of
 GF(Q), a of order D, F numbers fixed), where a group of one orbit of columns or two is
-often a known table's symmetry.
+often a known table's symmetry. -t TEMP searches at that constant temperature in place of
+the design's own 0.5 (recorded as "CYCLES t=TEMP", kept as CYCLES-tTEMP-SEED.out): cooler
+orbits settle where 0.5 keeps them open (2 if 2 on 46 whole at 75 under 15,15,15,1 at 0.3
+in 45 s, open at 0.5 and 0.6 in 60).
 """
 import argparse
 import concurrent.futures
@@ -235,7 +238,7 @@ def cycle_lengths(perm):
     return out
 
 
-def trial(args, perms, seed, secs, lo, hi):
+def trial(args, perms, seed, secs, lo, hi, temp=None):
     """perms: the cycle lengths of one permutation, or (name, generators, order[, start,
     its count])."""
     if isinstance(perms, tuple):
@@ -253,6 +256,8 @@ def trial(args, perms, seed, secs, lo, hi):
         cmd = [str(TOOL), "design", *args, *sym,
                f"orbits={hi // order}", f"target={order * math.ceil(lo / order)}",
                f"seed={seed}", f"secs={secs}", "threads=1", f"out={out}"]
+        if temp is not None:
+            cmd.append(f"temp={temp:g}")
         subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=ROOT)
         # The trial's own out file goes with it: the made-by line says how to make it again.
         text = re.sub(r" out=\S+", " out=OUT", out.read_text()) if out.exists() else ""
@@ -284,6 +289,7 @@ def main():
                    help="from NAMEo.out under its permutation to this power (again for more)")
     p.add_argument("--start", action="append", default=[],
                    help="with -u: from this kept table (orbits/NAME/...) in place of NAMEo.out")
+    p.add_argument("-t", type=float, default=None, help="constant temperature (0.5)")
     p.add_argument("names", nargs="+")
     a = p.parse_args()
     for name in a.names:
@@ -316,7 +322,9 @@ def main():
             types = [c for c in types if label(c) in a.c]
         if a.n:
             types = types[: a.n]
-        jobs = [(c, s) for c in types for s in range(1, a.k + 1) if (label(c), str(s)) not in done]
+        tag = "" if a.t is None else f" t={a.t:g}"
+        jobs = [(c, s) for c in types for s in range(1, a.k + 1)
+                if (label(c) + tag, str(s)) not in done]
         # A table with telling columns (its search has a job) is renamed onto them as found.
         telling = any(w.startswith("job=") for w in run_line(name))
         renamed_out = STATES / f"{name}or.out"
@@ -324,13 +332,14 @@ def main():
         print(f"{name}: {key} on {v}, count {target}, shipped {shipped}, best {best}: {len(jobs)} trials",
               flush=True)
         with concurrent.futures.ThreadPoolExecutor(a.P) as pool:
-            futs = [pool.submit(trial, args, c, s, a.s, target, hi) for c, s in jobs]
+            futs = [pool.submit(trial, args, c, s, a.s, target, hi, a.t) for c, s in jobs]
             for f in concurrent.futures.as_completed(futs):
                 perms, seed, secs, whole, text = f.result()
                 cyc = label(perms)
                 note = ""
                 if whole:
-                    keep = rec.parent / name / f"{cyc}-{seed}.out"
+                    keep = rec.parent / name / (f"{cyc}-{seed}.out" if a.t is None
+                                                else f"{cyc}-t{a.t:g}-{seed}.out")
                     keep.parent.mkdir(exist_ok=True)
                     keep.write_text(text)
                     # Another run on the same table may have written a smaller one meanwhile.
@@ -354,7 +363,7 @@ def main():
                             renamed = whole
                             print(f"{name}: renamed at {whole}: {renamed_out.name}", flush=True)
                 with rec.open("a") as r:
-                    r.write(f"{cyc}\t{seed}\t{secs:g}\t{whole or '-'}{note}\n")
+                    r.write(f"{cyc}{tag}\t{seed}\t{secs:g}\t{whole or '-'}{note}\n")
                 if whole and whole < best:
                     best = whole
                     made = next(l for l in text.splitlines() if l.startswith("# made by: "))
