@@ -115,6 +115,7 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {47, 113},
                                           {49, 124},
                                           {50, 130},
+                                          {51, 135},
                                           {52, 136},
                                           {53, 140},
                                           {54, 152},
@@ -141,7 +142,6 @@ TEST(O5G22, CountsBoundsAndPairs) {
                                           {77, 298},
                                           // Whole a few columns above the counts searched for.
                                           {48, 120},
-                                          {51, 136},
                                           {56, 165},
                                           {64, 216}};
     for (const auto& [n, c] : grandi) {
