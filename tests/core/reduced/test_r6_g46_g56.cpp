@@ -61,7 +61,7 @@ const std::set<int> kCostruite46 = {10, 11, 12, 13, 14, 15, 16, 17, 18,
 const std::set<int> kEstremiLiberi46 = {15, 16, 17, 20, 21, 22, 24, 25, 26, 27};
 // Tables shipped above the index's count (no search reached it): the count
 // shipped, every guarantee of the index's curve kept.
-const std::map<int, int> kSopraIlConteggio46 = {{20, 76},  {21, 87},  {22, 120}, {24, 184},
+const std::map<int, int> kSopraIlConteggio46 = {{20, 76},  {21, 86},  {22, 120}, {24, 184},
                                                 {25, 220}, {26, 260}, {27, 315}};
 // Tables found with a guarantee past the index's: 3 if 4 on 17 (the search
 // over whole orbits gave it every time; the count and 4 if 6 bind).
