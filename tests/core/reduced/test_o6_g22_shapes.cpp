@@ -100,7 +100,8 @@ TEST(O6G22Shapes, TellingRowsAndColumnsNotShared) {
 
 // The twins belong to the table of 73 columns; the 75 shipped in its place is
 // five orbits of a cyclic group, with no pair of positions held together in
-// every column, so only its first and last columns are its shape.
+// every column: its shape is its first and last columns and those it shares
+// with no other table.
 TEST(O6G22Shapes, FortySixHasTwoTwinPairs) {
     const Colonne t = colonne(46);
     if (t.empty()) GTEST_SKIP() << "not built";
