@@ -90,11 +90,15 @@ def ship(name, equal=False):
     else:
         made = re.sub(r"start=\S+", f"start={rel}", made)
     made = re.sub(r" out=\S+", "", made)
-    made += (
-        f" (whole at {len(cols)} columns; one chain a thread stepping down through whole"
-        " tables, so a rerun may take another path; forbid= names the neighbours' tables as"
-        " shipped then)"
-    )
+    if re.search(r" (cycles|group)=", made):
+        # A search in whole orbits: the group its cycles= or group= make says how it was built.
+        made += f" (whole at {len(cols)} columns: whole orbits of columns under that group)"
+    else:
+        made += (
+            f" (whole at {len(cols)} columns; one chain a thread stepping down through whole"
+            " tables, so a rerun may take another path; forbid= names the neighbours' tables as"
+            " shipped then)"
+        )
     lines[head:end] = [made, key] + cols
     path.write_bytes(eol.join(lines).encode("latin-1"))
     print(f"{name}: {len(old)} -> {len(cols)} columns in {path.relative_to(ROOT)}")
