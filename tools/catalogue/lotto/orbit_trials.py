@@ -338,8 +338,7 @@ def main():
                 cyc = label(perms)
                 note = ""
                 if whole:
-                    keep = rec.parent / name / (f"{cyc}-{seed}.out" if a.t is None
-                                                else f"{cyc}-t{a.t:g}-{seed}.out")
+                    keep = rec.parent / name / f"{cyc}{tag.replace(' t=', '-t')}-{seed}.out"
                     keep.parent.mkdir(exist_ok=True)
                     keep.write_text(text)
                     # Another run on the same table may have written a smaller one meanwhile.
