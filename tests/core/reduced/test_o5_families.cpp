@@ -837,7 +837,7 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
 // column needed, and answered under both keys.
 TEST(O5G34, LargerTablesWholeAndIrredundant) {
     const std::pair<int, int> conta[] = {{25, 122}, {26, 140}, {27, 155}, {28, 177},
-                                         {29, 197}, {30, 228}, {31, 260}, {32, 289}};
+                                         {29, 197}, {30, 227}, {31, 260}, {32, 289}};
     test::TempDataRoot d;
     for (const auto& [n, c] : conta) {
         char k[32], k6[32];
