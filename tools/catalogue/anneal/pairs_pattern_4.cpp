@@ -10,13 +10,15 @@
 //
 //   klb-anneal pairs-pattern-4 V B SEED SECONDS [pair=a-b:m,...] [deg=p:r,...,*:r]
 //       [fixed="a b c d,..."] [exact=0|1] [t0=1.0] [tmin=0.05] [round=4000000]
-//       [lo="a b c d"] [hi="a b c d"] [long=1] [forbid=FILE]
+//       [lo="a b c d"] [hi="a b c d"] [long=1] [forbid=FILE] [best=FILE]
 //
 // lo and hi: every free column sorts after lo and before hi (the columns that
 // open and close a list, fixed, keep their places); long=1: no free column
 // lies on positions below 10 only; forbid=FILE: no free column is one of the
 // file's (four positions a line), say those a table that renumbers the design
-// would show out of its order.
+// would show out of its order; best=FILE (this form only): the best columns so far, four
+// positions a line, rewritten when the best falls to five or fewer and at the
+// end, so that a search left a few pairs short can be repaired from them.
 //
 // Prints the columns in ascending order under a "# made by:" line when the
 // cost reaches 0, else the best cost on stderr.
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/atomic_file.h"
 #include "splitmix.h"
 
 namespace {
@@ -206,6 +209,17 @@ int annealPairsPattern4(int argc, char** argv) {
     for (const auto& c : cols) cost += st.apply(c, 1);
     int best = cost;
     std::vector<Col> bestCols = cols;
+    const std::string bestFile = opt.count("best") ? opt["best"] : "";
+    // Through the core's one way of saving, so a stopped run never leaves half a file.
+    auto writeBest = [&] {
+        if (bestFile.empty()) return;
+        klb::AtomicFile o(bestFile);
+        o.write("# " + std::to_string(best) + " open\n");
+        for (const auto& c : bestCols)
+            o.write(std::to_string(c[0]) + ' ' + std::to_string(c[1]) + ' ' + std::to_string(c[2]) +
+                    ' ' + std::to_string(c[3]) + '\n');
+        if (!o.commit()) std::fprintf(stderr, "%s\n", o.error().c_str());
+    };
     const auto inizio = std::chrono::steady_clock::now();
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
@@ -259,7 +273,10 @@ int annealPairsPattern4(int argc, char** argv) {
         if (d <= 0 || unit() < std::exp(-d / temp)) {
             cols[static_cast<std::size_t>(k)] = neu;
             cost += d;
-            if (cost < best) best = cost, bestCols = cols;
+            if (cost < best) {
+                best = cost, bestCols = cols;
+                if (best <= 5) writeBest();
+            }
         } else {
             st.apply(neu, -1);
             st.apply(old, 1);
@@ -269,6 +286,7 @@ int annealPairsPattern4(int argc, char** argv) {
     }
     std::fprintf(stderr, "v %d b %d: cost %d (best %d) after %.0f s, %lld moves\n", v, b, cost,
                  best, elapsed(), moves);
+    writeBest();
     if (best != 0) return 1;
     std::printf("# made by: %s", argv[0]);
     for (int i = 1; i < argc; ++i) {
