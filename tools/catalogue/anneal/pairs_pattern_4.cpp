@@ -16,9 +16,9 @@
 // open and close a list, fixed, keep their places); long=1: no free column
 // lies on positions below 10 only; forbid=FILE: no free column is one of the
 // file's (four positions a line), say those a table that renumbers the design
-// would show out of its order; best=FILE (this form only): the best columns so far, four
-// positions a line, rewritten when the best falls to five or fewer and at the
-// end, so that a search left a few pairs short can be repaired from them.
+// would show out of its order; best=FILE (this form only): the best columns
+// so far, four positions a line, rewritten when the best falls to five or fewer
+// and at the end, so that a search left a few pairs short can be repaired.
 //
 // Prints the columns in ascending order under a "# made by:" line when the
 // cost reaches 0, else the best cost on stderr.
