@@ -146,9 +146,10 @@ std::vector<fs::path> shippedDefaults(const fs::path& defaults) {
     if (defaults.empty() || !fs::is_directory(defaults, ec)) return files;
     for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
          it.increment(ec)) {
-        // The catalogue shipped in files ("catalogo") is read where it is,
-        // never copied.
-        if (it.depth() == 0 && it->is_directory(ec) && it->path().filename() == "catalogo") {
+        // The catalogue shipped in files ("catalogo") and the program's
+        // translation ("traduzioni") are read where they are, never copied.
+        if (it.depth() == 0 && it->is_directory(ec) &&
+            (it->path().filename() == "catalogo" || it->path().filename() == "traduzioni")) {
             it.disable_recursion_pending();
             continue;
         }

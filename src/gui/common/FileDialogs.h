@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 class QPrinter;
 
@@ -51,6 +52,12 @@ QString cartellaProgramma(const DataRoot& root);
 QString cartellaKlb(const DataRoot& root);
 QString cartellaProgramma(const QWidget* owner);
 
+// Every file dialog of the program is Qt's own, set up here: Italian
+// whatever the desktop's language (texts, sizes, dates), its columns as
+// wide as their headings.
+void preparaDialogoFile(QFileDialog& d);
+// A folder to choose, starting in `cartella`; empty when cancelled.
+QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella);
 // `scegliFile`` / `scegliFileFiltro``. An empty `cartella` starts in the data
 // root of `owner`.
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,

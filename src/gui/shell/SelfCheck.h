@@ -2,8 +2,9 @@
 // The "--self-check" start: once the main window is up, whether the program
 // found the files it ships (every default in the data folder, the help's
 // index page, a catalogue file with the count its list gives), one line each
-// on `out`, and whether Qt's Italian translations were installed
-// (`traduzioniQt`, the file, empty when none). A package or an install is
+// on `out`, whether Qt's Italian translations were installed
+// (`traduzioniQt`, the file, empty when none) and the program's own
+// translation (traduzioneProgramma). A package or an install is
 // checked by starting it this way.
 #include <QString>
 #include <QTextStream>

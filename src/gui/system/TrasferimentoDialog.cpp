@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +15,7 @@
 
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -114,7 +114,7 @@ void TrasferimentoDialog::impostaModo(ModoTrasferimento modo) {
 }
 
 void TrasferimentoDialog::scegliCartella() {
-    QString d = QFileDialog::getExistingDirectory(this, "Cartella", cartella_);
+    const QString d = klb::gui::scegliCartella(this, "Cartella", cartella_);
     if (!d.isEmpty()) impostaCartella(d);
 }
 

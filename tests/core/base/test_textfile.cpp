@@ -150,6 +150,20 @@ TEST(DataRoot, CopiesDefaultsWithoutOverwriting) {
     EXPECT_EQ(test::readFile(data.path() / "vrel" / "nomir.rid"), "names");
 }
 
+// The catalogue files and the program's translation are read where they are
+// shipped: none of them lands in the data folder, only the defaults do.
+TEST(DataRoot, LeavesCatalogueAndTranslationWhereShipped) {
+    test::TempDir defaults, data;
+    test::writeFile(defaults.path() / "vrel" / "generic.txt", "default");
+    test::writeFile(defaults.path() / "catalogo" / "ridotti" / "r.cna", "columns");
+    test::writeFile(defaults.path() / "traduzioni" / "klb-estralia_it.qm", "qm");
+    EXPECT_EQ(shippedDefaults(defaults.path()),
+              std::vector<std::filesystem::path>{std::filesystem::path("vrel") / "generic.txt"});
+    ASSERT_TRUE(DataRoot(data.path()).ensureLayout(defaults.path()));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "catalogo"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "traduzioni"));
+}
+
 // A default that cannot be copied is named with its reason and leaves no
 // part of a file; a folder that cannot be made is named too; the rest of
 // the layout is made all the same.
