@@ -156,6 +156,15 @@ QStringList stampantiDisponibili() {
     return nomi;
 }
 
+bool stampanteInstallata(QWidget* owner, const QString& stampante) {
+    const QString nome = stampante.trimmed();
+    if (nome.isEmpty() || stampantiDisponibili().contains(nome)) return true;
+    Avviso(owner, StileAvviso::Ok, "Stampante non installata:", {},
+           "La stampante " + nome + " non \xC3\xA8 installata.",
+           "Scegliere una stampante nell'elenco prima di stampare.");
+    return false;
+}
+
 void elencaStampanti(QComboBox* elenco, std::string& stampante) {
     const QStringList nomi = stampantiDisponibili();
     elenco->addItems(nomi);

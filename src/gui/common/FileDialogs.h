@@ -76,6 +76,11 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 // Printers: the installed ones (QPrinterInfo) and always the PDF output.
 inline constexpr char kStampantePdf[] = "PDF";
 QStringList stampantiDisponibili();
+// Whether a print may go to `stampante`: an installed printer, or the PDF
+// output (also an empty name). A printer that is gone (a saved setting, a
+// printer removed since) is told ("Stampante non installata:") and false is
+// returned: nothing prints until another one is chosen.
+bool stampanteInstallata(QWidget* owner, const QString& stampante);
 // `ElencaStampanti`: fills a window's printer list with `stampantiDisponibili`
 // and selects `stampante`, the setting the list shows. An empty setting (a
 // fresh data folder) takes the system's default printer, else the first

@@ -103,7 +103,8 @@ bool stampaPagine(QPrinter& printer, int fogli,
 
 bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString& filePdf,
                         QString& nome, QString& pdf) {
-    nome = stampante;
+    if (!stampanteInstallata(owner, stampante)) return false;
+    nome = stampante.trimmed();
     if (nome.isEmpty() || !stampantiDisponibili().contains(nome)) nome = kStampantePdf;
     pdf.clear();
     if (nome == QLatin1String(kStampantePdf)) {

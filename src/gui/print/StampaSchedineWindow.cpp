@@ -283,6 +283,7 @@ bool StampaSchedineWindow::stampa() {
     auto& imp = s_.impostazioni;
     // The receipt on paper prints only from its own button.
     if (tar_.OpzioneCedola == 2) ui_.opCedola[kSoloSchedine]->setChecked(true);
+    if (!stampanteInstallata(this, QString::fromStdString(imp.StampanteCorrente))) return false;
     StampantiConferma p{imp.StampanteCorrente, imp.StampanteCedolina, imp.StampanteSchedine};
     int risposta = confermaStampaSchedine(this, tar_.OpzioneCedola, p, [](const std::string& nome) {
         // Only an installed printer (or the PDF output) becomes the one in use.

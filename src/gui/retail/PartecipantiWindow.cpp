@@ -364,10 +364,9 @@ void PartecipantiWindow::stampaClienti() { stampa(false); }
 void PartecipantiWindow::stampaScheda() { stampa(true); }
 
 void PartecipantiWindow::stampa(bool scheda) {
-    const QString nome = q(s_.impostazioni.StampanteTabulato);
-    const QString dispositivo = nome.isEmpty() || !stampantiDisponibili().contains(nome)
-                                    ? QString::fromLatin1(kStampantePdf)
-                                    : nome;
+    const QString nome = q(s_.impostazioni.StampanteTabulato).trimmed();
+    if (!stampanteInstallata(this, nome)) return;
+    const QString dispositivo = nome.isEmpty() ? QString::fromLatin1(kStampantePdf) : nome;
     if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + dispositivo, {},
                "Accettarsi che la carta sia inserita",
                QString::fromUtf8("\xC3\xA8 che la stampante sia accesa."),

@@ -413,6 +413,7 @@ void RidottiAutomaticiWindow::eseguiComando(int i) {
 }
 
 bool RidottiAutomaticiWindow::confermaStampa(const QString& riga1, const QString& riga2) {
+    if (!stampanteInstallata(this, q(s_.impostazioni.StampanteCorrente))) return false;
     const QString titolo = "Stampante in corso... " + q(s_.impostazioni.StampanteCorrente);
     const RispostaAvviso r = riga2.isEmpty()
                                  ? Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, {}, riga1,
