@@ -318,6 +318,8 @@ GestioneColFiltroDialog::GestioneColFiltroDialog(const DataRoot& root, Impostazi
         b->setAutoDefault(false);
         riga->addWidget(b);
     }
+    // Enter in the list opens, as in the other list dialogs.
+    apriB->setDefault(true);
     l->addLayout(riga);
     connect(apriB, &QPushButton::clicked, this, &GestioneColFiltroDialog::apri);
     connect(elimina_, &QPushButton::clicked, this, &GestioneColFiltroDialog::elimina);

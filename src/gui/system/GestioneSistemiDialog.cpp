@@ -218,6 +218,11 @@ void GestioneSistemiDialog::elimina() {
     const RispostaAvviso r =
         Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {},
                "Eliminare questo sistema = " + nome);
+    // The question took the focus away: the list has it back, whatever the
+    // answer (and the window the activation, which without a window manager
+    // nothing gives back).
+    activateWindow();
+    grid_->setFocus();
     if (r == Bottone::Annulla) return;
     Sounds::suonoCestino(s_.dati);
     const std::string n = nome.toStdString();

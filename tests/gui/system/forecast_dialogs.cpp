@@ -98,6 +98,28 @@ private slots:
         d.elimina();  // no name: nothing happens, no question
     }
 
+    // "Elimina" pressed, then "Annulla" on the question: the list has the
+    // keyboard focus again, and the arrows move through it.
+    void managerDeleteAnnullaGivesTheListTheFocus() {
+        test::GuiSession g;
+        qdf(*g.s, "alfa.qdf", 84, "Sistema Integrale");
+        qdf(*g.s, "beta.qdf", 84, "Sistema Integrale");
+        ApriSistemaFn fn = [](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                              std::stop_token) { return std::string(); };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        GridWidget* grid = d.griglia();
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        rispondi(2);
+        QTest::mouseClick(d.bottoneElimina(), Qt::LeftButton);
+        QVERIFY(fs::exists(g.s->dati.resolve("klb\\alfa.qdf")));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(d.testoNome()->text(), QString("beta"));
+    }
+
     // An open shows "Annulla" and the bar in place of "Apri" and the check
     // box, and puts them back: nothing of the window moves after it.
     void managerButtonsStayAfterAnOpen() {
