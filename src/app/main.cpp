@@ -80,12 +80,15 @@ bool leggiRigaDiComando(int argc, char** argv) {
     return o.parser.isSet(o.controllo);
 }
 
-// A failure met while starting: a box to answer, or for the self-check (which
-// opens no window to answer) its lines as one line on standard error.
+// A failure met while starting: a box to answer (`righe` are its four lines,
+// the first the bold one), or for the self-check (which opens no window to
+// answer) the lines as one line on standard error.
 void avvisoAvvio(bool soloControllo, QWidget* parent, const QString& titolo,
                  const QStringList& righe) {
     if (soloControllo) {
-        QTextStream(stderr) << "klb-estralia: " << righe.join(' ') << "\n";
+        QStringList testo = righe;
+        testo.removeAll(QString());
+        QTextStream(stderr) << "klb-estralia: " << testo.join(' ') << "\n";
         return;
     }
     klb::gui::Avviso(parent, klb::gui::StileAvviso::Ok, titolo, righe.value(0), righe.value(1),
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<klb::PredefinitoNonCopiato> nonCopiati;
     if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
-        avvisoAvvio(soloControllo, nullptr, "Errore:", {QString::fromStdString(error)});
+        avvisoAvvio(soloControllo, nullptr, "Errore:", {{}, QString::fromStdString(error)});
         return 1;
     }
     // The settings live in the data folder; an earlier version's file in the
@@ -135,11 +138,15 @@ int main(int argc, char** argv) {
         &erroreImpostazioni);
     if (spostamento == klb::gui::SettingsMove::OldUnreadable) {
         avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
-                    {erroreImpostazioni, "Il programma parte con le impostazioni predefinite",
+                    {{},
+                     erroreImpostazioni,
+                     "Il programma parte con le impostazioni predefinite",
                      "e riprova a leggerle al prossimo avvio."});
     } else if (spostamento == klb::gui::SettingsMove::NotCopied) {
         avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
-                    {erroreImpostazioni + ".", "Il programma usa le impostazioni dove sono",
+                    {{},
+                     erroreImpostazioni + ".",
+                     "Il programma usa le impostazioni dove sono",
                      "e riprova a copiarle al prossimo avvio."});
         if (soloControllo) return 1;
     }
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
         wait.setAttesa(false);
         wait.close();
         avvisoAvvio(soloControllo, nullptr,
-                    "Poca memoria:", {"Memoria insufficiente per aprire", "l'applicazione."});
+                    "Poca memoria:", {{}, "Memoria insufficiente per aprire", "l'applicazione."});
         return 1;
     }
 
