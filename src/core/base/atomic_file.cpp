@@ -197,8 +197,7 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const std::string& why) {
-    if (error_.empty())
-        error_ = "Impossibile salvare il file " + messageFileName(path_) + ": " + why;
+    if (error_.empty()) error_ = saveFailure(path_, why);
 }
 
 void AtomicFile::flushBuffer() {
@@ -305,8 +304,7 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (fs::exists(f.path_, ec) && !conservaVecchio(f.path_, vecchi[i])) {
             togliVecchi();
-            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " +
-                        errorReason(errno));
+            return fail(saveFailure(f.path_, errorReason(errno)));
         }
         testo += f.path_.filename().string() + "\t" + f.tmp_.filename().string() + "\t" +
                  vecchi[i].filename().string() + "\n";
@@ -323,13 +321,12 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (i == 1 && gGuasto.tipo == TestFault::Tipo::InterruzioneTraRinomine) {
             for (AtomicFile* a : files) a->abandoned_ = true;
-            return fail("Impossibile salvare il file " + messageFileName(f.path_) +
-                        ": salvataggio interrotto (prova)");
+            return fail(saveFailure(f.path_, "salvataggio interrotto (prova)"));
         }
         if (::rename(f.tmp_.c_str(), f.path_.c_str()) != 0) {
             const std::string why = errorReason(errno);
             annullaGiornale(giornale);
-            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " + why);
+            return fail(saveFailure(f.path_, why));
         }
     }
     for (AtomicFile* f : files) f->finished_ = true;

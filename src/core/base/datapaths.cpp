@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 namespace klb {
 
 namespace {
+// Why a folder could not be made where a plain file is.
+constexpr const char* kFileAlPosto = "al suo posto c'\xC3\xA8 un file";
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -92,7 +95,14 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec || !fs::is_directory(root_, ec)) {
-        if (error) *error = "Impossibile creare la cartella dei dati " + root_.string();
+        std::error_code ec2;
+        const bool file = fs::exists(root_, ec2) && !fs::is_directory(root_, ec2);
+        const std::string motivo =
+            file ? kFileAlPosto
+                 : errorReason(ec ? ec : std::make_error_code(std::errc::not_a_directory));
+        if (error)
+            *error =
+                "Impossibile creare la cartella dei dati " + root_.string() + ": " + motivo + ".";
         return false;
     }
     auto manca = [&](const fs::path& p, std::string errore) {
@@ -104,9 +114,8 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
         const bool altro = fs::exists(dir, ec);  // a file of that name
         if (!altro) fs::create_directories(root_ / name, ec);
         if (altro || ec)
-            manca(dir,
-                  "Impossibile creare la cartella " + messageFileName(dir) + ": " +
-                      (altro ? std::string("al suo posto c'\xC3\xA8 un file") : errorReason(ec)));
+            manca(dir, "Impossibile creare la cartella " + messageFileName(dir) + ": " +
+                           (altro ? std::string(kFileAlPosto) : errorReason(ec)));
     }
     // Saved in groups: one flush to disk per group, and never too many files open.
     constexpr std::size_t kGruppo = 64;

@@ -120,7 +120,9 @@ std::string errorReason(const std::error_code& ec) {
     return "errore N\xC2\xB0 " + std::to_string(ec.value());
 }
 
-std::string readFailure(const fs::path& file) {
+std::string readFailure(const fs::path& file) { return readFailure(file, messageFileName(file)); }
+
+std::string readFailure(const fs::path& file, const std::string& shownAs) {
     std::string motivo;
     std::error_code ec;
     if (fs::is_directory(file, ec)) {
@@ -130,8 +132,11 @@ std::string readFailure(const fs::path& file) {
     } else {
         ::close(fd);  // it opens now: the failure was in the reading
     }
-    return "Impossibile leggere il file " + messageFileName(file) +
-           (motivo.empty() ? "" : ": " + motivo) + ".";
+    return "Impossibile leggere il file " + shownAs + (motivo.empty() ? "" : ": " + motivo) + ".";
+}
+
+std::string saveFailure(const fs::path& file, const std::string& why) {
+    return "Impossibile salvare il file " + messageFileName(file) + ": " + why;
 }
 
 std::string exceptionReason(const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "gui/shell/SelfCheck.h"
 
 #include <QLibraryInfo>
+#include <QMessageLogContext>
 #include <QString>
 #include <QTextBrowser>
 #include <filesystem>
@@ -105,5 +106,15 @@ bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }
+
+namespace {
+QtMessageHandler gGestoreQt = nullptr;
+
+void messaggioQt(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) gGestoreQt(tipo, contesto, testo);
+}
+}  // namespace
+
+void keepQtQuiet() { gGestoreQt = qInstallMessageHandler(messaggioQt); }
 
 }  // namespace klb::gui

@@ -22,4 +22,10 @@ bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextS
 // QT_QPA_PLATFORM and returns true when it chose offscreen.
 bool chooseOffscreenWithoutDisplay(int argc, char** argv);
 
+// The self-check prints only its own lines: Qt's debug messages, notices and
+// warnings (a missing runtime folder, what the offscreen platform cannot do)
+// are dropped, its critical and fatal messages still reach standard error.
+// Called before the application object is made.
+void keepQtQuiet();
+
 }  // namespace klb::gui

@@ -120,6 +120,23 @@ TEST(DataRoot, ResolvesCaseInsensitivelyAndCreatesFolders) {
     EXPECT_EQ(root.resolve("vrel\\nuovo.txt"), dir.path() / "vrel" / "nuovo.txt");
 }
 
+// A data folder that cannot be made is refused with the reason: a plain file
+// in its place, or on its path.
+TEST(DataRoot, SaysWhyTheDataFolderCannotBeMade) {
+    test::TempDir dir;
+    test::writeFile(dir.path() / "file", "x");
+    const std::pair<std::filesystem::path, std::string> casi[] = {
+        {dir.path() / "file", "al suo posto c'\xC3\xA8 un file"},
+        {dir.path() / "file" / "dati", "una parte del percorso non \xC3\xA8 una cartella"},
+    };
+    for (const auto& [cartella, motivo] : casi) {
+        std::string errore;
+        EXPECT_FALSE(DataRoot(cartella).ensureLayout({}, &errore));
+        EXPECT_EQ(errore, "Impossibile creare la cartella dei dati " + cartella.string() + ": " +
+                              motivo + ".");
+    }
+}
+
 // The shipped files: beside the executable in a build tree, else in the
 // share folder of an install; with neither, the build tree's name.
 TEST(DataRoot, FindsShippedDataBesideThenInstalled) {

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -146,6 +148,37 @@ private slots:
         }
         test::salvaSchermata(d, "gestione.png");
         d.close();
+    }
+
+    // An open never waits for Qt's shared pool: on one core that pool has one
+    // thread, and the painting of the window may need it meanwhile.
+    void managerOpensWhileQtsPoolIsFull() {
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore rilascia, occupato;
+        pool->start([&] {
+            occupato.release();
+            rilascia.acquire();
+        });
+        occupato.acquire();
+        std::atomic<int> aperture = 0;
+        ApriSistemaFn fn = [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                                       std::stop_token) {
+            ++aperture;
+            return std::string();
+        };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.chiudiAllApertura()->setChecked(false);
+        d.apri();
+        const bool aperto =
+            QTest::qWaitFor([&] { return aperture == 1 && !d.inCaricamento(); }, 5000);
+        rilascia.release();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        QVERIFY(aperto);
     }
 
     void managerKeysOpenAndDelete() {
