@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/archive/delay_scans.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
@@ -165,10 +166,11 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
                     out[n] = "0";
                     break;
                 }
+                // A value of the table, read back as a number: 0 where none
+                // could be had, as for a number never drawn.
                 const Currency f =
                     Currency::fromWhole(N).checkedDividedBy(usciti[n]).value_or(Currency());
-                const float q = static_cast<float>(ritardo[n] / f.toDouble());
-                out[n] = taglio(Currency::fromDouble(static_cast<double>(q)));
+                out[n] = taglio(cicloDa(ritardo[n], f).value_or(Currency()));
                 break;
             }
             default:

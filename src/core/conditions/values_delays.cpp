@@ -5,10 +5,11 @@
 namespace klb {
 
 std::array<Currency, 6> valoriRitardiVari(const Colonna& c, const ContestoValori& ctx) {
-    // Six figures of the archive's draws (counts, delays and their ratios,
-    // each far inside the money type): their sum always fits.
+    // A sum past the money type stays past it and lies beyond every bound.
     std::array<Currency, 6> x{};
-    auto aggiungi = [](Currency& a, Currency b) { a = Currency::checkedSum(a, b).value(); };
+    auto aggiungi = [](Currency& a, Currency b) {
+        a = Currency::checkedSum(a, b).value_or(Currency::pastRange());
+    };
     for (auto n : c) {
         aggiungi(x[0], Currency::fromWhole(leggiTabella(ctx.RitVariUsciti, n)));
         aggiungi(x[1], leggiTabella(ctx.RitVariIntervallo, n));

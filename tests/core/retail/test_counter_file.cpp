@@ -170,9 +170,10 @@ TEST(ContestSummary, AmountTexts) {
     // past it, is not.
     EXPECT_EQ(leggiImporto("922.337.203.685.476,99"), Currency::fromUnits(9223372036854769900));
     EXPECT_EQ(leggiImporto("922.337.203.685.477,5806"), Currency::fromUnits(Currency::kMaxUnits));
-    EXPECT_EQ(leggiImporto("-922.337.203.685.477,5807"), Currency::fromUnits(Currency::kMinUnits));
-    for (const char* grande : {"922.337.203.685.477,5807", "-922.337.203.685.477,5808",
-                               "922337203685478", "4444444444444444", "99999999999999999999,00"})
+    EXPECT_EQ(leggiImporto("-922.337.203.685.477,5806"), Currency::fromUnits(Currency::kMinUnits));
+    for (const char* grande :
+         {"922.337.203.685.477,5807", "-922.337.203.685.477,5807", "-922.337.203.685.477,5808",
+          "922337203685478", "4444444444444444", "99999999999999999999,00"})
         EXPECT_FALSE(leggiImporto(grande)) << grande;
     struct Forma {
         std::int64_t unita;
