@@ -81,10 +81,16 @@ TEST_F(Ritardi, VariousDelaysAreSummedExactly) {
 TEST_F(Ritardi, ASumPastTheMoneyTypeLiesBeyondEveryBound) {
     for (int n = 1; n <= 90; ++n) intervallo[n] = Currency::fromUnits(Currency::kMaxUnits / 3);
     ctx.RitVariIntervallo = intervallo;
+    // An operand past the type keeps the sum past it, whatever follows.
+    rapporto[1] = Currency::pastRange();
+    rapporto[2] = Currency::fromUnits(-5);
+    ctx.RitVariRapporto = rapporto;
     const Colonna c = col({1, 2, 3, 4, 5, 90});
     const auto x = valoriRitardiVari(c, ctx);
     EXPECT_EQ(x[1], Currency::pastRange());
+    EXPECT_EQ(x[4], Currency::pastRange());
     EXPECT_EQ(x[0], Currency::fromWhole(105));
+    EXPECT_EQ(x[5], Currency::fromUnits(-6));
     std::vector<std::array<Currency, 9>> limiti(6);
     std::vector<std::int32_t> livelli(6, 0);
     EXPECT_TRUE(verificaRitardiVari(c, ctx, limiti, livelli, recuperi));
