@@ -143,7 +143,7 @@ EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s, std::string* errore
     if (!letto || (prezzo != Currency() && (prezzo < kCostoMin || prezzo > kCostoMax))) {
         if (errore)
             *errore = messageFileName(percorso) + ", riga 1: il costo della colonna " +
-                      trim((*lines)[0]).substr(0, 30) + " e' fuori dai limiti (da " +
+                      trim((*lines)[0]).substr(0, 30) + " è fuori dai limiti (da " +
                       kCostoMin.format(2) + " a " + kCostoMax.format(2) + "): vale " +
                       kCostoPredefinito.format(2);
         prezzo = kCostoPredefinito;

@@ -133,7 +133,7 @@ std::string testoCentesimi(std::int64_t c) {
 
 const char* const kTitoloRecuperoSenzaLivello = "inserito Recupero Senza Livello:";
 const char* const kTestoRecuperoSenzaLivello =
-    "Si e inserito un recupero (Casella Rossa), ma si e\n"
+    "Si è inserito un recupero (Casella Rossa), ma si è\n"
     "dimenticato di inserire un livello, se non si inserisce un\n"
     "livello la condizione verra processata come se fosse stata\n"
     " inserita normalmente (di Colore blu). Inserire il Livello?";
@@ -141,13 +141,13 @@ const char* const kTestoRecuperoSenzaLivello =
 ErroreLimiti erroreIntervalliInvertiti(int riga) {
     return {riga, "Errore:",
             "Errore di intervalli..\nErrore di inserimento somma ammessa\n"
-            "il valore Minimo e superiore a quello Massimo\n"};
+            "il valore Minimo è superiore a quello Massimo\n"};
 }
 
 ErroreLimiti erroreMinMax(int riga, int numero) {
     return {riga, "Il valore Max. e Minore del valore Min:",
             "Nella colonna N\xC2\xB0 " + std::to_string(numero) +
-                "\nIl valore Min. e superiore a quello Max.\n"
+                "\nIl valore Min. è superiore a quello Max.\n"
                 "Il valore Max deve essere superiore o uguale a quello Min.\n"};
 }
 
