@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     // asks nothing of the user).
     if (!sessione.erroreImpostazioni.empty() && !soloControllo)
         klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
-                         "Impostazioni:", "Un valore delle impostazioni non e' stato accettato:",
+                         "Impostazioni:", "Un valore delle impostazioni non è stato accettato:",
                          QString::fromStdString(sessione.erroreImpostazioni));
     if (soloControllo) {
         // Checked once the event loop runs, then closed the user's way (the

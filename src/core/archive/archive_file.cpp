@@ -158,7 +158,7 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
         auto e = analizzaRiga((*lines)[i], &problema);
         if (!e) {
             r.rigaDanneggiata = i + 1;
-            r.errore = "Il file " + nomeMostrato + " e danneggiato alla riga " +
+            r.errore = "Il file " + nomeMostrato + " è danneggiato alla riga " +
                        std::to_string(i + 1) + ": " + problema + ".";
             break;
         }
@@ -229,7 +229,7 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
             std::string problema;
             analizzaRiga((*lines)[i], &problema);
             g.rigaDanneggiata = i + 1;
-            g.errore = "Il file " + std::string(kFileArchivio) + " e danneggiato alla riga " +
+            g.errore = "Il file " + std::string(kFileArchivio) + " è danneggiato alla riga " +
                        std::to_string(i + 1) + ": " + problema + ".";
             break;
         }
@@ -243,7 +243,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         if (messaggio) *messaggio = m;
     };
     if (g.rigaDanneggiata != 0) {
-        say("Archivio non salvato: la lettura si e fermata alla riga " +
+        say("Archivio non salvato: la lettura si è fermata alla riga " +
             std::to_string(g.rigaDanneggiata) +
             " danneggiata, e il salvataggio perderebbe le righe seguenti.");
         return EsitoSalvaArchivio::LetturaIncompleta;
@@ -254,7 +254,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         auto lines = readTextLines(path);
         if (!lines || lines->size() < static_cast<std::size_t>(g.RigheEscluse)) {
             say("Archivio non salvato: il file " + std::string(kFileArchivio) +
-                " e cambiato dopo la lettura.");
+                " è cambiato dopo la lettura.");
             return EsitoSalvaArchivio::ArchivioCambiato;
         }
         lines->resize(g.RigheEscluse);

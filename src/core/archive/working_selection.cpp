@@ -125,7 +125,7 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     for (std::size_t i = 0; i < lines->size(); ++i) {
         std::string problema;
         if (!analizzaRiga((*lines)[i], &problema))
-            return fail("Il file " + rel + " e danneggiato alla riga " + std::to_string(i + 1) +
+            return fail("Il file " + rel + " è danneggiato alla riga " + std::to_string(i + 1) +
                         ": " + problema + ".");
         (*lines)[i] = caratteri((*lines)[i], 1, kLarghezzaSelezione);
     }

@@ -115,7 +115,7 @@ void ConfrontoArchivioWindow::avvia() {
         if (s_.archivio.NumColVincenti > 0)
             Avviso(this, StileAvviso::Ok,
                    "Archivio colonne vincenti mancante:", "L'archivio delle colonne vincenti non",
-                   "esiste o e stato manomesso reinstallare il", "programma, o scaricare da",
+                   "esiste o è stato manomesso reinstallare il", "programma, o scaricare da",
                    "internet l'archivio delle colonne vincenti.");
         ricerca_->setEnabled(true);
         return;
@@ -190,7 +190,7 @@ void ConfrontoArchivioWindow::concluso(const analysis::EsitoConfronto& e) {
     if (e.fileMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna",
-               "Il sistema = " + nome + ".cna", "non e sviluppato,",
+               "Il sistema = " + nome + ".cna", "non è sviluppato,",
                "sviluppare il sistema prima!");
     }
 }

@@ -139,7 +139,7 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
         scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
     if (path.isEmpty()) return {};
     if (!QImageReader(path).canRead()) {
-        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non e un'immagine leggibile:", path);
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non è un'immagine leggibile:", path);
         return {};
     }
     if (!salvaFoto(root, path.toStdString())) {

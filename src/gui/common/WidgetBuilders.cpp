@@ -24,7 +24,12 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {
 QStackedWidget* takingTurns(QWidget* first, std::initializer_list<QWidget*> others) {
     QWidget* parent = first->parentWidget();
     auto* stack = new QStackedWidget(parent);
-    if (parent && parent->layout()) delete parent->layout()->replaceWidget(first, stack);
+    QLayoutItem* posto =
+        parent && parent->layout() ? parent->layout()->replaceWidget(first, stack) : nullptr;
+    // A `first` outside its parent's layout leaves the stack in no place: a
+    // fault of the caller's form, said in a debug build.
+    Q_ASSERT_X(posto, "takingTurns", "the first widget is not in its parent's layout");
+    delete posto;
     stack->addWidget(first);
     for (QWidget* w : others) stack->addWidget(w);
     stack->setCurrentWidget(first);

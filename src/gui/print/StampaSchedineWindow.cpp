@@ -162,7 +162,7 @@ bool StampaSchedineWindow::contaSchedine() {
     if (sys.NumColonne == 0) {
         Avviso(parentWidget(), StileAvviso::Ok, "Colonne inesistenti:",
                "Il sistema  ''" + QString::fromStdString(sys.NomeSistema) + ".cna''",
-               "Non e stato sviluppato!", "bisogna andare allo sviluppo",
+               "Non è stato sviluppato!", "bisogna andare allo sviluppo",
                "prima di potere stampare le schedine:");
         return false;
     }

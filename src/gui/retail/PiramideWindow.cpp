@@ -370,7 +370,7 @@ void PiramideWindow::eseguiTasto(const QString& k) {
 bool PiramideWindow::salvaSchema(const std::string& nome) {
     if (!retail::nomeSchemaValido(nome)) {
         Avviso(this, StileAvviso::Ok, "Salva col nome:", {},
-               "Il nome " + q(nome) + " non e valido.");
+               "Il nome " + q(nome) + " non è valido.");
         return false;
     }
     leggiTesti();
@@ -392,7 +392,7 @@ bool PiramideWindow::salvaCambiamenti() {
     if (!modificato_) return true;
     const RispostaAvviso r =
         Avviso(this, StileAvviso::SiNoAnnulla, "Schema modificato:", {},
-               "Lo schema " + q(nome_) + " e stato modificato.", "Salvare le modifiche?");
+               "Lo schema " + q(nome_) + " è stato modificato.", "Salvare le modifiche?");
     if (r == Bottone::Si) return salvaSchema(nome_);
     return r == Bottone::No;
 }

@@ -267,7 +267,7 @@ void AnalisiCombinazioni2Window::fineCombinazioni(bool interrotto) {
         } else if (e.stato == EsitoCombinazioniTesto::Stato::Interrotto || interrotto) {
             esitoSalvataggio = "interrotto";
             Avviso(this, StileAvviso::Ok,
-                   "Salvataggio interrotto:", "Il file non e stato scritto:", fileSalvato_);
+                   "Salvataggio interrotto:", "Il file non è stato scritto:", fileSalvato_);
         } else {
             esitoSalvataggio = "fallito";
             Avviso(this, StileAvviso::Ok,

@@ -43,7 +43,7 @@ GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pron
 
     checkRical_ = new QCheckBox("Rielabora Sistema:", this);
     checkRical_->setObjectName("CheckRical");
-    checkRical_->setToolTip(" Nella rielaborazione non e possibile modificare il pronostico! ");
+    checkRical_->setToolTip(" Nella rielaborazione non è possibile modificare il pronostico! ");
     checkAprChiudi_ = new QCheckBox("Chiudi all'apertura del sistema:", this);
     checkAprChiudi_->setObjectName("CheckAprChiudi");
     frame3_ = new QFrame(this);

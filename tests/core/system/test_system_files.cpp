@@ -154,7 +154,7 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
             EXPECT_FALSE(e.ok) << c.nome << " mode " << int(modo);
             EXPECT_EQ(e.file, c.file);
             // The message names the file that failed.
-            EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o e stato manomesso!");
+            EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o è stato manomesso!");
             EXPECT_TRUE(b.s->sistema == prima) << c.nome;
             EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
             EXPECT_EQ(colonne(*b.s), cols) << c.nome;
@@ -224,7 +224,7 @@ TEST(FileSistema, SaveRules) {
     prepara(*b.s, "archivio", 3);
     EsitoSistema e = salvaSistema(*b.s);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.avviso[0], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(e.avviso[0], "Non è possibile salvare un sistema col nome ''archivio''");
     EXPECT_FALSE(fs::exists(b.file("klb\\archivio.qdf")));
     b.s->sistema.NomeSistema = "Archivio";
     EXPECT_TRUE(salvaSistema(*b.s).ok);

@@ -339,7 +339,7 @@ private slots:
             ScegliRidottoDialog d(*g.s);
             QCOMPARE(d.righe(), 2);
             d.griglia()->setCurrentCell(1, 1);
-            rispondi(2);  // "Questo e un Sistema!"
+            rispondi(2);  // "Questo è un Sistema!"
             d.elimina();
             QVERIFY(fs::exists(g.s->dati.resolve("klb\\sis.qdf")));
             d.apri();

@@ -142,7 +142,7 @@ private slots:
             QString testo, titolo;
             rispondiAvviso(2, &testo, &titolo);
             QVERIFY(!apriSistemaConAvviso(w, "vuoto"));
-            QVERIFY2(testo.contains("Il sistema ( vuoto.qdf ) Non esiste o e stato manomesso!"),
+            QVERIFY2(testo.contains("Il sistema ( vuoto.qdf ) Non esiste o è stato manomesso!"),
                      qPrintable(testo));
             QCOMPARE(titolo, QString("Ridotto manomesso:"));
             QVERIFY(s.sistema == prima);
@@ -181,7 +181,7 @@ private slots:
             QString testo;
             rispondiAvviso(2, &testo);
             QVERIFY(!d.importaFile(QString::fromStdString(file.string())));
-            QVERIFY2(testo.contains("(qualche numero e superiore a 90)"), qPrintable(testo));
+            QVERIFY2(testo.contains("(qualche numero è superiore a 90)"), qPrintable(testo));
             QCOMPARE(g.s->sistema.NumColonne, 2);
         }
         QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 0);
