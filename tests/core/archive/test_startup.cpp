@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -119,6 +120,34 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     const auto prima = fs::last_write_time(cna);
     EXPECT_FALSE(controllaArchivioInSistema(t.root()));
     EXPECT_EQ(fs::last_write_time(cna), prima);
+}
+
+// A run killed while it copied the shipped defaults leaves empty temporaries
+// in the folders it was writing (help, Immagini\<category>): the next start
+// removes them wherever they lie in the data folder, and nothing else; a
+// folder that a link leads to outside is not entered.
+TEST(ArchiveStartup, LeftoverTemporariesGoFromEveryFolder) {
+    test::TempDataRoot t;
+    test::TempDir fuori;
+    const fs::path r = t.root().root();
+    const std::vector<fs::path> temporanei = {
+        r / ".klb-estralia.conf.Ab12Cd.klbtmp", r / "help" / ".index.html.Q1w2E3.klbtmp",
+        r / "Immagini" / "Natale" / ".albero.gif.Zx9Yw8.klbtmp",
+        r / "Immagini" / "Natale" / "vecchie" / ".a.bmp.Mn4Bv5.klbtmp",
+        r / "vrel" / ".varie.csv.Po0Iu9.klbtmp"};
+    for (const fs::path& p : temporanei) test::writeFile(p, "");
+    const std::vector<fs::path> tenuti = {r / "help" / "index.html",
+                                          r / "Immagini" / "Natale" / "albero.gif",
+                                          r / "Immagini" / "Natale" / "cartac.txt"};
+    for (const fs::path& p : tenuti) test::writeFile(p, "x");
+    test::writeFile(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp", "");
+    fs::create_directory_symlink(fuori.path(), r / "Immagini" / "collegata");
+
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    for (const fs::path& p : temporanei) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : tenuti) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"));
 }
 
 }  // namespace
