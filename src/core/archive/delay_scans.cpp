@@ -108,8 +108,7 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
             if (e)
                 finestra.push_back(std::move(*e));
             else
-                errore = "Il file " + std::string(kFileSelezione) + " e danneggiato alla riga " +
-                         std::to_string(i + 1) + ": " + problema + ".";
+                errore = rigaDanneggiata(kFileSelezione, i + 1, problema);
         }
     }
     if (!errore.empty()) {

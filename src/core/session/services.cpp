@@ -108,7 +108,11 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
     s.salvataggiAnnullati = pulisciSalvataggiInterrotti(s.dati);
     // The pseudo-system "archivio" may lag behind an archive replaced just
     // before a crash.
-    controllaArchivioInSistema(s.dati);
+    {
+        const LetturaArchivio archivio = leggiFileArchivio(s.dati);
+        controllaArchivioInSistema(s.dati, archivio);
+        s.archivio.erroreArchivio = archivio.errore;
+    }
     leggiImpostazioni(s.dati, s.impostazioni);
     // Statistics, conditions and the back-test read the working selection:
     // one that went missing is written again as the search settings say.

@@ -122,6 +122,30 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     EXPECT_EQ(fs::last_write_time(cna), prima);
 }
 
+// An archive holding lines that are no draws: the start-up names them, and
+// the selection it writes (none was there) counts only the draws. A folder in
+// the archive's place is named too.
+TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
+    test::TempDataRoot t;
+    writeTextLines(t.root().resolve(kFileArchivio), {"01-09-20-30-40-507003-01-200901", "12 34",
+                                                     "garbage", "02-21-31-41-51-617106-01-200902"});
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_EQ(s.archivio.erroreArchivio,
+              "Il file vrel\\archivio.cna e danneggiato alla riga 2: numero 3 mancante. Le righe "
+              "che non sono estrazioni sono 2 e non sono contate.");
+    EXPECT_EQ(s.archivio.NumColVincenti, 2);
+    EXPECT_EQ(s.archivio.selezioneStatistiche().size(), 2u);
+    EXPECT_TRUE(s.archivio.erroreSelezione.empty()) << s.archivio.erroreSelezione;
+
+    test::TempDataRoot c;
+    fs::create_directories(c.root().resolve(kFileArchivio));
+    Sessione d(c.root());
+    ASSERT_EQ(avvioSessione(d, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_NE(d.archivio.erroreArchivio.find("vrel\\archivio.cna: al suo posto"), std::string::npos)
+        << d.archivio.erroreArchivio;
+}
+
 // A run killed while it copied the shipped defaults leaves empty temporaries
 // in the folders it was writing (help, Immagini\<category>): the next start
 // removes them wherever they lie in the data folder, and nothing else; a
