@@ -114,8 +114,8 @@ std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* probl
     return leggiRiga(line, false, problema);
 }
 
-std::string rigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
-                            const std::string& problema) {
+std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
+                                     const std::string& problema) {
     return "Il file " + nomeMostrato + " e danneggiato alla riga " + std::to_string(riga) + ": " +
            problema + ".";
 }
@@ -144,7 +144,7 @@ LetturaArchivio leggiFileArchivio(const DataRoot& root) {
         // An empty line is no draw either, but the editor keeps it as an
         // empty row: nothing to tell.
         if (trim(l.righe[i]).empty() || analizzaRiga(l.righe[i], &problema)) continue;
-        if (l.scartate.empty()) primo = rigaDanneggiata(kFileArchivio, i + 1, problema);
+        if (l.scartate.empty()) primo = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema);
         l.scartate.push_back(i + 1);
     }
     if (!l.scartate.empty()) {
@@ -217,7 +217,7 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
         auto e = analizzaRiga((*lines)[i], &problema);
         if (!e) {
             r.rigaDanneggiata = i + 1;
-            r.errore = rigaDanneggiata(nomeMostrato, i + 1, problema);
+            r.errore = messaggioRigaDanneggiata(nomeMostrato, i + 1, problema);
             break;
         }
         numera(*e);
@@ -290,7 +290,7 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
             std::string problema;
             analizzaRiga(lines[i], &problema);
             g.rigaDanneggiata = i + 1;
-            g.errore = rigaDanneggiata(kFileArchivio, i + 1, problema);
+            g.errore = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema);
             break;
         }
     }

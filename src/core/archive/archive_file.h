@@ -76,8 +76,8 @@ int valoreCampo(std::string_view field);
 std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema = nullptr);
 // "Il file <nome> e danneggiato alla riga <riga>: <problema>.", as every
 // reader of draws names a line it cannot take.
-std::string rigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
-                            const std::string& problema);
+std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
+                                     const std::string& problema);
 // Stricter check of a stored draw, for files that come from outside (a
 // restore): six numbers 1..90 in the NN-NN pattern, two-digit Jolly, a date
 // DD-MM-YYYY. An empty line passes. Returns the problem, or nullopt.

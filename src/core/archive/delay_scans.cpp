@@ -108,7 +108,7 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
             if (e)
                 finestra.push_back(std::move(*e));
             else
-                errore = rigaDanneggiata(kFileSelezione, i + 1, problema);
+                errore = messaggioRigaDanneggiata(kFileSelezione, i + 1, problema);
         }
     }
     if (!errore.empty()) {

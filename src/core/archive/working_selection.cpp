@@ -133,7 +133,7 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
         if (trim((*lines)[i]).empty()) continue;  // no draw, and nothing wrong
         std::string problema;
         if (!analizzaRiga((*lines)[i], &problema))
-            return fail(rigaDanneggiata(rel, i + 1, problema));
+            return fail(messaggioRigaDanneggiata(rel, i + 1, problema));
         righe.push_back(caratteri((*lines)[i], 1, kLarghezzaSelezione));
     }
     return scriviSelezione(root, righe, s, errore);
