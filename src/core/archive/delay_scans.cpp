@@ -119,8 +119,7 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
             if (e)
                 finestra.push_back(std::move(*e));
             else
-                errore = "Il file " + std::string(kFileSelezione) + " è danneggiato alla riga " +
-                         std::to_string(i + 1) + ": " + problema + ".";
+                errore = messaggioRigaDanneggiata(kFileSelezione, i + 1, problema);
         }
     }
     if (!errore.empty()) {

@@ -117,7 +117,7 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
             manca(dir, "Impossibile creare la cartella " + messageFileName(dir) + ": " +
                            (altro ? std::string(kFileAlPosto) : errorReason(ec)));
     }
-    // Saved in groups: one flush to disk per group, and never too many files open.
+    // Saved in groups, so that never too many files are open at once.
     constexpr std::size_t kGruppo = 64;
     std::vector<std::unique_ptr<AtomicFile>> copie;
     auto concludi = [&] {

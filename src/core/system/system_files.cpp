@@ -293,10 +293,10 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     // Saved without its columns, the header still holds the counts of the
     // run that made them: the system holds none now, and every display
     // (counters, cost, shares, listing) is to say so until they are
-    // developed again.
+    // developed again. The represented count stays as saved (no display
+    // shows it without final columns), so that a save in place keeps it.
     sys.ApertoSenzaColonne = sys.ColonneCaricate <= 0 && sys.NumColonne <= 0;
-    if (sys.ApertoSenzaColonne)
-        sys.ColonneFinali = sys.ColonneTrovate = sys.ColonneRappresentate = 0;
+    if (sys.ApertoSenzaColonne) sys.ColonneFinali = sys.ColonneTrovate = 0;
 
     // `CaricaColonne`: check the column file and prepare the working file
     // before anything of the current system changes.

@@ -374,13 +374,29 @@ TEST(FileSistema, SavedWithoutColumnsReopensToBeDevelopedAgain) {
         EXPECT_EQ(sys.NumColonne, 0);
         EXPECT_EQ(sys.ColonneTrovate, 0);
         EXPECT_EQ(sys.ColonneFinali, 0);
-        EXPECT_EQ(sys.ColonneRappresentate, 0);
+        EXPECT_EQ(sys.ColonneRappresentate, c.rappresentate);  // kept, not shown
         EXPECT_TRUE(sys.colonneDaSviluppare());
         const ContatoriColonne k = aggiornaColonneFinali(*n);
         EXPECT_EQ(k.condizionate, "0");
         EXPECT_EQ(k.ridotte, "0");
         EXPECT_EQ(k.rappresentate, "0");
         EXPECT_EQ(k.fattore, "0");
+        {
+            // Saved again in place, the header keeps the represented count;
+            // the counts of columns it no longer holds are 0.
+            auto m = b.nuovaSessione(100);
+            m->impostazioni.SalvaColonneConSistema = 0;
+            ASSERT_TRUE(apriSistema(*m, c.nome).ok);
+            ASSERT_TRUE(salvaSistema(*m).ok);
+            const auto h = elencoSistemi(b.root())[0].intestazione;
+            EXPECT_EQ(h[5], 0);
+            EXPECT_EQ(h[6], 0);
+            EXPECT_EQ(h[11], c.rappresentate);
+            auto r = b.nuovaSessione(100);
+            ASSERT_TRUE(apriSistema(*r, c.nome).ok);
+            EXPECT_EQ(r->sistema.ColonneRappresentate, c.rappresentate);
+            EXPECT_EQ(aggiornaColonneFinali(*r).rappresentate, "0");
+        }
         EXPECT_EQ(k.stato, "Colonne non salvate col sistema: F5 le sviluppa");
         EXPECT_TRUE(k.costoColonneTenute);  // not the integral system's cost
         EXPECT_EQ(k.costo, costoColonne(0, n->impostazioni.CostoColonna, sys.GiocaSuperStar));

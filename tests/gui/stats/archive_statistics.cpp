@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
@@ -192,6 +193,30 @@ private slots:
         QCOMPARE(f->griglia()->text(21, 1), QString(" 2"));
         QCOMPARE(f->griglia()->text(65, 1), QString(" 1"));
         QCOMPARE(f->griglia()->text(11, 3), QString(" 1"));  // Ritardo: one line after it
+        f->close();
+    }
+
+    // Lines of the archive that are no draws: the selection written from it
+    // at start-up counts only the draws, and the window names the archive's
+    // first bad line.
+    void linesOfTheArchiveThatAreNoDrawsAreNamed() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        writeTextLines(s.dati.resolve(kFileArchivio),
+                       {"01-09-20-30-40-507003-01-200901", "12 34", "garbage",
+                        "02-21-31-41-51-617106-01-200902"});
+        std::filesystem::remove(s.dati.resolve(kFileSelezione));
+        QVERIFY(ripristinaSelezioneMancante(s.dati, s.archivio));
+        eseguiScansioniArchivio(s.dati, s.archivio);
+        MainWindow w(s);
+        auto* f = apriStatistica<FrequenzaNumeriWindow>(w);
+        QVERIFY(!f->problema()->isHidden());
+        QVERIFY2(f->problema()->text().contains("vrel\\archivio.cna è danneggiato alla riga 2"),
+                 qPrintable(f->problema()->text()));
+        QCOMPARE(f->griglia()->text(9, 1), QString(" 1"));
+        QCOMPARE(f->griglia()->text(12, 1), QString(" 0"));
+        QCOMPARE(f->griglia()->text(34, 1), QString(" 0"));
+        test::salvaSchermata(*f, "archivio_non_estrazioni.png");
         f->close();
     }
 
