@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -42,14 +43,19 @@ double leadingNumber(const QString& s) {
 
 int wrappedTextWidth(const QFontMetrics& fm, const QString& text, int lines) {
     const QStringList words = text.simplified().split(' ');
+    // Widths to the pixel above: a line laid out a fraction wider is cut.
+    const QFontMetricsF exact(fm);
+    auto advance = [&](const QString& t) {
+        return static_cast<int>(std::ceil(exact.horizontalAdvance(t)));
+    };
     // How many lines the words take at width `w`, filled one after the other.
     auto linesAt = [&](int w) {
         int n = 1;
         QString line;
         for (const QString& word : words) {
-            if (fm.horizontalAdvance(word) > w) return std::numeric_limits<int>::max();
+            if (advance(word) > w) return std::numeric_limits<int>::max();
             const QString longer = line.isEmpty() ? word : line + ' ' + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(longer) > w) {
+            if (!line.isEmpty() && advance(longer) > w) {
                 ++n;
                 line = word;
             } else {
@@ -63,11 +69,11 @@ int wrappedTextWidth(const QFontMetrics& fm, const QString& text, int lines) {
     std::vector<int> widths;
     for (int i = 0; i < words.size(); ++i)
         for (int j = i; j < words.size(); ++j)
-            widths.push_back(fm.horizontalAdvance(words.mid(i, j - i + 1).join(' ')));
+            widths.push_back(advance(words.mid(i, j - i + 1).join(' ')));
     std::sort(widths.begin(), widths.end());
     for (int w : widths)
         if (linesAt(w) <= std::max(1, lines)) return w;
-    return fm.horizontalAdvance(text.simplified());
+    return advance(text.simplified());
 }
 
 GridWidget::GridWidget(int rows, int cols, QWidget* parent) : QTableWidget(rows, cols, parent) {

@@ -387,6 +387,49 @@ private slots:
         test::salvaSchermata(d, "development.png");
     }
 
+    // The grid check itself: a wrapped heading is whole once its lines fit
+    // its height, a cell one pixel short is cut, and columns past the view
+    // need a scroll bar.
+    void gridCheckSeesWhatIsCut() {
+        QWidget finestra;
+        auto* g = new GridWidget(2, 1, &finestra);
+        g->setWordWrap(true);
+        g->setText(0, 0, "Numeri Indovinati");
+        g->setColumnWidth(0, larghezza(g, "Numeri") + 12);
+        g->setRowHeight(0, g->fontMetrics().height() + 4);  // one line only
+        g->resize(300, 200);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QCOMPARE(cutGridTexts(g).size(), 1);
+        g->fitWrappedRow(0, 2);
+        QVERIFY2(cutGridTexts(g).isEmpty(), qPrintable(cutGridTexts(g).join(", ")));
+        // The narrowest two-line width: one pixel less takes three lines.
+        const QFontMetrics fm = g->fontMetrics();
+        for (const QString& t : {QString("Diff. Somma Minima"), QString("Vortice bracci diretto"),
+                                 QString("Numeri Indovinati")}) {
+            const int w = wrappedTextWidth(fm, t, 2);
+            QVERIFY2(textShowsWhole(t, g->font(), w, 2 * fm.height() + 2, true), qPrintable(t));
+            QVERIFY2(!textShowsWhole(t, g->font(), w - 1, 2 * fm.height() + 2, true),
+                     qPrintable(t));
+        }
+        // A line of text a pixel too wide for its cell.
+        g->setWordWrap(false);
+        g->setText(1, 0, "21-04-1990");
+        g->setColumnWidth(0, larghezza(g, "21-04-1990") + 6);
+        QVERIFY(!cutGridTexts(g).filter("21-04-1990").isEmpty());
+        g->setColumnWidth(0, larghezza(g, "21-04-1990") + 8);
+        QVERIFY(cutGridTexts(g).filter("21-04-1990").isEmpty());
+        // A column wider than the view: it scrolls, or it is cut.
+        g->setText(0, 0, "Numeri");
+        g->setColumnWidth(0, 400);
+        QTest::qWait(20);
+        QVERIFY(g->horizontalScrollBar()->isVisible());
+        QVERIFY(cutGridTexts(g).filter("no scroll bar").isEmpty());
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QTest::qWait(20);
+        QCOMPARE(cutGridTexts(g).filter("no scroll bar").size(), 1);
+    }
+
     // Every window the program opens, with a developed system and an archive
     // in it, shows its captions, headings and cells whole and no widget
     // reaching past the edge of what holds it.
