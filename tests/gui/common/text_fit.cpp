@@ -453,7 +453,7 @@ private slots:
             if (!runsEnded(f)) errori << test::nomeFinestra(f) + ": its run did not end";
             for (const QString& t : tagliati(f)) errori << test::nomeFinestra(f) + ": " + t;
             const QString nome =
-                "walk_" +
+                QString("walk_%1_").arg(finestre, 3, 10, QChar('0')) +
                 (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className())
                                            : f->objectName()) +
                 ".png";
