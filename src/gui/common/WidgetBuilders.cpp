@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace klb::gui {
 
@@ -13,6 +15,27 @@ QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
     b->setObjectName(nome);
     if (!tip.isEmpty()) b->setToolTip(tip);
     return b;
+}
+
+void fitCaption(QPushButton* b, int width) {
+    b->setFixedWidth(width);
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.rect = QRect(0, 0, width, b->sizeHint().height());
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+    // The caption as drawn: "&&" an ampersand, a lone "&" the shortcut's mark.
+    QString shown = b->text();
+    shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+    QFont f = b->font();
+    const bool points = f.pointSizeF() > 0;
+    auto size = [&] { return points ? f.pointSizeF() : f.pixelSize(); };
+    while (QFontMetrics(f).horizontalAdvance(shown) > room && size() > 6) {
+        if (points)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        else
+            f.setPixelSize(f.pixelSize() - 1);
+    }
+    b->setFont(f);
 }
 
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {

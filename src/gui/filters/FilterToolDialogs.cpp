@@ -116,6 +116,10 @@ QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello,
     int c = 0, totale = 0;
     for (int l : larghezze) {
         int w = std::max(l * 96 / 1440, h->sectionSizeHint(c));
+        if (c == 0)  // the row's number, up to the last row's
+            w = std::max(w,
+                         v->fontMetrics().horizontalAdvance(QString::number(modello->rowCount())) +
+                             2 * v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
         if (c == 1) w = std::max(w, dieci);
         v->setColumnWidth(c++, w);
         totale += w;

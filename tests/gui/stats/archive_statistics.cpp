@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +22,7 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
+#include "core/base/twips.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
 #include "gui/common/CommandKeys.h"
@@ -257,6 +260,42 @@ private slots:
         a->attendi();
         QCOMPARE(a->esitoSalvataggio, QString("completato"));
         QCOMPARE(a->righe()->text(), QString("4005"));
+        a->close();
+    }
+
+    // The six sort buttons sit over the columns they sort, each as wide as
+    // its column, with the whole caption; the window keeps its width.
+    void sortButtonsSitOverTheirColumns() {
+        test::GuiSession g;
+        test::selezione(*g.s, test::estrazioniCasuali(150, 2));
+        MainWindow w(*g.s);
+        w.show();
+        auto* a = apriStatistica<AnalisiCombinazioni2Window>(w);
+        a->scegliCapo(45);
+        a->scegliScheda(2);  // a new list: the grid's model is reset
+        a->attendi();
+        QVERIFY(a->risultati()->modello()->rowCount() > 0);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QCOMPARE(a->width(), twipsToPixels(11730));
+        LargeGrid* grid = a->risultati();
+        const int larghe[] = {1300, 950, 1300, 950, 1100, 900};
+        for (int i = 0; i < 6; ++i) {
+            auto* b = a->findChild<QPushButton*>(QString("AggElim%1").arg(i));
+            QVERIFY(b);
+            const QString n = QString::number(i);
+            QCOMPARE(grid->columnWidth(i), twipsToPixels(larghe[i]));
+            QVERIFY2(b->width() == grid->columnWidth(i), qPrintable(n));
+            const int colonna =
+                grid->viewport()->mapTo(a, QPoint(grid->columnViewportPosition(i), 0)).x();
+            QVERIFY2(b->mapTo(a, QPoint()).x() == colonna, qPrintable(n));
+            QVERIFY2(b->geometry().bottom() < grid->geometry().top(), qPrintable(n));
+            QStyleOptionButton o;
+            o.initFrom(b);
+            const int dentro =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= dentro,
+                     qPrintable(b->text()));
+        }
         a->close();
     }
 
