@@ -35,6 +35,14 @@ void qdf(Sessione& s, const std::string& file, long long cols, const std::string
     test::writeFile(s.dati.resolve("klb\\" + file), l1 + "\r\n 0 0 0\r\n" + desc + "\r\n");
 }
 
+// A stand-in open that only counts the opens (on the loading thread).
+ApriSistemaFn contaAperture(std::atomic<int>& aperture) {
+    return [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&, std::stop_token) {
+        ++aperture;
+        return std::string();
+    };
+}
+
 // Presses button `b` of the next message box that appears.
 void rispondi(int b) {
     QTimer::singleShot(0, [b] {
@@ -165,11 +173,7 @@ private slots:
         });
         occupato.acquire();
         std::atomic<int> aperture = 0;
-        ApriSistemaFn fn = [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&,
-                                       std::stop_token) {
-            ++aperture;
-            return std::string();
-        };
+        const ApriSistemaFn fn = contaAperture(aperture);
         GestioneSistemiDialog d(*g.s, nullptr, fn);
         d.chiudiAllApertura()->setChecked(false);
         d.apri();
@@ -184,12 +188,8 @@ private slots:
     void managerKeysOpenAndDelete() {
         test::GuiSession g;
         qdf(*g.s, "uno.qdf", 3, "A");
-        int aperture = 0;
-        ApriSistemaFn fn = [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&,
-                                       std::stop_token) {
-            ++aperture;
-            return std::string();
-        };
+        std::atomic<int> aperture = 0;
+        const ApriSistemaFn fn = contaAperture(aperture);
         GestioneSistemiDialog d(*g.s, nullptr, fn);
         d.chiudiAllApertura()->setChecked(false);
         QTest::keyClick(d.griglia(), Qt::Key_F1);
