@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/conditions/tables.h"
@@ -233,6 +234,7 @@ public:
         std::uint32_t ok = 0;
     };
     const FiltroDenso& denso(std::uint16_t filtro) const { return densi_[filtro]; }
+    const FiltroDenso* densi() const { return densi_.data(); }
     // Every score the filter column can still reach with `restanti` more
     // numbers is simply accepted: it no longer matters.
     bool filtroDeciso(const StatoFiltro& s, int restanti) const {
@@ -279,7 +281,7 @@ public:
     bool filtriConRecupero() const { return filtriRecupero_; }
     // Adds the recoveries of the sixth number `n` on the open filter columns
     // of its prefix (the mask has let it through).
-    void recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n, Accumulatori& acc) const;
+    void recuperiFiltri(std::span<const StatoFiltro> aperti, int n, Accumulatori& acc) const;
 
     // The value the check measures on a candidate: the shared value of its
     // code on the candidate's numbers and features.
