@@ -708,24 +708,24 @@ private:
         }
         l.parole = parole;
         l.m = m;
-        l.aperti.assign(parole, 0);
+        riempi(l.aperti, parole, std::uint64_t{0});
         const int restanti = 5 - k;
         // The fifth number without recoveries needs the hits only of the
         // filter columns that stay open without it, mostly none.
         auto primoAperto = [&] {
-            if (!elenco) l.colpi.assign(posti * parole, 0);
+            if (!elenco) riempi(l.colpi, posti * parole, std::uint64_t{0});
             if (quinto) {
-                l.maschere.resize(m);
-                l.blocchi.assign((m + kBlocco - 1) / kBlocco, Bit90::tutti());
+                if (l.maschere.size() < m) l.maschere.resize(m);
+                riempi(l.blocchi, (m + kBlocco - 1) / kBlocco, Bit90::tutti());
                 l.tutti = Bit90::tutti();
             }
         };
         if (elenco) {
-            l.colpi.assign(posti * parole, 0);
-            l.restano.assign(posti * parole, 0);
-            l.stati.resize(posti * m);
+            riempi(l.colpi, posti * parole, std::uint64_t{0});
+            riempi(l.restano, posti * parole, std::uint64_t{0});
+            if (l.stati.size() < posti * m) l.stati.resize(posti * m);
         }
-        if (quinto) l.quinto.assign(posti, Bit90::tutti());
+        if (quinto) riempi(l.quinto, posti, Bit90::tutti());
         bool apertiSenza = false;
         // The states, the filter columns and the tables are read through
         // locals: the loop's byte stores would otherwise have them read
@@ -795,8 +795,28 @@ private:
                 if (quinto) quintoDi[y] &= PianoSviluppo::ammessiDalFiltro(d, t, mb.prossimo);
             }
         }
-        if (!quinto) return;
-        for (std::size_t y = 0; y < posti && apertiSenza; ++y) {
+        if (!quinto || !apertiSenza) return;
+        if (parole == 1) {
+            // Up to 64 of them: the ones open without the number, taken one
+            // by one where the number is in some of them.
+            const std::uint64_t aperti = l.aperti[0];
+            const Bit90 tutti = l.tutti;
+            const Bit90* const maschere = l.maschere.data();
+            const std::uint64_t* const colpi = l.colpi.data();
+            for (std::size_t y = 0; y < posti; ++y) {
+                const std::uint64_t colpo = colpi[y] & aperti;
+                if (!colpo) {
+                    quintoDi[y] &= tutti;
+                    continue;
+                }
+                Bit90 resto = Bit90::tutti();
+                for (std::uint64_t z = aperti & ~colpo; z; z &= z - 1)
+                    resto &= maschere[std::countr_zero(z)];
+                quintoDi[y] &= resto;
+            }
+            return;
+        }
+        for (std::size_t y = 0; y < posti; ++y) {
             // The AND of the ones that stay open without the number, leaving
             // out those that hold it: the blocks they fall in are done
             // again, the others taken whole.
@@ -825,6 +845,14 @@ private:
         }
     }
 
+    // The first `n` of `v` set to `x`. The vectors only grow: prepara runs
+    // for every prefix, and an assign out of line cost more than the rest.
+    template <class T>
+    static void riempi(std::vector<T>& v, std::size_t n, const T& x) {
+        if (v.size() < n) v.resize(n);
+        std::fill_n(v.data(), n, x);
+    }
+
     // The filter columns after number k + 1 at list position `i` (prepared):
     // open after it in their order, as avanzaTutti leaves them; for the
     // fifth number, the sixth numbers they allow, and the open ones only
@@ -842,17 +870,19 @@ private:
             ammessiFiltri_ = l.quinto[y];
             if (!piano_.filtriConRecupero()) return;
         }
-        const StatoFiltro* const prima = aperti_[k - 1].tutti().data();
+        // Each one from the states before the number or from those after
+        // it, chosen by an index: a branch could not learn which.
+        const StatoFiltro* const fonti[2] = {aperti_[k - 1].tutti().data(),
+                                             l.stati.data() + y * l.m};
         StatoFiltro* scrivi = dopo.inizio();
         const std::uint64_t* const colpi = l.colpi.data() + y * l.parole;
         const std::uint64_t* const restano = l.restano.data() + y * l.parole;
-        const StatoFiltro* const stati = l.stati.data() + y * l.m;
         for (std::size_t w = 0; w < l.parole; ++w) {
             const std::uint64_t resta = restano[w];
             for (std::uint64_t bit = (l.aperti[w] & ~colpi[w]) | resta; bit; bit &= bit - 1) {
                 const int b = std::countr_zero(bit);
                 const std::size_t j = w * 64 + static_cast<std::size_t>(b);
-                *scrivi++ = (resta >> b) & 1 ? stati[j] : prima[j];
+                *scrivi++ = fonti[(resta >> b) & 1][j];
             }
         }
         dopo.fine(scrivi);

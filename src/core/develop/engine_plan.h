@@ -35,13 +35,13 @@ struct Bit90 {
         return {0, ((std::uint64_t{1} << 26) - 1) & (~std::uint64_t{0} << (n - 65))};
     }
     bool ha(int n) const { return n <= 64 ? (lo >> (n - 1)) & 1 : (hi >> (n - 65)) & 1; }
+    // Without a branch: the masks of the filter loops name numbers on both
+    // words in no order a branch could learn.
     static Bit90 di(int n) {
-        Bit90 b;
-        if (n >= 1 && n <= 64)
-            b.lo = std::uint64_t{1} << (n - 1);
-        else if (n >= 65 && n <= 90)
-            b.hi = std::uint64_t{1} << (n - 65);
-        return b;
+        const auto u = static_cast<unsigned>(n - 1);
+        const std::uint64_t bit = std::uint64_t{1} << (u & 63);
+        return {bit & (0 - static_cast<std::uint64_t>(u < 64)),
+                bit & (0 - static_cast<std::uint64_t>(u - 64 < 26))};
     }
     Bit90 operator|(Bit90 o) const { return {lo | o.lo, hi | o.hi}; }
     Bit90 operator&(Bit90 o) const { return {lo & o.lo, hi & o.hi}; }
