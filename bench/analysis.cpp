@@ -7,9 +7,12 @@
 //    default 10) and measured on what it handled: the ratio of the two rows
 //    is the gain of the index;
 //  - BM_ConfrontoArchivio: 3000 draws against 200,000 columns on every core
-//    ("confronti/s", column-draw pairs).
+//    ("confronti/s", column-draw pairs);
+//  - BM_SpoglioVideo: the scrutiny of 2,000,000 columns of the list against
+//    one draw ("colonne/s").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -17,6 +20,7 @@
 
 #include "colonne_casuali.h"
 #include "core/analysis/archive_compare.h"
+#include "core/analysis/colonne_video.h"
 #include "core/analysis/win_graph.h"
 #include "core/archive/archive_file.h"
 #include "core/base/popcount.h"
@@ -140,5 +144,25 @@ void BM_ConfrontoArchivio(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(coppie), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ConfrontoArchivio)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_SpoglioVideo(benchmark::State& state) {
+    constexpr int kColonne = 2000000;
+    MatriceColonne m;
+    colonneCasuali(m, kColonne, 90, 9);
+    std::vector<Colonna> colonne(kColonne);
+    for (int j = 1; j <= kColonne; ++j)
+        std::copy_n(m.colonna(j), 6, colonne[static_cast<std::size_t>(j - 1)].begin());
+    analysis::ColonnaSpoglio estrazione;
+    for (int n : {3, 17, 28, 44, 61, 89}) estrazione.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
+    estrazione.ConteggiPunti[50] = 2;
+    for (auto _ : state) {
+        const analysis::EsitoSpoglioVideo e = analysis::spoglioVideo(colonne, estrazione);
+        benchmark::DoNotOptimize(e.conti);
+    }
+    state.counters["colonne/s"] =
+        benchmark::Counter(static_cast<double>(kColonne) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SpoglioVideo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,8 @@
 //    the first system covers one of the second, the worst case of the scan;
 //  - BM_ConfrontaPunti: "Confronta Colonne" of 1,000,000 columns with 1,000
 //    selected, on one thread and on every core;
+//  - BM_UnioneRidotta: "Unisci sistemi:" reduced to a guarantee of 4
+//    points, 20,000 columns with 20,000;
 //  - BM_Arresto: the time from a stop request to the end of an "OR".
 #include "core/combine/combine.h"
 
@@ -23,6 +25,7 @@
 
 #include "core/base/datapaths.h"
 #include "core/combine/combine_support.h"
+#include "core/combine/merge.h"
 
 namespace {
 
@@ -182,6 +185,25 @@ BENCHMARK(BM_ConfrontaPunti)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// "Unisci sistemi:" reduced to a guarantee of 4 points: 20,000 columns of
+// 1..45 merged with 20,000 more, the waiting table of 2,000 rows weighed and
+// emptied pair by pair ("colonne/s": columns of both systems read per
+// second).
+void BM_UnioneRidotta(benchmark::State& state) {
+    sistema("unoa", kMaxPrimoUnione, 5, 0, 0, 45);
+    sistema("unob", 20000, 6, 0, 0, 45);
+    for (auto _ : state) {
+        const EsitoUnioneSistemi e =
+            unisciSistemi(cartella().root, {"unoa", "unob", "unito", ModoUnione::Ridotto4});
+        benchmark::DoNotOptimize(e.scritte);
+        state.counters["scritte"] = static_cast<double>(e.scritte);
+    }
+    state.counters["colonne/s"] = benchmark::Counter(
+        static_cast<double>(kMaxPrimoUnione + 20000) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UnioneRidotta)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // Seconds from the stop request (50 ms into an "OR") to the end of the run.
 void BM_Arresto(benchmark::State& state) {

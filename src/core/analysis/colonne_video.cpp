@@ -6,6 +6,7 @@
 #include "core/analysis/win_distribution.h"
 #include "core/analysis/win_graph.h"
 #include "core/base/datapaths.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/conditions/tables.h"
 #include "core/develop/insieme90.h"
@@ -368,17 +369,24 @@ EsitoSpoglioVideo spoglioVideo(std::span<const Colonna> colonne, const ColonnaSp
     int jolly = 0;
     for (int n = 1; n <= 90; ++n)
         if (estrazione.ConteggiPunti[static_cast<std::size_t>(n)] == 2) jolly = n;
-    for (const Colonna& c : colonne) {
-        if (e.esaminate % kPasso == 0) {
-            if (stop.stop_requested()) {
-                e.fermato = true;
-                return e;
-            }
-            if (avanzamento) avanzamento(e.conti, e.esaminate);
+    // Block by block between the looks at the stop and the progress; each
+    // block on the processor's popcount (half the time went on counting).
+    for (std::size_t i = 0; i < colonne.size(); i += kPasso) {
+        if (stop.stop_requested()) {
+            e.fermato = true;
+            return e;
         }
-        ++e.conti[static_cast<std::size_t>(
-            classeColonna(Insieme90::daColonna(c), estratti, jolly))];
-        ++e.esaminate;
+        if (avanzamento) avanzamento(e.conti, e.esaminate);
+        const auto blocco =
+            colonne.subspan(i, std::min(static_cast<std::size_t>(kPasso), colonne.size() - i));
+        const Totali conti = withPopcount([blocco, estratti, jolly, conti = e.conti]() mutable {
+            for (const Colonna& c : blocco)
+                ++conti[static_cast<std::size_t>(
+                    classeColonna(Insieme90::daColonna(c), estratti, jolly))];
+            return conti;
+        });
+        e.conti = conti;
+        e.esaminate += static_cast<std::int64_t>(blocco.size());
     }
     if (avanzamento) avanzamento(e.conti, e.esaminate);
     return e;

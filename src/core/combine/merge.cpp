@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/combine/combine_support.h"
 #include "core/system/system_manager.h"
@@ -133,15 +134,38 @@ struct Unione {
         }
     }
 
+    // The scans of the tables are where a merge spends its time, counting
+    // shared numbers: they run on the processor's popcount.
+    // The first of `righe` within the guarantee of `c` (righe.size() if none).
+    std::size_t primaEntro(const std::vector<Voce>& righe, const Voce& c) const {
+        return withPopcount([&righe, &c, m = m] {
+            for (std::size_t q = 0; q < righe.size(); ++q)
+                if (entro(righe[q], c, m)) return q;
+            return righe.size();
+        });
+    }
+    // The waiting columns within the guarantee of `c`.
+    int quanteEntro(const Voce& c) const {
+        return withPopcount([this, &c] {
+            int n = 0;
+            for (const Voce& v : tabella) n += entro(v, c, m) ? 1 : 0;
+            return n;
+        });
+    }
+
     void svuotaTabella(bool altreColonne) {
         // Degrees: 1 plus the other waiting columns within the guarantee.
         for (Voce& v : tabella) v.grado = 1;
         for (std::size_t j = 0; j < tabella.size(); ++j) {
-            for (std::size_t k = j + 1; k < tabella.size(); ++k)
-                if (entro(tabella[j], tabella[k], m)) {
-                    ++tabella[j].grado;
-                    ++tabella[k].grado;
-                }
+            tabella[j].grado += withPopcount([this, j] {
+                int g = 0;
+                for (std::size_t k = j + 1; k < tabella.size(); ++k)
+                    if (entro(tabella[j], tabella[k], m)) {
+                        ++g;
+                        ++tabella[k].grado;
+                    }
+                return g;
+            });
             if (fermo()) return;
         }
         for (;;) {
@@ -153,9 +177,7 @@ struct Unione {
                     a = i;
                 }
             if (migliore <= 0) return;
-            int c = 0;
-            for (const Voce& v : tabella)
-                if (entro(v, tabella[a], m)) ++c;
+            const int c = quanteEntro(tabella[a]);
             if (c < tabella[a].grado) {
                 tabella[a].grado = c;  // degrees go stale as rows leave
                 continue;
@@ -163,15 +185,17 @@ struct Unione {
             const Voce presa = tabella[a];
             ricorda(presa);
             scrivi(presa.c);
-            for (std::size_t i = 0; i < tabella.size();) {
-                if (entro(tabella[i], presa, m)) {
-                    tabella[i] = tabella.back();
-                    tabella.pop_back();
-                    eliminate = lettePrimo + letteSecondo - static_cast<long long>(tabella.size());
-                } else {
-                    ++i;
+            withPopcount([this, &presa] {
+                for (std::size_t i = 0; i < tabella.size();) {
+                    if (entro(tabella[i], presa, m)) {
+                        tabella[i] = tabella.back();
+                        tabella.pop_back();
+                    } else {
+                        ++i;
+                    }
                 }
-            }
+            });
+            eliminate = lettePrimo + letteSecondo - static_cast<long long>(tabella.size());
             avanza(lettePrimo + letteSecondo);
             if (fermo()) return;
             if (!(tabella.size() > 1000 || !altreColonne)) return;
@@ -195,13 +219,7 @@ struct Unione {
                 while (letteSecondo < n2) {
                     cand = voce(leggi(*l2, letteSecondo, n2));
                     ++letteSecondo;
-                    bool vicina = false;
-                    for (const Voce& v : tabella)
-                        if (entro(v, cand, m)) {
-                            vicina = true;
-                            break;
-                        }
-                    if (!vicina) {
+                    if (primaEntro(tabella, cand) == tabella.size()) {
                         trovata = true;
                         break;
                     }
@@ -213,16 +231,11 @@ struct Unione {
             if (scritte > 0) {
                 if (fermata > 0 && fermata < memoria.size() && entro(memoria[fermata - 1], cand, m))
                     continue;
-                bool coperta = false;
-                for (std::size_t q = 0; q < memoria.size(); ++q)
-                    if (entro(memoria[q], cand, m)) {
-                        eliminate =
-                            lettePrimo + letteSecondo - static_cast<long long>(tabella.size());
-                        fermata = q + 1;
-                        coperta = true;
-                        break;
-                    }
-                if (coperta) continue;
+                if (const std::size_t q = primaEntro(memoria, cand); q < memoria.size()) {
+                    eliminate = lettePrimo + letteSecondo - static_cast<long long>(tabella.size());
+                    fermata = q + 1;
+                    continue;
+                }
                 fermata = memoria.size() + 1;
             }
             tabella.push_back(cand);

@@ -13,6 +13,9 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/archive/archive_state.h"
@@ -214,8 +217,8 @@ public:
     // the plain integral road the store rows the columns go to are reserved
     // (`dove`, `quante`: the caller writes them there) and the ones beyond
     // the store go to the working file; every other road takes them one by one.
-    bool accettaBlocco(const std::vector<Colonna>& colonne, std::int64_t coperte,
-                       std::uint8_t*& dove, std::size_t& quante) {
+    bool accettaBlocco(std::span<const Colonna> colonne, std::int64_t coperte, std::uint8_t*& dove,
+                       std::size_t& quante) {
         quante = 0;
         trovate_ += static_cast<std::int32_t>(coperte);
         if (soloRiserva()) {
@@ -251,7 +254,7 @@ public:
         trovate_ += static_cast<std::int32_t>(quante);
     }
     // The same, with the reserved rows written at once.
-    bool accettaBlocco(const std::vector<Colonna>& colonne, std::int64_t coperte) {
+    bool accettaBlocco(std::span<const Colonna> colonne, std::int64_t coperte) {
         std::uint8_t* dove = nullptr;
         std::size_t quante = 0;
         const bool ok = accettaBlocco(colonne, coperte, dove, quante);
@@ -423,6 +426,24 @@ private:
     bool contaFinali_ = false;
 };
 
+// A task's columns. Room made for them is not zeroed first: every row is
+// written at once, and zeroing the rows cost a third of writing them.
+template <class T>
+struct SenzaAzzerare : std::allocator<T> {
+    SenzaAzzerare() = default;
+    template <class U>
+    SenzaAzzerare(const SenzaAzzerare<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+using ColonneCompito = std::vector<Colonna, SenzaAzzerare<Colonna>>;
+
 // One prefix of leading places; the task enumerates every candidate below it.
 struct Compito {
     std::uint8_t posti[3];
@@ -441,7 +462,7 @@ class Destinazione {
 public:
     // Counts the accepted columns and keeps none.
     Destinazione() = default;
-    explicit Destinazione(std::vector<Colonna>& v) : v_(&v) {}
+    explicit Destinazione(ColonneCompito& v) : v_(&v) {}
     explicit Destinazione(std::uint8_t* righe) : p_(reinterpret_cast<Colonna*>(righe)) {}
     void push_back(const Colonna& c) {
         if (p_)
@@ -480,7 +501,7 @@ public:
     std::size_t scritte() const { return v_ ? v_->size() : scritte_; }
 
 private:
-    std::vector<Colonna>* v_ = nullptr;
+    ColonneCompito* v_ = nullptr;
     Colonna* p_ = nullptr;
     std::size_t scritte_ = 0;
 };
@@ -530,7 +551,7 @@ public:
         for (int n = 1; n <= 90; ++n)
             if (fisso[static_cast<std::size_t>(n)]) fissi_ = fissi_ | Bit90::di(n);
         if (maschere_)
-            for (auto& v : aperti_) v.reserve(piano.filtriIniziali().size());
+            for (auto& v : aperti_) v.dimensiona(piano.filtriIniziali().size());
         if (maschere_) {
             // The members of each filter column in play, ascending, with
             // their places in it and the member after each.
@@ -569,7 +590,7 @@ public:
     }
 
     // Runs one task; returns the candidates examined.
-    std::int64_t esegui(const Compito& t, int profondita, std::vector<Colonna>& out,
+    std::int64_t esegui(const Compito& t, int profondita, ColonneCompito& out,
                         const std::atomic<bool>& ferma, std::atomic<std::int64_t>& esaminati) {
         Destinazione d(out);
         return esegui(t, profondita, d, ferma, esaminati);
@@ -643,16 +664,18 @@ private:
 
     // The filter columns still open after number k + 1, each one advanced.
     void avanzaTutti(int k, std::uint8_t num) {
-        const auto& prima = k == 0 ? piano_.filtriIniziali() : aperti_[k - 1];
-        auto& dopo = aperti_[k];
-        dopo.clear();
+        const std::span<const StatoFiltro> prima =
+            k == 0 ? std::span<const StatoFiltro>(piano_.filtriIniziali()) : aperti_[k - 1].tutti();
+        Aperti& dopo = aperti_[k];
+        StatoFiltro* scrivi = dopo.inizio();
         for (StatoFiltro f : prima) {
             piano_.avanzaFiltro(f, num);
-            if (!piano_.filtroDeciso(f, 5 - k)) dopo.push_back(f);
+            if (!piano_.filtroDeciso(f, 5 - k)) *scrivi++ = f;
         }
+        dopo.fine(scrivi);
         if (k == 4) {
             ammessiFiltri_ = Bit90::tutti();
-            for (const StatoFiltro& f : dopo)
+            for (const StatoFiltro& f : dopo.tutti())
                 ammessiFiltri_ = ammessiFiltri_ & piano_.ammessiDalFiltro(f);
         }
     }
@@ -664,7 +687,7 @@ private:
     // then only advances the filter columns that hold it.
     void prepara(int k, int da, int fino) {
         Livello& l = livelli_[k];
-        const std::vector<StatoFiltro>& prima = aperti_[k - 1];
+        const std::span<const StatoFiltro> prima = aperti_[k - 1].tutti();
         const std::size_t m = prima.size();
         l.pronto = true;
         l.da = da;
@@ -685,40 +708,54 @@ private:
         }
         l.parole = parole;
         l.m = m;
-        l.aperti.assign(parole, 0);
+        riempi(l.aperti, parole, std::uint64_t{0});
         const int restanti = 5 - k;
         // The fifth number without recoveries needs the hits only of the
         // filter columns that stay open without it, mostly none.
         auto primoAperto = [&] {
-            if (!elenco) l.colpi.assign(posti * parole, 0);
+            if (!elenco) riempi(l.colpi, posti * parole, std::uint64_t{0});
             if (quinto) {
-                l.maschere.resize(m);
-                l.blocchi.assign((m + kBlocco - 1) / kBlocco, Bit90::tutti());
+                if (l.maschere.size() < m) l.maschere.resize(m);
+                riempi(l.blocchi, (m + kBlocco - 1) / kBlocco, Bit90::tutti());
                 l.tutti = Bit90::tutti();
             }
         };
         if (elenco) {
-            l.colpi.assign(posti * parole, 0);
-            l.restano.assign(posti * parole, 0);
-            l.stati.resize(posti * m);
+            riempi(l.colpi, posti * parole, std::uint64_t{0});
+            riempi(l.restano, posti * parole, std::uint64_t{0});
+            if (l.stati.size() < posti * m) l.stati.resize(posti * m);
         }
-        if (quinto) l.quinto.assign(posti, Bit90::tutti());
+        if (quinto) riempi(l.quinto, posti, Bit90::tutti());
         bool apertiSenza = false;
+        // The states, the filter columns and the tables are read through
+        // locals: the loop's byte stores would otherwise have them read
+        // again after every store.
+        const StatoFiltro* const stati = prima.data();
+        const PianoSviluppo::FiltroDenso* const densi = piano_.densi();
+        const Membro* const membri = membri_.data();
+        const std::uint32_t* const inizioMembri = inizioMembri_.data();
+        const std::uint8_t* const primoDa = primoDa_.data() + da;
+        const std::size_t righe = static_cast<std::size_t>(n_) + 1;
+        std::uint64_t* colpi = l.colpi.data();
+        std::uint64_t* const restano = l.restano.data();
+        StatoFiltro* const statiDopo = l.stati.data();
+        Bit90* const quintoDi = l.quinto.data();
         for (std::size_t j = 0; j < m; ++j) {
-            const StatoFiltro& s = prima[j];
-            const PianoSviluppo::FiltroDenso& d = piano_.denso(s.filtro);
+            const StatoFiltro s = stati[j];
+            const PianoSviluppo::FiltroDenso d = densi[s.filtro];
             const std::size_t parola = j >> 6;
             const std::uint64_t bitSlot = std::uint64_t{1} << (j & 63);
             // Its members among the numbers da..fino: no more points than
             // the members left can come.
-            const Membro* const fine = membri_.data() + inizioMembri_[s.filtro + 1u];
-            const Membro* x = membri_.data() + inizioMembri_[s.filtro] +
-                              primoDa_[s.filtro * (static_cast<std::size_t>(n_) + 1) +
-                                       static_cast<std::size_t>(da)];
+            const Membro* const fine = membri + inizioMembri[s.filtro + 1u];
+            const Membro* x = membri + inizioMembri[s.filtro] + primoDa[s.filtro * righe];
             const bool aperto = !PianoSviluppo::filtroDeciso(
                 d, s, std::min<int>(restanti, static_cast<int>(fine - x)));
             if (aperto) {
-                if (!apertiSenza) primoAperto();
+                if (!apertiSenza) {
+                    primoAperto();
+                    colpi = l.colpi.data();
+                }
                 l.aperti[parola] |= bitSlot;
                 apertiSenza = true;
                 if (quinto) {
@@ -728,23 +765,58 @@ private:
                     l.tutti &= a;
                 }
             }
+            if (quinto && !elenco) {
+                // The fifth number without recoveries: the sixth numbers each
+                // member allows. A filter column it decides lets every later
+                // number in play through, so no test whether it does.
+                for (; x != fine && x->posto <= fino; ++x) {
+                    const Membro mb = *x;
+                    const auto y = static_cast<std::size_t>(mb.posto - da);
+                    if (aperto) colpi[y * parole + parola] |= bitSlot;
+                    StatoFiltro t = s;
+                    aggiungiAlPunteggio(t, mb.rango);
+                    quintoDi[y] &= PianoSviluppo::ammessiDalFiltro(d, t, mb.prossimo);
+                }
+                continue;
+            }
             for (; x != fine && x->posto <= fino; ++x) {
-                const auto y = static_cast<std::size_t>(x->posto - da);
-                if (elenco || aperto) l.colpi[y * parole + parola] |= bitSlot;
+                const Membro mb = *x;
+                const auto y = static_cast<std::size_t>(mb.posto - da);
+                if (elenco || aperto) colpi[y * parole + parola] |= bitSlot;
                 StatoFiltro t = s;
-                aggiungiAlPunteggio(t, x->rango);
+                aggiungiAlPunteggio(t, mb.rango);
                 if (PianoSviluppo::filtroDeciso(
                         d, t, std::min<int>(restanti, static_cast<int>(fine - x) - 1)))
                     continue;
                 if (elenco) {
-                    l.restano[y * parole + parola] |= bitSlot;
-                    l.stati[y * m + j] = t;
+                    restano[y * parole + parola] |= bitSlot;
+                    statiDopo[y * m + j] = t;
                 }
-                if (quinto) l.quinto[y] &= PianoSviluppo::ammessiDalFiltro(d, t, x->prossimo);
+                if (quinto) quintoDi[y] &= PianoSviluppo::ammessiDalFiltro(d, t, mb.prossimo);
             }
         }
-        if (!quinto) return;
-        for (std::size_t y = 0; y < posti && apertiSenza; ++y) {
+        if (!quinto || !apertiSenza) return;
+        if (parole == 1) {
+            // Up to 64 of them: the ones open without the number, taken one
+            // by one where the number is in some of them.
+            const std::uint64_t aperti = l.aperti[0];
+            const Bit90 tutti = l.tutti;
+            const Bit90* const maschere = l.maschere.data();
+            const std::uint64_t* const colpi = l.colpi.data();
+            for (std::size_t y = 0; y < posti; ++y) {
+                const std::uint64_t colpo = colpi[y] & aperti;
+                if (!colpo) {
+                    quintoDi[y] &= tutti;
+                    continue;
+                }
+                Bit90 resto = Bit90::tutti();
+                for (std::uint64_t z = aperti & ~colpo; z; z &= z - 1)
+                    resto &= maschere[std::countr_zero(z)];
+                quintoDi[y] &= resto;
+            }
+            return;
+        }
+        for (std::size_t y = 0; y < posti; ++y) {
             // The AND of the ones that stay open without the number, leaving
             // out those that hold it: the blocks they fall in are done
             // again, the others taken whole.
@@ -773,14 +845,22 @@ private:
         }
     }
 
+    // The first `n` of `v` set to `x`. The vectors only grow: prepara runs
+    // for every prefix, and an assign out of line cost more than the rest.
+    template <class T>
+    static void riempi(std::vector<T>& v, std::size_t n, const T& x) {
+        if (v.size() < n) v.resize(n);
+        std::fill_n(v.data(), n, x);
+    }
+
     // The filter columns after number k + 1 at list position `i` (prepared):
     // open after it in their order, as avanzaTutti leaves them; for the
     // fifth number, the sixth numbers they allow, and the open ones only
     // when recoveries are in play.
     void avanzaColpiti(int k, int i) {
         const Livello& l = livelli_[k];
-        std::vector<StatoFiltro>& dopo = aperti_[k];
-        dopo.clear();
+        Aperti& dopo = aperti_[k];
+        dopo.fine(dopo.inizio());
         if (l.vuoto) {
             if (k == 4) ammessiFiltri_ = Bit90::tutti();
             return;
@@ -790,18 +870,22 @@ private:
             ammessiFiltri_ = l.quinto[y];
             if (!piano_.filtriConRecupero()) return;
         }
-        const std::vector<StatoFiltro>& prima = aperti_[k - 1];
+        // Each one from the states before the number or from those after
+        // it, chosen by an index: a branch could not learn which.
+        const StatoFiltro* const fonti[2] = {aperti_[k - 1].tutti().data(),
+                                             l.stati.data() + y * l.m};
+        StatoFiltro* scrivi = dopo.inizio();
         const std::uint64_t* const colpi = l.colpi.data() + y * l.parole;
         const std::uint64_t* const restano = l.restano.data() + y * l.parole;
-        const StatoFiltro* const stati = l.stati.data() + y * l.m;
         for (std::size_t w = 0; w < l.parole; ++w) {
             const std::uint64_t resta = restano[w];
             for (std::uint64_t bit = (l.aperti[w] & ~colpi[w]) | resta; bit; bit &= bit - 1) {
                 const int b = std::countr_zero(bit);
                 const std::size_t j = w * 64 + static_cast<std::size_t>(b);
-                dopo.push_back((resta >> b) & 1 ? stati[j] : prima[j]);
+                *scrivi++ = fonti[(resta >> b) & 1][j];
             }
         }
+        dopo.fine(scrivi);
     }
 
     // `Fisse`: fixed numbers in play. Without them (most runs) the loops
@@ -830,7 +914,8 @@ private:
                                           : Bit90{};
                 conMaschera = true;
             }
-            const bool recuperi = maschere_ && piano_.filtriConRecupero() && !aperti_[4].empty();
+            const bool recuperi =
+                maschere_ && piano_.filtriConRecupero() && !aperti_[4].tutti().empty();
             c_.filtriVerificati = maschere_;
             if (deciso_) {
                 // The sixth numbers the masks allow are the accepted ones.
@@ -863,7 +948,7 @@ private:
                 c_.distMin = tr.minGap;
                 c_.fisse = fisse_[5];
                 c_.insieme = insieme_[5];
-                if (recuperi) piano_.recuperiFiltri(aperti_[4], c_.n[5], acc_);
+                if (recuperi) piano_.recuperiFiltri(aperti_[4].tutti(), c_.n[5], acc_);
                 if (piano_.accetta(c_, acc_, valori_.get())) {
                     if (copertura_ && mancanti == 0 && prefisso == Prefisso::Ignoto)
                         prefisso = coperturaPrefisso_.prepara(*copertura_, c_.n, m_,
@@ -918,7 +1003,20 @@ private:
     TrattiColonna tratti_[6];
     // The filter columns still open after positions 1..k+1.
     bool maschere_ = false;
-    std::vector<StatoFiltro> aperti_[5];
+    // Written through a pointer: the stores of the byte-sized states would
+    // otherwise have a vector's ends read again after each one.
+    class Aperti {
+    public:
+        void dimensiona(std::size_t n) { v_.resize(n); }
+        StatoFiltro* inizio() { return v_.data(); }
+        void fine(const StatoFiltro* p) { n_ = static_cast<std::size_t>(p - v_.data()); }
+        std::span<const StatoFiltro> tutti() const { return {v_.data(), n_}; }
+
+    private:
+        std::vector<StatoFiltro> v_;
+        std::size_t n_ = 0;
+    };
+    Aperti aperti_[5];
     // What prepara keeps for numbers 2..5 (index 1..4), as sets of the `m`
     // slots of the filter columns open before the number (`parole` words
     // each): the ones a number outside keeps open (`aperti`), and by list
@@ -998,13 +1096,35 @@ std::vector<Compito> compiti(int n, int profondita) {
 // known a moment later; no hand-over, and the store's pages are first
 // touched by the workers that fill them. `base`: the first free row, with
 // room for every candidate; `contate`: the columns counted so far (all of
-// them once the run is complete). False on a lack of memory.
+// them once the run is complete). One worker writes straight into the rows.
+// False on a lack of memory.
 template <class Avanzamento>
 bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>& lista,
                     const std::array<std::uint8_t, 91>& fisso, const std::vector<Compito>& elenco,
                     int profondita, unsigned nt, std::uint8_t* base, std::atomic<bool>& ferma,
                     std::atomic<std::int64_t>& esaminati, std::atomic<std::int64_t>& contate,
                     const std::stop_token& stop, Avanzamento&& avanzamento) {
+    if (nt <= 1) {
+        // One worker takes the tasks in order: each one's columns go
+        // straight into the rows after the last task's.
+        try {
+            Enumeratore en(piano, lista, fisso);
+            std::uint8_t* dove = base;
+            for (const Compito& t : elenco) {
+                if (stop.stop_requested()) ferma = true;
+                if (ferma.load(std::memory_order_relaxed)) break;
+                Destinazione d(dove);
+                en.esegui(t, profondita, d, ferma, esaminati);
+                dove += d.scritte() * 6;
+                contate.fetch_add(static_cast<std::int64_t>(d.scritte()),
+                                  std::memory_order_relaxed);
+                avanzamento(false);
+            }
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
     const std::size_t quanti = elenco.size();
     std::vector<std::int64_t> conteggio(quanti, -1);
     std::vector<std::size_t> inizio(quanti + 1, 0);
@@ -1023,11 +1143,11 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
         WorkerGroup lavoratori(nt, [&](unsigned) {
             struct Fatto {
                 std::size_t t;
-                std::vector<Colonna> colonne;
+                ColonneCompito colonne;
             };
             std::deque<Fatto> attesa;
             std::size_t tenute = 0;  // columns of the held tasks
-            std::vector<std::vector<Colonna>> liberi;
+            std::vector<ColonneCompito> liberi;
             // Writes the held tasks whose rows are known; with `aspetta`,
             // first waits until the oldest one's are.
             auto scarica = [&](bool aspetta) {
@@ -1058,7 +1178,7 @@ bool scriviInOrdine(const PianoSviluppo& piano, const std::vector<std::uint8_t>&
                     if (ferma.load(std::memory_order_relaxed)) return;
                     const std::size_t t = prossimo.fetch_add(1);
                     if (t >= quanti) break;
-                    std::vector<Colonna> buf;
+                    ColonneCompito buf;
                     if (!liberi.empty()) {
                         buf = std::move(liberi.back());
                         liberi.pop_back();
@@ -1381,8 +1501,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             }
             contate = 0;
         } else if (std::uint8_t* base =
-                       nt > 1 ? acc.prossimeRighe(static_cast<std::size_t>(e.ColonneIntegrali))
-                              : nullptr) {
+                       acc.prossimeRighe(static_cast<std::size_t>(e.ColonneIntegrali))) {
             ok = scriviInOrdine(piano, lista, fisso, elenco, profondita, nt, base, ferma, esaminati,
                                 contate, stop, avanzamento);
             if (!ok) {
@@ -1393,7 +1512,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             contate = 0;
         } else if (nt <= 1) {
             Enumeratore en(piano, lista, fisso, copertura, mGaranzia);
-            std::vector<Colonna> buf;
+            ColonneCompito buf;
             for (const Compito& t : elenco) {
                 if (stop.stop_requested()) break;
                 buf.clear();
@@ -1420,7 +1539,7 @@ EsitoSviluppo sviluppaColonneDa(const DatiSviluppo& r, const std::vector<Colonna
             // slot there, so the copying and the first touch of the store's
             // pages spread over every core.
             struct Slot {
-                std::vector<Colonna> colonne;
+                ColonneCompito colonne;
                 std::size_t compito = 0;
                 std::int64_t coperte = 0;
                 bool pronto = false;

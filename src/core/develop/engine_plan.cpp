@@ -595,7 +595,7 @@ bool candidatoDi(const Colonna& col, const std::array<std::uint8_t, 91>& fisso,
     return true;
 }
 
-void PianoSviluppo::recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n,
+void PianoSviluppo::recuperiFiltri(std::span<const StatoFiltro> aperti, int n,
                                    Accumulatori& acc) const {
     for (StatoFiltro s : aperti) {
         avanzaFiltro(s, n);

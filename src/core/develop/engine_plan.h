@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/conditions/tables.h"
@@ -34,13 +35,13 @@ struct Bit90 {
         return {0, ((std::uint64_t{1} << 26) - 1) & (~std::uint64_t{0} << (n - 65))};
     }
     bool ha(int n) const { return n <= 64 ? (lo >> (n - 1)) & 1 : (hi >> (n - 65)) & 1; }
+    // Without a branch: the masks of the filter loops name numbers on both
+    // words in no order a branch could learn.
     static Bit90 di(int n) {
-        Bit90 b;
-        if (n >= 1 && n <= 64)
-            b.lo = std::uint64_t{1} << (n - 1);
-        else if (n >= 65 && n <= 90)
-            b.hi = std::uint64_t{1} << (n - 65);
-        return b;
+        const auto u = static_cast<unsigned>(n - 1);
+        const std::uint64_t bit = std::uint64_t{1} << (u & 63);
+        return {bit & (0 - static_cast<std::uint64_t>(u < 64)),
+                bit & (0 - static_cast<std::uint64_t>(u - 64 < 26))};
     }
     Bit90 operator|(Bit90 o) const { return {lo | o.lo, hi | o.hi}; }
     Bit90 operator&(Bit90 o) const { return {lo & o.lo, hi & o.hi}; }
@@ -233,6 +234,7 @@ public:
         std::uint32_t ok = 0;
     };
     const FiltroDenso& denso(std::uint16_t filtro) const { return densi_[filtro]; }
+    const FiltroDenso* densi() const { return densi_.data(); }
     // Every score the filter column can still reach with `restanti` more
     // numbers is simply accepted: it no longer matters.
     bool filtroDeciso(const StatoFiltro& s, int restanti) const {
@@ -279,7 +281,7 @@ public:
     bool filtriConRecupero() const { return filtriRecupero_; }
     // Adds the recoveries of the sixth number `n` on the open filter columns
     // of its prefix (the mask has let it through).
-    void recuperiFiltri(const std::vector<StatoFiltro>& aperti, int n, Accumulatori& acc) const;
+    void recuperiFiltri(std::span<const StatoFiltro> aperti, int n, Accumulatori& acc) const;
 
     // The value the check measures on a candidate: the shared value of its
     // code on the candidate's numbers and features.

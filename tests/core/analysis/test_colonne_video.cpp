@@ -11,6 +11,7 @@
 #include "core/analysis/win_graph.h"
 #include "core/base/atomic_file.h"
 #include "core/base/cost_text.h"
+#include "core/base/popcount.h"
 #include "core/base/portable_random.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
@@ -433,6 +434,39 @@ TEST(ColonneVideo, SpoglioDelleColonne) {
     stop.request_stop();
     auto f = spoglioVideo(cc, draw, {}, stop.get_token());
     EXPECT_TRUE(f.fermato);
+}
+
+TEST(ColonneVideo, SpoglioAgainstAPlainCountOnBothBuilds) {
+    // Several blocks of columns (the stop is looked at between them), on the
+    // build for the popcount instruction and on the portable one.
+    PortableRandom rnd(21);
+    std::vector<Colonna> cc;
+    Totali attesi{};
+    ColonnaSpoglio draw;
+    for (int n : {2, 11, 19, 23, 24, 25}) draw.ConteggiPunti[static_cast<std::size_t>(n)] = 1;
+    draw.ConteggiPunti[26] = 2;
+    for (int i = 0; i < 4500; ++i) {
+        std::array<bool, 91> preso{};
+        for (int messi = 0; messi < 6;) {
+            const auto n = static_cast<std::size_t>(1 + rnd.below(30));
+            if (!preso[n]) preso[n] = true, ++messi;
+        }
+        Colonna c{};
+        int k = 0, punti = 0;
+        for (std::size_t n = 1; n <= 90; ++n)
+            if (preso[n]) {
+                c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(n);
+                punti += draw.ConteggiPunti[n] == 1;
+            }
+        cc.push_back(c);
+        ++attesi[static_cast<std::size_t>(classe(punti, preso[26]))];
+    }
+    EXPECT_EQ(spoglioVideo(cc, draw).conti, attesi);
+    setPopcountInstruction(false);
+    const EsitoSpoglioVideo portabile = spoglioVideo(cc, draw);
+    setPopcountInstruction(true);
+    EXPECT_EQ(portabile.conti, attesi);
+    EXPECT_EQ(portabile.esaminate, 4500);
 }
 
 TEST(ColonneVideo, EstrazioneDiProvaConCapogiochi) {

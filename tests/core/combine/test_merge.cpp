@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/atomic_file.h"
+#include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/combine/combine_support.h"
 #include "core/combine/merge.h"
@@ -113,6 +114,14 @@ TEST_F(Unisci, ReductionReachesItsGuaranteeOverSeveralFlushes) {
     for (std::size_t i = 0; i < s.size(); ++i)
         for (std::size_t j = i + 1; j < s.size() && j < i + 2000; ++j)
             ASSERT_LT(Insieme90::comuni(s[i], s[j]), 4) << i << " " << j;
+    // The scans' build without the popcount instruction writes the same.
+    const std::string conIstruzione = cna();
+    setPopcountInstruction(false);
+    const EsitoUnioneSistemi p = esegui(ModoUnione::Ridotto4);
+    setPopcountInstruction(true);
+    ASSERT_TRUE(p.fatto);
+    EXPECT_EQ(p.scritte, e.scritte);
+    EXPECT_EQ(cna(), conIstruzione);
 }
 
 TEST_F(Unisci, MergedForecast) {

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "core/base/popcount.h"
@@ -33,12 +34,34 @@ struct PopcountPortabile : ::testing::Test {
 };
 
 TEST_F(PopcountPortabile, SwitchAndTables) {
+    // Words the compiler cannot see (read through a volatile, drawn at run
+    // time), counted by each build against a count bit by bit: a constant
+    // would be counted while compiling, and the builds never run.
+    volatile std::uint64_t fisse[] = {0xF0F0000000000001, ~std::uint64_t{0}, 0,
+                                      std::uint64_t{1} << 63};
+    std::vector<std::uint64_t> parole(std::begin(fisse), std::end(fisse));
+    PortableRandom rnd(3);
+    for (int i = 0; i < 200; ++i) parole.push_back(rnd.nextU64() & rnd.nextU64());
+    auto bitPerBit = [](std::uint64_t x) {
+        int bits = 0;
+        for (; x; x >>= 1) bits += static_cast<int>(x & 1);
+        return bits;
+    };
+    auto contaTutte = [&parole] {
+        std::vector<int> v;
+        for (const std::uint64_t x : parole) v.push_back(std::popcount(x));
+        return v;
+    };
+    std::vector<int> attese;
+    for (const std::uint64_t x : parole) attese.push_back(bitPerBit(x));
+    ASSERT_EQ(attese[0], 9);
+    ASSERT_EQ(attese[1], 64);
     setPopcountInstruction(false);
     EXPECT_FALSE(popcountInstruction());
-    EXPECT_EQ(withPopcount([] { return std::popcount(std::uint64_t{0xF0F0000000000001}); }), 9);
+    EXPECT_EQ(withPopcount(contaTutte), attese);
     setPopcountInstruction(true);
     EXPECT_EQ(popcountInstruction(), processorHasPopcount());
-    EXPECT_EQ(withPopcount([] { return std::popcount(~std::uint64_t{0}); }), 64);
+    EXPECT_EQ(withPopcount(contaTutte), attese);
     for (unsigned m = 0; m < 4096; ++m) {
         int bits = 0;
         for (unsigned x = m; x; x >>= 1) bits += static_cast<int>(x & 1);
