@@ -17,10 +17,13 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/gui/common/ShippedData.cpp P
 # catalogue), which the program's package depends on.
 install(TARGETS klb-estralia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 # The same tree as data/ beside the executable in the build folder: the
-# defaults and help pages, and the catalogue files unpacked at build.
+# defaults and help pages, the catalogue files unpacked at build and the
+# program's translation compiled at build.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/defaults/ DESTINATION ${KLB_INSTALL_SHAREDIR}
         COMPONENT data)
 install(DIRECTORY ${KLB_SHIPPED_CATALOGUE_DIR} DESTINATION ${KLB_INSTALL_SHAREDIR}
+        COMPONENT data)
+install(DIRECTORY ${KLB_SHIPPED_TRANSLATIONS_DIR} DESTINATION ${KLB_INSTALL_SHAREDIR}
         COMPONENT data)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/klb-estralia.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)

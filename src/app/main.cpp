@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <vector>
 
 #include "core/base/datapaths.h"
@@ -40,25 +40,59 @@ struct Opzioni {
     QCommandLineOption versione{QStringList{"v", "version"}, "Mostra la versione ed esce."};
     Opzioni() {
         parser.setApplicationDescription("KLB-Estralia: sistemi per l'Estralia.");
+        // Qt's options are single-dash words ("-platform offscreen").
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(aiuto);
         parser.addOption(versione);
         parser.addOption(controllo);
-    }
-    // Reads the command line; --help and --version print and end the program.
-    void elabora(const QCoreApplication& app) {
-        parser.process(app);
-        if (parser.isSet(aiuto)) parser.showHelp(0);
-        if (parser.isSet(versione)) parser.showVersion();
+        // The options every Qt program takes, read by the application object
+        // later: accepted here, not listed.
+        for (const char* nome :
+             {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+              "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+              "style", "stylesheet", "name", "title", "visual", "dialogs", "fontengine"}) {
+            QCommandLineOption o(QString::fromLatin1(nome), {}, "valore");
+            o.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(o);
+        }
+        for (const char* nome : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+            QCommandLineOption o(QString::fromLatin1(nome));
+            o.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(o);
+        }
     }
 };
 
-// --help and --version answer on a terminal without a display.
-bool soloTesto(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "-h" || a == "--help" || a == "-v" || a == "--version") return true;
+// Reads the command line before anything needs a display: --help and
+// --version print and end the program, an unknown option prints the options
+// and ends it with 2. Returns whether --self-check was asked.
+bool leggiRigaDiComando(int argc, char** argv) {
+    QCoreApplication testo(argc, argv);
+    klb::gui::installQtTranslations();  // Qt's own texts of --help, in Italian too
+    Opzioni o;
+    if (!o.parser.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "klb-estralia: " << o.parser.errorText() << "\n\n"
+                            << o.parser.helpText();
+        std::exit(2);
     }
-    return false;
+    if (o.parser.isSet(o.aiuto)) o.parser.showHelp(0);
+    if (o.parser.isSet(o.versione)) o.parser.showVersion();
+    return o.parser.isSet(o.controllo);
+}
+
+// A failure met while starting: a box to answer (`righe` are its four lines,
+// the first the bold one), or for the self-check (which opens no window to
+// answer) the lines as one line on standard error.
+void avvisoAvvio(bool soloControllo, QWidget* parent, const QString& titolo,
+                 const QStringList& righe) {
+    if (soloControllo) {
+        QStringList testo = righe;
+        testo.removeAll(QString());
+        QTextStream(stderr) << "klb-estralia: " << testo.join(' ') << "\n";
+        return;
+    }
+    klb::gui::Avviso(parent, klb::gui::StileAvviso::Ok, titolo, righe.value(0), righe.value(1),
+                     righe.value(2), righe.value(3));
 }
 
 }  // namespace
@@ -68,13 +102,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName("KLB-Estralia");
     QCoreApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(KLB_VERSION_MAJOR).arg(KLB_VERSION_MINOR).arg(KLB_VERSION_PATCH));
-    if (soloTesto(argc, argv)) {
-        QCoreApplication testo(argc, argv);
-        klb::gui::installQtTranslations();  // Qt's own texts of --help, in Italian too
-        Opzioni o;
-        o.elabora(testo);  // prints and ends the program
-        return 0;
-    }
+    const bool soloControllo = leggiRigaDiComando(argc, argv);
+    if (soloControllo) klb::gui::keepQtQuiet();
 
     const bool senzaSchermo = klb::gui::chooseOffscreenWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
@@ -84,9 +113,6 @@ int main(int argc, char** argv) {
     // The desktop entry's name: the desktop finds the program's icon by it.
     QGuiApplication::setDesktopFileName("klb-estralia");
     QApplication::setWindowIcon(klb::gui::iconaProgramma());
-    Opzioni opzioni;
-    opzioni.elabora(app);
-    const bool soloControllo = opzioni.parser.isSet(opzioni.controllo);
 
     if (soloControllo && senzaSchermo) {
         QTextStream(stdout) << "schermo: nessun display, uso la piattaforma offscreen\n";
@@ -98,19 +124,32 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<klb::PredefinitoNonCopiato> nonCopiati;
     if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
-        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Errore:", {},
-                         QString::fromStdString(error));
+        avvisoAvvio(soloControllo, nullptr, "Errore:", {{}, QString::fromStdString(error)});
         return 1;
     }
     // The settings live in the data folder; an earlier version's file in the
     // desktop's configuration folder moves there, unless another data folder
-    // is in use (that one only gets a copy).
+    // is in use (that one only gets a copy). A failed move is tried again at
+    // the next start; an earlier file that cannot be copied in stops the
+    // self-check.
     QString erroreImpostazioni;
-    if (!klb::gui::useSettingsIn(root.root(), klb::gui::oldSettingsFile(),
-                                 qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
-                                 &erroreImpostazioni))
-        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Impostazioni:", {},
-                         erroreImpostazioni, "Il programma parte con le impostazioni predefinite.");
+    const klb::gui::SettingsMove spostamento = klb::gui::useSettingsIn(
+        root.root(), klb::gui::oldSettingsFile(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
+        &erroreImpostazioni);
+    if (spostamento == klb::gui::SettingsMove::OldUnreadable) {
+        avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
+                    {{},
+                     erroreImpostazioni,
+                     "Il programma parte con le impostazioni predefinite",
+                     "e riprova a leggerle al prossimo avvio."});
+    } else if (spostamento == klb::gui::SettingsMove::NotCopied) {
+        avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
+                    {{},
+                     erroreImpostazioni + ".",
+                     "Il programma usa le impostazioni dove sono",
+                     "e riprova a copiarle al prossimo avvio."});
+        if (soloControllo) return 1;
+    }
 
     klb::gui::AboutDialog wait(nullptr, true);
     wait.show();
@@ -120,8 +159,8 @@ int main(int argc, char** argv) {
     if (klb::avvioSessione(sessione) == klb::EsitoAvvio::PocaMemoria) {
         wait.setAttesa(false);
         wait.close();
-        klb::gui::Avviso(nullptr, klb::gui::StileAvviso::Ok, "Poca memoria:", {},
-                         "Memoria insufficiente per aprire", "l'applicazione.");
+        avvisoAvvio(soloControllo, nullptr,
+                    "Poca memoria:", {{}, "Memoria insufficiente per aprire", "l'applicazione."});
         return 1;
     }
 
@@ -139,15 +178,15 @@ int main(int argc, char** argv) {
         QString files;
         for (const std::string& f : sessione.salvataggiAnnullati)
             files += (files.isEmpty() ? "" : ", ") + QString::fromStdString(f);
-        klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
-                         "Salvataggio interrotto:", "Un salvataggio non era stato completato.",
-                         "Questi file sono tornati come erano prima:", files);
+        avvisoAvvio(soloControllo, &w, "Salvataggio interrotto:",
+                    {"Un salvataggio non era stato completato.",
+                     "Questi file sono tornati come erano prima:", files});
     }
     // A refused setting, told once the main window is up (the self-check
     // asks nothing of the user).
     if (!sessione.erroreImpostazioni.empty() && !soloControllo)
         klb::gui::Avviso(&w, klb::gui::StileAvviso::Ok,
-                         "Impostazioni:", "Un valore delle impostazioni non e' stato accettato:",
+                         "Impostazioni:", "Un valore delle impostazioni non è stato accettato:",
                          QString::fromStdString(sessione.erroreImpostazioni));
     if (soloControllo) {
         // Checked once the event loop runs, then closed the user's way (the

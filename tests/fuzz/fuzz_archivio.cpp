@@ -1,5 +1,6 @@
 // The archive of draws and its working selection as every reader takes them:
-// the draw reader, the editor's model, the full view, the range index of the
+// the draw reader, the archive's own reading, the selection written from it,
+// the editor's model, the full view, the range index of the
 // search settings, the preview, the delay scans, the line counter, the draw
 // archive turned into the pseudo-system "archivio" and the scrutiny's last
 // draws.
@@ -38,5 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (controllaArchivioInSistema(fuzz::radice()))
         fuzz::guasto("the converted archive is out of date");
     analysis::ultimeColonneArchivio(fuzz::radice());
+    // Last, as it rewrites the selection: the one reading of the archive, and
+    // the selection written from it holds only draws, so it reads whole.
+    const LetturaArchivio letto = leggiFileArchivio(fuzz::radice());
+    for (std::size_t riga : letto.scartate)
+        if (analizzaRiga(letto.righe[riga - 1])) fuzz::guasto("a draw was set aside");
+    if (scriviTuttoArchivio(fuzz::radice(), s) &&
+        (!leggiSelezione(fuzz::radice()).completa() ||
+         s.NumColVincenti > static_cast<std::int32_t>(letto.righe.size())))
+        fuzz::guasto("the selection of the archive's draws holds a line that is no draw");
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "own_home.h"
+
 namespace klb::test {
 namespace {
 
@@ -38,6 +40,7 @@ bool registraTestGui(const char* file, GuiTestRun run) {
 }  // namespace klb::test
 
 int main(int argc, char** argv) {
+    const klb::test::OwnHome home;
     const auto& registro = klb::test::registro();
     const auto it = argc >= 2 ? registro.find(argv[1]) : registro.end();
     if (it == registro.end()) {

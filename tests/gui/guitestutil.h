@@ -77,11 +77,13 @@ inline QMap<QString, QRect> postoBottoni(QWidget& f) {
 struct GuiSession {
     QTemporaryDir dir;
     std::unique_ptr<Sessione> s;
-    GuiSession() {
+    // `prima`, when given, fills the data folder before the session starts.
+    explicit GuiSession(const std::function<void(const DataRoot&)>& prima = {}) {
         // The help pages as they are in the checkout.
         gui::setShippedDataFolder(std::filesystem::path(KLB_SOURCE_DATA_DIR) / "defaults");
         DataRoot root(dir.path().toStdString());
         root.ensureLayout({});
+        if (prima) prima(root);
         s = std::make_unique<Sessione>(root);
         avvioSessione(*s, 60000000.0);
     }

@@ -12,11 +12,15 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "core/archive/archive_file.h"
+#include "core/archive_synth.h"
+#include "core/base/textfile.h"
 #include "core/filter_windows/filter_stats.h"
 #include "gui/backtest/ProfiloWindow.h"
 #include "gui/check/DebugGriglia.h"
@@ -27,6 +31,7 @@
 #include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/crossword/ApriSchemaDialog.h"
 #include "gui/filters/FilterToolDialogs.h"
+#include "gui/guitestutil.h"
 #include "gui/print/SuperStarDialog.h"
 #include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/shell/AboutDialog.h"
@@ -48,6 +53,34 @@ inline QString nomeFinestra(const QWidget* f) {
 inline bool finestraDaSaltare(const QWidget* f) {
     return qobject_cast<const gui::AvvisoDialog*>(f) || qobject_cast<const QFileDialog*>(f) ||
            qobject_cast<const gui::HelpWindow*>(f) || qobject_cast<const gui::MainWindow*>(f);
+}
+
+// How many windows the walk reaches with its data in place: fewer means a
+// command or an opener no longer shows its window.
+inline constexpr int kWindowsWalked = 102;
+
+// The data the windows are walked with, as a user has it: an archive of 400
+// draws, written before the session starts (which makes the working
+// selection from it)...
+inline void writeWalkArchive(const DataRoot& d) {
+    QVERIFY(writeTextLines(d.resolve(kFileArchivio), archivioSintetico(400, 7)));
+}
+
+// ...and a system of eight numbers developed: a draw's six, its jolly and
+// one more, so that every class of win has figures to show.
+inline void developWalkSystem(gui::MainWindow& w) {
+    Sessione& s = w.sessione();
+    QCOMPARE(s.archivio.selezione.size(), std::size_t{400});
+    const Estrazione e = estrazioniSintetiche(400, 7)[299];
+    std::vector<int> numeri(e.numeri.begin(), e.numeri.end());
+    numeri.push_back(e.jolly);
+    for (int n = 1; numeri.size() < 8; ++n)
+        if (std::find(numeri.begin(), numeri.end(), n) == numeri.end()) numeri.push_back(n);
+    for (int n : numeri) s.sistema.StatoNumeriPronostico[static_cast<std::size_t>(n)] = 1;
+    QVERIFY(sviluppaColonne(w));
+    QCOMPARE(s.sistema.ColonneCaricate, 28);  // C(8,6)
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
 // Opens every window over `w` (shown and active) and calls `visita` once for

@@ -2,10 +2,10 @@
 # Installs the built program into a staging folder and starts the installed
 # executable (without a display, on a fresh data folder) with --self-check:
 # it must choose the offscreen platform by itself, find its defaults, the help
-# pages, a catalogue file and Qt's Italian translations, keep its settings in
-# the data folder and quit through its shutdown. The desktop entry and the
-# AppStream data must validate and name installed files; the copyright files,
-# changelogs, manual page, user's guide and icons must be there, and no
+# pages, a catalogue file, Qt's Italian translations and its own, keep its
+# settings in the data folder and quit through its shutdown. The desktop entry
+# and the AppStream data must validate and name installed files; the copyright
+# files, changelogs, manual page, user's guide and icons must be there, and no
 # shipped file may be dated before 1980. The executable carries Debian's
 # hardening when the build asks for it. Usage: check_install.sh <build dir>.
 set -u
@@ -24,6 +24,7 @@ share=$dest/usr/share/klb-estralia
 [ -f "$share/vrel/generic.txt" ] || fail "no defaults in share/klb-estralia"
 [ -f "$share/help/index.html" ] || fail "no help pages in share/klb-estralia"
 ls "$share"/catalogo/ridotti/*.cna > /dev/null 2>&1 || fail "no catalogue files in share/klb-estralia"
+[ -f "$share/traduzioni/klb-estralia_it.qm" ] || fail "no translation in share/klb-estralia"
 
 # Unpacked files keep no date from before the packages were made.
 old=$(find "$dest" ! -newermt 1980-01-02 -print -quit)
@@ -60,6 +61,9 @@ grep -q "^help: $share/help/index.html$" <<<"$out" || fail "help not taken from 
 grep -q "^catalogo: .* colonne$" <<<"$out" || fail "no catalogue file read"
 grep -q "^traduzioni di Qt: .*/qt_it\.qm$" <<<"$out" \
   || fail "Qt's Italian translations not installed (package qt6-translations-l10n)"
+grep -qx "traduzione del programma: $share/traduzioni/klb-estralia_it.qm" <<<"$out" \
+  || fail "the program's translation not taken from $share/traduzioni"
+[ ! -e "$data/traduzioni" ] || fail "the translation was copied into the data folder"
 [ -f "$data/vrel/generic.txt" ] || fail "defaults not copied into the new data folder"
 [ ! -e "$data/help" ] || fail "the help pages were copied into the data folder"
 # The shutdown wrote the settings, all of them in the data folder.

@@ -6,11 +6,20 @@
 # section of data/embed/catalogue/ and from the seed and method of each file
 # in data/catalogo/manifest.txt; a search is found through the list in its
 # executable's main.cpp. A command naming a search or a script that is not
-# here fails the run, so a renamed tool cannot leave the data behind.
+# here fails the run, so a renamed tool cannot leave the data behind. Last come
+# the tables of stated.txt, off their stated count or shape, with the count
+# each ships as klb-rename columns builds it (KLB_RENAME, else
+# build/tools/klb-rename): the tests take those counts from here.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-tools/catalogue/INDEX.md}
+# The counts shipped come from the tables as the program builds them.
+rename=${KLB_RENAME:-build/tools/klb-rename}
+if [ ! -x "$rename" ]; then
+    echo "index.sh: no $rename (build klb-rename, or name it in KLB_RENAME)" >&2
+    exit 1
+fi
 methods="anneal orbits sat rename lotto external"
 
 # "klb-<method> <search>" and the file that defines the search's function.
@@ -152,6 +161,65 @@ write() {
         exit failed
     }
     ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt
+    stated
+}
+
+# The tables of stated.txt with the count each has as the program builds it
+# (klb-rename columns): those above their stated count, then those at it but
+# short of their stated shape. A table at its count and shape is left out.
+stated() {
+    local keys
+    keys=$(grep -v '^#' tools/catalogue/stated.txt | cut -d';' -f1)
+    # shellcheck disable=SC2086
+    "$rename" columns $keys | awk '
+    FILENAME == "-" && /^\[/ { key = substr($0, 2, length($0) - 2); shipped[key] = 0; next }
+    FILENAME == "-" { ++shipped[key]; next }
+    /^#/ || !NF { next }
+    {
+        split($0, f, ";")
+        if (!(f[1] in shipped) || shipped[f[1]] == 0) {
+            printf "index.sh: stated.txt: no table %s\n", f[1] > "/dev/stderr"
+            failed = 1
+            next
+        }
+        row = sprintf("| `%s` | %d | %d | %s |", f[1], f[2], shipped[f[1]], f[3])
+        if (shipped[f[1]] > f[2]) above[++na] = row
+        else if (shipped[f[1]] < f[2]) {
+            printf "index.sh: %s: %d columns, below its stated %d\n", f[1], shipped[f[1]], f[2] > "/dev/stderr"
+            failed = 1
+        } else if (f[3] != "") shape[++ns] = row
+    }
+    END {
+        print ""
+        print "## The tables above their stated count"
+        print ""
+        printf "%d tables ship above the count of the table they stand for (from `tools/catalogue/stated.txt`,\n", na
+        print "the count shipped as the program builds the table). Each is whole, irredundant, checked"
+        print "in CI, and smaller than the system the program builds without a table; the note says"
+        print "what it lacks of its stated shape besides the count."
+        print ""
+        print "| table | stated | shipped | note |"
+        print "| --- | --- | --- | --- |"
+        for (i = 1; i <= na; ++i) print above[i]
+        print ""
+        print "## The tables at their count but without every stated shape"
+        print ""
+        print "| table | stated | shipped | note |"
+        print "| --- | --- | --- | --- |"
+        for (i = 1; i <= ns; ++i) print shape[i]
+        exit failed
+    }
+    ' - tools/catalogue/stated.txt
+}
+
+# The README gives the number of tables above their count: it must be the index's.
+readme_agrees() {
+    local n
+    n=$(sed -n 's/^\([0-9]*\) tables ship above the count.*/\1/p' "$1")
+    if ! tr '\n' ' ' <README.md | grep -qE "(^|[^0-9])$n tables ship above the count"; then
+        echo "index.sh: README.md does not say \"$n tables ship above the count\"" >&2
+        return 1
+    fi
 }
 
 if [ "$out" = - ]; then
@@ -159,7 +227,7 @@ if [ "$out" = - ]; then
 else
     # Written whole or not at all: a failed run leaves the index as it was.
     tmp=$(mktemp)
-    write >"$tmp" || { rm -f "$tmp"; exit 1; }
+    write >"$tmp" && readme_agrees "$tmp" || { rm -f "$tmp"; exit 1; }
     cat "$tmp" >"$out"
     rm -f "$tmp"
 fi

@@ -169,7 +169,7 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     });
     // An empty definition says nothing of its columns: shown as an empty
     // list, a save from the window would write that over the column file.
-    if (vuoto) return fallito(std::move(e), qdf, "il file e vuoto");
+    if (vuoto) return fallito(std::move(e), qdf, "il file è vuoto");
     std::vector<long long> testata;
     {
         RecordReader r({(*righe)[0]});

@@ -151,12 +151,15 @@ void leggiColonnaVincente(const DataRoot& root, ColonnaSpoglio& c) {
 
 std::vector<std::string> ultimeColonneArchivio(const DataRoot& root) {
     std::vector<std::string> out;
-    auto righe = readTextLines(root.resolve(kFileArchivio));
-    if (!righe) return out;
-    const std::size_t n = std::min<std::size_t>(righe->size(), 100000);
+    // Only draws: a line that is no draw would be checked as one.
+    const LetturaArchivio l = leggiFileArchivio(root);
+    std::vector<std::size_t> estrazioni;
+    for (std::size_t i = 0; i < std::min<std::size_t>(l.righe.size(), 100000); ++i)
+        if (l.estrazione(i)) estrazioni.push_back(i);
+    const std::size_t n = estrazioni.size();
     const std::size_t da = n > kUltimeColonne ? n - kUltimeColonne : 0;
-    for (std::size_t i = da; i < n; ++i) {
-        std::string r = caratteri((*righe)[i], 1, kRecordArchivio);
+    for (std::size_t k = da; k < n; ++k) {
+        std::string r = caratteri(l.righe[estrazioni[k]], 1, kRecordArchivio);
         r.resize(kRecordArchivio, ' ');
         out.push_back(std::move(r));
     }

@@ -1,9 +1,11 @@
 #include "core/archive/archive_file.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/archive/archive_tables.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -43,6 +45,13 @@ bool twoDigits(std::string_view s, std::size_t pos1) {
 
 constexpr std::size_t kPosNumeri[6] = {1, 4, 7, 10, 13, 16};
 
+// A file saved by another editor may begin with a UTF-8 byte order mark
+// (read here as the three Windows-1252 characters it is made of).
+void togliMarcaBom(std::vector<std::string>& lines) {
+    constexpr std::string_view kBom = "\u00EF\u00BB\u00BF";
+    if (!lines.empty() && lines.front().starts_with(kBom)) lines.front().erase(0, kBom.size());
+}
+
 }  // namespace
 
 std::string caratteri(std::string_view line, std::size_t first, std::size_t count) {
@@ -67,13 +76,22 @@ int valoreCampo(std::string_view field) {
 
 namespace {
 
-// The draw of a line; a number field above 90 is refused (nullopt, with the
-// reason) or, with `saltaFuori`, skipped and left 0.
+// The draw of a line. A line without its six numbers (a number field with
+// no digit: "12 34", "xx-...", an empty line) is no draw: nullopt. A number
+// outside 1..90 is refused (nullopt, with the reason) or, with
+// `saltaFuori`, skipped and left 0.
 std::optional<Estrazione> leggiRiga(std::string_view line, bool saltaFuori, std::string* problema) {
     Estrazione e;
     for (int k = 0; k < 6; ++k) {
-        int v = valoreCampo(caratteri(line, kPosNumeri[k], 2));
-        if (v > 90) {
+        const std::string campo = caratteri(line, kPosNumeri[k], 2);
+        if (campo.find_first_of("0123456789") == std::string::npos) {
+            if (problema)
+                *problema = trim(line).empty() ? std::string("riga vuota")
+                                               : "numero " + std::to_string(k + 1) + " mancante";
+            return std::nullopt;
+        }
+        int v = valoreCampo(campo);
+        if (v < 1 || v > 90) {
             if (saltaFuori) continue;
             if (problema) *problema = "numero " + std::to_string(v) + " non valido";
             return std::nullopt;
@@ -94,6 +112,50 @@ std::optional<Estrazione> leggiRiga(std::string_view line, bool saltaFuori, std:
 
 std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema) {
     return leggiRiga(line, false, problema);
+}
+
+std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
+                                     const std::string& problema) {
+    return "Il file " + nomeMostrato + " è danneggiato alla riga " + std::to_string(riga) + ": " +
+           problema + ".";
+}
+
+bool LetturaArchivio::estrazione(std::size_t i) const {
+    return i < righe.size() && !trim(righe[i]).empty() &&
+           !std::binary_search(scartate.begin(), scartate.end(), i + 1);
+}
+
+LetturaArchivio leggiFileArchivio(const DataRoot& root) {
+    LetturaArchivio l;
+    const auto path = fileArchivio(root);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return l;  // none yet: no draws, nothing wrong
+    auto lines = readTextLines(path);
+    if (!lines) {
+        l.errore = readFailure(path);  // a folder in its place, no permission
+        return l;
+    }
+    l.aperto = true;
+    togliMarcaBom(*lines);
+    l.righe = std::move(*lines);
+    std::string primo;
+    for (std::size_t i = 0; i < l.righe.size(); ++i) {
+        std::string problema;
+        // An empty line is no draw either, but the editor keeps it as an
+        // empty row: nothing to tell.
+        if (trim(l.righe[i]).empty() || analizzaRiga(l.righe[i], &problema)) continue;
+        if (l.scartate.empty()) primo = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema);
+        l.scartate.push_back(i + 1);
+    }
+    if (!l.scartate.empty()) {
+        l.errore = primo;
+        if (l.scartate.size() > 1)
+            l.errore += " Le righe che non sono estrazioni sono " +
+                        std::to_string(l.scartate.size()) + " e non sono contate.";
+        else
+            l.errore += " La riga non è contata.";
+    }
+    return l;
 }
 
 std::optional<std::string> controllaRigaArchivio(std::string_view line) {
@@ -140,10 +202,7 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
     auto lines = readTextLines(file);
     if (!lines) return r;
     r.aperto = true;
-    // A file saved by another editor may begin with a UTF-8 byte order mark
-    // (read here as the three Windows-1252 characters it is made of).
-    if (!lines->empty() && lines->front().starts_with("\u00EF\u00BB\u00BF"))
-        lines->front().erase(0, std::string_view("\u00EF\u00BB\u00BF").size());
+    togliMarcaBom(*lines);
     r.righe = lines->size();
     r.estrazioni.reserve(lines->size());
     int annoPrima = -1, concorso = 0;
@@ -158,8 +217,7 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
         auto e = analizzaRiga((*lines)[i], &problema);
         if (!e) {
             r.rigaDanneggiata = i + 1;
-            r.errore = "Il file " + nomeMostrato + " e danneggiato alla riga " +
-                       std::to_string(i + 1) + ": " + problema + ".";
+            r.errore = messaggioRigaDanneggiata(nomeMostrato, i + 1, problema);
             break;
         }
         numera(*e);
@@ -169,9 +227,10 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
     r.conCampiSaltati = r.estrazioni;
     r.conCampiSaltati.reserve(lines->size());
     for (; i < lines->size(); ++i) {
-        Estrazione e = *leggiRiga((*lines)[i], true, nullptr);
-        numera(e);
-        r.conCampiSaltati.push_back(std::move(e));
+        auto e = leggiRiga((*lines)[i], true, nullptr);
+        if (!e) continue;  // no draw: not counted
+        numera(*e);
+        r.conCampiSaltati.push_back(std::move(*e));
     }
     return r;
 }
@@ -216,21 +275,22 @@ bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& c
 
 GrigliaArchivio leggiArchivio(const DataRoot& root) {
     GrigliaArchivio g;
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    if (!lines) return g;
-    const std::size_t total = lines->size();
+    const LetturaArchivio l = leggiFileArchivio(root);
+    g.errore = l.errore;  // a folder in its place; damage before the rows shown
+    const std::vector<std::string>& lines = l.righe;
+    const std::size_t total = lines.size();
     g.RigheEscluse = total > static_cast<std::size_t>(kRigheEditor)
                          ? static_cast<std::int32_t>(total - kRigheEditor)
                          : 0;
     g.righe.reserve(total - g.RigheEscluse);
     for (std::size_t i = g.RigheEscluse; i < total; ++i) {
-        if (!aggiungiRigaGriglia(g, celleDaRiga((*lines)[i]))) {
-            // The damaged draw is shown, the reading ends there.
+        const bool danneggiata = std::binary_search(l.scartate.begin(), l.scartate.end(), i + 1);
+        if (!aggiungiRigaGriglia(g, celleDaRiga(lines[i])) || danneggiata) {
+            // The damaged line is shown, the reading ends there.
             std::string problema;
-            analizzaRiga((*lines)[i], &problema);
+            analizzaRiga(lines[i], &problema);
             g.rigaDanneggiata = i + 1;
-            g.errore = "Il file " + std::string(kFileArchivio) + " e danneggiato alla riga " +
-                       std::to_string(i + 1) + ": " + problema + ".";
+            g.errore = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema);
             break;
         }
     }
@@ -243,7 +303,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         if (messaggio) *messaggio = m;
     };
     if (g.rigaDanneggiata != 0) {
-        say("Archivio non salvato: la lettura si e fermata alla riga " +
+        say("Archivio non salvato: la lettura si è fermata alla riga " +
             std::to_string(g.rigaDanneggiata) +
             " danneggiata, e il salvataggio perderebbe le righe seguenti.");
         return EsitoSalvaArchivio::LetturaIncompleta;
@@ -254,7 +314,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         auto lines = readTextLines(path);
         if (!lines || lines->size() < static_cast<std::size_t>(g.RigheEscluse)) {
             say("Archivio non salvato: il file " + std::string(kFileArchivio) +
-                " e cambiato dopo la lettura.");
+                " è cambiato dopo la lettura.");
             return EsitoSalvaArchivio::ArchivioCambiato;
         }
         lines->resize(g.RigheEscluse);
@@ -274,7 +334,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
 std::filesystem::path fileArchivio(const DataRoot& root) { return root.resolve(kFileArchivio); }
 
 std::vector<std::string> righeArchivio(const DataRoot& root) {
-    return readTextLines(fileArchivio(root)).value_or(std::vector<std::string>{});
+    return leggiFileArchivio(root).righe;
 }
 
 std::filesystem::path fileSelezione(const DataRoot& root) { return root.resolve(kFileSelezione); }

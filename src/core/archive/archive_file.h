@@ -32,6 +32,23 @@ inline constexpr const char* kFileCopiaArchivio = "vrel\\archivio.bak";
 // The archive's file, and its lines as stored (none when it cannot be read).
 std::filesystem::path fileArchivio(const DataRoot& root);
 std::vector<std::string> righeArchivio(const DataRoot& root);
+
+// The one reading of vrel\archivio.cna: its lines as stored, and which of
+// them are no draws. Everything that takes draws from the archive (the
+// editor, the working selection, the pseudo-system "archivio") reads it
+// here and passes over those lines; `errore` names what is wrong.
+struct LetturaArchivio {
+    bool aperto = false;                // false: missing (no message) or unreadable
+    std::vector<std::string> righe;     // every line as stored
+    std::vector<std::size_t> scartate;  // lines (from 1, ascending) that hold no draw
+    // A folder in the file's place or another reason it cannot be read; or
+    // the first line that is no draw, and how many there are. Empty lines
+    // are passed over without a word (the editor keeps them as empty rows).
+    std::string errore;
+    // Line `i` (from 0) holds a draw: neither empty nor among `scartate`.
+    bool estrazione(std::size_t i) const;
+};
+LetturaArchivio leggiFileArchivio(const DataRoot& root);
 // Draws the archive editor holds; the lines before them are only copied.
 constexpr std::int32_t kRigheEditor = 4500;
 
@@ -53,9 +70,14 @@ std::string caratteri(std::string_view line, std::size_t first, std::size_t coun
 // blank or non-numeric field is 0.
 int valoreCampo(std::string_view field);
 
-// Parses one line. When a number field is above 90 the draw cannot be
-// evaluated: nullopt, with the reason in `problema`.
+// Parses one line. A line that is no draw (a number field without a digit,
+// as in "12 34" or "xx-..."; an empty line) or whose number is outside 1..90
+// cannot be evaluated: nullopt, with the reason in `problema`.
 std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema = nullptr);
+// "Il file <nome> è danneggiato alla riga <riga>: <problema>.", as every
+// reader of draws names a line it cannot take.
+std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
+                                     const std::string& problema);
 // Stricter check of a stored draw, for files that come from outside (a
 // restore): six numbers 1..90 in the NN-NN pattern, two-digit Jolly, a date
 // DD-MM-YYYY. An empty line passes. Returns the problem, or nullopt.

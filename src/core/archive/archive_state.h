@@ -57,6 +57,11 @@ struct StatoArchivio {
         return selezioneConCampiSaltati.empty() ? selezione : selezioneConCampiSaltati;
     }
 
+    // What the last reading of vrel\archivio.cna found wrong (a folder in its
+    // place, lines that are no draws and so are not counted), empty when
+    // nothing; the statistics and the archive's windows show it.
+    std::string erroreArchivio;
+
     // The last failure of the scans (file and line named), empty when fine;
     // the GUI shows it, so no delay table is left at zero in silence.
     std::string erroreScansione;

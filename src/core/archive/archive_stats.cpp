@@ -50,14 +50,14 @@ StatisticaUscite statisticaDa(std::int32_t usciti, std::int32_t ultima, std::int
     }
     s.RitMax = ritMax;
     s.Ritardo = N - ultima;
-    s.Frequenza = Currency::fromDouble(static_cast<double>(N) / usciti);
-    // Rounded to single precision first, as the figure was always shown.
-    const float ciclo = static_cast<float>(s.Ritardo / s.Frequenza.toDouble());
-    s.Ciclo = Currency::fromDouble(static_cast<double>(ciclo));
+    s.Frequenza = Currency::fromDoubleChecked(static_cast<double>(N) / usciti)
+                      .value_or(Currency::pastRange());
+    s.Ciclo = cicloDa(s.Ritardo, s.Frequenza).value_or(Currency::pastRange());
     return s;
 }
 
 std::string testoDueDecimali(Currency c) {
+    if (!c.inRange()) return kFuoriMisura;
     // Currency::format(2) of the rounded value, written straight into the
     // text: tables format thousands of these.
     std::int64_t u = arrotondaDueDecimali(c).units();
@@ -82,6 +82,7 @@ int livelloCiclo(Currency ciclo) {
 }
 
 std::string testoCiclo(Currency ciclo, int larghezza) {
+    if (!ciclo.inRange()) return kFuoriMisura;  // whole: a cut one says nothing
     std::string t = testoDueDecimali(ciclo);
     if (larghezza > 0 && t.size() > static_cast<std::size_t>(larghezza)) t.resize(larghezza);
     while (!t.empty() && t.back() == ' ') t.pop_back();

@@ -37,7 +37,8 @@ StatisticaUscite statisticaDa(std::int32_t usciti, std::int32_t ultima, std::int
 // Colour band of a Ciclo, decided on its two-decimal value: 0 below 1,
 // 1 (orange) from 1 to below 2, 2 (red) from 2 on.
 int livelloCiclo(Currency ciclo);
-// "###0.00" text with the decimal comma, halves away from zero.
+// "###0.00" text with the decimal comma, halves away from zero;
+// `kFuoriMisura` past the money type.
 std::string testoDueDecimali(Currency c);
 
 // How the editor shows the statistics of an archive grid column.
@@ -69,7 +70,7 @@ StatisticheColonna calcolaStatisticheColonna(const GrigliaArchivio& g, int colon
                                              int ultimaRiga);
 
 // The Ciclo text as the grid shows it: two decimals, cut to `larghezza`
-// characters, trimmed.
+// characters, trimmed; `kFuoriMisura` whole past the money type.
 std::string testoCiclo(Currency ciclo, int larghezza);
 
 // Height of a histogram bar in twips (1100 for the largest count, 0 for none).

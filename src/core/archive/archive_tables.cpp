@@ -13,11 +13,13 @@ struct PseudoSistema {
     std::string cna, qdf;
 };
 
-PseudoSistema pseudoSistema(const std::vector<std::string>& lines) {
+PseudoSistema pseudoSistema(const LetturaArchivio& l) {
     constexpr std::size_t kMassimo = 1000000;
+    const std::vector<std::string>& lines = l.righe;
     std::vector<std::string> cols;
     cols.reserve(std::min(lines.size(), kMassimo));
-    for (std::size_t i = 0; i < lines.size() && i < kMassimo; ++i) {
+    for (std::size_t i = 0; i < lines.size() && cols.size() < kMassimo; ++i) {
+        if (!l.estrazione(i)) continue;
         std::string c;
         c.reserve(18);
         for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
@@ -40,15 +42,19 @@ bool scriviPseudoSistema(const DataRoot& root, const PseudoSistema& p, std::stri
 }  // namespace
 
 bool convertiArchivioInSistema(const DataRoot& root, std::string* errore) {
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    if (!lines) return true;  // nothing to convert: nothing is written
-    return scriviPseudoSistema(root, pseudoSistema(*lines), errore);
+    const LetturaArchivio l = leggiFileArchivio(root);
+    if (!l.aperto) return true;  // nothing to convert: nothing is written
+    return scriviPseudoSistema(root, pseudoSistema(l), errore);
 }
 
 bool controllaArchivioInSistema(const DataRoot& root, std::string* errore) {
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    if (!lines) return false;
-    PseudoSistema atteso = pseudoSistema(*lines);
+    return controllaArchivioInSistema(root, leggiFileArchivio(root), errore);
+}
+
+bool controllaArchivioInSistema(const DataRoot& root, const LetturaArchivio& l,
+                                std::string* errore) {
+    if (!l.aperto) return false;
+    PseudoSistema atteso = pseudoSistema(l);
     if (readFileBytes(root.resolve("klb\\archivio.cna")) == atteso.cna &&
         readFileBytes(root.resolve("klb\\archivio.qdf")) == atteso.qdf)
         return false;

@@ -34,7 +34,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     if (bytes->empty()) return EsitoRipristino::FileVuoto;
     const std::vector<std::string> lines = splitLines(cp1252ToUtf8(*bytes));
     if (lines.empty() || trim(lines.front()).empty()) {
-        say("L'archivio in questione non è del Estralia: la prima riga e vuota.");
+        say("L'archivio in questione non è del Estralia: la prima riga è vuota.");
         return EsitoRipristino::NonValido;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {

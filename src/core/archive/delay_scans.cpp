@@ -38,6 +38,7 @@ std::vector<std::int32_t> calcolaRitardoAmbi(std::span<const Estrazione> f) {
 }
 
 Currency arrotondaDueDecimali(Currency c) {
+    if (!c.inRange()) return c;
     std::int64_t u = c.units();
     std::int64_t sign = u < 0 ? -1 : 1;
     std::int64_t a = u * sign;
@@ -45,6 +46,16 @@ Currency arrotondaDueDecimali(Currency c) {
     a -= rest;
     if (rest >= 50) a += 100;
     return Currency::fromUnits(a * sign);
+}
+
+std::optional<Currency> percentualeUscite(std::int32_t usciti, std::int32_t estrazioni) {
+    return checkedDividedBy(Currency::fromWhole(100).checkedTimes(usciti), estrazioni);
+}
+
+std::optional<Currency> cicloDa(std::int32_t ritardo, Currency frequenza) {
+    if (!frequenza.inRange()) return std::nullopt;
+    const float q = static_cast<float>(static_cast<double>(ritardo) / frequenza.toDouble());
+    return Currency::fromDoubleChecked(static_cast<double>(q));
 }
 
 void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
@@ -74,13 +85,13 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
         s.RitVariRitardo[n] = u == 0 ? m : delay[n];
         s.RitVariRitardoMax[n] = longest[n];
         if (u == 0) continue;
-        // Counts of draws: each ratio lies far inside the money type.
-        const Currency freq = Currency::fromWhole(m).checkedDividedBy(u).value();
+        // Counts of at most the window's draws: each figure lies far inside
+        // the money type. The engine sums these tables' units as they are,
+        // so one that could not be had is kept as 0, never past the type.
+        const Currency freq = Currency::fromWhole(m).checkedDividedBy(u).value_or(Currency());
         s.RitVariIntervallo[n] = arrotondaDueDecimali(freq);
-        const float ratio = static_cast<float>(static_cast<double>(delay[n]) / freq.toDouble());
-        s.RitVariRapporto[n] = arrotondaDueDecimali(Currency::fromDouble(ratio));
-        s.RitVariPercUscita[n] = arrotondaDueDecimali(
-            checkedDividedBy(Currency::fromWhole(100).checkedTimes(u), m).value_or(Currency()));
+        s.RitVariRapporto[n] = arrotondaDueDecimali(cicloDa(delay[n], freq).value_or(Currency()));
+        s.RitVariPercUscita[n] = arrotondaDueDecimali(percentualeUscite(u, m).value_or(Currency()));
     }
 }
 
@@ -108,8 +119,7 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
             if (e)
                 finestra.push_back(std::move(*e));
             else
-                errore = "Il file " + std::string(kFileSelezione) + " e danneggiato alla riga " +
-                         std::to_string(i + 1) + ": " + problema + ".";
+                errore = messaggioRigaDanneggiata(kFileSelezione, i + 1, problema);
         }
     }
     if (!errore.empty()) {

@@ -4,6 +4,7 @@
 // `RitardiVari` (over the last 5000 draws at most) and `calcolaRitardiNumeri``.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,8 +24,17 @@ std::vector<std::int32_t> calcolaRitardoAmbi(std::span<const Estrazione> finestr
 void calcolaRitardiVari(std::span<const Estrazione> finestra, StatoArchivio& s);
 
 // Currency rounded to two decimals as the "###0.00" text shows it (halves
-// away from zero).
+// away from zero); an amount past the type stays as it is.
 Currency arrotondaDueDecimali(Currency c);
+
+// The share in percent of the draws that held a number drawn `usciti` times
+// in `estrazioni` draws, rounded half to even to 1/10000; nullopt for no
+// draws or past the money type.
+std::optional<Currency> percentualeUscite(std::int32_t usciti, std::int32_t estrazioni);
+// The Ciclo of a number: its delay over its frequency, rounded to single
+// precision first as the figure was always shown; nullopt for a frequency of
+// 0 or past the money type.
+std::optional<Currency> cicloDa(std::int32_t ritardo, Currency frequenza);
 
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
 // table. A missing selection is an empty one (all zero). A damaged line stops

@@ -112,7 +112,7 @@ ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const Inserime
         return c;
     }
     if (std::find(n.begin(), n.end(), *jolly) != n.end()) {
-        c.errore = "Il Jolly " + std::to_string(*jolly) + " e uno dei sei numeri.";
+        c.errore = "Il Jolly " + std::to_string(*jolly) + " è uno dei sei numeri.";
         return c;
     }
     if (!superstar || *superstar < 1 || *superstar > 90) {

@@ -78,7 +78,7 @@ std::vector<bool> applicaCondizioni(const std::vector<RigaPersonale>& righe,
 std::string nomeArchivioNonValido(const std::string& nome) {
     if (trim(nome).empty()) return "Manca il nome dell'archivio.";
     if (nome == "archivio" || nome == "archivio2")
-        return "Non e possibile salvare un sistema col nome ''" + nome + "''";
+        return "Non è possibile salvare un sistema col nome ''" + nome + "''";
     for (char c : nome)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '))
             return "Il nome puo contenere solo lettere minuscole, cifre e spazi.";
@@ -107,7 +107,7 @@ bool salvaArchivioPersonale(const DataRoot& root, const std::string& nome,
 bool eliminaArchivioPersonale(const DataRoot& root, const std::string& nome, std::string* errore) {
     if (nome == "archivio" || nome == "archivio2" || nome.empty() ||
         nome.find_first_of("/\\") != std::string::npos) {
-        if (errore) *errore = "Non e possibile eliminare l'archivio delle colonne vincenti.";
+        if (errore) *errore = "Non è possibile eliminare l'archivio delle colonne vincenti.";
         return false;
     }
     std::error_code ec;

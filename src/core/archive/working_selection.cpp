@@ -24,6 +24,10 @@ std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); 
 
 constexpr std::size_t kLarghezzaSelezione = 31;
 
+// A line that is no draw (damaged, or empty) never reaches the selection and
+// takes no place in the monthly contest count.
+bool eEstrazione(std::string_view riga) { return analizzaRiga(riga).has_value(); }
+
 }  // namespace
 
 int giornoSettimana(int giorno, int mese, int anno) {
@@ -67,7 +71,7 @@ std::vector<std::string> selezioneConcorsi(const std::vector<std::string>& archi
     for (std::int64_t i = std::max<std::int64_t>(imp.primaRiga, 1); i <= imp.ultimaRiga && i <= n;
          ++i) {
         const std::string& r = archivio[i - 1];
-        if (f.passa(r)) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
+        if (eEstrazione(r) && f.passa(r)) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
     }
     return out;
 }
@@ -82,7 +86,7 @@ AnteprimaRicerca contaConcorsiInGioco(const std::vector<std::string>& archivio,
     if (imp.ultimaRiga >= 1 && imp.ultimaRiga <= n)
         a.dataUltima = caratteri(archivio[imp.ultimaRiga - 1], 20, 10);
     for (std::int64_t i = first; i <= imp.ultimaRiga && i <= n; ++i)
-        a.conteggio += f.passa(archivio[i - 1]);
+        a.conteggio += eEstrazione(archivio[i - 1]) && f.passa(archivio[i - 1]);
     return a;
 }
 
@@ -95,17 +99,18 @@ bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe
 
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore) {
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    return scriviSelezione(
-        root, lines ? selezioneConcorsi(*lines, imp) : std::vector<std::string>{}, s, errore);
+    const LetturaArchivio l = leggiFileArchivio(root);
+    s.erroreArchivio = l.errore;
+    return scriviSelezione(root, selezioneConcorsi(l.righe, imp), s, errore);
 }
 
 bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    const LetturaArchivio l = leggiFileArchivio(root);
+    s.erroreArchivio = l.errore;
     std::vector<std::string> out;
-    if (auto lines = readTextLines(root.resolve(kFileArchivio))) {
-        out.reserve(lines->size());
-        for (const auto& r : *lines) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
-    }
+    out.reserve(l.righe.size());
+    for (std::size_t i = 0; i < l.righe.size(); ++i)
+        if (l.estrazione(i)) out.push_back(caratteri(l.righe[i], 1, kLarghezzaSelezione));
     return scriviSelezione(root, out, s, errore);
 }
 
@@ -122,14 +127,16 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     if (!lines) return fail("L'archivio " + rel + " non esiste o non si puo leggere.");
     constexpr std::size_t kMassimo = 1000000;
     if (lines->size() > kMassimo) lines->resize(kMassimo);
+    std::vector<std::string> righe;
+    righe.reserve(lines->size());
     for (std::size_t i = 0; i < lines->size(); ++i) {
+        if (trim((*lines)[i]).empty()) continue;  // no draw, and nothing wrong
         std::string problema;
         if (!analizzaRiga((*lines)[i], &problema))
-            return fail("Il file " + rel + " e danneggiato alla riga " + std::to_string(i + 1) +
-                        ": " + problema + ".");
-        (*lines)[i] = caratteri((*lines)[i], 1, kLarghezzaSelezione);
+            return fail(messaggioRigaDanneggiata(rel, i + 1, problema));
+        righe.push_back(caratteri((*lines)[i], 1, kLarghezzaSelezione));
     }
-    return scriviSelezione(root, *lines, s, errore);
+    return scriviSelezione(root, righe, s, errore);
 }
 
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
@@ -154,10 +161,11 @@ bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicer
 bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
     std::error_code ec;
     if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    if (!lines) return true;  // no archive: the selection is empty anyway
+    const LetturaArchivio l = leggiFileArchivio(root);
+    s.erroreArchivio = l.errore;
+    if (!l.aperto) return true;  // no archive: the selection is empty anyway
     const ImpostazioniRicerca imp =
-        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(lines->size()));
+        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(l.righe.size()));
     return scriviSelezioneDaImpostazioni(root, imp, s, errore);
 }
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "core/base/file_messages.h"
 
@@ -23,6 +25,8 @@ namespace {
 TestFault gGuasto;
 
 constexpr std::size_t kBuffer = 1 << 20;
+// Files `commitEach` flushes at the same time.
+constexpr std::size_t kFlussiInsieme = 16;
 
 bool colpito(const fs::path& target) {
     if (gGuasto.tipo != TestFault::Tipo::DiscoPieno) return false;
@@ -197,8 +201,7 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const std::string& why) {
-    if (error_.empty())
-        error_ = "Impossibile salvare il file " + messageFileName(path_) + ": " + why;
+    if (error_.empty()) error_ = saveFailure(path_, why);
 }
 
 void AtomicFile::flushBuffer() {
@@ -224,7 +227,7 @@ void AtomicFile::writeLine(std::string_view line) {
     if (buf_.size() >= kBuffer) flushBuffer();
 }
 
-bool AtomicFile::prepare(bool sincronizza) {
+bool AtomicFile::prepare() {
     if (prepared_) return error_.empty();
     prepared_ = true;
     if (fd_ < 0) {
@@ -233,7 +236,7 @@ bool AtomicFile::prepare(bool sincronizza) {
     }
     flushBuffer();
     if (colpito(path_)) fail(errorReason(ENOSPC));  // even an empty file needs room
-    if (sincronizza && error_.empty() && ::fsync(fd_) != 0) fail(errorReason(errno));
+    if (error_.empty() && ::fsync(fd_) != 0) fail(errorReason(errno));
     if (::close(fd_) != 0) fail(errorReason(errno));
     fd_ = -1;
     return error_.empty();
@@ -252,27 +255,43 @@ bool AtomicFile::commit() {
 }
 
 void commitEach(std::span<AtomicFile* const> files) {
+    // Every temporary starts on its way to the disk first, so that each
+    // file's own flush below mostly waits for writes already under way.
+    for (AtomicFile* f : files) {
+        if (f->prepared_ || !f->isOpen()) continue;
+        f->flushBuffer();
+        if (f->isOpen()) ::sync_file_range(f->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    // Each file flushed as `commit` does it, several at once: the file
+    // system serves flushes that wait together with one write of its
+    // journal, where one after the other each waits for its own.
+    {
+        std::atomic<std::size_t> prossimo{0};
+        auto lavora = [&] {
+            for (std::size_t i; (i = prossimo++) < files.size();)
+                if (!files[i]->finished_) files[i]->prepare();
+        };
+        std::vector<std::jthread> aiuti;
+        const std::size_t n = std::min<std::size_t>(kFlussiInsieme, files.size());
+        try {
+            for (std::size_t k = 1; k < n; ++k) aiuti.emplace_back(lavora);
+        } catch (const std::system_error&) {
+            // No more threads to be had: those running, and this one, do the rest.
+        }
+        lavora();
+    }
+    // Then renamed; each folder is flushed once after its renames.
     std::vector<fs::path> cartelle;
     for (AtomicFile* f : files) {
-        if (!f->prepare(false)) continue;
-        const fs::path dir = f->path_.parent_path();
-        if (std::find(cartelle.begin(), cartelle.end(), dir) == cartelle.end())
-            cartelle.push_back(dir);
-    }
-    // One flush of the file system for every temporary, before any rename.
-    for (const fs::path& dir : cartelle) {
-        const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) continue;
-        ::syncfs(fd);
-        ::close(fd);
-    }
-    for (AtomicFile* f : files) {
-        if (!f->error_.empty() || f->finished_) continue;
+        if (f->finished_ || !f->prepare()) continue;
         if (::rename(f->tmp_.c_str(), f->path_.c_str()) != 0) {
             f->fail(errorReason(errno));
             continue;
         }
         f->finished_ = true;
+        const fs::path dir = f->path_.parent_path();
+        if (std::find(cartelle.begin(), cartelle.end(), dir) == cartelle.end())
+            cartelle.push_back(dir);
     }
     for (const fs::path& dir : cartelle) sincronizzaCartella(dir);
 }
@@ -305,8 +324,7 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (fs::exists(f.path_, ec) && !conservaVecchio(f.path_, vecchi[i])) {
             togliVecchi();
-            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " +
-                        errorReason(errno));
+            return fail(saveFailure(f.path_, errorReason(errno)));
         }
         testo += f.path_.filename().string() + "\t" + f.tmp_.filename().string() + "\t" +
                  vecchi[i].filename().string() + "\n";
@@ -323,13 +341,12 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         AtomicFile& f = *files[i];
         if (i == 1 && gGuasto.tipo == TestFault::Tipo::InterruzioneTraRinomine) {
             for (AtomicFile* a : files) a->abandoned_ = true;
-            return fail("Impossibile salvare il file " + messageFileName(f.path_) +
-                        ": salvataggio interrotto (prova)");
+            return fail(saveFailure(f.path_, "salvataggio interrotto (prova)"));
         }
         if (::rename(f.tmp_.c_str(), f.path_.c_str()) != 0) {
             const std::string why = errorReason(errno);
             annullaGiornale(giornale);
-            return fail("Impossibile salvare il file " + messageFileName(f.path_) + ": " + why);
+            return fail(saveFailure(f.path_, why));
         }
     }
     for (AtomicFile* f : files) f->finished_ = true;

@@ -46,8 +46,7 @@ public:
 private:
     friend bool replaceTogether(std::span<AtomicFile* const>, std::string*);
     friend void commitEach(std::span<AtomicFile* const>);
-    bool prepare(
-        bool sincronizza = true);  // flush, fsync (unless told not to) and close the temporary
+    bool prepare();  // flush, fsync and close the temporary
     void fail(const std::string& why);
     void flushBuffer();
 
@@ -66,9 +65,10 @@ private:
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore = nullptr);
 
 // Commits every file of `files` (each written and not yet closed) on its
-// own, as `commit` does, but with one flush to disk for them all before the
-// renames: many small files (the start-up copy of the shipped defaults) are
-// saved without a disk flush each. Each file's `error` tells how it went.
+// own, as `commit` does: each file is flushed and renamed, and each folder
+// is flushed once after the renames of its files, not once a file (the
+// start-up copy of the shipped defaults saves many small files). Each
+// file's `error` tells how it went.
 void commitEach(std::span<AtomicFile* const> files);
 
 // Puts back the old files of a joint replacement that did not finish in

@@ -1,5 +1,6 @@
 #include "core/base/currency.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,24 +16,28 @@ std::int64_t roundHalfEven(double value) {
 }
 
 std::int64_t divideHalfEven(std::int64_t num, std::int64_t den) {
+    assert(den > 0);
     std::int64_t q = num / den;
     std::int64_t r = num % den;
     if (r < 0) {
         r += den;
         --q;
     }
-    // r > den - r rather than 2 * r > den: no overflow for any den.
+    // r > den - r rather than 2 * r > den: no overflow for a den above 0.
     if (r > den - r || (r == den - r && (q % 2 != 0))) ++q;
     return q;
 }
 
-Currency Currency::fromDouble(double value) { return fromUnits(roundHalfEven(value * kScale)); }
+Currency Currency::fromDouble(double value) {
+    assert(fromDoubleChecked(value));
+    return fromUnits(roundHalfEven(value * kScale));
+}
 
 std::optional<Currency> Currency::fromDoubleChecked(double value) {
     // 2^63 / 10000, the largest whole amount the units hold, with margin for rounding.
     constexpr double kLimite = 922337203685477.0;
     if (!(value > -kLimite && value < kLimite)) return std::nullopt;
-    return fromDouble(value);
+    return fromUnits(roundHalfEven(value * kScale));
 }
 
 std::optional<Currency> Currency::rounded(int decimals) const {
@@ -45,21 +50,17 @@ std::optional<Currency> Currency::rounded(int decimals) const {
 
 std::optional<Currency> Currency::checkedDividedBy(std::int64_t n) const {
     if (n == 0 || !inRange()) return std::nullopt;
-    // In 128 bits, where neither the least amount by -1 nor the rounding
-    // can overflow; the range check comes last.
-    __int128 num = units_, den = n;
-    if (den < 0) {
-        num = -num;
-        den = -den;
+    // The quotient's magnitude is at most the amount's, so it stays inside;
+    // the range is symmetric, so a negative count turns positive by negating
+    // both.
+    if (n > 0) return fromUnits(divideHalfEven(units_, n));
+    if (n == std::numeric_limits<std::int64_t>::min()) {
+        // -n has no 64-bit value; the quotient lies below 1 in magnitude and
+        // rounds to 0, or to 1 past the half.
+        constexpr std::int64_t kMeta = std::int64_t{1} << 62;
+        return fromUnits(units_ > kMeta ? -1 : units_ < -kMeta ? 1 : 0);
     }
-    __int128 q = num / den, r = num % den;
-    if (r < 0) {
-        r += den;
-        --q;
-    }
-    if (r > den - r || (r == den - r && (q % 2 != 0))) ++q;
-    if (q < kMinUnits || q > kMaxUnits) return std::nullopt;
-    return fromUnits(static_cast<std::int64_t>(q));
+    return fromUnits(divideHalfEven(-units_, -n));
 }
 
 std::string Currency::format(int decimals, bool thousands) const {

@@ -5,10 +5,9 @@
 // The arithmetic never wraps: sum, difference, product with a count,
 // quotient and negation give nullopt when the result leaves the range, and
 // there are no unchecked operators, so every caller decides what an amount
-// past the type means where it happens. The two ends of the units (the
-// lowest and the highest 64-bit value) lie outside the range: every amount
-// inside has a magnitude, and an amount read at an end is refused like one
-// beyond it.
+// past the type means where it happens. The range is symmetric and leaves
+// the ends of the 64-bit units outside: every amount inside has its negation,
+// and an amount read at an end is refused like one beyond it.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -23,7 +22,7 @@ class Currency {
 public:
     static constexpr std::int64_t kScale = 10000;
     static constexpr std::int64_t kMaxUnits = std::numeric_limits<std::int64_t>::max() - 1;
-    static constexpr std::int64_t kMinUnits = std::numeric_limits<std::int64_t>::min() + 1;
+    static constexpr std::int64_t kMinUnits = -kMaxUnits;
 
     constexpr Currency() = default;
     static constexpr Currency fromUnits(std::int64_t units) {
@@ -36,9 +35,13 @@ public:
         if (units < kMinUnits || units > kMaxUnits) return std::nullopt;
         return fromUnits(units);
     }
-    static Currency fromDouble(double value);  // banker's rounding to 1/10000
-    // The same for a value read from a file: nullopt when it lies outside the
-    // range of the type (or is not a number), never undefined behaviour.
+    // Banker's rounding to 1/10000 of a value known to lie inside the range
+    // (a constant of the program); a value read from a file or computed goes
+    // through `fromDoubleChecked`.
+    static Currency fromDouble(double value);
+    // The same for a value read from a file or computed: nullopt when it lies
+    // outside the range of the type (or is not a number), never undefined
+    // behaviour.
     static std::optional<Currency> fromDoubleChecked(double value);
     // Whole euros: a 32-bit count always fits; a wider one goes through
     // `checkedFromWhole`.
@@ -49,6 +52,13 @@ public:
     static Currency fromWhole(T) = delete;
     static constexpr std::optional<Currency> checkedFromWhole(std::int64_t whole) {
         return fromUnits(kScale).checkedTimes(whole);
+    }
+
+    // An amount past the type where a table or a row holds amounts: the
+    // highest unit lies outside the range, so every checked operation refuses
+    // it again and the texts show `kFuoriMisura`.
+    static constexpr Currency pastRange() {
+        return fromUnits(std::numeric_limits<std::int64_t>::max());
     }
 
     constexpr std::int64_t units() const { return units_; }
@@ -111,7 +121,7 @@ inline std::optional<Currency> checkedDividedBy(std::optional<Currency> a, std::
 
 // Round half to even of a double to the nearest integer.
 std::int64_t roundHalfEven(double value);
-// Integer division rounding half to even (`den` above 0).
+// Integer division rounding half to even; `den` must be above 0.
 std::int64_t divideHalfEven(std::int64_t num, std::int64_t den);
 
 }  // namespace klb

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 namespace klb {
 
 namespace {
+// Why a folder could not be made where a plain file is.
+constexpr const char* kFileAlPosto = "al suo posto c'\xC3\xA8 un file";
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -92,7 +95,14 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec || !fs::is_directory(root_, ec)) {
-        if (error) *error = "Impossibile creare la cartella dei dati " + root_.string();
+        std::error_code ec2;
+        const bool file = fs::exists(root_, ec2) && !fs::is_directory(root_, ec2);
+        const std::string motivo =
+            file ? kFileAlPosto
+                 : errorReason(ec ? ec : std::make_error_code(std::errc::not_a_directory));
+        if (error)
+            *error =
+                "Impossibile creare la cartella dei dati " + root_.string() + ": " + motivo + ".";
         return false;
     }
     auto manca = [&](const fs::path& p, std::string errore) {
@@ -104,11 +114,10 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
         const bool altro = fs::exists(dir, ec);  // a file of that name
         if (!altro) fs::create_directories(root_ / name, ec);
         if (altro || ec)
-            manca(dir,
-                  "Impossibile creare la cartella " + messageFileName(dir) + ": " +
-                      (altro ? std::string("al suo posto c'\xC3\xA8 un file") : errorReason(ec)));
+            manca(dir, "Impossibile creare la cartella " + messageFileName(dir) + ": " +
+                           (altro ? std::string(kFileAlPosto) : errorReason(ec)));
     }
-    // Saved in groups: one flush to disk per group, and never too many files open.
+    // Saved in groups, so that never too many files are open at once.
     constexpr std::size_t kGruppo = 64;
     std::vector<std::unique_ptr<AtomicFile>> copie;
     auto concludi = [&] {
@@ -146,11 +155,13 @@ std::vector<fs::path> shippedDefaults(const fs::path& defaults) {
     if (defaults.empty() || !fs::is_directory(defaults, ec)) return files;
     for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
          it.increment(ec)) {
-        // The catalogue shipped in files ("catalogo") and the help pages
-        // ("help") are read where they are, never copied: a copy would not
-        // follow the program's updates.
+        // The catalogue shipped in files ("catalogo"), the program's
+        // translation ("traduzioni") and the help pages ("help") are read
+        // where they are, never copied: a copy would not follow the
+        // program's updates.
         const fs::path name = it->path().filename();
-        if (it.depth() == 0 && it->is_directory(ec) && (name == "catalogo" || name == "help")) {
+        if (it.depth() == 0 && it->is_directory(ec) &&
+            (name == "catalogo" || name == "traduzioni" || name == "help")) {
             it.disable_recursion_pending();
             continue;
         }

@@ -14,57 +14,57 @@ namespace klb {
 
 namespace {
 
-std::mutex gCartelleMutex;
-std::vector<fs::path> gCartelle;  // lexically normal, without a trailing separator
+std::mutex gFoldersMutex;
+std::vector<fs::path> gFolders;  // lexically normal, without a trailing separator
 
-fs::path normale(const fs::path& p) {
+fs::path normalPath(const fs::path& p) {
     fs::path n = p.lexically_normal();
     if (!n.has_filename() && n.has_parent_path() && n != n.root_path()) n = n.parent_path();
     return n;
 }
 
 // The components of `file` below `root`, or none when it is not below it.
-std::vector<std::string> sotto(const fs::path& root, const fs::path& file) {
-    std::vector<std::string> parti;
+std::vector<std::string> componentsBelow(const fs::path& root, const fs::path& file) {
+    std::vector<std::string> parts;
     auto r = root.begin();
     auto f = file.begin();
     for (; r != root.end(); ++r, ++f)
         if (f == file.end() || *r != *f) return {};
     for (; f != file.end(); ++f)
-        if (!f->empty()) parti.push_back(f->string());
-    return parti;
+        if (!f->empty()) parts.push_back(f->string());
+    return parts;
 }
 
 }  // namespace
 
 void registerDataFolder(const fs::path& root) {
     if (root.empty()) return;
-    const fs::path n = normale(root);
-    std::lock_guard lock(gCartelleMutex);
-    for (const fs::path& c : gCartelle)
+    const fs::path n = normalPath(root);
+    std::lock_guard lock(gFoldersMutex);
+    for (const fs::path& c : gFolders)
         if (c == n) return;
-    gCartelle.push_back(n);
+    gFolders.push_back(n);
 }
 
 std::string messageFileName(const fs::path& file) {
-    const fs::path n = normale(file);
-    std::vector<std::string> migliore;
-    std::size_t lunghezza = 0;
+    const fs::path n = normalPath(file);
+    std::vector<std::string> best;
+    std::size_t bestLength = 0;
     {
-        std::lock_guard lock(gCartelleMutex);
-        for (const fs::path& c : gCartelle) {
+        std::lock_guard lock(gFoldersMutex);
+        for (const fs::path& c : gFolders) {
             const std::size_t l = static_cast<std::size_t>(std::distance(c.begin(), c.end()));
-            if (l < lunghezza) continue;
-            auto parti = sotto(c, n);
-            if (parti.empty()) continue;
-            migliore = std::move(parti);
-            lunghezza = l;
+            if (l < bestLength) continue;
+            auto parts = componentsBelow(c, n);
+            if (parts.empty()) continue;
+            best = std::move(parts);
+            bestLength = l;
         }
     }
-    if (migliore.empty()) return file.string();
-    std::string nome;
-    for (const std::string& p : migliore) nome += (nome.empty() ? "" : "\\") + p;
-    return nome;
+    if (best.empty()) return file.string();
+    std::string name;
+    for (const std::string& p : best) name += (name.empty() ? "" : "\\") + p;
+    return name;
 }
 
 std::string errorReason(int errnum) {
@@ -120,7 +120,9 @@ std::string errorReason(const std::error_code& ec) {
     return "errore N\xC2\xB0 " + std::to_string(ec.value());
 }
 
-std::string readFailure(const fs::path& file) {
+std::string readFailure(const fs::path& file) { return readFailure(file, messageFileName(file)); }
+
+std::string readFailure(const fs::path& file, const std::string& shownAs) {
     std::string motivo;
     std::error_code ec;
     if (fs::is_directory(file, ec)) {
@@ -130,8 +132,11 @@ std::string readFailure(const fs::path& file) {
     } else {
         ::close(fd);  // it opens now: the failure was in the reading
     }
-    return "Impossibile leggere il file " + messageFileName(file) +
-           (motivo.empty() ? "" : ": " + motivo) + ".";
+    return "Impossibile leggere il file " + shownAs + (motivo.empty() ? "" : ": " + motivo) + ".";
+}
+
+std::string saveFailure(const fs::path& file, const std::string& why) {
+    return "Impossibile salvare il file " + messageFileName(file) + ": " + why;
 }
 
 std::string exceptionReason(const std::exception& e) {

@@ -28,6 +28,13 @@ std::string errorReason(const std::error_code& ec);
 // cartella.": a file that could not be read, with the reason when the system
 // gives one (a folder in its place, no permission, no such file).
 std::string readFailure(const std::filesystem::path& file);
+// The same, naming the file `shownAs` (a file kept outside the data folders,
+// such as "~/.config/KLB-Estralia/klb-estralia.conf").
+std::string readFailure(const std::filesystem::path& file, const std::string& shownAs);
+
+// "Impossibile salvare il file klb-estralia.conf: il disco è pieno": a file
+// that could not be written, and why.
+std::string saveFailure(const std::filesystem::path& file, const std::string& why);
 
 // What a caught exception tells a message: a file system failure names its
 // file and reason as above, exhausted memory and other system failures say

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -123,7 +124,8 @@ EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s, std::string* errore
         s.TipoElaborazione = 0;
         return EsitoVarie::Predefiniti;
     };
-    auto lines = readTextLines(root.resolve("vrel\\varie.csv"));
+    const std::filesystem::path percorso = root.resolve(kFileVarie);
+    auto lines = readTextLines(percorso);
     if (!lines) return applyDefaults();
     if (lines->empty()) return EsitoVarie::Parziale;
 
@@ -140,8 +142,8 @@ EsitoVarie leggiVarie(const DataRoot& root, Impostazioni& s, std::string* errore
     Currency prezzo = letto.value_or(Currency());
     if (!letto || (prezzo != Currency() && (prezzo < kCostoMin || prezzo > kCostoMax))) {
         if (errore)
-            *errore = "vrel\\varie.csv, riga 1: il costo della colonna " +
-                      trim((*lines)[0]).substr(0, 30) + " e' fuori dai limiti (da " +
+            *errore = messageFileName(percorso) + ", riga 1: il costo della colonna " +
+                      trim((*lines)[0]).substr(0, 30) + " è fuori dai limiti (da " +
                       kCostoMin.format(2) + " a " + kCostoMax.format(2) + "): vale " +
                       kCostoPredefinito.format(2);
         prezzo = kCostoPredefinito;
@@ -195,7 +197,7 @@ bool salvaVarie(const DataRoot& root, const Impostazioni& s) {
         .line(static_cast<long long>(s.SchedinaEstera))
         .line(static_cast<long long>(s.AllineamentoStampa));
     for (int i = 0; i < 5; ++i) w.line("0");
-    return w.save(root.resolve("vrel\\varie.csv"));
+    return w.save(root.resolve(kFileVarie));
 }
 
 std::string leggiFoto(const DataRoot& root) {

@@ -54,6 +54,9 @@ inline constexpr Currency kCostoMax = Currency::fromUnits(599000);
 // The price of a new data folder, and of one refused: 0,50.
 inline constexpr Currency kCostoPredefinito = Currency::fromUnits(5000);
 
+// The file of the column price and the run options.
+inline constexpr const char* kFileVarie = "vrel\\varie.csv";
+
 // What `leggiVarie` managed to read, for the caller's follow-up steps.
 enum class EsitoVarie { Completo, Parziale, Predefiniti };
 

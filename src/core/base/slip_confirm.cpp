@@ -37,13 +37,13 @@ int confermaStampaSchedine(int tipo, StampantiConferma& p,
     if (tipo < CedolinaCarta || p.inUso == p.schedine) {
         m.titolo = kInCorso + p.inUso;
         m.righe = {"Accettarsi che le schedine siano inserite",
-                   "nella stampante nel verso che si e selezionato.", "(Orizzontale o Verticale).",
+                   "nella stampante nel verso che si è selezionato.", "(Orizzontale o Verticale).",
                    "Premere 'Sì' Per Procedere con la Stampa.:"};
     } else {
         m.caratterePiccolo = true;
         m.titolo = "Stampa Schedine...";
         m.righe[0] =
-            "Accettarsi che le schedine siano inserite nella stampante nel verso che si e "
+            "Accettarsi che le schedine siano inserite nella stampante nel verso che si è "
             "selezionato.";
         m.righe[1] = "(Orizzontale o Verticale). Premere 'Sì' Per Procedere con la Stampa.:";
         m.righe[2] = kSchedineSel + p.inUso;

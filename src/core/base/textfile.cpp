@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "core/base/atomic_file.h"
 
@@ -97,6 +98,9 @@ std::string utf8ToCp1252(std::string_view text) {
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
+    // A folder opens as a file does, and reads as an empty one.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

@@ -17,7 +17,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 form become '?'.
 std::string utf8ToCp1252(std::string_view text);
 
-// Whole file as raw bytes; nullopt when it cannot be read.
+// Whole file as raw bytes; nullopt when it cannot be read (a folder in its
+// place included).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Whole file decoded to UTF-8 and split into lines (CRLF, LF; a lone CR also

@@ -191,7 +191,10 @@ std::vector<RigaDebug> righeDebug(const EsitoVerificaColonna& e) {
                 r.push_back(riga("", "", false, v.codice));
                 break;
             case TipoVoce::RitardiVari:
-                r.push_back(riga(kRitardiVari[v.indice % 6], n, v.fallita, 78));
+                // A sum of money: past the type it has no figure.
+                r.push_back(riga(kRitardiVari[v.indice % 6],
+                                 Currency::fromUnits(v.valore).inRange() ? n : kFuoriMisura,
+                                 v.fallita, 78));
                 break;
             case TipoVoce::RitardoAmbo:
                 r.push_back(riga(v.indice == 0 ? std::string("Ritardo Totale Ambo")

@@ -401,7 +401,7 @@ std::optional<AvvisoSistemi> controllaAvvioCombina(OperatoreCombina op, const st
     if (combine::uguali(destinazione, primo) || (!solo && combine::uguali(destinazione, secondo)))
         return AvvisoSistemi{
             "Unisci sistemi:",
-            {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
+            {"Non è possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
              "Immettere un nome diverso dai", "due sistemi da voler confrontare!"}};
     return std::nullopt;
 }
@@ -569,10 +569,10 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
     e.nonModificate = corsa.nonModificate;
     if (corsa.nonModificate > 0)
         e.avviso = {"Avviso:",
-                    {"non e stato possibile Modificare",
+                    {"non è stato possibile Modificare",
                      "il numero in = [" + combine::conSegno(corsa.nonModificate) + "]  Colonne",
                      "Per il semplice motivo che il numero ",
-                     "che si vuole inserire e presente nella colonna."}};
+                     "che si vuole inserire è presente nella colonna."}};
     report(progress, {corsa.n1, corsa.n1, corsa.scritte, 0, 0, std::to_string(corsa.eliminate)});
     return e;
 }

@@ -38,12 +38,12 @@ struct Guasto {
 struct Interrotto {};
 
 inline AvvisoSistemi avvisoVuoto() {
-    return {"Un sistema non e stato elaborato:",
+    return {"Un sistema non è stato elaborato:",
             {"", "Uno dei due sistemi non contiene", "nessuna colonna, operazione annullata.", ""}};
 }
 inline AvvisoSistemi avvisoArchivio() {
     return {"Avviso:",
-            {"", "Non e possibile salvare un sistema col nome ''archivio''",
+            {"", "Non è possibile salvare un sistema col nome ''archivio''",
              "Cambiare nome a questo sistema.. grazie!!", ""}};
 }
 

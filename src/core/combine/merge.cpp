@@ -243,7 +243,7 @@ std::optional<RifiutoNome> controllaNomeUnione(const std::string& primo, const s
     if (combine::uguali(unito, primo) || combine::uguali(unito, secondo))
         return RifiutoNome{
             {"Unisci sistemi:",
-             {"Non e possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
+             {"Non è possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
               "immettere un nome diverso dai due", "sistemi da voler unire!"}},
             true};
     if (!nomeSicuro(unito) || unito.find('.') != std::string::npos)
@@ -271,7 +271,7 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
             const std::string& nome = i == 0 ? r.primo : r.secondo;
             const TestaLetta t = leggiConteggio(root, nome);
             if (t.vuota)
-                throw Guasto{{"Un sistema non e stato elaborato:",
+                throw Guasto{{"Un sistema non è stato elaborato:",
                               {"", "Uno dei due sistemi non contiene nessuna",
                                "colonna, operazione annullata.", ""}},
                              nome + ".qdf: vuoto"};

@@ -249,8 +249,10 @@ StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo
         r.ciclo = testoCiclo(f.Ciclo, 4);
         r.livelloCiclo = livelloCiclo(f.Ciclo);
         const Currency perc =
-            f.Usciti == 0 ? Currency{}
-                          : Currency::fromDouble(100.0 * f.Usciti / static_cast<double>(out.N));
+            f.Usciti == 0
+                ? Currency{}
+                : Currency::fromDoubleChecked(100.0 * f.Usciti / static_cast<double>(out.N))
+                      .value_or(Currency::pastRange());
         r.percentuale = testoCiclo(perc, 4);
         out.righe.push_back(std::move(r));
     }
@@ -280,9 +282,11 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::s
     }
     if (st.anni.empty() || annoVuoto) return;
     for (std::size_t k = 0; k < n; ++k) {
-        std::string t = testoDueDecimali(Currency::fromDouble(static_cast<double>(totali[k]) /
-                                                              static_cast<double>(st.anni.size())));
-        if (larghezza > 0 && t.size() > static_cast<std::size_t>(larghezza)) t.resize(larghezza);
+        const std::optional<Currency> media = Currency::fromDoubleChecked(
+            static_cast<double>(totali[k]) / static_cast<double>(st.anni.size()));
+        std::string t = media ? testoDueDecimali(*media) : kFuoriMisura;
+        if (media && larghezza > 0 && t.size() > static_cast<std::size_t>(larghezza))
+            t.resize(larghezza);
         st.media.push_back(t);
     }
 }

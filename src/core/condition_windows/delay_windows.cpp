@@ -133,7 +133,7 @@ std::string testoCentesimi(std::int64_t c) {
 
 const char* const kTitoloRecuperoSenzaLivello = "inserito Recupero Senza Livello:";
 const char* const kTestoRecuperoSenzaLivello =
-    "Si e inserito un recupero (Casella Rossa), ma si e\n"
+    "Si è inserito un recupero (Casella Rossa), ma si è\n"
     "dimenticato di inserire un livello, se non si inserisce un\n"
     "livello la condizione verra processata come se fosse stata\n"
     " inserita normalmente (di Colore blu). Inserire il Livello?";
@@ -141,13 +141,13 @@ const char* const kTestoRecuperoSenzaLivello =
 ErroreLimiti erroreIntervalliInvertiti(int riga) {
     return {riga, "Errore:",
             "Errore di intervalli..\nErrore di inserimento somma ammessa\n"
-            "il valore Minimo e superiore a quello Massimo\n"};
+            "il valore Minimo è superiore a quello Massimo\n"};
 }
 
 ErroreLimiti erroreMinMax(int riga, int numero) {
     return {riga, "Il valore Max. e Minore del valore Min:",
             "Nella colonna N\xC2\xB0 " + std::to_string(numero) +
-                "\nIl valore Min. e superiore a quello Max.\n"
+                "\nIl valore Min. è superiore a quello Max.\n"
                 "Il valore Max deve essere superiore o uguale a quello Min.\n"};
 }
 
@@ -400,6 +400,13 @@ std::vector<std::array<std::int32_t, 15>> ritardiAmbiEstrazioni(std::span<const 
 }
 
 namespace {
+// A sum of amounts as the RitardiVari cells show it: two decimals in the
+// cells' form, `kFuoriMisura` past the money type.
+std::string testoCentesimi(std::optional<Currency> importo) {
+    if (!importo || !importo->inRange()) return kFuoriMisura;
+    return klb::testoCentesimi(arrotondaDueDecimali(*importo).units() / 100);
+}
+
 std::string testoNumeri(const Colonna& c) {
     std::string s;
     for (int i = 0; i < 6; ++i) {
@@ -437,15 +444,10 @@ struct Conteggio {
             r.ritMax = piuLunga[i];
             Currency freq, ciclo, perc;
             if (usciti[i] > 0) {
-                // Counts of draws: each ratio lies far inside the money type.
-                freq = Currency::fromWhole(N).checkedDividedBy(usciti[i]).value();
-                const float q = static_cast<float>(r.ritardo / freq.toDouble());
-                ciclo = Currency::fromDouble(static_cast<double>(q));
-                perc = Currency::fromWhole(100)
-                           .checkedTimes(usciti[i])
-                           .value()
-                           .checkedDividedBy(N)
-                           .value_or(Currency());
+                freq = Currency::fromWhole(N).checkedDividedBy(usciti[i]).value_or(
+                    Currency::pastRange());
+                ciclo = cicloDa(r.ritardo, freq).value_or(Currency::pastRange());
+                perc = percentualeUscite(usciti[i], N).value_or(Currency::pastRange());
             }
             r.frequenza = testoDueDecimali(freq);
             r.ciclo = testoCiclo(ciclo, 4);
@@ -549,7 +551,7 @@ std::vector<RigaRitardiVari> statisticheRitardiVari(std::span<const Estrazione> 
         r.celle[0] = std::to_string(i);
         r.celle[1] = testoNumeri(c);
         std::int64_t somma = 0, massimi = 0;
-        Currency frequenza, percentuale;
+        std::optional<Currency> frequenza = Currency(), percentuale = Currency();
         for (int k = 0; k < 6; ++k) {
             const auto n = static_cast<std::size_t>(numero(c[k]));
             bucoMax[n] = std::max(bucoMax[n], buco[n]);
@@ -559,41 +561,40 @@ std::vector<RigaRitardiVari> statisticheRitardiVari(std::span<const Estrazione> 
             const auto n = static_cast<std::size_t>(numero(c[k]));
             somma += usciti[n];
             massimi += bucoMax[n];
-            // Six ratios of counts of draws: far inside the money type.
-            const Currency f =
-                Currency::fromWhole(L).checkedDividedBy(usciti[n]).value_or(Currency());
-            const Currency p = Currency::fromWhole(100)
-                                   .checkedTimes(usciti[n])
-                                   .value()
-                                   .checkedDividedBy(L)
-                                   .value_or(Currency());
-            frequenza = Currency::checkedSum(frequenza, arrotondaDueDecimali(f)).value();
-            percentuale = Currency::checkedSum(percentuale, arrotondaDueDecimali(p)).value();
+            const std::optional<Currency> fn = Currency::fromWhole(L).checkedDividedBy(usciti[n]);
+            const std::optional<Currency> pn = percentualeUscite(usciti[n], L);
+            frequenza = checkedSum(frequenza, fn ? arrotondaDueDecimali(*fn) : fn);
+            percentuale = checkedSum(percentuale, pn ? arrotondaDueDecimali(*pn) : pn);
         }
         r.celle[2] = testoConteggioSegno(somma, true);
-        r.celle[3] = testoCentesimi(arrotondaDueDecimali(frequenza).units() / 100);
+        r.celle[3] = testoCentesimi(frequenza);
         r.celle[5] = testoConteggioSegno(massimi, true);
-        r.celle[7] = testoCentesimi(arrotondaDueDecimali(percentuale).units() / 100);
+        r.celle[7] = testoCentesimi(percentuale);
     }
-    for (std::size_t n = 1; n <= 90; ++n)
-        if (usciti[n] == 0) ritardo[n] = L;
+    // Each number's Ciclo over the whole window, once: the rows only add them.
+    std::array<std::optional<Currency>, 91> cicloNumero{};
+    for (std::size_t n = 1; n <= 90; ++n) {
+        if (usciti[n] == 0) {
+            ritardo[n] = L;
+            cicloNumero[n] = Currency();
+            continue;
+        }
+        const std::optional<Currency> m = Currency::fromWhole(L).checkedDividedBy(usciti[n]);
+        cicloNumero[n] = m ? cicloDa(ritardo[n], *m) : m;
+    }
     for (std::size_t i = 0; i < out.size(); ++i) {
         const Colonna& c = f[i].numeri;
         std::int64_t rit = 0;
-        Currency ciclo;
+        std::optional<Currency> ciclo = Currency();
         for (int k = 0; k < 6; ++k) {
             const auto n = static_cast<std::size_t>(numero(c[k]));
             rit += ritardo[n];
-            if (usciti[n] == 0) continue;
-            const Currency m = Currency::fromWhole(L).checkedDividedBy(usciti[n]).value();
-            const float q = static_cast<float>(ritardo[n] / m.toDouble());
-            ciclo =
-                Currency::checkedSum(ciclo, Currency::fromDouble(static_cast<double>(q))).value();
+            ciclo = checkedSum(ciclo, cicloNumero[n]);
         }
-        ciclo = arrotondaDueDecimali(ciclo);
+        const Currency mostrato = ciclo ? arrotondaDueDecimali(*ciclo) : Currency::pastRange();
         out[i].celle[4] = testoConteggioSegno(rit, true);
-        out[i].celle[6] = testoCentesimi(ciclo.units() / 100);
-        out[i].livelloCiclo = livelloCiclo(ciclo);
+        out[i].celle[6] = testoCentesimi(mostrato);
+        out[i].livelloCiclo = livelloCiclo(mostrato);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/archive/delay_scans.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
@@ -165,10 +166,11 @@ std::array<std::string, 91> generaPicchetto(std::span<const Estrazione> sel, int
                     out[n] = "0";
                     break;
                 }
+                // A value of the table, read back as a number: 0 where none
+                // could be had, as for a number never drawn.
                 const Currency f =
                     Currency::fromWhole(N).checkedDividedBy(usciti[n]).value_or(Currency());
-                const float q = static_cast<float>(ritardo[n] / f.toDouble());
-                out[n] = taglio(Currency::fromDouble(static_cast<double>(q)));
+                out[n] = taglio(cicloDa(ritardo[n], f).value_or(Currency()));
                 break;
             }
             default:
@@ -375,14 +377,14 @@ std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const std::filesyst
     if (!righe) return fallisci("non si puo leggere.");
     bool completo = true;
     const auto x = interi(*righe, completo);
-    if (x.size() < 2) return fallisci("e vuoto o danneggiato.");
+    if (x.size() < 2) return fallisci("è vuoto o danneggiato.");
     ColonnePicchettoSalvate out;
     if (x[0] < 0 || x[0] > kMaxColPicchetto) return fallisci("dichiara piu di 50 colonne filtro.");
     if (x[1] != 0 && x[1] != 1) return fallisci("ha un valore di attivazione errato.");
     out.N = static_cast<int>(x[0]);
     out.attiva = static_cast<std::uint8_t>(x[1]);
     const std::size_t attesi = 2 + 116 * static_cast<std::size_t>(out.N);
-    if (x.size() < attesi) return fallisci("e piu corto di quanto dichiara.");
+    if (x.size() < attesi) return fallisci("è piu corto di quanto dichiara.");
     std::size_t i = 2;
     auto prendi = [&](long long mn, long long mx, long long& v) {
         v = x[i++];

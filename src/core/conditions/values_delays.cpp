@@ -5,19 +5,31 @@
 namespace klb {
 
 std::array<Currency, 6> valoriRitardiVari(const Colonna& c, const ContestoValori& ctx) {
-    // Six figures of the archive's draws (counts, delays and their ratios,
-    // each far inside the money type): their sum always fits.
-    std::array<Currency, 6> x{};
-    auto aggiungi = [](Currency& a, Currency b) { a = Currency::checkedSum(a, b).value(); };
-    for (auto n : c) {
-        aggiungi(x[0], Currency::fromWhole(leggiTabella(ctx.RitVariUsciti, n)));
-        aggiungi(x[1], leggiTabella(ctx.RitVariIntervallo, n));
-        aggiungi(x[2], Currency::fromWhole(leggiTabella(ctx.RitVariRitardo, n)));
-        aggiungi(x[3], Currency::fromWhole(leggiTabella(ctx.RitVariRitardoMax, n)));
-        aggiungi(x[4], leggiTabella(ctx.RitVariRapporto, n));
-        aggiungi(x[5], leggiTabella(ctx.RitVariPercUscita, n));
-    }
-    return x;
+    // Counts of draws: six 32-bit counts fit 64 bits, and as whole euros the type.
+    auto conteggi = [&](std::span<const std::int32_t> t) {
+        std::int64_t s = 0;
+        for (auto n : c) s += leggiTabella(t, n);
+        return Currency::checkedFromWhole(s).value_or(Currency::pastRange());
+    };
+    // Amounts: an operand past the type, or a sum leaving 64 bits or the
+    // type, gives a sum past it, beyond every bound.
+    auto importi = [&](std::span<const Currency> t) {
+        // |u| above kMaxUnits in one comparison, with no branch a number.
+        auto fuori = [](std::int64_t u) {
+            return static_cast<std::uint64_t>(u) + std::uint64_t{Currency::kMaxUnits} >
+                   2 * std::uint64_t{Currency::kMaxUnits};
+        };
+        std::int64_t s = 0;
+        bool oltre = false;
+        for (auto n : c) {
+            const std::int64_t u = leggiTabella(t, n).units();
+            oltre |= fuori(u) | __builtin_add_overflow(s, u, &s);
+        }
+        return oltre || fuori(s) ? Currency::pastRange() : Currency::fromUnits(s);
+    };
+    return {conteggi(ctx.RitVariUsciti),  importi(ctx.RitVariIntervallo),
+            conteggi(ctx.RitVariRitardo), conteggi(ctx.RitVariRitardoMax),
+            importi(ctx.RitVariRapporto), importi(ctx.RitVariPercUscita)};
 }
 
 std::int64_t sommaRitardoAmbate(const Colonna& c, std::span<const std::int32_t> r) {

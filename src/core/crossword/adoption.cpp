@@ -11,7 +11,7 @@ EsitoAdozione adottaCruciverba(const SistemaConFile& s, const StatoCruciverba& g
     EsitoAdozione e;
     if (!r.completo()) {
         e.titolo = "Cruciverba non adottato:";
-        e.righe = {"", "Lo sviluppo del cruciverba non e stato completato:",
+        e.righe = {"", "Lo sviluppo del cruciverba non è stato completato:",
                    "il sistema corrente resta invariato.", ""};
         return e;
     }

@@ -71,7 +71,7 @@ EsitoRicerca cercaNelCatalogo(EsitoChiave& e, const std::string& chiave,
         if (!posizioniColonna(r.TabellaRidotto[i], pos)) {
             e.avvisoTitolo = "Ridotto manomesso:";
             e.avvisoRighe = {
-                "Il sistema " + r.codice, "del catalogo non e valido:",
+                "Il sistema " + r.codice, "del catalogo non è valido:",
                 "colonna " + std::to_string(i + 1) + " \"" + r.TabellaRidotto[i] + "\"", ""};
             return Trovato::Rifiutato;
         }

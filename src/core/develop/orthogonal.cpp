@@ -444,7 +444,7 @@ EsitoSviluppo sviluppaOrtogonale(const DatiSviluppo& r, const CercaCatalogo& cer
         e.interrotto = true;
         e.errore = ErroreSviluppo::Limite;
         e.avvisoCatalogoTitolo = "Interruzione calcolo:";
-        e.avvisoCatalogoRighe = {"", "E stato superato il numero di",
+        e.avvisoCatalogoRighe = {"", "È stato superato il numero di",
                                  "colonne accettate:" + testoConteggio(r.MaxColonne),
                                  "Calcolo interrotto"};
         return e;

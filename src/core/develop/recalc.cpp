@@ -346,12 +346,12 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
             ch = carattere();
         }
         if (!cifre || (ch >= 0 && !separatore(ch))) {
-            errore_ = "riga " + std::to_string(riga_) + ": un valore non e un numero";
+            errore_ = "riga " + std::to_string(riga_) + ": un valore non è un numero";
             return Esito::Errore;
         }
         if (v < 1 || v > 90) {
             errore_ = "riga " + std::to_string(riga_) + ": il numero " + std::to_string(v) +
-                      " non e tra 1 e 90";
+                      " non è tra 1 e 90";
             return Esito::Errore;
         }
         c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);

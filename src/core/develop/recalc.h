@@ -42,7 +42,7 @@ public:
     bool aperto() const { return f_ != nullptr; }
     enum class Esito { Colonna, Fine, Errore };
     Esito prossima(Colonna& c);
-    // What was wrong, with the line: "riga 3: il numero 91 non e tra 1 e 90".
+    // What was wrong, with the line: "riga 3: il numero 91 non è tra 1 e 90".
     const std::string& errore() const { return errore_; }
     // The error is a column cut short by the end of the file.
     bool troncata() const { return troncata_; }

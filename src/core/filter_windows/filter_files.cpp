@@ -157,7 +157,7 @@ EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome
     const std::string file = nome + estensioneMatrice(f.tipo);
     if (!writeTextLines(root.resolve("andor\\" + file), righeMatrice(f), &errore)) {
         e.avviso = AvvisoFiltro{"Errore di scrittura:",
-                                {"La matrice " + file, "non e stata salvata.", errore, ""}};
+                                {"La matrice " + file, "non è stata salvata.", errore, ""}};
         return e;
     }
     e.ok = true;

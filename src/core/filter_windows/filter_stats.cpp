@@ -26,7 +26,7 @@ std::optional<std::vector<Estrazione>> leggiSelezione(const DataRoot& root, std:
         return std::nullopt;
     }
     if (!l.completa()) {
-        errore = l.errore.empty() ? "L'archivio di lavoro e danneggiato." : l.errore;
+        errore = l.errore.empty() ? "L'archivio di lavoro è danneggiato." : l.errore;
         return std::nullopt;
     }
     return std::move(l.estrazioni);

@@ -94,7 +94,7 @@ EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::s
         e.avviso = AvvisoFiltro{
             "Sostituzione di Segni:",
             {"I numeri da cercare e da sostituire", "devono essere compresi tra 1 e 90.",
-             "Nessuna colonna e stata cambiata.", ""}};
+             "Nessuna colonna è stata cambiata.", ""}};
         return e;
     }
     const auto [p, u] = intervallo(f, da, a);
@@ -106,8 +106,8 @@ EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::s
             if (v > 90) {
                 e.avviso = AvvisoFiltro{
                     "Colonna filtro danneggiata:",
-                    {"Nella colonna N° " + std::to_string(r), "c'e un numero superiore a 90.",
-                     "Nessuna colonna e stata cambiata.", ""}};
+                    {"Nella colonna N° " + std::to_string(r), "c'è un numero superiore a 90.",
+                     "Nessuna colonna è stata cambiata.", ""}};
                 return e;
             }
             if (v >= 1) m[static_cast<std::size_t>(v)] = 1;
@@ -129,10 +129,10 @@ EsitoSostituzione sostituisciNumero(FoglioFiltro& f, int da, int a, const std::s
     e.eseguita = true;
     if (e.rifiutate > 0)
         e.avviso = AvvisoFiltro{"Avviso:",
-                                {"non e stato possibile verificare",
+                                {"non è stato possibile verificare",
                                  "il numero in = [ " + std::to_string(e.rifiutate) + "]  Colonne",
                                  "Per il semplice motivo che il numero ",
-                                 "che si vuole inserire e presente nella colonna."}};
+                                 "che si vuole inserire è presente nella colonna."}};
     return e;
 }
 
@@ -173,7 +173,7 @@ std::optional<LimiteErrato> verificaLimitiUguali(const ColonneFiltro& t, const I
 
 AvvisoFiltro avvisoLimiteErrato() {
     return {"Errore:",
-            {"Il valore minimo che si e inserito e superiore alla",
+            {"Il valore minimo che si è inserito è superiore alla",
              "somma del singolo punteggio! o superiore al massimo",
              "punteggio inserito. Inserire un punteggio inferiore,",
              "o uguale al massimo punteggio inseribile."}};

@@ -292,12 +292,12 @@ MessaggioErrore messaggioErroreStampante(int codice) {
             m.righe[0] =
                 "     Esiste qualche problema che impedisce di eseguire la stampa.\n"
                 "     Causa e soluzione dell'errore:\n\n"
-                "°  Non e stata istallata nessuna stampante nel pannello di controllo di Windows.\n"
+                "°  Non è stata istallata nessuna stampante nel pannello di controllo di Windows.\n"
                 "            Aprire il pannello di controllo, fare doppio clic sull'icona stampanti\n"
                 "            e scegliere il pulsante aggiungi per installare una stampante.\n\n"
-                "°  La stampante non e in linea.\n"
+                "°  La stampante non è in linea.\n"
                 "            Accendere la stampante.\n\n"
-                "°  La stampante è inceppata oppure la carta e esaurita.\n"
+                "°  La stampante è inceppata oppure la carta è esaurita.\n"
                 "            Sbloccare la stampante o aggiungere la carta.";
             break;
         case 486:

@@ -249,14 +249,14 @@ AvvisoErrore avvisoErroreTabulato(int numero, const std::string& assistenza) {
         a.righe = {"     Esiste qualche problema che impedisce di eseguire la stampa.",
                    "     Causa e soluzione dell'errore:",
                    "",
-                   "°  Non e stata installata nessuna stampante nel sistema.",
+                   "°  Non è stata installata nessuna stampante nel sistema.",
                    "            Aprire le impostazioni delle stampanti del sistema",
                    "            (CUPS) e aggiungere una stampante.",
                    "",
-                   "°  La stampante non e in linea.",
+                   "°  La stampante non è in linea.",
                    "            Accendere la stampante.",
                    "",
-                   "°  La stampante è inceppata oppure la carta e esaurita.",
+                   "°  La stampante è inceppata oppure la carta è esaurita.",
                    "            Sbloccare la stampante o aggiungere la carta."};
     } else if (numero == 483) {
         a.titolo = "Errore dalla stampante:";
@@ -270,7 +270,7 @@ AvvisoErrore avvisoErroreTabulato(int numero, const std::string& assistenza) {
         a.titolo = "Errore:";
         a.righe = {"Errore Imprevisto  N° =" + conSegno(numero),
                    "mandare un E-Mail a  " + assistenza, "con il numero dell'errore e il nome",
-                   "della finestra dove si e verificato grazie."};
+                   "della finestra dove si è verificato grazie."};
     }
     return a;
 }

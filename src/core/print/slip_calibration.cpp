@@ -359,7 +359,7 @@ LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
                 v.ScostamentiAree[k] = 0;
                 l.avvisi.push_back("Lo spostamento " + std::to_string(i) +
                                    " di vrel\\stampaver.txt (" + std::to_string(f->scostamenti[k]) +
-                                   ") e fuori da -1000..1000: vale 0 finche non si preme OK.");
+                                   ") è fuori da -1000..1000: vale 0 finche non si preme OK.");
             }
         }
     }
@@ -374,7 +374,7 @@ std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const Tarat
     if (!scriviOpzioniStampa(root, t))
         errori.push_back("vrel\\variestampa.txt: non si puo scrivere.");
     if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0)
-        errori.push_back("vrel\\generic.txt non e stato scritto: i segni non hanno dimensione.");
+        errori.push_back("vrel\\generic.txt non è stato scritto: i segni non hanno dimensione.");
     else if (!scriviTaraturaNazionale(root, t))
         errori.push_back("vrel\\generic.txt: non si puo scrivere.");
     if (!scriviStampaVerticale(root, v.ScostamentiAree, l))
@@ -401,7 +401,7 @@ void controllaTaraturaUniversale(TaraturaStampa& t) {
 
 std::string nomeTaraturaNonValido(const std::string& nome) {
     const std::string n = trim(nome);
-    if (n.empty()) return "Il nome della taratura e vuoto.";
+    if (n.empty()) return "Il nome della taratura è vuoto.";
     std::string minuscolo;
     for (char c : n) minuscolo += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (minuscolo == "taratura") return "\"Taratura\" non puo essere il nome di una taratura.";

@@ -169,21 +169,19 @@ std::filesystem::path fileLineaSchedina(const DataRoot& root, int i) {
 }
 
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella) {
-    std::vector<std::string> tutti;
+    // Only pictures count toward the limit: the category's own cartac.txt,
+    // or a temporary an interrupted save left, take no picture's place.
+    std::vector<std::string> out;
     std::error_code ec;
     const auto dir =
         root.resolve(cartella.empty() ? std::string("immagini") : "immagini\\" + cartella);
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) tutti.push_back(it->path().filename().string());
-    std::sort(tutti.begin(), tutti.end(), [](const std::string& a, const std::string& b) {
-        return minuscolo(a) < minuscolo(b);
-    });
-    if (tutti.size() > static_cast<std::size_t>(kMassimoFoto)) tutti.resize(kMassimoFoto);
-    std::vector<std::string> out;
-    for (const std::string& n : tutti) {
-        const std::string m = minuscolo(n);
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string m = minuscolo(it->path().filename().string());
         if (m.size() <= 20 && (m.ends_with("gif") || m.ends_with("bmp"))) out.push_back(m);
     }
+    std::sort(out.begin(), out.end());
+    if (out.size() > static_cast<std::size_t>(kMassimoFoto)) out.resize(kMassimoFoto);
     return out;
 }
 

@@ -55,9 +55,9 @@ bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella,
 std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& cartella,
                                      const std::string& nome);
 
-// `elencaFoto``: the first 150 files of the folder in alphabetical order,
-// those ending in "gif" or "bmp" with names of at most 20 characters, in
-// lower case.
+// `elencaFoto``: the files of the folder ending in "gif" or "bmp" with names
+// of at most 20 characters, in lower case and alphabetical order, the first
+// 150 of them.
 std::vector<std::string> elencaFoto(const DataRoot& root, const std::string& cartella);
 // The file of picture `nome` of a category folder (`cartellaCategoria`).
 std::filesystem::path fileFoto(const DataRoot& root, const std::string& cartella,

@@ -56,7 +56,7 @@ bool vuota(const std::string& s) { return trim(s).empty(); }
 std::string difettoColonnaRidotto(const Colonna& c) {
     std::array<bool, 91> visto{};
     for (std::uint8_t n : c) {
-        if (n < 1 || n > 90) return "il numero " + std::to_string(n) + " e fuori da 1-90";
+        if (n < 1 || n > 90) return "il numero " + std::to_string(n) + " è fuori da 1-90";
         if (visto[n]) return "il numero " + std::to_string(n) + " e ripetuto";
         visto[n] = true;
     }
@@ -104,7 +104,7 @@ LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long max
         if (!c || numeriSullaRiga(lines[l]) != 6)
             return r.rifiutata(
                 DifettoRidotto::Illeggibile,
-                riga(l) + ": la colonna " + std::to_string(k) + " non e di sei numeri");
+                riga(l) + ": la colonna " + std::to_string(k) + " non è di sei numeri");
         if (std::string d = difettoColonnaRidotto(*c); !d.empty())
             return r.rifiutata(DifettoRidotto::NumeroInvalido,
                                riga(l) + ": nella colonna " + std::to_string(k) + " " + d);

@@ -245,13 +245,13 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
         Currency costo;
         const EsitoImporto e = leggiImportoEsito(b.testa.costo, costo);
         if (e == EsitoImporto::FuoriScala) {
-            fuori(b.riga + 3, "il costo " + trim(b.testa.costo) + " e' fuori misura");
+            fuori(b.riga + 3, "il costo " + trim(b.testa.costo) + " è fuori misura");
             continue;
         }
         if (e == EsitoImporto::NonImporto) costo = Currency();
         const auto somma = checkedSum(r.euro[g], costo);
         if (!somma) {
-            fuori(b.riga + 3, "il totale dei costi e' fuori misura");
+            fuori(b.riga + 3, "il totale dei costi è fuori misura");
             continue;
         }
         ++r.sistemi[g];
@@ -264,7 +264,7 @@ RiepilogoConcorso riepilogoConcorso(const std::vector<BloccoSistema>& blocchi,
         r.sistemi[5] += r.sistemi[g];
         totale = checkedSum(totale, r.euro[g]);
     }
-    if (!totale) aggiungiRiga(r.errore, nomeFile + ": il totale dei costi e' fuori misura");
+    if (!totale) aggiungiRiga(r.errore, nomeFile + ": il totale dei costi è fuori misura");
     r.euro[5] = totale;
     return r;
 }

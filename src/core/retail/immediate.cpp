@@ -118,7 +118,7 @@ RidottoCaricato caricaRidotto(const std::string& nome, bool ortogonale, const st
     if (!rr.trovato()) {
         r.esito = RidottoCaricato::Esito::NonDisponibile;
         r.titolo = "Ridotto non disponibile:";
-        r.righe = {rr.messaggio.empty() ? "Il ridotto non e nel catalogo." : rr.messaggio,
+        r.righe = {rr.messaggio.empty() ? "Il ridotto non è nel catalogo." : rr.messaggio,
                    "Nome ridotto = " + r.codice};
         return r;
     }

@@ -634,7 +634,7 @@ ColonnePiramide calcolaColonnePiramide(const std::string& codice, const StatiNum
             [[fallthrough]];
         case EsitoRicerca::No:
             r.titolo = "Ridotto non disponibile:";
-            r.righe = {"Il ridotto non e nel catalogo.", "Nome ridotto = " + chiave};
+            r.righe = {"Il ridotto non è nel catalogo.", "Nome ridotto = " + chiave};
             if (!e.avvisoRighe.empty() && !e.avvisoRighe[0].empty()) r.righe[0] = e.avvisoRighe[0];
             break;
         case EsitoRicerca::Manomesso:

@@ -74,8 +74,17 @@ int cancellaTemporanei(const DataRoot& root) {
 
 std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root) {
     std::vector<std::string> out;
+    // Every folder of the data folder, however deep: a save or the copy of
+    // the shipped defaults may have been cut short in any of them (help,
+    // Immagini\<category>), not only in the program's own folders. Links
+    // to folders elsewhere are not followed.
     std::vector<fs::path> cartelle{root.root()};
-    for (const std::string& c : DataRoot::folderNames()) cartelle.push_back(root.resolve(c));
+    std::error_code ec;
+    for (fs::recursive_directory_iterator
+             it(root.root(), fs::directory_options::skip_permission_denied, ec),
+         end;
+         !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec)) cartelle.push_back(it->path());
     for (const fs::path& c : cartelle) {
         for (const fs::path& p : recoverInterruptedSaves(c))
             out.push_back(p.lexically_relative(root.root()).generic_string());
@@ -99,7 +108,11 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
     s.salvataggiAnnullati = pulisciSalvataggiInterrotti(s.dati);
     // The pseudo-system "archivio" may lag behind an archive replaced just
     // before a crash.
-    controllaArchivioInSistema(s.dati);
+    {
+        const LetturaArchivio archivio = leggiFileArchivio(s.dati);
+        controllaArchivioInSistema(s.dati, archivio);
+        s.archivio.erroreArchivio = archivio.errore;
+    }
     leggiImpostazioni(s.dati, s.impostazioni);
     // Statistics, conditions and the back-test read the working selection:
     // one that went missing is written again as the search settings say.

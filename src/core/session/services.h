@@ -31,7 +31,8 @@ bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const st
 int cancellaTemporanei(const DataRoot& root);
 // Start-up: every save that an interrupted run left half done is undone
 // (its files go back to the old ones) and the temporaries of interrupted
-// saves are removed, in the data folder and its folders. Returns the files
+// saves are removed, in the data folder and every folder below it (those the
+// shipped defaults are copied into included). Returns the files
 // put back, relative to the data folder.
 std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root);
 // Deletes klb\klb.klb (a missing file is no error).

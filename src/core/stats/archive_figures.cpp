@@ -202,13 +202,16 @@ std::array<std::string, 10> riepilogoCombinazione(const AnalisiCombinazione& a) 
     r[6] = testoDueDecimali(f.Ciclo);
     if (U >= 2) {
         r[7] = testoNumero(a.ritardoAssoluto - interoF);
-        // A delay less a frequency, both counts of draws: inside the money type.
-        const Currency d =
-            Currency::checkedDifference(Currency::fromWhole(a.ritardoMassimo), f.Frequenza).value();
-        std::int64_t u = d.units();
-        const std::int64_t giu =
-            u >= 0 ? u / Currency::kScale : -((-u + Currency::kScale - 1) / Currency::kScale);
-        r[8] = testoNumero(giu);
+        const std::optional<Currency> d =
+            Currency::checkedDifference(Currency::fromWhole(a.ritardoMassimo), f.Frequenza);
+        if (d) {
+            const std::int64_t u = d->units();
+            const std::int64_t giu =
+                u >= 0 ? u / Currency::kScale : -((-u + Currency::kScale - 1) / Currency::kScale);
+            r[8] = testoNumero(giu);
+        } else {
+            r[8] = kFuoriMisura;
+        }
     } else {
         r[7] = "Non Disp.";
         r[8] = "Non Disp";

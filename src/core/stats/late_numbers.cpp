@@ -1,8 +1,10 @@
 #include "core/stats/late_numbers.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
 
@@ -19,7 +21,10 @@ ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file,
     a.righeFile = l.righe;
     if (!l.aperto) {
         a.mancante = true;
-        a.problema = "Il file " + nomeMostrato + " non esiste o non si puo leggere.";
+        std::error_code ec;
+        a.problema = std::filesystem::exists(file, ec)
+                         ? readFailure(file)  // a folder in its place, no permission
+                         : "Il file " + nomeMostrato + " non esiste o non si puo leggere.";
         return a;
     }
     a.problema = std::move(l.errore);

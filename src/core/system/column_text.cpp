@@ -58,7 +58,7 @@ EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
     if (!completo || !out.commit()) {
         e.titolo = "Errore:";
         e.avviso[1] = completo ? path.filename().string() + ": non si puo scrivere"
-                               : "klb.klb: il file di lavoro e piu corto delle colonne";
+                               : "klb.klb: il file di lavoro è piu corto delle colonne";
         e.errore = e.avviso[1];
         return e;
     }
@@ -99,7 +99,7 @@ EsitoTesto leggiColonneTesto(const std::filesystem::path& path, ColonneDaTesto& 
     for (std::size_t i = 0; i < lines->size(); ++i) {
         std::vector<int> nums = numeriRigaTesto((*lines)[i]);
         for (int v : nums) {
-            if (v < 1 || v > 90) return nonIdoneo(file, i + 1, "(qualche numero e superiore a 90)");
+            if (v < 1 || v > 90) return nonIdoneo(file, i + 1, "(qualche numero è superiore a 90)");
             r.numeri[static_cast<std::size_t>(v)] = true;
         }
         if (nums.size() < 6) continue;  // not a column

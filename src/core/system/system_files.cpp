@@ -62,7 +62,7 @@ void riportaOgni1000(const ProgressSink& progress, std::int64_t done, std::int64
 }  // namespace
 
 std::array<std::string, 4> avvisoManomesso(const std::string& file) {
-    return {"Il sistema ( " + file + " ) Non esiste o e stato manomesso!",
+    return {"Il sistema ( " + file + " ) Non esiste o è stato manomesso!",
             "Questo potrebbe succedere anche scaricando un aggiornamento",
             "del programma, Può darsi che nell'aggiornamento",
             "sia stata aggiunta qualche altra condizione."};
@@ -214,7 +214,7 @@ EsitoSistema scriviColonne(const SistemaConFile& s, AtomicFile& out, const Progr
     if (fermato) return annullato(cna);
     if (!ok)
         return nonSalvato("klb.klb",
-                          "klb.klb: il file di lavoro e piu corto delle colonne del sistema");
+                          "klb.klb: il file di lavoro è piu corto delle colonne del sistema");
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
         out.writeLine(rigaColonna(s.MatriceColonne_.leggi(j).data()));
         if (!passo()) return annullato(cna);
@@ -248,8 +248,8 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         if (recuperato) {
             e.file = qdf;
             e.titolo = "Salvataggio interrotto:";
-            e.avviso = {"L'ultimo salvataggio del sistema " + nome + " non e stato completato.",
-                        "Il sistema e stato aperto come era salvato prima:",
+            e.avviso = {"L'ultimo salvataggio del sistema " + nome + " non è stato completato.",
+                        "Il sistema è stato aperto come era salvato prima:",
                         "le modifiche di quel salvataggio sono andate perse.", ""};
         }
         return e;
@@ -293,10 +293,10 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     // Saved without its columns, the header still holds the counts of the
     // run that made them: the system holds none now, and every display
     // (counters, cost, shares, listing) is to say so until they are
-    // developed again.
+    // developed again. The represented count stays as saved (no display
+    // shows it without final columns), so that a save in place keeps it.
     sys.ApertoSenzaColonne = sys.ColonneCaricate <= 0 && sys.NumColonne <= 0;
-    if (sys.ApertoSenzaColonne)
-        sys.ColonneFinali = sys.ColonneTrovate = sys.ColonneRappresentate = 0;
+    if (sys.ApertoSenzaColonne) sys.ColonneFinali = sys.ColonneTrovate = 0;
 
     // `CaricaColonne`: check the column file and prepare the working file
     // before anything of the current system changes.
@@ -418,7 +418,7 @@ std::optional<EsitoSistema> nomeRiservato(const std::string& nome) {
     e.file = "archivio.qdf";
     e.errore = "archivio: name reserved for the draw archive";
     e.titolo = "Ridotto manomesso:";
-    e.avviso = {"Non e possibile salvare un sistema col nome ''archivio''",
+    e.avviso = {"Non è possibile salvare un sistema col nome ''archivio''",
                 "Cambiare nome a questo sistema.. grazie!!",
                 "L'archivio delle colonne vincenti, si puo caricare,",
                 "e modificarlo, ma si deve salvare con un nome diverso!"};

@@ -468,7 +468,7 @@ bool ColonneSulVideoWindow::chiediSalvaModifiche() {
     const QString sistema = q(nomeVideo_) + ".cna";
     QString r1, r2, r3;
     if (corrente()) {
-        r2 = "Il sistema in uso e stato modificato,";
+        r2 = "Il sistema in uso è stato modificato,";
         r3 = "confermare le modifiche";
     } else {
         r1 = "Salvare le modifiche al sistema = " + sistema;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@ namespace klb::gui {
 namespace {
 constexpr int kPosizione = 59;
 
+void fitToLines(GridWidget* g);
+
 GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, int twips) {
     auto* g = new GridWidget(1, 1, parent);
     g->setObjectName(nome);
@@ -35,8 +38,16 @@ GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, i
     g->setFont(f);
     g->setColumnWidthTwips(0, twips);
     g->setText(0, 0, intestazione);
-    g->widenColumnsToText();
+    fitToLines(g);
     return g;
+}
+
+// The list's one column as wide as its longest line, and the list as wide as
+// its column: every line whole without scrolling sideways.
+void fitToLines(GridWidget* g) {
+    g->widenColumnsToText();
+    g->setMinimumWidth(g->columnWidth(0) + 2 * g->frameWidth() +
+                       g->verticalScrollBar()->sizeHint().width());
 }
 }  // namespace
 
@@ -115,7 +126,7 @@ void ConfrontoArchivioWindow::avvia() {
         if (s_.archivio.NumColVincenti > 0)
             Avviso(this, StileAvviso::Ok,
                    "Archivio colonne vincenti mancante:", "L'archivio delle colonne vincenti non",
-                   "esiste o e stato manomesso reinstallare il", "programma, o scaricare da",
+                   "esiste o è stato manomesso reinstallare il", "programma, o scaricare da",
                    "internet l'archivio delle colonne vincenti.");
         ricerca_->setEnabled(true);
         return;
@@ -158,6 +169,7 @@ void ConfrontoArchivioWindow::mostra(const analysis::EsitoConfronto& e, bool fin
         barraCalcolo()->setValue(
             static_cast<int>(1000 * e.estrazioni / static_cast<std::int64_t>(n)));
     // Rows arrive in order: only the new ones are appended.
+    const bool nuove = righeVincenti_ < e.estrazioniVincenti.size() || righeAnni_ < e.anni.size();
     for (; righeVincenti_ < e.estrazioniVincenti.size(); ++righeVincenti_) {
         const int r = vincenti_->rowCount();
         vincenti_->setDimensions(r + 1, 1);
@@ -167,6 +179,10 @@ void ConfrontoArchivioWindow::mostra(const analysis::EsitoConfronto& e, bool fin
         const int r = anni_->rowCount();
         anni_->setDimensions(r + 1, 1);
         anni_->setText(r, 0, QString::fromStdString(e.anni[righeAnni_]));
+    }
+    if (nuove) {
+        fitToLines(vincenti_);
+        fitToLines(anni_);
     }
     if (!finale) return;
     for (int k = 0; k < 8; ++k) {
@@ -190,7 +206,7 @@ void ConfrontoArchivioWindow::concluso(const analysis::EsitoConfronto& e) {
     if (e.fileMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna",
-               "Il sistema = " + nome + ".cna", "non e sviluppato,",
+               "Il sistema = " + nome + ".cna", "non è sviluppato,",
                "sviluppare il sistema prima!");
     }
 }

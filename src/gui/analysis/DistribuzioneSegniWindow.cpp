@@ -117,7 +117,7 @@ void DistribuzioneSegniWindow::concluso(const EsitoSegni& e) {
     if (e.fileMancante) {
         const QString nome = QString::fromStdString(s_.sistema.NomeSistema);
         Avviso(this, StileAvviso::Ok, "Sistema senza sviluppato = " + nome + ".cna",
-               "Il sistema  =  " + nome + ".cna", "non e sviluppato, sviluppa il sistema prima!");
+               "Il sistema  =  " + nome + ".cna", "non è sviluppato, sviluppa il sistema prima!");
     }
     // A stop or a failure: the kept distribution stays, the window closes.
     chiudiAllaFine_ = true;

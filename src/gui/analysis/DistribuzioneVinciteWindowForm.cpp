@@ -108,6 +108,7 @@ void DistribuzioneVinciteWindowForm::setupUi(QWidget* window) {
     }
     griglia->setRowHeightTwips(0, 400);
     griglia->setWordWrap(true);
+    griglia->fitWrappedRow(0, 2);  // "Numeri Indovinati" on two lines
     f2->addWidget(griglia, 1);
     main->addWidget(frame2, 1);
 

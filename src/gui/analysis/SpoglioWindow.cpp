@@ -352,7 +352,7 @@ void SpoglioWindow::fineSpoglio(bool) {
     if (e.fileMancante) {
         ultimoTasto_ = 1;  // no new automatic run when the message closes
         Avviso(this, StileAvviso::Ok, "Sistema inesistente  = " + nome + ".cna",
-               "Il sistema = " + nome + ".cna", "non e sviluppato,",
+               "Il sistema = " + nome + ".cna", "non è sviluppato,",
                "sviluppare il sistema prima!");
     }
     aggiornaDebug();

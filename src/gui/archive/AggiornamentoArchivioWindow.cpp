@@ -106,12 +106,8 @@ void AggiornamentoArchivioWindow::riempiGriglia() {
                 w = fm.horizontalAdvance("0.000.000.000      0.000.000.000") + 16;
                 break;
             default: {
-                // Headers wrap on two lines: half the text, but never less
-                // than its longest word.
-                w = fm.horizontalAdvance(h) / 2 + 16;
-                for (const QString& parola : h.split(' ', Qt::SkipEmptyParts))
-                    w = std::max(w, fm.horizontalAdvance(parola) + 16);
-                w = qBound(40, w, 160);
+                // Headers wrap on two lines.
+                w = qBound(40, wrappedTextWidth(fm, h, 2) + 16, 160);
                 break;
             }
         }

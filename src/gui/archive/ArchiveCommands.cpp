@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QTimer>
 
 #include "core/archive/archive_file.h"
@@ -12,6 +11,7 @@
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/TextConversion.h"
 
@@ -64,13 +64,13 @@ void installaComandiArchivio(MainFrame& w) {
         r.exec();
     });
     w.collega(cmd::ArchivioBackup, [&w, &s] {
-        const QString dir = QFileDialog::getExistingDirectory(
-            &w, "Copia di riserva Dell'archivio:", QDir::homePath());
+        const QString dir = scegliCartella(&w, "Copia di riserva Dell'archivio:", QDir::homePath());
         if (!dir.isEmpty()) eseguiBackup(&w, s, dir);
     });
     w.collega(cmd::ArchivioRipristina, [&w, &s] {
-        const QString file = QFileDialog::getOpenFileName(
-            &w, "Ripristina Archivio:", QDir::homePath(), "Archivio (archivio.cna)");
+        const QString file =
+            scegliFile(&w, ModoFile::Apri, "Ripristina Archivio:", {},
+                       {FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}}, QDir::homePath());
         if (!file.isEmpty()) eseguiRipristino(&w, s, file);
     });
     // A failed start-up scan is told once the main window is up.

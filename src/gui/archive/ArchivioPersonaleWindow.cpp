@@ -172,7 +172,7 @@ void ArchivioPersonaleWindow::salva() {
     if (riservato(nome)) {
         // The archive of draws and the working selection are never overwritten here.
         avviso(StileAvviso::Ok,
-               "Avviso:", "Non e possibile salvare un sistema col nome ''" + q(nome) + "''",
+               "Avviso:", "Non è possibile salvare un sistema col nome ''" + q(nome) + "''",
                "Cambiare nome a questo sistema.. grazie!!");
         return;
     }
@@ -199,7 +199,7 @@ void ArchivioPersonaleWindow::salva() {
 void ArchivioPersonaleWindow::elimina() {
     if (riservato(nome_)) {
         avviso(StileAvviso::Ok,
-               "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.", {});
+               "Avviso:", "Non è possibile eliminare l'archivio delle colonne vincenti.", {});
         return;
     }
     const QString file = q(nome_) + ".cna";

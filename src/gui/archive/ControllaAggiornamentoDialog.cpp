@@ -68,7 +68,7 @@ void ControllaAggiornamentoDialog::controlla() {
             scaricata = QString::fromStdString(primoElementoVersione(r.dati.toStdString()));
         } else {
             Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {},
-                   "Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:",
+                   "Non è stato possibile controllare se ci", "sono aggiornamenti disponibili:",
                    QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " +
                        r.errore);
         }

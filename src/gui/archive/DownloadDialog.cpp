@@ -127,7 +127,7 @@ void DownloadDialog::scarica() {
             }
         } else {
             Avviso(this, StileAvviso::Ok, "Aggiornamento fallito", {},
-                   "Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:",
+                   "Non è stato possibile controllare se ci", "sono aggiornamenti disponibili:",
                    QString::fromUtf8("Errore N\xC2\xB0= ") + QString::number(r.codice) + "  " +
                        r.errore);
         }
@@ -143,7 +143,7 @@ void DownloadDialog::scaricaCoda() {
         if (!r.ok) {
             esito_.motivo = r.errore.toStdString();
             Avviso(this, StileAvviso::Ok, "Aggiornamento archivio fallito.", {},
-                   "Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
+                   "Non è stato possibile effettuare", "l'aggiornamento dell'archivio",
                    QString::fromUtf8("(Colonne vincenti), Errore N\xC2\xB0= ") +
                        QString::number(r.codice) + "  " + r.errore);
             fine();
@@ -193,7 +193,7 @@ bool DownloadDialog::chiudi() {
         std::string errore;
         if (!installaArchivio(s.dati, esito_.righe, &errore)) {
             Avviso(this, StileAvviso::Ok, "Archivio:", {},
-                   "L'archivio non e stato sostituito:", QString::fromStdString(errore));
+                   "L'archivio non è stato sostituito:", QString::fromStdString(errore));
             return true;
         }
         aggiornaSelezione(s.dati, s.archivio);

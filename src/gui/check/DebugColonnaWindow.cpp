@@ -131,6 +131,7 @@ void DebugColonnaWindow::stampa(const QString& filePdf) {
     if (segnati() != 6) return;
     std::string& nome = w_.sessione().impostazioni.StampanteCorrente;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
+    if (!stampanteInstallata(this, stampante)) return;
     if (Avviso(this, StileAvviso::SiNo, " Stampa Debug:", "Stampante in corso... " + stampante,
                " Accettarsi che la carta sia inserita",
                " Premere 'Sì' Per Procedere con la Stampa.:") != Bottone::Si)

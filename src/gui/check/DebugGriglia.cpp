@@ -9,6 +9,7 @@
 #include "core/develop/engine.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
@@ -110,6 +111,7 @@ bool DebugGriglia::eventFilter(QObject* o, QEvent* e) {
 void DebugGriglia::stampa(bool soloRosse, const QString& filePdf) {
     std::string& nome = w_.sessione().impostazioni.StampanteTabulato;
     const QString stampante = nome.empty() ? QString("PDF") : q(nome);
+    if (!stampanteInstallata(this, stampante)) return;
     if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + stampante, "",
                "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
                "Premere 'Sì' Per Procedere con la Stampa.") != Bottone::Si)

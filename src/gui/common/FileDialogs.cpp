@@ -5,13 +5,18 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QImageReader>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
@@ -54,10 +59,56 @@ QString cartellaProgramma(const QWidget* owner) {
     return QString::fromStdString(DataRoot::defaultLocation().string());
 }
 
+namespace {
+
+// Qt's file model writes sizes and dates in the desktop's locale
+// (QLocale::system(): "104 bytes", "29 Dec 2026" under an English one);
+// this view of it writes them in the program's, as every window does.
+class ModelloFileItaliano : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int role) const override {
+        auto* m = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (m && role == Qt::DisplayRole && (i.column() == 1 || i.column() == 3)) {
+            const QModelIndex s = mapToSource(i);
+            if (i.column() == 3)
+                return QLocale().toString(m->lastModified(s), QLocale::ShortFormat);
+            return m->isDir(s) ? QString() : QLocale().formattedDataSize(m->size(s));
+        }
+        return QIdentityProxyModel::data(i, role);
+    }
+};
+
+}  // namespace
+
+void preparaDialogoFile(QFileDialog& d) {
+    // Qt's own dialog, never the desktop's: that one speaks the desktop's
+    // language.
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setProxyModel(new ModelloFileItaliano(&d));
+    // Qt sizes the detail view's columns for English texts ("128.88 GB"):
+    // each is widened to its Italian heading ("Dimensione").
+    if (auto* vista = d.findChild<QTreeView*>("treeView")) {
+        QHeaderView* h = vista->header();
+        for (int c = 0; c < h->count(); ++c)
+            h->resizeSection(c, std::max(h->sectionSize(c), h->sectionSizeHint(c)));
+    }
+}
+
+QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella) {
+    QFileDialog d(owner, titolo, cartella);
+    preparaDialogoFile(d);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
                    const QString& estensione) {
     QFileDialog d(owner, titolo, cartella.isEmpty() ? cartellaProgramma(owner) : cartella);
+    preparaDialogoFile(d);
     QStringList qt;
     for (const FiltroFile& f : filtri) qt << filtroQt(f);
     d.setNameFilters(qt);
@@ -88,7 +139,7 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
         scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
     if (path.isEmpty()) return {};
     if (!QImageReader(path).canRead()) {
-        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non e un'immagine leggibile:", path);
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non è un'immagine leggibile:", path);
         return {};
     }
     if (!salvaFoto(root, path.toStdString())) {
@@ -103,6 +154,15 @@ QStringList stampantiDisponibili() {
     QStringList nomi = QPrinterInfo::availablePrinterNames();
     nomi << QString::fromLatin1(kStampantePdf);
     return nomi;
+}
+
+bool stampanteInstallata(QWidget* owner, const QString& stampante) {
+    const QString nome = stampante.trimmed();
+    if (nome.isEmpty() || stampantiDisponibili().contains(nome)) return true;
+    Avviso(owner, StileAvviso::Ok, "Stampante non installata:", {},
+           "La stampante " + nome + " non \xC3\xA8 installata.",
+           "Scegliere una stampante nell'elenco prima di stampare.");
+    return false;
 }
 
 void elencaStampanti(QComboBox* elenco, std::string& stampante) {

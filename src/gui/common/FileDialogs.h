@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 class QPrinter;
 
@@ -51,6 +52,12 @@ QString cartellaProgramma(const DataRoot& root);
 QString cartellaKlb(const DataRoot& root);
 QString cartellaProgramma(const QWidget* owner);
 
+// Every file dialog of the program is Qt's own, set up here: Italian
+// whatever the desktop's language (texts, sizes, dates), its columns as
+// wide as their headings.
+void preparaDialogoFile(QFileDialog& d);
+// A folder to choose, starting in `cartella`; empty when cancelled.
+QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella);
 // `scegliFile`` / `scegliFileFiltro``. An empty `cartella` starts in the data
 // root of `owner`.
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
@@ -69,6 +76,11 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 // Printers: the installed ones (QPrinterInfo) and always the PDF output.
 inline constexpr char kStampantePdf[] = "PDF";
 QStringList stampantiDisponibili();
+// Whether a print may go to `stampante`: an installed printer, or the PDF
+// output (also an empty name). A printer that is gone (a saved setting, a
+// printer removed since) is told ("Stampante non installata:") and false is
+// returned: nothing prints until another one is chosen.
+bool stampanteInstallata(QWidget* owner, const QString& stampante);
 // `ElencaStampanti`: fills a window's printer list with `stampantiDisponibili`
 // and selects `stampante`, the setting the list shows. An empty setting (a
 // fresh data folder) takes the system's default printer, else the first

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/base/twips.h"
@@ -39,7 +41,45 @@ double leadingNumber(const QString& s) {
 }
 }  // namespace
 
+int wrappedTextWidth(const QFontMetrics& fm, const QString& text, int lines) {
+    const QStringList words = text.simplified().split(' ');
+    // Widths to the pixel above: a line laid out a fraction wider is cut.
+    const QFontMetricsF exact(fm);
+    auto advance = [&](const QString& t) {
+        return static_cast<int>(std::ceil(exact.horizontalAdvance(t)));
+    };
+    // How many lines the words take at width `w`, filled one after the other.
+    auto linesAt = [&](int w) {
+        int n = 1;
+        QString line;
+        for (const QString& word : words) {
+            if (advance(word) > w) return std::numeric_limits<int>::max();
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && advance(longer) > w) {
+                ++n;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        return n;
+    };
+    // A line is a run of whole words: the narrowest run that leaves no more
+    // than `lines` lines is the width.
+    std::vector<int> widths;
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i; j < words.size(); ++j)
+            widths.push_back(advance(words.mid(i, j - i + 1).join(' ')));
+    std::sort(widths.begin(), widths.end());
+    for (int w : widths)
+        if (linesAt(w) <= std::max(1, lines)) return w;
+    return advance(text.simplified());
+}
+
 GridWidget::GridWidget(int rows, int cols, QWidget* parent) : QTableWidget(rows, cols, parent) {
+    // A column wider than the view still scrolls into sight (by items, a
+    // single wide column would have no scroll bar).
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -165,6 +205,22 @@ void GridWidget::widenColumnsToText() {
         }
         setColumnWidth(c, w);
     }
+}
+
+void GridWidget::fitWrappedRow(int row, int lines) {
+    constexpr int kMargins = 12;  // the cell's text margins and its grid line
+    int most = 1;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem* it = item(row, c);
+        if (!it || it->text().trimmed().isEmpty()) continue;
+        const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font() : font());
+        const int w = wrappedTextWidth(fm, it->text(), lines) + kMargins;
+        setColumnWidth(c, std::max(columnWidth(c), w));
+        if (fm.horizontalAdvance(it->text().simplified()) + kMargins > columnWidth(c))
+            most = std::max(most, lines);
+    }
+    const int tall = most * fontMetrics().lineSpacing() + 8;
+    setRowHeight(row, std::max(rowHeight(row), tall));
 }
 
 void GridWidget::setCurrentFollowsMouse(bool on) { followMouse_ = on; }

@@ -5,10 +5,15 @@
 // window's own description of its table; fixed cells are painted as headings
 // and stay out of sorting and selection.
 #include <QColor>
+#include <QFontMetrics>
 #include <QString>
 #include <QTableWidget>
 
 namespace klb::gui {
+
+// The narrowest width at which `text` wraps at its blanks to at most `lines`
+// lines in the font of `fm`: never less than its longest word.
+int wrappedTextWidth(const QFontMetrics& fm, const QString& text, int lines);
 
 class GridWidget : public QTableWidget {
     Q_OBJECT
@@ -41,6 +46,9 @@ public:
     void setColumnAlignment(int col, Qt::Alignment a);
     // Widens every column that is narrower than its widest text.
     void widenColumnsToText();
+    // The texts of `row` (headings that wrap) whole on at most `lines` lines:
+    // each column widened as they need, the row made tall enough.
+    void fitWrappedRow(int row, int lines);
 
     // The current cell follows the mouse pointer (no button needed).
     void setCurrentFollowsMouse(bool on);

@@ -109,7 +109,7 @@ bool eseguiSistemi(MainFrame& w, const std::function<void()>& passo,
     }
     if (ripristina) ripristina();
     if (errore.isNull()) return true;
-    Avviso(&w, StileAvviso::Ok, "Errore:", {}, "L'operazione sul sistema non e riuscita:", errore,
+    Avviso(&w, StileAvviso::Ok, "Errore:", {}, "L'operazione sul sistema non è riuscita:", errore,
            "Il programma resta aperto.");
     return false;
 }

@@ -57,7 +57,7 @@ QStringList leggiMidi(const std::filesystem::path& file, const QString& nome, st
     auto letti = readFileBytes(file);
     if (!letti) return {"Impossibile leggere il file MIDI", virgolette(nome)};
     if (std::string d = difettoFileMidi(*letti); !d.empty())
-        return {virgolette(nome) + " non e un file MIDI valido:", QString::fromStdString(d)};
+        return {virgolette(nome) + " non è un file MIDI valido:", QString::fromStdString(d)};
     bytes = std::move(*letti);
     return {};
 }

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "gui/common/ShippedData.h"
+
 namespace klb::gui {
 
 void impostaLocaleProgramma() {
@@ -18,17 +20,41 @@ void impostaLocaleProgramma() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
-QString installQtTranslations() {
-    // qt_it names the catalogues of the modules (qtbase_it, qtmultimedia_it).
+namespace {
+
+// Installs the Italian catalogue `nome` of `cartella`; the file, or empty.
+QString installaCatalogo(const QString& nome, const QString& cartella) {
     auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), "qt", "_",
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), nome, "_", cartella) ||
         !QCoreApplication::installTranslator(t)) {
         delete t;
         return {};
     }
     return t->filePath();
 }
+
+QString& traduzioneInstallata() {
+    static QString file;
+    return file;
+}
+
+}  // namespace
+
+QString installQtTranslations() {
+    // qt_it names the catalogues of the modules (qtbase_it, qtmultimedia_it).
+    const QString qt = installaCatalogo("qt", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installaTraduzioneProgramma(shippedDataFolder() / kCartellaTraduzioni);
+    return qt;
+}
+
+QString installaTraduzioneProgramma(const std::filesystem::path& cartella) {
+    // Installed last, so asked first: it holds only what Qt's catalogue lacks.
+    traduzioneInstallata() =
+        installaCatalogo("klb-estralia", QString::fromStdString(cartella.string()));
+    return traduzioneInstallata();
+}
+
+QString traduzioneProgramma() { return traduzioneInstallata(); }
 
 char separatoreDecimale() {
     const QString p = QLocale().decimalPoint();

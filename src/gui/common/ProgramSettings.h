@@ -18,15 +18,23 @@ public:
     ProgramSettings();
 };
 
+// How the move of the earlier settings went.
+enum class SettingsMove {
+    Done,           // moved or copied, or nothing to move
+    OldUnreadable,  // the earlier file could not be read
+    NotCopied,      // it could not be written into the data folder, or not whole
+};
+
 // Called once at start-up, once the data folder exists: from then on the
-// settings are `dataRoot`/klb-estralia.conf. When that file is missing and
-// `oldFile` (an earlier version's settings, see oldSettingsFile) exists, the
-// settings move there: copied, and the old file removed when `moveOld` (the
-// data folder is the default one, so no other folder can still want it).
-// Returns false, with a message naming the file in `error`, when the old
-// settings could not be copied; the program then starts with the defaults.
-bool useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile, bool moveOld,
-                   QString* error = nullptr);
+// settings are `dataRoot`/klb-estralia.conf. When that file is missing (or
+// empty) and `oldFile` (an earlier version's settings, see oldSettingsFile)
+// exists, the settings move there: copied through an atomic save, read back
+// and compared, and only then the old file removed when `moveOld` (the data
+// folder is the default one, so no other folder can still want it). When
+// the move fails, `error` says why, naming the file, the old file stays as
+// it was and remains the settings in use, and the next start tries again.
+SettingsMove useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile,
+                           bool moveOld, QString* error = nullptr);
 
 // Where the desktop kept the settings before they moved to the data folder
 // (~/.config/KLB-Estralia/klb-estralia.conf).

@@ -18,8 +18,11 @@
 namespace klb::gui {
 
 namespace {
+// The settings key of the volume, read at the first sound and written on a change.
+constexpr char kVolumeKey[] = "audio/volume";
+
 int& volumeCorrente() {
-    static int v = ProgramSettings().value("audio/volume", 80).toInt();
+    static int v = ProgramSettings().value(kVolumeKey, 80).toInt();
     return v;
 }
 }  // namespace
@@ -61,7 +64,7 @@ bool Sounds::leggiVolume(int* volume) {
 bool Sounds::impostaVolume(int volume) {
     if (!audioDisponibile() || volume < 0 || volume > 100) return false;
     volumeCorrente() = volume;
-    ProgramSettings().setValue("audio/volume", volume);
+    ProgramSettings().setValue(kVolumeKey, volume);
     return true;
 }
 

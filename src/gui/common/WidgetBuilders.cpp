@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace klb::gui {
 
@@ -15,6 +17,27 @@ QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
     return b;
 }
 
+void fitCaption(QPushButton* b, int width) {
+    b->setFixedWidth(width);
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.rect = QRect(0, 0, width, b->sizeHint().height());
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+    // The caption as drawn: "&&" an ampersand, a lone "&" the shortcut's mark.
+    QString shown = b->text();
+    shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+    QFont f = b->font();
+    const bool points = f.pointSizeF() > 0;
+    auto size = [&] { return points ? f.pointSizeF() : f.pixelSize(); };
+    while (QFontMetrics(f).horizontalAdvance(shown) > room && size() > 6) {
+        if (points)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        else
+            f.setPixelSize(f.pixelSize() - 1);
+    }
+    b->setFont(f);
+}
+
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {
     auto* l = new QLabel(testo, parent);
     if (!nome.isEmpty()) l->setObjectName(nome);
@@ -24,7 +47,12 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {
 QStackedWidget* takingTurns(QWidget* first, std::initializer_list<QWidget*> others) {
     QWidget* parent = first->parentWidget();
     auto* stack = new QStackedWidget(parent);
-    if (parent && parent->layout()) delete parent->layout()->replaceWidget(first, stack);
+    QLayoutItem* posto =
+        parent && parent->layout() ? parent->layout()->replaceWidget(first, stack) : nullptr;
+    // A `first` outside its parent's layout leaves the stack in no place: a
+    // fault of the caller's form, said in a debug build.
+    Q_ASSERT_X(posto, "takingTurns", "the first widget is not in its parent's layout");
+    delete posto;
     stack->addWidget(first);
     for (QWidget* w : others) stack->addWidget(w);
     stack->setCurrentWidget(first);

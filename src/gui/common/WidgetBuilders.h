@@ -18,6 +18,10 @@ namespace klb::gui {
 QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
                      const QString& tip = {});
 
+// Makes `b` exactly `width` pixels wide; should its caption run wider than
+// the room inside at the font in use, the caption's font shrinks to fit.
+void fitCaption(QPushButton* b, int width);
+
 // A label, named when `nome` is given.
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {});
 

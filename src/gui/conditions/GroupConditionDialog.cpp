@@ -264,7 +264,7 @@ void GroupConditionDialog::apriRiga(int lista, int riga) {
     const auto f = finestraDelCodice(code);
     if (!f || !finestraCondizioneRegistrata(f->finestra)) {
         Avviso(this, StileAvviso::Ok, windowTitle(),
-               "La finestra di questa condizione non e ancora disponibile:",
+               "La finestra di questa condizione non è ancora disponibile:",
                q(nomiCondizioniGruppo(tipo_)[static_cast<std::size_t>(code)]));
         return;
     }

@@ -255,15 +255,15 @@ void NatiStanchiWindow::riempi() {
 
 void NatiStanchiWindow::adattaLarghezze() {
     // The layout's widths, widened where this font needs more: a heading
-    // wraps on its words, a cell's text stays whole.
+    // wraps on at most three lines, a cell's text stays whole.
     const QFontMetrics fm(ui_.msflStatistiche->font());
     int totale = 0;
     for (int c = 0; c < 10; ++c) {
         int w = twipsToPixels(colonneNatiStanchi()[static_cast<std::size_t>(c)].larghezza,
                               logicalDpiX());
-        for (const QString& parola :
-             QString(colonneNatiStanchi()[static_cast<std::size_t>(c)].titolo).split(' '))
-            w = std::max(w, fm.horizontalAdvance(parola) + 12);
+        w = std::max(
+            w,
+            wrappedTextWidth(fm, colonneNatiStanchi()[static_cast<std::size_t>(c)].titolo, 3) + 12);
         for (int r = 1; r < ui_.msflStatistiche->rowCount(); ++r)
             w = std::max(w, fm.horizontalAdvance(ui_.msflStatistiche->text(r, c)) + 12);
         ui_.msflStatistiche->setColumnWidth(c, w);

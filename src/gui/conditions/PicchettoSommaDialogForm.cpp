@@ -100,6 +100,7 @@ void PicchettoSommaDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
     msfGrande->setColumnWidthTwips(0, 500);
     msfGrande->setColumnWidthTwips(1, 4670);
     msfGrande->setColumnWidthTwips(2, 800);
+    msfGrande->widenColumnsToText();  // "N° Picc." whole at the font in use
     msfGrande->setColumnAlignment(0, Qt::AlignCenter);
     msfGrande->setColumnAlignment(2, Qt::AlignCenter);
     msfGrande->setMinimumHeight(150);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/twips.h"
 #include "core/condition_windows/condition_dialog.h"
@@ -43,8 +44,18 @@ void ValueConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
     msFlexGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int cw = g.divLarghezza ? g.larghezza / g.divLarghezza : 360;
     const int ch = g.divAltezza ? g.altezza / g.divAltezza : 240;
+    // Every value of every list entry whole in its cell at the font in use.
+    int piuLargo = 0;
+    const QFontMetrics fm(msFlexGrid2->font());
+    for (int riga = 0; riga < d.numeroRighe(); ++riga)
+        for (int r = 1; r <= g.righe; ++r)
+            for (int c = 1; c <= g.colonne; ++c)
+                piuLargo = std::max(
+                    piuLargo, fm.horizontalAdvance(QString::number(g.valoreCella(riga, r, c))));
+    const int larga = std::max(twipsToPixels(cw), piuLargo + 10);
     for (int c = 0; c <= g.colonne; ++c) {
-        msFlexGrid2->setColumnWidthTwips(c, cw);
+        msFlexGrid2->setColumnWidth(
+            c, c == 0 ? std::max(larga, fm.horizontalAdvance("--->") + 10) : larga);
         msFlexGrid2->setColumnAlignment(c, Qt::AlignCenter);
     }
     for (int r = 0; r <= g.righe; ++r) msFlexGrid2->setRowHeightTwips(r, ch);

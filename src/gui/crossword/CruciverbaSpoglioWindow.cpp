@@ -348,7 +348,7 @@ void CruciverbaSpoglioWindow::fine(bool) {
     mostraTotali(e);
     mostraRighe(e);
     if (!s_.colonneCruciverba.valide) {
-        ui_.label2[0]->setText("Il cruciverba non e sviluppato:");
+        ui_.label2[0]->setText("Il cruciverba non è sviluppato:");
         ui_.label2[1]->setText("svilupparlo prima dello spoglio.");
     } else if (e.indiceErrato) {
         // The totals do not need the index: say what is wrong with it.

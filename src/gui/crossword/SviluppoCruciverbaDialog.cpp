@@ -120,7 +120,7 @@ void SviluppoCruciverbaDialog::concludi(bool) {
         const std::string e = scriviIndiceCruciverba(s.dati, r.s2k);
         if (!e.empty())
             Avviso(this, StileAvviso::Ok, "Indice del cruciverba:", {},
-                   "Il file nomecruc.s2k non e stato scritto:", q(e));
+                   "Il file nomecruc.s2k non è stato scritto:", q(e));
         if (modo_ == Modo::Domanda) adotta(r);
         conservaSviluppo(r, s.colonneCruciverba, s.cruciverba);
         sviluppato_ = true;

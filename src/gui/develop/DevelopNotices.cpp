@@ -8,7 +8,7 @@ namespace klb::gui {
 
 bool avvisoRecuperoSenzaLivello(QWidget* parent) {
     return Avviso(parent, StileAvviso::SiNo,
-                  "Recupero Senza Livello:", "Si e inserito un recupero (Casella Rossa), ma si e",
+                  "Recupero Senza Livello:", "Si è inserito un recupero (Casella Rossa), ma si è",
                   "dimenticato di inserire un livello, se non si inserisce un",
                   "livello la condizione verra processata come se fosse stata",
                   "inserita normalmente (di Colore blu). Inserire il Livello?") == Bottone::Si;

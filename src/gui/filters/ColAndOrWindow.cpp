@@ -193,13 +193,13 @@ bool ColAndOrWindow::mostraProblema(const EsitoFoglio& e) {
             selezionaRiga(e.riga);
             Avviso(this, StileAvviso::Ok,
                    "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(e.riga),
-                   "non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
+                   "non è inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
                    "tra una colonna filtro e l'altra:");
             return false;
         case ProblemaFoglio::PuntiMancanti:
             selezionaRiga(e.riga);
             Avviso(this, StileAvviso::Ok, "Punti colonna o consecutivi mancanti:",
-                   QString("Nella colonna N° %1").arg(e.riga), "non e inserito alcun valore.",
+                   QString("Nella colonna N° %1").arg(e.riga), "non è inserito alcun valore.",
                    "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;

@@ -198,7 +198,7 @@ void ColonneFiltroWindow::mostraLacuna(int riga) {
     selezionaRiga(riga);
     Avviso(this, StileAvviso::Ok,
            "Colonna filtro mancante:", QString("Nella colonna N° %1").arg(riga),
-           "Non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
+           "Non è inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
            "tra una colonna filtro e l'altra:");
 }
 
@@ -240,7 +240,7 @@ bool ColonneFiltroWindow::confermaPossibile() {
             selezionaRiga(e.riga);
             Avviso(this, StileAvviso::Ok,
                    "Punti o consecutivi mancanti:", QString("Nella colonna N° %1").arg(e.riga),
-                   "Non e inserito alcun valore.", "Bisogna inserire i punti da voler",
+                   "Non è inserito alcun valore.", "Bisogna inserire i punti da voler",
                    QString("conseguire nella colonna filtro N° %1").arg(e.riga));
             return false;
         case ProblemaFoglio::LivelloDaInserire:

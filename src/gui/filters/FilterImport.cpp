@@ -53,7 +53,7 @@ int importaSistemaNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QStr
     const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
     if (!colonne) {
         Avviso(w, StileAvviso::Ok, "Sistema mancante:", "Il sistema = " + nome,
-               "non esiste o non e un file di colonne valido.");
+               "non esiste o non è un file di colonne valido.");
         return 0;
     }
     return dopo(w, importaColonne(f, *colonne, da, a, imp));

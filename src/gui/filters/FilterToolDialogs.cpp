@@ -116,6 +116,10 @@ QTableView* vistaFoglio(QWidget* parent, QAbstractItemModel* modello,
     int c = 0, totale = 0;
     for (int l : larghezze) {
         int w = std::max(l * 96 / 1440, h->sectionSizeHint(c));
+        if (c == 0)  // the row's number, up to the last row's
+            w = std::max(w,
+                         v->fontMetrics().horizontalAdvance(QString::number(modello->rowCount())) +
+                             2 * v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
         if (c == 1) w = std::max(w, dieci);
         v->setColumnWidth(c++, w);
         totale += w;
@@ -318,6 +322,8 @@ GestioneColFiltroDialog::GestioneColFiltroDialog(const DataRoot& root, Impostazi
         b->setAutoDefault(false);
         riga->addWidget(b);
     }
+    // Enter in the list opens, as in the other list dialogs.
+    apriB->setDefault(true);
     l->addLayout(riga);
     connect(apriB, &QPushButton::clicked, this, &GestioneColFiltroDialog::apri);
     connect(elimina_, &QPushButton::clicked, this, &GestioneColFiltroDialog::elimina);

@@ -81,10 +81,13 @@ bool stampaPagine(QPrinter& printer, int fogli,
                   const std::function<const preview::DocumentoVisuale*(int)>& lista,
                   const std::function<std::span<const preview::Primitiva>(int)>& pagina,
                   bool areaStampabile) {
-    // The printable area is the one the margins leave: taken before the
-    // painter works on the whole sheet, where a full page has no margins.
-    printer.setFullPage(false);
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    // The printable area is the one the margins leave, read from a copy of
+    // the layout in the standard mode: the painter works on the whole sheet,
+    // where a full page has no margins, and the caller's printer stays as it
+    // is.
+    QPageLayout margini = printer.pageLayout();
+    margini.setMode(QPageLayout::StandardMode);
+    const QRectF area = margini.paintRectPixels(printer.resolution());
     printer.setFullPage(true);
     QPainter p;
     if (!p.begin(&printer)) return false;
@@ -103,7 +106,8 @@ bool stampaPagine(QPrinter& printer, int fogli,
 
 bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString& filePdf,
                         QString& nome, QString& pdf) {
-    nome = stampante;
+    if (!stampanteInstallata(owner, stampante)) return false;
+    nome = stampante.trimmed();
     if (nome.isEmpty() || !stampantiDisponibili().contains(nome)) nome = kStampantePdf;
     pdf.clear();
     if (nome == QLatin1String(kStampantePdf)) {

@@ -39,8 +39,9 @@ bool stampaPagine(QPrinter& printer, int fogli,
                   const std::function<std::span<const preview::Primitiva>(int)>& pagina,
                   bool areaStampabile);
 
-// Where a print goes: the named printer when installed, otherwise the PDF
-// output and its file. False when the user cancelled the file choice.
+// Where a print goes: the named printer, or the PDF output and its file
+// when none is named. False, after saying so, when the named printer is not
+// installed, and when the user cancelled the file choice.
 bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString& filePdf,
                         QString& nome, QString& pdf);
 // How a finished document goes to the printer: its colour mode (1

@@ -162,7 +162,7 @@ bool StampaSchedineWindow::contaSchedine() {
     if (sys.NumColonne == 0) {
         Avviso(parentWidget(), StileAvviso::Ok, "Colonne inesistenti:",
                "Il sistema  ''" + QString::fromStdString(sys.NomeSistema) + ".cna''",
-               "Non e stato sviluppato!", "bisogna andare allo sviluppo",
+               "Non è stato sviluppato!", "bisogna andare allo sviluppo",
                "prima di potere stampare le schedine:");
         return false;
     }
@@ -283,6 +283,7 @@ bool StampaSchedineWindow::stampa() {
     auto& imp = s_.impostazioni;
     // The receipt on paper prints only from its own button.
     if (tar_.OpzioneCedola == 2) ui_.opCedola[kSoloSchedine]->setChecked(true);
+    if (!stampanteInstallata(this, QString::fromStdString(imp.StampanteCorrente))) return false;
     StampantiConferma p{imp.StampanteCorrente, imp.StampanteCedolina, imp.StampanteSchedine};
     int risposta = confermaStampaSchedine(this, tar_.OpzioneCedola, p, [](const std::string& nome) {
         // Only an installed printer (or the PDF output) becomes the one in use.

@@ -82,6 +82,7 @@ StampaTabulatoWindow::StampaTabulatoWindow(Sessione& s, QWidget* parent, ModoTab
     connect(ui_.anteprima, &QPushButton::clicked, this, [this] { avviaRun(false); });
     connect(ui_.stampa, &QPushButton::clicked, this, [this] {
         QString nome = QString::fromStdString(s_.impostazioni.StampanteTabulato);
+        if (!stampanteInstallata(this, nome)) return;
         const RispostaAvviso r =
             Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + nome, {},
                    "Accettarsi che la carta sia inserita", " a sufficienza nella stampante.",

@@ -337,7 +337,7 @@ bool TaraturaSchedineWindow::conferma() {
     const std::string errore = print::copiaPosizioniSegni(segni_, l);
     if (!errore.empty()) {
         Avviso(this, StileAvviso::Ok, "Taratura Schedine:", QString::fromStdString(errore),
-               "La taratura non e stata salvata.");
+               "La taratura non è stata salvata.");
         return false;
     }
     s_.layoutStampa.CaselleStampaX = l.CaselleStampaX;

@@ -229,12 +229,12 @@ bool RidottiWindow::salva() {
     if (static_cast<long long>(colonne_.size()) > kMaxColonneRidotto) {
         Avviso(this, StileAvviso::Ok,
                "Colonne N°= " + q(testoNumeroRidotto(static_cast<long long>(colonne_.size()))), {},
-               "Il sistema non e stato salvato.", {}, "Troppe colonne max 10.000 colonne");
+               "Il sistema non è stato salvato.", {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
     if (!salvaRidotto(s_.dati, nome_, f, &errore)) {
         Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore),
-               "Il sistema non e stato salvato.");
+               "Il sistema non è stato salvato.");
         return false;
     }
     modificato_ = false;

@@ -2,11 +2,14 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/base/twips.h"
 #include "core/reduced/personal.h"
 #include "gui/common/GridWidget.h"
 
@@ -54,7 +57,15 @@ void RidottiWindowForm::setupUi(QWidget* window) {
         msfcv->setColumnAlignment(c, Qt::AlignCenter);
         msfcv->setColumnWidthTwips(c, 3165 / 10);
     }
-    for (int r = 0; r < 9; ++r) msfcv->setRowHeightTwips(r, 2715 / 9);
+    for (int r = 0; r < 9; ++r)
+        msfcv->setRowHeight(r,
+                            std::max(twipsToPixels(2715 / 9), msfcv->fontMetrics().height() + 4));
+    // The ninety numbers whole and all in sight: no scrolling.
+    msfcv->widenColumnsToText();
+    msfcv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msfcv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msfcv->setFixedSize(msfcv->horizontalHeader()->length() + 2 * msfcv->frameWidth(),
+                        msfcv->verticalHeader()->length() + 2 * msfcv->frameWidth());
     framCV0 = new QGroupBox("Inserimento e modifica colonna", window);
     framCV0->setObjectName("FramCV0");
     auto* fb = new QVBoxLayout(framCV0);

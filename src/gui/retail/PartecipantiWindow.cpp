@@ -243,7 +243,7 @@ void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo,
 
 bool PartecipantiWindow::salvaClienti() {
     if (!clientiSalvabili_) {
-        Avviso(this, StileAvviso::Ok, "Database:", {}, "Il database non e stato letto:",
+        Avviso(this, StileAvviso::Ok, "Database:", {}, "Il database non è stato letto:",
                q("il salvataggio sovrascriverebbe " + messageFileName(fileClienti(s_.dati))));
         return false;
     }
@@ -259,7 +259,7 @@ bool PartecipantiWindow::salvaClienti() {
 bool PartecipantiWindow::salvaSchedaCorrente() {
     if (percorsoScheda_.empty()) return true;  // no sheet shown: nothing to save
     if (!schedaSalvabile_) {
-        Avviso(this, StileAvviso::Ok, "Scheda:", {}, "La scheda non e stata letta:",
+        Avviso(this, StileAvviso::Ok, "Scheda:", {}, "La scheda non è stata letta:",
                q("il salvataggio sovrascriverebbe " + messageFileName(percorsoScheda_)));
         return false;
     }
@@ -278,7 +278,7 @@ void PartecipantiWindow::inserisciInScheda() {
     const int i = schedaDati_.inserisciCliente(clientiDati_.riga(r - 1), [this] {
         return Avviso(this, StileAvviso::SiNoPredefinitoNo,
                       QString::fromUtf8("Partecipante fi\xC3\xA0 inserito:"), {},
-                      "E stato gia inserito questo partecipante,",
+                      "È stato gia inserito questo partecipante,",
                       "Si desidera inserirlo un'altra volta.") != Bottone::No;
     });
     if (i >= 0) {
@@ -323,7 +323,7 @@ void PartecipantiWindow::cambiaScheda(int indice) {
     if (schedaDati_.modificato()) {
         const RispostaAvviso r = Avviso(this, StileAvviso::SiNoPericolo, "Scheda Modificata:", {},
                                         "La scheda col nome = " + q(nomeScheda_),
-                                        "E stata modificata.", "Salvare le modifiche apportate.");
+                                        "È stata modificata.", "Salvare le modifiche apportate.");
         // A sheet that could not be saved stays shown, changes and all.
         if (r == Bottone::Si && !salvaSchedaCorrente()) {
             const QSignalBlocker blocco(ui_.dataSchede);
@@ -341,14 +341,14 @@ bool PartecipantiWindow::chiediChiusura() {
     if (clientiDati_.modificato()) {
         const RispostaAvviso r =
             Avviso(this, StileAvviso::SiNoAnnulla, "Database Modificatato:", {},
-                   "Il database e stata modificata.", "Salvare le modifiche apportate.");
+                   "Il database è stata modificata.", "Salvare le modifiche apportate.");
         if (r == Bottone::Annulla) return false;
         if (r == Bottone::Si && !salvaClienti()) return false;
     }
     if (schedaDati_.modificato()) {
         const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Scheda Modificata:", {},
                                         "La scheda col nome = " + q(nomeScheda_),
-                                        "E stata modificata.", "Salvare le modifiche apportate.");
+                                        "È stata modificata.", "Salvare le modifiche apportate.");
         if (r == Bottone::Annulla) return false;
         if (r == Bottone::Si && !salvaSchedaCorrente()) return false;
     }
@@ -364,10 +364,9 @@ void PartecipantiWindow::stampaClienti() { stampa(false); }
 void PartecipantiWindow::stampaScheda() { stampa(true); }
 
 void PartecipantiWindow::stampa(bool scheda) {
-    const QString nome = q(s_.impostazioni.StampanteTabulato);
-    const QString dispositivo = nome.isEmpty() || !stampantiDisponibili().contains(nome)
-                                    ? QString::fromLatin1(kStampantePdf)
-                                    : nome;
+    const QString nome = q(s_.impostazioni.StampanteTabulato).trimmed();
+    if (!stampanteInstallata(this, nome)) return;
+    const QString dispositivo = nome.isEmpty() ? QString::fromLatin1(kStampantePdf) : nome;
     if (Avviso(this, StileAvviso::SiAnnullaAttenzione, "Stampante in corso... " + dispositivo, {},
                "Accettarsi che la carta sia inserita",
                QString::fromUtf8("\xC3\xA8 che la stampante sia accesa."),

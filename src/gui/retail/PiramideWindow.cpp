@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -111,12 +112,7 @@ void PiramideWindow::collegaSuperficie() {
     connect(ui_.vscQuote, &QScrollBar::valueChanged, this, [this](int v) { impostaQuote(v); });
     connect(ui_.gruppoCornici, &QButtonGroup::idClicked, this,
             [this](int i) { impostaCornice(i); });
-    QStringList nomi = QStringList() << QString::fromLatin1(kStampantePdf);
-    for (const QString& n : stampantiDisponibili())
-        if (!nomi.contains(n)) nomi << n;
-    ui_.stampanti->addItems(nomi);
-    const int i = ui_.stampanti->findText(q(s_.impostazioni.StampanteTabulato));
-    ui_.stampanti->setCurrentIndex(std::max(0, i));
+    elencaStampanti(ui_.stampanti, s_.impostazioni.StampanteTabulato);
     connect(ui_.stampanti, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { s_.impostazioni.StampanteTabulato = u(t); });
     auto* proprieta =
@@ -374,7 +370,7 @@ void PiramideWindow::eseguiTasto(const QString& k) {
 bool PiramideWindow::salvaSchema(const std::string& nome) {
     if (!retail::nomeSchemaValido(nome)) {
         Avviso(this, StileAvviso::Ok, "Salva col nome:", {},
-               "Il nome " + q(nome) + " non e valido.");
+               "Il nome " + q(nome) + " non è valido.");
         return false;
     }
     leggiTesti();
@@ -396,7 +392,7 @@ bool PiramideWindow::salvaCambiamenti() {
     if (!modificato_) return true;
     const RispostaAvviso r =
         Avviso(this, StileAvviso::SiNoAnnulla, "Schema modificato:", {},
-               "Lo schema " + q(nome_) + " e stato modificato.", "Salvare le modifiche?");
+               "Lo schema " + q(nome_) + " è stato modificato.", "Salvare le modifiche?");
     if (r == Bottone::Si) return salvaSchema(nome_);
     return r == Bottone::No;
 }
@@ -455,8 +451,10 @@ void PiramideWindow::apri() {
 }
 
 QImage PiramideWindow::immagineCedolina() {
-    // Editing controls out of the picture; everything comes back however
-    // the capture ends.
+    // Editing controls out of the picture, and the focus too (a text box
+    // would print its cursor); everything comes back however the capture
+    // ends.
+    const QPointer<QWidget> fuoco = focusWidget();
     std::vector<std::pair<QWidget*, bool>> nascosti;
     auto nascondi = [&nascosti](QWidget* w) {
         nascosti.emplace_back(w, w->isVisible());
@@ -471,16 +469,19 @@ QImage PiramideWindow::immagineCedolina() {
                                                       ui_.chiudi, ui_.frame3})
         nascondi(w);
     ui_.scritta->setFrame(false);
+    if (QWidget* f = focusWidget()) f->clearFocus();
     struct Ripristino {
         std::vector<std::pair<QWidget*, bool>>& v;
         QLineEdit* s;
         std::array<QWidget*, 2> pannelli;
+        const QPointer<QWidget>& fuoco;
         ~Ripristino() {
             for (auto& [w, vis] : v)
                 if (vis && w != pannelli[0] && w != pannelli[1]) w->show();
             s->setFrame(true);
+            if (fuoco && fuoco->isVisible()) fuoco->setFocus();
         }
-    } ripristino{nascosti, ui_.scritta, {ui_.frame1, ui_.frame2}};
+    } ripristino{nascosti, ui_.scritta, {ui_.frame1, ui_.frame2}, fuoco};
     QImage img(ui_.superficie->size(), QImage::Format_RGB32);
     img.fill(Qt::white);
     img.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));

@@ -268,14 +268,20 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     vscQuote->setInvertedControls(true);
     vscQuote->setInvertedAppearance(true);
     piazzaMm(vscQuote, 173.0, 1.0, 4.0, 19.0);
-    labNT = etichetta("N\u00B0 0", carattere("Arial", 9, true), 177.0, 91.0, 27.0, 5.0);
+    // The column of editing controls right of the slip, below the quota's
+    // scroll bar: the category list holds six names and more whole, as wide
+    // as the longest ("San Valentino"), so no horizontal scroll bar takes a
+    // row.
+    const double xc = 175.5, lc = 28.5;
+    labNT = etichetta("N\u00B0 0", carattere("Arial", 9, true), xc, 92.5, lc, 5.0);
     labNT->setObjectName("LabNT");
     list3 = new QListWidget(sup);
     list3->setObjectName("List3");
-    piazzaMm(list3, 177.0, 21.0, 27.0, 24.0);
+    list3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    piazzaMm(list3, xc, 20.5, lc, 26.5);
     combFoto = new QComboBox(sup);
     combFoto->setObjectName("CombFoto");
-    piazzaMm(combFoto, 177.0, 46.0, 27.0, 6.5);
+    piazzaMm(combFoto, xc, 47.5, lc, 6.5);
     frame3 = new QGroupBox("Cornice:", sup);
     auto* h3 = new QHBoxLayout(frame3);
     h3->setContentsMargins(2, 0, 2, 0);
@@ -286,7 +292,7 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
         h3->addWidget(cornici[static_cast<std::size_t>(i)]);
         gruppoCornici->addButton(cornici[static_cast<std::size_t>(i)], i);
     }
-    piazzaMm(frame3, 177.0, 53.0, 27.0, 11.5);
+    piazzaMm(frame3, xc, 54.5, lc, 11.5);
     frameS = new QGroupBox("Stampante", sup);
     layoutStampante = new QVBoxLayout(frameS);
     layoutStampante->setSpacing(1);
@@ -294,10 +300,10 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     stampanti = new QComboBox(frameS);
     layoutStampante->addWidget(stampanti);
     // Room for the title, the list and "Propietà." below it.
-    piazzaMm(frameS, 177.0, 65.0, 27.0, 17.5);
+    piazzaMm(frameS, xc, 66.5, lc, 17.5);
     chiudi = new QPushButton("Chiudi", sup);
     chiudi->setObjectName("CommChiudi");
-    piazzaMm(chiudi, 177.0, 83.0, 27.0, 7.0);
+    piazzaMm(chiudi, xc, 84.5, lc, 7.0);
 }
 
 void PiramideWindowForm::pannelliUi(QWidget* window) {

@@ -371,7 +371,7 @@ void RidottiAutomaticiWindow::eseguiComando(int i) {
             return;
         case F::StampaSchedine:
             if (!confermaStampa("Accettarsi che le schedine siano inserite",
-                                "nella stampante nel verso che si e selezionato."))
+                                "nella stampante nel verso che si è selezionato."))
                 return;
             if (run_.elaborati.empty())
                 avviaRun(DopoRun::StampaSchedine);
@@ -413,6 +413,7 @@ void RidottiAutomaticiWindow::eseguiComando(int i) {
 }
 
 bool RidottiAutomaticiWindow::confermaStampa(const QString& riga1, const QString& riga2) {
+    if (!stampanteInstallata(this, q(s_.impostazioni.StampanteCorrente))) return false;
     const QString titolo = "Stampante in corso... " + q(s_.impostazioni.StampanteCorrente);
     const RispostaAvviso r = riga2.isEmpty()
                                  ? Avviso(this, StileAvviso::SiAnnullaAttenzione, titolo, {}, riga1,
@@ -584,7 +585,7 @@ void RidottiAutomaticiWindow::stampaSchedine() {
 void RidottiAutomaticiWindow::stampaDallaAlla() {
     if (run_.elaborati.empty()) return;
     if (!confermaStampa("Accettarsi che le schedine siano inserite",
-                        "nella stampante nel verso che si e selezionato."))
+                        "nella stampante nel verso che si è selezionato."))
         return;
     const int c = ui_.combNomi->currentIndex() + 1;
     stampaPagine(retail::pagineRistampa(schedineDi(run_), c, ui_.dal->value(), ui_.al->value()));

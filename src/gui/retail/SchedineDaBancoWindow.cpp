@@ -260,7 +260,7 @@ void SchedineDaBancoWindow::collegaRisultati() {
         }
         if (!apriDisegnoCedolina) {
             Avviso(this, StileAvviso::Ok, "Imposta Cedolina:", {},
-                   "La finestra della cedolina non e disponibile.");
+                   "La finestra della cedolina non è disponibile.");
             return;
         }
         std::string e = print::consegnaSistemaBanco(s_.dati, r);

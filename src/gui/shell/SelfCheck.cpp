@@ -1,6 +1,7 @@
 #include "gui/shell/SelfCheck.h"
 
 #include <QLibraryInfo>
+#include <QMessageLogContext>
 #include <QString>
 #include <QTextBrowser>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "core/reduced/lookup.h"
 #include "core/session/session.h"
 #include "gui/common/HelpWindow.h"
+#include "gui/common/ProgramLocale.h"
 #include "gui/common/ShippedData.h"
 #include "gui/shell/MainWindow.h"
 
@@ -79,8 +81,14 @@ bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextS
             << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << "\n";
     else
         out << "traduzioni di Qt: " << traduzioniQt << "\n";
+    const QString propria = traduzioneProgramma();
+    if (propria.isEmpty())
+        out << "traduzione del programma: klb-estralia_it.qm non trovato in "
+            << testo(distribuiti / kCartellaTraduzioni) << "\n";
+    else
+        out << "traduzione del programma: " << propria << "\n";
     out.flush();
-    return a && b && c && !traduzioniQt.isEmpty();
+    return a && b && c && !traduzioniQt.isEmpty() && !propria.isEmpty();
 }
 
 bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
@@ -98,5 +106,15 @@ bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }
+
+namespace {
+QtMessageHandler gGestoreQt = nullptr;
+
+void messaggioQt(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) gGestoreQt(tipo, contesto, testo);
+}
+}  // namespace
+
+void keepQtQuiet() { gGestoreQt = qInstallMessageHandler(messaggioQt); }
 
 }  // namespace klb::gui

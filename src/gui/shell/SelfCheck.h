@@ -2,8 +2,9 @@
 // The "--self-check" start: once the main window is up, whether the program
 // found the files it ships (every default in the data folder, the help's
 // index page, a catalogue file with the count its list gives), one line each
-// on `out`, and whether Qt's Italian translations were installed
-// (`traduzioniQt`, the file, empty when none). A package or an install is
+// on `out`, whether Qt's Italian translations were installed
+// (`traduzioniQt`, the file, empty when none) and the program's own
+// translation (traduzioneProgramma). A package or an install is
 // checked by starting it this way.
 #include <QString>
 #include <QTextStream>
@@ -20,5 +21,11 @@ bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextS
 // platform. Called before the application object is made; sets
 // QT_QPA_PLATFORM and returns true when it chose offscreen.
 bool chooseOffscreenWithoutDisplay(int argc, char** argv);
+
+// The self-check prints only its own lines: Qt's debug messages, notices and
+// warnings (a missing runtime folder, what the offscreen platform cannot do)
+// are dropped, its critical and fatal messages still reach standard error.
+// Called before the application object is made.
+void keepQtQuiet();
 
 }  // namespace klb::gui

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/base/twips.h"
 #include "core/session/session.h"
 #include "core/stats/archive_figures.h"
 #include "core/system/forecast.h"
@@ -57,6 +58,8 @@ AnalisiCombinazioni2Window::AnalisiCombinazioni2Window(MainFrame& w)
             });
 
     ui_.setupUi(this);
+    // As wide as the window always was, unless a large font needs more.
+    setFixedWidth(std::max(twipsToPixels(11730), minimumSizeHint().width()));
     for (int i = 0; i < 6; ++i)
         connect(ui_.aggElim[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { ordina(i); });
@@ -267,7 +270,7 @@ void AnalisiCombinazioni2Window::fineCombinazioni(bool interrotto) {
         } else if (e.stato == EsitoCombinazioniTesto::Stato::Interrotto || interrotto) {
             esitoSalvataggio = "interrotto";
             Avviso(this, StileAvviso::Ok,
-                   "Salvataggio interrotto:", "Il file non e stato scritto:", fileSalvato_);
+                   "Salvataggio interrotto:", "Il file non è stato scritto:", fileSalvato_);
         } else {
             esitoSalvataggio = "fallito";
             Avviso(this, StileAvviso::Ok,

@@ -7,20 +7,25 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/base/twips.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/LargeGrid.h"
+#include "gui/common/WidgetBuilders.h"
 
 namespace klb::gui {
 
 void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     auto* corpo = new QHBoxLayout(window);
+    corpo->setContentsMargins(4, 4, 4, 4);
+    corpo->setSpacing(4);
     // Left: tabs, sort buttons, the list.
     auto* sinistra = new QVBoxLayout;
     problema = new QLabel(window);
@@ -42,18 +47,23 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     risultati->setObjectName("MSFLStatistiche");
     risultati->horizontalHeader()->hide();
     risultati->modello()->setTitoli({"", "", "", "", "", ""});
+    // Each button over its column, as wide as it: the first column starts
+    // inside the grid's frame.
+    bottoni->addSpacing(risultati->frameWidth());
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(testi[i], window);
         b->setObjectName(QString("AggElim%1").arg(i));
         b->setAutoDefault(false);
         risultati->setColumnWidthTwips(i, larghezze[i]);
-        // The column widens to its button's caption, so both stay aligned.
-        risultati->setColumnWidth(i, std::max(risultati->columnWidth(i), b->sizeHint().width()));
-        b->setFixedWidth(risultati->columnWidth(i));
+        fitCaption(b, risultati->columnWidth(i));
         aggElim[static_cast<std::size_t>(i)] = b;
         bottoni->addWidget(b);
     }
     bottoni->addStretch(1);
+    risultati->setFixedWidth(
+        std::max(twipsToPixels(6765), risultati->horizontalHeader()->length() +
+                                          risultati->verticalScrollBar()->sizeHint().width() +
+                                          2 * risultati->frameWidth()));
     sinistra->addLayout(bottoni);
     sinistra->addWidget(risultati, 1);
     attesa = new QLabel("Attendi:", window);
@@ -95,9 +105,11 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     destra->addLayout(sviluppo);
 
     auto* basso = new QHBoxLayout;
+    basso->setSpacing(4);
     frame2 = new QGroupBox("Salva in formato Testo:", window);
     frame2->setObjectName("Frame2");
     auto* l2 = new QVBoxLayout(frame2);
+    l2->setContentsMargins(4, 4, 4, 4);  // narrow frames keep the window at its width
     const char* dim[4] = {"Tutti Gli Ambi", "Tutti i terni", "Tutti le quaterne",
                           "Tutti le cinquine"};
     for (int i = 0; i < 4; ++i) {
@@ -109,6 +121,7 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     auto* frame3 = new QGroupBox(frame2);
     frame3->setObjectName("Frame3");
     auto* l3 = new QVBoxLayout(frame3);
+    l3->setContentsMargins(2, 4, 2, 4);
     salvaTxt = new QPushButton("Avvia e Salva in TXT", frame3);
     salvaTxt->setObjectName("CommSalvaTXT");
     salvaTxt->setAutoDefault(false);

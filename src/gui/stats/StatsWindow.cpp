@@ -30,7 +30,10 @@ namespace {}  // namespace
 SelezioneLetta leggiSelezione(const Sessione& s) {
     SelezioneLetta l;
     l.estrazioni = s.archivio.selezioneStatistiche();
-    l.problema = q(s.archivio.erroreSelezione);
+    // The archive's own damage first: the selection is taken from it.
+    const std::string& a = s.archivio.erroreArchivio;
+    const std::string& b = s.archivio.erroreSelezione;
+    l.problema = q(a.empty() || b.empty() ? a + b : a + "\n" + b);
     l.mancante = !l.problema.isEmpty() && l.estrazioni.empty();
     return l;
 }

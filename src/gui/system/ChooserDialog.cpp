@@ -235,8 +235,8 @@ void ScegliRidottoDialog::elimina() {
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
     if (tipoSelezionato() != "Ridotto") {
-        Avviso(this, StileAvviso::Ok, "Questo e un Sistema!", {},
-               "Non e possibile eliminare un sistema da questa finestra!");
+        Avviso(this, StileAvviso::Ok, "Questo è un Sistema!", {},
+               "Non è possibile eliminare un sistema da questa finestra!");
         return;
     }
     const RispostaAvviso r =

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
 #include "gui/common/Sounds.h"
 #include "gui/common/WidgetBuilders.h"
 #include "gui/system/PronosticoWindow.h"
@@ -43,7 +43,7 @@ GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pron
 
     checkRical_ = new QCheckBox("Rielabora Sistema:", this);
     checkRical_->setObjectName("CheckRical");
-    checkRical_->setToolTip(" Nella rielaborazione non e possibile modificare il pronostico! ");
+    checkRical_->setToolTip(" Nella rielaborazione non è possibile modificare il pronostico! ");
     checkAprChiudi_ = new QCheckBox("Chiudi all'apertura del sistema:", this);
     checkAprChiudi_->setObjectName("CheckAprChiudi");
     frame3_ = new QFrame(this);
@@ -89,10 +89,12 @@ GestioneSistemiDialog::GestioneSistemiDialog(Sessione& s, PronosticoWindow* pron
         frame3_->setVisible(on);
         aggiornaLarghezza();
     });
-    connect(annCaric_, &QPushButton::clicked, this, [this] { stop_.request_stop(); });
+    runner_ = new JobRunner(s, this);
+    connect(annCaric_, &QPushButton::clicked, runner_, &JobRunner::interrompi);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { aggiornaLarghezza(); });
-    connect(&watcher_, &QFutureWatcher<std::string>::finished, this,
-            [this] { fineApertura(watcher_.result()); });
+    connect(runner_, &JobRunner::progresso, this,
+            [this](double f) { progress_->setValue(static_cast<int>(f * 1000)); });
+    connect(runner_, &JobRunner::finito, this, [this] { fineApertura(esito_); });
 
     colonneElenco(1800);
     riempi(elencaSistemi(s.dati), 450);
@@ -125,7 +127,7 @@ void GestioneSistemiDialog::aspettoCaricamento(bool on) {
 }
 
 void GestioneSistemiDialog::apri() {
-    if (watcher_.isRunning()) return;
+    if (runner_->inCorso()) return;
     const std::string nome = nomeSelezionato().toStdString();
     if (nome.empty()) return;
     if (nome == "archivio") {
@@ -158,18 +160,15 @@ void GestioneSistemiDialog::apri() {
         req.precedente = precedente_;
     }
     aspettoCaricamento(true);
-    stop_ = std::stop_source();
     if (!apriFn_) {
         fineApertura("Apertura dei sistemi non disponibile.");
         return;
     }
-    ProgressSink sink = [this](const ProgressReport& rep) {
-        const int v = static_cast<int>(rep.fraction() * 1000);
-        QMetaObject::invokeMethod(
-            progress_, [this, v] { progress_->setValue(v); }, Qt::QueuedConnection);
-    };
-    watcher_.setFuture(QtConcurrent::run(
-        [this, req, sink, tok = stop_.get_token()] { return apriFn_(s_, req, sink, tok); }));
+    // An open that throws ends with this text rather than with none.
+    esito_ = "Apertura del sistema non riuscita.";
+    runner_->avvia([this, req](const ProgressSink& sink, std::stop_token stop) {
+        esito_ = apriFn_(s_, req, sink, stop);
+    });
 }
 
 void GestioneSistemiDialog::fineApertura(const std::string& errore) {
@@ -204,20 +203,27 @@ void GestioneSistemiDialog::fineApertura(const std::string& errore) {
     if (s_.impostazioni.ParametriQuadri[21] == 1 && !passo2_) accept();
 }
 
-void GestioneSistemiDialog::attendiApertura() { watcher_.waitForFinished(); }
+bool GestioneSistemiDialog::inCaricamento() const { return runner_->inCorso(); }
+
+void GestioneSistemiDialog::attendiApertura() { runner_->attendi(); }
 
 void GestioneSistemiDialog::reject() {
-    if (watcher_.isRunning()) return;  // only "Annulla" reacts while a system loads
+    if (runner_->inCorso()) return;  // only "Annulla" reacts while a system loads
     ChooserDialog::reject();
 }
 
 void GestioneSistemiDialog::elimina() {
-    if (watcher_.isRunning()) return;
+    if (runner_->inCorso()) return;
     const QString nome = nomeSelezionato();
     if (nome.isEmpty()) return;
     const RispostaAvviso r =
         Avviso(this, StileAvviso::SiAnnullaPericolo, "Elimina sistema  = " + nome, {},
                "Eliminare questo sistema = " + nome);
+    // The question took the focus away: the list has it back, whatever the
+    // answer (and the window the activation, which without a window manager
+    // nothing gives back).
+    activateWindow();
+    grid_->setFocus();
     if (r == Bottone::Annulla) return;
     Sounds::suonoCestino(s_.dati);
     const std::string n = nome.toStdString();

@@ -2,9 +2,9 @@
 // The system manager ("Gestione sistemi:"): lists the saved systems of the
 // klb folder, opens one as the current system (normally, from the previous
 // version's format, or for re-elaboration), and deletes systems.
-#include <QFutureWatcher>
 #include <functional>
 #include <stop_token>
+#include <string>
 
 #include "core/base/progress.h"
 #include "core/system/system_manager.h"
@@ -16,6 +16,10 @@ class QLabel;
 class QProgressBar;
 class QFrame;
 class QStackedWidget;
+
+namespace klb::gui {
+class JobRunner;
+}
 
 namespace klb::gui {
 
@@ -45,7 +49,7 @@ public:
     QCheckBox* chiudiAllApertura() const { return checkAprChiudi_; }
     QRadioButton* opzione(int i) const { return opt_[i]; }
     QPushButton* annullaCaricamento() const { return annCaric_; }
-    bool inCaricamento() const { return watcher_.isRunning(); }
+    bool inCaricamento() const;
     // Waits for a running open (tests).
     void attendiApertura();
 
@@ -72,8 +76,10 @@ private:
     QProgressBar* progress_ = nullptr;
     QStackedWidget* postoApri_ = nullptr;    // "Apri", or "Annulla" while loading
     QStackedWidget* postoChiudi_ = nullptr;  // the check box, or the bar while loading
-    QFutureWatcher<std::string> watcher_;
-    std::stop_source stop_;
+    // The open runs on a thread of its own, not on Qt's shared pool: on one
+    // core that pool has one thread, and the GUI's own painting may wait on it.
+    JobRunner* runner_ = nullptr;
+    std::string esito_;  // the open's error text, read once it has ended
     // Option 2 keeps the column system between its two opens.
     bool passo2_ = false;
     SistemaColonnare colonnare_;

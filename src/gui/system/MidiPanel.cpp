@@ -1,7 +1,6 @@
 #include "gui/system/MidiPanel.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "core/session/session.h"
 #include "core/system/system_manager.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MidiPlayer.h"
 #include "gui/common/Sounds.h"
@@ -133,8 +133,10 @@ void MidiPanel::ferma() {
 
 void MidiPanel::scegliSoundFont() {
     const QString scelto =
-        QFileDialog::getOpenFileName(this, "Sound font General MIDI", MidiPlayer::soundFont(),
-                                     "Sound font (*.sf2 *.sf3 *.SF2 *.SF3);;Tutti i file (*)");
+        scegliFile(this, ModoFile::Apri, "Sound font General MIDI", {},
+                   {FiltroFile{"Sound font (*.sf2 *.sf3)", "*.sf2;*.sf3;*.SF2;*.SF3"},
+                    FiltroFile{"Tutti i file (*)", "*"}},
+                   MidiPlayer::soundFont());
     if (scelto.isEmpty()) return;
     MidiPlayer::impostaSoundFont(scelto == MidiPlayer::soundFontInstallato() ? QString() : scelto);
     message_->setText("Sound font: " + MidiPlayer::soundFont());

@@ -392,7 +392,7 @@ void PronosticoWindow::impostaRielaborazione(bool on) {
 
 void PronosticoWindow::mostraRielaborazione() {
     const bool on = s_.sistema.StatoCaricamentoSistema != 0;
-    ui_.frame1->setTitle(on ? "Nella Rielaborazione non e possibile modificare il pronostico:"
+    ui_.frame1->setTitle(on ? "Nella Rielaborazione non è possibile modificare il pronostico:"
                             : "Pronostico:");
     ui_.griglia->setEnabled(!on);
     ui_.labRicalcolo->setVisible(on);

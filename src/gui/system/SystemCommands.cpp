@@ -149,7 +149,7 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
             .toStdString();
     if (nome == "archivio") {
         Avviso(&w, StileAvviso::OkManomesso, "Avviso:", {},
-               "Non e possibile salvare un sistema col nome ''archivio''",
+               "Non è possibile salvare un sistema col nome ''archivio''",
                "Cambiare nome a questo sistema.. grazie!!", {});
         return false;
     }

@@ -147,7 +147,7 @@ void UnisciColonneDialog::scegliSistema(int quale) {
         (sis.SistemaModificato == 1 ||
          (s.impostazioni.SalvaColonneConSistema == 0 && sis.ColonneSviluppate))) {
         const RispostaAvviso r = Avviso(
-            this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso e stato modificato,",
+            this, StileAvviso::SiNo, "Unisci sistemi:", "Il sistema in corso è stato modificato,",
             "per poter procedere all'unione di questo sistema",
             "bisogna salvare prima le combinazioni,", "procedere al salvataggio?");
         if (r == Bottone::Si) {

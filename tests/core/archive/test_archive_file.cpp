@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/archive_state.h"
+#include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
@@ -39,9 +44,19 @@ TEST(ArchiveFile, LineLayoutRoundTrip) {
     std::string why;
     EXPECT_FALSE(analizzaRiga("01-02-03-04-05-959002-05-1874", &why));
     EXPECT_EQ(why, "numero 95 non valido");
-    auto empty = analizzaRiga("");  // an empty line is an empty draw
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->numeri, Colonna{});
+    // A line without its six numbers is no draw.
+    for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
+             {"", "riga vuota"},
+             {"   ", "riga vuota"},
+             {"12 34", "numero 3 mancante"},
+             {"xx-02-03-04-05-069002-05-1874", "numero 1 mancante"},
+             {"01-02-03", "numero 4 mancante"},
+             {"00-02-03-04-05-069002-05-1874", "numero 0 non valido"},
+             {"garbage", "numero 1 mancante"}}) {
+        why.clear();
+        EXPECT_FALSE(analizzaRiga(riga, &why)) << riga;
+        EXPECT_EQ(why, problema) << riga;
+    }
 }
 
 TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
@@ -100,27 +115,95 @@ TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
         EXPECT_EQ(e.path().filename().string().find(".archivio"), std::string::npos);
 }
 
+// A number above 90 and a line that is no draw at all are the same damage:
+// the editor shows the line (in red) and stops there, naming it.
 TEST(ArchiveFile, ADamagedLineStopsTheReadingAndTheSaveIsRefused) {
+    for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
+             {"01-02-03-04-05-999002-05-1874", "numero 99 non valido"},
+             {"xx-02-03-04-05-069002-05-1874", "numero 1 mancante"},
+             {"12 34", "numero 3 mancante"},
+             {"garbage", "numero 1 mancante"}}) {
+        SCOPED_TRACE(riga);
+        TempDataRoot t;
+        auto lines = test::archivioSintetico(20);
+        lines[11] = riga;
+        writeTextLines(t.root().resolve(kFileArchivio), lines);
+        const std::string before = readFile(t.root().resolve(kFileArchivio));
+
+        GrigliaArchivio g = leggiArchivio(t.root());
+        EXPECT_EQ(g.RigheArchivio, 12);  // the damaged line included
+        EXPECT_EQ(g.rigaDanneggiata, 12u);
+        EXPECT_EQ(g.errore,
+                  "Il file vrel\\archivio.cna è danneggiato alla riga 12: " + problema + ".");
+        std::string msg;
+        EXPECT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::LetturaIncompleta);
+        EXPECT_NE(msg.find("12"), std::string::npos);
+        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), before);
+
+        LetturaEstrazioni r = leggiEstrazioni(t.root().resolve(kFileArchivio), kFileArchivio);
+        EXPECT_FALSE(r.completa());
+        EXPECT_EQ(r.righe, 20u);
+        EXPECT_EQ(r.estrazioni.size(), 11u);
+        EXPECT_EQ(r.rigaDanneggiata, 12u);
+        // The statistics' reading passes over a line that is no draw.
+        EXPECT_EQ(r.conCampiSaltati.size(), riga.starts_with("01") ? 20u : 19u);
+    }
+}
+
+// The archive's one reading names a folder in the file's place and every
+// line that is no draw; an empty line is passed over without a word. Only
+// draws reach the working selection, and the editor keeps every line.
+TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     TempDataRoot t;
-    auto lines = test::archivioSintetico(20);
-    lines[11] = "01-02-03-04-05-999002-05-1874";
-    writeTextLines(t.root().resolve(kFileArchivio), lines);
-    const std::string before = readFile(t.root().resolve(kFileArchivio));
+    const auto path = t.root().resolve(kFileArchivio);
+    LetturaArchivio l = leggiFileArchivio(t.root());  // none yet: nothing wrong
+    EXPECT_FALSE(l.aperto);
+    EXPECT_EQ(l.errore, "");
 
+    fs::create_directories(path);
+    l = leggiFileArchivio(t.root());
+    EXPECT_FALSE(l.aperto);
+    EXPECT_EQ(l.errore,
+              "Impossibile leggere il file vrel\\archivio.cna: al suo posto c'\xC3\xA8 una "
+              "cartella.");
     GrigliaArchivio g = leggiArchivio(t.root());
-    EXPECT_EQ(g.RigheArchivio, 12);  // the damaged line included
-    EXPECT_EQ(g.rigaDanneggiata, 12u);
-    EXPECT_NE(g.errore.find("riga 12"), std::string::npos);
-    std::string msg;
-    EXPECT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::LetturaIncompleta);
-    EXPECT_NE(msg.find("12"), std::string::npos);
-    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), before);
+    EXPECT_EQ(g.RigheArchivio, 0);
+    EXPECT_EQ(g.errore, l.errore);
+    StatoArchivio s;
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    EXPECT_EQ(s.NumColVincenti, 0);
+    EXPECT_EQ(s.erroreArchivio, l.errore);
+    fs::remove(path);
 
-    LetturaEstrazioni r = leggiEstrazioni(t.root().resolve(kFileArchivio), kFileArchivio);
-    EXPECT_FALSE(r.completa());
-    EXPECT_EQ(r.righe, 20u);
-    EXPECT_EQ(r.estrazioni.size(), 11u);
-    EXPECT_EQ(r.rigaDanneggiata, 12u);
+    auto lines = test::archivioSintetico(6);
+    lines.insert(lines.begin() + 2, "12 34");
+    lines.insert(lines.begin() + 4, "");
+    lines.insert(lines.begin() + 5, "xx-02-03-04-05-069002-05-1874");
+    writeTextLines(path, lines);  // 9 lines: 3 and 6 no draws, 5 empty
+    l = leggiFileArchivio(t.root());
+    EXPECT_TRUE(l.aperto);
+    EXPECT_EQ(l.righe.size(), 9u);
+    EXPECT_EQ(l.scartate, (std::vector<std::size_t>{3, 6}));
+    EXPECT_EQ(l.errore,
+              "Il file vrel\\archivio.cna è danneggiato alla riga 3: numero 3 mancante. Le righe "
+              "che non sono estrazioni sono 2 e non sono contate.");
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(l.estrazione(i), i != 2 && i != 4 && i != 5) << i;
+
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    EXPECT_EQ(s.NumColVincenti, 6);
+    EXPECT_EQ(s.erroreArchivio, l.errore);
+    const LetturaEstrazioni sel = leggiSelezione(t.root());
+    EXPECT_TRUE(sel.completa()) << sel.errore;
+    EXPECT_EQ(sel.estrazioni.size(), 6u);
+    // The search settings' range counts archive lines; their preview and
+    // their selection pass over the same lines.
+    const ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(9);
+    EXPECT_EQ(contaConcorsiInGioco(l.righe, imp).conteggio, 6);
+    EXPECT_EQ(selezioneConcorsi(l.righe, imp).size(), 6u);
+
+    g = leggiArchivio(t.root());
+    EXPECT_EQ(g.RigheArchivio, 3);  // up to the first line that is no draw
+    EXPECT_EQ(g.rigaDanneggiata, 3u);
 }
 
 TEST(ArchiveFile, SavingWithAMissingArchiveKeepsTheDrawsEntered) {

@@ -3,6 +3,7 @@
 
 #include "core/archive/archive_full_view.h"
 #include "core/archive/archive_stats.h"
+#include "core/archive/delay_scans.h"
 #include "core/archive_synth.h"
 #include "core/testutil.h"
 
@@ -44,6 +45,27 @@ TEST(ArchiveStats, FiveFiguresOfAValue) {
     EXPECT_EQ(testoCiclo(Currency::fromDouble(12.34), 4), "12,3");
     EXPECT_EQ(testoCiclo(Currency::fromDouble(12.34), 5), "12,34");
     EXPECT_EQ(livelloCiclo(Currency::fromDouble(1.996)), 2);  // shows as 2,00
+    // Counts no archive holds: a frequency that rounds to 0 leaves the Ciclo
+    // past the money type, shown whole as "fuori misura" and in red.
+    const StatisticaUscite s = statisticaDa(2147483647, 1, 0, 2);
+    EXPECT_EQ(testoDueDecimali(s.Frequenza), "0,00");
+    EXPECT_EQ(testoCiclo(s.Ciclo, 4), kFuoriMisura);
+    EXPECT_EQ(testoDueDecimali(s.Ciclo), kFuoriMisura);
+    EXPECT_EQ(livelloCiclo(s.Ciclo), 2);
+}
+
+// The share of the draws and the Ciclo of a number, as every window and the
+// RitardiVari tables take them.
+TEST(ArchiveStats, ShareOfTheDrawsAndCiclo) {
+    EXPECT_EQ(percentualeUscite(1, 3), Currency::fromUnits(333333));  // 33,3333
+    EXPECT_EQ(percentualeUscite(2, 3), Currency::fromUnits(666667));
+    EXPECT_EQ(percentualeUscite(3, 3), Currency::fromWhole(100));
+    EXPECT_EQ(percentualeUscite(1, 0), std::nullopt);
+    EXPECT_EQ(cicloDa(3, Currency::fromWhole(5)), Currency::fromUnits(6000));
+    EXPECT_EQ(cicloDa(1, Currency::fromUnits(30000)), Currency::fromUnits(3333));
+    EXPECT_EQ(cicloDa(1, Currency()), std::nullopt);
+    EXPECT_EQ(cicloDa(0, Currency()), std::nullopt);  // 0 / 0 is no number
+    EXPECT_EQ(cicloDa(7, Currency::pastRange()), std::nullopt);
 }
 
 TEST(ArchiveStats, NumbersDrawnInConsecutiveDrawsHaveNoGap) {

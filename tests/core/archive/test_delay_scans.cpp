@@ -220,16 +220,18 @@ TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
     }
 }
 
+// Only draws become columns: an empty line and one cut short give none.
 TEST(ArchiveTables, PseudoSystemArchivio) {
     TempDataRoot t;
     writeFile(t.root().resolve(kFileArchivio),
-              "05-12-33-45-67-891502-05-200907      1.234.567\r\n\r\n01-02-03\r\n");
+              "05-12-33-45-67-891502-05-200907      1.234.567\r\n\r\n01-02-03\r\n"
+              "01-02-03-04-05-069002-05-1874\r\n");
     ASSERT_TRUE(convertiArchivioInSistema(t.root()));
     EXPECT_EQ(readFile(t.root().resolve("klb\\archivio.cna")),
-              "05 12 33 45 67 89 \r\n" + std::string(18, ' ') + "\r\n01 02 03          \r\n");
+              "05 12 33 45 67 89 \r\n01 02 03 04 05 06 \r\n");
     const std::string qdf = readFile(t.root().resolve("klb\\archivio.qdf"));
     std::string header;
-    for (int i = 1; i <= 20; ++i) header += (i == 6 || i == 8 || i == 9) ? " 3 " : " 0 ";
+    for (int i = 1; i <= 20; ++i) header += (i == 6 || i == 8 || i == 9) ? " 2 " : " 0 ";
     std::string ones;
     for (int i = 0; i < 90; ++i) ones += " 1 ";
     EXPECT_EQ(qdf, header + "\r\n" + ones + "\r\nSistema Colonnare\r\n");

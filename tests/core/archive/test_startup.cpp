@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -119,6 +120,58 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     const auto prima = fs::last_write_time(cna);
     EXPECT_FALSE(controllaArchivioInSistema(t.root()));
     EXPECT_EQ(fs::last_write_time(cna), prima);
+}
+
+// An archive holding lines that are no draws: the start-up names them, and
+// the selection it writes (none was there) counts only the draws. A folder in
+// the archive's place is named too.
+TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
+    test::TempDataRoot t;
+    writeTextLines(t.root().resolve(kFileArchivio), {"01-09-20-30-40-507003-01-200901", "12 34",
+                                                     "garbage", "02-21-31-41-51-617106-01-200902"});
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_EQ(s.archivio.erroreArchivio,
+              "Il file vrel\\archivio.cna è danneggiato alla riga 2: numero 3 mancante. Le righe "
+              "che non sono estrazioni sono 2 e non sono contate.");
+    EXPECT_EQ(s.archivio.NumColVincenti, 2);
+    EXPECT_EQ(s.archivio.selezioneStatistiche().size(), 2u);
+    EXPECT_TRUE(s.archivio.erroreSelezione.empty()) << s.archivio.erroreSelezione;
+
+    test::TempDataRoot c;
+    fs::create_directories(c.root().resolve(kFileArchivio));
+    Sessione d(c.root());
+    ASSERT_EQ(avvioSessione(d, 60000000.0), EsitoAvvio::Pronto);
+    EXPECT_NE(d.archivio.erroreArchivio.find("vrel\\archivio.cna: al suo posto"), std::string::npos)
+        << d.archivio.erroreArchivio;
+}
+
+// A run killed while it copied the shipped defaults leaves empty temporaries
+// in the folders it was writing (help, Immagini\<category>): the next start
+// removes them wherever they lie in the data folder, and nothing else; a
+// folder that a link leads to outside is not entered.
+TEST(ArchiveStartup, LeftoverTemporariesGoFromEveryFolder) {
+    test::TempDataRoot t;
+    test::TempDir fuori;
+    const fs::path r = t.root().root();
+    const std::vector<fs::path> temporanei = {
+        r / ".klb-estralia.conf.Ab12Cd.klbtmp", r / "help" / ".index.html.Q1w2E3.klbtmp",
+        r / "Immagini" / "Natale" / ".albero.gif.Zx9Yw8.klbtmp",
+        r / "Immagini" / "Natale" / "vecchie" / ".a.bmp.Mn4Bv5.klbtmp",
+        r / "vrel" / ".varie.csv.Po0Iu9.klbtmp"};
+    for (const fs::path& p : temporanei) test::writeFile(p, "");
+    const std::vector<fs::path> tenuti = {r / "help" / "index.html",
+                                          r / "Immagini" / "Natale" / "albero.gif",
+                                          r / "Immagini" / "Natale" / "cartac.txt"};
+    for (const fs::path& p : tenuti) test::writeFile(p, "x");
+    test::writeFile(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp", "");
+    fs::create_directory_symlink(fuori.path(), r / "Immagini" / "collegata");
+
+    Sessione s(t.root());
+    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    for (const fs::path& p : temporanei) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : tenuti) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // alone, joint replacements undone after a crash, leftovers removed; and the
 // streaming line reader that every column-file reader uses.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "core/base/atomic_file.h"
@@ -57,6 +59,38 @@ TEST(AtomicFile, FailuresKeepTheOldFileAndNameIt) {
     EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(nascosti(d.path()), 0);
+}
+
+// A write the system cuts short (here a file-size limit, which fails the
+// write with EFBIG as a full disk fails it with ENOSPC) is refused, whether
+// it meets the limit while the content is written or at the last flush of
+// the commit: the old file stays and no temporary is left.
+TEST(AtomicFile, ARealShortWriteIsRefused) {
+    test::TempDir d;
+    const fs::path f = d.path() / "a.txt";
+    ASSERT_TRUE(saveFileAtomically(f, "vecchio"));
+    for (const std::size_t byte : {std::size_t{300} << 10, std::size_t{3} << 20}) {
+        bool riuscito = true;
+        std::string err;
+        {
+            rlimit prima{};
+            getrlimit(RLIMIT_FSIZE, &prima);
+            rlimit limite = prima;
+            limite.rlim_cur = 200 << 10;
+            const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limite);
+            AtomicFile nuovo(f);
+            nuovo.write(std::string(byte, 'x'));
+            riuscito = nuovo.commit();
+            err = nuovo.error();
+            setrlimit(RLIMIT_FSIZE, &prima);
+            std::signal(SIGXFSZ, segnale);
+        }
+        EXPECT_FALSE(riuscito) << byte;
+        EXPECT_NE(err.find("il file \xC3\xA8 troppo grande"), std::string::npos) << err;
+        EXPECT_EQ(test::readFile(f), "vecchio");
+        EXPECT_EQ(nascosti(d.path()), 0);
+    }
 }
 
 TEST(AtomicFile, JointReplacementIsAllOrNothing) {

@@ -29,7 +29,8 @@ TEST(Currency, BankersRounding) {
 }
 
 // Every operation at the ends of the range and one unit inside them: the
-// two ends of the 64-bit units are outside, so every amount has a negation.
+// range is symmetric, with the ends of the 64-bit units outside, so every
+// amount has its negation.
 TEST(Currency, CheckedArithmeticRefusesWhatLeavesTheRange) {
     constexpr std::int64_t kTop = Currency::kMaxUnits, kLow = Currency::kMinUnits;
     constexpr std::int64_t kEndHigh = std::numeric_limits<std::int64_t>::max();
@@ -45,19 +46,20 @@ TEST(Currency, CheckedArithmeticRefusesWhatLeavesTheRange) {
         {'+', kTop, 0, kTop},
         {'+', kTop, 1, no},
         {'+', kLow, -1, no},
-        {'+', kTop, kLow, -1},
+        {'+', kTop, kLow, 0},
         {'+', kEndHigh, -1, no},  // an operand at an end is past the type already
         {'+', 9000000000000000000, 9000000000000000000, no},
         {'+', -9223372036854769999, -5809, no},  // exactly the least 64-bit value
         {'-', kLow + 1, 1, kLow},
         {'-', kLow, 1, no},
         {'-', kTop, -1, no},
-        {'-', 0, kLow, no},
+        {'-', 0, kLow, kTop},
         {'-', 0, kTop, -kTop},
         {'*', 5000, 622614630, 3113073150000},
         {'*', kTop, 1, kTop},
         {'*', kTop, -1, -kTop},
-        {'*', kLow, -1, no},
+        {'*', kLow, -1, kTop},
+        {'*', kLow - 1, 1, no},  // one past the least amount
         {'*', kEndLow, 1, no},
         {'*', 4444444444444444, 10000, no},
         {'*', 15000000000, 622614630, no},  // 1.500.000 a column times C(90,6)
@@ -66,14 +68,19 @@ TEST(Currency, CheckedArithmeticRefusesWhatLeavesTheRange) {
         {'/', 35, 10, 4},
         {'/', -25, 10, -2},
         {'/', 10, 0, no},
-        {'/', kLow, -1, no},
+        {'/', kLow, -1, kTop},
+        {'/', -7, -2, 4},
+        {'/', 5, -2, -2},
         {'/', kTop, -1, -kTop},
         {'/', kTop, 2, kTop / 2},
         {'/', kLow, kEndLow, 1},
+        {'/', 4611686018427387904, kEndLow, 0},  // exactly a half: to the even 0
+        {'/', 4611686018427387905, kEndLow, -1},
         {'/', kEndLow, 1, no},
         {'n', 5, 0, -5},
         {'n', kTop, 0, -kTop},
-        {'n', kLow, 0, no},
+        {'n', kLow, 0, kTop},
+        {'n', kLow - 1, 0, no},
         {'n', kEndLow, 0, no},
     };
     for (const Caso& c : casi) {

@@ -158,7 +158,7 @@ TEST(Settings, PriceOutsideTheOptionsRangeIsRefusedByName) {
         EXPECT_EQ(s.SalvaColonneConSistema, 1) << c.prezzo;
         if (c.rifiutato)
             EXPECT_EQ(errore, "vrel\\varie.csv, riga 1: il costo della colonna " + trim(c.prezzo) +
-                                  " e' fuori dai limiti (da 0,20 a 59,90): vale 0,50")
+                                  " è fuori dai limiti (da 0,20 a 59,90): vale 0,50")
                 << c.prezzo;
         else
             EXPECT_EQ(errore, "") << c.prezzo;

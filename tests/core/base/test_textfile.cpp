@@ -120,6 +120,23 @@ TEST(DataRoot, ResolvesCaseInsensitivelyAndCreatesFolders) {
     EXPECT_EQ(root.resolve("vrel\\nuovo.txt"), dir.path() / "vrel" / "nuovo.txt");
 }
 
+// A data folder that cannot be made is refused with the reason: a plain file
+// in its place, or on its path.
+TEST(DataRoot, SaysWhyTheDataFolderCannotBeMade) {
+    test::TempDir dir;
+    test::writeFile(dir.path() / "file", "x");
+    const std::pair<std::filesystem::path, std::string> casi[] = {
+        {dir.path() / "file", "al suo posto c'\xC3\xA8 un file"},
+        {dir.path() / "file" / "dati", "una parte del percorso non \xC3\xA8 una cartella"},
+    };
+    for (const auto& [cartella, motivo] : casi) {
+        std::string errore;
+        EXPECT_FALSE(DataRoot(cartella).ensureLayout({}, &errore));
+        EXPECT_EQ(errore, "Impossibile creare la cartella dei dati " + cartella.string() + ": " +
+                              motivo + ".");
+    }
+}
+
 // The shipped files: beside the executable in a build tree, else in the
 // share folder of an install; with neither, the build tree's name.
 TEST(DataRoot, FindsShippedDataBesideThenInstalled) {
@@ -148,6 +165,20 @@ TEST(DataRoot, CopiesDefaultsWithoutOverwriting) {
     ASSERT_TRUE(root.ensureLayout(defaults.path()));
     EXPECT_EQ(test::readFile(data.path() / "vrel" / "varie.csv"), "user");
     EXPECT_EQ(test::readFile(data.path() / "vrel" / "nomir.rid"), "names");
+}
+
+// The catalogue files and the program's translation are read where they are
+// shipped: none of them lands in the data folder, only the defaults do.
+TEST(DataRoot, LeavesCatalogueAndTranslationWhereShipped) {
+    test::TempDir defaults, data;
+    test::writeFile(defaults.path() / "vrel" / "generic.txt", "default");
+    test::writeFile(defaults.path() / "catalogo" / "ridotti" / "r.cna", "columns");
+    test::writeFile(defaults.path() / "traduzioni" / "klb-estralia_it.qm", "qm");
+    EXPECT_EQ(shippedDefaults(defaults.path()),
+              std::vector<std::filesystem::path>{std::filesystem::path("vrel") / "generic.txt"});
+    ASSERT_TRUE(DataRoot(data.path()).ensureLayout(defaults.path()));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "catalogo"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "traduzioni"));
 }
 
 // A default that cannot be copied is named with its reason and leaves no

@@ -62,6 +62,27 @@ TEST(DebugRows, HeaderCountsTheDrawnNumbersOfTheForecast) {
     EXPECT_TRUE(r[0].rossa);
 }
 
+// A RitardiVari sum is money: in tenths of thousandths inside the type,
+// "fuori misura" past it.
+TEST(DebugRows, RitardiVariSumPastTheMoneyType) {
+    EsitoVerificaColonna e;
+    e.completa = true;
+    e.numeriNelPronostico = 6;
+    VoceVerifica v;
+    v.tipo = TipoVoce::RitardiVari;
+    v.codice = 78;
+    v.indice = 1;
+    v.scala = 10000;
+    v.valore = 12345;
+    e.voci.push_back(v);
+    v.valore = Currency::pastRange().units();
+    e.voci.push_back(v);
+    const auto r = righeDebug(e);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].valore, " 1.2345");
+    EXPECT_EQ(r[2].valore, kFuoriMisura);
+}
+
 TEST(DebugRows, ConditionRowsNamesAndCodes) {
     DatiSviluppo r = pronostico(90);
     TabelleCondizioni& t = r.condizioni;

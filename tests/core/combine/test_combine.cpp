@@ -233,7 +233,7 @@ TEST_F(Combina, ShortOrEmptySourcesLeaveTheOldResultAsItWas) {
     test::writeFile(root().resolve("klb\\vuoto.qdf"), "");
     test::writeFile(root().resolve("klb\\vuoto.cna"), "");
     const EsitoCombina v = esegui(O::Or, "uno", "vuoto");
-    EXPECT_EQ(v.avviso.titolo, "Un sistema non e stato elaborato:");
+    EXPECT_EQ(v.avviso.titolo, "Un sistema non è stato elaborato:");
     EXPECT_EQ(v.avviso.righe[1], "Uno dei due sistemi non contiene");
     EXPECT_EQ(cna(), vecchioCna);
     EXPECT_EQ(qdf(), vecchioQdf);

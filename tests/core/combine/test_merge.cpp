@@ -161,7 +161,7 @@ TEST_F(Unisci, FailuresLeaveTheOldMergedSystem) {
         EXPECT_EQ(e.avviso.titolo, "Sistema non elaborato:");
     }
     test::writeFile(root().resolve("klb\\due.qdf"), "");
-    EXPECT_EQ(esegui(ModoUnione::Accoda).avviso.titolo, "Un sistema non e stato elaborato:");
+    EXPECT_EQ(esegui(ModoUnione::Accoda).avviso.titolo, "Un sistema non è stato elaborato:");
     salvato(root(), "due", casuali(4, 90, 8));
     setTestFault({TestFault::Tipo::DiscoPieno, "unito.qdf"});
     EXPECT_FALSE(esegui(ModoUnione::Accoda).fatto);

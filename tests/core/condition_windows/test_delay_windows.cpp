@@ -155,7 +155,7 @@ TEST(ControlliLimiti, MessagesAndRows) {
     EXPECT_EQ(e->titolo, "Errore:");
     EXPECT_EQ(e->testo,
               "Errore di intervalli..\nErrore di inserimento somma ammessa\n"
-              "il valore Minimo e superiore a quello Massimo\n");
+              "il valore Minimo è superiore a quello Massimo\n");
     r[2][4] = 0;  // Min 5 with Max 0 passes the first check, not the second
     r[2][3] = 5;
     EXPECT_FALSE(intervalliInvertiti(r));

@@ -76,6 +76,29 @@ TEST_F(Ritardi, VariousDelaysAreSummedExactly) {
     EXPECT_EQ(x[5], Currency::fromUnits(-6));
 }
 
+// A sum that leaves the money type stays past it: it lies beyond every
+// bound in use and the row with none imposes nothing.
+TEST_F(Ritardi, ASumPastTheMoneyTypeLiesBeyondEveryBound) {
+    for (int n = 1; n <= 90; ++n) intervallo[n] = Currency::fromUnits(Currency::kMaxUnits / 3);
+    ctx.RitVariIntervallo = intervallo;
+    // An operand past the type keeps the sum past it, whatever follows.
+    rapporto[1] = Currency::pastRange();
+    rapporto[2] = Currency::fromUnits(-5);
+    ctx.RitVariRapporto = rapporto;
+    const Colonna c = col({1, 2, 3, 4, 5, 90});
+    const auto x = valoriRitardiVari(c, ctx);
+    EXPECT_EQ(x[1], Currency::pastRange());
+    EXPECT_EQ(x[4], Currency::pastRange());
+    EXPECT_EQ(x[0], Currency::fromWhole(105));
+    EXPECT_EQ(x[5], Currency::fromUnits(-6));
+    std::vector<std::array<Currency, 9>> limiti(6);
+    std::vector<std::int32_t> livelli(6, 0);
+    EXPECT_TRUE(verificaRitardiVari(c, ctx, limiti, livelli, recuperi));
+    limiti[1][1] = Currency();
+    limiti[1][2] = Currency::fromUnits(Currency::kMaxUnits);
+    EXPECT_FALSE(verificaRitardiVari(c, ctx, limiti, livelli, recuperi));
+}
+
 TEST_F(Ritardi, AFailingRowRejectsAndARecoveryCountsAtTheRowLevel) {
     std::vector<std::array<Currency, 9>> limiti(6);
     std::vector<std::int32_t> livelli(6, 0);

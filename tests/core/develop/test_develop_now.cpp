@@ -251,7 +251,7 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
     for (const Caso& c :
          {Caso{"missing", nullptr, "Il file delle colonne non esiste o non si puo leggere."},
           Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n",
-               "riga 2: il numero 91 non e tra 1 e 90"}}) {
+               "riga 2: il numero 91 non è tra 1 e 90"}}) {
         SCOPED_TRACE(c.nome);
         test::writeFile(cna, buono);
         test::writeFile(qdf, buonoQdf);
@@ -263,7 +263,7 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
         if (c.cna) test::writeFile(cna, c.cna);
         t = sviluppaConTesti(r);
         EXPECT_FALSE(t.interrotto);
-        EXPECT_EQ(t.avvisoRiga1, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(t.avvisoRiga1, "Il sistema ( prova.cna ) Non esiste o è stato manomesso!");
         EXPECT_EQ(t.avvisoRiga2, c.riga2);
         EXPECT_EQ(colonneDi(r), tre);
         // Judged, not just kept: a condition of three even numbers drops one.
@@ -300,7 +300,7 @@ TEST(sviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     const TestiFinali t = sviluppaConTesti(s);
     EXPECT_EQ(s.sistema.NumColonne, 3);
     EXPECT_EQ(s.esecuzioneSviluppo.InterrompiSviluppo, 0);
-    EXPECT_EQ(t.avvisoRiga1, "Il sistema ( manca.cna ) Non esiste o e stato manomesso!");
+    EXPECT_EQ(t.avvisoRiga1, "Il sistema ( manca.cna ) Non esiste o è stato manomesso!");
 
     // A development of 1..8 shuffled with the program's generator.
     s.sistema.StatoCaricamentoSistema = 0;

@@ -300,7 +300,7 @@ TEST(Orthogonal, BuiltBranchStopAndFullStoreKeepNoColumn) {
         ses.MaxColonne = 3;
         const TestiFinali t = applicaSviluppo(ses, std::move(e));
         EXPECT_EQ(t.avvisoTitolo, "Interruzione calcolo:");
-        EXPECT_EQ(t.avvisoRiga2, "E stato superato il numero di");
+        EXPECT_EQ(t.avvisoRiga2, "È stato superato il numero di");
         EXPECT_EQ(t.avvisoRiga3, "colonne accettate: 3");
         EXPECT_EQ(t.avvisoRiga4, "Calcolo interrotto");
         EXPECT_EQ(ses.sistema.NumColonne, 0);

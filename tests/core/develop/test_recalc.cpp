@@ -311,22 +311,22 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
     const Caso casi[] = {
         {"missing", nullptr, 53, ""},
         {"above 90", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", 13,
-         "riga 2: il numero 91 non e tra 1 e 90"},
-        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1: il numero 0 non e tra 1 e 90"},
+         "riga 2: il numero 91 non è tra 1 e 90"},
+        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1: il numero 0 non è tra 1 e 90"},
         {"repeated", " 1  2  3  4  5  6\r\n 7  8  9  9 10 11\r\n", 13,
          "riga 2: un numero si ripete"},
         {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13,
-         "riga 2: un valore non e un numero"},
+         "riga 2: un valore non è un numero"},
         {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 62,
          "riga 2: la colonna ha solo 3 numeri"},
         // The program's own layout: the second line shares its first five
         // fields with the first.
         {"layout, above 90", " 1  2  3  4  5  6 \r\n 1  2  3  4  5 91\r\n", 13,
-         "riga 2: il numero 91 non e tra 1 e 90"},
+         "riga 2: il numero 91 non è tra 1 e 90"},
         {"layout, repeated", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  5 \r\n", 13,
          "riga 2: un numero si ripete"},
         {"layout, not a number", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  x \r\n", 13,
-         "riga 2: un valore non e un numero"},
+         "riga 2: un valore non è un numero"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -337,7 +337,7 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         EXPECT_TRUE(e.interrotto);
         EXPECT_EQ(e.errore, ErroreSviluppo::Imprevisto);
         EXPECT_EQ(e.numeroErrore, k.numero);
-        EXPECT_EQ(e.dettaglio, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(e.dettaglio, "Il sistema ( prova.cna ) Non esiste o è stato manomesso!");
         EXPECT_EQ(e.dettaglio2, k.riga4);
         EXPECT_EQ(e.NumColonne + e.ColonneTrovate + e.ColonneFinali + e.RigheFile, 0);
         EXPECT_EQ(b.lavoro(), "");
@@ -350,7 +350,7 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         b.file(testo + " 1  2  3  4  5 91\r\n");
         const EsitoSviluppo e = ricalcolaColonne(b.r);
         EXPECT_EQ(e.numeroErrore, 13);
-        EXPECT_EQ(e.dettaglio2, "riga 10001: il numero 91 non e tra 1 e 90");
+        EXPECT_EQ(e.dettaglio2, "riga 10001: il numero 91 non è tra 1 e 90");
     }
     Banco b;  // an empty file is an empty result, not a failure
     b.file("");
@@ -379,7 +379,7 @@ TEST(Ricalcolo, UnreadableFileJudgesTheColumnsHeld) {
     EXPECT_EQ(e.store.leggi(1), (Colonna{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(e.store.leggi(2), (Colonna{1, 3, 5, 7, 9, 11}));
     EXPECT_EQ(e.store.leggi(3), (Colonna{2, 3, 5, 7, 9, 11}));
-    EXPECT_EQ(e.avvisoRighe[0], "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+    EXPECT_EQ(e.avvisoRighe[0], "Il sistema ( prova.cna ) Non esiste o è stato manomesso!");
     EXPECT_EQ(e.avvisoRighe[1], "riga 2: la colonna ha solo 3 numeri");
 
     // A sound file is what is judged, whatever is held.

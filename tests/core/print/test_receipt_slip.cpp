@@ -157,10 +157,15 @@ TEST(Foto, CatalogueListingAndSettings) {
     test::writeFile(dir / "a_name_of_21_char.gif", "x");  // 21 characters: never offered
     test::writeFile(dir / "b_name_of_20_cha.GIF", "x");   // 20: offered
     test::writeFile(dir / "a.txt", "x");
+    test::writeFile(dir / "cartac.txt", "x");
+    // Temporaries an interrupted save left sort first, but are no pictures.
+    for (const char* tmp : {".a.bmp.Ab12Cd.klbtmp", ".a.bmp.Ef34Gh.klbtmp", ".b.gif.Ij56Kl.klbtmp"})
+        test::writeFile(dir / tmp, "");
     const auto foto = elencaFoto(t.root(), "Calcio\\");
-    EXPECT_EQ(foto.size(), 148u);  // the first 150 files, two of them no picture
+    EXPECT_EQ(foto.size(), 150u);  // the first 150 pictures; other files take no place
     EXPECT_EQ(foto.front(), "b_name_of_20_cha.gif");
     EXPECT_EQ(foto[1], "f1000.bmp");
+    EXPECT_EQ(foto.back(), "f1148.bmp");
     for (const auto& f : foto) EXPECT_LE(f.size(), 20u);
 
     EXPECT_EQ(cartellaCategoria("san valentino"), "San Valentino\\");

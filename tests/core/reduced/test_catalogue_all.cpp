@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/dispatch.h"
 #include "core/reduced/catalogue/tables.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 
@@ -64,4 +66,21 @@ TEST(Catalogue, AvailableTablesAreReachable) {
                 ++bersagli[v->tabella];
     for (const auto& nome : catalogue::tabelleDisponibili())
         EXPECT_TRUE(bersagli.count(nome)) << nome;
+}
+
+// The catalogue index, where every family's test takes the count shipped of a
+// table off its stated count or shape: each row's count is the table's as the
+// program builds it, and a table stands above its count or lacks a shape.
+TEST(Catalogue, IndexCountsAreTheTables) {
+    const auto& indice = test::indiceCatalogo();
+    ASSERT_GE(indice.size(), 10u) << "no rows read from " << KLB_CATALOGUE_INDEX;
+    int sopra = 0;
+    for (const auto& [chiave, v] : indice) {
+        SCOPED_TRACE(chiave);
+        EXPECT_EQ(static_cast<int>(catalogue::ColonneDi(chiave).size()), v.spedite);
+        EXPECT_GE(v.spedite, v.dichiarate);
+        if (v.spedite == v.dichiarate) EXPECT_FALSE(v.nota.empty());
+        sopra += v.spedite > v.dichiarate;
+    }
+    EXPECT_GT(sopra, 0);
 }

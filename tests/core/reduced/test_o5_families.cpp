@@ -13,6 +13,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -105,51 +106,24 @@ TEST(O5G22, CountsBoundsAndPairs) {
         if (n == 21 || n == 25) EXPECT_EQ(incidenzeOltreUna(l), 0);
         if (n == 28 || (n >= 32 && n <= 39 && n != 36)) EXPECT_TRUE(inOrdineLessicografico(l));
     }
-    const std::pair<int, int> grandi[] = {{40, 82},
-                                          {41, 82},
-                                          {42, 93},
-                                          {43, 95},
-                                          {44, 99},
-                                          {45, 99},
-                                          {46, 111},
-                                          {47, 113},
-                                          {49, 124},
-                                          {50, 130},
-                                          {51, 135},
-                                          {52, 136},
-                                          {53, 140},
-                                          {54, 152},
-                                          {55, 155},
-                                          {57, 168},
-                                          {58, 174},
-                                          {59, 177},
-                                          {60, 183},
-                                          {61, 183},
-                                          {62, 199},
-                                          {63, 202},
-                                          {65, 208},
-                                          {66, 225},
-                                          {67, 230},
-                                          {68, 238},
-                                          {69, 242},
-                                          {70, 252},
-                                          {71, 260},
-                                          {72, 265},
-                                          {73, 269},
-                                          {74, 282},
-                                          {75, 286},
-                                          {76, 293},
-                                          {77, 298},
-                                          // Whole a few columns above the counts searched for.
-                                          {48, 120},
-                                          {56, 165},
-                                          {64, 216}};
+    const std::pair<int, int> grandi[] = {
+        {40, 82},  {41, 82},  {42, 93},  {43, 95},  {44, 99},  {45, 99},  {46, 111}, {47, 113},
+        {49, 124}, {50, 130}, {51, 135}, {52, 136}, {53, 140}, {54, 152}, {55, 155}, {57, 168},
+        {58, 174}, {59, 177}, {60, 183}, {61, 183}, {62, 199}, {63, 202}, {65, 208}, {66, 225},
+        {67, 230}, {68, 238}, {69, 242}, {70, 252}, {71, 260}, {72, 265}, {73, 269}, {74, 282},
+        {75, 286}, {76, 293}, {77, 298}, {48, 117}, {56, 164}, {64, 207}};
     for (const auto& [n, c] : grandi) {
         SCOPED_TRACE(n);
         const Stringhe t = tab("22", n);
-        ASSERT_EQ(static_cast<int>(t.size()), c);
+        // 48, 56 and 64 are whole a few columns above the counts searched for:
+        // the count shipped, from the catalogue index.
+        char k[32];
+        std::snprintf(k, sizeof k, "O5N%02dF0G22V01", n);
+        const int spedite = test::colonneSpedite(k, c);
+        ASSERT_EQ(static_cast<int>(t.size()), spedite);
         const TabellaLetta l = Leggi(t, n);
         EXPECT_TRUE(garanziaTSeM(l, 2, 2));
+        if (spedite != c) EXPECT_EQ(colonnaSuperflua(l, 2, 2), -1);
         EXPECT_TRUE(inOrdineLessicografico(l));
         if (n == 41 || n == 45 || n == 61 || n == 65) EXPECT_EQ(incidenzeOltreUna(l), 0);
     }
@@ -207,6 +181,13 @@ TEST(O5G22, StoredColumnsAndOrders) {
          {"1 2 3 1011", "1 4 7 9 10", "1 5 6 8 10"},
          {"4548505253", "4648495051", "4649515254"}},
         {55, {"1 2 3 4 5", "1 2 6 9 10", "1 2 7 8 11"}, {"4750515355", "4849505253", "4849515455"}},
+        // 56: the 16 columns through 1 first and the stated last five, whatever
+        // the count shipped.
+        {56,
+         {"1 2 505152", "1 3 364248", "1 4 8 2854", "1 5 185355", "1 6 111638", "1 7 9 1213",
+          "1 7 233349", "1 8 101426", "1 9 303256", "1 13151727", "1 14254041", "1 19313550",
+          "1 20224347", "1 21293551", "1 24343944", "1 26374546"},
+         {"2738424551", "2831454855", "2833385253", "3142434653", "4446475054"}},
         {57, {"1 2 3 4 5", "1 2 3 6 7", "1 8 9 1011"}, {"4851525357", "4950525357", "4951545556"}},
         {58,
          {"1 2 6 1343", "1 3 213036", "1 4 144048"},
@@ -833,11 +814,11 @@ TEST(O5G34, CountsOrderAndNoSpareColumn) {
     EXPECT_EQ(cercaRidottoCatalogo("O6N70F1G45V01", d.root()).esito, EsitoRidotto::NonTrovato);
 }
 
-// 25 to 32: whole a few columns above the counts their searches aim at, every
-// column needed, and answered under both keys.
+// 25 to 32: whole (a few columns above the counts their searches aim at, as
+// the catalogue index says), every column needed, and answered under both keys.
 TEST(O5G34, LargerTablesWholeAndIrredundant) {
-    const std::pair<int, int> conta[] = {{25, 122}, {26, 140}, {27, 155}, {28, 177},
-                                         {29, 197}, {30, 227}, {31, 260}, {32, 289}};
+    const std::pair<int, int> conta[] = {{25, 121}, {26, 137}, {27, 151}, {28, 169},
+                                         {29, 188}, {30, 208}, {31, 235}, {32, 265}};
     test::TempDataRoot d;
     for (const auto& [n, c] : conta) {
         char k[32], k6[32];
@@ -846,7 +827,7 @@ TEST(O5G34, LargerTablesWholeAndIrredundant) {
         SCOPED_TRACE(k);
         const RisultatoRidotto r = cercaRidottoCatalogo(k6, d.root());
         ASSERT_TRUE(r.trovato());
-        ASSERT_EQ(r.conteggio, c);
+        ASSERT_EQ(r.conteggio, test::colonneSpedite(k, c));
         const TabellaLetta l = Leggi(*catalogue::tabellaCatalogo(k), n);
         EXPECT_TRUE(inOrdineLessicografico(l));
         EXPECT_TRUE(garanziaTSeM(l, 3, 4));

@@ -8,6 +8,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -67,11 +68,6 @@ const Figure kFigure[] = {
     {89, 267, 89, 18, 18, true},  {90, 273, 90, 18, 20, true},
 };
 
-// Tables shipped above the count in the figures (no search reached it): the
-// count shipped. Each is whole and irredundant; its multiplicities and
-// degrees are those of the repair, not the figures'.
-const std::map<int, int> kSopraIlConteggio = {{46, 75}, {58, 119}};
-
 std::string chiave(int n) {
     char b[32];
     std::snprintf(b, sizeof b, "O6N%02dF0G22V01", n);
@@ -93,8 +89,12 @@ TEST(O6G22, EveryBuiltTableKeepsItsFigures) {
         TabellaLetta t = LeggiTabella(r.TabellaRidotto, f.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
         EXPECT_TRUE(garanziaTSeM(t, 2, 2));
-        if (auto sopra = kSopraIlConteggio.find(f.n); sopra != kSopraIlConteggio.end()) {
-            EXPECT_EQ(r.conteggio, sopra->second);
+        // A table shipped above the count in the figures (no search reached it)
+        // is whole and irredundant; its multiplicities and degrees are the
+        // search's own, not the figures'.
+        if (const int spedite = test::colonneSpedite(chiave(f.n), f.colonne);
+            spedite != f.colonne) {
+            EXPECT_EQ(r.conteggio, spedite);
             EXPECT_GT(r.conteggio, f.colonne);
             EXPECT_EQ(colonnaSuperflua(t, 2, 2), -1);
         } else {

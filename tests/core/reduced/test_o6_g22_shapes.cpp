@@ -10,6 +10,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/tables.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 
@@ -102,21 +103,30 @@ TEST(O6G22Shapes, TellingRowsAndColumnsNotShared) {
 // five orbits of a cyclic group, with no pair of positions held together in
 // every column: its shape is its first and last columns and those it shares
 // with no other table.
-TEST(O6G22Shapes, FortySixHasTwoTwinPairs) {
+// The table on 46 binds its first and last columns and, at its count of 73,
+// two twin pairs: 2-34 and 11-17, each pair in the same 12 columns, and
+// "2 1117343638" the one column with all four. The table shipped above the
+// count lets the twins go, as the catalogue index says: the note must be true.
+TEST(O6G22Shapes, FortySixTwinPairsAsTheIndexSays) {
     const Colonne t = colonne(46);
-    if (t.empty()) GTEST_SKIP() << "not built";
-    if (t.size() != 73) {
-        EXPECT_EQ(t.size(), 75u);
-        GTEST_SKIP() << "the table of 75 has no twins";
-    }
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), catalogue::col("1 2 3 253234"));
+    EXPECT_EQ(t.back(), catalogue::col("212731323339"));
+    const bool gemelle = !test::senza(chiave(46), "twin pairs");
+    int separate = 0;
     for (auto [a, b] : {std::pair{2, 34}, std::pair{11, 17}}) {
         int insieme = 0;
         for (const auto& c : t) {
-            EXPECT_EQ(tiene(c, a), tiene(c, b)) << a << " " << b;
+            separate += tiene(c, a) != tiene(c, b);
             insieme += tiene(c, a) && tiene(c, b);
         }
-        EXPECT_EQ(insieme, 12);
+        if (gemelle) EXPECT_EQ(insieme, 12) << a << " " << b;
     }
+    if (!gemelle) {
+        EXPECT_GT(separate, 0);
+        return;
+    }
+    EXPECT_EQ(separate, 0);
     int tutti = 0;
     for (const auto& c : t) tutti += tiene(c, 2) && tiene(c, 11);
     EXPECT_EQ(tutti, 1);

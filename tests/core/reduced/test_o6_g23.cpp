@@ -11,6 +11,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/o6_g23.h"
 #include "core/reduced/catalogue/tables.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -52,21 +53,16 @@ const int kC[91] = {1,   1,   1,   1,   1,   1,   1,   3,   3,   3,   4,   6,   
                     142, 143, 143, 157, 160, 163, 172, 177, 180, 185, 186, 190, 190, 206, 209, 211,
                     216, 218, 233, 236, 243, 252, 259, 261, 264, 267, 273};
 
-// Tables on the 2-if-2 table on 46 numbers, shipped two columns above its
-// count (75 for 73), and on 90 the renaming of the table that came before it,
-// copertura46B, five above (78): the count shipped.
-const std::map<int, int> kSopraIlConteggio = {{77, 106}, {86, 130}, {87, 134}, {90, 145}};
-
-int conteggioAtteso(const ChiaveAttesa& k) {
-    const auto sopra = kSopraIlConteggio.find(k.n);
-    return sopra == kSopraIlConteggio.end() ? k.colonne : sopra->second;
-}
-
 std::string chiave(int n) {
     char b[32];
     std::snprintf(b, sizeof b, "O6N%02dF0G23V01", n);
     return b;
 }
+
+// The tables on the 2-if-2 tables shipped above their count (on 46 numbers),
+// and on 90 the renaming of the covering that came before it, copertura46B,
+// stand above theirs too: the count shipped, from the catalogue index.
+int conteggioAtteso(const ChiaveAttesa& k) { return test::colonneSpedite(chiave(k.n), k.colonne); }
 
 std::optional<std::vector<std::string>> tabella(int n) { return tabellaCatalogo(chiave(n)); }
 

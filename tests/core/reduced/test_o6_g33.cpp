@@ -10,6 +10,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/o6_g33.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -67,15 +68,10 @@ const Voce33 kVoci[] = {
     {"O6N32F0G33V01", 32, 300, 1, curva(3, 3, 3), Ordine::Elencato},
 };
 
-// Tables shipped above the count (no search reached it): the count shipped.
-// They keep every other figure, the telling rows at the head and the tail.
-const std::map<std::string, int> kSopraIlConteggio = {{"O6N28F0G33V01", 188},
-                                                      {"O6N29F0G33V01", 220}};
-
-int conteggioAtteso(const Voce33& v) {
-    auto it = kSopraIlConteggio.find(v.chiave);
-    return it == kSopraIlConteggio.end() ? v.colonne : it->second;
-}
+// A table shipped above the count (no search reached it) keeps every other
+// figure, the telling rows at the head and the tail: the count shipped, from
+// the catalogue index.
+int conteggioAtteso(const Voce33& v) { return test::colonneSpedite(v.chiave, v.colonne); }
 
 std::vector<std::string> colonneDi(const std::string& chiave) {
     test::TempDataRoot d;

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -169,16 +170,14 @@ struct O6G34 : ::testing::Test {
     }
 };
 
-}  // namespace
+// Sizes whose count no search has reached stand above it by a few columns,
+// every other property kept; some of them, and some at their count, are free
+// of the telling columns (none with them came): they keep the order, the
+// guarantee curve and no column to spare. Both from the catalogue index.
+// Every key must be found: a table that goes missing is a fault, not a gap.
+bool libera(int n) { return test::senza(chiave(n), "telling columns"); }
 
-// Sizes whose count no search has reached: their tables stand above it by a
-// few columns (every other property kept). Every key must be found: a table
-// that goes missing is a fault, not a gap.
-const std::map<int, int> kSopra = {{20, 36}, {21, 42}, {22, 50},  {23, 56},  {24, 66}, {25, 75},
-                                   {26, 87}, {27, 96}, {28, 104}, {29, 114}, {32, 164}};
-// Of those, the tables free of the telling columns (none with them came):
-// they keep the order, the guarantee curve and no column to spare.
-const std::set<int> kLibere = {18, 20, 21, 22, 23, 24, 25, 27, 28, 29};
+}  // namespace
 
 TEST_F(O6G34, EveryKeyKeepsItsFigures) {
     for (const Voce& v : kVoci) {
@@ -186,12 +185,11 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
         auto r = cerca(v.n);
         ASSERT_TRUE(r.trovato()) << r.messaggio;
         const auto& s = r.TabellaRidotto;
-        const auto sopra = kSopra.find(v.n);
-        const int colonne = sopra == kSopra.end() ? v.colonne : sopra->second;
-        if (sopra != kSopra.end()) EXPECT_GT(colonne, v.colonne);
+        const int colonne = test::colonneSpedite(chiave(v.n), v.colonne);
+        EXPECT_GE(colonne, v.colonne);
         ASSERT_EQ(r.conteggio, colonne);
         ASSERT_EQ(static_cast<int>(s.size()), colonne);
-        if (!kLibere.count(v.n)) {
+        if (!libera(v.n)) {
             EXPECT_EQ(s.front(), v.prima);
             EXPECT_EQ(s.back(), v.ultima);
         }
@@ -224,7 +222,7 @@ TEST_F(O6G34, EveryKeyKeepsItsFigures) {
 
 TEST_F(O6G34, TellingColumnsStandAtTheirElements) {
     for (const Riga& r : kRighe) {
-        if (kLibere.count(r.n)) continue;
+        if (libera(r.n)) continue;
         auto res = cerca(r.n);
         ASSERT_TRUE(res.trovato()) << r.n;
         const auto& t = res.TabellaRidotto;

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -65,15 +66,10 @@ const Tavola kTavole[] = {
     {"O6N24F0G45V01", 24, 267, B, 57, 69, true, true, 0, 6954, 40950, 107310, 4, 4, 0},
 };
 
-// Tables shipped above the count (no search reached it): the count shipped.
-// They keep the curve, the form, the order and the telling rows, the last
-// ones standing last.
-const std::map<std::string, int> kSopraIlConteggio = {{"O6N19F0G45V01", 119}};
-
-int conteggioAtteso(const Tavola& v) {
-    auto it = kSopraIlConteggio.find(v.chiave);
-    return it == kSopraIlConteggio.end() ? v.colonne : it->second;
-}
+// A table shipped above the count (no search reached it) keeps the curve, the
+// form, the order and the telling rows, the last ones standing last: the
+// count shipped, from the catalogue index.
+int conteggioAtteso(const Tavola& v) { return test::colonneSpedite(v.chiave, v.colonne); }
 
 struct Letta {
     bool disponibile = true;

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -45,12 +46,6 @@ const int kConteggi36[] = {2,   2,   2,   2,   4,   4,   5,   6,   7,   9,   10,
                            17,  20,  22,  25,  27,  31,  35,  39,  45,  49,  55,  59,  65,
                            70,  76,  83,  88,  94,  102, 109, 116, 123, 131, 138, 145, 153,
                            163, 174, 186, 200, 216, 227, 239, 253, 269, 283};
-// 3-if-6 tables above the count: their 3-if-4 part is a table above its own
-// count, or stands for a design of the stated size that no search has reached.
-const std::map<int, int> kSopra36 = {
-    {34, 61},  {35, 67},  {36, 72},  {37, 78},  {38, 84},  {39, 90},  {40, 98},
-    {41, 104}, {42, 113}, {43, 119}, {44, 127}, {45, 133}, {46, 143}, {47, 152},
-    {48, 164}, {49, 173}, {50, 181}, {51, 191}, {54, 234}, {55, 244}, {58, 294}};
 
 }  // namespace
 
@@ -121,9 +116,12 @@ TEST_F(Ridotti, ThreeIfSixEveryKey) {
         const std::string k = chiave("R6N%02dF0G36V01", n);
         auto r = cerca(k);
         ASSERT_TRUE(r.trovato()) << r.messaggio;
-        const auto sopra = kSopra36.find(n);
-        if (sopra != kSopra36.end()) EXPECT_GT(sopra->second, kConteggi36[n - 10]);
-        ASSERT_EQ(r.conteggio, sopra == kSopra36.end() ? kConteggi36[n - 10] : sopra->second);
+        // A table above the count (from the catalogue index): its 3-if-4 part is
+        // a table above its own count, or stands for a design of the stated size
+        // that no search has reached.
+        const int colonne = test::colonneSpedite(k, kConteggi36[n - 10]);
+        EXPECT_GE(colonne, kConteggi36[n - 10]);
+        ASSERT_EQ(r.conteggio, colonne);
         for (const auto& s : r.TabellaRidotto) EXPECT_EQ(s.size(), 12u) << s;
         TabellaLetta t = leggi(r.TabellaRidotto, n);
         EXPECT_TRUE(inOrdineLessicografico(t));

@@ -116,10 +116,10 @@ TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
     };
     const Caso casi[] = {
         {{"1,00", "4444444444444444,00"},
-         "giocate\\C3.cna, riga 11: il costo 4444444444444444,00 e' fuori misura",
+         "giocate\\C3.cna, riga 11: il costo 4444444444444444,00 è fuori misura",
          1},
         {{"900.000.000.000.000,00", "900.000.000.000.000,00"},
-         "giocate\\C3.cna, riga 11: il totale dei costi e' fuori misura",
+         "giocate\\C3.cna, riga 11: il totale dei costi è fuori misura",
          1},
         {{"2,50", "1.234,50"}, "", 2},
     };
@@ -136,7 +136,7 @@ TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
     const auto fine = riepilogoConcorso(
         daFile({blocco("Integrale", "-922.337.203.685.476,9999"), blocco("Integrale", "-0,5809")}),
         "giocate\\C1.cna");
-    EXPECT_EQ(fine.errore, "giocate\\C1.cna, riga 11: il totale dei costi e' fuori misura");
+    EXPECT_EQ(fine.errore, "giocate\\C1.cna, riga 11: il totale dei costi è fuori misura");
     EXPECT_EQ(fine.sistemi[1], 1);
     EXPECT_EQ(testoEuroRiepilogo(fine.euro[1]), "-922337203685476,99");
     EXPECT_EQ(testoEuroRiepilogo(fine.euro[5]), "-922337203685476,99");
@@ -144,7 +144,7 @@ TEST(ContestSummary, ACostOrATotalPastTheMoneyTypeIsDamageNeverAWrap) {
     const auto r = riepilogoConcorso(daFile({blocco("Integrale", "900.000.000.000.000,00"),
                                              blocco("Singole Schedine", "900.000.000.000.000,00")}),
                                      "giocate\\C3.cna");
-    EXPECT_EQ(r.errore, "giocate\\C3.cna: il totale dei costi e' fuori misura");
+    EXPECT_EQ(r.errore, "giocate\\C3.cna: il totale dei costi è fuori misura");
     EXPECT_FALSE(r.euro[5]);
     EXPECT_EQ(testoEuroRiepilogo(r.euro[5]), " fuori misura");
     EXPECT_EQ(r.sistemi[5], 2);
@@ -170,9 +170,10 @@ TEST(ContestSummary, AmountTexts) {
     // past it, is not.
     EXPECT_EQ(leggiImporto("922.337.203.685.476,99"), Currency::fromUnits(9223372036854769900));
     EXPECT_EQ(leggiImporto("922.337.203.685.477,5806"), Currency::fromUnits(Currency::kMaxUnits));
-    EXPECT_EQ(leggiImporto("-922.337.203.685.477,5807"), Currency::fromUnits(Currency::kMinUnits));
-    for (const char* grande : {"922.337.203.685.477,5807", "-922.337.203.685.477,5808",
-                               "922337203685478", "4444444444444444", "99999999999999999999,00"})
+    EXPECT_EQ(leggiImporto("-922.337.203.685.477,5806"), Currency::fromUnits(Currency::kMinUnits));
+    for (const char* grande :
+         {"922.337.203.685.477,5807", "-922.337.203.685.477,5807", "-922.337.203.685.477,5808",
+          "922337203685478", "4444444444444444", "99999999999999999999,00"})
         EXPECT_FALSE(leggiImporto(grande)) << grande;
     struct Forma {
         std::int64_t unita;

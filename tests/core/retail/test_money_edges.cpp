@@ -179,6 +179,7 @@ TEST(MoneyEdges, EveryRoadShowsANumberInsideAndFuoriMisuraPast) {
         {"two columns past the top", kTop / 2 + 1, 2, false, "", ""},
         {"1.500.000 a column times 90 numbers", 15000000000, 622614630, false, "", ""},
         {"the bottom, one unit inside", kLow, 1, true, "-922337203685477", ""},
+        {"one past the bottom", kLow - 1, 1, false, "", ""},
         {"the bottom end", kEndLow, 1, false, "", ""},
     };
     for (const auto& [nome, strada] : strade())

@@ -254,7 +254,7 @@ TEST(Cicli, EsitiETabelle) {
 
 // A number above 90 in a selection line's first field is skipped, not the
 // draw: its other numbers close their cycles as in any draw, while an empty
-// line is still no draw at all.
+// line is no draw at all and is not counted.
 TEST(Cicli, UnCampoFuoriNonToglieLEstrazione) {
     test::TempDir d;
     const auto file = d.path() / "archivio2.cna";
@@ -263,9 +263,9 @@ TEST(Cicli, UnCampoFuoriNonToglieLEstrazione) {
                               "", "21-22-23-24-25-26 07 03-01-2000"}));
     const LetturaEstrazioni l = leggiEstrazioni(file, "vrel\\archivio2.cna");
     ASSERT_EQ(l.rigaDanneggiata, 2u);
-    ASSERT_EQ(l.conCampiSaltati.size(), 4u);
-    // C 1, newest first: the draw of 21..26, the empty line (passed over),
-    // the draw with the bad field, the oldest.
+    ASSERT_EQ(l.conCampiSaltati.size(), 3u);
+    // C 1, newest first: the draw of 21..26, the draw with the bad field, the
+    // oldest.
     EXPECT_EQ(esitiCicli(l.conCampiSaltati, 12, 1), (std::vector<std::uint8_t>{1, 0}));
     EXPECT_EQ(esitiCicli(l.conCampiSaltati, 1, 1), (std::vector<std::uint8_t>{0, 1}));
     const auto t = tabellaCicli(l.conCampiSaltati, 1, false);

@@ -154,7 +154,7 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
             EXPECT_FALSE(e.ok) << c.nome << " mode " << int(modo);
             EXPECT_EQ(e.file, c.file);
             // The message names the file that failed.
-            EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o e stato manomesso!");
+            EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o è stato manomesso!");
             EXPECT_TRUE(b.s->sistema == prima) << c.nome;
             EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
             EXPECT_EQ(colonne(*b.s), cols) << c.nome;
@@ -224,7 +224,7 @@ TEST(FileSistema, SaveRules) {
     prepara(*b.s, "archivio", 3);
     EsitoSistema e = salvaSistema(*b.s);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.avviso[0], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(e.avviso[0], "Non è possibile salvare un sistema col nome ''archivio''");
     EXPECT_FALSE(fs::exists(b.file("klb\\archivio.qdf")));
     b.s->sistema.NomeSistema = "Archivio";
     EXPECT_TRUE(salvaSistema(*b.s).ok);
@@ -374,13 +374,29 @@ TEST(FileSistema, SavedWithoutColumnsReopensToBeDevelopedAgain) {
         EXPECT_EQ(sys.NumColonne, 0);
         EXPECT_EQ(sys.ColonneTrovate, 0);
         EXPECT_EQ(sys.ColonneFinali, 0);
-        EXPECT_EQ(sys.ColonneRappresentate, 0);
+        EXPECT_EQ(sys.ColonneRappresentate, c.rappresentate);  // kept, not shown
         EXPECT_TRUE(sys.colonneDaSviluppare());
         const ContatoriColonne k = aggiornaColonneFinali(*n);
         EXPECT_EQ(k.condizionate, "0");
         EXPECT_EQ(k.ridotte, "0");
         EXPECT_EQ(k.rappresentate, "0");
         EXPECT_EQ(k.fattore, "0");
+        {
+            // Saved again in place, the header keeps the represented count;
+            // the counts of columns it no longer holds are 0.
+            auto m = b.nuovaSessione(100);
+            m->impostazioni.SalvaColonneConSistema = 0;
+            ASSERT_TRUE(apriSistema(*m, c.nome).ok);
+            ASSERT_TRUE(salvaSistema(*m).ok);
+            const auto h = elencoSistemi(b.root())[0].intestazione;
+            EXPECT_EQ(h[5], 0);
+            EXPECT_EQ(h[6], 0);
+            EXPECT_EQ(h[11], c.rappresentate);
+            auto r = b.nuovaSessione(100);
+            ASSERT_TRUE(apriSistema(*r, c.nome).ok);
+            EXPECT_EQ(r->sistema.ColonneRappresentate, c.rappresentate);
+            EXPECT_EQ(aggiornaColonneFinali(*r).rappresentate, "0");
+        }
         EXPECT_EQ(k.stato, "Colonne non salvate col sistema: F5 le sviluppa");
         EXPECT_TRUE(k.costoColonneTenute);  // not the integral system's cost
         EXPECT_EQ(k.costo, costoColonne(0, n->impostazioni.CostoColonna, sys.GiocaSuperStar));

@@ -103,9 +103,9 @@ TEST(ColonneTesto, BadFilesChangeNothing) {
         bool nuovo;
     } casi[] = {
         {"1 2 3 4 5 6\r\n1 2 3 4 5 91\r\n",
-         "Sistema non Idoneo:", "(qualche numero e superiore a 90)", false},
+         "Sistema non Idoneo:", "(qualche numero è superiore a 90)", false},
         {"1 2 3 4 5 6\r\n0 2 3 4 5 6\r\n",
-         "Sistema non Idoneo:", "(qualche numero e superiore a 90)", true},
+         "Sistema non Idoneo:", "(qualche numero è superiore a 90)", true},
         {"1 2 3 4 5 5\r\n", "Sistema non Idoneo:", "(qualche numero e uguale nel valore)", false},
         {"1 2 3 4 5 6\r\n1 2 3 4 5 7\r\n1 2 3 4 5 8\r\n1 2 3 4 5 9\r\n1 2 3 4 5 10\r\n",
          "Troppe Colonne:", "", false},

@@ -371,7 +371,7 @@ private slots:
         test::rispondiAvviso(2, &testo);
         d.avvia();
         d.attendi();
-        QVERIFY(testo.contains("non e sviluppato"));
+        QVERIFY(testo.contains("non è sviluppato"));
         QCOMPARE(d.statistiche()->text(8, 1), QString());
         QVERIFY(d.nota()->text().contains("incompleto"));
     }

@@ -51,6 +51,13 @@ std::shared_ptr<Risposta> rispondi(int button) {
     return r;
 }
 
+// The red line above the grid that names the archive's damage.
+QLabel* avvisoDi(QWidget& w) {
+    for (auto* l : w.findChildren<QLabel*>())
+        if (l->styleSheet().contains("#b00000")) return l;
+    return nullptr;
+}
+
 std::vector<std::string> righeArchivio(const Sessione& s) {
     return readTextLines(s.dati.resolve(kFileArchivio)).value_or(std::vector<std::string>{});
 }
@@ -214,6 +221,37 @@ private slots:
         w.elimina();  // nothing to delete, no question
         QCOMPARE(w.statistiche()->griglia()->text(5, 3), QString("0"));
         QCOMPARE(w.statistiche()->griglia()->text(5, 5), QString("0,00"));
+    }
+
+    // A folder in the archive's place, and a line that is no draw, are named
+    // above the grid.
+    void aDamagedArchiveIsNamed() {
+        const auto archivio = gs->s->dati.resolve(kFileArchivio);
+        std::filesystem::remove(archivio);
+        std::filesystem::create_directories(archivio);
+        {
+            AggiornamentoArchivioWindow w(*gs->s);
+            w.show();
+            QLabel* avviso = avvisoDi(w);
+            QVERIFY(avviso && avviso->isVisible());
+            QVERIFY2(avviso->text().contains("vrel\\archivio.cna: al suo posto"),
+                     qPrintable(avviso->text()));
+            QCOMPARE(w.grigliaArchivio()->rowCount(), 1);
+            test::salvaSchermata(w, "archivio_cartella.png");
+        }
+        std::filesystem::remove(archivio);
+        auto righe = originale;
+        righe[4] = "xx-02-03-04-05-069002-05-1874";
+        writeTextLines(archivio, righe);
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.show();
+        QLabel* avviso = avvisoDi(w);
+        QVERIFY(avviso && avviso->isVisible());
+        QCOMPARE(
+            avviso->text(),
+            QString("Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 mancante."));
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 6);  // up to the damaged line
+        test::salvaSchermata(w, "archivio_riga.png");
     }
 
     void fullViewShowsEveryDraw() {

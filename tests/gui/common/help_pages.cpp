@@ -95,11 +95,13 @@ private slots:
     // page on F1 from any of its controls: not a general page, and no two
     // condition windows share one.
     void everyWindowFindsItsOwnPage() {
-        test::GuiSession g;
+        test::GuiSession g(test::writeWalkArchive);
         Sessione& s = *g.s;
         MainWindow w(s);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::developWalkSystem(w);
+        if (QTest::currentTestFailed()) return;
         const QString cartella = HelpWindow::cartellaHelp(s.dati);
 
         std::map<QString, QString> viste;  // window -> page
@@ -124,9 +126,9 @@ private slots:
                 else
                     paginaCondizione[pagina] = n;
             });
-        QVERIFY(paginaCondizione.size() >= 20);
+        QCOMPARE(paginaCondizione.size(), finestreCondizioneRegistrate().size());
         QVERIFY2(errori.isEmpty(), qPrintable(errori.join("\n")));
-        QVERIFY(viste.size() >= 30);
+        QVERIFY2(viste.size() >= test::kWindowsWalked, qPrintable(QString::number(viste.size())));
         // The forecast window's own page, from one of its buttons too.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

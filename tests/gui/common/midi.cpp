@@ -60,7 +60,7 @@ private slots:
         std::ofstream(rotto, std::ios::binary) << "MThd\0\0\0\6";
         QStringList errore;
         QVERIFY(MidiPlayer::rendiInMemoria(rotto, "rotto.mid", 1, &errore).empty());
-        QVERIFY(errore.value(0).contains("\"rotto.mid\" non e un file MIDI valido"));
+        QVERIFY(errore.value(0).contains("\"rotto.mid\" non è un file MIDI valido"));
 
         MidiPlayer::impostaSoundFont("/nessuna/cartella/manca.sf2");
         QVERIFY(MidiPlayer::rendiInMemoria(kTune, "benvenuto.mid", 1, &errore).empty());
@@ -113,7 +113,7 @@ private slots:
         test::rispondiAvviso(2, &testo);
         clicca(m->elenco(), 2);
         QTRY_VERIFY(!testo.isEmpty());
-        QVERIFY(testo.contains("\"danneggiato.mid\" non e un file MIDI valido"));
+        QVERIFY(testo.contains("\"danneggiato.mid\" non è un file MIDI valido"));
         QVERIFY(!m->player().staSuonando());
 
         // The empty last row only stops.

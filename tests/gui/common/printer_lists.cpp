@@ -1,5 +1,6 @@
 // The print windows' printer lists: in a fresh data folder (no printer set)
-// each names the printer a print goes to, and the setting follows it.
+// each names the printer a print goes to (the system's default when there is
+// one), and the setting follows it.
 #include <QComboBox>
 #include <QTest>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "gui/print/StampaSchedineWindow.h"
 #include "gui/print/StampaTabulatoWindow.h"
 #include "gui/print/TaraturaSchedineWindow.h"
+#include "gui/retail/PiramideWindow.h"
 #include "gui/retail/RidottiAutomaticiWindow.h"
 #include "gui/retail/SchedineDaBancoWindow.h"
 #include "gui/shell/MainWindow.h"
@@ -55,6 +57,9 @@ private slots:
             {"Stampa tabulato",
              [](MainWindow&, Sessione& s) { return std::make_unique<StampaTabulatoWindow>(s); },
              &Impostazioni::StampanteTabulato},
+            {"Ridotti a Piramide",
+             [](MainWindow& w, Sessione&) { return std::make_unique<PiramideWindow>(w); },
+             &Impostazioni::StampanteTabulato},
         };
         for (const Caso& c : casi) {
             // "Stampa schedine" tells at opening that there are no columns.
@@ -67,6 +72,11 @@ private slots:
             QComboBox* elenco = elencoStampanti(*f);
             QVERIFY2(elenco, c.finestra);
             QVERIFY2(elenco->currentIndex() >= 0, c.finestra);
+            // The same printers in the same order in every window: the
+            // system's default among them, selected as the others do.
+            QStringList voci;
+            for (int i = 0; i < elenco->count(); ++i) voci << elenco->itemText(i);
+            QVERIFY2(voci == stampantiDisponibili(), c.finestra);
             QVERIFY2(
                 elenco->currentText() == QString::fromStdString(g.s->impostazioni.*c.stampante),
                 c.finestra);

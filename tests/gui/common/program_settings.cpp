@@ -1,11 +1,15 @@
 // The program's settings live in the data folder; an earlier version's file
 // in the desktop's configuration folder moves there once, and only into the
-// default data folder does it move rather than copy.
+// default data folder does it move rather than copy. A move that fails
+// leaves the earlier file whole and in use, and the next start tries again.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "gui/common/ProgramSettings.h"
 #include "gui/guitestutil.h"
@@ -24,6 +28,36 @@ QByteArray leggi(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A home folder of the test's own, so that the earlier file is named the way
+// a user reads it ("~/.config/...").
+struct Casa {
+    QByteArray vecchia = qgetenv("HOME");
+    explicit Casa(const QString& dir) { qputenv("HOME", dir.toLocal8Bit()); }
+    ~Casa() { qputenv("HOME", vecchia); }
+};
+
+// A data folder where no file may grow past `byte` bytes: a write beyond
+// fails with EFBIG, as on a full disk, without needing root.
+struct LimiteFile {
+    rlimit prima{};
+    void (*segnale)(int) = nullptr;
+    explicit LimiteFile(rlim_t byte) {
+        getrlimit(RLIMIT_FSIZE, &prima);
+        segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = prima;
+        r.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~LimiteFile() {
+        setrlimit(RLIMIT_FSIZE, &prima);
+        std::signal(SIGXFSZ, segnale);
+    }
+};
+
+QStringList temporanei(const QString& dir) {
+    return QDir(dir).entryList({"*.klbtmp"}, QDir::Files | QDir::Hidden);
+}
 }  // namespace
 
 class ProgramSettingsTest : public QObject {
@@ -31,19 +65,22 @@ class ProgramSettingsTest : public QObject {
 private slots:
     void migration_data() {
         QTest::addColumn<bool>("vecchio");
-        QTest::addColumn<bool>("nuovo");
+        QTest::addColumn<QByteArray>("nuovo");  // the data folder's file before, if any
         QTest::addColumn<bool>("sposta");
         QTest::addColumn<QByteArray>("atteso");  // the data folder's file afterwards
         QTest::addColumn<bool>("vecchioResta");
         const QByteArray v = "[audio]\nvolume=33\n", n = "[audio]\nvolume=70\n";
-        QTest::newRow("moved into the default folder") << true << false << true << v << false;
-        QTest::newRow("copied into another folder") << true << false << false << v << true;
-        QTest::newRow("the data folder's own file wins") << true << true << true << n << true;
-        QTest::newRow("nothing to move") << false << false << true << QByteArray() << false;
+        QTest::newRow("moved into the default folder")
+            << true << QByteArray() << true << v << false;
+        QTest::newRow("copied into another folder") << true << QByteArray() << false << v << true;
+        QTest::newRow("the data folder's own file wins") << true << n << true << n << true;
+        QTest::newRow("an empty copy is made again")
+            << true << QByteArray("") << false << v << true;
+        QTest::newRow("nothing to move") << false << QByteArray() << true << QByteArray() << false;
     }
     void migration() {
         QFETCH(bool, vecchio);
-        QFETCH(bool, nuovo);
+        QFETCH(QByteArray, nuovo);
         QFETCH(bool, sposta);
         QFETCH(QByteArray, atteso);
         QFETCH(bool, vecchioResta);
@@ -52,15 +89,16 @@ private slots:
         const QString old = config + "/klb-estralia.conf", file = dati + "/klb-estralia.conf";
         QDir().mkpath(dati);
         if (vecchio) scrivi(old, "[audio]\nvolume=33\n");
-        if (nuovo) scrivi(file, "[audio]\nvolume=70\n");
+        if (!nuovo.isNull()) scrivi(file, nuovo);
 
         QString errore;
-        QVERIFY(useSettingsIn(dati.toStdString(), old, sposta, &errore));
+        QCOMPARE(useSettingsIn(dati.toStdString(), old, sposta, &errore), SettingsMove::Done);
         QVERIFY(errore.isEmpty());
         QCOMPARE(leggi(file), atteso);
         QCOMPARE(QFileInfo::exists(old), vecchioResta);
         // An emptied folder goes with the file.
         if (vecchio && !vecchioResta) QVERIFY(!QFileInfo::exists(config));
+        QVERIFY(temporanei(dati).isEmpty());
 
         // From now on every setting is read and written there.
         ProgramSettings().setValue("prova/chiave", 5);
@@ -68,17 +106,76 @@ private slots:
         QCOMPARE(ProgramSettings().fileName(), file);
         QVERIFY(leggi(file).contains("chiave=5"));
         if (!atteso.isEmpty())
-            QCOMPARE(ProgramSettings().value("audio/volume").toInt(), nuovo ? 70 : 33);
+            QCOMPARE(ProgramSettings().value("audio/volume").toInt(),
+                     atteso.contains("70") ? 70 : 33);
     }
 
-    void unreadableOldFileIsNamed() {
+    // The earlier file cannot be read (a folder in its place): it is named,
+    // the data folder gets no settings file, not even from the shutdown's
+    // save, and the next start, with the file readable, moves its values.
+    void unreadableOldFileIsTriedAgain() {
         QTemporaryDir tmp;
-        const QString old = tmp.filePath("klb-estralia.conf");
-        QDir().mkpath(old);  // a folder where the file should be: it cannot be read
+        Casa casa(tmp.path());
+        const QString dati = tmp.filePath("dati"), file = dati + "/klb-estralia.conf";
+        const QString old = tmp.filePath(".config/KLB-Estralia/klb-estralia.conf");
+        QDir().mkpath(dati);
+        QDir().mkpath(old);
         QString errore;
-        QVERIFY(!useSettingsIn(tmp.filePath("dati").toStdString(), old, true, &errore));
-        QVERIFY2(errore.contains(old), qPrintable(errore));
-        QVERIFY(QFileInfo(old).isDir());  // left as it was
+        QCOMPARE(useSettingsIn(dati.toStdString(), old, true, &errore),
+                 SettingsMove::OldUnreadable);
+        QCOMPARE(errore, QString("Impossibile leggere il file ~/.config/KLB-Estralia/"
+                                 "klb-estralia.conf: al suo posto c'\u00e8 una cartella."));
+        QVERIFY(QFileInfo(old).isDir());                 // left as it was
+        ProgramSettings().setValue("audio/volume", 50);  // what the shutdown saves
+        ProgramSettings().sync();
+        QVERIFY(!QFileInfo::exists(file));
+
+        QVERIFY(QDir(old).removeRecursively());
+        scrivi(old, "[audio]\nvolume=33\n");
+        QCOMPARE(useSettingsIn(dati.toStdString(), old, true, &errore), SettingsMove::Done);
+        QCOMPARE(ProgramSettings().fileName(), file);
+        QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 33);
+        QVERIFY(!QFileInfo::exists(old));
+    }
+
+    // A data folder with no room for the whole file: nothing is removed, no
+    // part of a copy is left, the earlier file stays whole and in use; with
+    // room again the next start moves all of it.
+    void fullDiskKeepsTheOldSettings_data() {
+        QTest::addColumn<bool>("sposta");
+        QTest::newRow("move") << true;
+        QTest::newRow("copy only") << false;
+    }
+    void fullDiskKeepsTheOldSettings() {
+        QFETCH(bool, sposta);
+        QTemporaryDir tmp;
+        const QString dati = tmp.filePath("dati"), file = dati + "/klb-estralia.conf";
+        const QString old = tmp.filePath("config/klb-estralia.conf");
+        QByteArray testo = "[audio]\nvolume=33\n[grande]\n";
+        for (int i = 0; testo.size() < 340 * 1024; ++i)
+            testo += "chiave" + QByteArray::number(i) + "=" + QByteArray(60, 'a' + i % 26) + "\n";
+        scrivi(old, testo);
+        QDir().mkpath(dati);
+
+        QString errore;
+        SettingsMove esito;
+        {
+            LimiteFile limite(64 * 1024);
+            esito = useSettingsIn(dati.toStdString(), old, sposta, &errore);
+        }
+        QCOMPARE(esito, SettingsMove::NotCopied);
+        QCOMPARE(
+            errore,
+            QString("Impossibile salvare il file klb-estralia.conf: il file \u00e8 troppo grande"));
+        QCOMPARE(leggi(old), testo);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(temporanei(dati).isEmpty());
+        QCOMPARE(ProgramSettings().fileName(), old);
+        QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 33);
+
+        QCOMPARE(useSettingsIn(dati.toStdString(), old, sposta, &errore), SettingsMove::Done);
+        QCOMPARE(leggi(file), testo);
+        QCOMPARE(QFileInfo::exists(old), !sposta);
     }
 };
 

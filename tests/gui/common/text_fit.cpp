@@ -3,17 +3,21 @@
 // folder, each window is also saved there as a picture.
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <fstream>
 
@@ -23,6 +27,7 @@
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/backtest/RendimentoWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/JobRunner.h"
 #include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/filters/ColAndOrWindow.h"
@@ -89,6 +94,116 @@ bool dentroUnaVista(const QWidget* w) {
     return false;
 }
 
+// True when `text` shows whole in a box `width` x `height` at font `f`: on
+// one line, or on as many as it wraps to (`wrap`) when they fit the height;
+// laid out as the item views lay out their texts.
+bool textShowsWhole(const QString& text, const QFont& f, int width, int height, bool wrap) {
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout l(t, f);
+    QTextOption o;
+    o.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    l.setTextOption(o);
+    l.beginLayout();
+    qreal used = 0;
+    bool whole = true;
+    for (QTextLine r = l.createLine(); r.isValid(); r = l.createLine()) {
+        r.setLineWidth(width);
+        used += r.height();
+        whole = whole && r.naturalTextWidth() <= width;
+    }
+    l.endLayout();
+    return whole && used <= height;
+}
+
+// What of a grid is cut: a cell or a heading whose text does not show whole
+// (wrapped ones on all their lines), and columns that pass the view with no
+// scroll bar to reach them.
+QStringList cutGridTexts(QTableView* v) {
+    QStringList out;
+    const QAbstractItemModel* m = v->model();
+    const QString name = QString::fromLatin1(v->metaObject()->className()) + "/" + v->objectName();
+    QHeaderView* h = v->horizontalHeader();
+    const int columns = h->length();
+    if (columns > v->viewport()->width() + 1 && !v->horizontalScrollBar()->isVisible())
+        out << name + QString(" columns %1 px in a view of %2 px, no scroll bar")
+                          .arg(columns)
+                          .arg(v->viewport()->width());
+    QStyle* st = v->style();
+    const int margin = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    const int gridLine = v->showGrid() ? 1 : 0;
+    const int rows = std::min(m->rowCount(), 1000);  // long lists repeat their kinds of text
+    for (int r = 0; r < rows; ++r) {
+        if (v->isRowHidden(r) || v->rowHeight(r) <= 0) continue;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (v->isColumnHidden(c) || v->columnWidth(c) <= 0) continue;
+            const QModelIndex i = m->index(r, c);
+            const QString t = i.data(Qt::DisplayRole).toString();
+            if (t.trimmed().isEmpty()) continue;
+            const QVariant fi = i.data(Qt::FontRole);
+            const QFont f = fi.isValid() ? fi.value<QFont>() : v->font();
+            QSize box = v->visualRect(i).size();
+            if (box.isEmpty()) {  // a cell scrolled out of sight has its size all the same
+                box = QSize(v->columnWidth(c), v->rowHeight(r));
+                for (int k = 1; k < v->columnSpan(r, c); ++k) box.rwidth() += v->columnWidth(c + k);
+                for (int k = 1; k < v->rowSpan(r, c); ++k) box.rheight() += v->rowHeight(r + k);
+            }
+            QStyleOptionViewItem o;
+            o.initFrom(v);
+            o.rect = QRect(QPoint(), box - QSize(gridLine, gridLine));
+            o.font = f;
+            o.text = t;
+            o.features = QStyleOptionViewItem::HasDisplay;
+            if (v->wordWrap()) o.features |= QStyleOptionViewItem::WrapText;
+            if (!i.data(Qt::DecorationRole).isNull())
+                o.features |= QStyleOptionViewItem::HasDecoration;
+            const QRect inside = st->subElementRect(QStyle::SE_ItemViewItemText, &o, v);
+            if (!textShowsWhole(t, f, inside.width() - 2 * margin, inside.height(), v->wordWrap()))
+                out << name + QString(" \"%1\" in row %2 column %3 (%4x%5, needs %6x%7)")
+                                  .arg(t)
+                                  .arg(r)
+                                  .arg(c)
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(QFontMetrics(f).horizontalAdvance(t) + 2 * margin + gridLine)
+                                  .arg(QFontMetrics(f).height() + gridLine);
+        }
+    }
+    if (h->isVisible()) {
+        const bool wraps = h->defaultAlignment() & Qt::TextWordWrap;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) <= 0) continue;
+            const QString t = m->headerData(c, Qt::Horizontal).toString();
+            if (t.trimmed().isEmpty()) continue;
+            const QVariant fi = m->headerData(c, Qt::Horizontal, Qt::FontRole);
+            const QFont f = fi.isValid() ? fi.value<QFont>() : h->font();
+            const int mh = st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            if (!textShowsWhole(t, f, h->sectionSize(c) - 2 * mh, h->height() - 2 * mh, wraps))
+                out << name + QString(" heading \"%1\" (%2x%3)")
+                                  .arg(t)
+                                  .arg(h->sectionSize(c))
+                                  .arg(h->height());
+        }
+    }
+    return out;
+}
+
+// A window that computes as it opens (a chart, a comparison, a list of
+// combinations) is looked at once its run ended and its figures are in.
+bool runsEnded(QWidget* f) {
+    auto running = [f] {
+        for (const JobRunner* j : f->findChildren<JobRunner*>())
+            if (j->inCorso()) return true;
+        return false;
+    };
+    QCoreApplication::processEvents();  // a run started as the window shows
+    QElapsedTimer t;
+    t.start();
+    while (running() && t.elapsed() < 20000) QTest::qWait(5);
+    QCoreApplication::processEvents();
+    return !running();
+}
+
 // What of `f` is cut: a label, button, check box, radio button or frame
 // whose caption does not fit it, a grid cell whose text is shortened, and a
 // widget that reaches past the edge of what holds it (a clipped strip).
@@ -143,19 +258,8 @@ QStringList tagliati(QWidget* f) {
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (!g->title().isEmpty() && g->width() < g->minimumSizeHint().width())
                 out << nome(g, g->title());
-        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
-            if (t->wordWrap() || t->textElideMode() == Qt::ElideNone) continue;
-            for (int r = 0; r < t->rowCount(); ++r)
-                for (int c = 0; c < t->columnCount(); ++c) {
-                    const QTableWidgetItem* i = t->item(r, c);
-                    if (!i || i->text().isEmpty() || t->isColumnHidden(c) || t->isRowHidden(r))
-                        continue;
-                    const QFont fi = i->data(Qt::FontRole).isValid()
-                                         ? i->data(Qt::FontRole).value<QFont>()
-                                         : t->font();
-                    if (t->columnWidth(c) < QFontMetrics(fi).horizontalAdvance(i->text()) + 6)
-                        out << nome(t, i->text()) + QString(" in column %1").arg(c);
-                }
+        } else if (auto* v = qobject_cast<QTableView*>(w); v && v->model()) {
+            out << cutGridTexts(v);
         }
     }
     return out;
@@ -256,7 +360,6 @@ private slots:
         RendimentoWindow r(w);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        test::salvaSchermata(r, "rendimento.png");
         for (GridWidget* grid : {r.condizioni(), r.uscite()})
             QVERIFY2(celleTagliate(grid, 0).isEmpty(),
                      qPrintable(celleTagliate(grid, 0).join(", ")));
@@ -269,24 +372,74 @@ private slots:
         SviluppoColonneWindow d(w);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
+        int sistema = 0;
         for (QLabel* l : d.findChildren<QLabel*>()) {
             const QString t = l->text();
-            if (t.startsWith("Sistema"))
+            if (t.startsWith("Sistema")) {
+                ++sistema;
                 QVERIFY(l->width() >= larghezza(l, "Sistema  622614630"));
-            else if (t == " 0")
+            } else if (t == " 0") {
                 QVERIFY(l->width() >= larghezza(l, " 622614630"));
+            }
         }
+        QVERIFY(sistema > 0);
         QVERIFY(d.width() > larghezza(&d, d.windowTitle()));
         test::salvaSchermata(d, "development.png");
     }
 
-    // Every window the program opens shows its captions whole and no widget
+    // The grid check itself: a wrapped heading is whole once its lines fit
+    // its height, a cell one pixel short is cut, and columns past the view
+    // need a scroll bar.
+    void gridCheckSeesWhatIsCut() {
+        QWidget finestra;
+        auto* g = new GridWidget(2, 1, &finestra);
+        g->setWordWrap(true);
+        g->setText(0, 0, "Numeri Indovinati");
+        g->setColumnWidth(0, larghezza(g, "Numeri") + 12);
+        g->setRowHeight(0, g->fontMetrics().height() + 4);  // one line only
+        g->resize(300, 200);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QCOMPARE(cutGridTexts(g).size(), 1);
+        g->fitWrappedRow(0, 2);
+        QVERIFY2(cutGridTexts(g).isEmpty(), qPrintable(cutGridTexts(g).join(", ")));
+        // The narrowest two-line width: one pixel less takes three lines.
+        const QFontMetrics fm = g->fontMetrics();
+        for (const QString& t : {QString("Diff. Somma Minima"), QString("Vortice bracci diretto"),
+                                 QString("Numeri Indovinati")}) {
+            const int w = wrappedTextWidth(fm, t, 2);
+            QVERIFY2(textShowsWhole(t, g->font(), w, 2 * fm.height() + 2, true), qPrintable(t));
+            QVERIFY2(!textShowsWhole(t, g->font(), w - 1, 2 * fm.height() + 2, true),
+                     qPrintable(t));
+        }
+        // A line of text a pixel too wide for its cell.
+        g->setWordWrap(false);
+        g->setText(1, 0, "21-04-1990");
+        g->setColumnWidth(0, larghezza(g, "21-04-1990") + 6);
+        QVERIFY(!cutGridTexts(g).filter("21-04-1990").isEmpty());
+        g->setColumnWidth(0, larghezza(g, "21-04-1990") + 8);
+        QVERIFY(cutGridTexts(g).filter("21-04-1990").isEmpty());
+        // A column wider than the view: it scrolls, or it is cut.
+        g->setText(0, 0, "Numeri");
+        g->setColumnWidth(0, 400);
+        QTest::qWait(20);
+        QVERIFY(g->horizontalScrollBar()->isVisible());
+        QVERIFY(cutGridTexts(g).filter("no scroll bar").isEmpty());
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QTest::qWait(20);
+        QCOMPARE(cutGridTexts(g).filter("no scroll bar").size(), 1);
+    }
+
+    // Every window the program opens, with a developed system and an archive
+    // in it, shows its captions, headings and cells whole and no widget
     // reaching past the edge of what holds it.
     void everyWindowShowsItsCaptionsWhole() {
-        test::GuiSession g;
+        test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::developWalkSystem(w);
+        if (QTest::currentTestFailed()) return;
         // A scheme and a damaged one for the crossword's chooser.
         StatoCruciverba schema;
         for (int r = 0; r < 6; ++r)
@@ -297,9 +450,16 @@ private slots:
         int finestre = 0;
         test::ogniFinestra(w, [&](QWidget* f) {
             ++finestre;
+            if (!runsEnded(f)) errori << test::nomeFinestra(f) + ": its run did not end";
             for (const QString& t : tagliati(f)) errori << test::nomeFinestra(f) + ": " + t;
+            const QString nome =
+                QString("walk_%1_").arg(finestre, 3, 10, QChar('0')) +
+                (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className())
+                                           : f->objectName()) +
+                ".png";
+            test::salvaSchermata(*f, qPrintable(nome));
         });
-        QVERIFY(finestre >= 30);
+        QVERIFY2(finestre >= test::kWindowsWalked, qPrintable(QString::number(finestre)));
         for (const QString& e : errori) qWarning("%s", qPrintable(e));  // the message is short
         QVERIFY2(errori.isEmpty(), qPrintable(QString("%1 cut").arg(errori.size())));
     }

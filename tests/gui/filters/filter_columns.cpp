@@ -350,6 +350,23 @@ private slots:
         QCOMPARE(d.scelto(), QString("uno.cna"));
     }
 
+    // "Apri" is the default button, as in the other list dialogs: Enter in
+    // the list opens the highlighted matrix.
+    void managerOfMatricesDefaultsToApri() {
+        test::GuiSession g;
+        test::writeFile(g.s->dati.resolve("andor\\uno.cac"), "");
+        GestioneColFiltroDialog d(g.s->dati, g.s->impostazioni,
+                                  GestioneColFiltroDialog::Elenco::Matrici);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* apri = d.findChild<QPushButton*>("CommApri");
+        QVERIFY(apri && apri->isDefault());
+        d.lista()->setFocus();
+        QTest::keyClick(d.lista(), Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.scelto(), QString("uno.cac"));
+    }
+
     void equalPointsAnnullaRestoresTheBounds() {
         test::GuiSession g;
         ColonneFiltro& t = g.s->filtri.colonne;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 #include "core/base/print_layout.h"
+#include "core/base/settings.h"
 #include "core/print/slip_calibration.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
@@ -21,6 +23,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
+#include "gui/preview/PrintOutput.h"
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/print/StampaSchedineWindow.h"
 #include "gui/shell/MainWindow.h"
@@ -95,6 +98,47 @@ private slots:
         QCOMPARE(w.modoStampa(), std::string("Stampato"));
         w.impostaIntervallo(2, 2);
         QVERIFY(w.stampa());
+        QCOMPARE(test::paginePdf(pdf), 1);
+    }
+
+    // A saved printer that is no longer installed: the list selects none,
+    // printing says so and prints nothing (no paper asked for) until a
+    // printer is chosen; the road every print takes refuses it too.
+    void aPrinterNoLongerInstalledPrintsNothing() {
+        test::GuiSession g;
+        colonne(*g.s, 12);
+        scriviFile(*g.s, "vrel\\stampante.csv", "KLB_Dummy\r\nKLB_Dummy\r\n\r\n\r\n");
+        leggiImpostazioni(g.s->dati, g.s->impostazioni);
+        QCOMPARE(g.s->impostazioni.StampanteCorrente, std::string("KLB_Dummy"));
+        StampaSchedineWindow w(*g.s, "Cedolina");
+        auto* elenco = w.findChild<QComboBox*>("Combo1");
+        QVERIFY(elenco);
+        QCOMPARE(elenco->currentIndex(), -1);
+        const QString pdf = dir.filePath("nessuna.pdf");
+        w.impostaFilePdf(pdf);
+        w.impostaIntervallo(2, 2);
+        {
+            test::Conferme c;
+            QVERIFY(!w.stampa());
+            QCOMPARE(c.titoli, QStringList{"Stampante non installata:"});
+            QVERIFY2(c.testi.contains("La stampante KLB_Dummy non \xC3\xA8 installata."),
+                     qPrintable(c.testi));
+            QVERIFY(!QFile::exists(pdf));
+
+            QString nome, file;
+            QVERIFY(!destinazioneStampa(&w, "KLB_Dummy", pdf, nome, file));
+            QCOMPARE(c.titoli.size(), 2);
+            QVERIFY(destinazioneStampa(&w, {}, pdf, nome, file));
+            QCOMPARE(nome, QString(kStampantePdf));
+            QCOMPARE(c.titoli.size(), 2);
+        }
+        // The user picks the PDF output, always the list's last entry.
+        elenco->setFocus();
+        QTest::keyClick(elenco, Qt::Key_End);
+        QCOMPARE(g.s->impostazioni.StampanteCorrente, std::string(kStampantePdf));
+        test::Conferme c;
+        QVERIFY(w.stampa());
+        QCOMPARE(c.titoli.value(0), QString("Stampante in corso... PDF"));
         QCOMPARE(test::paginePdf(pdf), 1);
     }
 

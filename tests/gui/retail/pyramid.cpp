@@ -10,8 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -112,9 +115,21 @@ private slots:
         QVERIFY(p.costoTotale()->text().startsWith(QString::fromUtf8("\u20AC ")));
         QVERIFY(p.datiSistema(0)->text().startsWith("Ridotto Gar.di"));
         QCOMPARE(p.datiSistema(1)->text(), QString(" 10 Numeri Con 0 Fisse"));
+        // The empty top text in focus prints blank (no text cursor) and
+        // keeps the focus.
+        auto* scritta = p.findChild<QLineEdit*>("TexScritta");
+        QVERIFY(scritta);
+        scritta->setFocus();
+        QTRY_VERIFY(scritta->hasFocus());
         const QImage img = p.immagineCedolina();
         QVERIFY(img.width() > 700 && img.height() > 500);
         QVERIFY(p.cella(20)->isVisible());
+        QVERIFY(scritta->hasFocus());
+        const QRect r = scritta->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                QVERIFY2(img.pixel(x, y) == img.pixel(r.topLeft()),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
         QTemporaryDir dir;
         const QString pdf = dir.filePath("cedolina.pdf");
         p.impostaFilePdf(pdf);
@@ -130,6 +145,32 @@ private slots:
             QFile::copy(pdf, QDir(QString::fromLocal8Bit(copia)).filePath("piramide.pdf"));
             test::salvaSchermata(p, "piramide.png");
         }
+    }
+
+    // The picture categories: six names and more show whole, "San Valentino"
+    // among them, and no horizontal scroll bar takes a row.
+    void categoryListShowsSixWhole() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        PiramideWindow p(w);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        auto* l = p.findChild<QListWidget*>("List3");
+        QVERIFY(l);
+        QCOMPARE(l->count(), 16);
+        l->scrollToTop();
+        QVERIFY(!l->horizontalScrollBar()->isVisible());
+        const int margini =
+            2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+        QStringList interi;
+        for (int i = 0; i < l->count(); ++i) {
+            const QRect r = l->visualItemRect(l->item(i));
+            const int testo = l->fontMetrics().horizontalAdvance(l->item(i)->text());
+            if (l->viewport()->rect().contains(r) && testo + margini <= r.width())
+                interi << l->item(i)->text();
+        }
+        QVERIFY2(interi.size() >= 6 && interi.contains("San Valentino"),
+                 qPrintable(interi.join('|')));
     }
 
     // The share count shows whole up to 1000, and the lower decorative line

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -18,7 +20,9 @@
 #include <functional>
 
 #include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
+#include "core/base/twips.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
 #include "gui/common/CommandKeys.h"
@@ -195,6 +199,30 @@ private slots:
         f->close();
     }
 
+    // Lines of the archive that are no draws: the selection written from it
+    // at start-up counts only the draws, and the window names the archive's
+    // first bad line.
+    void linesOfTheArchiveThatAreNoDrawsAreNamed() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        writeTextLines(s.dati.resolve(kFileArchivio),
+                       {"01-09-20-30-40-507003-01-200901", "12 34", "garbage",
+                        "02-21-31-41-51-617106-01-200902"});
+        std::filesystem::remove(s.dati.resolve(kFileSelezione));
+        QVERIFY(ripristinaSelezioneMancante(s.dati, s.archivio));
+        eseguiScansioniArchivio(s.dati, s.archivio);
+        MainWindow w(s);
+        auto* f = apriStatistica<FrequenzaNumeriWindow>(w);
+        QVERIFY(!f->problema()->isHidden());
+        QVERIFY2(f->problema()->text().contains("vrel\\archivio.cna è danneggiato alla riga 2"),
+                 qPrintable(f->problema()->text()));
+        QCOMPARE(f->griglia()->text(9, 1), QString(" 1"));
+        QCOMPARE(f->griglia()->text(12, 1), QString(" 0"));
+        QCOMPARE(f->griglia()->text(34, 1), QString(" 0"));
+        test::salvaSchermata(*f, "archivio_non_estrazioni.png");
+        f->close();
+    }
+
     void combinationsRunOffTheUiThread() {
         test::GuiSession g;
         Sessione& s = *g.s;
@@ -232,6 +260,42 @@ private slots:
         a->attendi();
         QCOMPARE(a->esitoSalvataggio, QString("completato"));
         QCOMPARE(a->righe()->text(), QString("4005"));
+        a->close();
+    }
+
+    // The six sort buttons sit over the columns they sort, each as wide as
+    // its column, with the whole caption; the window keeps its width.
+    void sortButtonsSitOverTheirColumns() {
+        test::GuiSession g;
+        test::selezione(*g.s, test::estrazioniCasuali(150, 2));
+        MainWindow w(*g.s);
+        w.show();
+        auto* a = apriStatistica<AnalisiCombinazioni2Window>(w);
+        a->scegliCapo(45);
+        a->scegliScheda(2);  // a new list: the grid's model is reset
+        a->attendi();
+        QVERIFY(a->risultati()->modello()->rowCount() > 0);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QCOMPARE(a->width(), twipsToPixels(11730));
+        LargeGrid* grid = a->risultati();
+        const int larghe[] = {1300, 950, 1300, 950, 1100, 900};
+        for (int i = 0; i < 6; ++i) {
+            auto* b = a->findChild<QPushButton*>(QString("AggElim%1").arg(i));
+            QVERIFY(b);
+            const QString n = QString::number(i);
+            QCOMPARE(grid->columnWidth(i), twipsToPixels(larghe[i]));
+            QVERIFY2(b->width() == grid->columnWidth(i), qPrintable(n));
+            const int colonna =
+                grid->viewport()->mapTo(a, QPoint(grid->columnViewportPosition(i), 0)).x();
+            QVERIFY2(b->mapTo(a, QPoint()).x() == colonna, qPrintable(n));
+            QVERIFY2(b->geometry().bottom() < grid->geometry().top(), qPrintable(n));
+            QStyleOptionButton o;
+            o.initFrom(b);
+            const int dentro =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= dentro,
+                     qPrintable(b->text()));
+        }
         a->close();
     }
 

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -98,6 +100,28 @@ private slots:
         d.elimina();  // no name: nothing happens, no question
     }
 
+    // "Elimina" pressed, then "Annulla" on the question: the list has the
+    // keyboard focus again, and the arrows move through it.
+    void managerDeleteAnnullaGivesTheListTheFocus() {
+        test::GuiSession g;
+        qdf(*g.s, "alfa.qdf", 84, "Sistema Integrale");
+        qdf(*g.s, "beta.qdf", 84, "Sistema Integrale");
+        ApriSistemaFn fn = [](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                              std::stop_token) { return std::string(); };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        GridWidget* grid = d.griglia();
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        rispondi(2);
+        QTest::mouseClick(d.bottoneElimina(), Qt::LeftButton);
+        QVERIFY(fs::exists(g.s->dati.resolve("klb\\alfa.qdf")));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(d.testoNome()->text(), QString("beta"));
+    }
+
     // An open shows "Annulla" and the bar in place of "Apri" and the check
     // box, and puts them back: nothing of the window moves after it.
     void managerButtonsStayAfterAnOpen() {
@@ -124,6 +148,37 @@ private slots:
         }
         test::salvaSchermata(d, "gestione.png");
         d.close();
+    }
+
+    // An open never waits for Qt's shared pool: on one core that pool has one
+    // thread, and the painting of the window may need it meanwhile.
+    void managerOpensWhileQtsPoolIsFull() {
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore rilascia, occupato;
+        pool->start([&] {
+            occupato.release();
+            rilascia.acquire();
+        });
+        occupato.acquire();
+        std::atomic<int> aperture = 0;
+        ApriSistemaFn fn = [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                                       std::stop_token) {
+            ++aperture;
+            return std::string();
+        };
+        GestioneSistemiDialog d(*g.s, nullptr, fn);
+        d.chiudiAllApertura()->setChecked(false);
+        d.apri();
+        const bool aperto =
+            QTest::qWaitFor([&] { return aperture == 1 && !d.inCaricamento(); }, 5000);
+        rilascia.release();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        QVERIFY(aperto);
     }
 
     void managerKeysOpenAndDelete() {
@@ -284,7 +339,7 @@ private slots:
             ScegliRidottoDialog d(*g.s);
             QCOMPARE(d.righe(), 2);
             d.griglia()->setCurrentCell(1, 1);
-            rispondi(2);  // "Questo e un Sistema!"
+            rispondi(2);  // "Questo è un Sistema!"
             d.elimina();
             QVERIFY(fs::exists(g.s->dati.resolve("klb\\sis.qdf")));
             d.apri();

@@ -267,7 +267,7 @@ private slots:
         QString testo;
         test::rispondiAvviso(2, &testo);
         m->suona(0);
-        QVERIFY(testo.contains("\"a.mid\" non e un file MIDI valido"));
+        QVERIFY(testo.contains("\"a.mid\" non è un file MIDI valido"));
         m->volume()->setFocus();
         QTest::keyClick(m->volume(), Qt::Key_Right);
         QCOMPARE(m->testoVolume()->text(), QString("11"));

@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "core/base/cost_text.h"
+#include "core/base/textfile.h"
 #include "core/session/services.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
@@ -125,6 +127,41 @@ private slots:
         n.sistema.SistemaModificato = 0;
     }
 
+    // A system with no column file ("massimo", saved without its columns
+    // after a long run), opened and saved again in place: the forecast
+    // window shows no columns, and the header keeps its represented count.
+    void resavedWithoutColumnsKeepsTheRepresentedCount() {
+        test::GuiSession g;
+        g.s->impostazioni.SalvaColonneConSistema = 0;
+        for (int n = 1; n <= 8; ++n) g.s->sistema.StatoNumeriPronostico[n] = 1;
+        g.s->sistema.NomeSistema = "massimo";
+        QVERIFY(salvaSistema(*g.s).ok);
+        const auto qdf = g.s->dati.resolve("klb\\massimo.qdf");
+        auto righe = *readTextLines(qdf);
+        auto testata = [](const std::array<int, 20>& v) {
+            std::string t;
+            for (int x : v) t += " " + std::to_string(x) + " ";
+            return t;
+        };
+        righe[0] = testata({3, 0, 4, 1, 1000, 123456, 0, 0, 0, 0, 654321});
+        QVERIFY(writeTextLines(qdf, righe));
+        QVERIFY(!std::filesystem::exists(g.s->dati.resolve("klb\\massimo.cna")));
+
+        Sessione n(g.s->dati);
+        avvioSessione(n, 60000000.0);
+        n.impostazioni.SalvaColonneConSistema = 0;
+        MainWindow w(n);
+        QVERIFY(apriSistemaConAvviso(w, "massimo"));
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        for (int i : {4, 3, 5, 9}) QCOMPARE(f->contatore(i)->text().trimmed(), QString("0"));
+        test::salvaSchermata(*f, "massimo_riaperto.png");
+        QVERIFY(salvaSistemaConAvviso(w));
+        QCOMPARE(QString::fromStdString(readTextLines(qdf)->at(0)),
+                 QString::fromStdString(testata({3, 0, 4, 1, 0, 0, 0, 0, 0, 0, 654321})));
+        n.sistema.SistemaModificato = 0;
+    }
+
     void unreadableDefinitionIsRefused() {
         test::GuiSession g;
         MainWindow w(*g.s);
@@ -142,7 +179,7 @@ private slots:
             QString testo, titolo;
             rispondiAvviso(2, &testo, &titolo);
             QVERIFY(!apriSistemaConAvviso(w, "vuoto"));
-            QVERIFY2(testo.contains("Il sistema ( vuoto.qdf ) Non esiste o e stato manomesso!"),
+            QVERIFY2(testo.contains("Il sistema ( vuoto.qdf ) Non esiste o è stato manomesso!"),
                      qPrintable(testo));
             QCOMPARE(titolo, QString("Ridotto manomesso:"));
             QVERIFY(s.sistema == prima);
@@ -181,7 +218,7 @@ private slots:
             QString testo;
             rispondiAvviso(2, &testo);
             QVERIFY(!d.importaFile(QString::fromStdString(file.string())));
-            QVERIFY2(testo.contains("(qualche numero e superiore a 90)"), qPrintable(testo));
+            QVERIFY2(testo.contains("(qualche numero è superiore a 90)"), qPrintable(testo));
             QCOMPARE(g.s->sistema.NumColonne, 2);
         }
         QCOMPARE(g.s->impostazioni.SalvaColonneConSistema, 0);

@@ -8,7 +8,6 @@ int annealPairsShaped(int, char**);
 int annealPairsNeighbours(int, char**);
 int annealPairsTabu(int, char**);
 int annealPairsFree(int, char**);
-int annealPairsTwinsTabu(int, char**);
 int annealPairs36to38(int, char**);
 int annealPairs85Shapes(int, char**);
 int annealTriples(int, char**);
@@ -34,8 +33,6 @@ int main(int argc, char** argv) {
             {"pairs-tabu", annealPairsTabu, "2 if 2 on 34 to 38: group translates or tabu search"},
             {"pairs-free", annealPairsFree,
              "2 if 2 up to 64 numbers, free, then renamed onto the telling columns"},
-            {"pairs-twins-tabu", annealPairsTwinsTabu,
-             "2 if 2 with two twin pairs: weighted tabu on the twins drawn together"},
             {"pairs-36to38", annealPairs36to38,
              "2 if 2 on 36 to 38: free, orbits, six groups; renaming"},
             {"pairs-85-shapes", annealPairs85Shapes,

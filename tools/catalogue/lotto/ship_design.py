@@ -101,7 +101,9 @@ def ship(name, equal=False):
         )
     lines[head:end] = [made, key] + cols
     path.write_bytes(eol.join(lines).encode("latin-1"))
-    print(f"{name}: {len(old)} -> {len(cols)} columns in {path.relative_to(ROOT)}")
+    # The tests read the count shipped from the index, not from here.
+    print(f"{name}: {len(old)} -> {len(cols)} columns in {path.relative_to(ROOT)}; "
+          "now run tools/catalogue/index.sh")
 
 
 if __name__ == "__main__":

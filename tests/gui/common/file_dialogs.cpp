@@ -1,0 +1,115 @@
+// The program's file dialogs speak Italian whatever the desktop's language:
+// run under LANG=C (see tests/CMakeLists.txt), the detail view's headings,
+// types, sizes and dates are the Italian ones and its headings are whole.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include "gui/common/FileDialogs.h"
+#include "gui/common/ProgramLocale.h"
+#include "gui/common/ShippedData.h"
+#include "gui/guitestutil.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+
+// A file of `byte` bytes, last modified on 29 December 2026 at 10:30.
+void scriviFile(const QString& path, int byte) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(byte, 'x'));
+    QVERIFY(f.flush());  // the bytes first: writing them would date the file now
+    QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 29), QTime(10, 30)),
+                          QFileDevice::FileModificationTime));
+}
+
+// What the detail view of a file dialog shows, read as the user sees it.
+struct Vista {
+    QStringList intestazioni;
+    QStringList intestazioniTagliate;  // headings narrower than their text
+    QMap<QString, QStringList> righe;  // name -> size, type, date
+    QString unita;                     // the type of the root folder "/"
+    bool qt = false;                   // Qt's own dialog, not the desktop's
+};
+
+void leggi(QFileDialog* d, int righe, Vista& v) {
+    d->setViewMode(QFileDialog::Detail);
+    v.qt = d->testOption(QFileDialog::DontUseNativeDialog);
+    auto* vista = d->findChild<QTreeView*>("treeView");
+    QVERIFY(vista);
+    QAbstractItemModel* m = vista->model();
+    QTRY_COMPARE_WITH_TIMEOUT(m->rowCount(vista->rootIndex()), righe, 5000);
+    QHeaderView* h = vista->header();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString t = m->headerData(c, Qt::Horizontal).toString();
+        v.intestazioni << t;
+        if (h->sectionSize(c) < h->sectionSizeHint(c)) v.intestazioniTagliate << t;
+    }
+    const QModelIndex radice = vista->rootIndex();
+    for (int r = 0; r < m->rowCount(radice); ++r) {
+        QStringList celle;
+        for (int c = 1; c < 4; ++c) celle << m->index(r, c, radice).data().toString();
+        v.righe[m->index(r, 0, radice).data().toString()] = celle;
+    }
+    auto* fs = qobject_cast<QFileSystemModel*>(d->proxyModel()->sourceModel());
+    QVERIFY(fs);
+    const QModelIndex disco = fs->index("/");
+    v.unita =
+        d->proxyModel()->mapFromSource(fs->index(disco.row(), 2, disco.parent())).data().toString();
+}
+
+}  // namespace
+
+class FileDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        impostaLocaleProgramma();
+        setShippedDataFolder(KLB_SHIPPED_DATA_DIR);
+        QVERIFY(!installQtTranslations().isEmpty());
+        QVERIFY2(traduzioneProgramma().endsWith("/traduzioni/klb-estralia_it.qm"),
+                 qPrintable(traduzioneProgramma()));
+    }
+
+    // The open dialog and the folder choice (which lists the folder only).
+    void detailViewIsItalian_data() {
+        QTest::addColumn<bool>("cartella");
+        QTest::newRow("scegliFile") << false;
+        QTest::newRow("scegliCartella") << true;
+    }
+    void detailViewIsItalian() {
+        QFETCH(bool, cartella);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sotto"));
+        scriviFile(dir.filePath("piccolo.txt"), 104);
+        scriviFile(dir.filePath("grande.txt"), 13200);
+        Vista v;
+        test::suModale<QFileDialog>(
+            [&v, cartella](QFileDialog* d) { leggi(d, cartella ? 1 : 3, v); },
+            test::DopoAzione::chiudi);
+        if (cartella)
+            (void)scegliCartella(nullptr, "Cartella", dir.path());
+        else
+            (void)scegliFile(nullptr, ModoFile::Apri, "Apri", {}, {filtroTesto()}, dir.path());
+        QVERIFY(v.qt);
+        QCOMPARE(v.intestazioni, (QStringList{"Nome", "Dimensione", "Tipo", "Data di modifica"}));
+        QVERIFY2(v.intestazioniTagliate.isEmpty(), qPrintable(v.intestazioniTagliate.join('|')));
+        QCOMPARE(v.righe.value("sotto").value(1), QString("Cartella"));
+        QCOMPARE(v.unita, QString::fromUtf8("Unit\xC3\xA0"));
+        if (cartella) return;
+        const QString data = "29/12/26 10:30";
+        QCOMPARE(v.righe.value("piccolo.txt").value(0), QString("104 byte"));
+        QCOMPARE(v.righe.value("piccolo.txt").value(2), data);
+        QCOMPARE(v.righe.value("grande.txt").value(0), QString("12,89 KiB"));
+        QCOMPARE(v.righe.value("grande.txt").value(2), data);
+    }
+};
+
+KLB_GUI_TEST_MAIN(FileDialogsTest)
+#include "file_dialogs.moc"

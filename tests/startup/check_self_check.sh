@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the built program with --self-check, without a display, on start-ups
+# that go wrong: each ends at once with its exit status and one Italian line
+# on standard error, and no box waits for an answer. Then the move of an
+# earlier version's settings: kept whole when the data folder has no room for
+# them (a file-size limit stands in for a full disk), tried again at the next
+# start when they could not be read. Usage: check_self_check.sh <executable>.
+set -u
+exe=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "self-check: $*"; exit 1; }
+
+# A home of its own, no display, no runtime folder (Qt would say so).
+start() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+    -u XDG_RUNTIME_DIR -u KLB_ESTRALIA_DATA HOME="$tmp/home" "$@" \
+    >"$tmp/out" 2>"$tmp/err"
+}
+rc_of() { start timeout 10 "$@"; echo $?; }
+one_line() {  # the error output is exactly the line $1
+  [ "$(cat "$tmp/err")" = "$1" ] || { cat "$tmp/err"; fail "$2: not the one line \"$1\""; }
+}
+
+mkdir -p "$tmp/home"
+: >"$tmp/plain"
+for data in "$tmp/plain" "$tmp/plain/dati"; do
+  rc=$(rc_of env KLB_ESTRALIA_DATA="$data" "$exe" --self-check)
+  [ "$rc" -eq 1 ] || fail "data folder $data: exit $rc, not 1"
+  case $data in
+    */dati) why="una parte del percorso non è una cartella" ;;
+    *) why="al suo posto c'è un file" ;;
+  esac
+  one_line "klb-estralia: Impossibile creare la cartella dei dati $data: $why." "data folder $data"
+done
+
+rc=$(rc_of "$exe" --bogus)
+[ "$rc" -eq 2 ] || fail "an unknown option: exit $rc, not 2"
+grep -q "^klb-estralia: .*'bogus'" "$tmp/err" || fail "an unknown option is not named"
+grep -q -- "--self-check" "$tmp/err" || fail "an unknown option does not list the options"
+
+# The earlier settings cannot be read: said in one line, the start goes on,
+# and the data folder gets no settings file to stop the next start's move.
+config=$tmp/home/.config/KLB-Estralia
+data=$tmp/home/.local/share/klb-estralia
+mkdir -p "$config/klb-estralia.conf"
+rc=$(rc_of "$exe" --self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "unreadable earlier settings: exit $rc"; }
+one_line "klb-estralia: Impossibile leggere il file ~/.config/KLB-Estralia/klb-estralia.conf: \
+al suo posto c'è una cartella. Il programma parte con le impostazioni predefinite e riprova a \
+leggerle al prossimo avvio." "unreadable earlier settings"
+[ ! -e "$data/klb-estralia.conf" ] || fail "a settings file was made though the move failed"
+
+# No room for the earlier settings (larger than any file may grow): the
+# self-check stops, the earlier file stays whole and nothing is left of the copy.
+rmdir "$config/klb-estralia.conf"
+{
+  printf '[audio]\nvolume=33\n[grande]\n'
+  for i in $(seq 5000); do printf 'chiave%d=%060d\n' "$i" "$i"; done
+} >"$config/klb-estralia.conf"
+cp "$config/klb-estralia.conf" "$tmp/earlier.conf"
+rc=$( (trap '' XFSZ; ulimit -f 200; rc_of "$exe" --self-check) )
+[ "$rc" -eq 1 ] || { cat "$tmp/out" "$tmp/err"; fail "no room for the settings: exit $rc, not 1"; }
+one_line "klb-estralia: Impossibile salvare il file klb-estralia.conf: il file è troppo grande. \
+Il programma usa le impostazioni dove sono e riprova a copiarle al prossimo avvio." \
+  "no room for the settings"
+cmp -s "$config/klb-estralia.conf" "$tmp/earlier.conf" || fail "the earlier settings were changed"
+[ ! -e "$data/klb-estralia.conf" ] || fail "a cut copy of the settings was left"
+[ -z "$(ls -A "$data" | grep klbtmp)" ] || fail "a temporary copy was left"
+
+# With room, the next start moves them, and prints only its own lines.
+rc=$(rc_of "$exe" --self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "moving the settings: exit $rc"; }
+[ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "the self-check printed more than its own lines"; }
+grep -qx "volume=33" "$data/klb-estralia.conf" || fail "the earlier volume did not arrive"
+[ "$(grep -c '^chiave' "$data/klb-estralia.conf")" -eq 5000 ] || fail "settings lost in the move"
+[ ! -e "$config" ] || fail "the earlier settings were not removed after the move"
+echo "self-check: ok"
