@@ -31,20 +31,27 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/klb-estralia.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/example.c_seed_24260666.klb_estralia.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
 
-# The manual page and the changelog are installed compressed, as Debian's
-# tools expect; gzip -n keeps the date out, so the files stay the same from
-# build to build.
+# The manual page, the changelog and the user's guide are installed
+# compressed, as Debian's tools expect; gzip -n keeps the name and the date
+# out, so the files stay the same from build to build. The user's guide is
+# the README's user part, up to "Building and testing it": the developers'
+# part stays in the source.
 find_program(KLB_GZIP gzip REQUIRED)
 set(KLB_DOCS_DIR ${CMAKE_BINARY_DIR}/generated/docs)
 set(KLB_MAN_PAGE ${KLB_DOCS_DIR}/klb-estralia.1.gz)
 set(KLB_CHANGELOG ${KLB_DOCS_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${KLB_MAN_PAGE} ${KLB_CHANGELOG}
+set(KLB_USER_GUIDE ${KLB_DOCS_DIR}/README.gz)
+add_custom_command(OUTPUT ${KLB_MAN_PAGE} ${KLB_CHANGELOG} ${KLB_USER_GUIDE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KLB_DOCS_DIR}
   COMMAND ${KLB_GZIP} -9nc ${CMAKE_SOURCE_DIR}/data/man/klb-estralia.1 > ${KLB_MAN_PAGE}
   COMMAND ${KLB_GZIP} -9nc ${CMAKE_SOURCE_DIR}/data/package/changelog > ${KLB_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -DREADME=${CMAKE_SOURCE_DIR}/README.md -DOUT=${KLB_DOCS_DIR}/README
+          -P ${CMAKE_SOURCE_DIR}/cmake/user_guide.cmake
+  COMMAND ${KLB_GZIP} -9nf ${KLB_DOCS_DIR}/README
   DEPENDS ${CMAKE_SOURCE_DIR}/data/man/klb-estralia.1 ${CMAKE_SOURCE_DIR}/data/package/changelog
-  COMMENT "Compressing the manual page and the changelog")
-add_custom_target(klb_docs ALL DEPENDS ${KLB_MAN_PAGE} ${KLB_CHANGELOG})
+          ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/user_guide.cmake
+  COMMENT "Compressing the manual page, the changelog and the user's guide")
+add_custom_target(klb_docs ALL DEPENDS ${KLB_MAN_PAGE} ${KLB_CHANGELOG} ${KLB_USER_GUIDE})
 install(FILES ${KLB_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 # The changelog's newest entry is the version being built.
 file(STRINGS ${CMAKE_SOURCE_DIR}/data/package/changelog KLB_CHANGELOG_TOP LIMIT_COUNT 1)
@@ -53,7 +60,7 @@ if(NOT KLB_CHANGELOG_TOP MATCHES "^klb-estralia \\(${PROJECT_VERSION}\\) ")
                       "${KLB_CHANGELOG_TOP}")
 endif()
 # Each package carries the copyright file and the changelog in its own doc
-# folder; the README (the user's guide) goes with the program.
+# folder; the user's guide goes with the program.
 foreach(pkg IN ITEMS klb-estralia klb-estralia-data)
   if(pkg STREQUAL "klb-estralia")
     set(component program)
@@ -63,7 +70,7 @@ foreach(pkg IN ITEMS klb-estralia klb-estralia-data)
   install(FILES ${CMAKE_SOURCE_DIR}/data/package/copyright ${KLB_CHANGELOG}
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${pkg} COMPONENT ${component})
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/README.md
+install(FILES ${KLB_USER_GUIDE}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/klb-estralia COMPONENT program)
 
 # The icon files are the window icon's drawing, written at build in every
@@ -101,7 +108,9 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program data)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Uncompressed: scripts/package packs each package again with dpkg-deb (xz),
+# reproducibly, and so compresses once.
+set(CPACK_DEBIAN_COMPRESSION_TYPE none)
 
 # The first line of each description is its synopsis; every line stays
 # within 80 characters.
@@ -125,4 +134,10 @@ The files KLB-Estralia ships: the defaults copied into a new data folder,
 the help pages and the catalogue of reduced systems, the same on every
 architecture.")
 set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
+# Version 1.0.0 was one package holding these files too: the data package
+# takes them over from it, and an upgrade replaces that package with both.
+# (Its Multi-Arch field, which CPack cannot write, is added by
+# scripts/package.)
+set(CPACK_DEBIAN_DATA_PACKAGE_BREAKS "klb-estralia (<< 1.1.0)")
+set(CPACK_DEBIAN_DATA_PACKAGE_REPLACES "klb-estralia (<< 1.1.0)")
 include(CPack)

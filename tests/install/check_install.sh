@@ -4,9 +4,10 @@
 # it must choose the offscreen platform by itself, find its defaults, the help
 # pages, a catalogue file, Qt's Italian translations and its own, keep its
 # settings in the data folder and quit through its shutdown. The desktop entry
-# and the AppStream data must validate and name installed files; the copyright files,
-# changelogs, manual page and icons must be there, and no shipped file may be
-# dated before 1980. Usage: check_install.sh <build dir>.
+# and the AppStream data must validate and name installed files; the copyright
+# files, changelogs, manual page, user's guide and icons must be there, and no
+# shipped file may be dated before 1980. The executable carries Debian's
+# hardening when the build asks for it. Usage: check_install.sh <build dir>.
 set -u
 build=$1
 tmp=$(mktemp -d)
@@ -29,6 +30,20 @@ ls "$share"/catalogo/ridotti/*.cna > /dev/null 2>&1 || fail "no catalogue files 
 old=$(find "$dest" ! -newermt 1980-01-02 -print -quit)
 [ -z "$old" ] || fail "$old is dated $(date -r "$old" +%F), before 1980"
 
+# Debian's hardening (KLB_HARDENING): relocations read-only and bound at
+# start-up, the stack protector, and fortified calls but in a Debug build.
+cache=$build/CMakeCache.txt
+if grep -qx "KLB_HARDENING:BOOL=ON" "$cache"; then
+  command -v readelf > /dev/null || fail "readelf is missing (package binutils)"
+  readelf -d "$exe" | grep -q "BIND_NOW" || fail "the executable is not linked with -z now"
+  readelf -lW "$exe" | grep -q "GNU_RELRO" || fail "the executable is not linked with -z relro"
+  syms=$(readelf --dyn-syms -W "$exe")
+  grep -q " __stack_chk_fail" <<<"$syms" || fail "the executable has no stack protector"
+  if ! grep -qx "CMAKE_BUILD_TYPE:STRING=Debug" "$cache"; then
+    grep -q " __[a-z]*_chk" <<<"$syms" || fail "the executable has no fortified calls"
+  fi
+fi
+
 # Started from its installed place: nothing beside it, a data folder never
 # used, no display and no platform chosen, a home of its own.
 data=$tmp/user-data
@@ -50,6 +65,7 @@ grep -qx "traduzione del programma: $share/traduzioni/klb-estralia_it.qm" <<<"$o
   || fail "the program's translation not taken from $share/traduzioni"
 [ ! -e "$data/traduzioni" ] || fail "the translation was copied into the data folder"
 [ -f "$data/vrel/generic.txt" ] || fail "defaults not copied into the new data folder"
+[ ! -e "$data/help" ] || fail "the help pages were copied into the data folder"
 # The shutdown wrote the settings, all of them in the data folder.
 [ -f "$data/vrel/varie.csv" ] || fail "the shutdown wrote no settings"
 [ -f "$data/klb-estralia.conf" ] || fail "the program's settings are not in the data folder"
@@ -67,6 +83,12 @@ for pkg in klb-estralia klb-estralia-data; do
   zcat "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^klb-estralia ($version) " \
     || fail "$doc/changelog.gz does not begin with version $version"
 done
+# The user's guide is the README's user part, without the developers' part.
+guide=$dest/usr/share/doc/klb-estralia/README.gz
+[ -f "$guide" ] || fail "no user's guide in usr/share/doc/klb-estralia"
+zcat "$guide" | grep -q "^## Quick start" || fail "the user's guide lacks its quick start"
+! zcat "$guide" | grep -q "^## \(Building and testing it\|Architecture\|Conventions\)" \
+  || fail "the user's guide holds the developers' part"
 man=$dest/usr/share/man/man1/klb-estralia.1.gz
 [ -f "$man" ] || fail "no manual page"
 zcat "$man" | grep -q "^\.TH KLB-ESTRALIA 1 .*KLB-Estralia $version" \

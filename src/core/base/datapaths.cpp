@@ -155,10 +155,13 @@ std::vector<fs::path> shippedDefaults(const fs::path& defaults) {
     if (defaults.empty() || !fs::is_directory(defaults, ec)) return files;
     for (fs::recursive_directory_iterator it(defaults, ec), end; !ec && it != end;
          it.increment(ec)) {
-        // The catalogue shipped in files ("catalogo") and the program's
-        // translation ("traduzioni") are read where they are, never copied.
+        // The catalogue shipped in files ("catalogo"), the program's
+        // translation ("traduzioni") and the help pages ("help") are read
+        // where they are, never copied: a copy would not follow the
+        // program's updates.
+        const fs::path name = it->path().filename();
         if (it.depth() == 0 && it->is_directory(ec) &&
-            (it->path().filename() == "catalogo" || it->path().filename() == "traduzioni")) {
+            (name == "catalogo" || name == "traduzioni" || name == "help")) {
             it.disable_recursion_pending();
             continue;
         }

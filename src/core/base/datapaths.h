@@ -49,8 +49,8 @@ private:
 };
 
 // The files of `defaults` that ensureLayout copies (the catalogue folder
-// "catalogo" and the translation folder "traduzioni" are read where they
-// are), relative to it.
+// "catalogo", the translation folder "traduzioni" and the help pages "help"
+// are read where they are), relative to it.
 std::vector<std::filesystem::path> shippedDefaults(const std::filesystem::path& defaults);
 // Those of `relative` (as shippedDefaults gives them) with no copy below `root`
 // (a folder in a file's place is none), in order.

@@ -296,17 +296,23 @@ ValoriIncrementali::SestoNumero ValoriIncrementali::sestoNumero(int codice) cons
             // The sixth number repeats a gap when it lies one of them past
             // the fifth: the gaps present (counted as they are walked),
             // shifted up to the fifth number.
+            // Two words in registers rather than an array on the stack: the
+            // stack protector would guard each call, once per prefix.
             int quanti = 0;
-            std::uint64_t uguale[2] = {};
+            std::uint64_t lo = 0, hi = 0;
             for (int w = 0; w < 2; ++w)
                 for (std::uint64_t b = l.gapBits[w]; b; b &= b - 1, ++quanti) {
                     const int n = l.n + 64 * w + __builtin_ctzll(b);
-                    if (n >= 1 && n <= 90)
-                        uguale[(n - 1) >> 6] |= std::uint64_t{1} << ((n - 1) & 63);
+                    if (n < 1 || n > 90) continue;
+                    const std::uint64_t bit = std::uint64_t{1} << ((n - 1) & 63);
+                    if (n <= 64)
+                        lo |= bit;
+                    else
+                        hi |= bit;
                 }
             r.base = quanti;
-            r.uguale[0] = uguale[0];
-            r.uguale[1] = uguale[1];
+            r.uguale[0] = lo;
+            r.uguale[1] = hi;
             break;
         }
         case 45:

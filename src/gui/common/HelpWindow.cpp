@@ -286,8 +286,8 @@ bool HelpWindow::mostraPagina(const QString& pagina) {
 }
 
 QString HelpWindow::cartellaHelp(const DataRoot& root) {
-    // The shipped pages first: the data folder's copies are never refreshed
-    // when the program is updated.
+    // The shipped pages first: copies in a data folder, made by earlier
+    // versions at start-up, are never refreshed when the program is updated.
     const QStringList candidates = {
         QString::fromStdString((shippedDataFolder() / "help").string()),
         QString::fromStdString(root.resolve("help").string()),

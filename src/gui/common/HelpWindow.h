@@ -1,6 +1,6 @@
 #pragma once
-// The program's help: short HTML pages shipped in data/defaults/help (copied
-// into the data folder's "help" folder) shown in one browser window, with the
+// The program's help: short HTML pages shipped in data/defaults/help (read
+// where they are installed, never copied) shown in one browser window, with the
 // list of every page on the side. F1 opens the page of the window in focus;
 // "Chiudi" and Escape close it.
 #include <QString>

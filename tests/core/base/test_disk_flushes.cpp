@@ -55,8 +55,8 @@ TEST(DataRoot, CopiesDefaultsWithOneFlushPerFileAndPerFolder) {
     // 60 files in six folders, nested ones among them.
     int files = 0;
     for (const char* dir :
-         {"help", "vrel", "midi", "Immagini", "Immagini/Natale", "Immagini/San Valentino"})
-        for (int i = 0; i < (std::string(dir) == "help" ? 35 : 5); ++i, ++files)
+         {"piramide", "vrel", "midi", "Immagini", "Immagini/Natale", "Immagini/San Valentino"})
+        for (int i = 0; i < (std::string(dir) == "piramide" ? 35 : 5); ++i, ++files)
             test::writeFile(defaults.path() / dir / ("f" + std::to_string(i) + ".txt"),
                             std::string(dir) + std::to_string(i));
     DataRoot root(data.path());

@@ -215,7 +215,8 @@ TEST(DataRoot, NamesWhatItCouldNotCopy) {
     EXPECT_EQ(visti, attesi);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "vrel" / "variestampa.txt"));
     EXPECT_EQ(test::readFile(data.path() / "vrel" / "stampaver.txt"), "default vrel/stampaver.txt");
-    EXPECT_EQ(test::readFile(data.path() / "help" / "index.html"), "default help/index.html");
+    // The help pages are read where they ship, never copied.
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "help"));
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "klb"));
     // The self-check counts the same files as missing.
     EXPECT_EQ(missingFromData(root, shippedDefaults(defaults.path())).size(), 3u);
