@@ -12,9 +12,9 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <thread>
 
 #include "core/base/file_messages.h"
+#include "core/base/worker_pool.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +25,7 @@ namespace {
 TestFault gGuasto;
 
 constexpr std::size_t kBuffer = 1 << 20;
-// Files `commitEach` flushes at the same time.
+// Files `commitEach` flushes at the same time at most (the pool may have fewer threads).
 constexpr std::size_t kFlussiInsieme = 16;
 
 bool colpito(const fs::path& target) {
@@ -265,21 +265,12 @@ void commitEach(std::span<AtomicFile* const> files) {
     // Each file flushed as `commit` does it, several at once: the file
     // system serves flushes that wait together with one write of its
     // journal, where one after the other each waits for its own.
-    {
-        std::atomic<std::size_t> prossimo{0};
-        auto lavora = [&] {
-            for (std::size_t i; (i = prossimo++) < files.size();)
-                if (!files[i]->finished_) files[i]->prepare();
-        };
-        std::vector<std::jthread> aiuti;
-        const std::size_t n = std::min<std::size_t>(kFlussiInsieme, files.size());
-        try {
-            for (std::size_t k = 1; k < n; ++k) aiuti.emplace_back(lavora);
-        } catch (const std::system_error&) {
-            // No more threads to be had: those running, and this one, do the rest.
-        }
-        lavora();
-    }
+    // On the program's one pool of workers, this thread among them.
+    std::atomic<std::size_t> prossimo{0};
+    runOnWorkers(static_cast<unsigned>(std::min(kFlussiInsieme, files.size())), [&](unsigned) {
+        for (std::size_t i; (i = prossimo++) < files.size();)
+            if (!files[i]->finished_) files[i]->prepare();
+    });
     // Then renamed; each folder is flushed once after its renames.
     std::vector<fs::path> cartelle;
     for (AtomicFile* f : files) {

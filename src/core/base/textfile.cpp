@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -325,6 +326,36 @@ std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
         while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     }
     return i;
+}
+
+FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, const fs::path& to,
+                          bool removeOld, std::string* error) {
+    std::error_code ec;
+    // An empty file there holds nothing: an earlier copy cut short.
+    const bool toCopy =
+        fs::exists(from, ec) &&
+        (!fs::exists(to, ec) || (fs::is_regular_file(to, ec) && fs::is_empty(to, ec)));
+    if (!toCopy) return FileMove::Done;
+    auto failed = [&](FileMove m, const std::string& why) {
+        if (error) *error = why;
+        return m;
+    };
+    // A folder reads as an empty file: ask first. A size that differs from
+    // what was read means the read stopped early.
+    const auto bytes = fs::is_regular_file(from, ec) ? readFileBytes(from) : std::nullopt;
+    if (!bytes || bytes->size() != fs::file_size(from, ec) || ec)
+        return failed(FileMove::OldUnreadable, readFailure(from, fromShownAs));
+    std::string why;
+    if (!saveFileAtomically(to, *bytes, &why)) return failed(FileMove::NotCopied, why);
+    if (readFileBytes(to) != bytes) {
+        fs::remove(to, ec);
+        return failed(FileMove::NotCopied,
+                      saveFailure(to, "la copia non \xC3\xA8 uguale all'originale"));
+    }
+    // The folder goes too when nothing else is left in it (removing a
+    // folder that is not empty fails, and leaves it).
+    if (removeOld && fs::remove(from, ec)) fs::remove(from.parent_path(), ec);
+    return FileMove::Done;
 }
 
 }  // namespace klb

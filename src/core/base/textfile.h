@@ -50,6 +50,22 @@ private:
 bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr);
 
+// How moving a file into another folder went.
+enum class FileMove {
+    Done,           // moved or copied, or nothing to move
+    OldUnreadable,  // the file to move could not be read
+    NotCopied,      // it could not be written into its new place, or not whole
+};
+// Moves `from` to `to` when `to` is missing or empty (a copy cut short):
+// copied through an atomic save, read back and compared, and only then
+// `from` removed (with its folder, when nothing else is left in it) if
+// `removeOld`; otherwise it is only copied. A failure leaves `from` as it was
+// and `to` as it was or absent, and `error` says why, naming `from` as
+// `fromShownAs`.
+FileMove moveFileVerified(const std::filesystem::path& from, const std::string& fromShownAs,
+                          const std::filesystem::path& to, bool removeOld,
+                          std::string* error = nullptr);
+
 // Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically.
 bool writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                     std::string* error = nullptr);

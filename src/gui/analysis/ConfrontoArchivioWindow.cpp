@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,8 +45,7 @@ GridWidget* lista(QWidget* parent, const char* nome, const char* intestazione, i
 // its column: every line whole without scrolling sideways.
 void fitToLines(GridWidget* g) {
     g->widenColumnsToText();
-    g->setMinimumWidth(g->columnWidth(0) + 2 * g->frameWidth() +
-                       g->verticalScrollBar()->sizeHint().width());
+    g->setMinimumWidth(widthForColumns(*g));
 }
 }  // namespace
 

@@ -64,7 +64,7 @@ namespace {
 // Qt's file model writes sizes and dates in the desktop's locale
 // (QLocale::system(): "104 bytes", "29 Dec 2026" under an English one);
 // this view of it writes them in the program's, as every window does.
-class ModelloFileItaliano : public QIdentityProxyModel {
+class ItalianFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& i, int role) const override {
@@ -85,7 +85,7 @@ void preparaDialogoFile(QFileDialog& d) {
     // Qt's own dialog, never the desktop's: that one speaks the desktop's
     // language.
     d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setProxyModel(new ModelloFileItaliano(&d));
+    d.setProxyModel(new ItalianFileModel(&d));
     // Qt sizes the detail view's columns for English texts ("128.88 GB"):
     // each is widened to its Italian heading ("Dimensione").
     if (auto* vista = d.findChild<QTreeView*>("treeView")) {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -193,18 +194,25 @@ void GridWidget::setColumnAlignment(int col, Qt::Alignment a) {
     for (int r = 0; r < rowCount(); ++r) item_(r, col)->setTextAlignment(a);
 }
 
-void GridWidget::widenColumnsToText() {
-    for (int c = 0; c < columnCount(); ++c) {
-        int w = columnWidth(c);
-        for (int r = 0; r < rowCount(); ++r) {
-            const QTableWidgetItem* it = item(r, c);
+void GridWidget::widenColumnsToText() { gui::widenColumnsToText(*this); }
+
+void widenColumnsToText(QTableWidget& t) {
+    for (int c = 0; c < t.columnCount(); ++c) {
+        int w = t.columnWidth(c);
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QTableWidgetItem* it = t.item(r, c);
             if (!it) continue;
-            // A cell without a font of its own shows in the grid's.
-            const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font() : font());
+            // A cell without a font of its own shows in the table's.
+            const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font() : t.font());
             w = std::max(w, fm.horizontalAdvance(it->text()) + 12);
         }
-        setColumnWidth(c, w);
+        t.setColumnWidth(c, w);
     }
+}
+
+int widthForColumns(const QTableView& t) {
+    return t.horizontalHeader()->length() + t.verticalScrollBar()->sizeHint().width() +
+           2 * t.frameWidth();
 }
 
 void GridWidget::fitWrappedRow(int row, int lines) {

@@ -15,6 +15,12 @@ namespace klb::gui {
 // lines in the font of `fm`: never less than its longest word.
 int wrappedTextWidth(const QFontMetrics& fm, const QString& text, int lines);
 
+// The width a table takes to show all its columns side by side: their
+// widths, a vertical scroll bar's and the frame's.
+int widthForColumns(const QTableView& t);
+// Widens every column of `t` that is narrower than its widest text.
+void widenColumnsToText(QTableWidget& t);
+
 class GridWidget : public QTableWidget {
     Q_OBJECT
 public:

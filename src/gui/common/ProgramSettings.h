@@ -6,6 +6,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "core/base/textfile.h"
+
 namespace klb::gui {
 
 // The settings file's name in the data folder.
@@ -18,12 +20,8 @@ public:
     ProgramSettings();
 };
 
-// How the move of the earlier settings went.
-enum class SettingsMove {
-    Done,           // moved or copied, or nothing to move
-    OldUnreadable,  // the earlier file could not be read
-    NotCopied,      // it could not be written into the data folder, or not whole
-};
+// How the move of the earlier settings went (the core's move of a file).
+using SettingsMove = FileMove;
 
 // Called once at start-up, once the data folder exists: from then on the
 // settings are `dataRoot`/klb-estralia.conf. When that file is missing (or

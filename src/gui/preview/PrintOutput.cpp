@@ -108,7 +108,7 @@ bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString&
                         QString& nome, QString& pdf) {
     if (!stampanteInstallata(owner, stampante)) return false;
     nome = stampante.trimmed();
-    if (nome.isEmpty() || !stampantiDisponibili().contains(nome)) nome = kStampantePdf;
+    if (nome.isEmpty()) nome = kStampantePdf;  // an installed printer otherwise, checked above
     pdf.clear();
     if (nome == QLatin1String(kStampantePdf)) {
         pdf = chiediFilePdf(owner, filePdf);

@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
@@ -60,10 +59,7 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
         bottoni->addWidget(b);
     }
     bottoni->addStretch(1);
-    risultati->setFixedWidth(
-        std::max(twipsToPixels(6765), risultati->horizontalHeader()->length() +
-                                          risultati->verticalScrollBar()->sizeHint().width() +
-                                          2 * risultati->frameWidth()));
+    risultati->setFixedWidth(std::max(twipsToPixels(6765), widthForColumns(*risultati)));
     sinistra->addLayout(bottoni);
     sinistra->addWidget(risultati, 1);
     attesa = new QLabel("Attendi:", window);

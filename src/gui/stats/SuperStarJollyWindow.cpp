@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
@@ -52,10 +51,7 @@ void SuperStarJollyWindow::calcola() {
     for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
     griglia()->widenColumnsToText();
     // Every column in sight, whatever the font makes of the widths.
-    int larghezza =
-        2 * griglia()->frameWidth() + griglia()->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < griglia()->columnCount(); ++c) larghezza += griglia()->columnWidth(c);
-    griglia()->setMinimumWidth(larghezza);
+    griglia()->setMinimumWidth(widthForColumns(*griglia()));
     aggiornaGrafico();
 }
 

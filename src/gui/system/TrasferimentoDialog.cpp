@@ -10,14 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -138,15 +137,10 @@ void TrasferimentoDialog::ricostruisci() {
         grid_->setItem(r, 1, nome);
     }
     // Both columns whole side by side: the kind and the name of every entry.
-    for (int c = 0; c < 2; ++c) {
-        int w = c == 0 ? 67 : 200;
-        for (int r = 0; r < grid_->rowCount(); ++r)
-            w = std::max(w, grid_->fontMetrics().horizontalAdvance(grid_->item(r, c)->text()) + 12);
-        grid_->setColumnWidth(c, w);
-    }
-    grid_->setMinimumWidth(grid_->columnWidth(0) + grid_->columnWidth(1) +
-                           grid_->verticalScrollBar()->sizeHint().width() +
-                           2 * grid_->frameWidth());
+    grid_->setColumnWidth(0, 67);
+    grid_->setColumnWidth(1, 200);
+    widenColumnsToText(*grid_);
+    grid_->setMinimumWidth(widthForColumns(*grid_));
     if (!voci_.empty()) grid_->setCurrentCell(0, 1);
     nome_->setText(voci_.empty() ? QString() : QString::fromStdString(voci_[0].nome));
 }
