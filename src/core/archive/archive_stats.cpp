@@ -142,7 +142,10 @@ StatisticheColonna calcolaStatisticheColonna(const GrigliaArchivio& g, int colon
     st.variante = varianteColonna(colonna);
     if (st.variante == VarianteStatistiche::Nessuna) return st;
 
-    const int righe = static_cast<int>(g.righe.size());
+    // A damaged line ends the reading and is shown last: no draw, not counted.
+    int righe = static_cast<int>(g.righe.size());
+    if (g.rigaDanneggiata != 0)
+        righe = std::min(righe, static_cast<int>(g.rigaDanneggiata) - g.RigheEscluse - 1);
     int primo = std::min(primaRiga, ultimaRiga), ultimo = std::max(primaRiga, ultimaRiga);
     if (primo == ultimo) {
         primo = 1;
