@@ -48,7 +48,9 @@ NameDialog::NameDialog(Impostazioni& settings, const QString& proposto, QWidget*
     text_->setFont(f);
     text_->setMinimumWidth(280);
     // The proposed name is put in as it stands; only typing is filtered.
+    // Selected, so that a name typed at once replaces it.
     text_->setText(proposto);
+    text_->selectAll();
     text_->setValidator(new FiltroNome(text_));
     const DialogButtons b = bottoniOkAnnulla(this, "CommChiudi0", "CommChiudi1");
     connect(b.ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 // Saving from the menu: "Salva col nome" asks through the name dialog, which
-// lower-cases what is typed ("Prova!" saves as "prova"); a long column save
+// proposes the system's name selected and lower-cases what is typed over it
+// ("Prova!" saves as "prova"); a long column save
 // shows the cancel window, whose "Annulla" stops it with nothing written.
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,8 @@ using namespace klb;
 using namespace klb::gui;
 
 namespace {
-// Types `testo` into the name dialog once it is up, then presses Enter.
+// Types `testo` into the name dialog once it is up, over the name it
+// proposes, as a user does; then presses Enter.
 void digitaNome(const QString& testo) {
     QTimer::singleShot(0, [testo] {
         auto* d = qobject_cast<NameDialog*>(QApplication::activeModalWidget());
@@ -30,7 +32,6 @@ void digitaNome(const QString& testo) {
             digitaNome(testo);
             return;
         }
-        d->testo()->clear();
         QTest::keyClicks(d->testo(), testo);
         QTest::keyClick(d->testo(), Qt::Key_Return);
     });
@@ -46,6 +47,7 @@ private slots:
         MainWindow w(s);
         s.sistema.StatoNumeriPronostico[7] = 1;
         s.sistema.SistemaModificato = 1;
+        QCOMPARE(s.sistema.NomeSistema, std::string("klb0"));  // proposed, replaced by the typing
         digitaNome("Prova!");
         w.azione(cmd::SistemiSalvaColNome)->trigger();
         QCOMPARE(s.sistema.NomeSistema, std::string("prova"));
