@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "gui/common/GridWidget.h"
@@ -29,6 +30,27 @@ QPixmap iconaTutti(bool pieni) {
         }
     return pm;
 }
+
+// The number in focus keeps its own colour (red in play, yellow fixed): the
+// focus is a frame around it, never a fill over it.
+class CorniceFuoco : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyleOptionViewItem v(o);
+        const bool fuoco = v.state & QStyle::State_HasFocus;
+        v.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(p, v, i);
+        if (!fuoco) return;
+        p->save();
+        QPen pen(QColor(0x00, 0x00, 0xa0), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(v.rect).adjusted(1, 1, -1, -1));
+        p->restore();
+    }
+};
 
 QLabel* valore(QWidget* parent, const QColor& back, const char* name) {
     auto* l = new QLabel(parent);
@@ -63,8 +85,8 @@ void PronosticoWindowForm::setupUi(QWidget* window) {
     griglia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     griglia->setSelectionMode(QAbstractItemView::NoSelection);
     griglia->setStyleSheet(
-        "QTableWidget { background: palette(button); gridline-color: #808080; }"
-        "QTableWidget::item:focus { border: 2px solid #0000a0; }");
+        "QTableWidget { background: palette(button); gridline-color: #808080; }");
+    griglia->setItemDelegate(new CorniceFuoco(griglia));
     QFont gf = griglia->font();
     gf.setPointSize(gf.pointSize() + 1);
     gf.setBold(true);

@@ -111,6 +111,28 @@ private slots:
         QCOMPARE(e.g.s->sistema.SistemaModificato, 1);
     }
 
+    // The number just clicked keeps the focus and shows its own colour, red
+    // or yellow, with the focus as a frame around it.
+    void clickedNumberShowsItsColourUnderTheFocus() {
+        Env e;
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        GridWidget* g = e.f->griglia();
+        auto fondo = [g](int n) {
+            const QRect r = g->visualRect(g->model()->index((n - 1) / 10, (n - 1) % 10));
+            // Beside the centred number, inside the focus frame.
+            return g->viewport()->grab().toImage().pixelColor(r.left() + 5, r.center().y());
+        };
+        clic(g, 17);
+        QTRY_VERIFY(g->hasFocus());
+        QCOMPARE(g->currentRow() * 10 + g->currentColumn() + 1, 17);
+        QCOMPARE(fondo(17), QColor(255, 0, 0));
+        clic(g, 18, Qt::RightButton);
+        QCOMPARE(g->currentRow() * 10 + g->currentColumn() + 1, 18);
+        QCOMPARE(fondo(18), QColor(255, 255, 0));
+        QCOMPARE(fondo(17), QColor(255, 0, 0));
+        test::salvaSchermata(*g, "pronostico_fuoco.png");
+    }
+
     void fourFixedAtMost() {
         Env e;
         GridWidget* g = e.f->griglia();
