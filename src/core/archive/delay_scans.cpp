@@ -1,5 +1,7 @@
 #include "core/archive/delay_scans.h"
 
+#include <filesystem>
+
 #include "core/archive/archive_tables.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
@@ -98,9 +100,14 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     LetturaEstrazioni r = leggiEstrazioni(root.resolve(kFileSelezione), kFileSelezione);
     s.NumColVincenti = static_cast<std::int32_t>(r.righe);
-    s.erroreSelezione =
-        r.aperto ? r.errore
-                 : "Il file " + std::string(kFileSelezione) + " manca o non si puo leggere.";
+    std::error_code ec;
+    if (r.aperto)
+        s.erroreSelezione = r.errore;
+    else if (!std::filesystem::exists(root.resolve(kFileArchivio), ec) && !ec)
+        s.erroreSelezione = kAvvisoArchivioVuoto;
+    else
+        s.erroreSelezione =
+            "Il file " + std::string(kFileSelezione) + " manca o non si può leggere.";
     s.selezione = std::move(r.estrazioni);
     s.selezioneConCampiSaltati = std::move(r.conCampiSaltati);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);

@@ -36,8 +36,15 @@ std::optional<Currency> percentualeUscite(std::int32_t usciti, std::int32_t estr
 // 0 or past the money type.
 std::optional<Currency> cicloDa(std::int32_t ritardo, Currency frequenza);
 
+// What the windows that read the selection say when there is no archive
+// yet: where the draws come from.
+inline constexpr char kAvvisoArchivioVuoto[] =
+    "L'archivio delle estrazioni è vuoto: inserire le estrazioni con \"Aggiornamento "
+    "archivio\" (F9) o scaricarle con \"Aggiornamento tramite Internet\" (menu Archivio).";
+
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
-// table. A missing selection is an empty one (all zero). A damaged line stops
+// table. A missing selection is an empty one (all zero), told as
+// `kAvvisoArchivioVuoto` when the archive is missing too. A damaged line stops
 // the scans: the count keeps every line, the pair and number delays are
 // cleared, RitVari keeps its earlier values, and the failure is left in
 // `erroreScansione` (also returned as false) so the user is told.

@@ -102,9 +102,18 @@ TEST(DelayScans, EmptyOrMissingSelectionGivesZeros) {
         EXPECT_EQ(s.RitardoNumeri[n], 0);
     }
     for (auto v : s.RitardoAmbi) EXPECT_EQ(v, 0);
+    // No archive yet: the windows say where the draws come from.
+    EXPECT_EQ(s.erroreSelezione, kAvvisoArchivioVuoto);
+    EXPECT_NE(s.erroreSelezione.find("\"Aggiornamento archivio\" (F9)"), std::string::npos);
     writeFile(t.root().resolve(kFileSelezione), "");
     ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
     EXPECT_EQ(s.NumColVincenti, 0);
+    EXPECT_EQ(s.erroreSelezione, "");
+    // An archive whose selection went missing is another fault: the file is named.
+    fs::remove(t.root().resolve(kFileSelezione));
+    writeFile(t.root().resolve(kFileArchivio), "10-20-30-40-50-600101-01-2020\r\n");
+    eseguiScansioniArchivio(t.root(), s);
+    EXPECT_EQ(s.erroreSelezione, "Il file vrel\\archivio2.cna manca o non si può leggere.");
 }
 
 TEST(DelayScans, OnlyTheLast5000DrawsCountAndAShrunkSelectionLeavesNothingBehind) {

@@ -167,12 +167,13 @@ private slots:
         auto* r = apriStatistica<RitardiWindow>(w);
         QCOMPARE(r->griglia()->rowCount(), 183);
         QCOMPARE(stampaPdf([&] { r->stampa(); }), 3);
-        // A missing selection is named, not shown as zeros.
-        s.archivio.selezione.clear();
-        s.archivio.erroreSelezione = "Il file vrel\\archivio2.cna manca o non si puo leggere.";
+        // No archive (a first start): the window says how to enter the
+        // draws, not zeros.
+        QVERIFY(!std::filesystem::exists(s.dati.resolve(kFileArchivio)));
+        eseguiScansioniArchivio(s.dati, s.archivio);
         f->calcola();
         QVERIFY(!f->problema()->isHidden());
-        QVERIFY(f->problema()->text().contains("archivio2.cna"));
+        QCOMPARE(f->problema()->text(), QString::fromUtf8(kAvvisoArchivioVuoto));
         QCOMPARE(f->griglia()->rowCount(), 1);
         f->close();
         r->close();

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "core/archive/delay_scans.h"
 #include "core/base/textfile.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
@@ -185,7 +186,7 @@ private slots:
         controlla({true, false, true, false, false, false}, false);
         // A missing selection is named.
         s.archivio.selezione.clear();
-        s.archivio.erroreSelezione = "Il file vrel\\archivio2.cna manca o non si puo leggere.";
+        s.archivio.erroreSelezione = kAvvisoArchivioVuoto;
         f->carica();
         f->calcola();
         f->attendi();
