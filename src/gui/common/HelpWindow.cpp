@@ -208,7 +208,8 @@ QString paginaHelp(const QWidget* w) {
 HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     : QWidget(parent, Qt::Window), dir_(cartella) {
     setObjectName("HelpWindow");
-    setWindowTitle("KLB-Estralia - Help");
+    // Qt adds the program's name after the title: named here, it would read twice.
+    setWindowTitle("Help");
     pages_ = new QListWidget(this);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);

@@ -22,6 +22,10 @@ AboutDialog::AboutDialog(QWidget* parent, bool attesa) : QDialog(parent) {
     lay->addWidget(new QLabel(testoVersione(), this));
     lay->addWidget(new QLabel("Programma per il gioco al Estralia", this));
     lay->addWidget(new QLabel("Elaborato da: gli sviluppatori di KLB-Estralia", this));
+    auto* licenza = new QLabel(
+        "Software libero: licenza GNU GPL versione 3 o successiva (GPL-3.0-or-later).", this);
+    licenza->setObjectName("lblLicenza");
+    lay->addWidget(licenza);
     wait_ = new QLabel("<b>Attendi:</b> preparazione del programma...", this);
     lay->addWidget(wait_);
     ok_ = new QPushButton("OK", this);

@@ -143,12 +143,14 @@ private slots:
         s.sistema.SistemaModificato = 0;
     }
 
-    // The index of the help shows every title whole.
+    // The index of the help shows every title whole; the window's title
+    // leaves the program's name to Qt, which adds it once after " — ".
     void indexShowsWholeTitles() {
         test::GuiSession g;
         HelpWindow h(HelpWindow::cartellaHelp(g.s->dati));
         h.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h));
+        QVERIFY(h.windowTitle().contains("Help") && !h.windowTitle().contains("KLB-Estralia"));
         QListWidget* l = h.indice();
         QVERIFY(l->count() > 40);
         for (int i = 0; i < l->count(); ++i)

@@ -281,18 +281,23 @@ private slots:
         QVERIFY(w.findChild<QToolBar*>("Bar")->isEnabled());
     }
 
+    // The about box, which names the program's licence.
     void aboutBoxFromHelpMenu() {
         test::GuiSession g;
         MainWindow w(*g.s);
         bool seen = false;
+        QString testi;
         QTimer::singleShot(0, [&] {
             if (auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget())) {
                 seen = true;
+                for (auto* l : box->findChildren<QLabel*>())
+                    if (l->isVisible()) testi += l->text() + "|";
                 box->accept();
             }
         });
         w.azione(cmd::HelpInformazioni)->trigger();
         QVERIFY(seen);
+        QVERIFY2(testi.contains("GPL-3.0-or-later"), qPrintable(testi));
     }
 
     // Every enabled, visible item of the menus and toolbar does something
