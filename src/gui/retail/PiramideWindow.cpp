@@ -66,6 +66,9 @@ PiramideWindow::PiramideWindow(MainFrame& w) : QDialog(&w), w_(w), s_(w.sessione
     ui_.setupUi(this);
     collegaSuperficie();
     collegaPannelli();
+    // No default button: Enter typed in the slip's texts presses nothing
+    // (it would open the printer's properties or close the window).
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     for (QAction* a : ui_.barra->actions()) {
         if (a->isSeparator()) continue;
         const QString chiave = a->objectName();

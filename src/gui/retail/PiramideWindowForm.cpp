@@ -1,5 +1,6 @@
 #include "gui/retail/PiramideWindowForm.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "gui/common/WidgetBuilders.h"
@@ -272,7 +274,7 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     // scroll bar: the category list holds six names and more whole, as wide
     // as the longest ("San Valentino"), so no horizontal scroll bar takes a
     // row.
-    const double xc = 175.5, lc = 28.5;
+    const double xc = 175.5, lc = kLarghezzaStampante;
     labNT = etichetta("N\u00B0 0", carattere("Arial", 9, true), xc, 92.5, lc, 5.0);
     labNT->setObjectName("LabNT");
     list3 = new QListWidget(sup);
@@ -301,9 +303,22 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     layoutStampante->addWidget(stampanti);
     // Room for the title, the list and "Propietà." below it.
     piazzaMm(frameS, xc, 66.5, lc, 17.5);
+    // A printer's name reads whole: the frame grows leftwards over the slip
+    // (it is hidden for the print) as far as its longest name asks.
+    stampanti->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QObject::connect(stampanti->model(), &QAbstractItemModel::rowsInserted, frameS,
+                     [this, window] { adattaStampante(window); });
     chiudi = new QPushButton("Chiudi", sup);
     chiudi->setObjectName("CommChiudi");
     piazzaMm(chiudi, xc, 84.5, lc, 7.0);
+}
+
+void PiramideWindowForm::adattaStampante(const QWidget* window) {
+    const int destra = frameS->x() + frameS->width();
+    const int minima = px(window, kLarghezzaStampante);
+    const int larghezza = std::clamp(frameS->sizeHint().width(), minima,
+                                     px(window, kLarghezzaStampante + kAllargaStampante));
+    frameS->setGeometry(destra - larghezza, frameS->y(), larghezza, frameS->height());
 }
 
 void PiramideWindowForm::pannelliUi(QWidget* window) {

@@ -60,6 +60,9 @@ struct PiramideWindowForm {
     // The slip's size and the toolbar's strip, mm.
     static constexpr double kLarghezzaSuperficie = 205.3, kAltezzaSuperficie = 143.2,
                             kAltezzaBarra = 10.6;
+    // The column of editing controls right of the slip, and how far the
+    // printer frame may widen leftwards for a long printer name, mm.
+    static constexpr double kLarghezzaStampante = 28.5, kAllargaStampante = 12.0;
     // The system's data lines (`condiz`).
     enum Dato { Descrizione = 0, Numeri = 1, Colonne = 2, Nome = 3, SuperStar = 4 };
     enum Cornice { ConCornice = 0, SenzaCornice = 1 };
@@ -122,6 +125,9 @@ struct PiramideWindowForm {
     QToolBar* barra = nullptr;
 
     void setupUi(QWidget* window);
+    // The printer frame as wide as its list's longest name asks, within
+    // its bounds; its right edge stays on the column's.
+    void adattaStampante(const QWidget* window);
 
 private:
     void superficieUi(QWidget* window);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +27,7 @@
 #include "core/session/session.h"
 #include "gui/analysis/SpoglioWindow.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrinterPreviewWindow.h"
@@ -171,6 +173,55 @@ private slots:
         }
         QVERIFY2(interi.size() >= 6 && interi.contains("San Valentino"),
                  qPrintable(interi.join('|')));
+    }
+
+    // The printer box shows a printer's name whole ("KLB_Dummy", a printer
+    // of the size a desktop names its own); Enter typed in the heading
+    // presses no button and opens no dialog.
+    void printerNameWholeAndEnterInTheHeadingOpensNothing() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        PiramideWindow p(w);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QComboBox* elenco = nullptr;
+        for (auto* c : p.findChildren<QComboBox*>())
+            if (c->findText(kStampantePdf, Qt::MatchExactly) >= 0) elenco = c;
+        QVERIFY(elenco);
+        elenco->addItem("KLB_Dummy");
+        elenco->setCurrentText("KLB_Dummy");
+        test::salvaSchermata(p, "piramide_stampante.png");
+        QStyleOptionComboBox o;
+        o.initFrom(elenco);
+        o.currentText = elenco->currentText();
+        const QRect campo = elenco->style()->subControlRect(QStyle::CC_ComboBox, &o,
+                                                            QStyle::SC_ComboBoxEditField, elenco);
+        QVERIFY2(
+            campo.width() >= elenco->fontMetrics().horizontalAdvance("KLB_Dummy") + 2,
+            qPrintable(QString("%1 px in a box of %2").arg(campo.width()).arg(elenco->width())));
+
+        auto* scritta = p.findChild<QLineEdit*>("TexScritta");
+        QVERIFY(scritta);
+        scritta->setFocus();
+        QTRY_VERIFY(scritta->hasFocus());
+        QStringList aperte;
+        QTimer guarda;
+        connect(&guarda, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != &p) {
+                aperte << m->windowTitle();
+                m->close();
+            }
+        });
+        guarda.start(5);
+        QTest::keyClicks(scritta, "Auguri");
+        QTest::keyClick(scritta, Qt::Key_Return);
+        QTest::keyClick(scritta, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::qWait(50);
+        QVERIFY2(aperte.isEmpty(), qPrintable(aperte.join('|')));
+        QVERIFY(p.isVisible());
+        QCOMPARE(scritta->text(), QString("Auguri"));
+        QVERIFY(scritta->hasFocus());
+        p.close();
     }
 
     // The share count shows whole up to 1000, and the lower decorative line
