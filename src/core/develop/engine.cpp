@@ -1911,6 +1911,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
         sis.ColonneNuove = false;
         sis.ApertoSenzaColonne = false;
         sis.ColonneFinali = sis.ColonneTrovate = sis.NumColonne = sis.ColonneCaricate = 0;
+        ricordaEliminate(sis, 0);
         sis.SistemaModificato = 1;
         if (!e.TipoSistema.empty()) sis.TipoSistema = e.TipoSistema;
         s.MatriceColonne_ = std::move(vuoto);
@@ -1923,7 +1924,8 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
     // The same counter the forecast window shows for a system opened later.
     t.condizionate = testoConteggio(e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
-    t.eliminate = testoConteggio(e.ortogonale ? 0 : e.ColonneEsaminate - mostrate);
+    const std::int64_t eliminate = e.ortogonale ? 0 : e.ColonneEsaminate - mostrate;
+    t.eliminate = testoConteggio(eliminate);
     const std::int32_t rappresentate =
         e.ColonneRappresentate > 0 ? e.ColonneRappresentate : e.ColonneTrovate;
     if (e.ColonneFinali > 0) {
@@ -1954,6 +1956,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
     sis.ColonneSviluppate = true;
     sis.ApertoSenzaColonne = false;
     if (!tipo.empty()) sis.TipoSistema = tipo;
+    ricordaEliminate(sis, eliminate);
     if (e.adottatoCatalogo) {
         sis.PercentualeRiduzione = 100.0f;
         sis.TipoSviluppo = tipoSviluppoDaGaranzia(sis.GaranziaSistema);

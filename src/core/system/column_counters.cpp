@@ -4,6 +4,7 @@
 
 #include "core/base/cost_text.h"
 #include "core/base/settings.h"
+#include "core/system/forecast.h"
 #include "core/system/system_state.h"
 
 namespace klb {
@@ -43,7 +44,9 @@ ContatoriColonne aggiornaColonneFinali(SistemaCorrente& sys, const Impostazioni&
     if (sys.ColonneCaricate > 0) sys.ColonneSviluppate = true;
     c.condizionate = std::to_string(sys.ColonneTrovate);
     c.ridotte = std::to_string(sys.ColonneFinali);
-    c.eliminate = "0";
+    // The count stays while the developed columns stand: a refresh changes none.
+    const std::int64_t eliminate = colonneEliminate(sys);
+    c.eliminate = eliminate != 0 ? testoNumero(eliminate) : "0";
     c.stato = testoColonneFinali(sys);
     c.rappresentate = sys.ColonneFinali > 0 ? std::to_string(sys.ColonneRappresentate) : "0";
     c.fattore = testoFattoreRiduzione(sys.ColonneRappresentate, sys.ColonneFinali);

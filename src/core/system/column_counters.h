@@ -13,7 +13,7 @@ struct SistemaCorrente;
 struct ContatoriColonne {
     std::string condizionate;   // "Col. condizionate": ColonneTrovate
     std::string ridotte;        // "Col. ridotte": ColonneFinali
-    std::string eliminate;      // "Col. Eliminate": "0"
+    std::string eliminate;      // "Col. Eliminate": `colonneEliminate`, "0" without one
     std::string garanzia;       // "Gar."
     std::string su;             // "Su."
     std::string fattore;        // "Fatt. Riduz."

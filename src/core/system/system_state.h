@@ -8,6 +8,18 @@
 
 namespace klb {
 
+// The columns a development left out ("Col. Eliminate"), kept with the
+// columns they were counted against: shown again while the system holds
+// those columns, and no more once they changed.
+struct ColonneEliminateSviluppo {
+    std::int64_t colonne = 0;
+    std::string sistema;
+    std::int32_t NumColonne = 0, ColonneCaricate = 0, ColonneFinali = 0, ColonneTrovate = 0;
+    std::array<std::int32_t, 91> pronostico{};
+    friend bool operator==(const ColonneEliminateSviluppo&,
+                           const ColonneEliminateSviluppo&) = default;
+};
+
 struct SistemaCorrente {
     // 0 not played, 1 in play, 2 fixed; index 0 unused.
     std::array<std::int32_t, 91> StatoNumeriPronostico{};
@@ -47,6 +59,10 @@ struct SistemaCorrente {
     // It was opened holding no columns; cleared when columns are discarded,
     // a run's result is applied or a new system starts.
     bool ApertoSenzaColonne = false;
+
+    // Set by a development's result (`ricordaEliminate`), read through
+    // `colonneEliminate`.
+    ColonneEliminateSviluppo EliminateSviluppo;
 
     // Lines of klb\klb.klb that belong to the system (none when the counts
     // say so). Wide: a damaged header may hold any two 32-bit counts.
@@ -88,5 +104,22 @@ struct SistemaCorrente {
     }
     friend bool operator==(const SistemaCorrente&, const SistemaCorrente&) = default;
 };
+
+// The columns the system's development left out: `colonne` of them, kept
+// with the system's columns as they are now...
+inline void ricordaEliminate(SistemaCorrente& s, std::int64_t colonne) {
+    s.EliminateSviluppo = {
+        colonne,         s.NomeSistema,    s.NumColonne,           s.ColonneCaricate,
+        s.ColonneFinali, s.ColonneTrovate, s.StatoNumeriPronostico};
+}
+// ...and their count while the system holds those columns, else 0.
+inline std::int64_t colonneEliminate(const SistemaCorrente& s) {
+    const ColonneEliminateSviluppo& e = s.EliminateSviluppo;
+    const bool stesse =
+        e.sistema == s.NomeSistema && e.NumColonne == s.NumColonne &&
+        e.ColonneCaricate == s.ColonneCaricate && e.ColonneFinali == s.ColonneFinali &&
+        e.ColonneTrovate == s.ColonneTrovate && e.pronostico == s.StatoNumeriPronostico;
+    return stesse ? e.colonne : 0;
+}
 
 }  // namespace klb

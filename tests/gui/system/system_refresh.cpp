@@ -21,6 +21,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/develop/ImpostaSistemaDialog.h"
 #include "gui/guitestutil.h"
+#include "gui/print/StampaSchedineWindow.h"
 #include "gui/shell/DevelopCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ImportaDaTestoDialog.h"
@@ -139,6 +140,46 @@ private slots:
         QCOMPARE(testo(f, 4), QString::number(tenute));
         QCOMPARE(testo(f, 5), QString::number(84 - tenute));
         QVERIFY(f->barraProgresso()->isHidden());
+        s.sistema.SistemaModificato = 0;
+    }
+
+    // "Col. Eliminate" keeps a development's count through a refresh that
+    // changes no column (opening and closing "Stampa schedine"), and reads
+    // 0 once the columns change.
+    void eliminatedCountOutlivesARefresh() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        for (int n = 1; n <= 9; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        s.condizioni.CondAttiva[111] = 1;  // sum 21..30 of 1..9: some of the 84 columns
+        for (int v = 21; v <= 30; ++v) s.condizioni.StatoCondSomme[1][v] = 1;
+        QVERIFY(test::sviluppaColonne(w));
+        const int tenute = s.sistema.NumColonne;
+        QVERIFY(tenute > 0 && tenute < 84);
+        const QString eliminate = QString::number(84 - tenute);
+        QCOMPARE(testo(f, 5), eliminate);
+        bool aperta = false;
+        test::allApertura<StampaSchedineWindow>([&](StampaSchedineWindow& d) {
+            aperta = true;
+            d.close();
+        });
+        w.azione(cmd::StampaSchedine)->trigger();
+        QVERIFY(aperta);
+        QCOMPARE(testo(f, 5), eliminate);
+        w.notificaSistema();
+        QCOMPARE(testo(f, 5), eliminate);
+        // A number marked drops the columns: nothing is eliminated any more.
+        f->griglia()->setCurrentCell(1, 0);
+        f->griglia()->setFocus();
+        test::rispondiAvviso(1);
+        QTest::keyClick(f->griglia(), Qt::Key_Space);  // marks 11
+        QCOMPARE(s.sistema.NumColonne, 0);
+        QCOMPARE(testo(f, 5), QString("0"));
+        w.notificaSistema();
+        QCOMPARE(testo(f, 5), QString("0"));
         s.sistema.SistemaModificato = 0;
     }
 };
