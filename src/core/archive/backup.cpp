@@ -28,7 +28,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     };
     auto bytes = readFileBytes(file);
     if (!bytes) {
-        say("Il file " + messageFileName(file) + " non si puo leggere.");
+        say("Il file " + messageFileName(file) + " non si può leggere.");
         return EsitoRipristino::ErroreCopia;
     }
     if (bytes->empty()) return EsitoRipristino::FileVuoto;

@@ -53,7 +53,7 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
     for (const std::string& l : archivio)
         if (!trim(l).empty()) locali.push_back(l);
     if (locali.empty()) {
-        r.motivo = "l'archivio locale è vuoto: non si puo sapere da dove continuare";
+        r.motivo = "l'archivio locale è vuoto: non si può sapere da dove continuare";
         return r;
     }
     const std::vector<std::string> tail = righeNonVuote(coda);

@@ -81,7 +81,7 @@ std::string nomeArchivioNonValido(const std::string& nome) {
         return "Non è possibile salvare un sistema col nome ''" + nome + "''";
     for (char c : nome)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '))
-            return "Il nome puo contenere solo lettere minuscole, cifre e spazi.";
+            return "Il nome può contenere solo lettere minuscole, cifre e spazi.";
     return {};
 }
 

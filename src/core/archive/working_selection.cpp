@@ -124,7 +124,7 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
         return fail("Nome di archivio non valido: " + nome);
     auto lines = readTextLines(root.resolve(rel));
-    if (!lines) return fail("L'archivio " + rel + " non esiste o non si puo leggere.");
+    if (!lines) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
     constexpr std::size_t kMassimo = 1000000;
     if (lines->size() > kMassimo) lines->resize(kMassimo);
     std::vector<std::string> righe;

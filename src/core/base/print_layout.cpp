@@ -100,7 +100,7 @@ std::optional<FileStampaVerticale> leggiFileStampaVerticale(const DataRoot& root
     if (!r) return std::nullopt;
     FileStampaVerticale f;
     auto corto = [&f](int riga) {
-        f.avviso = "Il file vrel\\stampaver.txt e incompleto o manomesso (riga " +
+        f.avviso = "Il file vrel\\stampaver.txt è incompleto o manomesso (riga " +
                    std::to_string(riga) + ").";
         return f;
     };

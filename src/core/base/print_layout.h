@@ -59,7 +59,7 @@ struct FileStampaVerticale {
     int scostamentiLetti = 0;                 // offsets read, from the first
     std::array<long long, 13> scostamenti{};  // [1..12] as written, even beyond 16 bits
     int posizioniLette = 0;                   // boxes whose X and Y were both read, in file order
-    // "Il file vrel\stampaver.txt e incompleto o manomesso (riga N)." when
+    // "Il file vrel\stampaver.txt è incompleto o manomesso (riga N)." when
     // the file stops short of its 1286 values, N the first line not read;
     // empty when whole.
     std::string avviso;

@@ -374,7 +374,7 @@ std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const std::filesyst
         return std::nullopt;
     };
     const auto righe = readTextLines(file);
-    if (!righe) return fallisci("non si puo leggere.");
+    if (!righe) return fallisci("non si può leggere.");
     bool completo = true;
     const auto x = interi(*righe, completo);
     if (x.size() < 2) return fallisci("è vuoto o danneggiato.");

@@ -35,7 +35,7 @@ bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '
 std::optional<std::string> difettoFileColonne(const std::filesystem::path& file,
                                               std::stop_token stop) {
     LettoreColonne in(file);
-    if (!in.aperto()) return std::string("Il file delle colonne non esiste o non si puo leggere.");
+    if (!in.aperto()) return std::string("Il file delle colonne non esiste o non si può leggere.");
     Colonna c{};
     for (std::int64_t n = 1;; ++n) {
         const auto esito = in.prossima(c);

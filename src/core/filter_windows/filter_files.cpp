@@ -150,7 +150,7 @@ EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome
     if (nome.empty() || !nomeSicuro(nome)) {
         e.avviso =
             AvvisoFiltro{"Nome non valido:",
-                         {"Il nome = " + nome, "non puo essere usato come nome di file.", "", ""}};
+                         {"Il nome = " + nome, "non può essere usato come nome di file.", "", ""}};
         return e;
     }
     std::string errore;
@@ -219,7 +219,7 @@ EsitoFileFiltro caricaMatriceFiltro(const DataRoot& root, const std::string& fil
     if (!righe) {
         e.avviso =
             AvvisoFiltro{"Matrice mancante:",
-                         {"La matrice = " + file, "non esiste o non si puo leggere.", "", ""}};
+                         {"La matrice = " + file, "non esiste o non si può leggere.", "", ""}};
         return e;
     }
     return caricaRigheMatrice(*righe, file, f);

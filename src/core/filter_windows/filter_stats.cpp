@@ -22,7 +22,7 @@ namespace {
 std::optional<std::vector<Estrazione>> leggiSelezione(const DataRoot& root, std::string& errore) {
     LetturaEstrazioni l = leggiEstrazioni(root.resolve(kFileSelezione), "vrel\\archivio2.cna");
     if (!l.aperto) {
-        errore = "L'archivio di lavoro (vrel\\archivio2.cna) non si puo leggere.";
+        errore = "L'archivio di lavoro (vrel\\archivio2.cna) non si può leggere.";
         return std::nullopt;
     }
     if (!l.completa()) {

@@ -247,7 +247,7 @@ std::optional<std::vector<std::string>> bloccoCpova(const DataRoot& root, int r)
 
 std::string consegnaSistemaBanco(const DataRoot& root, int r) {
     auto blocco = bloccoCpova(root, r);
-    if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
+    if (!blocco) return "giocate\\cpova.txt: il file non si può leggere.";
     std::string errore;
     if (!scriviInGiocate(root, "giocate\\cedolina.txt", testoRighe(*blocco), &errore))
         return errore;
@@ -257,7 +257,7 @@ std::string consegnaSistemaBanco(const DataRoot& root, int r) {
 std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int r,
                                  std::int32_t concorso) {
     auto blocco = bloccoCpova(root, r);
-    if (!blocco) return "giocate\\cpova.txt: il file non si puo leggere.";
+    if (!blocco) return "giocate\\cpova.txt: il file non si può leggere.";
     if (blocco->empty()) return {};  // no such system: nothing to file
     const bool gia =
         r >= 1 && r <= kMassimoSistemiBanco && g.registrati[static_cast<std::size_t>(r)];
@@ -269,7 +269,7 @@ std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int 
         if (r >= 1 && r <= kMassimoSistemiBanco) g.registrati[static_cast<std::size_t>(r)] = true;
     }
     if (!salvaProgressivoConcorso(root, concorso, g.NumeroProgressivoStampa))
-        return fileProgressivoConcorso(concorso) + ": il file non si puo scrivere.";
+        return fileProgressivoConcorso(concorso) + ": il file non si può scrivere.";
     return {};
 }
 

@@ -18,7 +18,7 @@ CedolinaGiocata leggiCedolinaGiocata(const DataRoot& root, std::string& errore) 
     if (!righe || righe->empty()) return c;
     const std::vector<std::string>& r = *righe;
     auto guasto = [&](std::size_t riga) {
-        errore = "Il file giocate\\cedolina.txt e incompleto o manomesso (riga " +
+        errore = "Il file giocate\\cedolina.txt è incompleto o manomesso (riga " +
                  std::to_string(riga + 1) + ").";
     };
     c.letta = true;
@@ -176,7 +176,7 @@ bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c, std::string* av
     for (std::size_t k = 0; k < 3 && 13 + k < r.size(); ++k) c.pubblicita[k] = trim(r[13 + k]);
     if (guasta == 0 && r.size() < 16) guasta = r.size() + 1;
     if (guasta != 0 && avviso)
-        *avviso = "Il file piramide\\cedolag.txt e incompleto o manomesso (riga " +
+        *avviso = "Il file piramide\\cedolag.txt è incompleto o manomesso (riga " +
                   std::to_string(guasta) + "): i colori non letti restano quelli della cedolina.";
     return true;
 }

@@ -62,7 +62,7 @@ std::optional<std::vector<std::vector<long>>> leggi(const DataRoot& root, const 
         std::optional<std::vector<long>> n;
         if (i < righe->size()) n = numeri((*righe)[i]);
         if (!n || n->size() < c.size()) {
-            errore = "Il file " + rel + " e incompleto o manomesso (riga " + std::to_string(i + 1) +
+            errore = "Il file " + rel + " è incompleto o manomesso (riga " + std::to_string(i + 1) +
                      ").";
             return std::nullopt;
         }
@@ -372,13 +372,13 @@ std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const Tarat
     TaraturaStampa t = opzioni;
     applicaTaraturaSchedine(v, t);
     if (!scriviOpzioniStampa(root, t))
-        errori.push_back("vrel\\variestampa.txt: non si puo scrivere.");
+        errori.push_back("vrel\\variestampa.txt: non si può scrivere.");
     if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0)
         errori.push_back("vrel\\generic.txt non è stato scritto: i segni non hanno dimensione.");
     else if (!scriviTaraturaNazionale(root, t))
-        errori.push_back("vrel\\generic.txt: non si puo scrivere.");
+        errori.push_back("vrel\\generic.txt: non si può scrivere.");
     if (!scriviStampaVerticale(root, v.ScostamentiAree, l))
-        errori.push_back("vrel\\stampaver.txt: non si puo scrivere.");
+        errori.push_back("vrel\\stampaver.txt: non si può scrivere.");
     return errori;
 }
 
@@ -404,11 +404,11 @@ std::string nomeTaraturaNonValido(const std::string& nome) {
     if (n.empty()) return "Il nome della taratura è vuoto.";
     std::string minuscolo;
     for (char c : n) minuscolo += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (minuscolo == "taratura") return "\"Taratura\" non puo essere il nome di una taratura.";
+    if (minuscolo == "taratura") return "\"Taratura\" non può essere il nome di una taratura.";
     for (char c : n)
         if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos ||
             static_cast<unsigned char>(c) < 32)
-            return "Il nome della taratura non puo contenere \\ / : * ? \" < > |";
+            return "Il nome della taratura non può contenere \\ / : * ? \" < > |";
     if (n == "." || n == "..") return "Nome della taratura non valido.";
     return {};
 }

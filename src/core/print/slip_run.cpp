@@ -152,7 +152,7 @@ EsitoSchedine StampaSchedine(preview::cPrinterPreview& doc, const OpzioniSchedin
     EsitoSchedine e;
     const int perSchedina = o.ColonnePerSchedina;
     if (perSchedina < 1) {
-        e.errore = "Una schedina non puo avere " + std::to_string(perSchedina) + " colonne.";
+        e.errore = "Una schedina non può avere " + std::to_string(perSchedina) + " colonne.";
         return e;
     }
     e.errore = segniInvisibili(t, pos, o.estera, o.centrale);

@@ -21,7 +21,7 @@ std::string scriviRighe(const DataRoot& root, const std::string& rel,
     std::filesystem::create_directories(p.parent_path(), ec);
     std::string errore;
     if (!writeTextLines(p, righe, &errore))
-        return errore.empty() ? rel + ": il file non si puo scrivere." : errore;
+        return errore.empty() ? rel + ": il file non si può scrivere." : errore;
     return {};
 }
 
@@ -119,7 +119,7 @@ std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
     std::error_code ec;
     if (std::filesystem::exists(p, ec)) {
         auto prima = readTextLines(p);
-        if (!prima) return rel + ": il file non si puo leggere.";
+        if (!prima) return rel + ": il file non si può leggere.";
         righe = std::move(*prima);
     }
     auto nuove = righeBlocco(b);
@@ -130,7 +130,7 @@ std::string accodaBloccoConcorso(const DataRoot& root, std::int32_t concorso,
 std::string cancellaBloccoConcorso(const DataRoot& root, std::int32_t concorso, int k) {
     const std::string rel = fileConcorso(concorso);
     auto righe = readTextLines(root.resolve(rel));
-    if (!righe) return rel + ": il file non si puo leggere.";
+    if (!righe) return rel + ": il file non si può leggere.";
     return scriviRighe(root, rel, senzaBlocco(*righe, k));
 }
 

@@ -24,7 +24,7 @@ ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file,
         std::error_code ec;
         a.problema = std::filesystem::exists(file, ec)
                          ? readFailure(file)  // a folder in its place, no permission
-                         : "Il file " + nomeMostrato + " non esiste o non si puo leggere.";
+                         : "Il file " + nomeMostrato + " non esiste o non si può leggere.";
         return a;
     }
     a.problema = std::move(l.errore);

@@ -47,7 +47,7 @@ EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
     EsitoTesto e;
     if (!out.isOpen()) {
         e.titolo = "Errore:";
-        e.avviso[1] = path.filename().string() + ": non si puo scrivere";
+        e.avviso[1] = path.filename().string() + ": non si può scrivere";
         e.errore = e.avviso[1];
         return e;
     }
@@ -57,7 +57,7 @@ EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
     });
     if (!completo || !out.commit()) {
         e.titolo = "Errore:";
-        e.avviso[1] = completo ? path.filename().string() + ": non si puo scrivere"
+        e.avviso[1] = completo ? path.filename().string() + ": non si può scrivere"
                                : "klb.klb: il file di lavoro è piu corto delle colonne";
         e.errore = e.avviso[1];
         return e;
@@ -91,7 +91,7 @@ EsitoTesto leggiColonneTesto(const std::filesystem::path& path, ColonneDaTesto& 
     if (!lines) {
         EsitoTesto e;
         e.titolo = "Errore:";
-        e.avviso[1] = file + ": non si puo leggere";
+        e.avviso[1] = file + ": non si può leggere";
         e.errore = e.avviso[1];
         return e;
     }

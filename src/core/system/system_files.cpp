@@ -43,7 +43,7 @@ EsitoSistema fallito(const std::string& file, const std::string& errore,
 EsitoSistema nonSalvato(const std::string& file, const std::string& errore) {
     EsitoSistema e;
     e.file = file;
-    e.errore = errore.empty() ? file + ": non si puo scrivere" : errore;
+    e.errore = errore.empty() ? file + ": non si può scrivere" : errore;
     return e;
 }
 
@@ -141,7 +141,7 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
     ControlloColonne r;
     LineReader in(cna);
     if (!in.isOpen()) {
-        r.errore = "non esiste o non si puo leggere";
+        r.errore = "non esiste o non si può leggere";
         return r;
     }
     const std::int64_t total = spill + store;
@@ -240,7 +240,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return fallisci(qdf, "non esiste");
     auto lines = readTextLines(path);
-    if (!lines) return fallisci(qdf, "non si puo leggere");
+    if (!lines) return fallisci(qdf, "non si può leggere");
 
     auto riuscito = [&] {
         EsitoSistema e;
@@ -304,14 +304,14 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     const std::string cna = nomeFile(nome, ".cna");
     const fs::path cnaPath = percorso(s.dati, nome, ".cna");
     AtomicFile lavoro(s.dati.resolve(kFileLavoro));
-    if (!lavoro.isOpen()) return fallisci("klb.klb", "non si puo scrivere");
+    if (!lavoro.isOpen()) return fallisci("klb.klb", "non si può scrivere");
     if (spill + sys.NumColonne > 0) {
         ControlloColonne c =
             controllaColonne(cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
         if (!c.ok) return fallisci(cna, c.errore);
     }
-    if (!lavoro.commit()) return fallisci("klb.klb", "non si puo scrivere");
+    if (!lavoro.commit()) return fallisci("klb.klb", "non si può scrivere");
 
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);

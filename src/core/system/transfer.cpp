@@ -43,7 +43,7 @@ bool copia(const std::vector<std::pair<fs::path, fs::path>>& files, std::string&
     for (const auto& [from, to] : files) {
         auto bytes = readFileBytes(from);
         if (!bytes) {
-            errore = messageFileName(from) + ": non si puo leggere";
+            errore = messageFileName(from) + ": non si può leggere";
             return false;
         }
         out.push_back(std::make_unique<AtomicFile>(to));
@@ -52,7 +52,7 @@ bool copia(const std::vector<std::pair<fs::path, fs::path>>& files, std::string&
     }
     std::string err;
     if (!replaceTogether(tutti, &err)) {
-        errore = err.empty() ? messageFileName(files[0].second) + ": non si puo scrivere" : err;
+        errore = err.empty() ? messageFileName(files[0].second) + ": non si può scrivere" : err;
         return false;
     }
     return true;

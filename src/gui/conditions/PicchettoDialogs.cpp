@@ -508,7 +508,7 @@ bool PicchettoSommaDialog::salva(const QString& nome) {
     const std::string n = nome.trimmed().toStdString();
     if (!nomeColonnePicchettoAmmesso(n)) {
         Avviso(this, StileAvviso::Ok,
-               "Salva col nome:", "Il nome " + q(n) + " e riservato ai file del programma.",
+               "Salva col nome:", "Il nome " + q(n) + " è riservato ai file del programma.",
                "Scegliere un altro nome.");
         return false;
     }

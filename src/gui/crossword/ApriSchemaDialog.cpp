@@ -98,7 +98,7 @@ void ApriSchemaDialog::apri() {
         if (!e.empty()) {
             // The chooser stays open: the file can still be deleted.
             Avviso(this, StileAvviso::Ok, "Schema Cruciverba:", {}, QString::fromStdString(e),
-                   "Lo schema non puo essere aperto.");
+                   "Lo schema non può essere aperto.");
             return;
         }
     }

@@ -331,7 +331,7 @@ void apriStampaSchedine(QWidget* parent, Sessione& s) {
                                loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
                                loc.toString(ora.time(), QLocale::LongFormat).toStdString()))
         Avviso(parent, StileAvviso::Ok, "Errore:", {},
-               "giocate\\cedolina.txt: non si puo scrivere");
+               "giocate\\cedolina.txt: non si può scrivere");
     StampaSchedineWindow w(s, "Cedolina", parent);
     if (w.rifiutata()) return;
     w.exec();

@@ -428,11 +428,11 @@ bool TaraturaUniversaleWindow::scrivi() {
     print::ricostruisciPannelli(print::numeraCaselle(g_), lay_);
     QStringList errori;
     if (!print::scriviOpzioniStampa(s_.dati, t_))
-        errori << "vrel\\variestampa.txt: non si puo scrivere.";
+        errori << "vrel\\variestampa.txt: non si può scrivere.";
     if (!print::scriviTaraturaEstera(s_.dati, nome_, t_))
-        errori << q("vrel\\" + nome_ + ".txx: non si puo scrivere.");
+        errori << q("vrel\\" + nome_ + ".txx: non si può scrivere.");
     if (!scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_)))
-        errori << q("vrel\\" + nome_ + ".txr: non si puo scrivere.");
+        errori << q("vrel\\" + nome_ + ".txr: non si può scrivere.");
     if (!errori.isEmpty()) {
         Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1),
                errori.value(2));

@@ -281,7 +281,7 @@ bool RidottiWindow::carica(const std::string& nomeOrigine) {
     }
     if (l.difetto != DifettoRidotto::Nessuno) {
         Avviso(this, StileAvviso::Ok, "File danneggiato:", {},
-               "Il file non si puo aprire:", q(l.motivo));
+               "Il file non si può aprire:", q(l.motivo));
         return false;
     }
     sostituisci(l.ridotto.colonne, l.ridotto.garanzia, nome);

@@ -426,7 +426,7 @@ void PiramideWindow::apri() {
     const retail::LetturaPsc l = retail::leggiFilePsc(retail::trovaSchema(s_.dati, scelto));
     if (!l.schema) {
         Avviso(this, StileAvviso::Ok,
-               "Apri Disegno:", "Lo schema " + q(scelto) + " non si puo aprire:", q(l.errore));
+               "Apri Disegno:", "Lo schema " + q(scelto) + " non si può aprire:", q(l.errore));
         return;
     }
     schema_ = *l.schema;

@@ -539,7 +539,7 @@ void RidottiAutomaticiWindow::fineRun(bool interrotto) {
     }
     if (run_.pieno)
         Avviso(this, StileAvviso::Ok, "Colonne:", {},
-               "L'archivio delle colonne e pieno:", "alcuni sistemini non sono nelle colonne",
+               "L'archivio delle colonne è pieno:", "alcuni sistemini non sono nelle colonne",
                "da controllare o salvare.");
     {
         const QSignalBlocker b(ui_.combNomi);

@@ -717,7 +717,7 @@ void SchedineDaBancoWindow::azzeraNomi() {
     if (!salvaProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, 1))
         Avviso(this, StileAvviso::Ok, "Errore:", {},
                q(fileProgressivoConcorso(s_.impostazioni.NumeroConcorso)) +
-                   ": il file non si puo scrivere.");
+                   ": il file non si può scrivere.");
 }
 
 void SchedineDaBancoWindow::chiudi() {

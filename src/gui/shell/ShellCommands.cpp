@@ -31,7 +31,7 @@ void ShellCommands::calcolatrice() {
         return;
     }
     Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Nessuna calcolatrice trovata.",
-           "Si puo installare gnome-calculator, kcalc, galculator o xcalc.");
+           "Si può installare gnome-calculator, kcalc, galculator o xcalc.");
 }
 
 void ShellCommands::inserisciSfondo() {

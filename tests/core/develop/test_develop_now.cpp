@@ -249,7 +249,7 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
     const auto qdf = s.dati.resolve("klb\\prova.qdf");
     const std::string buono = test::readFile(cna), buonoQdf = test::readFile(qdf);
     for (const Caso& c :
-         {Caso{"missing", nullptr, "Il file delle colonne non esiste o non si puo leggere."},
+         {Caso{"missing", nullptr, "Il file delle colonne non esiste o non si può leggere."},
           Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n",
                "riga 2: il numero 91 non è tra 1 e 90"}}) {
         SCOPED_TRACE(c.nome);

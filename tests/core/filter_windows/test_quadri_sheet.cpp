@@ -172,7 +172,7 @@ TEST(QuadroMatrix, RefusedLoadsLeaveTheGridUntouched) {
         {"sette.car", 10, "Matrice manomessa:", "manomessa, sarà meglio che venga"},
         {"storta.car", 0, "Matrice manomessa:", "manomessa, sarà meglio che venga"},
         {"punti.car", 0, "Matrice manomessa:", "manomessa, sarà meglio che venga"},
-        {"manca.car", 2, "Matrice mancante:", "non esiste o non si puo leggere."},
+        {"manca.car", 2, "Matrice mancante:", "non esiste o non si può leggere."},
         {"vuota.car", 2, nullptr, nullptr},
     };
     for (const Caso& c : casi) {

@@ -121,7 +121,7 @@ TEST(Cedolina, DamagedSettingsAreNamedAndKeepTheDesign) {
         if (c.riga.empty())
             EXPECT_EQ(avviso, "");
         else
-            EXPECT_NE(avviso.find("piramide\\cedolag.txt e incompleto o manomesso (" + c.riga),
+            EXPECT_NE(avviso.find("piramide\\cedolag.txt è incompleto o manomesso (" + c.riga),
                       std::string::npos)
                 << avviso;
         if (c.tenuto < 13) EXPECT_EQ(l.colori[c.tenuto], design.colori[c.tenuto]);
