@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -72,6 +73,13 @@ inline QMap<QString, QRect> postoBottoni(QWidget& f) {
         if (b->isVisibleTo(&f))
             out[b->objectName() + " " + b->text()] = QRect(b->mapTo(&f, QPoint()), b->size());
     return out;
+}
+
+// Whether window `f` lies inside its screen's available area: it never
+// opens or grows past it.
+inline bool entroLoSchermo(const QWidget& f) {
+    const QScreen* sc = f.screen();
+    return sc && sc->availableGeometry().contains(f.frameGeometry());
 }
 
 struct GuiSession {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -213,7 +214,7 @@ void StampaSchedineWindow::avanzamento(bool visibile, bool stampando) {
     // The progress says what the run does: printing or previewing.
     ui_.labStato->setText(stampando ? "Stampa del sistema" : "Anteprima di stampa");
     ui_.annulla->setText(stampando ? "Annulla stampa" : "Annulla Anteprima");
-    ui_.progresso->setVisible(visibile);
+    ui_.posto->setCurrentWidget(visibile ? static_cast<QWidget*>(ui_.progresso) : ui_.comandi);
     ui_.opzioni->setEnabled(!visibile);
 }
 

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include "gui/common/WidgetBuilders.h"
 
 namespace klb::gui {
 
@@ -81,20 +84,22 @@ void StampaSchedineWindowForm::setupUi(QWidget* window) {
     lr->addWidget(al);
     col->addWidget(fRange);
 
-    auto* bottoni = new QHBoxLayout;
-    stampa = new QPushButton(" Stampa schedine ", opzioni);
+    // The commands give their place to the progress while a run composes.
+    comandi = new QWidget(window);
+    auto* bottoni = new QHBoxLayout(comandi);
+    bottoni->setContentsMargins(0, 0, 0, 0);
+    stampa = new QPushButton(" Stampa schedine ", comandi);
     stampa->setObjectName("PulsStampa_0");
-    anteprima = new QPushButton(" Anteprima di stampa ", opzioni);
+    anteprima = new QPushButton(" Anteprima di stampa ", comandi);
     anteprima->setObjectName("PulsStampa_1");
-    taratura = new QPushButton("Taratura Stampante", opzioni);
+    taratura = new QPushButton("Taratura Stampante", comandi);
     taratura->setObjectName("PulsStampa_2");
-    tabulato = new QPushButton("Tabulato", opzioni);
+    tabulato = new QPushButton("Tabulato", comandi);
     tabulato->setObjectName("Tabulato");
     bottoni->addWidget(stampa);
     bottoni->addWidget(anteprima);
     bottoni->addWidget(taratura);
     bottoni->addWidget(tabulato);
-    col->addLayout(bottoni);
 
     progresso = new QGroupBox(window);
     progresso->setObjectName("Frames_4");
@@ -109,14 +114,14 @@ void StampaSchedineWindowForm::setupUi(QWidget* window) {
     lp->addWidget(new QLabel("N° Schedine", progresso));
     lp->addWidget(labSchedina);
     lp->addWidget(annulla);
-    progresso->hide();
 
     chiudi = new QPushButton("Chiudi", window);
     chiudi->setObjectName("PulsanteGiu_1");
     auto* l = new QVBoxLayout(window);
     l->addWidget(opzioni);
-    l->addWidget(progresso);
+    l->addWidget(comandi);
     l->addWidget(chiudi, 0, Qt::AlignRight);
+    posto = takingTurns(comandi, {progresso});
 }
 
 }  // namespace klb::gui

@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class QWidget;
 
 namespace klb::gui {
@@ -37,12 +38,15 @@ struct StampaSchedineWindowForm {
     QPushButton* anteprima = nullptr;
     QPushButton* taratura = nullptr;
     QPushButton* tabulato = nullptr;
+    QWidget* comandi = nullptr;  // the four commands above, in turns with the progress
     QGroupBox* progresso = nullptr;
     QLabel* labStato = nullptr;
     QLabel* nomeSistema = nullptr;
     QLabel* labSchedina = nullptr;
     QPushButton* annulla = nullptr;
     QPushButton* chiudi = nullptr;
+    // `comandi` or `progresso`, in one place: a run moves nothing.
+    QStackedWidget* posto = nullptr;
 
     void setupUi(QWidget* window);
 };

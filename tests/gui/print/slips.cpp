@@ -83,17 +83,23 @@ private slots:
         QCOMPARE(w.azione(cmd::StampaSchedine)->shortcut(), QKeySequence("F8"));
     }
 
+    // A print leaves the window as it was: its size and its buttons.
     void aRunPrintsItsSlipsToPdf() {
         test::GuiSession g;
         colonne(*g.s, 12);
         StampaSchedineWindow w(*g.s, "Cedolina");
         QVERIFY(!w.rifiutata());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::entroLoSchermo(w));
+        const auto prima = test::postoBottoni(w);
         QString pdf = dir.filePath("schedine.pdf");
         w.impostaFilePdf(pdf);
         w.impostaIntervallo(1, 3);
         test::Conferme c;
         QVERIFY(w.stampa());
         QCOMPARE(test::paginePdf(pdf), 3);
+        QCOMPARE(test::postoBottoni(w), prima);
         QVERIFY(!c.titoli.isEmpty());  // the paper was asked for
         QCOMPARE(w.modoStampa(), std::string("Stampato"));
         w.impostaIntervallo(2, 2);
@@ -200,10 +206,14 @@ private slots:
         QVERIFY(!w.findChild<QAbstractButton*>("OpCedola_2")->isEnabled());
     }
 
+    // The preview opens on page one and leaves the window as it was.
     void previewOpensOnPageOne() {
         test::GuiSession g;
         colonne(*g.s, 12);
         StampaSchedineWindow w(*g.s, "Cedolina");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto prima = test::postoBottoni(w);
         QString pagina, pagine;
         QTimer attesa;  // the run yields between slips: wait for the preview itself
         connect(&attesa, &QTimer::timeout, [&] {
@@ -218,6 +228,8 @@ private slots:
         QCOMPARE(pagina, QString("1"));
         QCOMPARE(pagine, QString("3"));
         QCOMPARE(w.modoStampa(), std::string("Cedolina"));  // a preview prints nothing
+        QCOMPARE(test::postoBottoni(w), prima);
+        test::salvaSchermata(w, "stampa_schedine.png");
     }
 
     // A new user's slips: the shipped calibration prints marks one can see,
