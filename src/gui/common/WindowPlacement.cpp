@@ -1,5 +1,6 @@
 #include "gui/common/WindowPlacement.h"
 
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
@@ -47,6 +48,33 @@ void dimensionaFinestra(QWidget* w, QSize dimensione) {
         const int y = std::max(0, std::min(f->y(), area.height() - f->height()));
         f->move(x, y);
     }
+}
+
+void entroLoSchermo(QWidget* w, QWidget* cedevole) {
+    QWidget* f = frameOf(w);
+    QRect area;
+    if (f != w && f->parentWidget())
+        area = f->parentWidget()->rect();
+    else if (const QScreen* sc = f->screen())
+        area = sc->availableGeometry();
+    if (area.isEmpty()) return;
+    if (QLayout* l = w->layout()) l->activate();
+    const QSize bordo = f->frameGeometry().size() - w->size();
+    const QSize spazio = area.size() - bordo;
+    if (cedevole) {
+        const int eccesso = w->minimumSizeHint().width() - spazio.width();
+        if (eccesso > 0) {
+            cedevole->setMinimumWidth(
+                std::max(cedevole->minimumSizeHint().width(), cedevole->minimumWidth() - eccesso));
+            if (QLayout* l = w->layout()) l->activate();
+        }
+    }
+    const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
+    if (dentro != w->size()) w->resize(dentro);
+    const QRect g = f->frameGeometry();
+    const int x = std::max(area.left(), std::min(g.x(), area.right() + 1 - g.width()));
+    const int y = std::max(area.top(), std::min(g.y(), area.bottom() + 1 - g.height()));
+    if (x != g.x() || y != g.y()) f->move(x, y);
 }
 
 void salvaPosizione(const QWidget* w, Impostazioni& s, int pair) {

@@ -15,5 +15,10 @@ void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
 // Gives the window's frame its own size (the least it takes), whatever its
 // contents ask at the moment, and keeps an MDI child inside its area.
 void dimensionaFinestra(QWidget* w, QSize dimensione);
+// Keeps a window that grew (a panel shown) inside the screen's available
+// area (an MDI child inside its area): `cedevole`, a part whose content
+// scrolls, first gives up the width the window has not got, down to its own
+// least; then the window is cut to the area and moved back onto it.
+void entroLoSchermo(QWidget* w, QWidget* cedevole = nullptr);
 
 }  // namespace klb::gui

@@ -295,6 +295,8 @@ void ConditionDialog::commutaStatistiche() {
     calcolaStatisticheArchivio();
     ui_.frame4->show();
     ui_.frame1->show();
+    // Wider than the screen, the statistics scroll sideways instead.
+    entroLoSchermo(this, ui_.statistiche);
 }
 
 void ConditionDialog::aggiornaStatistiche() {

@@ -20,6 +20,7 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/develop/DevelopNotices.h"
 #include "gui/filters/FilterImport.h"
 #include "gui/filters/FilterSheetModel.h"
@@ -329,6 +330,7 @@ bool FilterSheetWindow::comandoComune(int i, int distribuzione, const AvvisoFilt
             if (frameStatistiche()->isHidden()) commutaStatistiche();
             frameAnni()->show();
             statistichePerAnno();
+            entroLoSchermo(this, grigliaStatistiche());
             return true;
         default:
             return false;

@@ -215,6 +215,7 @@ void riempiTabellaAnni(GridWidget* g, const StatisticheCondizione& st) {
             g->setText(r, v + 1, q(st.media[static_cast<std::size_t>(v)]).trimmed());
     }
     g->setFilling(false);
+    g->widenColumnsToText();  // "Media" and its decimals whole
 }
 
 void ordinaTabellaAnni(GridWidget* g, int colonna, std::array<int, 8>& versi) {
