@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -78,13 +79,18 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     };
 
     // Open at the latest draw, on the numbers.
-    if (g_.RigheArchivio > 0) {
-        ui_.grid->setCurrentCell(g_.RigheArchivio, 1);
-        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1),
-                               QAbstractItemView::PositionAtTop);
-    } else {
+    if (g_.RigheArchivio > 0)
+        mostraRiga(g_.RigheArchivio, 1);
+    else
         scegliColonna(1);
-    }
+}
+
+void AggiornamentoArchivioWindow::mostraRiga(int riga, int col) {
+    ui_.grid->setCurrentCell(riga, col);
+    ui_.grid->scrollToItem(ui_.grid->item(riga, col), QAbstractItemView::PositionAtTop);
+    // The row reads from its date on: scrolled to a cell (in a view not yet
+    // laid out, as the window opens), the "Data" column would slide away.
+    ui_.grid->horizontalScrollBar()->setValue(0);
 }
 
 void AggiornamentoArchivioWindow::riempiGriglia() {
@@ -200,8 +206,7 @@ void AggiornamentoArchivioWindow::aggiungi() {
     scriviRiga(riga);
     modificato_ = true;
     for (int i = F::Giorno; i < F::Jackpot; ++i) ui_.caselle[i]->clear();  // the Jackpot stays
-    ui_.grid->setCurrentCell(riga, 1);
-    ui_.grid->scrollToItem(ui_.grid->item(riga, 1), QAbstractItemView::PositionAtTop);
+    mostraRiga(riga, 1);
     aggiornaStatistiche();
     ui_.caselle[F::Giorno]->setFocus();
 }
@@ -209,8 +214,7 @@ void AggiornamentoArchivioWindow::aggiungi() {
 void AggiornamentoArchivioWindow::elimina() {
     if (g_.RigheArchivio < 1) return;
     const int riga = g_.RigheArchivio;
-    ui_.grid->setCurrentCell(riga, 0);
-    ui_.grid->scrollToItem(ui_.grid->item(riga, 0), QAbstractItemView::PositionAtTop);
+    mostraRiga(riga, 0);
     if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", {}, {},
                "Eliminare la colonna con Data = " + ui_.grid->text(riga, 0)) == Bottone::No)
         return;
@@ -218,11 +222,7 @@ void AggiornamentoArchivioWindow::elimina() {
     rigaEvidenziata_ = -1;
     ui_.grid->setRowCount(g_.RigheArchivio + 1);
     modificato_ = true;
-    if (g_.RigheArchivio > 0) {
-        ui_.grid->setCurrentCell(g_.RigheArchivio, 1);
-        ui_.grid->scrollToItem(ui_.grid->item(g_.RigheArchivio, 1),
-                               QAbstractItemView::PositionAtTop);
-    }
+    if (g_.RigheArchivio > 0) mostraRiga(g_.RigheArchivio, 1);
     aggiornaStatistiche();
 }
 

@@ -68,6 +68,8 @@ private:
     void scriviRiga(int riga);
     void evidenzia(int riga, int col);
     void scegliColonna(int col);
+    // Makes (riga, col) current with its row on top, its date in view.
+    void mostraRiga(int riga, int col);
     // Asks before dropping unsaved changes; false when the window stays open.
     bool puoChiudere();
 
