@@ -10,10 +10,13 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImageReader>
+#include <QListView>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +26,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
@@ -79,6 +83,66 @@ public:
     }
 };
 
+// Qt sizes the detail view's columns for English texts ("128.88 GB"): each
+// is widened to its Italian heading ("Dimensione") and, but for the names,
+// to what its rows show ("29/12/26 19:00"); the places of the sidebar
+// ("Computer", the home folder) are given their width too. The dialog then
+// grows by what the view and the sidebar lack, within the screen.
+void adattaDialogoFile(QFileDialog& d) {
+    int manca = 0;
+    if (auto* vista = d.findChild<QTreeView*>("treeView")) {
+        QHeaderView* h = vista->header();
+        const QAbstractItemView* v = vista;  // the column hint is public there
+        for (int c = 0; c < h->count(); ++c) {
+            int w = std::max(h->sectionSize(c), h->sectionSizeHint(c));
+            if (c > 0) w = std::max(w, v->sizeHintForColumn(c));
+            h->resizeSection(c, w);
+        }
+        const int serve = h->length() + 2 * vista->frameWidth() +
+                          vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista);
+        manca += std::max(0, serve - vista->width());
+    }
+    auto* lati = d.findChild<QListView*>("sidebar");
+    auto* divisore = d.findChild<QSplitter*>("splitter");
+    if (lati && divisore && divisore->count() == 2) {
+        const QAbstractItemView* v = lati;
+        const int serve = v->sizeHintForColumn(0) + 2 * lati->frameWidth() + 4;
+        const int oltre = std::max(0, serve - lati->width());
+        if (oltre > 0) {
+            QList<int> parti = divisore->sizes();
+            parti[0] += oltre;
+            divisore->setSizes(parti);
+            manca += oltre;
+        }
+    }
+    if (manca > 0) d.resize(d.width() + manca, d.height());
+    entroLoSchermo(&d);
+}
+
+// At the dialog's opening, and once the first folder it shows is read (the
+// rows come in after it opens).
+class AperturaDialogoFile : public QObject {
+public:
+    explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
+        d.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &d_ && e->type() == QEvent::Show && !aperto_) {
+            aperto_ = true;
+            adattaDialogoFile(d_);
+            if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
+                connect(
+                    m, &QFileSystemModel::directoryLoaded, this, [this] { adattaDialogoFile(d_); },
+                    Qt::SingleShotConnection);
+        }
+        return false;
+    }
+
+private:
+    QFileDialog& d_;
+    bool aperto_ = false;
+};
+
 }  // namespace
 
 void preparaDialogoFile(QFileDialog& d) {
@@ -86,13 +150,7 @@ void preparaDialogoFile(QFileDialog& d) {
     // language.
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setProxyModel(new ItalianFileModel(&d));
-    // Qt sizes the detail view's columns for English texts ("128.88 GB"):
-    // each is widened to its Italian heading ("Dimensione").
-    if (auto* vista = d.findChild<QTreeView*>("treeView")) {
-        QHeaderView* h = vista->header();
-        for (int c = 0; c < h->count(); ++c)
-            h->resizeSection(c, std::max(h->sectionSize(c), h->sectionSizeHint(c)));
-    }
+    new AperturaDialogoFile(d);
 }
 
 QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella) {

@@ -53,8 +53,8 @@ QString cartellaKlb(const DataRoot& root);
 QString cartellaProgramma(const QWidget* owner);
 
 // Every file dialog of the program is Qt's own, set up here: Italian
-// whatever the desktop's language (texts, sizes, dates), its columns as
-// wide as their headings.
+// whatever the desktop's language (texts, sizes, dates); it opens with its
+// columns and its sidebar's places whole, within the screen.
 void preparaDialogoFile(QFileDialog& d);
 // A folder to choose, starting in `cartella`; empty when cancelled.
 QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella);

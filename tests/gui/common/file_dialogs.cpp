@@ -1,10 +1,12 @@
 // The program's file dialogs speak Italian whatever the desktop's language:
 // run under LANG=C (see tests/CMakeLists.txt), the detail view's headings,
-// types, sizes and dates are the Italian ones and its headings are whole.
+// types, sizes and dates are the Italian ones, and at its opening size (on
+// a 1600 x 1200 screen) its columns and its sidebar's places show whole.
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -64,6 +66,34 @@ void leggi(QFileDialog* d, int righe, Vista& v) {
         d->proxyModel()->mapFromSource(fs->index(disco.row(), 2, disco.parent())).data().toString();
 }
 
+// What of the dialog, at its opening size, does not show whole: a column
+// of the detail view past its edge or narrower than its heading or its
+// rows (the names aside: they may be long), a place of the sidebar cut, the
+// dialog past the screen.
+QStringList tagliati(QFileDialog* d) {
+    QStringList out;
+    auto* vista = d->findChild<QTreeView*>("treeView");
+    QHeaderView* h = vista->header();
+    const QAbstractItemView* v = vista;
+    for (int c = 0; c < h->count(); ++c) {
+        const QString t = vista->model()->headerData(c, Qt::Horizontal).toString();
+        if (h->sectionViewportPosition(c) + h->sectionSize(c) > vista->viewport()->width())
+            out << t + " past the view";
+        if (h->sectionSize(c) < h->sectionSizeHint(c) ||
+            (c > 0 && h->sectionSize(c) < v->sizeHintForColumn(c)))
+            out << t + " cut";
+    }
+    auto* lati = d->findChild<QListView*>("sidebar");
+    for (int r = 0; lati && r < lati->model()->rowCount(); ++r) {
+        const QModelIndex i = lati->model()->index(r, 0);
+        const QAbstractItemView* vl = lati;
+        if (vl->sizeHintForIndex(i).width() > lati->viewport()->width())
+            out << i.data().toString() + " cut in the sidebar";
+    }
+    if (!test::entroLoSchermo(*d)) out << "past the screen";
+    return out;
+}
+
 }  // namespace
 
 class FileDialogsTest : public QObject {
@@ -90,8 +120,13 @@ private slots:
         scriviFile(dir.filePath("piccolo.txt"), 104);
         scriviFile(dir.filePath("grande.txt"), 13200);
         Vista v;
+        QStringList cut;
         test::suModale<QFileDialog>(
-            [&v, cartella](QFileDialog* d) { leggi(d, cartella ? 1 : 3, v); },
+            [&v, &cut, cartella](QFileDialog* d) {
+                leggi(d, cartella ? 1 : 3, v);
+                QTRY_VERIFY_WITH_TIMEOUT((cut = tagliati(d)).isEmpty(), 2000);
+                test::salvaSchermata(*d, cartella ? "cartella.png" : "apri.png");
+            },
             test::DopoAzione::chiudi);
         if (cartella)
             (void)scegliCartella(nullptr, "Cartella", dir.path());
@@ -100,6 +135,7 @@ private slots:
         QVERIFY(v.qt);
         QCOMPARE(v.intestazioni, (QStringList{"Nome", "Dimensione", "Tipo", "Data di modifica"}));
         QVERIFY2(v.intestazioniTagliate.isEmpty(), qPrintable(v.intestazioniTagliate.join('|')));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('|')));
         QCOMPARE(v.righe.value("sotto").value(1), QString("Cartella"));
         QCOMPARE(v.unita, QString::fromUtf8("Unit\xC3\xA0"));
         if (cartella) return;
