@@ -1,12 +1,16 @@
 #include "gui/common/WindowPlacement.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/base/settings.h"
 #include "core/base/twips.h"
+#include "gui/common/MainFrame.h"
 
 namespace klb::gui {
 
@@ -75,6 +79,33 @@ void entroLoSchermo(QWidget* w, QWidget* cedevole) {
     const int x = std::max(area.left(), std::min(g.x(), area.right() + 1 - g.width()));
     const int y = std::max(area.top(), std::min(g.y(), area.bottom() + 1 - g.height()));
     if (x != g.x() || y != g.y()) f->move(x, y);
+}
+
+namespace {
+class FinestreEntroLoSchermo : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const Qt::WindowType tipo = w->windowType();
+            // The main window keeps the size it is given (its own setting).
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) &&
+                !qobject_cast<MainFrame*>(w)) {
+                // After the show: its layout may still make it grow.
+                QPointer<QWidget> p(w);
+                QTimer::singleShot(0, w, [p] {
+                    if (p && p->isVisible()) entroLoSchermo(p);
+                });
+            }
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void installaFinestreEntroLoSchermo(QObject* owner) {
+    qApp->installEventFilter(new FinestreEntroLoSchermo(owner));
 }
 
 void salvaPosizione(const QWidget* w, Impostazioni& s, int pair) {

@@ -20,5 +20,10 @@ void dimensionaFinestra(QWidget* w, QSize dimensione);
 // scrolls, first gives up the width the window has not got, down to its own
 // least; then the window is cut to the area and moved back onto it.
 void entroLoSchermo(QWidget* w, QWidget* cedevole = nullptr);
+// Every window of the program but the main one, once shown and laid out,
+// inside the screen (`entroLoSchermo`): one that grew as it laid out its
+// contents, or that was placed before it did, is moved back onto it. Lives
+// as long as `owner`.
+void installaFinestreEntroLoSchermo(QObject* owner);
 
 }  // namespace klb::gui

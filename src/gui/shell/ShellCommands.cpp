@@ -12,6 +12,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/shell/AboutDialog.h"
 
 namespace klb::gui {
@@ -70,6 +71,7 @@ void installaComandiShell(MainFrame& w) {
     w.collega(cmd::HelpInformazioni, [&w] { AboutDialog(&w).exec(); });
     w.collega(cmd::HelpHelp, [&w] { apriHelpFinestra(w); });
     installaTastoHelp(w);
+    installaFinestreEntroLoSchermo(&w);
     w.collega(cmd::UtilitaCalcolatrice, [c] { c->calcolatrice(); });
     w.collega(cmd::UtilitaInserisciSfondo, [c] { c->inserisciSfondo(); });
     w.collega(cmd::UtilitaTogliSfondo, [c] { c->togliSfondo(); });

@@ -1,7 +1,8 @@
 // On a desktop's screen (1600 x 1200, see tests/CMakeLists.txt), with the
 // walk's 400 draws and developed system: a window that shows its statistics
-// stays inside the screen, its statistics scrolling sideways; the archive
-// editor opens with the date of its rows in view.
+// stays inside the screen, its statistics scrolling sideways; every window
+// opens inside it; the archive editor opens with the date of its rows in
+// view.
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
@@ -60,6 +61,32 @@ private slots:
         });
         w.azione(cmd::CondizioniColonneFiltroAnd)->trigger();
         QVERIFY(visto);
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Every window of the walk lies inside the screen as it shows, also one
+    // that grows as it lays out its contents or was centred before it did.
+    void everyWindowOpensOnTheScreen() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.resize(1500, 1000);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::developWalkSystem(w);
+        QStringList fuori;
+        int viste = 0;
+        test::ogniFinestra(w, [&](QWidget* f) {
+            ++viste;
+            QCoreApplication::processEvents();  // placed once laid out
+            if (!test::entroLoSchermo(*f->window()))
+                fuori << test::nomeFinestra(f) + QString(" %1,%2 %3x%4")
+                                                     .arg(f->window()->x())
+                                                     .arg(f->window()->y())
+                                                     .arg(f->window()->frameGeometry().width())
+                                                     .arg(f->window()->frameGeometry().height());
+        });
+        QCOMPARE(viste, test::kWindowsWalked);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
     }
 
