@@ -313,7 +313,7 @@ private slots:
         int premuto = 0;
         connect(&premi, &QTimer::timeout, [&] {
             if (annulla->isVisibleTo(&w) && annulla->isEnabled()) {
-                ++premuto;
+                if (++premuto == 1) test::salvaSchermata(w, "stampa_schedine_in_corso.png");
                 annulla->click();
             }
         });
