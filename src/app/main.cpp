@@ -133,16 +133,16 @@ int main(int argc, char** argv) {
     // the next start; an earlier file that cannot be copied in stops the
     // self-check.
     QString erroreImpostazioni;
-    const klb::gui::SettingsMove spostamento = klb::gui::useSettingsIn(
-        root.root(), klb::gui::oldSettingsFile(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
+    const klb::FileMove spostamento = klb::gui::useSettingsIn(
+        root, klb::gui::oldSettingsFile(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
         &erroreImpostazioni);
-    if (spostamento == klb::gui::SettingsMove::OldUnreadable) {
+    if (spostamento == klb::FileMove::OldUnreadable) {
         avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
                     {{},
                      erroreImpostazioni,
                      "Il programma parte con le impostazioni predefinite",
                      "e riprova a leggerle al prossimo avvio."});
-    } else if (spostamento == klb::gui::SettingsMove::NotCopied) {
+    } else if (spostamento == klb::FileMove::NotCopied) {
         avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
                     {{},
                      erroreImpostazioni + ".",
