@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,7 @@ struct Trattenuto {
     QString testo;
 };
 QtMessageHandler gGestorePrima = nullptr;
+std::mutex gTrattenutiMutex;  // a thread Qt starts meanwhile may log too
 std::vector<Trattenuto>* gTrattenuti = nullptr;
 
 std::string nomeDisplay() {
@@ -145,6 +147,7 @@ std::string nomeDisplay() {
 
 void messaggioAvvio(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
     if (tipo != QtFatalMsg) {
+        const std::lock_guard lock(gTrattenutiMutex);
         gTrattenuti->push_back({tipo, QByteArray(contesto.category), testo});
         return;
     }
@@ -170,6 +173,7 @@ AvvioPiattaforma::AvvioPiattaforma() {
 
 AvvioPiattaforma::~AvvioPiattaforma() {
     qInstallMessageHandler(gGestorePrima);
+    const std::lock_guard lock(gTrattenutiMutex);
     // The platform started: Qt's lines go where they would have gone.
     for (const Trattenuto& t : *gTrattenuti) {
         const QMessageLogContext contesto(nullptr, 0, nullptr, t.categoria.constData());
