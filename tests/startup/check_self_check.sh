@@ -107,8 +107,12 @@ done
 
 # A second start while a first copy runs: refused in one line with exit 1,
 # and the first copy's save under way (its journal and temporaries) left
-# alone; once the first copy has ended, the next start undoes that save.
+# alone; once the first copy has ended, the next start undoes that save,
+# in klb kept elsewhere through a link.
 if [ -r /proc/locks ]; then
+  mkdir -p "$tmp/altrove"
+  mv "$data/klb" "$tmp/altrove/klb"
+  ln -s "$tmp/altrove/klb" "$data/klb"
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR \
     -u KLB_ESTRALIA_DATA QT_QPA_PLATFORM=offscreen HOME="$tmp/home" "$exe" \
     >"$tmp/first" 2>&1 &
