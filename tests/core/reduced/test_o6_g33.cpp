@@ -489,19 +489,20 @@ TEST(O6G33, WorstSetsCountedByBruteForce) {
 }
 
 TEST(O6G33, TwentyEightAndTwentyNineKeepTheirTellingRows) {
-    // The last two rows stand last whatever the count shipped.
+    // The last two rows stand last whatever the count shipped; both tables
+    // ship.
     const auto s28 = colonneDi("O6N28F0G33V01");
-    if (!s28.empty())
-        controllaRighe(s28, {{1, "1 2 3 4 5 6 "},
-                             {2, "1 2 3 7 1820"},
-                             {3, "1 2 4 5 7 8 "},
-                             {s28.size() - 1, "182021232627"},
-                             {s28.size(), "192023242528"}});
+    ASSERT_FALSE(s28.empty()) << "O6N28F0G33V01 is not in the catalogue";
+    controllaRighe(s28, {{1, "1 2 3 4 5 6 "},
+                         {2, "1 2 3 7 1820"},
+                         {3, "1 2 4 5 7 8 "},
+                         {s28.size() - 1, "182021232627"},
+                         {s28.size(), "192023242528"}});
     const auto s29 = colonneDi("O6N29F0G33V01");
-    if (!s29.empty())
-        controllaRighe(s29, {{1, "1 2 3 4 5 6 "},
-                             {2, "1 2 4 5 7 8 "},
-                             {3, "1 2 9 101112"},
-                             {s29.size() - 1, "182021232627"},
-                             {s29.size(), "192023242528"}});
+    ASSERT_FALSE(s29.empty()) << "O6N29F0G33V01 is not in the catalogue";
+    controllaRighe(s29, {{1, "1 2 3 4 5 6 "},
+                         {2, "1 2 4 5 7 8 "},
+                         {3, "1 2 9 101112"},
+                         {s29.size() - 1, "182021232627"},
+                         {s29.size(), "192023242528"}});
 }
