@@ -12,6 +12,9 @@ set -u
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# What the installed program leaves in the temporary folder (Qt's and the
+# sound server's stand-ins for a runtime folder) goes with the test's own.
+export TMPDIR=$tmp
 dest=$tmp/dest
 fail() { echo "install: $*"; exit 1; }
 
