@@ -9,10 +9,10 @@ set -u
 exe=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+fail() { echo "self-check: $*"; exit 1; }
 # What the program leaves in the temporary folder without a runtime folder
 # (Qt's and the sound server's stand-ins) goes with the test's own.
 export TMPDIR=$tmp
-fail() { echo "self-check: $*"; exit 1; }
 
 # A home of its own, no display, no runtime folder (Qt would say so).
 start() {
