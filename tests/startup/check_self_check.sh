@@ -13,6 +13,9 @@ tmp=$(mktemp -d)
 first=
 trap '[ -z "$first" ] || kill "$first" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
+# What the program leaves in the temporary folder without a runtime folder
+# (Qt's and the sound server's stand-ins) goes with the test's own.
+export TMPDIR=$tmp
 
 # A home of its own, no display, no runtime folder (Qt would say so).
 start() {

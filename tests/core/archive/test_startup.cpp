@@ -118,7 +118,7 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     EXPECT_EQ((*righe)[0].size(), 18u);
     // A pseudo-system that agrees is left as it is.
     const auto prima = fs::last_write_time(cna);
-    EXPECT_FALSE(controllaArchivioInSistema(t.root()));
+    EXPECT_FALSE(controllaArchivioInSistema(t.root(), leggiFileArchivio(t.root())));
     EXPECT_EQ(fs::last_write_time(cna), prima);
 }
 
