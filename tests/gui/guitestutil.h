@@ -48,10 +48,11 @@ inline bool sviluppaColonne(gui::MainFrame& w, int ms = 20000) {
 }
 
 // What moves of a grid's fixed rows and columns when its data scrolls to
-// the middle and to the end: the rows' band drawn as before a scrolling
-// down, the columns' band as before a scrolling across, the corner as before
-// both, all whole in the view, and a point on a fixed cell finds that cell.
-// Empty when they stay in place; `g` is shown, and is left scrolled.
+// the middle and to the end. The rows' band is drawn as at the start of the
+// data as the grid is now (as its window opened it) and once scrolled down,
+// the columns' band once scrolled across, the corner once scrolled both
+// ways; all of them whole in the view, and a point on a fixed cell finds
+// that cell. Empty when they stay in place; `g` is shown and left scrolled.
 inline QStringList fissiSpostati(gui::GridWidget& g) {
     QStringList out;
     QScrollBar* v = g.verticalScrollBar();
@@ -62,6 +63,9 @@ inline QStringList fissiSpostati(gui::GridWidget& g) {
         QCoreApplication::processEvents();
         return g.viewport()->grab().toImage();
     };
+    // As the window left it: the headings already where they belong.
+    const bool diLato = h->value() != 0;
+    const QImage aperta = g.viewport()->grab().toImage();
     const QImage prima = scorri(0, 0);
     int alto = 0, largo = 0;
     for (int r = 0; r < g.fixedRows(); ++r) alto += g.rowHeight(r);
@@ -76,6 +80,8 @@ inline QStringList fissiSpostati(gui::GridWidget& g) {
                    .arg(vista.width())
                    .arg(vista.height());
     if (alto && v->maximum() == 0) out << "the rows do not scroll";
+    if (alto && !diLato && aperta.copy(righe) != prima.copy(righe))
+        out << "fixed rows not in place as the grid opened";
     // Every fixed cell found where it is drawn.
     auto trovati = [&](const QString& dove) {
         for (int r = 0; r < g.rowCount(); ++r)

@@ -30,6 +30,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/LargeGrid.h"
 #include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/shell/MainWindow.h"
@@ -149,6 +150,31 @@ private slots:
         QCOMPARE(test::inGioco(s), attesi);
         f->close();
         s.sistema.SistemaModificato = 0;
+    }
+
+    // With a developed system and 400 draws, the heading row of "Frequenza
+    // dei 90 Numeri:" and of "Ritardi:" (which opens at its last row) stays
+    // on top, whole, while the table scrolls to its middle and its end.
+    void headingRowStaysOnTop() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        test::developWalkSystem(w);
+        if (QTest::currentTestFailed()) return;
+        for (const char* voce : {cmd::StatisticheFrequenza90, cmd::StatisticheRitardi}) {
+            w.azione(voce)->trigger();
+            auto* f = qobject_cast<StatsWindow*>(w.mdi()->activeSubWindow()->widget());
+            QVERIFY2(f, voce);
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            GridWidget* gr = f->griglia();
+            QVERIFY(gr->rowCount() > 20);  // more than the view holds
+            const QStringList spostati = test::fissiSpostati(*gr);
+            QVERIFY2(spostati.isEmpty(), qPrintable(f->windowTitle() + spostati.join(", ")));
+            test::salvaSchermata(*f, qPrintable(f->objectName() + "_scrolled.png"));
+            w.mdi()->activeSubWindow()->close();
+        }
+        g.s->sistema.SistemaModificato = 0;
     }
 
     void printsAndMissingSelection() {
