@@ -33,6 +33,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
+#include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/retail/RidottiAutomaticiWindow.h"
 #include "gui/retail/SchedineDaBancoWindow.h"
@@ -208,6 +209,38 @@ private slots:
         QCOMPARE(d.griglia()->text(r, 0), QString("Stampa No"));
         QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
         QVERIFY(!d.comando(8)->isVisibleTo(&d));
+    }
+
+    // A saved printer no longer installed: the page preview after a run
+    // names it at "Stampa Tutto" and "Stampa Pagina" and prints nothing.
+    void thePreviewNamesAPrinterNoLongerInstalled() {
+        test::GuiSession g;
+        cartellaNuova(*g.s);
+        g.s->impostazioni.StampanteCorrente = "KLB_Dummy";
+        MainWindow w(*g.s);
+        RidottiAutomaticiWindow d(w);
+        const QString pdf = dir.filePath("assente.pdf");
+        d.impostaFilePdf(pdf);
+        d.tabellone()->impostaStati(primi(30));
+        const int r = rigaPiccola(d, 40);
+        QVERIFY(r > 0);
+        d.aggiungiCopia(r);
+        test::Conferme c;
+        int selezionata = 0;
+        auto visto = test::suModale<PrinterPreviewWindow>([&](PrinterPreviewWindow* p) {
+            selezionata = p->findChild<QComboBox*>("Combo1")->currentIndex();
+            p->eseguiTasto("StampaTutto");
+            p->eseguiTasto("StampaPagina");
+            p->reject();
+        });
+        d.eseguiComando(2);  // "Genera e Visualizza Sistemi"
+        d.lavoro()->attendi();
+        QTRY_VERIFY(*visto);
+        QCOMPARE(selezionata, -1);
+        QCOMPARE(c.titoli, QStringList(2, "Stampante non installata:"));
+        QVERIFY(c.testi.contains("La stampante KLB_Dummy non \xC3\xA8 installata."));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(g.s->impostazioni.StampanteCorrente, std::string("KLB_Dummy"));
     }
 
     void theSlipTotalIsTheSlipsPrinted() {
