@@ -177,6 +177,40 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
+    // Each statistics window opens at its drawn size (or larger where the
+    // font needs it) with every column of its table in view.
+    void windowsOpenAtTheirSizeWithEveryColumnInView() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.resize(1500, 1100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        struct Caso {
+            const char* voce;
+            int larghezza, altezza;  // twips
+        };
+        const Caso casi[] = {{cmd::StatisticheFrequenza90, 7605, 7440},
+                             {cmd::StatisticheRitardi, 7725, 6030},
+                             {cmd::StatisticheFrequenzaCicli, 8800, 7890}};
+        for (const Caso& c : casi) {
+            w.azione(c.voce)->trigger();
+            QMdiSubWindow* sub = w.mdi()->activeSubWindow();
+            auto* f = qobject_cast<StatsWindow*>(sub->widget());
+            QVERIFY2(f, c.voce);
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            const QString nome = f->windowTitle();
+            QVERIFY2(sub->width() >= twipsToPixels(c.larghezza), qPrintable(nome));
+            QVERIFY2(sub->height() >= twipsToPixels(c.altezza), qPrintable(nome));
+            GridWidget* gr = f->griglia();
+            QVERIFY2(gr->horizontalHeader()->length() <= gr->viewport()->width(),
+                     qPrintable(nome + QString(" %1 > %2")
+                                           .arg(gr->horizontalHeader()->length())
+                                           .arg(gr->viewport()->width())));
+            QVERIFY2(!gr->horizontalScrollBar()->isVisible(), qPrintable(nome));
+            sub->close();
+        }
+    }
+
     void printsAndMissingSelection() {
         test::GuiSession g;
         Sessione& s = *g.s;
