@@ -339,10 +339,14 @@ private slots:
         QCOMPARE(a->width(), twipsToPixels(11730));
         LargeGrid* grid = a->risultati();
         const int larghe[] = {1300, 950, 1300, 950, 1100, 900};
+        // One font for the six captions, each button 345 twips high.
+        const QFont carattere = a->findChild<QPushButton*>("AggElim0")->font();
         for (int i = 0; i < 6; ++i) {
             auto* b = a->findChild<QPushButton*>(QString("AggElim%1").arg(i));
             QVERIFY(b);
             const QString n = QString::number(i);
+            QCOMPARE(b->height(), twipsToPixels(345));
+            QCOMPARE(b->font(), carattere);
             QCOMPARE(grid->columnWidth(i), twipsToPixels(larghe[i]));
             QVERIFY2(b->width() == grid->columnWidth(i), qPrintable(n));
             const int colonna =
