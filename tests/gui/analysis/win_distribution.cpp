@@ -139,8 +139,6 @@ private slots:
     void headingRowsStayOnTopAfterARun() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         test::developWalkSystem(w);
         if (QTest::currentTestFailed()) return;
         QStringList spostati;

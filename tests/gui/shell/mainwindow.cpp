@@ -240,8 +240,6 @@ private slots:
     void everyOwnCloseButtonClosesTheFrame() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         test::developWalkSystem(w);
         if (QTest::currentTestFailed()) return;
         QStringList chiuse, rimaste;

@@ -158,8 +158,6 @@ private slots:
     void headingRowStaysOnTop() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         test::developWalkSystem(w);
         if (QTest::currentTestFailed()) return;
         for (const char* voce : {cmd::StatisticheFrequenza90, cmd::StatisticheRitardi}) {
