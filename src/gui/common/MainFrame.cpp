@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QStatusBar>
 
 #include "core/base/column_store.h"
@@ -28,8 +29,10 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Close || o != sub_->widget()) return false;
         // The window decides first: it may refuse, or keep its place...
+        QPointer<QObject> finestra(o);
         o->removeEventFilter(this);
         QCoreApplication::sendEvent(o, e);
+        if (!finestra) return true;
         o->installEventFilter(this);
         // ...then the frame closes. When the frame's own close brought the
         // window here, it is already closing and this does nothing.
