@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -432,6 +433,13 @@ private slots:
         stampaAnteprima();
         v->stampa();
         QCOMPARE(test::paginePdf(v->filePdf), 1);
+        // "Esci" closes the window and its frame.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* cornice = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+        QVERIFY(cornice && cornice->isVisible());
+        v->vista(CondizioniSistemaWindow::Esci);
+        QVERIFY(!cornice->isVisible());
     }
 };
 
