@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "core/base/data_lock.h"
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
 #include "core/session/services.h"
@@ -106,7 +108,9 @@ int main(int argc, char** argv) {
     if (soloControllo) klb::gui::keepQtQuiet();
 
     const bool senzaSchermo = klb::gui::chooseOffscreenWithoutDisplay(argc, argv);
+    std::optional<klb::gui::AvvioPiattaforma> avvioPiattaforma(std::in_place);
     QApplication app(argc, argv);
+    avvioPiattaforma.reset();
     klb::gui::impostaLocaleProgramma();
     const QString traduzioniQt = klb::gui::installQtTranslations();
     QApplication::setApplicationDisplayName("KLB-Estralia");
@@ -116,6 +120,8 @@ int main(int argc, char** argv) {
 
     if (soloControllo && senzaSchermo) {
         QTextStream(stdout) << "schermo: nessun display, uso la piattaforma offscreen\n";
+    } else if (soloControllo && klb::gui::fellBackToOffscreen(senzaSchermo)) {
+        QTextStream(stdout) << "schermo: il display non risponde, uso la piattaforma offscreen\n";
     }
 
     klb::DataRoot root(klb::DataRoot::defaultLocation());
@@ -127,22 +133,33 @@ int main(int argc, char** argv) {
         avvisoAvvio(soloControllo, nullptr, "Errore:", {{}, QString::fromStdString(error)});
         return 1;
     }
+    // One copy of the program per data folder, held until the program ends:
+    // the start-up's clean-up would undo the saves another copy has under way.
+    const klb::DataFolderLock blocco(root.root());
+    if (!blocco.preso()) {
+        avvisoAvvio(soloControllo, nullptr, "Avviso:",
+                    {{},
+                     QString::fromStdString(blocco.errore()),
+                     "Si può aprire una sola copia del programma per cartella dei dati:",
+                     "chiudere l'altra prima di avviarne una nuova."});
+        return 1;
+    }
     // The settings live in the data folder; an earlier version's file in the
     // desktop's configuration folder moves there, unless another data folder
     // is in use (that one only gets a copy). A failed move is tried again at
     // the next start; an earlier file that cannot be copied in stops the
     // self-check.
     QString erroreImpostazioni;
-    const klb::gui::SettingsMove spostamento = klb::gui::useSettingsIn(
-        root.root(), klb::gui::oldSettingsFile(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
+    const klb::FileMove spostamento = klb::gui::useSettingsIn(
+        root, klb::gui::oldSettingsFile(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
         &erroreImpostazioni);
-    if (spostamento == klb::gui::SettingsMove::OldUnreadable) {
+    if (spostamento == klb::FileMove::OldUnreadable) {
         avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
                     {{},
                      erroreImpostazioni,
                      "Il programma parte con le impostazioni predefinite",
                      "e riprova a leggerle al prossimo avvio."});
-    } else if (spostamento == klb::gui::SettingsMove::NotCopied) {
+    } else if (spostamento == klb::FileMove::NotCopied) {
         avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
                     {{},
                      erroreImpostazioni + ".",

@@ -45,6 +45,14 @@ inline void writeFile(const std::filesystem::path& p, const std::string& bytes) 
     out << bytes;
 }
 
+// Entries of `dir` whose names start with '.': what saves under way leave.
+inline int hiddenEntries(const std::filesystem::path& dir) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string()[0] == '.') ++n;
+    return n;
+}
+
 inline std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

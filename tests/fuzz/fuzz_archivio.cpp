@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     contaEstrazioni(fuzz::radice());
     convertiArchivioInSistema(fuzz::radice());
     // Just converted: the pseudo-system is up to date.
-    if (controllaArchivioInSistema(fuzz::radice()))
+    if (controllaArchivioInSistema(fuzz::radice(), leggiFileArchivio(fuzz::radice())))
         fuzz::guasto("the converted archive is out of date");
     analysis::ultimeColonneArchivio(fuzz::radice());
     // Last, as it rewrites the selection: the one reading of the archive, and

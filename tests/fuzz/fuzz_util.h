@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: one data folder per process, made once, into
-// which each input is written as the file its reader opens.
+// which each input is written as the file its reader opens, and removed at
+// the end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,18 +17,35 @@
 
 namespace klb::fuzz {
 
-inline const DataRoot& radice() {
-    static const DataRoot root = [] {
+// The data folder of the process, removed when the process ends normally
+// (libFuzzer's end of a run is exit()).
+class CartellaDati {
+public:
+    CartellaDati() : root_(nuova()) { root_.ensureLayout({}); }
+    CartellaDati(const CartellaDati&) = delete;
+    CartellaDati& operator=(const CartellaDati&) = delete;
+    ~CartellaDati() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_.root(), ec);
+    }
+    const DataRoot& root() const { return root_; }
+
+private:
+    static std::filesystem::path nuova() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "klb-fuzz-XXXXXX").string();
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
         const char* dir = ::mkdtemp(buf.data());
         if (!dir) std::abort();
-        DataRoot r{std::filesystem::path(dir)};
-        r.ensureLayout({});
-        return r;
-    }();
-    return root;
+        return dir;
+    }
+
+    DataRoot root_;
+};
+
+inline const DataRoot& radice() {
+    static const CartellaDati cartella;
+    return cartella.root();
 }
 
 // Writes the input as the file `rel` ("vrel\\archivio.cna") of the data folder.

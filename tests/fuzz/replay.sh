@@ -27,6 +27,9 @@ cmake --build "$build" -j "${KLB_FUZZ_JOBS:-$(nproc)}" >/dev/null
 echo "fuzz targets built in ${SECONDS}s"
 SECONDS=0
 status=0
+# The targets' data folders go under the probe's folder: one that aborts on a
+# seed cannot leave its folder behind either.
+export TMPDIR="$probe"
 # One target per job, side by side: each replays its seeds alone, and the
 # largest corpus no longer waits for all the others.
 replay_one() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
 #include "gui/conditions/ConditionOpener.h"
@@ -44,6 +46,70 @@ inline bool sviluppaColonne(gui::MainFrame& w, int ms = 20000) {
     if (!d) return false;
     QSignalSpy fine(d, SIGNAL(finito(bool)));
     return fine.wait(ms);
+}
+
+// What moves of a grid's fixed rows and columns when its data scrolls to
+// the middle and to the end. The rows' band is drawn as at the start of the
+// data as the grid is now (as its window opened it) and once scrolled down,
+// the columns' band once scrolled across, the corner once scrolled both
+// ways; all of them whole in the view, and a point on a fixed cell finds
+// that cell. Empty when they stay in place; `g` is shown and left scrolled.
+inline QStringList fissiSpostati(gui::GridWidget& g) {
+    QStringList out;
+    QScrollBar* v = g.verticalScrollBar();
+    QScrollBar* h = g.horizontalScrollBar();
+    auto scorri = [&](int vv, int hh) {
+        v->setValue(vv);
+        h->setValue(hh);
+        QCoreApplication::processEvents();
+        return g.viewport()->grab().toImage();
+    };
+    // As the window left it: the headings already where they belong.
+    const bool diLato = h->value() != 0;
+    const QImage aperta = g.viewport()->grab().toImage();
+    const QImage prima = scorri(0, 0);
+    int alto = 0, largo = 0;
+    for (int r = 0; r < g.fixedRows(); ++r) alto += g.rowHeight(r);
+    for (int c = 0; c < g.fixedCols(); ++c) largo += g.columnWidth(c);
+    const QRect vista = g.viewport()->rect();
+    const QRect righe(0, 0, vista.width(), alto), colonne(0, 0, largo, vista.height());
+    const QRect angolo(0, 0, largo, alto);
+    if (!vista.contains(QRect(0, 0, std::max(largo, 1), std::max(alto, 1))))
+        out << QString("fixed cells %1x%2 past the view %3x%4")
+                   .arg(largo)
+                   .arg(alto)
+                   .arg(vista.width())
+                   .arg(vista.height());
+    if (alto && v->maximum() == 0) out << "the rows do not scroll";
+    if (alto && !diLato && aperta.copy(righe) != prima.copy(righe))
+        out << "fixed rows not in place as the grid opened";
+    // Every fixed cell found where it is drawn.
+    auto trovati = [&](const QString& dove) {
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.columnCount(); ++c) {
+                if (r >= g.fixedRows() && c >= g.fixedCols()) continue;
+                const QRect q = g.visualRect(g.model()->index(r, c));
+                // A cell of a fixed column that scrolled under the fixed
+                // rows (or the other way round) is covered by them.
+                if (!vista.contains(q.center()) || (r >= g.fixedRows() && q.center().y() < alto) ||
+                    (c >= g.fixedCols() && q.center().x() < largo))
+                    continue;
+                if (g.cellAt(q.center()) != qMakePair(r, c))
+                    out << QString("cell %1,%2 not found %3").arg(r).arg(c).arg(dove);
+            }
+    };
+    for (int passo : {2, 1}) {
+        const QString dove = passo == 2 ? "in the middle" : "at the end";
+        if (alto && scorri(v->maximum() / passo, 0).copy(righe) != prima.copy(righe))
+            out << "fixed rows moved down " + dove;
+        if (largo && scorri(0, h->maximum() / passo).copy(colonne) != prima.copy(colonne))
+            out << "fixed columns moved across " + dove;
+        const QImage entrambi = scorri(v->maximum() / passo, h->maximum() / passo);
+        if (largo && alto && entrambi.copy(angolo) != prima.copy(angolo))
+            out << "fixed corner moved " + dove;
+        trovati(dove);
+    }
+    return out;
 }
 
 // With KLB_SCREENSHOTS set to a folder, the widget is saved there as a

@@ -67,8 +67,11 @@ inline void writeWalkArchive(const DataRoot& d) {
 }
 
 // ...and a system of eight numbers developed: a draw's six, its jolly and
-// one more, so that every class of win has figures to show.
+// one more, so that every class of win has figures to show. `w` is shown
+// and active first, and again at the end.
 inline void developWalkSystem(gui::MainWindow& w) {
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     Sessione& s = w.sessione();
     QCOMPARE(s.archivio.selezione.size(), std::size_t{400});
     const Estrazione e = estrazioniSintetiche(400, 7)[299];

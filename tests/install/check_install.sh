@@ -12,6 +12,9 @@ set -u
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# What the installed program leaves in the temporary folder (Qt's and the
+# sound server's stand-ins for a runtime folder) goes with the test's own.
+export TMPDIR=$tmp
 dest=$tmp/dest
 fail() { echo "install: $*"; exit 1; }
 
@@ -89,6 +92,11 @@ guide=$dest/usr/share/doc/klb-estralia/README.gz
 zcat "$guide" | grep -q "^## Quick start" || fail "the user's guide lacks its quick start"
 ! zcat "$guide" | grep -q "^## \(Building and testing it\|Architecture\|Conventions\)" \
   || fail "the user's guide holds the developers' part"
+# It names the installed files, not those of the source or build tree.
+! zcat "$guide" | grep -q '`data/\|`LICENSE`' || fail "the user's guide names a file of the source tree"
+for p in $(zcat "$guide" | grep -o '/usr/share/klb-estralia[A-Za-z0-9_/.-]*' | sort -u); do
+  [ -e "$dest$p" ] || fail "the user's guide names $p, which is not installed"
+done
 man=$dest/usr/share/man/man1/klb-estralia.1.gz
 [ -f "$man" ] || fail "no manual page"
 zcat "$man" | grep -q "^\.TH KLB-ESTRALIA 1 .*KLB-Estralia $version" \

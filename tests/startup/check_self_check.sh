@@ -4,12 +4,18 @@
 # on standard error, and no box waits for an answer. Then the move of an
 # earlier version's settings: kept whole when the data folder has no room for
 # them (a file-size limit stands in for a full disk), tried again at the next
-# start when they could not be read. Usage: check_self_check.sh <executable>.
+# start when they could not be read. Then a display that does not answer,
+# and a second start while a first copy runs on the same data folder.
+# Usage: check_self_check.sh <executable>.
 set -u
 exe=$1
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+first=
+trap '[ -z "$first" ] || kill "$first" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
+# What the program leaves in the temporary folder without a runtime folder
+# (Qt's and the sound server's stand-ins) goes with the test's own.
+export TMPDIR=$tmp
 
 # A home of its own, no display, no runtime folder (Qt would say so).
 start() {
@@ -75,4 +81,71 @@ rc=$(rc_of "$exe" --self-check)
 grep -qx "volume=33" "$data/klb-estralia.conf" || fail "the earlier volume did not arrive"
 [ "$(grep -c '^chiave' "$data/klb-estralia.conf")" -eq 5000 ] || fail "settings lost in the move"
 [ ! -e "$config" ] || fail "the earlier settings were not removed after the move"
+# A folder where the data folder's settings file goes: named, and the
+# earlier file stays whole and in use (the self-check stops).
+mkdir -p "$config" "$tmp/portable/klb-estralia.conf"
+printf '[audio]\nvolume=33\n' >"$config/klb-estralia.conf"
+rc=$(rc_of env KLB_ESTRALIA_DATA="$tmp/portable" "$exe" --self-check)
+[ "$rc" -eq 1 ] || { cat "$tmp/out" "$tmp/err"; fail "a folder for the settings: exit $rc, not 1"; }
+one_line "klb-estralia: Impossibile salvare il file klb-estralia.conf: al suo posto c'è una \
+cartella. Il programma usa le impostazioni dove sono e riprova a copiarle al prossimo avvio." \
+  "a folder for the settings"
+grep -qx "volume=33" "$config/klb-estralia.conf" || fail "the earlier settings were changed"
+
+# A display that does not answer: the self-check goes on offscreen and says
+# so; a plain start says so in one line and ends with 1, not with Qt's abort.
+n=90
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+for var in "DISPLAY=:$n" "WAYLAND_DISPLAY=klb-nessuno-$$"; do
+  rc=$(rc_of env "$var" "$exe" --self-check)
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "$var: the self-check exits $rc"; }
+  grep -qx "schermo: il display non risponde, uso la piattaforma offscreen" "$tmp/out" ||
+    fail "$var: the fall-back to offscreen is not said"
+  [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "$var: more than the self-check's own lines"; }
+  rc=$(rc_of env "$var" "$exe")
+  [ "$rc" -eq 1 ] || { cat "$tmp/err"; fail "$var: a plain start exits $rc, not 1"; }
+  one_line "klb-estralia: Il display non risponde ($var): il programma non può aprire le sue \
+finestre." "$var: a plain start"
+done
+
+# A second start while a first copy runs: refused in one line with exit 1,
+# and the first copy's save under way (its journal and temporaries) left
+# alone; once the first copy has ended, the next start undoes that save,
+# in klb kept elsewhere through a link.
+if [ -r /proc/locks ]; then
+  mkdir -p "$tmp/altrove"
+  mv "$data/klb" "$tmp/altrove/klb"
+  ln -s "$tmp/altrove/klb" "$data/klb"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR \
+    -u KLB_ESTRALIA_DATA QT_QPA_PLATFORM=offscreen HOME="$tmp/home" "$exe" \
+    >"$tmp/first" 2>&1 &
+  first=$!
+  for _ in $(seq 200); do
+    grep -q "FLOCK .* $first " /proc/locks && break
+    sleep 0.1
+  done
+  grep -q "FLOCK .* $first " /proc/locks || { cat "$tmp/first"; fail "the first copy took no lock"; }
+  klb=$data/klb
+  printf 'vecchio' >"$klb/coppia.qdf"
+  ln "$klb/coppia.qdf" "$klb/.coppia.qdf.BBBBBB.klbtmp"
+  printf 'nuovo' >"$klb/.coppia.qdf.AAAAAA.klbtmp"
+  printf 'klb-sostituzione 1\ncoppia.qdf\t.coppia.qdf.AAAAAA.klbtmp\t.coppia.qdf.BBBBBB.klbtmp\n' \
+    >"$klb/.coppia.qdf.klbjrn"
+  ls -a "$klb" >"$tmp/before"
+  rc=$(rc_of "$exe" --self-check)
+  [ "$rc" -eq 1 ] || { cat "$tmp/out" "$tmp/err"; fail "a second copy: exit $rc, not 1"; }
+  one_line "klb-estralia: Un'altra copia del programma sta usando la cartella dei dati $data. \
+Si può aprire una sola copia del programma per cartella dei dati: chiudere l'altra prima di \
+avviarne una nuova." "a second copy"
+  ls -a "$klb" | cmp -s - "$tmp/before" || fail "a second copy touched the first one's save"
+  kill "$first"
+  wait "$first" 2>/dev/null
+  first=
+  rc=$(rc_of "$exe" --self-check)
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "after the first copy: exit $rc"; }
+  one_line "klb-estralia: Un salvataggio non era stato completato. Questi file sono tornati come \
+erano prima: klb/coppia.qdf" "the save cut short"
+  [ "$(cat "$klb/coppia.qdf")" = vecchio ] || fail "the cut save was not undone"
+  [ -z "$(ls -A "$klb" | grep -E 'klbtmp|klbjrn')" ] || fail "a cut save left files behind"
+fi
 echo "self-check: ok"

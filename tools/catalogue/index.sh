@@ -9,7 +9,9 @@
 # here fails the run, so a renamed tool cannot leave the data behind. Last come
 # the tables of stated.txt, off their stated count or shape, with the count
 # each ships as klb-rename columns builds it (KLB_RENAME, else
-# build/tools/klb-rename): the tests take those counts from here.
+# build/tools/klb-rename): the tests take those counts from here. A
+# klb-rename older than the catalogue's data or code fails the run too: it
+# would count the tables of an earlier catalogue.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,6 +20,13 @@ out=${1:-tools/catalogue/INDEX.md}
 rename=${KLB_RENAME:-build/tools/klb-rename}
 if [ ! -x "$rename" ]; then
     echo "index.sh: no $rename (build klb-rename, or name it in KLB_RENAME)" >&2
+    exit 1
+fi
+# Some tables are built by rule from others, so only the program counts them;
+# it must be built from the data and the rules as they stand.
+newer=$(find data/embed/catalogue src/core/reduced -type f -newer "$rename" -print -quit)
+if [ -n "$newer" ]; then
+    echo "index.sh: $rename is older than $newer: build klb-rename again" >&2
     exit 1
 fi
 methods="anneal orbits sat rename lotto external"
@@ -160,7 +169,7 @@ write() {
         for (i = 1; i <= nf; ++i) row(files[i], "manifest.txt", fcmd[files[i]])
         exit failed
     }
-    ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt
+    ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt || return
     stated
 }
 
@@ -226,6 +235,7 @@ if [ "$out" = - ]; then
     write
 else
     # Written whole or not at all: a failed run leaves the index as it was.
+    # (write runs where set -e does not reach: it returns its failures.)
     tmp=$(mktemp)
     write >"$tmp" && readme_agrees "$tmp" || { rm -f "$tmp"; exit 1; }
     cat "$tmp" >"$out"

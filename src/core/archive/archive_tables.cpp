@@ -47,10 +47,6 @@ bool convertiArchivioInSistema(const DataRoot& root, std::string* errore) {
     return scriviPseudoSistema(root, pseudoSistema(l), errore);
 }
 
-bool controllaArchivioInSistema(const DataRoot& root, std::string* errore) {
-    return controllaArchivioInSistema(root, leggiFileArchivio(root), errore);
-}
-
 bool controllaArchivioInSistema(const DataRoot& root, const LetturaArchivio& l,
                                 std::string* errore) {
     if (!l.aperto) return false;

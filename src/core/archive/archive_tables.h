@@ -25,7 +25,6 @@ bool convertiArchivioInSistema(const DataRoot& root, std::string* errore = nullp
 // the rebuild). True when it was rebuilt.
 bool controllaArchivioInSistema(const DataRoot& root, const LetturaArchivio& letto,
                                 std::string* errore = nullptr);
-bool controllaArchivioInSistema(const DataRoot& root, std::string* errore = nullptr);
 
 // `calcolaRitardiNumeri`` over draws in file order: for each number 1..90 the
 // draws since it last came out (the count of draws when it never did).

@@ -36,12 +36,16 @@ bool colpito(const fs::path& target) {
             name.compare(name.size() - gGuasto.file.size(), std::string::npos, gGuasto.file) == 0);
 }
 
-bool sincronizzaCartella(const fs::path& dir) {
+// Flushes the folder after a rename: 0, or the error that leaves the rename
+// unsure to survive a crash. A folder that cannot be opened for reading, or a
+// file system that cannot flush folders (EINVAL), counts as flushed: there
+// is nothing more the program can do for it.
+int sincronizzaCartella(const fs::path& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
+    if (fd < 0) return 0;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return err == EINVAL || err == ENOTSUP ? 0 : err;
 }
 
 // A new unique name ".<base>.XXXXXX<suffix>" in `dir`, created empty (0600).
@@ -173,7 +177,7 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
     mode_t mode = 0;
     if (::stat(path_.c_str(), &st) == 0) {
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            fail("il file e di sola lettura");
+            fail("il file \xC3\xA8 di sola lettura");
             return;
         }
         mode = st.st_mode & 07777;
@@ -231,7 +235,7 @@ bool AtomicFile::prepare() {
     if (prepared_) return error_.empty();
     prepared_ = true;
     if (fd_ < 0) {
-        fail("non si puo scrivere");
+        fail("non si pu\xC3\xB2 scrivere");
         return false;
     }
     flushBuffer();
@@ -250,7 +254,12 @@ bool AtomicFile::commit() {
         return false;
     }
     finished_ = true;
-    sincronizzaCartella(path_.parent_path());
+    // A rename the disk may not keep is no save: the caller must not take
+    // it as one (and, say, remove the only other copy).
+    if (const int err = sincronizzaCartella(path_.parent_path())) {
+        fail(errorReason(err));
+        return false;
+    }
     return true;
 }
 
@@ -284,7 +293,11 @@ void commitEach(std::span<AtomicFile* const> files) {
         if (std::find(cartelle.begin(), cartelle.end(), dir) == cartelle.end())
             cartelle.push_back(dir);
     }
-    for (const fs::path& dir : cartelle) sincronizzaCartella(dir);
+    for (const fs::path& dir : cartelle)
+        if (const int err = sincronizzaCartella(dir))
+            for (AtomicFile* f : files)
+                if (f->finished_ && f->error_.empty() && f->path_.parent_path() == dir)
+                    f->fail(errorReason(err));
 }
 
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
@@ -325,6 +338,7 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         g.write(testo);
         if (!g.commit()) {
             togliVecchi();
+            ::unlink(giornale.c_str());  // renamed in before a failed flush: nothing to undo
             return fail(g.error());
         }
     }
@@ -341,7 +355,11 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         }
     }
     for (AtomicFile* f : files) f->finished_ = true;
-    sincronizzaCartella(dir);
+    // New files the disk may not keep: the old ones go back.
+    if (const int err = sincronizzaCartella(dir)) {
+        annullaGiornale(giornale);
+        return fail(saveFailure(files[0]->path_, errorReason(err)));
+    }
     ::unlink(giornale.c_str());
     sincronizzaCartella(dir);
     togliVecchi();

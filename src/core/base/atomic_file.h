@@ -1,8 +1,9 @@
 #pragma once
 // The one way files are saved: the new content goes to a temporary file in
 // the same folder, is flushed to disk, and is renamed over the old file; the
-// folder is flushed after the rename. A failure at any point leaves the old
-// file as it was. Several files that belong together (a system's definition
+// folder is flushed after the rename. A failure before the rename leaves the
+// old file as it was; a failed flush of the folder is a failed save too (the
+// new file may not survive a crash), so that no caller takes it for done. Several files that belong together (a system's definition
 // and columns) are replaced as one step: a small journal beside them lets the
 // next start-up (or the next open) put the old files back when the program
 // died between the renames, so the pair is always the old one or the new one.
@@ -37,7 +38,8 @@ public:
     bool isOpen() const { return fd_ >= 0 && error_.empty(); }
     void write(std::string_view bytes);
     void writeLine(std::string_view line);  // the line, then CR LF
-    // Flushes, closes and renames over the target, then flushes the folder.
+    // Flushes, closes and renames over the target, then flushes the folder;
+    // false when any of them fails.
     bool commit();
     // The first failure, naming the file ("" while all went well).
     const std::string& error() const { return error_; }
@@ -60,8 +62,9 @@ private:
 };
 
 // Replaces every file of `files` (each written and not yet closed, all in one
-// folder) as one step. On failure no target has changed, or the old ones are
-// put back; `errore` names the file at fault.
+// folder) as one step. On failure (a failed flush of the folder after the
+// renames included) no target has changed, or the old ones are put back;
+// `errore` names the file at fault.
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore = nullptr);
 
 // Commits every file of `files` (each written and not yet closed) on its

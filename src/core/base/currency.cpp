@@ -28,11 +28,6 @@ std::int64_t divideHalfEven(std::int64_t num, std::int64_t den) {
     return q;
 }
 
-Currency Currency::fromDouble(double value) {
-    assert(fromDoubleChecked(value));
-    return fromUnits(roundHalfEven(value * kScale));
-}
-
 std::optional<Currency> Currency::fromDoubleChecked(double value) {
     // 2^63 / 10000, the largest whole amount the units hold, with margin for rounding.
     constexpr double kLimite = 922337203685477.0;

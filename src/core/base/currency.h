@@ -35,13 +35,8 @@ public:
         if (units < kMinUnits || units > kMaxUnits) return std::nullopt;
         return fromUnits(units);
     }
-    // Banker's rounding to 1/10000 of a value known to lie inside the range
-    // (a constant of the program); a value read from a file or computed goes
-    // through `fromDoubleChecked`.
-    static Currency fromDouble(double value);
-    // The same for a value read from a file or computed: nullopt when it lies
-    // outside the range of the type (or is not a number), never undefined
-    // behaviour.
+    // Banker's rounding to 1/10000: nullopt when the value lies outside the
+    // range of the type (or is not a number), never undefined behaviour.
     static std::optional<Currency> fromDoubleChecked(double value);
     // Whole euros: a 32-bit count always fits; a wider one goes through
     // `checkedFromWhole`.

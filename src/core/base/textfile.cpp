@@ -1,6 +1,7 @@
 #include "core/base/textfile.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -331,22 +332,31 @@ std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
 FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, const fs::path& to,
                           bool removeOld, std::string* error) {
     std::error_code ec;
-    // An empty file there holds nothing: an earlier copy cut short.
-    const bool toCopy =
-        fs::exists(from, ec) &&
-        (!fs::exists(to, ec) || (fs::is_regular_file(to, ec) && fs::is_empty(to, ec)));
-    if (!toCopy) return FileMove::Done;
     auto failed = [&](FileMove m, const std::string& why) {
         if (error) *error = why;
         return m;
     };
+    // A folder in the new place can be neither read nor written: said, so
+    // that the caller keeps the old file in use.
+    const fs::file_status dove = fs::status(to, ec);
+    if (fs::is_directory(dove))
+        return failed(FileMove::NotCopied, saveFailure(to, errorReason(EISDIR)));
+    // An empty file there holds nothing: an earlier copy cut short.
+    const bool toCopy = fs::exists(from, ec) &&
+                        (!fs::exists(dove) || (fs::is_regular_file(dove) && fs::is_empty(to, ec)));
+    if (!toCopy) return FileMove::Done;
     // A folder reads as an empty file: ask first. A size that differs from
     // what was read means the read stopped early.
     const auto bytes = fs::is_regular_file(from, ec) ? readFileBytes(from) : std::nullopt;
     if (!bytes || bytes->size() != fs::file_size(from, ec) || ec)
         return failed(FileMove::OldUnreadable, readFailure(from, fromShownAs));
     std::string why;
-    if (!saveFileAtomically(to, *bytes, &why)) return failed(FileMove::NotCopied, why);
+    if (!saveFileAtomically(to, *bytes, &why)) {
+        // A copy renamed in whose folder could not be flushed goes, so that
+        // the next start copies again rather than trust it.
+        if (fs::file_size(to, ec) > 0 && !ec) fs::remove(to, ec);
+        return failed(FileMove::NotCopied, why);
+    }
     if (readFileBytes(to) != bytes) {
         fs::remove(to, ec);
         return failed(FileMove::NotCopied,

@@ -44,9 +44,10 @@ private:
 };
 
 // Atomic replace through `AtomicFile` (atomic_file.h): a temporary beside
-// `path`, flushed, renamed over it, the folder flushed. On failure the old
-// file is untouched and the temporary removed; `error` names the file. A
-// read-only file is not replaced.
+// `path`, flushed, renamed over it, the folder flushed. A failure before the
+// rename leaves the old file untouched and removes the temporary; a failed
+// flush of the folder fails too. `error` names the file. A read-only file is
+// not replaced.
 bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr);
 
@@ -54,14 +55,14 @@ bool saveFileAtomically(const std::filesystem::path& path, std::string_view byte
 enum class FileMove {
     Done,           // moved or copied, or nothing to move
     OldUnreadable,  // the file to move could not be read
-    NotCopied,      // it could not be written into its new place, or not whole
+    NotCopied,      // it could not be written into its new place (a folder there), or not whole
 };
 // Moves `from` to `to` when `to` is missing or empty (a copy cut short):
 // copied through an atomic save, read back and compared, and only then
 // `from` removed (with its folder, when nothing else is left in it) if
-// `removeOld`; otherwise it is only copied. A failure leaves `from` as it was
-// and `to` as it was or absent, and `error` says why, naming `from` as
-// `fromShownAs`.
+// `removeOld`; otherwise it is only copied. A folder at `to` is a failure,
+// whether or not `from` exists. A failure leaves `from` as it was and `to` as
+// it was or absent, and `error` says why, naming `from` as `fromShownAs`.
 FileMove moveFileVerified(const std::filesystem::path& from, const std::string& fromShownAs,
                           const std::filesystem::path& to, bool removeOld,
                           std::string* error = nullptr);

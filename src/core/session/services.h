@@ -32,8 +32,10 @@ int cancellaTemporanei(const DataRoot& root);
 // Start-up: every save that an interrupted run left half done is undone
 // (its files go back to the old ones) and the temporaries of interrupted
 // saves are removed, in the data folder and every folder below it (those the
-// shipped defaults are copied into included). Returns the files
-// put back, relative to the data folder.
+// shipped defaults are copied into, and links to folders elsewhere,
+// included; each folder once). Returns the files put back, relative to the
+// data folder. Run only by the copy that holds the data folder's lock
+// (data_lock.h): another copy's saves under way would be undone.
 std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root);
 // Deletes klb\klb.klb (a missing file is no error).
 void cancellaFileLavoro(const DataRoot& root);

@@ -101,10 +101,7 @@ ColonneSulVideoWindow::ColonneSulVideoWindow(MainFrame& w, QWidget* parent)
 
 ColonneSulVideoWindow::~ColonneSulVideoWindow() {
     // The job reads the window's prepared columns: it ends before they go.
-    if (job_->inCorso()) {
-        job_->interrompi();
-        job_->attendi();
-    }
+    job_->interrompiEAttendi();
 }
 
 bool ColonneSulVideoWindow::inCorso() const { return job_->inCorso(); }

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -144,10 +143,7 @@ void CondizioniSistemaWindow::vista(int i) {
     ui_.label5->setText(
         q(analysis::colonneElaborate(s.sistema.ColonneFinali, s.sistema.ColonneTrovate)));
     if (i == Esci) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
+        close();
         return;
     }
     ultimaScelta_ = i;

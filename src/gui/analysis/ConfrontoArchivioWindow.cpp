@@ -99,6 +99,9 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
         if (c <= 4) stat_->setColumnAlignment(c, Qt::AlignCenter);
     }
     for (int r = 1; r <= 8; ++r) stat_->setText(r, 0, righe[r - 1]);
+    // Rows as drawn (Qt's default is taller): all nine in view, no scroll bar.
+    stat_->setRowHeightTwips(0, 370);
+    for (int r = 1; r <= 8; ++r) stat_->setRowHeightTwips(r, 340);
     stat_->widenColumnsToText();
     stat_->setMinimumWidth(300);
     alto->addWidget(stat_, 1);

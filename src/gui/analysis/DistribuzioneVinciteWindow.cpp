@@ -76,8 +76,7 @@ DistribuzioneVinciteWindow::DistribuzioneVinciteWindow(Sessione& s, FonteVincite
 
 DistribuzioneVinciteWindow::~DistribuzioneVinciteWindow() {
     // The worker posts to this window: let it end first.
-    job_->interrompi();
-    job_->attendi();
+    job_->interrompiEAttendi();
     if (cursore_) QApplication::restoreOverrideCursor();
 }
 

@@ -148,13 +148,7 @@ void DebugColonnaWindow::verificaCondizioni() {
     d.exec();
 }
 
-void DebugColonnaWindow::chiudi() {
-    // Inside the main window the frame closes, and with it this window.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
+void DebugColonnaWindow::chiudi() { close(); }
 
 void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
     Sessione& s = w_.sessione();

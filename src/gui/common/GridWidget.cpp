@@ -3,7 +3,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -276,9 +280,155 @@ QString GridWidget::exportText(QChar sep) const {
 }
 
 QPair<int, int> GridWidget::cellAt(const QPoint& p) const {
+    const QModelIndex i = indexAt(p);
+    if (!i.isValid()) return {-1, -1};
+    return {i.row(), i.column()};
+}
+
+int GridWidget::fixedHeight() const {
+    int h = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) h += rowHeight(r);
+    return h;
+}
+
+int GridWidget::fixedWidth() const {
+    int w = 0;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) w += columnWidth(c);
+    return w;
+}
+
+namespace {
+// The section of `h` among its first `n` that holds `pos`, counted from the
+// start of the sections (not from the scrolled view); -1 past them.
+int fixedSectionAt(const QHeaderView* h, int n, int pos) {
+    for (int i = 0; i < std::min(n, h->count()); ++i) {
+        if (h->isSectionHidden(i)) continue;
+        const int start = h->sectionPosition(i);
+        if (pos >= start && pos < start + h->sectionSize(i)) return i;
+    }
+    return -1;
+}
+}  // namespace
+
+QRect GridWidget::visualRect(const QModelIndex& index) const {
+    QRect r = QTableWidget::visualRect(index);
+    if (!index.isValid() || r.isNull()) return r;
+    if (index.row() < fixedRows_) r.moveTop(verticalHeader()->sectionPosition(index.row()));
+    if (index.column() < fixedCols_)
+        r.moveLeft(horizontalHeader()->sectionPosition(index.column()));
+    return r;
+}
+
+QModelIndex GridWidget::indexAt(const QPoint& p) const {
     int r = rowAt(p.y()), c = columnAt(p.x());
-    if (r < 0 || c < 0) return {-1, -1};
-    return {r, c};
+    if (p.y() >= 0 && p.y() < fixedHeight())
+        r = fixedSectionAt(verticalHeader(), fixedRows_, p.y());
+    if (p.x() >= 0 && p.x() < fixedWidth())
+        c = fixedSectionAt(horizontalHeader(), fixedCols_, p.x());
+    if (r < 0 || c < 0 || !model()) return {};
+    return model()->index(r, c);
+}
+
+void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    const int vPrima = v->value(), hPrima = h->value();
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // A fixed cell is always in sight: the data stays where it was.
+    if (index.row() < fixedRows_) v->setValue(vPrima);
+    if (index.column() < fixedCols_) h->setValue(hPrima);
+    // A data cell brought to the top (left) edge lies under the fixed cells:
+    // back off until it shows below (beside) them.
+    if (index.row() >= fixedRows_) {
+        const int band = fixedHeight();
+        while (rowViewportPosition(index.row()) < band && v->value() > v->minimum()) {
+            const int step =
+                verticalScrollMode() == ScrollPerItem ? 1 : band - rowViewportPosition(index.row());
+            v->setValue(v->value() - step);
+        }
+    }
+    if (index.column() >= fixedCols_) {
+        const int band = fixedWidth();
+        while (columnViewportPosition(index.column()) < band && h->value() > h->minimum()) {
+            const int step = horizontalScrollMode() == ScrollPerItem
+                                 ? 1
+                                 : band - columnViewportPosition(index.column());
+            h->setValue(h->value() - step);
+        }
+    }
+}
+
+void GridWidget::scrollToItem(const QTableWidgetItem* item, ScrollHint hint) {
+    if (item) scrollTo(indexFromItem(item), hint);
+}
+
+void GridWidget::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    // The viewport moved its pixels, the fixed cells' among them: draw them
+    // again in their place.
+    if ((dy && fixedRows_ > 0) || (dx && fixedCols_ > 0)) viewport()->update();
+}
+
+void GridWidget::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    QPainter p(viewport());
+    paintFrozen(p, e->region());
+}
+
+void GridWidget::paintFrozen(QPainter& p, const QRegion& region) const {
+    const bool rows = fixedRows_ > 0 && verticalOffset() > 0;
+    const bool cols = fixedCols_ > 0 && horizontalOffset() > 0;
+    if ((!rows && !cols) || !model() || rowCount() == 0 || columnCount() == 0) return;
+    // As the table draws its cells: the same option, state, delegate and grid.
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    const int gridSize = showGrid() ? 1 : 0;
+    const QPen gridPen(QColor::fromRgba(static_cast<QRgb>(
+                           style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this))),
+                       1, gridStyle());
+    const bool focus = hasFocus() || viewport()->hasFocus();
+    auto cell = [&](int r, int c) {
+        if (isRowHidden(r) || isColumnHidden(c)) return;
+        const QModelIndex i = model()->index(r, c);
+        const QRect rect = visualRect(i);
+        const QRect whole = rect.adjusted(0, 0, gridSize, gridSize);
+        if (!region.intersects(whole)) return;
+        p.fillRect(whole, palette().brush(QPalette::Base));
+        QStyleOptionViewItem o = base;
+        o.rect = rect;
+        if (selectionModel() && selectionModel()->isSelected(i)) o.state |= QStyle::State_Selected;
+        if (!(model()->flags(i) & Qt::ItemIsEnabled)) {
+            o.state &= ~QStyle::State_Enabled;
+            o.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
+        if (focus && i == currentIndex()) o.state |= QStyle::State_HasFocus;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &o, &p, this);
+        itemDelegateForIndex(i)->paint(&p, o, i);
+        if (gridSize) {
+            p.setPen(gridPen);
+            p.drawLine(whole.left(), rect.bottom() + 1, whole.right(), rect.bottom() + 1);
+            p.drawLine(rect.right() + 1, whole.top(), rect.right() + 1, whole.bottom());
+        }
+    };
+    const int nr = std::min(fixedRows_, rowCount());
+    const int nc = std::min(fixedCols_, columnCount());
+    const QRect vista = viewport()->rect();
+    const int primaRiga = std::max(rowAt(vista.top()), 0);
+    const int ultimaRiga = rowAt(vista.bottom()) < 0 ? rowCount() - 1 : rowAt(vista.bottom());
+    const int primaColonna = std::max(columnAt(vista.left()), 0);
+    const int ultimaColonna =
+        columnAt(vista.right()) < 0 ? columnCount() - 1 : columnAt(vista.right());
+    // The fixed columns beside the data rows, then the fixed rows over every
+    // column, then the corner where both meet.
+    if (cols)
+        for (int r = std::max(primaRiga, nr); r <= ultimaRiga; ++r)
+            for (int c = 0; c < nc; ++c) cell(r, c);
+    if (rows)
+        for (int r = 0; r < nr; ++r)
+            for (int c = std::max(primaColonna, nc); c <= ultimaColonna; ++c) cell(r, c);
+    for (int r = 0; r < nr; ++r)
+        for (int c = 0; c < nc; ++c) cell(r, c);
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* e) {

@@ -2,8 +2,9 @@
 // The program's grid: a thin layer over QTableWidget with the few behaviours
 // the windows use. Rows and columns are counted from 0 and include the fixed
 // (heading) rows and columns, so a cell's address is the same as in the
-// window's own description of its table; fixed cells are painted as headings
-// and stay out of sorting and selection.
+// window's own description of its table; fixed cells are painted as headings,
+// stay out of sorting and selection, and stay in place while the data
+// scrolls: fixed rows on top, fixed columns at the left.
 #include <QColor>
 #include <QFontMetrics>
 #include <QString>
@@ -73,8 +74,19 @@ public:
 
     // The last mouse button released over the grid.
     Qt::MouseButton lastReleased() const { return released_; }
-    // Cell under a point of the viewport, (-1, -1) outside.
+    // Cell under a point of the viewport, (-1, -1) outside; over the fixed
+    // rows and columns, the fixed cell shown there.
     QPair<int, int> cellAt(const QPoint& viewportPos) const;
+
+    // Where a cell shows in the viewport: fixed cells at their place on top
+    // (at the left), whatever the scrolling.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& viewportPos) const override;
+    // Scrolls a data cell into sight below (beside) the fixed cells; a fixed
+    // cell, always in sight, scrolls only the way it moves with the data.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The same for an item (QTableWidget's own skips the fixed cells).
+    void scrollToItem(const QTableWidgetItem* item, ScrollHint hint = EnsureVisible);
 
 signals:
     // A press, release or move over a cell (viewport coordinates resolved).
@@ -87,10 +99,17 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     QTableWidgetItem* item_(int row, int col);
     void paintFixed();
+    // Height of the fixed rows and width of the fixed columns, in pixels.
+    int fixedHeight() const;
+    int fixedWidth() const;
+    // The fixed cells drawn again over the data scrolled under them.
+    void paintFrozen(QPainter& p, const QRegion& region) const;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     bool followMouse_ = false;

@@ -10,10 +10,7 @@ namespace klb::gui {
 JobRunner::JobRunner(Sessione& s, QObject* parent) : QObject(parent), s_(s) {}
 
 JobRunner::~JobRunner() {
-    if (worker_.joinable()) {
-        stop_.request_stop();
-        worker_.join();
-    }
+    interrompiEAttendi();
     if (running_) s_.CalcoloInCorso = 0;
 }
 
@@ -62,6 +59,12 @@ void JobRunner::interrompi() { stop_.request_stop(); }
 
 void JobRunner::attendi() {
     if (worker_.joinable()) worker_.join();
+}
+
+void JobRunner::interrompiEAttendi() {
+    if (!worker_.joinable()) return;
+    stop_.request_stop();
+    worker_.join();
 }
 
 }  // namespace klb::gui

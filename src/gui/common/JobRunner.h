@@ -32,6 +32,10 @@ public:
     void interrompi();
     // Waits for the running job (tests, shutdown).
     void attendi();
+    // Asks the job to stop and waits for it: what a window whose job reads
+    // or writes its members calls first in its destructor (this object, a
+    // child, goes only after the window's members have).
+    void interrompiEAttendi();
 
 signals:
     void progresso(double frazione, qint64 fatti, qint64 accettati, const QString& testo);

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QStatusBar>
 
 #include "core/base/column_store.h"
@@ -15,6 +17,33 @@
 #include "gui/common/MainCommands.h"
 
 namespace klb::gui {
+
+namespace {
+// A child window that closes itself (its "Chiudi", "OK", "Esci") takes the
+// frame that holds it along, as the frame's own close button does: no empty
+// frame stays behind.
+class ChiusuraCornice : public QObject {
+public:
+    explicit ChiusuraCornice(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Close || o != sub_->widget()) return false;
+        // The window decides first: it may refuse, or keep its place...
+        QPointer<QObject> finestra(o);
+        o->removeEventFilter(this);
+        QCoreApplication::sendEvent(o, e);
+        if (!finestra) return true;
+        o->installEventFilter(this);
+        // ...then the frame closes. When the frame's own close brought the
+        // window here, it is already closing and this does nothing.
+        if (e->isAccepted()) sub_->close();
+        return true;
+    }
+
+private:
+    QMdiSubWindow* sub_;
+};
+}  // namespace
 
 MainFrame::MainFrame(Sessione& sessione, QWidget* parent) : QMainWindow(parent), s_(sessione) {
     setObjectName("KLBEstralia");
@@ -106,6 +135,7 @@ void MainFrame::apriFinestra(QWidget* w) {
     }
     QMdiSubWindow* sub = mdi_->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, w->testAttribute(Qt::WA_DeleteOnClose));
+    w->installEventFilter(new ChiusuraCornice(sub));
     w->show();
 }
 

@@ -63,7 +63,8 @@ public:
     // Tiles the picture of vrel\foto.txt behind the child windows.
     void applicaSfondo();
     void mostraStato(int panel, const QString& text);
-    // Opens a child window in the MDI area (or raises it when open).
+    // Opens a child window in the MDI area (or raises it when open). When
+    // the window closes itself, its frame closes with it.
     void apriFinestra(QWidget* w);
 
     // True while the program closes its windows at shutdown: the permanent

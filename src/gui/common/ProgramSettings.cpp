@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <string>
-#include <system_error>
 
-#include "core/base/file_messages.h"
 #include "gui/common/ToolbarSupport.h"
 
 namespace fs = std::filesystem;
@@ -37,18 +35,16 @@ QString oldSettingsFile() {
         .fileName();
 }
 
-SettingsMove useSettingsIn(const fs::path& dataRoot, const QString& oldFile, bool moveOld,
-                           QString* error) {
-    registerDataFolder(dataRoot);  // the new file is named from the data folder
-    const QString file = QDir(QString::fromStdString(dataRoot.string()))
+FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool moveOld,
+                       QString* error) {
+    const QString file = QDir(QString::fromStdString(dataRoot.root().string()))
                              .filePath(QString::fromLatin1(kSettingsFileName));
     std::string why;
-    const SettingsMove m = oldFile.isEmpty() ? SettingsMove::Done
-                                             : moveFileVerified(pathOf(oldFile), shownName(oldFile),
-                                                                pathOf(file), moveOld, &why);
-    if (m != SettingsMove::Done && error) *error = QString::fromStdString(why);
+    const FileMove m =
+        moveFileVerified(pathOf(oldFile), shownName(oldFile), pathOf(file), moveOld, &why);
+    if (m != FileMove::Done && error) *error = QString::fromStdString(why);
     // Until a start moves them, the settings stay where they were.
-    settingsFile() = m == SettingsMove::Done ? file : oldFile;
+    settingsFile() = m == FileMove::Done ? file : oldFile;
     return m;
 }
 

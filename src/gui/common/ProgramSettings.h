@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
 namespace klb::gui {
@@ -20,19 +21,18 @@ public:
     ProgramSettings();
 };
 
-// How the move of the earlier settings went (the core's move of a file).
-using SettingsMove = FileMove;
-
 // Called once at start-up, once the data folder exists: from then on the
-// settings are `dataRoot`/klb-estralia.conf. When that file is missing (or
+// settings are `dataRoot`/klb-estralia.conf (messages name it so). When that file is missing (or
 // empty) and `oldFile` (an earlier version's settings, see oldSettingsFile)
 // exists, the settings move there: copied through an atomic save, read back
 // and compared, and only then the old file removed when `moveOld` (the data
 // folder is the default one, so no other folder can still want it). When
 // the move fails, `error` says why, naming the file, the old file stays as
 // it was and remains the settings in use, and the next start tries again.
-SettingsMove useSettingsIn(const std::filesystem::path& dataRoot, const QString& oldFile,
-                           bool moveOld, QString* error = nullptr);
+// How the move went is the core's `FileMove`; a folder in the new file's
+// place fails it as NotCopied, and the old file stays in use.
+FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool moveOld,
+                       QString* error = nullptr);
 
 // Where the desktop kept the settings before they moved to the data folder
 // (~/.config/KLB-Estralia/klb-estralia.conf).

@@ -17,25 +17,33 @@ QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
     return b;
 }
 
-void fitCaption(QPushButton* b, int width) {
-    b->setFixedWidth(width);
-    QStyleOptionButton o;
-    o.initFrom(b);
-    o.rect = QRect(0, 0, width, b->sizeHint().height());
-    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
-    // The caption as drawn: "&&" an ampersand, a lone "&" the shortcut's mark.
-    QString shown = b->text();
-    shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
-    QFont f = b->font();
+void fitCaptions(std::span<QPushButton* const> buttons, std::span<const int> widths, int height) {
+    if (buttons.empty()) return;
+    QFont f = buttons.front()->font();
     const bool points = f.pointSizeF() > 0;
     auto size = [&] { return points ? f.pointSizeF() : f.pixelSize(); };
-    while (QFontMetrics(f).horizontalAdvance(shown) > room && size() > 6) {
-        if (points)
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-        else
-            f.setPixelSize(f.pixelSize() - 1);
+    auto fits = [&](std::size_t i) {
+        QPushButton* b = buttons[i];
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.rect = QRect(0, 0, widths[i], height);
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+        // The caption as drawn: "&&" an ampersand, a lone "&" the shortcut's mark.
+        QString shown = b->text();
+        shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+        return QFontMetrics(f).horizontalAdvance(shown) <= room;
+    };
+    for (std::size_t i = 0; i < buttons.size() && i < widths.size(); ++i)
+        while (!fits(i) && size() > 6) {
+            if (points)
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+            else
+                f.setPixelSize(f.pixelSize() - 1);
+        }
+    for (std::size_t i = 0; i < buttons.size() && i < widths.size(); ++i) {
+        buttons[i]->setFont(f);
+        buttons[i]->setFixedSize(widths[i], height);
     }
-    b->setFont(f);
 }
 
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -18,9 +19,11 @@ namespace klb::gui {
 QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
                      const QString& tip = {});
 
-// Makes `b` exactly `width` pixels wide; should its caption run wider than
-// the room inside at the font in use, the caption's font shrinks to fit.
-void fitCaption(QPushButton* b, int width);
+// A row of buttons, each exactly as wide as its entry of `widths` and
+// `height` pixels high; should a caption run wider than the room inside at
+// the font in use, the font of all of them shrinks, alike, until every
+// caption fits.
+void fitCaptions(std::span<QPushButton* const> buttons, std::span<const int> widths, int height);
 
 // A label, named when `nome` is given.
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {});

@@ -16,6 +16,7 @@
 #include "core/condition_windows/levels_editor.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
 #include "gui/common/WindowPlacement.h"

@@ -24,8 +24,8 @@ public:
     ImpostaLivelliDialog(MainFrame& w, QWidget* parent = nullptr);
     ~ImpostaLivelliDialog() override;
 
-    QTableWidget* livelli() const { return ui_.livelli; }
-    QTableWidget* mescolati() const { return ui_.mescolati; }
+    GridWidget* livelli() const { return ui_.livelli; }
+    GridWidget* mescolati() const { return ui_.mescolati; }
     // Toggles the crossing of level k in group g, as a click on the cell does.
     void incrocia(int k, int g);
 

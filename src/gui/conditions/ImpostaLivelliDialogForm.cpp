@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/condition_windows/levels_editor.h"
+#include "gui/common/GridWidget.h"
 
 namespace klb::gui {
 
@@ -36,11 +37,11 @@ QString letteraLivello(int k, bool spaced) {
 }
 
 void ImpostaLivelliDialogForm::setupUi(QWidget* window) {
-    livelli = new QTableWidget(41, 4, window);
-    mescolati = new QTableWidget(41, 44, window);
-    for (QTableWidget* t : {livelli, mescolati}) {
-        t->horizontalHeader()->hide();
-        t->verticalHeader()->hide();
+    livelli = new GridWidget(41, 4, window);
+    mescolati = new GridWidget(41, 44, window);
+    for (GridWidget* t : {livelli, mescolati}) {
+        t->setFixedRows(1);
+        t->setFixedCols(1);
         t->setItemDelegate(new DigitDelegate(t));
         t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);

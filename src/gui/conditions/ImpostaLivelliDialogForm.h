@@ -6,17 +6,19 @@
 #include <QString>
 
 class QPushButton;
-class QTableWidget;
 class QWidget;
 
 namespace klb::gui {
+
+class GridWidget;
 
 // The letter of level k (1..40); `spaced` puts a blank between two letters.
 QString letteraLivello(int k, bool spaced);
 
 struct ImpostaLivelliDialogForm {
-    QTableWidget* livelli = nullptr;    // level, Min, Max, "Liv. inser."
-    QTableWidget* mescolati = nullptr;  // group, the 40 levels, Min, Max, "Somma Liv."
+    // Row 0 the headings and column 0 the labels, in place as the rest scrolls.
+    GridWidget* livelli = nullptr;    // level, Min, Max, "Liv. inser."
+    GridWidget* mescolati = nullptr;  // group, the 40 levels, Min, Max, "Somma Liv."
     QPushButton* comButtOK = nullptr;
     QPushButton* comButtAnnulla = nullptr;
 

@@ -82,26 +82,31 @@ bool stampaPagine(QPrinter& printer, int fogli,
                   const std::function<std::span<const preview::Primitiva>(int)>& pagina,
                   bool areaStampabile) {
     // The printable area is the one the margins leave, read from a copy of
-    // the layout in the standard mode: the painter works on the whole sheet,
-    // where a full page has no margins, and the caller's printer stays as it
-    // is.
+    // the layout in the standard mode. The painter works on the whole sheet,
+    // where a full page has no margins, for the job only: the caller's
+    // printer gets its own mode back when the job ends.
     QPageLayout margini = printer.pageLayout();
     margini.setMode(QPageLayout::StandardMode);
     const QRectF area = margini.paintRectPixels(printer.resolution());
+    const bool paginaIntera = printer.fullPage();
     printer.setFullPage(true);
-    QPainter p;
-    if (!p.begin(&printer)) return false;
-    QRectF carta = printer.pageLayout().fullRectPixels(printer.resolution());
-    carta.moveTo(0, 0);
-    for (int i = 0; i < fogli; ++i) {
-        if (i > 0 && !printer.newPage()) {
-            p.end();
-            return false;
+    const bool ok = [&] {
+        QPainter p;
+        if (!p.begin(&printer)) return false;
+        QRectF carta = printer.pageLayout().fullRectPixels(printer.resolution());
+        carta.moveTo(0, 0);
+        for (int i = 0; i < fogli; ++i) {
+            if (i > 0 && !printer.newPage()) {
+                p.end();
+                return false;
+            }
+            const preview::DocumentoVisuale* doc = lista(i);
+            if (doc) disegnaPagina(p, *doc, pagina(i), areaStampabile ? area : carta);
         }
-        const preview::DocumentoVisuale* doc = lista(i);
-        if (doc) disegnaPagina(p, *doc, pagina(i), areaStampabile ? area : carta);
-    }
-    return p.end();
+        return p.end();
+    }();
+    printer.setFullPage(paginaIntera);
+    return ok;
 }
 
 bool destinazioneStampa(QWidget* owner, const QString& stampante, const QString& filePdf,

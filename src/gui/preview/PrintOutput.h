@@ -33,7 +33,8 @@ bool apriStampante(QPrinter& printer, const QString& nome, const QString& filePd
 // One job: each page a sheet, in the order given. `pagina(i)` gives the
 // display list of the i-th sheet, drawn inside the area the printer's
 // margins leave when `areaStampabile`, else over the whole sheet; false
-// when the job could not start.
+// when the job could not start. The printer's full-page mode is as it was
+// when the call returns.
 bool stampaPagine(QPrinter& printer, int fogli,
                   const std::function<const preview::DocumentoVisuale*(int)>& lista,
                   const std::function<std::span<const preview::Primitiva>(int)>& pagina,

@@ -94,7 +94,9 @@ void PrinterPreviewWindow::mostraPagina(int n) {
 }
 
 QString PrinterPreviewWindow::stampanteScelta() const {
-    if (ui_.combo1) return ui_.combo1->currentText();
+    // A list that selects none holds no saved printer: the saved one is
+    // named, so that the check before printing says it is not installed.
+    if (ui_.combo1 && ui_.combo1->currentIndex() >= 0) return ui_.combo1->currentText();
     return opz_.stampante ? QString::fromStdString(*opz_.stampante) : QString();
 }
 
@@ -105,10 +107,12 @@ bool PrinterPreviewWindow::stampa(const std::vector<int>& pagine) {
 
 void PrinterPreviewWindow::eseguiTasto(const QString& key) {
     if (key == "StampaTutto") {
-        if (opz_.modoStampa && *opz_.modoStampa == "Cedolina") *opz_.modoStampa = "Stampato";
         std::vector<int> tutte;
         for (int i = 1; i <= doc_->pages(); ++i) tutte.push_back(i);
-        stampa(tutte);
+        // "Stampato" only once the pages went to the printer: a refused
+        // print leaves the slips waiting.
+        if (stampa(tutte) && opz_.modoStampa && *opz_.modoStampa == "Cedolina")
+            *opz_.modoStampa = "Stampato";
     } else if (key == "StampaPagina") {
         ui_.bar->hide();
         stampa({doc_->page()});

@@ -111,10 +111,7 @@ void StampaTabulatoWindow::showEvent(QShowEvent* e) {
     }
 }
 
-StampaTabulatoWindow::~StampaTabulatoWindow() {
-    runner_->interrompi();
-    runner_->attendi();
-}
+StampaTabulatoWindow::~StampaTabulatoWindow() { runner_->interrompiEAttendi(); }
 
 int StampaTabulatoWindow::indiceCarattere() const {
     for (int k = 0; k < 3; ++k)

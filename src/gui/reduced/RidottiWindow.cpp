@@ -51,12 +51,7 @@ RidottiWindow::RidottiWindow(Sessione& s, QWidget* parent) : QWidget(parent), s_
             [this] { iniziaColonna(true); });
     connect(ui_.tastiColViveo[Inserisci], &QPushButton::clicked, this,
             [this] { iniziaColonna(false); });
-    connect(ui_.tastiColViveo[Chiudi], &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(ui_.tastiColViveo[Chiudi], &QPushButton::clicked, this, &QWidget::close);
     connect(ui_.tastiColViveo[Conferma], &QPushButton::clicked, this, &RidottiWindow::conferma);
     connect(ui_.tastiColViveo[Annulla], &QPushButton::clicked, this,
             &RidottiWindow::chiudiInserimento);

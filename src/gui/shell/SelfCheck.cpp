@@ -1,12 +1,17 @@
 #include "gui/shell/SelfCheck.h"
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageLogContext>
 #include <QString>
 #include <QTextBrowser>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
@@ -100,9 +105,15 @@ bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
             a.starts_with("--platform="))
             return false;
     }
-    if (!controllo || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!controllo || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (x11 || wayland) {
+        // Qt tries the platforms in turn: a display that does not answer
+        // leaves the next, and at last offscreen.
+        qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen");
         return false;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }
@@ -113,8 +124,71 @@ QtMessageHandler gGestoreQt = nullptr;
 void messaggioQt(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg) gGestoreQt(tipo, contesto, testo);
 }
+
+// Qt's lines while the platform starts, held back until it is known whether it did.
+struct Trattenuto {
+    QtMsgType tipo;
+    QByteArray categoria;
+    QString testo;
+};
+QtMessageHandler gGestorePrima = nullptr;
+std::mutex gTrattenutiMutex;  // a thread Qt starts meanwhile may log too
+std::vector<Trattenuto>* gTrattenuti = nullptr;
+
+std::string nomeDisplay() {
+    std::string nomi;
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QByteArray v = qgetenv(var);
+        if (!v.isEmpty())
+            nomi += (nomi.empty() ? "" : ", ") + std::string(var) + "=" + v.toStdString();
+    }
+    return nomi;
+}
+
+void messaggioAvvio(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo != QtFatalMsg) {
+        const std::lock_guard lock(gTrattenutiMutex);
+        gTrattenuti->push_back({tipo, QByteArray(contesto.category), testo});
+        return;
+    }
+    // Qt cannot go on without a platform, and would abort: one line, exit 1.
+    const std::string nomi = nomeDisplay();
+    const std::string riga =
+        nomi.empty() ? "klb-estralia: Nessun display: il programma non pu\xC3\xB2 aprire le sue "
+                       "finestre.\n"
+                     : "klb-estralia: Il display non risponde (" + nomi +
+                           "): il programma non pu\xC3\xB2 aprire le sue finestre.\n";
+    std::fputs(riga.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 }  // namespace
 
 void keepQtQuiet() { gGestoreQt = qInstallMessageHandler(messaggioQt); }
+
+AvvioPiattaforma::AvvioPiattaforma() {
+    gTrattenuti = new std::vector<Trattenuto>;
+    gGestorePrima = qInstallMessageHandler(messaggioAvvio);
+}
+
+AvvioPiattaforma::~AvvioPiattaforma() {
+    qInstallMessageHandler(gGestorePrima);
+    const std::lock_guard lock(gTrattenutiMutex);
+    // The platform started: Qt's lines go where they would have gone.
+    for (const Trattenuto& t : *gTrattenuti) {
+        const QMessageLogContext contesto(nullptr, 0, nullptr, t.categoria.constData());
+        if (gGestorePrima)
+            gGestorePrima(t.tipo, contesto, t.testo);
+        else
+            qt_message_output(t.tipo, contesto, t.testo);
+    }
+    delete gTrattenuti;
+    gTrattenuti = nullptr;
+}
+
+bool fellBackToOffscreen(bool offscreenChosen) {
+    return !offscreenChosen && qEnvironmentVariable("QT_QPA_PLATFORM").endsWith(";offscreen") &&
+           QGuiApplication::platformName() == "offscreen";
+}
 
 }  // namespace klb::gui

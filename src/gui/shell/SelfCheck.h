@@ -16,11 +16,27 @@ class MainWindow;
 bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextStream& out);
 
 // A self-check needs no window on screen: when the command line asks for one
-// and there is no display to open (neither DISPLAY nor WAYLAND_DISPLAY) nor
-// a platform chosen (QT_QPA_PLATFORM, -platform), it runs on Qt's offscreen
-// platform. Called before the application object is made; sets
-// QT_QPA_PLATFORM and returns true when it chose offscreen.
+// and no platform is chosen (QT_QPA_PLATFORM, -platform), it runs on Qt's
+// offscreen platform where there is no display to open (neither DISPLAY nor
+// WAYLAND_DISPLAY), and falls back to it where the display does not answer.
+// Called before the application object is made; sets QT_QPA_PLATFORM and
+// returns true when it chose offscreen for want of a display.
 bool chooseOffscreenWithoutDisplay(int argc, char** argv);
+// Whether the self-check ended on the offscreen platform because the display
+// did not answer (`offscreenChosen`: what chooseOffscreenWithoutDisplay said).
+bool fellBackToOffscreen(bool offscreenChosen);
+
+// Held while the application object is made: a platform that cannot start
+// (a display that does not answer, none at all) ends the program with one
+// line on standard error and exit status 1, in place of Qt's abort. Qt's own
+// lines meanwhile are held back, and passed on when the platform starts.
+class AvvioPiattaforma {
+public:
+    AvvioPiattaforma();
+    ~AvvioPiattaforma();
+    AvvioPiattaforma(const AvvioPiattaforma&) = delete;
+    AvvioPiattaforma& operator=(const AvvioPiattaforma&) = delete;
+};
 
 // The self-check prints only its own lines: Qt's debug messages, notices and
 // warnings (a missing runtime folder, what the offscreen platform cannot do)

@@ -21,6 +21,7 @@ AmbiTerniWindow::AmbiTerniWindow(MainFrame& w, bool terni)
     : StatsWindow(w, terni ? "StataaTerni" : "StatAmbi",
                   terni ? "Analisi dei Terni" : "Analisi degli Ambi"),
       terni_(terni) {
+    impostaDimensione(8085, 7605);
     // The frame's own grid gives way to the model/view one.
     GridWidget* piccola = griglia();
     piccola->hide();

@@ -85,10 +85,7 @@ AnalisiCombinazioni2Window::AnalisiCombinazioni2Window(MainFrame& w)
 }
 
 AnalisiCombinazioni2Window::~AnalisiCombinazioni2Window() {
-    if (job_) {
-        job_->interrompi();
-        job_->attendi();
-    }
+    if (job_) job_->interrompiEAttendi();
 }
 
 void AnalisiCombinazioni2Window::posiziona() {
@@ -98,10 +95,7 @@ void AnalisiCombinazioni2Window::posiziona() {
 
 void AnalisiCombinazioni2Window::closeEvent(QCloseEvent* e) {
     // A run is stopped before the window goes (its rows would have no table).
-    if (job_->inCorso()) {
-        job_->interrompi();
-        job_->attendi();
-    }
+    if (job_->inCorso()) job_->interrompiEAttendi();
     const QWidget* f = parentWidget() ? parentWidget() : this;
     salvaPosizione(f, s_.impostazioni, kPosizioneStatistiche);
     e->accept();

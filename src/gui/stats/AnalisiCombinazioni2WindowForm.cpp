@@ -49,15 +49,18 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     // Each button over its column, as wide as it: the first column starts
     // inside the grid's frame.
     bottoni->addSpacing(risultati->frameWidth());
+    std::array<int, 6> larghe{};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(testi[i], window);
         b->setObjectName(QString("AggElim%1").arg(i));
         b->setAutoDefault(false);
         risultati->setColumnWidthTwips(i, larghezze[i]);
-        fitCaption(b, risultati->columnWidth(i));
+        larghe[static_cast<std::size_t>(i)] = risultati->columnWidth(i);
         aggElim[static_cast<std::size_t>(i)] = b;
         bottoni->addWidget(b);
     }
+    // 345 twips high, as drawn; one font for the six captions.
+    fitCaptions(aggElim, larghe, twipsToPixels(345, risultati->logicalDpiY()));
     bottoni->addStretch(1);
     risultati->setFixedWidth(std::max(twipsToPixels(6765), widthForColumns(*risultati)));
     sinistra->addLayout(bottoni);

@@ -14,6 +14,7 @@ namespace klb::gui {
 
 CicliWindow::CicliWindow(MainFrame& w)
     : StatsWindow(w, "StatAnalisi3", "Frequenza Numeri in Cicli:") {
+    impostaDimensione(8800, 7890);
     auto* riga = new QHBoxLayout;
     auto* f1 = new QGroupBox("Imposta Ciclo:", this);
     f1->setObjectName("Frame1");
@@ -70,8 +71,7 @@ void CicliWindow::calcola() {
     mostraTabella(t);
     GridWidget* g = griglia();
     const int larghezze[5] = {600, 1100, 1500, 1000, 1400};
-    for (int c = 0; c < 5; ++c) g->setColumnWidthTwips(c, larghezze[c]);
-    g->widenColumnsToText();
+    dimensionaColonne(larghezze, 250, 500);
     std::vector<long long> valori;
     QStringList etichette;
     for (int r = 1; r < g->rowCount(); ++r) {

@@ -12,6 +12,7 @@ namespace klb::gui {
 
 FrequenzaNumeriWindow::FrequenzaNumeriWindow(MainFrame& w)
     : StatsWindow(w, "StatAnalisi4", "Frequenza dei 90 Numeri:") {
+    impostaDimensione(7605, 7440);
     auto* riga = new QHBoxLayout;
     riga->addWidget(new QLabel("Grafico:", this));
     scelta_ = new QComboBox(this);
@@ -40,14 +41,14 @@ void FrequenzaNumeriWindow::calcola() {
     mostraTabella(t);
     ordine_[0] = 1;  // the order shown is already by number
     const int larghezze[6] = {750, 850, 950, 950, 950, 720};
-    for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
-    griglia()->widenColumnsToText();
+    dimensionaColonne(larghezze, 280);
     aggiornaGrafico();
 }
 
 void FrequenzaNumeriWindow::aggiornaGrafico() {
     const int i = scelta_->currentIndex();
     grafico_->setVisible(i > 0);
+    dimensiona();  // room for the chart, or none
     if (i <= 0) return;
     grafico_->mostraFigure90(
         i == 1 ? "Frequenza dei 90 Numeri: Usciti" : "Frequenza dei 90 Numeri: Ritardo", figure_,

@@ -128,6 +128,10 @@ void RitardatariWindow::scegliQuanti(int n) {
 void RitardatariWindow::preparaGriglie() {
     for (GridWidget* g : {ui_.ruota, ui_.ruota1}) {
         g->setFixedRows(1);
+        g->setFont(fontRitardi(8.25));
+        // The 30 cells at their drawn width, which two digits fill: Qt's
+        // least width follows the font's widest character and is wider.
+        g->horizontalHeader()->setMinimumSectionSize(1);
         g->setRowHeightTwips(0, 350);
         g->setRowHeightTwips(1, 400);
         for (int c = 0; c < 30; ++c) {
@@ -137,7 +141,6 @@ void RitardatariWindow::preparaGriglie() {
             g->setText(1, c, {});
             g->setCellBackground(1, c, QColor());
         }
-        g->setFont(fontRitardi(8.25));
         adatta(g);
     }
     for (GridWidget* g : {ui_.grid4, ui_.grid5, ui_.grid6}) {

@@ -9,6 +9,7 @@
 namespace klb::gui {
 
 RitardiWindow::RitardiWindow(MainFrame& w) : StatsWindow(w, "StatisticheS", "Ritardi:") {
+    impostaDimensione(7725, 6030);
     jolly_ = new QCheckBox("Aggiungi Jolly", this);
     jolly_->setObjectName("Check1");
     destra()->insertWidget(1, jolly_);
@@ -24,8 +25,7 @@ void RitardiWindow::calcola() {
     mostraTabella(t);
     GridWidget* g = griglia();
     const int larghezze[9] = {400, 170, 540, 540, 540, 540, 540, 540, 540};
-    for (int c = 0; c < 9; ++c) g->setColumnWidthTwips(c, larghezze[c]);
-    g->widenColumnsToText();
+    dimensionaColonne(larghezze);
     for (int r = 1; r < g->rowCount(); ++r) g->setCellBackground(r, 1, QColor(192, 255, 192));
     if (g->rowCount() > 1) {
         g->setCurrentCell(g->rowCount() - 1, 0);

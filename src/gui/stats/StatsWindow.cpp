@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
@@ -114,6 +116,35 @@ StatsWindow::~StatsWindow() = default;
 void StatsWindow::posiziona() {
     QWidget* f = parentWidget() ? parentWidget() : this;
     ripristinaPosizione(f, s_.impostazioni, kPosizioneStatistiche);
+}
+
+void StatsWindow::dimensiona() {
+    // Only the frame takes the size: the window inside it follows.
+    QWidget* f = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (dimensione_.isEmpty() || !f) return;
+    const QSize disegnata(twipsToPixels(dimensione_.width(), logicalDpiX()),
+                          twipsToPixels(dimensione_.height(), logicalDpiY()));
+    dimensionaFinestra(this, disegnata.expandedTo(f->minimumSizeHint()));
+}
+
+void StatsWindow::dimensionaColonne(std::span<const int> larghezze, int altezzaRiga,
+                                    int altezzaTitoli) {
+    GridWidget* g = grid_;
+    for (std::size_t c = 0; c < larghezze.size(); ++c)
+        g->setColumnWidthTwips(static_cast<int>(c), larghezze[c]);
+    g->widenColumnsToText();
+    // A line of text with its margins and grid line: a row drawn lower
+    // would cut it in this font.
+    const int riga = g->fontMetrics().height() + 4;
+    auto alta = [&](int r, int twips) {
+        g->setRowHeight(r, std::max(twipsToPixels(twips, g->logicalDpiY()), riga));
+    };
+    if (altezzaRiga > 0)
+        for (int r = 1; r < g->rowCount(); ++r) alta(r, altezzaRiga);
+    if (altezzaTitoli > 0 || altezzaRiga > 0)
+        alta(0, altezzaTitoli > 0 ? altezzaTitoli : altezzaRiga);
+    // Every column in sight, whatever the font makes of the widths.
+    g->setMinimumWidth(widthForColumns(*g));
 }
 
 void StatsWindow::closeEvent(QCloseEvent* e) {

@@ -6,8 +6,11 @@
 // buttons (`ComandiF`: spreadsheet, forecast, text, print, search settings,
 // close) and the help button (F1 finds the window's page by its name).
 // Each window supplies its computation and its export layout.
+#include <QSize>
 #include <QWidget>
 #include <array>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include "core/archive/archive_file.h"
@@ -41,6 +44,8 @@ struct SelezioneLetta {
 };
 SelezioneLetta leggiSelezione(const Sessione& s);
 
+class StatsWindow;
+
 // Opens the one window of class T in the main window, or gives it the focus.
 template <class T>
 T* apriStatistica(MainFrame& w) {
@@ -53,6 +58,7 @@ T* apriStatistica(MainFrame& w) {
     auto* t = new T(w);
     t->setAttribute(Qt::WA_DeleteOnClose);
     w.apriFinestra(t);
+    if constexpr (std::is_base_of_v<StatsWindow, T>) t->dimensiona();
     t->posiziona();
     t->setFocus();
     return t;
@@ -77,6 +83,9 @@ public:
     virtual void calcola() = 0;
     // Puts the window where the last statistics window was closed.
     void posiziona();
+    // Gives the window's frame its drawn size, or the larger one its content
+    // needs (every column of the table in view, a chart beside it).
+    void dimensiona();
 
     GridWidget* griglia() const { return grid_; }
     QToolButton* comando(int i) const { return comandi_[static_cast<std::size_t>(i)]; }
@@ -103,6 +112,14 @@ protected:
     virtual LayoutTabella layoutEsportazione() const = 0;
     // Fills the grid with a table; `livelli` colour the Ciclo column.
     void mostraTabella(const TabellaStatistica& t);
+    // The table's columns at their drawn widths in twips, wider where a text
+    // needs it, and the grid as wide as all of them; the data rows
+    // `altezzaRiga` twips high and the heading row `altezzaTitoli` (0: as
+    // they are), never less than a line of text takes.
+    void dimensionaColonne(std::span<const int> larghezze, int altezzaRiga = 0,
+                           int altezzaTitoli = 0);
+    // The frame's size as drawn, in twips (title and borders included).
+    void impostaDimensione(int larghezza, int altezza) { dimensione_ = {larghezza, altezza}; }
     // The selection for a run; its problem is shown above the table.
     SelezioneLetta selezione();
     void comandoF(int i);
@@ -125,6 +142,7 @@ private:
     QVBoxLayout* sopra_ = nullptr;
     QVBoxLayout* destra_ = nullptr;
     QHBoxLayout* corpo_ = nullptr;
+    QSize dimensione_;
 };
 
 }  // namespace klb::gui

@@ -12,6 +12,7 @@ namespace klb::gui {
 
 SuperStarJollyWindow::SuperStarJollyWindow(MainFrame& w)
     : StatsWindow(w, "StatAnalisi5", "Analisi SuperStar e Numero Jolly") {
+    impostaDimensione(7875, 7605);
     combos_ = new QComboBox(this);
     combos_->setObjectName("Combos");
     combos_->addItems({"SuperStar", "Jolly"});
@@ -48,16 +49,14 @@ void SuperStarJollyWindow::calcola() {
     figure_ = figureSpeciale(sel.estrazioni, analizzato());
     mostraTabella(tabellaSpeciale(figure_));
     const int larghezze[6] = {750, 920, 950, 950, 950, 750};
-    for (int c = 0; c < 6; ++c) griglia()->setColumnWidthTwips(c, larghezze[c]);
-    griglia()->widenColumnsToText();
-    // Every column in sight, whatever the font makes of the widths.
-    griglia()->setMinimumWidth(widthForColumns(*griglia()));
+    dimensionaColonne(larghezze, 280);
     aggiornaGrafico();
 }
 
 void SuperStarJollyWindow::aggiornaGrafico() {
     const int i = grafico_scelta_->currentIndex();
     grafico_->setVisible(i > 0);
+    dimensiona();  // room for the chart, or none
     if (i <= 0) return;
     const QString nome = analizzato() == NumeroSpeciale::SuperStar ? "SuperStar" : "Jolly";
     grafico_->mostraFigure90(QString("Analisi %1: %2").arg(nome, i == 1 ? "Usciti" : "Ritardo"),

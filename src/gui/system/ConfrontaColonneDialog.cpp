@@ -100,8 +100,7 @@ ConfrontaColonneDialog::ConfrontaColonneDialog(Sessione& s, QWidget* parent)
 }
 
 ConfrontaColonneDialog::~ConfrontaColonneDialog() {
-    runner_->interrompi();
-    runner_->attendi();
+    runner_->interrompiEAttendi();
     salvaPosizione(this, s_.impostazioni, kPosizione);
 }
 

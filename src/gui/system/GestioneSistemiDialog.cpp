@@ -203,6 +203,8 @@ void GestioneSistemiDialog::fineApertura(const std::string& errore) {
     if (s_.impostazioni.ParametriQuadri[21] == 1 && !passo2_) accept();
 }
 
+GestioneSistemiDialog::~GestioneSistemiDialog() { runner_->interrompiEAttendi(); }
+
 bool GestioneSistemiDialog::inCaricamento() const { return runner_->inCorso(); }
 
 void GestioneSistemiDialog::attendiApertura() { runner_->attendi(); }

@@ -41,6 +41,8 @@ public:
     // `precedente`: "Apri sistemi versione precedente" (`ModoApriSistema` 5).
     GestioneSistemiDialog(Sessione& s, PronosticoWindow* pronostico, ApriSistemaFn apriFn,
                           bool precedente = false, QWidget* parent = nullptr);
+    // An open under way writes this dialog's members: it stops and ends first.
+    ~GestioneSistemiDialog() override;
 
     void apri() override;
     void elimina() override;

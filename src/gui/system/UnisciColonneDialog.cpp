@@ -119,8 +119,7 @@ UnisciColonneDialog::UnisciColonneDialog(MainFrame& w, QWidget* parent) : QDialo
 }
 
 UnisciColonneDialog::~UnisciColonneDialog() {
-    runner_->interrompi();
-    runner_->attendi();
+    runner_->interrompiEAttendi();
     salvaPosizione(this, w_.sessione().impostazioni, kPosizione);
 }
 

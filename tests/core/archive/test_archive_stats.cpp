@@ -42,9 +42,9 @@ TEST(ArchiveStats, FiveFiguresOfAValue) {
         EXPECT_EQ(livelloCiclo(s.Ciclo), c.livello);
     }
     // A large Ciclo is cut to the column's width but coloured on its value.
-    EXPECT_EQ(testoCiclo(Currency::fromDouble(12.34), 4), "12,3");
-    EXPECT_EQ(testoCiclo(Currency::fromDouble(12.34), 5), "12,34");
-    EXPECT_EQ(livelloCiclo(Currency::fromDouble(1.996)), 2);  // shows as 2,00
+    EXPECT_EQ(testoCiclo(Currency::fromDoubleChecked(12.34).value(), 4), "12,3");
+    EXPECT_EQ(testoCiclo(Currency::fromDoubleChecked(12.34).value(), 5), "12,34");
+    EXPECT_EQ(livelloCiclo(Currency::fromDoubleChecked(1.996).value()), 2);  // shows as 2,00
     // Counts no archive holds: a frequency that rounds to 0 leaves the Ciclo
     // past the money type, shown whole as "fuori misura" and in red.
     const StatisticaUscite s = statisticaDa(2147483647, 1, 0, 2);

@@ -18,7 +18,7 @@ using test::readFile;
 using test::TempDataRoot;
 using test::writeFile;
 
-Currency cur(double v) { return Currency::fromDouble(v); }
+Currency cur(double v) { return Currency::fromDoubleChecked(v).value(); }
 
 void copiaFixture(const TempDataRoot& t, const char* name, const char* rel) {
     fs::copy_file(fs::path(KLB_FIXTURES_DIR) / "archive" / name, t.root().resolve(rel),

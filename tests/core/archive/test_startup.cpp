@@ -118,7 +118,7 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     EXPECT_EQ((*righe)[0].size(), 18u);
     // A pseudo-system that agrees is left as it is.
     const auto prima = fs::last_write_time(cna);
-    EXPECT_FALSE(controllaArchivioInSistema(t.root()));
+    EXPECT_FALSE(controllaArchivioInSistema(t.root(), leggiFileArchivio(t.root())));
     EXPECT_EQ(fs::last_write_time(cna), prima);
 }
 
@@ -149,7 +149,7 @@ TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
 // A run killed while it copied the shipped defaults leaves empty temporaries
 // in the folders it was writing (help, Immagini\<category>): the next start
 // removes them wherever they lie in the data folder, and nothing else; a
-// folder that a link leads to outside is not entered.
+// folder that a link leads to outside is one of the program's folders too.
 TEST(ArchiveStartup, LeftoverTemporariesGoFromEveryFolder) {
     test::TempDataRoot t;
     test::TempDir fuori;
@@ -171,7 +171,7 @@ TEST(ArchiveStartup, LeftoverTemporariesGoFromEveryFolder) {
     ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
     for (const fs::path& p : temporanei) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : tenuti) EXPECT_TRUE(fs::exists(p)) << p;
-    EXPECT_TRUE(fs::exists(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"));
+    EXPECT_FALSE(fs::exists(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"));
 }
 
 }  // namespace

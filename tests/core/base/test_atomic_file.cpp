@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 namespace klb {
 namespace {
 
-int nascosti(const fs::path& dir) {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string()[0] == '.') ++n;
-    return n;
-}
-
 struct SenzaGuasti {
     ~SenzaGuasti() { setTestFault({}); }
 };
@@ -58,7 +51,7 @@ TEST(AtomicFile, FailuresKeepTheOldFileAndNameIt) {
     EXPECT_EQ(test::readFile(f), "nuovo");
     EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(nascosti(d.path()), 0);
+    EXPECT_EQ(test::hiddenEntries(d.path()), 0);
 }
 
 // A write the system cuts short (here a file-size limit, which fails the
@@ -89,7 +82,7 @@ TEST(AtomicFile, ARealShortWriteIsRefused) {
         EXPECT_FALSE(riuscito) << byte;
         EXPECT_NE(err.find("il file \xC3\xA8 troppo grande"), std::string::npos) << err;
         EXPECT_EQ(test::readFile(f), "vecchio");
-        EXPECT_EQ(nascosti(d.path()), 0);
+        EXPECT_EQ(test::hiddenEntries(d.path()), 0);
     }
 }
 
@@ -109,7 +102,7 @@ TEST(AtomicFile, JointReplacementIsAllOrNothing) {
     };
     ASSERT_TRUE(salva("2"));
     EXPECT_EQ(test::readFile(a) + test::readFile(b) + test::readFile(c), "A2B2C2");
-    EXPECT_EQ(nascosti(d.path()), 0);
+    EXPECT_EQ(test::hiddenEntries(d.path()), 0);
 
     // A stop after the first rename, then the start-up: all three as before,
     // the file that did not exist before gone again.
@@ -122,14 +115,14 @@ TEST(AtomicFile, JointReplacementIsAllOrNothing) {
     EXPECT_EQ(test::readFile(a) + test::readFile(b), "A2B2");
     EXPECT_FALSE(fs::exists(c));
     removeTemporaries(d.path());
-    EXPECT_EQ(nascosti(d.path()), 0);
+    EXPECT_EQ(test::hiddenEntries(d.path()), 0);
 
     // A full disk on the last file changes none.
     setTestFault({TestFault::Tipo::DiscoPieno, "s.new"});
     EXPECT_FALSE(salva("4"));
     setTestFault({});
     EXPECT_EQ(test::readFile(a) + test::readFile(b), "A2B2");
-    EXPECT_EQ(nascosti(d.path()), 0);
+    EXPECT_EQ(test::hiddenEntries(d.path()), 0);
 }
 
 TEST(AtomicFile, StartUpRemovesOnlyLeftoverTemporaries) {

@@ -1,8 +1,9 @@
 // The flushes to disk of the start-up copy of the shipped defaults: one per
 // file and one per folder, never one of the whole file system (which waits
-// for every other program's writes too). The system calls are counted by
-// standing in for them in this test program: the core's calls reach these
-// definitions, which pass each one on to the kernel.
+// for every other program's writes too); and a folder's flush that fails
+// after the rename makes a failed save. The system calls are counted (or
+// made to fail) by standing in for them in this test program: the core's
+// calls reach these definitions, which pass each one on to the kernel.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,11 +11,18 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/textfile.h"
 #include "core/testutil.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 // Atomic: the copy flushes several files at once.
@@ -26,6 +34,9 @@ struct Conteggi {
 };
 Conteggi gConteggi;
 std::atomic<bool> gConta = false;
+// While set, a folder's flush fails with EIO, after `gCartelleBuone` good ones.
+std::atomic<bool> gCartellaGuasta = false;
+std::atomic<int> gCartelleBuone = 0;
 }  // namespace
 
 extern "C" int syncfs(int fd) noexcept {
@@ -34,10 +45,12 @@ extern "C" int syncfs(int fd) noexcept {
 }
 
 extern "C" int fsync(int fd) {
-    if (gConta) {
-        struct stat st {};
-        const bool cartella = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-        ++(cartella ? gConteggi.fsyncCartella : gConteggi.fsyncFile);
+    struct stat st {};
+    const bool cartella = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    if (gConta) ++(cartella ? gConteggi.fsyncCartella : gConteggi.fsyncFile);
+    if (cartella && gCartellaGuasta && gCartelleBuone-- <= 0) {
+        errno = EIO;
+        return -1;
     }
     return static_cast<int>(::syscall(SYS_fsync, fd));
 }
@@ -78,6 +91,90 @@ TEST(DataRoot, CopiesDefaultsWithOneFlushPerFileAndPerFolder) {
     ASSERT_TRUE(root.ensureLayout(defaults.path()));
     gConta = false;
     EXPECT_EQ(gConteggi.fsyncFile + gConteggi.fsyncCartella + gConteggi.rename, 0);
+}
+
+// Every folder flush after the first `buone` fails with EIO while it lives.
+struct CartellaGuasta {
+    explicit CartellaGuasta(int buone = 0) {
+        gCartelleBuone = buone;
+        gCartellaGuasta = true;
+    }
+    ~CartellaGuasta() { gCartellaGuasta = false; }
+};
+
+TEST(FlushCartella, AFailedFlushIsAFailedSave) {
+    test::TempDir d;
+    const fs::path f = d.path() / "a.txt";
+    ASSERT_TRUE(saveFileAtomically(f, "vecchio"));
+    std::string err;
+    {
+        CartellaGuasta guasto;
+        EXPECT_FALSE(saveFileAtomically(f, "nuovo", &err));
+    }
+    EXPECT_NE(err.find("a.txt: errore del disco in lettura o scrittura"), std::string::npos) << err;
+
+    // Several files at once: each of the folder is told.
+    std::vector<std::unique_ptr<AtomicFile>> copie;
+    std::vector<AtomicFile*> tutte;
+    for (const char* nome : {"b.txt", "c.txt"}) {
+        copie.push_back(std::make_unique<AtomicFile>(d.path() / nome));
+        copie.back()->write(nome);
+        tutte.push_back(copie.back().get());
+    }
+    {
+        CartellaGuasta guasto;
+        commitEach(tutte);
+    }
+    for (AtomicFile* c : tutte)
+        EXPECT_NE(c->error().find("errore del disco"), std::string::npos) << c->path();
+}
+
+// A pair replaced as one: whether the journal's flush fails or the one after
+// the renames, the old pair is back and nothing is left beside it.
+TEST(FlushCartella, AFailedFlushPutsTheOldPairBack) {
+    for (const int buone : {0, 1}) {
+        test::TempDir d;
+        const fs::path a = d.path() / "s.qdf", b = d.path() / "s.cna";
+        ASSERT_TRUE(saveFileAtomically(a, "A1"));
+        ASSERT_TRUE(saveFileAtomically(b, "B1"));
+        std::string err;
+        {
+            AtomicFile fa(a), fb(b);
+            fa.write("A2");
+            fb.write("B2");
+            AtomicFile* tutti[] = {&fa, &fb};
+            CartellaGuasta guasto(buone);
+            EXPECT_FALSE(replaceTogether(tutti, &err)) << buone;
+        }
+        EXPECT_NE(err.find("errore del disco"), std::string::npos) << err;
+        EXPECT_EQ(test::readFile(a) + test::readFile(b), "A1B1") << buone;
+        EXPECT_EQ(test::hiddenEntries(d.path()), 0) << buone;
+    }
+}
+
+// The move of the earlier settings: a copy the disk may not keep is no copy,
+// so the earlier file stays (and the next start copies again).
+TEST(FlushCartella, TheMoveKeepsTheEarlierFile) {
+    test::TempDir d;
+    const fs::path da = d.path() / "config" / "klb-estralia.conf";
+    const fs::path a = d.path() / "dati" / "klb-estralia.conf";
+    test::writeFile(da, "[audio]\nvolume=33\n");
+    fs::create_directories(a.parent_path());
+    std::string err;
+    FileMove m;
+    {
+        CartellaGuasta guasto;
+        m = moveFileVerified(da, "~/.config/KLB-Estralia/klb-estralia.conf", a, true, &err);
+    }
+    EXPECT_EQ(m, FileMove::NotCopied);
+    EXPECT_NE(err.find("klb-estralia.conf: errore del disco"), std::string::npos) << err;
+    EXPECT_EQ(test::readFile(da), "[audio]\nvolume=33\n");
+    EXPECT_FALSE(fs::exists(a));
+    EXPECT_EQ(test::hiddenEntries(a.parent_path()), 0);
+
+    EXPECT_EQ(moveFileVerified(da, "", a, true, &err), FileMove::Done);
+    EXPECT_EQ(test::readFile(a), "[audio]\nvolume=33\n");
+    EXPECT_FALSE(fs::exists(da));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST(Currency, BankersRounding) {
     EXPECT_EQ(divideHalfEven(25, 10), 2);
     EXPECT_EQ(divideHalfEven(35, 10), 4);
     EXPECT_EQ(divideHalfEven(-25, 10), -2);
-    EXPECT_EQ(Currency::fromDouble(0.00005).units(), 0);
-    EXPECT_EQ(Currency::fromDouble(0.00015).units(), 2);
+    EXPECT_EQ(Currency::fromDoubleChecked(0.00005).value().units(), 0);
+    EXPECT_EQ(Currency::fromDoubleChecked(0.00015).value().units(), 2);
     EXPECT_EQ(Currency::fromUnits(12345).rounded(2)->units(), 12300);  // 1.2345 -> 1.23
     EXPECT_EQ(Currency::fromUnits(12350).rounded(2)->units(), 12400);  // 1.235 -> 1.24
     EXPECT_EQ(Currency::fromUnits(12250).rounded(2)->units(), 12200);  // 1.225 -> 1.22

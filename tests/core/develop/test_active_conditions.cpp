@@ -78,7 +78,7 @@ TEST(preparaCondizioni, EdgeCases) {
     c.StatoCondStruttura[52][1] = 1;
     // Ritardi Vari: 0.4 rounds to 0, 0.6 does not.
     c.CondAttiva[78] = 1;
-    c.LimitiRitVari[0][6] = Currency::fromDouble(0.4);
+    c.LimitiRitVari[0][6] = Currency::fromDoubleChecked(0.4).value();
     c.LimitiRitVari[1][1] = Currency::fromWhole(5);
     c.LimitiRitVari[2][8] = Currency::fromWhole(-3);
     // Picchetto: in play with columns, whatever the ranges hold.
@@ -88,7 +88,7 @@ TEST(preparaCondizioni, EdgeCases) {
     EXPECT_EQ(t.verifiche(), (std::vector<int>{3}));
     EXPECT_EQ(t.codici(), (std::vector<int>{143}));
     EXPECT_EQ(t.o->NumPatternInGioco, 1);
-    c.LimitiRitVari[0][6] = Currency::fromDouble(0.6);
+    c.LimitiRitVari[0][6] = Currency::fromDoubleChecked(0.6).value();
     t.prepara();
     EXPECT_EQ(t.codici(), (std::vector<int>{78, 143}));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "core/base/portable_random.h"
@@ -358,8 +359,10 @@ TEST(Engine, PointsOnlyFiltersEqualAPlainScore) {
 // Filter columns judged by masks of the sixth number, against the shared
 // score (punteggioFiltro) of every column: points and consecutives with
 // accepted, refused and recovery states, chains that run across the fifth
-// and sixth numbers, filter columns that only the sixth number can reach, and
-// empty filter columns between the others.
+// and sixth numbers, filter columns that only the sixth number can reach,
+// empty filter columns between the others, and more than 64 of them open
+// after four numbers (the masks then span several words), with and without
+// recoveries and fixed numbers.
 TEST(Engine, FilterMasksEqualThePlainScore) {
     struct Filtro {
         std::vector<int> numeri;
@@ -368,8 +371,10 @@ TEST(Engine, FilterMasksEqualThePlainScore) {
     };
     const std::array<int, 7> tutti{1, 1, 1, 1, 1, 1, 1}, nessuno{};
     struct Caso {
-        const char* nome;
+        std::string nome;
         std::vector<Filtro> filtri;
+        std::vector<int> fisse = {};
+        int recuperi = 1;  // recoveries allowed on each level
     };
     std::vector<Caso> casi = {
         {"chain across the fifth number", {{{4, 5, 6, 7, 8, 9}, tutti, {1, 1, 1, 0, 0, 0, 0}}}},
@@ -383,22 +388,71 @@ TEST(Engine, FilterMasksEqualThePlainScore) {
           {{5, 9, 13}, {2, 1, 1, 1, 0, 0, 0}, nessuno}}},
     };
     PortableRandom rnd;
+    // One refusal in `rifiuto` states.
+    auto aCaso = [&](std::uint64_t rifiuto) {
+        Filtro x{{}, {}, {}};
+        for (int n = 1; n <= 16; ++n)
+            if (rnd.below(3) == 0) x.numeri.push_back(n);
+        for (int v = 0; v <= 6; ++v) {
+            x.punti[v] = rnd.below(rifiuto) == 0 ? 0 : (rnd.below(4) == 0 ? 2 : 1);
+            x.cons[v] = rnd.below(rifiuto) == 0 ? 0 : (rnd.below(4) == 0 ? 2 : 1);
+        }
+        return x;
+    };
     for (int giro = 0; giro < 3; ++giro) {
         Caso k{"random", {}};
-        for (int f = 0; f < 5; ++f) {
-            Filtro x{{}, {}, {}};
-            for (int n = 1; n <= 16; ++n)
-                if (rnd.below(3) == 0) x.numeri.push_back(n);
-            for (int v = 0; v <= 6; ++v) {
-                x.punti[v] = rnd.below(5) == 0 ? 0 : (rnd.below(4) == 0 ? 2 : 1);
-                x.cons[v] = rnd.below(5) == 0 ? 0 : (rnd.below(4) == 0 ? 2 : 1);
-            }
-            k.filtri.push_back(x);
-        }
+        for (int f = 0; f < 5; ++f) k.filtri.push_back(aCaso(5));
         casi.push_back(k);
     }
+    // Many filter columns, in blocks of eight. Most are on 15 of the 16
+    // numbers and refuse (or, with recoveries, recover) four points, which a
+    // whole column never comes down to but four numbers can still reach:
+    // they stay open up to the sixth number. Four blocks, spread over the
+    // words of the masks, need a point of 9..16 less one number, so that a
+    // prefix of low numbers leaves them open, its fifth number misses the
+    // whole block and their masks keep the sixth number among their members.
+    // With recoveries, a few recover at five points. With 65, every one is
+    // open after such a prefix (one in the second word); above it five random
+    // ones, seldom refusing, come last.
+    for (int quanti : {65, 100, 300})
+        for (bool recuperi : {false, true})
+            for (bool fisse : {false, true}) {
+                Caso k{std::to_string(quanti) + (recuperi ? " with recoveries" : "") +
+                           (fisse ? " with fixed numbers" : ""),
+                       {}};
+                if (fisse) k.fisse = {3, 11};
+                const int casuali = quanti == 65 ? 0 : 5;
+                for (int f = 0; f < quanti - casuali; ++f) {
+                    Filtro x{{}, tutti, nessuno};
+                    const int blocco = f / 8;
+                    if (blocco == 5 || blocco == 9 || blocco == 20 || blocco == 34) {
+                        for (int n = 9; n <= 16; ++n)
+                            if (n != 9 + blocco % 8) x.numeri.push_back(n);
+                        x.punti[0] = 0;
+                    } else {
+                        const int fuori = 1 + static_cast<int>(rnd.below(16));
+                        for (int n = 1; n <= 16; ++n)
+                            if (n != fuori) x.numeri.push_back(n);
+                        x.punti[4] = recuperi ? 2 : 0;
+                        if (recuperi && f % 20 == 1 && f < 100) x.punti[5] = 2;
+                    }
+                    k.filtri.push_back(x);
+                }
+                for (int f = 0; f < casuali; ++f) {
+                    Filtro x = aCaso(20);
+                    if (!recuperi)
+                        for (int v = 0; v <= 6; ++v) {
+                            x.punti[v] = x.punti[v] == 2 ? 1 : x.punti[v];
+                            x.cons[v] = x.cons[v] == 2 ? 1 : x.cons[v];
+                        }
+                    k.filtri.push_back(x);
+                }
+                k.recuperi = recuperi ? 2 : 1;
+                casi.push_back(k);
+            }
     for (const Caso& k : casi) {
         auto r = richiestaDa1a(16);
+        for (int n : k.fisse) r.StatoNumeriPronostico[n] = 2;
         std::vector<std::vector<int>> numeri;
         for (const Filtro& f : k.filtri) numeri.push_back(f.numeri);
         impostaFiltri(r, numeri);
@@ -411,10 +465,13 @@ TEST(Engine, FilterMasksEqualThePlainScore) {
                 fc.ColFiltroRecupero[c + 1][0][v] = 1;
                 fc.ColFiltroRecupero[c + 1][1][v] = 2;
             }
-        // At most one recovery of each level.
-        r.condizioni.LivelliMax1[1] = r.condizioni.LivelliMax1[2] = 1;
+        r.condizioni.LivelliMax1[1] = r.condizioni.LivelliMax1[2] = k.recuperi;
         std::vector<Col> attese;
         for (const Col& col : tutte(r)) {
+            bool conFisse = true;
+            for (int n : k.fisse)
+                conFisse = conFisse && std::find(col.begin(), col.end(), n) != col.end();
+            if (!conFisse) continue;
             const Colonna c{std::uint8_t(col[0]), std::uint8_t(col[1]), std::uint8_t(col[2]),
                             std::uint8_t(col[3]), std::uint8_t(col[4]), std::uint8_t(col[5])};
             bool ok = true;
@@ -429,7 +486,7 @@ TEST(Engine, FilterMasksEqualThePlainScore) {
                 rec[1] += sp == 2;
                 rec[2] += sq == 2;
             }
-            if (ok && rec[1] <= 1 && rec[2] <= 1) attese.push_back(col);
+            if (ok && rec[1] <= k.recuperi && rec[2] <= k.recuperi) attese.push_back(col);
         }
         for (unsigned th : {1u, 4u}) {
             r.thread = th;

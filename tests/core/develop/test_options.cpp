@@ -12,7 +12,7 @@ ValoriSviluppo base() {
     v.GaranziaSistema = 6;
     v.PercentualeRiduzione = 100.0f;
     v.TipoElaborazione = 1;
-    v.CostoColonna = Currency::fromDouble(1.0);
+    v.CostoColonna = Currency::fromDoubleChecked(1.0).value();
     v.NumeroConcorso = 12;
     return v;
 }
@@ -163,15 +163,15 @@ TEST(ModelloOpzioni, LoadedSystemDropsColumnsOnlyForDevelopmentChanges) {
 
 TEST(ModelloOpzioni, EditorsStayInBounds) {
     ValoriSviluppo v = base();
-    v.CostoColonna = Currency::fromDouble(59.90);
+    v.CostoColonna = Currency::fromDoubleChecked(59.90).value();
     ModelloOpzioni m(v);
     m.cambiaCosto(1);
-    EXPECT_EQ(m.costo(), Currency::fromDouble(59.90));
+    EXPECT_EQ(m.costo(), Currency::fromDoubleChecked(59.90).value());
     ValoriSviluppo w = base();
-    w.CostoColonna = Currency::fromDouble(0.25);
+    w.CostoColonna = Currency::fromDoubleChecked(0.25).value();
     ModelloOpzioni m2(w);
     m2.cambiaCosto(-1);
-    EXPECT_EQ(m2.costo(), Currency::fromDouble(0.20));
+    EXPECT_EQ(m2.costo(), Currency::fromDoubleChecked(0.20).value());
     EXPECT_EQ(m2.testoCosto(), "0,20");
 
     for (auto [in, out] : std::vector<std::pair<std::string, std::string>>{

@@ -136,7 +136,7 @@ TEST(CrosswordReport, HeaderFigures) {
     r.g.DiagPrincipali = 1;
     r.d.colonne = 100;
     r.d.quote = 4;
-    r.imp.CostoColonna = Currency::fromDouble(0.5);
+    r.imp.CostoColonna = Currency::fromDoubleChecked(0.5).value();
     ASSERT_TRUE(print::stampaProspetto(r.doc, preview::InfoStampante::a4(), r.d));
     EXPECT_TRUE(r.haTesto("Diagonali                         = 0"));  // not square
     EXPECT_TRUE(r.haTesto("  Sistemi in gioco = 16"));                // 9 columns and 7 rows

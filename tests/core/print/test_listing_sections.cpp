@@ -148,10 +148,10 @@ TEST_F(Sezioni, DelayTables) {
     t.LivelloAmbo[1] = 1;
     t.LimitiAmbo[2][7] = 5;  // a recovery Min without its Max: no letters
     t.CondAttiva[78] = 1;
-    t.LimitiRitVari[4][2] = Currency::fromDouble(12.5);
-    t.LimitiRitVari[4][3] = Currency::fromDouble(0.5);
-    t.LimitiRitVari[4][4] = Currency::fromDouble(3);
-    t.LimitiRitVari[4][8] = Currency::fromDouble(40);
+    t.LimitiRitVari[4][2] = Currency::fromDoubleChecked(12.5).value();
+    t.LimitiRitVari[4][3] = Currency::fromDoubleChecked(0.5).value();
+    t.LimitiRitVari[4][4] = Currency::fromDoubleChecked(3).value();
+    t.LimitiRitVari[4][8] = Currency::fromDoubleChecked(40).value();
     auto tb = tab();
     stampaRitardoAmbi(tb, t);
     stampaRitardiVari(tb, t);

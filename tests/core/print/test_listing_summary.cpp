@@ -26,7 +26,7 @@ struct Prospetto : ::testing::Test {
         d.impostazioni = &imp;
         d.combinazioni = &comb;
         d.NumeroConcorso = 12;
-        d.CostoColonna = Currency::fromDouble(0.5);
+        d.CostoColonna = Currency::fromDoubleChecked(0.5).value();
         d.versioneMaggiore = 3;
         d.versioneMinore = 1;
         d.revisione = 1;
@@ -62,9 +62,9 @@ bool contiene(const std::vector<std::string>& v, const std::string& s) {
 
 TEST(ProspettoTesti, SharesAndFactor) {
     // The cost block's share is the receipt's.
-    EXPECT_EQ(quotaImporto(Currency::fromDouble(12.3456), 1), "12,34");
-    EXPECT_EQ(quotaImporto(Currency::fromDouble(12.5), 1), "12,50");
-    EXPECT_EQ(quotaImporto(Currency::fromDouble(12), 1), "12,00");
+    EXPECT_EQ(quotaImporto(Currency::fromDoubleChecked(12.3456).value(), 1), "12,34");
+    EXPECT_EQ(quotaImporto(Currency::fromDoubleChecked(12.5).value(), 1), "12,50");
+    EXPECT_EQ(quotaImporto(Currency::fromDoubleChecked(12).value(), 1), "12,00");
     EXPECT_EQ(testoFattore(2.5f), "2,5    ");
     EXPECT_EQ(testoFattore(12.34567f), "12,34  ");
     EXPECT_EQ(testoFattore(3.0f), "3,     ");

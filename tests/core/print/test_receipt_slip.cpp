@@ -47,7 +47,8 @@ TEST(Cedolina, HandOverAndCaptions) {
 
     const std::array<std::string, 6> testa = {"KLB-Marvesoft 1.2.3", " Bar di:", "Da Mario",
                                               "Via: Roma 1",         "",         "Tel. 06"};
-    TestiCedolina x = compilaCedolina(c, "25,00", Currency::fromDouble(25), 10, "Sistema", testa);
+    TestiCedolina x =
+        compilaCedolina(c, "25,00", Currency::fromDoubleChecked(25).value(), 10, "Sistema", testa);
     EXPECT_EQ(x.costo, "€ 25,00");
     EXPECT_TRUE(x.quote);
     EXPECT_EQ(x.quota, "€  2,50");
@@ -61,11 +62,14 @@ TEST(Cedolina, HandOverAndCaptions) {
     // cost hides the share box.
     CedolinaGiocata senza = c;
     senza.progressivo = 0;
-    x = compilaCedolina(senza, "25,00", Currency::fromDouble(25), 1, "Sistema", testa);
+    x = compilaCedolina(senza, "25,00", Currency::fromDoubleChecked(25).value(), 1, "Sistema",
+                        testa);
     EXPECT_EQ(x.condiz[7], "Nome Sistema = Sistema");
     EXPECT_FALSE(x.quote);
     EXPECT_FALSE(compilaCedolina(c, "0,00", Currency{}, 5, "", testa).quote);
-    EXPECT_EQ(compilaCedolina(c, "10,00", Currency::fromDouble(10), 3, "", testa).quota, "€  3,33");
+    EXPECT_EQ(
+        compilaCedolina(c, "10,00", Currency::fromDoubleChecked(10).value(), 3, "", testa).quota,
+        "€  3,33");
 
     scrivi(t, "giocate\\cedolina.txt", "***\r\n1 2 x\r\n");
     EXPECT_EQ(leggiCedolinaGiocata(t.root(), errore).stato[1], 0);  // damaged: nothing taken
@@ -238,7 +242,7 @@ TEST(Foto, PolicyChoosesThePicture) {
 }
 
 TEST(Cedolina, ShareIsCutNotRounded) {
-    EXPECT_EQ(quotaImporto(Currency::fromDouble(10), 3), "3,33");
-    EXPECT_EQ(quotaImporto(Currency::fromDouble(20), 3), "6,66");
-    EXPECT_EQ(quotaImporto(Currency::fromDouble(0), 3), "");
+    EXPECT_EQ(quotaImporto(Currency::fromDoubleChecked(10).value(), 3), "3,33");
+    EXPECT_EQ(quotaImporto(Currency::fromDoubleChecked(20).value(), 3), "6,66");
+    EXPECT_EQ(quotaImporto(Currency::fromDoubleChecked(0).value(), 3), "");
 }

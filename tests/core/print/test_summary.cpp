@@ -17,7 +17,7 @@ struct Fixture {
     DatiCedolina d;
     Fixture() {
         g.NomeSchemaCruciverba = "prova";
-        imp.CostoColonna = Currency::fromDouble(0.5);
+        imp.CostoColonna = Currency::fromDoubleChecked(0.5).value();
         d.g = &g;
         d.imp = &imp;
         d.conteggio = contaSistemi(g);
@@ -107,7 +107,7 @@ TEST(CrosswordSlip, SharesAndCost) {
         Fixture x;
         x.d.quote = k.quote;
         x.d.colonne = k.colonne;
-        x.imp.CostoColonna = Currency::fromDouble(k.prezzo);
+        x.imp.CostoColonna = Currency::fromDoubleChecked(k.prezzo).value();
         const FigureCedolina f = x.figure();
         EXPECT_EQ(f.importo, k.importo) << k.quote;
         EXPECT_EQ(f.quote, k.sotto);

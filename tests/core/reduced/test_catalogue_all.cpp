@@ -44,10 +44,8 @@ TEST(Catalogue, EveryAnsweredKeyMeetsItsGuarantee) {
                 ++verificate;
                 continue;
             }
-            // The 18-number 3-if-3 variant holds 20 columns twice by design,
-            // the 3-if-5 tables on 32 and 33 numbers their last column.
-            const bool ripetute = v->tabella == "O6N18F0G33V02" || v->tabella == "O6N32F0G35V01" ||
-                                  v->tabella == "O6N33F0G35V01";
+            // The 18-number 3-if-3 variant holds 20 columns twice by design.
+            const bool ripetute = v->tabella == "O6N18F0G33V02";
             TabellaLetta tab = LeggiTabella(it->second, nn, k, e, ripetute);
             ASSERT_TRUE(e.ok) << e.errori.front();
             EXPECT_TRUE(garanziaTSeM(tab, t, m));

@@ -489,19 +489,21 @@ TEST(O6G33, WorstSetsCountedByBruteForce) {
 }
 
 TEST(O6G33, TwentyEightAndTwentyNineKeepTheirTellingRows) {
-    // The last two rows stand last whatever the count shipped.
-    const auto s28 = colonneDi("O6N28F0G33V01");
-    if (!s28.empty())
-        controllaRighe(s28, {{1, "1 2 3 4 5 6 "},
-                             {2, "1 2 3 7 1820"},
-                             {3, "1 2 4 5 7 8 "},
-                             {s28.size() - 1, "182021232627"},
-                             {s28.size(), "192023242528"}});
-    const auto s29 = colonneDi("O6N29F0G33V01");
-    if (!s29.empty())
-        controllaRighe(s29, {{1, "1 2 3 4 5 6 "},
-                             {2, "1 2 4 5 7 8 "},
-                             {3, "1 2 9 101112"},
-                             {s29.size() - 1, "182021232627"},
-                             {s29.size(), "192023242528"}});
+    // The head rows, and the last two rows last whatever the count shipped;
+    // both tables ship.
+    struct Caso {
+        const char* chiave;
+        Righe testa;
+    };
+    for (const Caso& k :
+         {Caso{"O6N28F0G33V01", {{1, "1 2 3 4 5 6 "}, {2, "1 2 3 7 1820"}, {3, "1 2 4 5 7 8 "}}},
+          Caso{"O6N29F0G33V01", {{1, "1 2 3 4 5 6 "}, {2, "1 2 4 5 7 8 "}, {3, "1 2 9 101112"}}}}) {
+        SCOPED_TRACE(k.chiave);
+        const auto s = colonneDi(k.chiave);
+        ASSERT_FALSE(s.empty()) << "not in the catalogue";
+        Righe righe = k.testa;
+        righe.push_back({s.size() - 1, "182021232627"});
+        righe.push_back({s.size(), "192023242528"});
+        controllaRighe(s, righe);
+    }
 }

@@ -48,8 +48,8 @@ const Voce kVoci[] = {
     {29, 55, "1 2 3 4 5 6 ", nullptr},
     {30, 61, nullptr, nullptr},
     {31, 68, "1 2 3 4 5 7 ", "222728293031"},
-    {32, 74, nullptr, "172023262932"},
-    {33, 80, nullptr, "182124273033"},
+    {32, 73, nullptr, "172023262932"},
+    {33, 79, nullptr, "182124273033"},
     {34, 86, nullptr, nullptr},
     {35, 92, nullptr, nullptr},
     {36, 96, nullptr, nullptr},
@@ -92,7 +92,7 @@ struct O6G35 : ::testing::Test {
     }
     TabellaLetta leggi(int n) {
         EsitoVerifica e;
-        TabellaLetta t = LeggiTabella(stringhe(n), n, 6, e, n == 32 || n == 33);
+        TabellaLetta t = LeggiTabella(stringhe(n), n, 6, e);
         EXPECT_TRUE(e.ok) << e.errori.front();
         return t;
     }
@@ -118,7 +118,7 @@ TEST_F(O6G35, EveryKeyKeepsItsFigures) {
         for (std::size_t i = 0; i < s.size(); ++i)
             EXPECT_EQ(s[i].size(), i == 0 && (v.n == 37 || v.n == 39) ? 11u : 12u) << s[i];
         EsitoVerifica e;
-        TabellaLetta t = LeggiTabella(s, v.n, 6, e, v.n == 32 || v.n == 33);
+        TabellaLetta t = LeggiTabella(s, v.n, 6, e);
         ASSERT_TRUE(e.ok) << e.errori.front();
         // 3 if 5 brings 1 if 2, 2 if 3, 2 if 4 and 3 if 6 with it.
         EXPECT_TRUE(garanziaTSeM(t, 3, 5));
@@ -144,11 +144,15 @@ TEST_F(O6G35, UnknownAndBorrowedKeys) {
 }
 
 TEST_F(O6G35, TellingEntries) {
+    // 32 and 33 end on the last two rows of D18A, its last column once: no
+    // column stands twice.
     auto s32 = stringhe(32), s33 = stringhe(33);
-    EXPECT_EQ(s32[72], "172023262932");
-    EXPECT_EQ(s32[73], "172023262932");
-    EXPECT_EQ(s33[78], "182124273033");
-    EXPECT_EQ(s33[79], "182124273033");
+    ASSERT_EQ(s32.size(), 73u);
+    ASSERT_EQ(s33.size(), 79u);
+    EXPECT_EQ(s32[71], "172022252730");
+    EXPECT_EQ(s33[77], "182123262831");
+    for (const auto* s : {&s32, &s33})
+        EXPECT_EQ(std::set<std::string>(s->begin(), s->end()).size(), s->size());
     auto s45 = stringhe(45);
     EXPECT_EQ(s45[117], "242831333743");
     EXPECT_EQ(s45[118], "242830364042");

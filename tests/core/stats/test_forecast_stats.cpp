@@ -87,7 +87,8 @@ TEST(ForecastStats, CicloTextAndColour) {
                           {1.999, "2,00", 2}, {0.5, "0,50", 0},  {123.45, "123,", 2},
                           {0.0, "0,00", 0},   {1.005, "1,01", 1}};
     for (const Case& c : cases) {
-        const std::string t = testoCiclo(Currency::fromDouble(c.v), kLarghezzaCicloPronostico);
+        const std::string t =
+            testoCiclo(Currency::fromDoubleChecked(c.v).value(), kLarghezzaCicloPronostico);
         EXPECT_EQ(t, c.text) << c.v;
         EXPECT_EQ(classeCiclo(t), c.cls) << c.v;
     }

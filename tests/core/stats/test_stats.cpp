@@ -66,7 +66,7 @@ TEST(Frequenza90, FasceDelCiclo) {
         int livello;
     } casi[] = {{0.99, 0}, {1.00, 1}, {1.994, 1}, {1.996, 2}, {2.0, 2}};
     for (const auto& c : casi)
-        EXPECT_EQ(livelloCiclo(Currency::fromDouble(c.ciclo)), c.livello) << c.ciclo;
+        EXPECT_EQ(livelloCiclo(Currency::fromDoubleChecked(c.ciclo).value()), c.livello) << c.ciclo;
 }
 
 TEST(TableExport, RigheStampaETesto) {

@@ -70,7 +70,7 @@ TEST(Definizione, WriterLayout) {
     a.s.NumColonne = 8;
     a.s.ColonneCaricate = 9;
     a.s.ColonneTrovate = 10;
-    a.t.LimitiRitVari[0][1] = Currency::fromDouble(1.25);
+    a.t.LimitiRitVari[0][1] = Currency::fromDoubleChecked(1.25).value();
     auto lines = scriviDefinizione(a.s, a.t, a.f, false);
     // 4852 + 11 F + 101 P lines and the quadri block (42 lines when empty).
     EXPECT_EQ(lines.size(), 4852u + 42u);
@@ -176,7 +176,7 @@ TEST(Definizione, HandMadeCurrentFile) {
     EXPECT_EQ(a.t.NumeriColPicchetto[1][6], 1);
     EXPECT_EQ(a.t.NumeriColPicchetto[1][7], 0);
     EXPECT_EQ(a.t.RitardoAmbate[90], 90);
-    EXPECT_EQ(a.t.LimitiRitVari[0][1], Currency::fromDouble(1.25));
+    EXPECT_EQ(a.t.LimitiRitVari[0][1], Currency::fromDoubleChecked(1.25).value());
     EXPECT_EQ(a.t.StatoCondDistNumeri[15][90], 1);
 
     // Written again and read back: the same tables.
@@ -206,7 +206,7 @@ TEST(Definizione, HandMadePreviousFile) {
     EXPECT_EQ(a.t.CondAttiva[141], 1);
     EXPECT_EQ(a.t.LivelliCondValore[41], 3);
     EXPECT_EQ(a.t.RitardoAmbate[90], 90);
-    EXPECT_EQ(a.t.LimitiRitVari[0][1], Currency::fromDouble(1.25));
+    EXPECT_EQ(a.t.LimitiRitVari[0][1], Currency::fromDoubleChecked(1.25).value());
     EXPECT_EQ(a.f.quadri.ColonneQuadro[1][1][17], 1);
     EXPECT_EQ(rilevaVersione(fixture("precedente.qdf")), VersioneDefinizione::Precedente);
     // Read with the current layout it does not fit.

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
+#include "core/session/services.h"
 #include "core/session/session.h"
 #include "core/system/banco.h"
 #include "core/system/definition_file.h"
@@ -127,6 +131,32 @@ TEST(SalvataggioSistema, CrashOnTheFirstSaveLeavesNoHalfSystem) {
     removeTemporaries(b.file("klb"));
     EXPECT_FALSE(fs::exists(b.file("klb/nuovo.qdf")));
     EXPECT_FALSE(fs::exists(b.file("klb/nuovo.cna")));
+    EXPECT_EQ(avanzi(b), 0);
+}
+
+// klb\ a link to a folder elsewhere, reached a second time through another
+// link and holding a link back up to the data folder: the start-up undoes
+// the cut save there, once, leaves nothing behind, and does not loop.
+TEST(SalvataggioSistema, StartUpUndoesACutSaveInALinkedFolder) {
+    SenzaGuasti pulizia;
+    Banco b;
+    test::TempDir altrove;
+    const fs::path klb = altrove.path() / "klb";
+    fs::rename(b.file("klb"), klb);
+    fs::create_directory_symlink(klb, b.root().root() / "klb");
+    fs::create_directory_symlink(klb, b.root().root() / "Immagini" / "ancora");
+    fs::create_directory_symlink(b.root().root(), klb / "su");
+    const auto [qdf, cna] = salvaVersioneUno(b);
+    setTestFault({TestFault::Tipo::InterruzioneTraRinomine, ""});
+    EXPECT_FALSE(salvaSistema(*b.s).ok);
+    setTestFault({});
+    ASSERT_GT(avanzi(b), 0);
+
+    std::vector<std::string> annullati = pulisciSalvataggiInterrotti(b.root());
+    std::sort(annullati.begin(), annullati.end());
+    EXPECT_EQ(annullati, (std::vector<std::string>{"klb/prova.cna", "klb/prova.qdf"}));
+    EXPECT_EQ(leggi(b, "klb/prova.qdf"), qdf);
+    EXPECT_EQ(leggi(b, "klb/prova.cna"), cna);
     EXPECT_EQ(avanzi(b), 0);
 }
 

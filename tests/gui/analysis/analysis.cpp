@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -364,6 +366,16 @@ private slots:
         QCOMPARE(d.statistiche()->text(8, 1), QString(" 1"));
         QCOMPARE(d.statistiche()->text(8, 3), QString(" 1"));
         QCOMPARE(d.statistiche()->text(0, 5), QString("Ciclo"));
+        // The nine rows of the statistics in view at the window's size,
+        // "J =" and "6 =" among them, with no scroll bar.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        GridWidget* st = d.statistiche();
+        QVERIFY2(st->verticalHeader()->length() <= st->viewport()->height(),
+                 qPrintable(QString("%1 > %2")
+                                .arg(st->verticalHeader()->length())
+                                .arg(st->viewport()->height())));
+        QVERIFY(!st->verticalScrollBar()->isVisible());
         // Columns said to be beyond the store with no working file: reported,
         // no stale statistics left.
         g.s->sistema.ColonneCaricate = 5;
@@ -421,6 +433,13 @@ private slots:
         stampaAnteprima();
         v->stampa();
         QCOMPARE(test::paginePdf(v->filePdf), 1);
+        // "Esci" closes the window and its frame.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* cornice = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+        QVERIFY(cornice && cornice->isVisible());
+        v->vista(CondizioniSistemaWindow::Esci);
+        QVERIFY(!cornice->isVisible());
     }
 };
 

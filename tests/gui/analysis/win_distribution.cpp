@@ -24,6 +24,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainCommands.h"
 #include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/shell/MainWindow.h"
 
@@ -130,6 +131,32 @@ private slots:
         QApplication::processEvents();
         d.attendi();
         QCOMPARE(d.griglia()->rowCount(), righe);
+    }
+
+    // After a run on a developed system and 400 draws the table shows its
+    // last row; its heading row of two lines stays on top, whole, and its
+    // column of stages at the left, at the middle and at the end.
+    void headingRowsStayOnTopAfterARun() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        if (QTest::currentTestFailed()) return;
+        QStringList spostati;
+        bool visto = false;
+        test::suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* d) {
+            visto = true;
+            QApplication::processEvents();
+            d->attendi();
+            QApplication::processEvents();
+            GridWidget* gr = d->griglia();
+            spostati << test::fissiSpostati(*gr);
+            test::salvaSchermata(*d, "distribuzione_scrolled.png");
+            d->close();
+        });
+        w.azione(cmd::AnalizzaDistribuzioneVincite)->trigger();
+        QVERIFY(visto);
+        QVERIFY2(spostati.isEmpty(), qPrintable(spostati.join(", ")));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     void stopInStageThreeKeepsStagesOneAndTwo() {

@@ -3,6 +3,7 @@
 
 #include "gui/common/GridWidget.h"
 #include "gui/guitestmain.h"
+#include "gui/guitestutil.h"
 
 using klb::gui::GridWidget;
 
@@ -54,6 +55,45 @@ private slots:
         QTest::mouseMove(g.viewport(), p);
         QTRY_COMPARE(g.currentRow(), 2);
         QCOMPARE(g.currentColumn(), 1);
+    }
+
+    // Two heading rows and a heading column stay where they are while the
+    // data scrolls both ways, by items down and by pixels across; a click on
+    // them is a click on the heading, and a data cell brought into sight
+    // shows below and beside them, not under them.
+    void fixedRowsAndColumnsStayInPlace() {
+        GridWidget g(60, 12);
+        g.setFixedRows(2);
+        g.setFixedCols(1);
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.columnCount(); ++c)
+                g.setText(r, c, r < 2 ? QString("T%1.%2").arg(r).arg(c) : QString::number(r * c));
+        g.setRowHeight(1, 34);  // a heading of two lines
+        g.resize(300, 260);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QStringList spostati = klb::test::fissiSpostati(g);
+        QVERIFY2(spostati.isEmpty(), qPrintable(spostati.join(", ")));
+
+        // At the end both ways: the headings are where they were at the start.
+        QVERIFY(g.verticalScrollBar()->value() > 0 && g.horizontalScrollBar()->value() > 0);
+        const QRect titolo = g.visualRect(g.model()->index(1, 3));
+        QCOMPARE(titolo.top(), g.rowHeight(0));
+        QSignalSpy premuti(&g, &GridWidget::cellPressed);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, titolo.center());
+        QCOMPARE(premuti.size(), 1);
+        QCOMPARE(premuti[0][0].toInt(), 1);
+        QCOMPARE(premuti[0][1].toInt(), 3);
+        QCOMPARE(g.verticalScrollBar()->value(), g.verticalScrollBar()->maximum());
+        QCOMPARE(g.cellAt(QPoint(2, 2)), qMakePair(0, 0));
+
+        // The first data row, scrolled back into sight, shows whole below
+        // the headings; so does the first data column beside them.
+        g.setCurrentCell(2, 1);
+        QCOMPARE(g.visualRect(g.model()->index(2, 1)).top(), g.rowHeight(0) + g.rowHeight(1));
+        QCOMPARE(g.visualRect(g.model()->index(2, 1)).left(), g.columnWidth(0));
+        g.scrollToItem(g.item(30, 5), QAbstractItemView::PositionAtTop);
+        QVERIFY(g.visualRect(g.model()->index(30, 5)).top() >= g.rowHeight(0) + g.rowHeight(1));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "gui/guitestutil.h"
 
 using namespace klb::gui;
+using klb::DataRoot;
+using klb::FileMove;
 
 namespace {
 void scrivi(const QString& file, const QByteArray& testo) {
@@ -92,7 +94,7 @@ private slots:
         if (!nuovo.isNull()) scrivi(file, nuovo);
 
         QString errore;
-        QCOMPARE(useSettingsIn(dati.toStdString(), old, sposta, &errore), SettingsMove::Done);
+        QCOMPARE(useSettingsIn(DataRoot(dati.toStdString()), old, sposta, &errore), FileMove::Done);
         QVERIFY(errore.isEmpty());
         QCOMPARE(leggi(file), atteso);
         QCOMPARE(QFileInfo::exists(old), vecchioResta);
@@ -121,8 +123,8 @@ private slots:
         QDir().mkpath(dati);
         QDir().mkpath(old);
         QString errore;
-        QCOMPARE(useSettingsIn(dati.toStdString(), old, true, &errore),
-                 SettingsMove::OldUnreadable);
+        QCOMPARE(useSettingsIn(DataRoot(dati.toStdString()), old, true, &errore),
+                 FileMove::OldUnreadable);
         QCOMPARE(errore, QString("Impossibile leggere il file ~/.config/KLB-Estralia/"
                                  "klb-estralia.conf: al suo posto c'\u00e8 una cartella."));
         QVERIFY(QFileInfo(old).isDir());                 // left as it was
@@ -132,10 +134,37 @@ private slots:
 
         QVERIFY(QDir(old).removeRecursively());
         scrivi(old, "[audio]\nvolume=33\n");
-        QCOMPARE(useSettingsIn(dati.toStdString(), old, true, &errore), SettingsMove::Done);
+        QCOMPARE(useSettingsIn(DataRoot(dati.toStdString()), old, true, &errore), FileMove::Done);
         QCOMPARE(ProgramSettings().fileName(), file);
         QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 33);
         QVERIFY(!QFileInfo::exists(old));
+    }
+
+    // A folder where the data folder's settings file goes: named, and the
+    // earlier file (if any) stays whole and in use, read and written.
+    void folderInTheNewPlaceKeepsTheOldSettings_data() {
+        QTest::addColumn<bool>("vecchio");
+        QTest::newRow("earlier file") << true;
+        QTest::newRow("no earlier file") << false;
+    }
+    void folderInTheNewPlaceKeepsTheOldSettings() {
+        QFETCH(bool, vecchio);
+        QTemporaryDir tmp;
+        const QString dati = tmp.filePath("dati"), file = dati + "/klb-estralia.conf";
+        const QString old = tmp.filePath("config/klb-estralia.conf");
+        QDir().mkpath(file);
+        if (vecchio) scrivi(old, "[audio]\nvolume=33\n");
+        QString errore;
+        QCOMPARE(useSettingsIn(DataRoot(dati.toStdString()), old, true, &errore),
+                 FileMove::NotCopied);
+        QCOMPARE(errore, QString("Impossibile salvare il file klb-estralia.conf: al suo posto "
+                                 "c'\u00e8 una cartella"));
+        QCOMPARE(ProgramSettings().fileName(), old);
+        if (vecchio) QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 33);
+        ProgramSettings().setValue("audio/volume", 40);
+        ProgramSettings().sync();
+        QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 40);
+        QVERIFY(QFileInfo(file).isDir());
     }
 
     // A data folder with no room for the whole file: nothing is removed, no
@@ -158,12 +187,12 @@ private slots:
         QDir().mkpath(dati);
 
         QString errore;
-        SettingsMove esito;
+        FileMove esito;
         {
             LimiteFile limite(64 * 1024);
-            esito = useSettingsIn(dati.toStdString(), old, sposta, &errore);
+            esito = useSettingsIn(DataRoot(dati.toStdString()), old, sposta, &errore);
         }
-        QCOMPARE(esito, SettingsMove::NotCopied);
+        QCOMPARE(esito, FileMove::NotCopied);
         QCOMPARE(
             errore,
             QString("Impossibile salvare il file klb-estralia.conf: il file \u00e8 troppo grande"));
@@ -173,7 +202,7 @@ private slots:
         QCOMPARE(ProgramSettings().fileName(), old);
         QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 33);
 
-        QCOMPARE(useSettingsIn(dati.toStdString(), old, sposta, &errore), SettingsMove::Done);
+        QCOMPARE(useSettingsIn(DataRoot(dati.toStdString()), old, sposta, &errore), FileMove::Done);
         QCOMPARE(leggi(file), testo);
         QCOMPARE(QFileInfo::exists(old), !sposta);
     }

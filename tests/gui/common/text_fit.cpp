@@ -436,8 +436,6 @@ private slots:
     void everyWindowShowsItsCaptionsWhole() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         test::developWalkSystem(w);
         if (QTest::currentTestFailed()) return;
         // A scheme and a damaged one for the crossword's chooser.

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "gui/common/GridWidget.h"
 #include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
@@ -45,6 +46,28 @@ private slots:
         QTest::keyClick(liv, Qt::Key_Delete);  // on screen only
         QCOMPARE(liv->item(1, 2)->text(), QString());
         QCOMPARE(t.LivelliMax1[1], 1);
+        d.reject();
+    }
+
+    // The headings of both grids (the row on top, the labels at the left)
+    // stay in place while the levels and the groups scroll, and a cell
+    // edited after a scroll opens below and beside them.
+    void headingsStayInPlace() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        ImpostaLivelliDialog d(w);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (GridWidget* gr : {d.livelli(), d.mescolati()}) {
+            const QStringList spostati = test::fissiSpostati(*gr);
+            QVERIFY2(spostati.isEmpty(), qPrintable(gr->objectName() + spostati.join(", ")));
+        }
+        test::salvaSchermata(d, "levels_scrolled.png");
+        GridWidget* grp = d.mescolati();
+        grp->setCurrentCell(2, 1);
+        grp->editItem(grp->item(2, 1));
+        QVERIFY(grp->visualRect(grp->model()->index(2, 1)).top() >= grp->rowHeight(0));
+        QVERIFY(grp->visualRect(grp->model()->index(2, 1)).left() >= grp->columnWidth(0));
         d.reject();
     }
 };

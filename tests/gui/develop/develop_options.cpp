@@ -27,7 +27,7 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         s.sistema.TipoSviluppo = 1;
-        s.impostazioni.CostoColonna = Currency::fromDouble(1.0);
+        s.impostazioni.CostoColonna = Currency::fromDoubleChecked(1.0).value();
         ImpostaSistemaDialog d(s, nullptr);
         d.show();
         QVERIFY(!d.percentuale()->isEnabled());
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(s.sistema.GaranziaSistema, 3);
         QCOMPARE(s.sistema.PercentualeRiduzione, 50.0f);
         QCOMPARE(s.sistema.SistemaModificato, 1);
-        QCOMPARE(s.impostazioni.CostoColonna, Currency::fromDouble(1.1));
+        QCOMPARE(s.impostazioni.CostoColonna, Currency::fromDoubleChecked(1.1).value());
         QCOMPARE(int(s.impostazioni.MescolaColonne), 1);
         QCOMPARE(QString::fromStdString(d.esito().Labba7), QString("3"));
     }

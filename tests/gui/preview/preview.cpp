@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -96,6 +97,20 @@ private slots:
         QString pdf = dir.filePath("tre.pdf");
         QVERIFY(stampaPagineDocumento(nullptr, *d, kStampantePdf, pdf));
         QCOMPARE(test::paginePdf(pdf), 3);
+    }
+
+    // A job draws on the whole sheet and leaves the caller's printer in the
+    // mode it had.
+    void aJobLeavesThePrintersPageModeAsItWas() {
+        for (bool intera : {false, true}) {
+            QPrinter printer(QPrinter::HighResolution);
+            QVERIFY(apriStampante(printer, kStampantePdf, dir.filePath("modo.pdf")));
+            printer.setFullPage(intera);
+            QVERIFY(stampaPagine(
+                printer, 1, [](int) { return nullptr; },
+                [](int) { return std::span<const preview::Primitiva>(); }, false));
+            QCOMPARE(printer.fullPage(), intera);
+        }
     }
 
     void aRecordedPageReplaysIdentically() {

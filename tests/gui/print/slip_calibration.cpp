@@ -62,7 +62,7 @@ void sistemaGiocato(Sessione& s, int quote) {
     s.sistema.TipoSistema = "Sistema integrale";
     s.sistema.NomeSistema = "prova";
     s.sistema.QuoteSistema = quote;
-    s.impostazioni.CostoColonna = Currency::fromDouble(1);
+    s.impostazioni.CostoColonna = Currency::fromDoubleChecked(1).value();
     s.impostazioni.IntestazioneTipo = 1;
     s.impostazioni.IntestazioneNome = "Ricevitoria Centrale";
     scriviCedolinaGiocata(s, "210,00", "01/02/2026", "10:00:00");

@@ -137,6 +137,21 @@ private slots:
             QVERIFY(destinazioneStampa(&w, {}, pdf, nome, file));
             QCOMPARE(nome, QString(kStampantePdf));
             QCOMPARE(c.titoli.size(), 2);
+
+            // "Anteprima di stampa": its list selects none either, and both
+            // of its print keys name the printer and print nothing.
+            int selezionata = 0;
+            test::suModale<PrinterPreviewWindow>([&](PrinterPreviewWindow* p) {
+                selezionata = p->findChild<QComboBox*>("Combo1")->currentIndex();
+                p->eseguiTasto("StampaTutto");
+                p->eseguiTasto("StampaPagina");
+                p->reject();
+            });
+            w.anteprima();
+            QCOMPARE(selezionata, -1);
+            QCOMPARE(c.titoli, QStringList(4, "Stampante non installata:"));
+            QVERIFY(!QFile::exists(pdf));
+            QCOMPARE(w.modoStampa(), std::string("Cedolina"));
         }
         // The user picks the PDF output, always the list's last entry.
         elenco->setFocus();

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/base/print_layout.h"
 #include "core/base/settings.h"
@@ -33,6 +35,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
 #include "gui/guitestutil.h"
+#include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/retail/ForecastBoard.h"
 #include "gui/retail/RidottiAutomaticiWindow.h"
 #include "gui/retail/SchedineDaBancoWindow.h"
@@ -58,6 +61,21 @@ int rigaPiccola(RidottiAutomaticiWindow& d, int colonneMax) {
     }
     return -1;
 }
+
+// The window over a first start's data (with `prima` done to the session
+// before the main window opens), printing to `pdf`.
+struct Automatici {
+    test::GuiSession g;
+    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<RidottiAutomaticiWindow> d;
+    Automatici(const QString& pdf, const std::function<void(Sessione&)>& prima) {
+        cartellaNuova(*g.s);
+        prima(*g.s);
+        w = std::make_unique<MainWindow>(*g.s);
+        d = std::make_unique<RidottiAutomaticiWindow>(*w);
+        d->impostaFilePdf(pdf);
+    }
+};
 
 retail::StatiNumeri primi(int n) {
     retail::StatiNumeri s{};
@@ -100,13 +118,10 @@ private slots:
     }
 
     void aRunPreviewsPrintsSavesAndLendsItsColumns() {
-        test::GuiSession g;
-        cartellaNuova(*g.s);
-        g.s->sistema.NomeSistema = "corrente";
-        MainWindow w(*g.s);
-        RidottiAutomaticiWindow d(w);
         const QString pdf = dir.filePath("auto.pdf");
-        d.impostaFilePdf(pdf);
+        Automatici a(pdf, [](Sessione& s) { s.sistema.NomeSistema = "corrente"; });
+        test::GuiSession& g = a.g;
+        RidottiAutomaticiWindow& d = *a.d;
         std::shared_ptr<preview::cPrinterPreview> visto;
         d.mostraAnteprima = [&visto](std::shared_ptr<preview::cPrinterPreview> doc) {
             visto = doc;
@@ -208,6 +223,34 @@ private slots:
         QCOMPARE(d.griglia()->text(r, 0), QString("Stampa No"));
         QCOMPARE(d.totale(0)->text(), QString("Sist. 0"));
         QVERIFY(!d.comando(8)->isVisibleTo(&d));
+    }
+
+    // A saved printer no longer installed: the page preview after a run
+    // names it at "Stampa Tutto" and "Stampa Pagina" and prints nothing.
+    void thePreviewNamesAPrinterNoLongerInstalled() {
+        const QString pdf = dir.filePath("assente.pdf");
+        Automatici a(pdf, [](Sessione& s) { s.impostazioni.StampanteCorrente = "KLB_Dummy"; });
+        RidottiAutomaticiWindow& d = *a.d;
+        d.tabellone()->impostaStati(primi(30));
+        const int r = rigaPiccola(d, 40);
+        QVERIFY(r > 0);
+        d.aggiungiCopia(r);
+        test::Conferme c;
+        int selezionata = 0;
+        auto visto = test::suModale<PrinterPreviewWindow>([&](PrinterPreviewWindow* p) {
+            selezionata = p->findChild<QComboBox*>("Combo1")->currentIndex();
+            p->eseguiTasto("StampaTutto");
+            p->eseguiTasto("StampaPagina");
+            p->reject();
+        });
+        d.eseguiComando(2);  // "Genera e Visualizza Sistemi"
+        d.lavoro()->attendi();
+        QTRY_VERIFY(*visto);
+        QCOMPARE(selezionata, -1);
+        QCOMPARE(c.titoli, QStringList(2, "Stampante non installata:"));
+        QVERIFY(c.testi.contains("La stampante KLB_Dummy non \xC3\xA8 installata."));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(a.g.s->impostazioni.StampanteCorrente, std::string("KLB_Dummy"));
     }
 
     void theSlipTotalIsTheSlipsPrinted() {

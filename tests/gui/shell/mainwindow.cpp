@@ -1,10 +1,13 @@
 #include "gui/shell/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -12,6 +15,7 @@
 
 #include "gui/common/AvvisoDialog.h"
 #include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
 #include "gui/shell/AboutDialog.h"
 
 using namespace klb;
@@ -183,6 +187,78 @@ private slots:
                 Bottone::No);  // focus on "No"
         QTimer::singleShot(0, &box, [&] { QTest::keyClick(&box, Qt::Key_Return); });
         QVERIFY(box.mostra(StileAvviso::SiNo, "t", "", "", "?", "") == Bottone::Si);
+    }
+
+    // A child window that closes itself takes its frame along; one that
+    // refuses keeps both; the frame's own close asks the window once.
+    void aChildWindowClosesWithItsFrame() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        struct Finestra : QWidget {
+            bool rifiuta = false;
+            int chiusure = 0;
+            void closeEvent(QCloseEvent* e) override {
+                ++chiusure;
+                if (rifiuta) e->ignore();
+            }
+        };
+        auto* f = new Finestra;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        w.apriFinestra(f);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub && sub->isVisible());
+        f->rifiuta = true;
+        QVERIFY(!f->close());
+        QVERIFY(!sub->close());
+        QVERIFY(sub->isVisible() && f->isVisible());
+        QCOMPARE(f->chiusure, 2);
+        f->rifiuta = false;
+        QPointer<QMdiSubWindow> cornice(sub);
+        QVERIFY(f->close());
+        QCOMPARE(f->chiusure, 3);
+        QVERIFY(!sub->isVisible());
+        QTest::qWait(1);  // the deferred deletion
+        QVERIFY(cornice.isNull());
+        QVERIFY(w.mdi()->subWindowList().isEmpty() || !w.mdi()->subWindowList().contains(sub));
+
+        auto* h = new Finestra;
+        w.apriFinestra(h);  // kept when closed: hidden with its frame
+        auto* sub2 = qobject_cast<QMdiSubWindow*>(h->parentWidget());
+        QVERIFY(sub2->close());
+        QCOMPARE(h->chiusure, 1);
+        QVERIFY(!sub2->isVisible());
+        w.apriFinestra(h);
+        QVERIFY(sub2->isVisible());
+        QVERIFY(h->close());
+        QVERIFY(!sub2->isVisible());
+    }
+
+    // Every child window of the main window with a close button of its own
+    // ("Chiudi", "OK": the statistics windows among them) closes its frame
+    // with it, with a developed system and an archive in place.
+    void everyOwnCloseButtonClosesTheFrame() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        if (QTest::currentTestFailed()) return;
+        QStringList chiuse, rimaste;
+        test::ogniFinestra(w, [&](QWidget* f) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+            if (!sub) return;
+            for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+                const QString t = b->text().remove('&').trimmed();
+                if (!b->isVisibleTo(f) || !b->isEnabled() || (t != "Chiudi" && t != "OK")) continue;
+                b->click();
+                (sub->isVisible() ? rimaste : chiuse) << test::nomeFinestra(f);
+                return;
+            }
+        });
+        QVERIFY2(rimaste.isEmpty(), qPrintable(rimaste.join(", ")));
+        for (const char* nome : {"StatAnalisi4", "StatisticheS", "StatAnalisi3", "StatAnalisi5",
+                                 "StatAmbi", "StataaTerni", "NumeriSpia", "StatRitardatari"})
+            QVERIFY2(!chiuse.filter(QString("/%1 ").arg(nome)).isEmpty(), nome);
+        g.s->sistema.SistemaModificato = 0;
     }
 
     void aboutBoxWaitMode() {

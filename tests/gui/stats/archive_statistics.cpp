@@ -30,6 +30,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/LargeGrid.h"
 #include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
 #include "gui/preview/AnteprimaWindow.h"
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/shell/MainWindow.h"
@@ -149,6 +150,63 @@ private slots:
         QCOMPARE(test::inGioco(s), attesi);
         f->close();
         s.sistema.SistemaModificato = 0;
+    }
+
+    // With a developed system and 400 draws, the heading row of "Frequenza
+    // dei 90 Numeri:" and of "Ritardi:" (which opens at its last row) stays
+    // on top, whole, while the table scrolls to its middle and its end.
+    void headingRowStaysOnTop() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        if (QTest::currentTestFailed()) return;
+        for (const char* voce : {cmd::StatisticheFrequenza90, cmd::StatisticheRitardi}) {
+            w.azione(voce)->trigger();
+            auto* f = qobject_cast<StatsWindow*>(w.mdi()->activeSubWindow()->widget());
+            QVERIFY2(f, voce);
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            GridWidget* gr = f->griglia();
+            QVERIFY(gr->rowCount() > 20);  // more than the view holds
+            const QStringList spostati = test::fissiSpostati(*gr);
+            QVERIFY2(spostati.isEmpty(), qPrintable(f->windowTitle() + spostati.join(", ")));
+            test::salvaSchermata(*f, qPrintable(f->objectName() + "_scrolled.png"));
+            w.mdi()->activeSubWindow()->close();
+        }
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Each statistics window opens at its drawn size (or larger where the
+    // font needs it) with every column of its table in view.
+    void windowsOpenAtTheirSizeWithEveryColumnInView() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.resize(1500, 1100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        struct Caso {
+            const char* voce;
+            int larghezza, altezza;  // twips
+        };
+        const Caso casi[] = {{cmd::StatisticheFrequenza90, 7605, 7440},
+                             {cmd::StatisticheRitardi, 7725, 6030},
+                             {cmd::StatisticheFrequenzaCicli, 8800, 7890}};
+        for (const Caso& c : casi) {
+            w.azione(c.voce)->trigger();
+            QMdiSubWindow* sub = w.mdi()->activeSubWindow();
+            auto* f = qobject_cast<StatsWindow*>(sub->widget());
+            QVERIFY2(f, c.voce);
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            const QString nome = f->windowTitle();
+            QVERIFY2(sub->width() >= twipsToPixels(c.larghezza), qPrintable(nome));
+            QVERIFY2(sub->height() >= twipsToPixels(c.altezza), qPrintable(nome));
+            GridWidget* gr = f->griglia();
+            QVERIFY2(gr->horizontalHeader()->length() <= gr->viewport()->width(),
+                     qPrintable(nome + QString(" %1 > %2")
+                                           .arg(gr->horizontalHeader()->length())
+                                           .arg(gr->viewport()->width())));
+            QVERIFY2(!gr->horizontalScrollBar()->isVisible(), qPrintable(nome));
+            sub->close();
+        }
     }
 
     void printsAndMissingSelection() {
@@ -280,10 +338,14 @@ private slots:
         QCOMPARE(a->width(), twipsToPixels(11730));
         LargeGrid* grid = a->risultati();
         const int larghe[] = {1300, 950, 1300, 950, 1100, 900};
+        // One font for the six captions, each button 345 twips high.
+        const QFont carattere = a->findChild<QPushButton*>("AggElim0")->font();
         for (int i = 0; i < 6; ++i) {
             auto* b = a->findChild<QPushButton*>(QString("AggElim%1").arg(i));
             QVERIFY(b);
             const QString n = QString::number(i);
+            QCOMPARE(b->height(), twipsToPixels(345));
+            QCOMPARE(b->font(), carattere);
             QCOMPARE(grid->columnWidth(i), twipsToPixels(larghe[i]));
             QVERIFY2(b->width() == grid->columnWidth(i), qPrintable(n));
             const int colonna =

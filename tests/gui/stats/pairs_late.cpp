@@ -22,6 +22,7 @@
 
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
+#include "core/base/twips.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
 #include "gui/common/CommandKeys.h"
@@ -150,6 +151,12 @@ private slots:
         archivio(*g.s, 300);
         MainWindow w(*g.s);
         auto* r = apriStatistica<RitardatariWindow>(w);
+        // The two rows of 30 delays at their drawn width, 370 twips a cell,
+        // whatever the font's widest character.
+        for (GridWidget* gr : {r->daGiocare(), r->precedenti()}) {
+            for (int c = 0; c < 30; ++c) QCOMPARE(gr->columnWidth(c), twipsToPixels(370));
+            QCOMPARE(gr->width(), 30 * twipsToPixels(370) + 4);
+        }
         // Every contest but the first of the range is tallied.
         std::int32_t somma = 0;
         for (int k = 1; k <= 7; ++k)

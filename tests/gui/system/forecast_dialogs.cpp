@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(d.testoNome()->text(), QString("beta"));
     }
 
+    // The manager destroyed while it opens a system: the open is stopped and
+    // has ended before anything of the dialog goes (it writes the dialog's
+    // members), not afterwards when its runner goes with the child objects.
+    void managerDestroyedWhileOpeningEndsTheOpenFirst() {
+        test::GuiSession g;
+        qdf(*g.s, "uno.qdf", 3, "A");
+        std::atomic<bool> finita = false;
+        ApriSistemaFn fn = [&finita](Sessione&, const RichiestaApertura&, const ProgressSink&,
+                                     std::stop_token st) {
+            for (int i = 0; i < 1000 && !st.stop_requested(); ++i) QThread::msleep(10);
+            finita = true;
+            return std::string(200, 'x');
+        };
+        auto* d = new GestioneSistemiDialog(*g.s, nullptr, fn);
+        d->chiudiAllApertura()->setChecked(false);
+        bool finitaPrima = false;
+        QObject::connect(d, &QObject::destroyed, [&] { finitaPrima = finita; });
+        d->apri();
+        QVERIFY(d->inCaricamento());
+        delete d;
+        QVERIFY(finitaPrima);
+    }
+
     // An open shows "Annulla" and the bar in place of "Apri" and the check
     // box, and puts them back: nothing of the window moves after it.
     void managerButtonsStayAfterAnOpen() {

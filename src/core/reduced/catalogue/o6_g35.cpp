@@ -400,14 +400,12 @@ Colonne Tabella(int n) {
         case 30:
         case 31:
             return unita(n);
+        // D14, D15 or D16 + D18A, each column once: a column stored twice is
+        // played and paid twice for nothing.
         case 32:
-        case 33: {
-            Colonne c = Somma(G33(n - 18), n - 18, D18A());
-            if (!c.empty()) c.push_back(c.back());
-            return c;
-        }
+        case 33:
         case 34:
-            return Somma(G33(16), 16, D18A());
+            return Somma(G33(n - 18), n - 18, D18A());
         case 35: {
             std::vector<int> x = Intervallo(1, 18);
             std::swap(x[1], x[3]);
@@ -510,9 +508,9 @@ int attese(int n) {
         case 31:
             return 68;
         case 32:
-            return 74;
+            return 73;
         case 33:
-            return 80;
+            return 79;
         case 34:
             return 86;
         case 35:
