@@ -14,8 +14,6 @@ PHRASES=('\bsi puo\b' '\bnon puo\b' '\bnome puo\b' '\bPuo darsi\b' '\be uscito\b
 KEPT=('si puo caricare,' 'Puo darsi che il 5+' 'Puo darsi che la data'
       'quante volte e uscito il singolo numero dopo il numero Spia'
       'presente in 100 colonne e uscito 400 volte')
-# Mended on its own branch (the start-up's files): drop once merged.
-SKIPPED='core/base/atomic_file\.cpp:'
 
 found=0
 for p in "${PHRASES[@]}"; do
@@ -25,7 +23,7 @@ for p in "${PHRASES[@]}"; do
     for k in "${KEPT[@]}"; do
       case $hit in *"$k"*) kept=1 ;; esac
     done
-    if [ $kept -eq 0 ] && ! grep -qE "$SKIPPED" <<<"$hit"; then
+    if [ $kept -eq 0 ]; then
       echo "accents: $hit"
       found=1
     fi
