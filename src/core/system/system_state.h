@@ -13,7 +13,6 @@ namespace klb {
 // those columns, and no more once they changed.
 struct ColonneEliminateSviluppo {
     std::int64_t colonne = 0;
-    std::string sistema;
     std::int32_t NumColonne = 0, ColonneCaricate = 0, ColonneFinali = 0, ColonneTrovate = 0;
     std::array<std::int32_t, 91> pronostico{};
     friend bool operator==(const ColonneEliminateSviluppo&,
@@ -108,17 +107,17 @@ struct SistemaCorrente {
 // The columns the system's development left out: `colonne` of them, kept
 // with the system's columns as they are now...
 inline void ricordaEliminate(SistemaCorrente& s, std::int64_t colonne) {
-    s.EliminateSviluppo = {
-        colonne,         s.NomeSistema,    s.NumColonne,           s.ColonneCaricate,
-        s.ColonneFinali, s.ColonneTrovate, s.StatoNumeriPronostico};
+    s.EliminateSviluppo = {colonne,         s.NumColonne,     s.ColonneCaricate,
+                           s.ColonneFinali, s.ColonneTrovate, s.StatoNumeriPronostico};
 }
 // ...and their count while the system holds those columns, else 0.
 inline std::int64_t colonneEliminate(const SistemaCorrente& s) {
     const ColonneEliminateSviluppo& e = s.EliminateSviluppo;
-    const bool stesse =
-        e.sistema == s.NomeSistema && e.NumColonne == s.NumColonne &&
-        e.ColonneCaricate == s.ColonneCaricate && e.ColonneFinali == s.ColonneFinali &&
-        e.ColonneTrovate == s.ColonneTrovate && e.pronostico == s.StatoNumeriPronostico;
+    // The name aside: a system saved under another keeps its columns.
+    const bool stesse = e.NumColonne == s.NumColonne && e.ColonneCaricate == s.ColonneCaricate &&
+                        e.ColonneFinali == s.ColonneFinali &&
+                        e.ColonneTrovate == s.ColonneTrovate &&
+                        e.pronostico == s.StatoNumeriPronostico;
     return stesse ? e.colonne : 0;
 }
 

@@ -171,6 +171,9 @@ private slots:
         QCOMPARE(testo(f, 5), eliminate);
         w.notificaSistema();
         QCOMPARE(testo(f, 5), eliminate);
+        s.sistema.NomeSistema = "prova";  // saved under another name: the same columns
+        w.notificaSistema();
+        QCOMPARE(testo(f, 5), eliminate);
         // A number marked drops the columns: nothing is eliminated any more.
         f->griglia()->setCurrentCell(1, 0);
         f->griglia()->setFocus();
