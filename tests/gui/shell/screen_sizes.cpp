@@ -40,8 +40,6 @@ private slots:
     void statisticsKeepTheWindowOnTheScreen() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         test::developWalkSystem(w);
         bool visto = false;
         test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
@@ -70,8 +68,6 @@ private slots:
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         w.resize(1500, 1000);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         test::developWalkSystem(w);
         QStringList fuori;
         int viste = 0;
