@@ -76,68 +76,86 @@ int valoreCampo(std::string_view field) {
 
 namespace {
 
-bool vuotaSoloSpazi(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool spazio(char c) { return c == ' ' || c == '\t'; }
+
+bool vuotaSoloSpazi(std::string_view line) { return std::all_of(line.begin(), line.end(), spazio); }
 
 std::string_view senzaSpazi(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+    while (!s.empty() && spazio(s.front())) s.remove_prefix(1);
+    while (!s.empty() && spazio(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A field's value; two digits, as nearly every field is, at once.
+int valore(std::string_view f) {
+    if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return (f[0] - '0') * 10 + (f[1] - '0');
+    return valoreCampo(f);
 }
 
 // Characters `first`.. of a line as a view. Every stored draw is plain ASCII
-// up to its prize text, so its fields are found by byte; other lines are
-// walked character by character.
+// up to its prize text (character 37), so its fields are found by byte;
+// other lines are walked character by character.
 class Campi {
 public:
     explicit Campi(std::string_view line) : line_(line) {
-        const std::size_t n = std::min<std::size_t>(line.size(), 37);
-        for (std::size_t i = 0; i < n; ++i)
-            if (static_cast<unsigned char>(line[i]) >= 0x80) return;
-        ascii_ = true;
+        const std::size_t n = std::min(line.size(), kAscii);
+        unsigned char alti = 0;
+        for (std::size_t i = 0; i < n; ++i) alti |= static_cast<unsigned char>(line[i]);
+        if (alti < 0x80) ascii_ = n;
     }
     std::string_view operator()(std::size_t first, std::size_t count) const {
-        if (ascii_ && first <= 37) {
-            if (first > line_.size()) return {};
-            return line_.substr(first - 1, count);
-        }
-        const std::size_t a = byteOfChar(line_, first - 1);
+        const std::size_t salto = std::min(first - 1, ascii_);
+        if (salto == first - 1 && count <= ascii_ - salto) return line_.substr(salto, count);
+        const std::size_t a = salto + byteOfChar(line_.substr(salto), first - 1 - salto);
         const std::size_t b = a + byteOfChar(line_.substr(a), count);
         return line_.substr(a, b - a);
     }
 
 private:
+    static constexpr std::size_t kAscii = 37;
     std::string_view line_;
-    bool ascii_ = false;
+    std::size_t ascii_ = 0;  // leading bytes that are characters
 };
+
+// `v` (at most `width` characters) blank-filled to `width`.
+std::string riempi(std::string_view v, std::size_t width) {
+    std::string out(v);
+    const std::size_t n = charCount(v);
+    if (n < width) out.append(width - n, ' ');
+    return out;
+}
 
 }  // namespace
 
 TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema) {
-    e = Estrazione{};
+    // Every field anew (the strings keep their buffers: a reading reuses one).
+    e.numeri = {};
+    e.jolly = e.giorno = e.mese = e.anno = e.superstar = e.concorso = 0;
+    e.data.clear();
+    e.premi.clear();
+    e.riga = 0;
     if (vuotaSoloSpazi(line)) return TipoRiga::Vuota;
     const Campi campo(line);
     for (int k = 0; k < 6; ++k) {
         const std::string_view f = campo(kPosNumeri[k], 2);
-        if (f.find_first_of("0123456789") == std::string_view::npos) {
+        if (std::none_of(f.begin(), f.end(), isDigit)) {
             if (problema) *problema = "numero " + std::to_string(k + 1) + " mancante";
             return TipoRiga::Danneggiata;
         }
-        const int v = valoreCampo(f);
+        const int v = valore(f);
         if (v < 1 || v > 90) {
             if (problema) *problema = "numero " + std::to_string(v) + " non valido";
             return TipoRiga::Danneggiata;
         }
         e.numeri[k] = static_cast<std::uint8_t>(v);
     }
-    e.jolly = valoreCampo(campo(18, 2));
+    e.jolly = valore(campo(18, 2));
     e.data = senzaSpazi(campo(20, 10));
-    e.giorno = valoreCampo(campo(20, 2));
-    e.mese = valoreCampo(campo(23, 2));
+    e.giorno = valore(campo(20, 2));
+    e.mese = valore(campo(23, 2));
     e.anno = valoreCampo(campo(26, 4));
-    e.superstar = valoreCampo(campo(30, 2));
-    e.premi = senzaSpazi(campo(38, std::string_view::npos));
+    e.superstar = valore(campo(30, 2));
+    if (line.size() > 37) e.premi = senzaSpazi(campo(38, std::string_view::npos));
     return TipoRiga::Estrazione;
 }
 
@@ -159,10 +177,6 @@ std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_
                                      const std::string& problema) {
     return "Il file " + nomeMostrato + " è danneggiato alla riga " + std::to_string(riga) + ": " +
            problema + ".";
-}
-
-bool LetturaEstrazioni::estrazione(std::size_t i) const {
-    return i < righe.size() && !std::binary_search(scartate.begin(), scartate.end(), i + 1);
 }
 
 std::string LetturaEstrazioni::dannoAllaRiga(std::size_t riga) const {
@@ -209,17 +223,22 @@ std::string formattaRigaArchivio(const Estrazione& e) {
     return trim(line);
 }
 
-LetturaEstrazioni letturaRighe(std::vector<std::string> lines, const std::string& nomeMostrato) {
-    LetturaEstrazioni r;
+namespace {
+
+// The one walk over the lines of a file of draws: the mark passed over, each
+// line parsed once, the dated draws numbered per year, the damaged lines
+// listed and named in `r`. `prendi` receives each draw (an empty one
+// included) as it is read.
+template <class Prendi>
+void percorriRighe(LetturaEstrazioni& r, std::vector<std::string> lines,
+                   const std::string& nomeMostrato, Prendi&& prendi) {
     r.aperto = true;
     r.nome = nomeMostrato;
     togliMarcaBom(lines);
     r.righe = std::move(lines);
-    r.estrazioni.resize(r.righe.size());
-    std::size_t n = 0;
+    Estrazione e;
     int annoPrima = -1, concorso = 0;
     for (std::size_t i = 0; i < r.righe.size(); ++i) {
-        Estrazione& e = r.estrazioni[n];
         const TipoRiga t = leggiRigaEstrazione(r.righe[i], e);
         if (t == TipoRiga::Danneggiata) {
             r.scartate.push_back(i + 1);
@@ -231,9 +250,8 @@ LetturaEstrazioni letturaRighe(std::vector<std::string> lines, const std::string
             annoPrima = e.anno;
             e.concorso = concorso;
         }
-        ++n;
+        prendi(e);
     }
-    r.estrazioni.resize(n);
     if (!r.scartate.empty()) {
         r.rigaDanneggiata = r.scartate.front();
         r.primoDanno = r.dannoAllaRiga(r.rigaDanneggiata);
@@ -244,6 +262,27 @@ LetturaEstrazioni letturaRighe(std::vector<std::string> lines, const std::string
         else
             r.errore += " La riga non è contata.";
     }
+}
+
+// The lines of vrel\archivio.cna; none when it is missing (nothing to say)
+// or cannot be read (`r.errore` says why).
+std::optional<std::vector<std::string>> righeFileArchivio(const DataRoot& root,
+                                                          LetturaEstrazioni& r) {
+    const auto path = fileArchivio(root);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;  // none yet: nothing wrong
+    auto lines = readTextLines(path);
+    if (!lines) r.errore = readFailure(path);  // a folder in its place, no permission
+    return lines;
+}
+
+}  // namespace
+
+LetturaEstrazioni letturaRighe(std::vector<std::string> lines, const std::string& nomeMostrato) {
+    LetturaEstrazioni r;
+    r.estrazioni.reserve(lines.size());
+    percorriRighe(r, std::move(lines), nomeMostrato,
+                  [&](Estrazione& e) { r.estrazioni.push_back(std::move(e)); });
     return r;
 }
 
@@ -255,22 +294,16 @@ LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
 }
 
 LetturaEstrazioni leggiFileArchivio(const DataRoot& root) {
-    const auto path = fileArchivio(root);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};  // none yet: no draws, nothing wrong
-    auto lines = readTextLines(path);
-    if (!lines) {
-        LetturaEstrazioni l;
-        l.errore = readFailure(path);  // a folder in its place, no permission
-        return l;
-    }
+    LetturaEstrazioni l;
+    auto lines = righeFileArchivio(root, l);
+    if (!lines) return l;
     return letturaRighe(std::move(*lines), kFileArchivio);
 }
 
 std::array<std::string, 5> celleDaRiga(std::string_view line) {
-    return {fit(caratteri(line, 20, 10), 10), fit(caratteri(line, 1, 17), 17),
-            fit(caratteri(line, 18, 2), 2), fit(caratteri(line, 30, 2), 2),
-            caratteri(line, 38, 31)};
+    const Campi c(line);
+    return {riempi(c(20, 10), 10), riempi(c(1, 17), 17), riempi(c(18, 2), 2), riempi(c(30, 2), 2),
+            std::string(c(38, 31))};
 }
 
 std::string rigaDaCelle(const std::array<std::string, 5>& c) {
@@ -317,31 +350,35 @@ bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& c
 
 GrigliaArchivio leggiArchivio(const DataRoot& root) {
     GrigliaArchivio g;
-    const LetturaEstrazioni l = leggiFileArchivio(root);
-    g.errore = l.errore;  // a folder in its place; damage before the rows shown
-    const std::vector<std::string>& lines = l.righe;
-    const std::size_t total = lines.size();
+    LetturaEstrazioni l;
+    auto lines = righeFileArchivio(root, l);
+    if (!lines) {
+        g.errore = l.errore;  // a folder in its place
+        return g;
+    }
+    const std::size_t total = lines->size();
     g.RigheEscluse = total > static_cast<std::size_t>(kRigheEditor)
                          ? static_cast<std::int32_t>(total - kRigheEditor)
                          : 0;
     g.righe.reserve(total - g.RigheEscluse);
-    // The draws of the rows shown follow those of the lines before them.
-    auto e = std::lower_bound(l.estrazioni.begin(), l.estrazioni.end(),
-                              static_cast<std::size_t>(g.RigheEscluse) + 1,
-                              [](const Estrazione& x, std::size_t riga) { return x.riga < riga; });
-    for (std::size_t i = g.RigheEscluse; i < total; ++i) {
-        if (e != l.estrazioni.end() && e->riga == i + 1) {
-            // An empty line is an empty row, with the values of no numbers.
-            aggiungiRiga(g, celleDaRiga(lines[i]), e->numeri, true);
-            ++e;
-            continue;
-        }
+    // The rows take the archive's reading as it goes, without a copy of its
+    // draws: the editor holds the last 4500 only.
+    std::size_t prossima = static_cast<std::size_t>(g.RigheEscluse) + 1;  // next line shown
+    auto fermaAlDanno = [&] {
         // The damaged line is shown, the reading ends there.
-        aggiungiRigaGriglia(g, celleDaRiga(lines[i]));
-        g.rigaDanneggiata = i + 1;
-        g.errore = l.dannoAllaRiga(i + 1);
-        break;
-    }
+        aggiungiRigaGriglia(g, celleDaRiga(l.righe[prossima - 1]));
+        g.rigaDanneggiata = prossima;
+        g.errore = l.dannoAllaRiga(prossima);
+    };
+    percorriRighe(l, std::move(*lines), kFileArchivio, [&](const Estrazione& e) {
+        if (g.rigaDanneggiata != 0 || e.riga < prossima) return;
+        if (e.riga > prossima) return fermaAlDanno();
+        // An empty line is an empty row, with the values of no numbers.
+        aggiungiRiga(g, celleDaRiga(l.righe[e.riga - 1]), e.numeri, true);
+        ++prossima;
+    });
+    if (g.rigaDanneggiata == 0 && prossima <= total) fermaAlDanno();
+    if (g.rigaDanneggiata == 0) g.errore = l.errore;  // damage before the rows shown
     return g;
 }
 

@@ -39,7 +39,7 @@ constexpr std::int32_t kRigheEditor = 4500;
 struct Estrazione {
     std::string data;                    // characters 20-29 as stored ("DD-MM-YYYY"), may be blank
     int giorno = 0, mese = 0, anno = 0;  // numeric values of the date fields (0 when blank)
-    int concorso = 0;  // place of the draw among the draws of its year in the file, from 1
+    int concorso = 0;  // place among the draws of its year in the file, from 1 (0: an empty draw)
     Colonna numeri{};  // the six numbers as stored: ascending; a blank field is 0
     int jolly = 0;
     int superstar = 0;     // 0 on old 29-character lines
@@ -97,8 +97,6 @@ struct LetturaEstrazioni {
     std::string errore;
     std::string nome;  // the file as the messages name it
     bool completa() const { return aperto && scartate.empty(); }
-    // Line `i` (from 0) holds a draw, an empty one included.
-    bool estrazione(std::size_t i) const;
     // The message naming damaged line `riga` (from 1) alone.
     std::string dannoAllaRiga(std::size_t riga) const;
 };

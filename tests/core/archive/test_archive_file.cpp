@@ -196,8 +196,7 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     EXPECT_EQ(l.errore,
               "Il file vrel\\archivio.cna è danneggiato alla riga 3: numero 3 mancante. Le righe "
               "che non sono estrazioni sono 2 e non sono contate.");
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(l.estrazione(i), i != 2 && i != 5) << i;
-    EXPECT_EQ(l.estrazioni.size(), 7u);
+    ASSERT_EQ(l.estrazioni.size(), 7u);
     EXPECT_TRUE(l.estrazioni[3].vuota());
 
     ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
