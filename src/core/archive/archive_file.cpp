@@ -254,8 +254,7 @@ void percorriRighe(LetturaEstrazioni& r, std::vector<std::string> lines,
     }
     if (!r.scartate.empty()) {
         r.rigaDanneggiata = r.scartate.front();
-        r.primoDanno = r.dannoAllaRiga(r.rigaDanneggiata);
-        r.errore = r.primoDanno;
+        r.errore = r.dannoAllaRiga(r.rigaDanneggiata);
         if (r.scartate.size() > 1)
             r.errore += " Le righe che non sono estrazioni sono " +
                         std::to_string(r.scartate.size()) + " e non sono contate.";

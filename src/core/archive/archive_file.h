@@ -91,7 +91,6 @@ struct LetturaEstrazioni {
     std::vector<Estrazione> estrazioni;
     std::vector<std::size_t> scartate;  // damaged lines (from 1, ascending)
     std::size_t rigaDanneggiata = 0;    // the first of them, 0 when none
-    std::string primoDanno;             // the message naming that line alone
     // A folder in the file's place or another reason it cannot be read; or
     // the first damaged line, and how many there are. Empty when fine.
     std::string errore;

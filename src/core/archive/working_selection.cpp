@@ -154,7 +154,8 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     if (!l.aperto) return fail("L'archivio " + rel + " non esiste o non si puo leggere.");
     constexpr std::size_t kMassimo = 1000000;
     // A damaged line among the lines copied refuses the archive.
-    if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= kMassimo) return fail(l.primoDanno);
+    if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= kMassimo)
+        return fail(l.dannoAllaRiga(l.rigaDanneggiata));
     return scriviSelezione(root, righeSelezione(l, kMassimo), s, errore);
 }
 

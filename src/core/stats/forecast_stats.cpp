@@ -13,7 +13,9 @@ std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& r
                                                                std::string* errore) {
     const LetturaEstrazioni l = leggiSelezione(root);
     if (!l.completa()) {
-        if (errore) *errore = l.aperto ? l.primoDanno : readFailure(fileSelezione(root));
+        if (errore)
+            *errore =
+                l.aperto ? l.dannoAllaRiga(l.rigaDanneggiata) : readFailure(fileSelezione(root));
         return std::nullopt;
     }
     std::vector<NumeriEstratti> out;
