@@ -59,12 +59,9 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     }
     convertiArchivioInSistema(root);
     // The working selection follows the saved search settings, as "OK" would.
-    IndiceArchivio idx = indiceDaRighe(lines);
-    ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(idx.righe());
-    leggiImpostazioniRicerca(root, imp);
-    bool ok = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, &err)
-                            : scriviTuttoArchivio(root, s, &err);
-    if (ok && s.NumColVincenti == 0) ok = scriviTuttoArchivio(root, s, &err);
+    const ImpostazioniRicerca imp =
+        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(lines.size()));
+    const bool ok = scriviSelezioneDaImpostazioni(root, imp, s, &err);
     eseguiScansioniArchivio(root, s);
     if (!ok) say(err);
     return EsitoRipristino::Ripristinato;

@@ -37,10 +37,11 @@ std::optional<Currency> percentualeUscite(std::int32_t usciti, std::int32_t estr
 std::optional<Currency> cicloDa(std::int32_t ritardo, Currency frequenza);
 
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
-// table. A missing selection is an empty one (all zero). A damaged line stops
-// the scans: the count keeps every line, the pair and number delays are
-// cleared, RitVari keeps its earlier values, and the failure is left in
-// `erroreScansione` (also returned as false) so the user is told.
+// table. A missing selection is an empty one (all zero). A damaged line in
+// the scans' window stops them: the count keeps every line, the pair and
+// number delays are cleared, RitVari keeps its earlier values, and the
+// failure is left in `erroreScansione` (also returned as false) so the user
+// is told.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
 
 }  // namespace klb
