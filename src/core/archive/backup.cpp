@@ -32,7 +32,10 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         return EsitoRipristino::ErroreCopia;
     }
     if (bytes->empty()) return EsitoRipristino::FileVuoto;
-    const std::vector<std::string> lines = splitLines(cp1252ToUtf8(*bytes));
+    // The lines as every reader of draws takes them (a leading UTF-8 mark
+    // passed over), so a copy the readers accept is not refused here.
+    const std::vector<std::string> lines =
+        letturaRighe(splitLines(cp1252ToUtf8(*bytes)), messageFileName(file)).righe;
     if (lines.empty() || trim(lines.front()).empty()) {
         say("L'archivio in questione non è del Estralia: la prima riga è vuota.");
         return EsitoRipristino::NonValido;
