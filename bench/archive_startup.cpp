@@ -1,6 +1,7 @@
 // Start-up work of the draw archive over 11,000 synthetic draws: the scans of
-// the working selection, the editor's read of the archive, and the rewrite of
-// the working selection from the search settings.
+// the working selection, the editor's read of the archive, the plain reading
+// of every draw, and the rewrite of the working selection from the search
+// settings.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -56,6 +57,16 @@ void BM_LetturaEditor(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_LetturaEditor)->Unit(benchmark::kMillisecond);
+
+// The plain reading of the whole archive: every line parsed into a draw.
+void BM_LetturaEstrazioni(benchmark::State& st) {
+    const auto file = dati().root.resolve(klb::kFileArchivio);
+    for (auto _ : st) {
+        auto l = klb::leggiEstrazioni(file, klb::kFileArchivio);
+        benchmark::DoNotOptimize(l.estrazioni.data());
+    }
+}
+BENCHMARK(BM_LetturaEstrazioni)->Unit(benchmark::kMillisecond);
 
 void BM_SelezioneConFiltri(benchmark::State& st) {
     auto imp = klb::ImpostazioniRicerca::predefinite(11000);

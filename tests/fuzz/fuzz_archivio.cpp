@@ -26,10 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     caricaArchivioTutto(fuzz::radice());
     const IndiceArchivio idx = preparaIntervallo(fuzz::radice());
     etichettaConcorso(idx, idx.righe());
-    const auto lines = fuzz::righe(data, size);
-    const auto imp = ImpostazioniRicerca::predefinite(static_cast<std::int64_t>(lines.size()));
-    contaConcorsiInGioco(lines, imp);
-    selezioneConcorsi(lines, imp);
+    // The one reading of the archive: every line is a draw (an empty one
+    // included) or named as damaged, and the search window counts the same.
+    const LetturaEstrazioni letto = leggiFileArchivio(fuzz::radice());
+    for (std::size_t riga : letto.scartate)
+        if (analizzaRiga(letto.righe[riga - 1])) fuzz::guasto("a draw was set aside");
+    if (letto.estrazioni.size() + letto.scartate.size() != letto.righe.size())
+        fuzz::guasto("a line is neither a draw nor damaged");
+    const auto imp =
+        ImpostazioniRicerca::predefinite(static_cast<std::int64_t>(letto.righe.size()));
+    if (contaConcorsiInGioco(letto, imp).conteggio !=
+            static_cast<std::int64_t>(letto.estrazioni.size()) ||
+        selezioneConcorsi(letto, imp).size() != letto.estrazioni.size())
+        fuzz::guasto("the search window counts other draws than the reading");
     StatoArchivio s;
     eseguiScansioniArchivio(fuzz::radice(), s);
     leggiArchivioLavoro(fuzz::radice());
@@ -39,14 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (controllaArchivioInSistema(fuzz::radice(), leggiFileArchivio(fuzz::radice())))
         fuzz::guasto("the converted archive is out of date");
     analysis::ultimeColonneArchivio(fuzz::radice());
-    // Last, as it rewrites the selection: the one reading of the archive, and
-    // the selection written from it holds only draws, so it reads whole.
-    const LetturaArchivio letto = leggiFileArchivio(fuzz::radice());
-    for (std::size_t riga : letto.scartate)
-        if (analizzaRiga(letto.righe[riga - 1])) fuzz::guasto("a draw was set aside");
-    if (scriviTuttoArchivio(fuzz::radice(), s) &&
-        (!leggiSelezione(fuzz::radice()).completa() ||
-         s.NumColVincenti > static_cast<std::int32_t>(letto.righe.size())))
-        fuzz::guasto("the selection of the archive's draws holds a line that is no draw");
+    // Last, as it rewrites the selection: the selection written from the
+    // archive holds its draws, so it reads whole, with as many draws.
+    if (scriviTuttoArchivio(fuzz::radice(), s)) {
+        eseguiScansioniArchivio(fuzz::radice(), s);
+        if (!s.erroreSelezione.empty() || s.selezione.size() != letto.estrazioni.size() ||
+            s.NumColVincenti != static_cast<std::int32_t>(letto.estrazioni.size()))
+            fuzz::guasto("the selection of the archive's draws counts other draws");
+    }
     return 0;
 }

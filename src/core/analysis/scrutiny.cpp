@@ -151,15 +151,14 @@ void leggiColonnaVincente(const DataRoot& root, ColonnaSpoglio& c) {
 
 std::vector<std::string> ultimeColonneArchivio(const DataRoot& root) {
     std::vector<std::string> out;
-    // Only draws: a line that is no draw would be checked as one.
-    const LetturaArchivio l = leggiFileArchivio(root);
-    std::vector<std::size_t> estrazioni;
-    for (std::size_t i = 0; i < std::min<std::size_t>(l.righe.size(), 100000); ++i)
-        if (l.estrazione(i)) estrazioni.push_back(i);
-    const std::size_t n = estrazioni.size();
+    // The archive's draws, an empty one included; a damaged line is left
+    // out, or it would be checked as a draw.
+    const LetturaEstrazioni l = leggiFileArchivio(root);
+    std::size_t n = l.estrazioni.size();
+    while (n > 0 && l.estrazioni[n - 1].riga > 100000) --n;
     const std::size_t da = n > kUltimeColonne ? n - kUltimeColonne : 0;
     for (std::size_t k = da; k < n; ++k) {
-        std::string r = caratteri(l.righe[estrazioni[k]], 1, kRecordArchivio);
+        std::string r = caratteri(l.righe[l.estrazioni[k].riga - 1], 1, kRecordArchivio);
         r.resize(kRecordArchivio, ' ');
         out.push_back(std::move(r));
     }

@@ -76,42 +76,101 @@ int valoreCampo(std::string_view field) {
 
 namespace {
 
-// The draw of a line. A line without its six numbers (a number field with
-// no digit: "12 34", "xx-...", an empty line) is no draw: nullopt. A number
-// outside 1..90 is refused (nullopt, with the reason) or, with
-// `saltaFuori`, skipped and left 0.
-std::optional<Estrazione> leggiRiga(std::string_view line, bool saltaFuori, std::string* problema) {
-    Estrazione e;
-    for (int k = 0; k < 6; ++k) {
-        const std::string campo = caratteri(line, kPosNumeri[k], 2);
-        if (campo.find_first_of("0123456789") == std::string::npos) {
-            if (problema)
-                *problema = trim(line).empty() ? std::string("riga vuota")
-                                               : "numero " + std::to_string(k + 1) + " mancante";
-            return std::nullopt;
-        }
-        int v = valoreCampo(campo);
-        if (v < 1 || v > 90) {
-            if (saltaFuori) continue;
-            if (problema) *problema = "numero " + std::to_string(v) + " non valido";
-            return std::nullopt;
-        }
-        e.numeri[k] = static_cast<std::uint8_t>(v);
+bool spazio(char c) { return c == ' ' || c == '\t'; }
+
+bool vuotaSoloSpazi(std::string_view line) { return std::all_of(line.begin(), line.end(), spazio); }
+
+std::string_view senzaSpazi(std::string_view s) {
+    while (!s.empty() && spazio(s.front())) s.remove_prefix(1);
+    while (!s.empty() && spazio(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A field's value; two digits, as nearly every field is, at once.
+int valore(std::string_view f) {
+    if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return (f[0] - '0') * 10 + (f[1] - '0');
+    return valoreCampo(f);
+}
+
+// Characters `first`.. of a line as a view. Every stored draw is plain ASCII
+// up to its prize text (character 37), so its fields are found by byte;
+// other lines are walked character by character.
+class Campi {
+public:
+    explicit Campi(std::string_view line) : line_(line) {
+        const std::size_t n = std::min(line.size(), kAscii);
+        unsigned char alti = 0;
+        for (std::size_t i = 0; i < n; ++i) alti |= static_cast<unsigned char>(line[i]);
+        if (alti < 0x80) ascii_ = n;
     }
-    e.jolly = valoreCampo(caratteri(line, 18, 2));
-    e.data = trim(caratteri(line, 20, 10));
-    e.giorno = valoreCampo(caratteri(line, 20, 2));
-    e.mese = valoreCampo(caratteri(line, 23, 2));
-    e.anno = valoreCampo(caratteri(line, 26, 4));
-    e.superstar = valoreCampo(caratteri(line, 30, 2));
-    e.premi = trim(caratteri(line, 38, std::string::npos));
-    return e;
+    std::string_view operator()(std::size_t first, std::size_t count) const {
+        const std::size_t salto = std::min(first - 1, ascii_);
+        if (salto == first - 1 && count <= ascii_ - salto) return line_.substr(salto, count);
+        const std::size_t a = salto + byteOfChar(line_.substr(salto), first - 1 - salto);
+        const std::size_t b = a + byteOfChar(line_.substr(a), count);
+        return line_.substr(a, b - a);
+    }
+
+private:
+    static constexpr std::size_t kAscii = 37;
+    std::string_view line_;
+    std::size_t ascii_ = 0;  // leading bytes that are characters
+};
+
+// `v` (at most `width` characters) blank-filled to `width`.
+std::string riempi(std::string_view v, std::size_t width) {
+    std::string out(v);
+    const std::size_t n = charCount(v);
+    if (n < width) out.append(width - n, ' ');
+    return out;
 }
 
 }  // namespace
 
+TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema) {
+    // Every field anew (the strings keep their buffers: a reading reuses one).
+    e.numeri = {};
+    e.jolly = e.giorno = e.mese = e.anno = e.superstar = e.concorso = 0;
+    e.data.clear();
+    e.premi.clear();
+    e.riga = 0;
+    if (vuotaSoloSpazi(line)) return TipoRiga::Vuota;
+    const Campi campo(line);
+    for (int k = 0; k < 6; ++k) {
+        const std::string_view f = campo(kPosNumeri[k], 2);
+        if (std::none_of(f.begin(), f.end(), isDigit)) {
+            if (problema) *problema = "numero " + std::to_string(k + 1) + " mancante";
+            return TipoRiga::Danneggiata;
+        }
+        const int v = valore(f);
+        if (v < 1 || v > 90) {
+            if (problema) *problema = "numero " + std::to_string(v) + " non valido";
+            return TipoRiga::Danneggiata;
+        }
+        e.numeri[k] = static_cast<std::uint8_t>(v);
+    }
+    e.jolly = valore(campo(18, 2));
+    e.data = senzaSpazi(campo(20, 10));
+    e.giorno = valore(campo(20, 2));
+    e.mese = valore(campo(23, 2));
+    e.anno = valoreCampo(campo(26, 4));
+    e.superstar = valore(campo(30, 2));
+    if (line.size() > 37) e.premi = senzaSpazi(campo(38, std::string_view::npos));
+    return TipoRiga::Estrazione;
+}
+
 std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema) {
-    return leggiRiga(line, false, problema);
+    Estrazione e;
+    switch (leggiRigaEstrazione(line, e, problema)) {
+        case TipoRiga::Estrazione:
+            return e;
+        case TipoRiga::Vuota:
+            if (problema) *problema = "riga vuota";
+            break;
+        case TipoRiga::Danneggiata:
+            break;
+    }
+    return std::nullopt;
 }
 
 std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
@@ -120,42 +179,10 @@ std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_
            problema + ".";
 }
 
-bool LetturaArchivio::estrazione(std::size_t i) const {
-    return i < righe.size() && !trim(righe[i]).empty() &&
-           !std::binary_search(scartate.begin(), scartate.end(), i + 1);
-}
-
-LetturaArchivio leggiFileArchivio(const DataRoot& root) {
-    LetturaArchivio l;
-    const auto path = fileArchivio(root);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return l;  // none yet: no draws, nothing wrong
-    auto lines = readTextLines(path);
-    if (!lines) {
-        l.errore = readFailure(path);  // a folder in its place, no permission
-        return l;
-    }
-    l.aperto = true;
-    togliMarcaBom(*lines);
-    l.righe = std::move(*lines);
-    std::string primo;
-    for (std::size_t i = 0; i < l.righe.size(); ++i) {
-        std::string problema;
-        // An empty line is no draw either, but the editor keeps it as an
-        // empty row: nothing to tell.
-        if (trim(l.righe[i]).empty() || analizzaRiga(l.righe[i], &problema)) continue;
-        if (l.scartate.empty()) primo = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema);
-        l.scartate.push_back(i + 1);
-    }
-    if (!l.scartate.empty()) {
-        l.errore = primo;
-        if (l.scartate.size() > 1)
-            l.errore += " Le righe che non sono estrazioni sono " +
-                        std::to_string(l.scartate.size()) + " e non sono contate.";
-        else
-            l.errore += " La riga non è contata.";
-    }
-    return l;
+std::string LetturaEstrazioni::dannoAllaRiga(std::size_t riga) const {
+    std::string problema;
+    if (riga >= 1 && riga <= righe.size()) analizzaRiga(righe[riga - 1], &problema);
+    return messaggioRigaDanneggiata(nome, riga, problema);
 }
 
 std::optional<std::string> controllaRigaArchivio(std::string_view line) {
@@ -196,49 +223,86 @@ std::string formattaRigaArchivio(const Estrazione& e) {
     return trim(line);
 }
 
-LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
-                                  const std::string& nomeMostrato) {
-    LetturaEstrazioni r;
-    auto lines = readTextLines(file);
-    if (!lines) return r;
+namespace {
+
+// The one walk over the lines of a file of draws: the mark passed over, each
+// line parsed once, the dated draws numbered per year, the damaged lines
+// listed and named in `r`. `prendi` receives each draw (an empty one
+// included) as it is read.
+template <class Prendi>
+void percorriRighe(LetturaEstrazioni& r, std::vector<std::string> lines,
+                   const std::string& nomeMostrato, Prendi&& prendi) {
     r.aperto = true;
-    togliMarcaBom(*lines);
-    r.righe = lines->size();
-    r.estrazioni.reserve(lines->size());
+    r.nome = nomeMostrato;
+    togliMarcaBom(lines);
+    r.righe = std::move(lines);
+    Estrazione e;
     int annoPrima = -1, concorso = 0;
-    auto numera = [&](Estrazione& e) {
-        concorso = e.anno == annoPrima ? concorso + 1 : 1;
-        annoPrima = e.anno;
-        e.concorso = concorso;
-    };
-    std::size_t i = 0;
-    for (; i < lines->size(); ++i) {
-        std::string problema;
-        auto e = analizzaRiga((*lines)[i], &problema);
-        if (!e) {
-            r.rigaDanneggiata = i + 1;
-            r.errore = messaggioRigaDanneggiata(nomeMostrato, i + 1, problema);
-            break;
+    for (std::size_t i = 0; i < r.righe.size(); ++i) {
+        const TipoRiga t = leggiRigaEstrazione(r.righe[i], e);
+        if (t == TipoRiga::Danneggiata) {
+            r.scartate.push_back(i + 1);
+            continue;
         }
-        numera(*e);
-        r.estrazioni.push_back(std::move(*e));
+        e.riga = i + 1;
+        if (t == TipoRiga::Estrazione) {
+            concorso = e.anno == annoPrima ? concorso + 1 : 1;
+            annoPrima = e.anno;
+            e.concorso = concorso;
+        }
+        prendi(e);
     }
-    if (r.rigaDanneggiata == 0) return r;
-    r.conCampiSaltati = r.estrazioni;
-    r.conCampiSaltati.reserve(lines->size());
-    for (; i < lines->size(); ++i) {
-        auto e = leggiRiga((*lines)[i], true, nullptr);
-        if (!e) continue;  // no draw: not counted
-        numera(*e);
-        r.conCampiSaltati.push_back(std::move(*e));
+    if (!r.scartate.empty()) {
+        r.rigaDanneggiata = r.scartate.front();
+        r.errore = r.dannoAllaRiga(r.rigaDanneggiata);
+        if (r.scartate.size() > 1)
+            r.errore += " Le righe che non sono estrazioni sono " +
+                        std::to_string(r.scartate.size()) + " e non sono contate.";
+        else
+            r.errore += " La riga non è contata.";
     }
+}
+
+// The lines of vrel\archivio.cna; none when it is missing (nothing to say)
+// or cannot be read (`r.errore` says why).
+std::optional<std::vector<std::string>> righeFileArchivio(const DataRoot& root,
+                                                          LetturaEstrazioni& r) {
+    const auto path = fileArchivio(root);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;  // none yet: nothing wrong
+    auto lines = readTextLines(path);
+    if (!lines) r.errore = readFailure(path);  // a folder in its place, no permission
+    return lines;
+}
+
+}  // namespace
+
+LetturaEstrazioni letturaRighe(std::vector<std::string> lines, const std::string& nomeMostrato) {
+    LetturaEstrazioni r;
+    r.estrazioni.reserve(lines.size());
+    percorriRighe(r, std::move(lines), nomeMostrato,
+                  [&](Estrazione& e) { r.estrazioni.push_back(std::move(e)); });
     return r;
 }
 
+LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
+                                  const std::string& nomeMostrato) {
+    auto lines = readTextLines(file);
+    if (!lines) return {};
+    return letturaRighe(std::move(*lines), nomeMostrato);
+}
+
+LetturaEstrazioni leggiFileArchivio(const DataRoot& root) {
+    LetturaEstrazioni l;
+    auto lines = righeFileArchivio(root, l);
+    if (!lines) return l;
+    return letturaRighe(std::move(*lines), kFileArchivio);
+}
+
 std::array<std::string, 5> celleDaRiga(std::string_view line) {
-    return {fit(caratteri(line, 20, 10), 10), fit(caratteri(line, 1, 17), 17),
-            fit(caratteri(line, 18, 2), 2), fit(caratteri(line, 30, 2), 2),
-            caratteri(line, 38, 31)};
+    const Campi c(line);
+    return {riempi(c(20, 10), 10), riempi(c(1, 17), 17), riempi(c(18, 2), 2), riempi(c(30, 2), 2),
+            std::string(c(38, 31))};
 }
 
 std::string rigaDaCelle(const std::array<std::string, 5>& c) {
@@ -262,38 +326,58 @@ Colonna numeriDaCella(const std::string& numeri, bool& valida) {
 
 }  // namespace
 
-bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle) {
+namespace {
+
+// A grid row of the editor with the values of its numbers.
+bool aggiungiRiga(GrigliaArchivio& g, const std::array<std::string, 5>& celle,
+                  const Colonna& numeri, bool valida) {
     RigaGrigliaArchivio r;
     r.celle = celle;
-    bool valida = false;
-    Colonna n = numeriDaCella(celle[1], valida);
-    bool ok = valida && calcolaValoriEstrazione(n, g.ritardi, r.valori);
+    const bool ok = valida && calcolaValoriEstrazione(numeri, g.ritardi, r.valori);
     g.righe.push_back(std::move(r));
     g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
     return ok;
 }
 
+}  // namespace
+
+bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle) {
+    bool valida = false;
+    const Colonna n = numeriDaCella(celle[1], valida);
+    return aggiungiRiga(g, celle, n, valida);
+}
+
 GrigliaArchivio leggiArchivio(const DataRoot& root) {
     GrigliaArchivio g;
-    const LetturaArchivio l = leggiFileArchivio(root);
-    g.errore = l.errore;  // a folder in its place; damage before the rows shown
-    const std::vector<std::string>& lines = l.righe;
-    const std::size_t total = lines.size();
+    LetturaEstrazioni l;
+    auto lines = righeFileArchivio(root, l);
+    if (!lines) {
+        g.errore = l.errore;  // a folder in its place
+        return g;
+    }
+    const std::size_t total = lines->size();
     g.RigheEscluse = total > static_cast<std::size_t>(kRigheEditor)
                          ? static_cast<std::int32_t>(total - kRigheEditor)
                          : 0;
     g.righe.reserve(total - g.RigheEscluse);
-    for (std::size_t i = g.RigheEscluse; i < total; ++i) {
-        const bool danneggiata = std::binary_search(l.scartate.begin(), l.scartate.end(), i + 1);
-        if (!aggiungiRigaGriglia(g, celleDaRiga(lines[i])) || danneggiata) {
-            // The damaged line is shown, the reading ends there.
-            std::string problema;
-            analizzaRiga(lines[i], &problema);
-            g.rigaDanneggiata = i + 1;
-            g.errore = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema);
-            break;
-        }
-    }
+    // The rows take the archive's reading as it goes, without a copy of its
+    // draws: the editor holds the last 4500 only.
+    std::size_t prossima = static_cast<std::size_t>(g.RigheEscluse) + 1;  // next line shown
+    auto fermaAlDanno = [&] {
+        // The damaged line is shown, the reading ends there.
+        aggiungiRigaGriglia(g, celleDaRiga(l.righe[prossima - 1]));
+        g.rigaDanneggiata = prossima;
+        g.errore = l.dannoAllaRiga(prossima);
+    };
+    percorriRighe(l, std::move(*lines), kFileArchivio, [&](const Estrazione& e) {
+        if (g.rigaDanneggiata != 0 || e.riga < prossima) return;
+        if (e.riga > prossima) return fermaAlDanno();
+        // An empty line is an empty row, with the values of no numbers.
+        aggiungiRiga(g, celleDaRiga(l.righe[e.riga - 1]), e.numeri, true);
+        ++prossima;
+    });
+    if (g.rigaDanneggiata == 0 && prossima <= total) fermaAlDanno();
+    if (g.rigaDanneggiata == 0) g.errore = l.errore;  // damage before the rows shown
     return g;
 }
 

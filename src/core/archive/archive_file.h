@@ -32,23 +32,6 @@ inline constexpr const char* kFileCopiaArchivio = "vrel\\archivio.bak";
 // The archive's file, and its lines as stored (none when it cannot be read).
 std::filesystem::path fileArchivio(const DataRoot& root);
 std::vector<std::string> righeArchivio(const DataRoot& root);
-
-// The one reading of vrel\archivio.cna: its lines as stored, and which of
-// them are no draws. Everything that takes draws from the archive (the
-// editor, the working selection, the pseudo-system "archivio") reads it
-// here and passes over those lines; `errore` names what is wrong.
-struct LetturaArchivio {
-    bool aperto = false;                // false: missing (no message) or unreadable
-    std::vector<std::string> righe;     // every line as stored
-    std::vector<std::size_t> scartate;  // lines (from 1, ascending) that hold no draw
-    // A folder in the file's place or another reason it cannot be read; or
-    // the first line that is no draw, and how many there are. Empty lines
-    // are passed over without a word (the editor keeps them as empty rows).
-    std::string errore;
-    // Line `i` (from 0) holds a draw: neither empty nor among `scartate`.
-    bool estrazione(std::size_t i) const;
-};
-LetturaArchivio leggiFileArchivio(const DataRoot& root);
 // Draws the archive editor holds; the lines before them are only copied.
 constexpr std::int32_t kRigheEditor = 4500;
 
@@ -56,11 +39,14 @@ constexpr std::int32_t kRigheEditor = 4500;
 struct Estrazione {
     std::string data;                    // characters 20-29 as stored ("DD-MM-YYYY"), may be blank
     int giorno = 0, mese = 0, anno = 0;  // numeric values of the date fields (0 when blank)
-    int concorso = 0;  // place of the draw among the draws of its year in the file, from 1
+    int concorso = 0;  // place among the draws of its year in the file, from 1 (0: an empty draw)
     Colonna numeri{};  // the six numbers as stored: ascending; a blank field is 0
     int jolly = 0;
-    int superstar = 0;  // 0 on old 29-character lines
-    std::string premi;  // prize text from character 38 (empty when none)
+    int superstar = 0;     // 0 on old 29-character lines
+    std::string premi;     // prize text from character 38 (empty when none)
+    std::size_t riga = 0;  // line of the file it was read from (from 1), 0 when not from a file
+    // An empty line: a draw without numbers, date or prize (every field 0 or empty).
+    bool vuota() const { return numeri[0] == 0; }
 };
 
 // Characters `first`..`first+count-1` (1-based) of a UTF-8 line, counted as
@@ -70,9 +56,17 @@ std::string caratteri(std::string_view line, std::size_t first, std::size_t coun
 // blank or non-numeric field is 0.
 int valoreCampo(std::string_view field);
 
-// Parses one line. A line that is no draw (a number field without a digit,
-// as in "12 34" or "xx-..."; an empty line) or whose number is outside 1..90
-// cannot be evaluated: nullopt, with the reason in `problema`.
+// What a line of a file of draws holds.
+enum class TipoRiga : std::uint8_t {
+    Estrazione,   // six numbers 1..90 at their places
+    Vuota,        // nothing but blanks: an empty draw, counted like any other
+    Danneggiata,  // neither: a number field without a digit ("12 34", "xx-...") or outside 1..90
+};
+// The one parse of a line: fills `e` (an empty draw for an empty line) and,
+// for a damaged line, the reason in `problema`.
+TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema = nullptr);
+// Parses one line that must be a draw: nullopt for an empty or damaged line,
+// with the reason ("riga vuota" for an empty one) in `problema`.
 std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* problema = nullptr);
 // "Il file <nome> è danneggiato alla riga <riga>: <problema>.", as every
 // reader of draws names a line it cannot take.
@@ -86,25 +80,36 @@ std::optional<std::string> controllaRigaArchivio(std::string_view line);
 // The line of a draw in the archive layout (trimmed, CRLF not included).
 std::string formattaRigaArchivio(const Estrazione& e);
 
-// Reading a whole file of draws.
+// The one reading of a file of draws (the archive, the working selection, a
+// personal archive): every line parsed once. Every reader takes its draws
+// from here, so all count the same ones: an empty line is an empty draw, a
+// damaged line is named and left out, a leading UTF-8 mark is passed over.
 struct LetturaEstrazioni {
-    bool aperto = false;                 // false: missing or unreadable (no draws)
-    std::vector<Estrazione> estrazioni;  // the draws read, in file order
-    std::size_t righe = 0;               // lines in the file
-    std::size_t rigaDanneggiata = 0;     // first line that could not be evaluated (1-based), 0 none
-    std::string errore;                  // the message naming file and line, empty when fine
-    // Only when a line is damaged: the draw of every line with each number
-    // field above 90 skipped (left 0, as a blank field), the way the
-    // statistics read the selection.
-    std::vector<Estrazione> conCampiSaltati;
-    bool completa() const { return aperto && rigaDanneggiata == 0; }
+    bool aperto = false;             // false: missing (no message) or unreadable
+    std::vector<std::string> righe;  // every line as stored
+    // The draws in file order: every line but the damaged ones.
+    std::vector<Estrazione> estrazioni;
+    std::vector<std::size_t> scartate;  // damaged lines (from 1, ascending)
+    std::size_t rigaDanneggiata = 0;    // the first of them, 0 when none
+    // A folder in the file's place or another reason it cannot be read; or
+    // the first damaged line, and how many there are. Empty when fine.
+    std::string errore;
+    std::string nome;  // the file as the messages name it
+    bool completa() const { return aperto && scartate.empty(); }
+    // The message naming damaged line `riga` (from 1) alone.
+    std::string dannoAllaRiga(std::size_t riga) const;
 };
-// Reads every line; a damaged line ends the draws there (it is not kept) and
-// is named in `errore`. `concorso` is numbered per year as the file runs.
+// `concorso` is numbered per year over the dated draws as the file runs; an
+// empty draw has none and does not break the count. `nomeMostrato` names
+// the file in the messages as the program names it (vrel\archivio.cna).
 LetturaEstrazioni leggiEstrazioni(const std::filesystem::path& file,
                                   const std::string& nomeMostrato);
-// The working selection vrel\archivio2.cna: its file, and its draws named as
-// that file in a message.
+// The same reading of lines already read from such a file.
+LetturaEstrazioni letturaRighe(std::vector<std::string> righe, const std::string& nomeMostrato);
+// vrel\archivio.cna through that reading: a missing archive gives no draws
+// and no message, a folder in its place is named.
+LetturaEstrazioni leggiFileArchivio(const DataRoot& root);
+// The working selection vrel\archivio2.cna: its file, and its reading.
 std::filesystem::path fileSelezione(const DataRoot& root);
 LetturaEstrazioni leggiSelezione(const DataRoot& root);
 

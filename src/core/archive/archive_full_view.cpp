@@ -2,7 +2,6 @@
 
 #include "core/archive/archive_file.h"
 #include "core/base/datapaths.h"
-#include "core/base/textfile.h"
 
 namespace klb {
 
@@ -24,12 +23,12 @@ RigaVistaCompleta rigaVistaCompleta(std::string_view line) {
     return r;
 }
 
-std::vector<RigaVistaCompleta> caricaArchivioTutto(const DataRoot& root) {
+std::vector<RigaVistaCompleta> caricaArchivioTutto(const DataRoot& root, std::string* errore) {
+    const LetturaEstrazioni l = leggiFileArchivio(root);
+    if (errore) *errore = l.errore;
     std::vector<RigaVistaCompleta> out;
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    if (!lines) return out;
-    out.reserve(lines->size());
-    for (const auto& l : *lines) out.push_back(rigaVistaCompleta(l));
+    out.reserve(l.estrazioni.size());
+    for (const Estrazione& e : l.estrazioni) out.push_back(rigaVistaCompleta(l.righe[e.riga - 1]));
     return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The full view of the archive: every line of vrel\archivio.cna as three
+// The full view of the archive: every draw of vrel\archivio.cna as three
 // texts (date, numbers, "JJ - SS"), oldest first, with no limit of draws and
 // no condition values.
 #include <string>
@@ -20,7 +20,10 @@ struct RigaVistaCompleta {
 // characters read as a number below 1 loses its first three characters first
 // (a mark in front of the first number).
 RigaVistaCompleta rigaVistaCompleta(std::string_view line);
-// `caricaArchivioTutto``: every line of the archive; a missing archive gives none.
-std::vector<RigaVistaCompleta> caricaArchivioTutto(const DataRoot& root);
+// `caricaArchivioTutto``: every draw of the archive's one reading (an empty
+// line an empty row); a missing archive gives none. `errore` names the
+// damaged lines left out, or a folder in the file's place.
+std::vector<RigaVistaCompleta> caricaArchivioTutto(const DataRoot& root,
+                                                   std::string* errore = nullptr);
 
 }  // namespace klb

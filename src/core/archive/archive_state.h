@@ -21,8 +21,11 @@ constexpr std::size_t kIndiciAmbi = 9091;
 struct StatoArchivio {
     // `NumColVincenti`: lines of vrel\archivio2.cna.
     std::int32_t NumColVincenti = 0;
-    // The draws of vrel\archivio2.cna, oldest first (date, contest number in
-    // its year, six numbers ascending, Jolly, SuperStar).
+    // The draws of vrel\archivio2.cna as its one reading gives them, oldest
+    // first (date, contest number in its year, six numbers ascending, Jolly,
+    // SuperStar): what every statistic, delay and link counts. An empty line
+    // is an empty draw; a damaged line is named in `erroreSelezione` and
+    // left out.
     std::vector<Estrazione> selezione;
 
     // Over the last min(NumColVincenti, 5000) draws of the selection (M):
@@ -46,16 +49,9 @@ struct StatoArchivio {
     std::array<std::int32_t, 91> RitardoNumeri{};
 
     // Why the selection could not be read whole (missing, unreadable, or
-    // damaged at a named line), empty when it was; statistics show it
+    // damaged at named lines), empty when it was; statistics show it
     // instead of figures of zero.
     std::string erroreSelezione;
-    // A damaged selection as the statistics read it: every line, a number
-    // field above 90 skipped (empty when the selection is whole).
-    std::vector<Estrazione> selezioneConCampiSaltati;
-    // The draws the statistics windows count.
-    const std::vector<Estrazione>& selezioneStatistiche() const {
-        return selezioneConCampiSaltati.empty() ? selezione : selezioneConCampiSaltati;
-    }
 
     // What the last reading of vrel\archivio.cna found wrong (a folder in its
     // place, lines that are no draws and so are not counted), empty when

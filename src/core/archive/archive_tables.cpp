@@ -13,17 +13,16 @@ struct PseudoSistema {
     std::string cna, qdf;
 };
 
-PseudoSistema pseudoSistema(const LetturaArchivio& l) {
+PseudoSistema pseudoSistema(const LetturaEstrazioni& l) {
     constexpr std::size_t kMassimo = 1000000;
-    const std::vector<std::string>& lines = l.righe;
     std::vector<std::string> cols;
-    cols.reserve(std::min(lines.size(), kMassimo));
-    for (std::size_t i = 0; i < lines.size() && cols.size() < kMassimo; ++i) {
-        if (!l.estrazione(i)) continue;
+    cols.reserve(std::min(l.estrazioni.size(), kMassimo));
+    for (std::size_t i = 0; i < l.estrazioni.size() && cols.size() < kMassimo; ++i) {
+        const std::string& line = l.righe[l.estrazioni[i].riga - 1];
         std::string c;
         c.reserve(18);
         for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
-            std::string f = caratteri(lines[i], p, 2);
+            std::string f = caratteri(line, p, 2);
             if (f.size() < 3) f.append(3 - f.size(), ' ');
             c += f;
         }
@@ -42,12 +41,12 @@ bool scriviPseudoSistema(const DataRoot& root, const PseudoSistema& p, std::stri
 }  // namespace
 
 bool convertiArchivioInSistema(const DataRoot& root, std::string* errore) {
-    const LetturaArchivio l = leggiFileArchivio(root);
+    const LetturaEstrazioni l = leggiFileArchivio(root);
     if (!l.aperto) return true;  // nothing to convert: nothing is written
     return scriviPseudoSistema(root, pseudoSistema(l), errore);
 }
 
-bool controllaArchivioInSistema(const DataRoot& root, const LetturaArchivio& l,
+bool controllaArchivioInSistema(const DataRoot& root, const LetturaEstrazioni& l,
                                 std::string* errore) {
     if (!l.aperto) return false;
     PseudoSistema atteso = pseudoSistema(l);

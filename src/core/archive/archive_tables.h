@@ -18,12 +18,12 @@ class DataRoot;
 // fields a draw, at most 1,000,000 lines) and klb\archivio.qdf (header with
 // the draw count in fields 6, 8 and 9, ninety 1s, "Sistema Colonnare").
 // Both files are replaced as one step; a missing archive writes nothing.
-// Lines that are no draws give no column.
+// An empty line is an empty draw (18 blanks); a damaged line gives no column.
 bool convertiArchivioInSistema(const DataRoot& root, std::string* errore = nullptr);
 // Start-up: rebuilds the pseudo-system when it does not hold what the archive
 // (as `letto` read it) gives (a crash between a change of the archive and
 // the rebuild). True when it was rebuilt.
-bool controllaArchivioInSistema(const DataRoot& root, const LetturaArchivio& letto,
+bool controllaArchivioInSistema(const DataRoot& root, const LetturaEstrazioni& letto,
                                 std::string* errore = nullptr);
 
 // `calcolaRitardiNumeri`` over draws in file order: for each number 1..90 the

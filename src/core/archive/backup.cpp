@@ -32,7 +32,10 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         return EsitoRipristino::ErroreCopia;
     }
     if (bytes->empty()) return EsitoRipristino::FileVuoto;
-    const std::vector<std::string> lines = splitLines(cp1252ToUtf8(*bytes));
+    // The lines as every reader of draws takes them (a leading UTF-8 mark
+    // passed over), so a copy the readers accept is not refused here.
+    const std::vector<std::string> lines =
+        letturaRighe(splitLines(cp1252ToUtf8(*bytes)), messageFileName(file)).righe;
     if (lines.empty() || trim(lines.front()).empty()) {
         say("L'archivio in questione non è del Estralia: la prima riga è vuota.");
         return EsitoRipristino::NonValido;
@@ -59,12 +62,9 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     }
     convertiArchivioInSistema(root);
     // The working selection follows the saved search settings, as "OK" would.
-    IndiceArchivio idx = indiceDaRighe(lines);
-    ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(idx.righe());
-    leggiImpostazioniRicerca(root, imp);
-    bool ok = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, &err)
-                            : scriviTuttoArchivio(root, s, &err);
-    if (ok && s.NumColVincenti == 0) ok = scriviTuttoArchivio(root, s, &err);
+    const ImpostazioniRicerca imp =
+        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(lines.size()));
+    const bool ok = scriviSelezioneDaImpostazioni(root, imp, s, &err);
     eseguiScansioniArchivio(root, s);
     if (!ok) say(err);
     return EsitoRipristino::Ripristinato;

@@ -1,5 +1,6 @@
 #include "core/archive/delay_scans.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/archive/archive_tables.h"
@@ -98,8 +99,8 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
 }
 
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
-    LetturaEstrazioni r = leggiEstrazioni(root.resolve(kFileSelezione), kFileSelezione);
-    s.NumColVincenti = static_cast<std::int32_t>(r.righe);
+    LetturaEstrazioni r = leggiSelezione(root);
+    s.NumColVincenti = static_cast<std::int32_t>(r.righe.size());
     std::error_code ec;
     if (r.aperto)
         s.erroreSelezione = r.errore;
@@ -109,35 +110,22 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
         s.erroreSelezione =
             "Il file " + std::string(kFileSelezione) + " manca o non si può leggere.";
     s.selezione = std::move(r.estrazioni);
-    s.selezioneConCampiSaltati = std::move(r.conCampiSaltati);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
     s.RitardoNumeri[0] = 0;
     // The delay scans pass over the lines before their window unread: a
-    // damaged line there does not concern them.
-    const std::size_t prima = r.righe - std::min<std::size_t>(r.righe, kFinestraRitardi);
-    std::vector<Estrazione> finestra;
-    std::string errore = r.errore;
-    if (r.rigaDanneggiata != 0 && r.rigaDanneggiata <= prima) {
-        errore.clear();
-        auto lines = readTextLines(root.resolve(kFileSelezione));
-        for (std::size_t i = prima; lines && i < lines->size() && errore.empty(); ++i) {
-            std::string problema;
-            auto e = analizzaRiga((*lines)[i], &problema);
-            if (e)
-                finestra.push_back(std::move(*e));
-            else
-                errore = messaggioRigaDanneggiata(kFileSelezione, i + 1, problema);
-        }
-    }
-    if (!errore.empty()) {
+    // damaged line there does not concern them. With none in the window,
+    // the window's lines are the last draws read.
+    const std::size_t prima =
+        r.righe.size() - std::min<std::size_t>(r.righe.size(), kFinestraRitardi);
+    if (!r.scartate.empty() && r.scartate.back() > prima) {
+        const std::size_t riga = *std::upper_bound(r.scartate.begin(), r.scartate.end(), prima);
         s.RitardoAmbate.fill(0);
         s.RitardoAmbi.assign(kIndiciAmbi, 0);
-        s.erroreScansione = "Ritardi non calcolati: " + errore;
+        s.erroreScansione = "Ritardi non calcolati: " + r.dannoAllaRiga(riga);
         return false;
     }
     s.erroreScansione.clear();
-    auto f = r.rigaDanneggiata != 0 ? std::span<const Estrazione>(finestra)
-                                    : finestraRitardi(s.selezione);
+    const auto f = finestraRitardi(s.selezione);
     s.RitardoAmbate = calcolaRitardoAmbate(f);
     s.RitardoAmbi = calcolaRitardoAmbi(f);
     calcolaRitardiVari(f, s);

@@ -44,10 +44,11 @@ inline constexpr char kAvvisoArchivioVuoto[] =
 
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
 // table. A missing selection is an empty one (all zero), told as
-// `kAvvisoArchivioVuoto` when the archive is missing too. A damaged line stops
-// the scans: the count keeps every line, the pair and number delays are
-// cleared, RitVari keeps its earlier values, and the failure is left in
-// `erroreScansione` (also returned as false) so the user is told.
+// `kAvvisoArchivioVuoto` when the archive is missing too. A damaged line in
+// the scans' window stops them: the count keeps every line, the pair and
+// number delays are cleared, RitVari keeps its earlier values, and the
+// failure is left in `erroreScansione` (also returned as false) so the user
+// is told.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
 
 }  // namespace klb

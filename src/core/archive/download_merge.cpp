@@ -49,9 +49,10 @@ std::string chiaveEstrazione(std::string_view line) { return caratteri(line, 1, 
 
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
     EsitoUnione r;
-    std::vector<std::string> locali;
-    for (const std::string& l : archivio)
-        if (!trim(l).empty()) locali.push_back(l);
+    // The local lines stay as they are, empty draws included; the new draws
+    // follow the last line that is not empty.
+    std::vector<std::string> locali = archivio;
+    while (!locali.empty() && trim(locali.back()).empty()) locali.pop_back();
     if (locali.empty()) {
         r.motivo = "l'archivio locale è vuoto: non si può sapere da dove continuare";
         return r;

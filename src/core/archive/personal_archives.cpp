@@ -56,11 +56,13 @@ RigaPersonale rigaPersonale(const std::string& line) {
 std::optional<std::vector<RigaPersonale>> caricaArchivioPersonale(const DataRoot& root,
                                                                   const std::string& nome) {
     if (nome.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    auto lines = readTextLines(root.resolve(percorso(nome)));
-    if (!lines) return std::nullopt;
+    // Through the one reading of a file of draws, so a leading UTF-8 mark is
+    // passed over here as everywhere else.
+    const LetturaEstrazioni letto = leggiEstrazioni(root.resolve(percorso(nome)), percorso(nome));
+    if (!letto.aperto) return std::nullopt;
     std::vector<RigaPersonale> rows;
-    rows.reserve(lines->size());
-    for (const auto& l : *lines) rows.push_back(rigaPersonale(l));
+    rows.reserve(letto.righe.size());
+    for (const auto& l : letto.righe) rows.push_back(rigaPersonale(l));
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "core/archive/publish_export.h"
 
+#include <algorithm>
+
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
@@ -30,15 +32,22 @@ bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
 
     std::string msg;
     if (salvaArchivio(root, g, &msg) != EsitoSalvaArchivio::Salvato) return say(msg);
-    auto archivio = readTextLines(root.resolve(kFileArchivio));
-    if (!archivio) return say("Archivio non leggibile.");
+    const LetturaEstrazioni archivio = leggiFileArchivio(root);
+    if (!archivio.aperto)
+        return say(archivio.errore.empty() ? "Archivio non leggibile." : archivio.errore);
+    // What is published is merged into every user's archive: never a damaged line.
+    const auto danno =
+        std::upper_bound(archivio.scartate.begin(), archivio.scartate.end(), kRighePubblicazione);
+    if (danno != archivio.scartate.end()) {
+        return say("Archivio non pubblicato: " + archivio.dannoAllaRiga(*danno));
+    }
+    const std::vector<std::string>& righe = archivio.righe;
     std::vector<std::string> coda;
-    if (archivio->size() > kRighePubblicazione)
-        coda.assign(archivio->begin() + kRighePubblicazione, archivio->end());
+    if (righe.size() > kRighePubblicazione)
+        coda.assign(righe.begin() + kRighePubblicazione, righe.end());
     std::string err;
     if (!writeTextLines(cartella / "archivio.txt", coda, &err)) return say(err);
-    const std::vector<std::string> ver = {versione, std::to_string(archivio->size()), avviso,
-                                          dataOggi};
+    const std::vector<std::string> ver = {versione, std::to_string(righe.size()), avviso, dataOggi};
     if (!writeTextLines(cartella / "versione.txt", ver, &err)) return say(err);
     return true;
 }

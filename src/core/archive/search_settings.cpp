@@ -72,29 +72,31 @@ bool salvaImpostazioniRicerca(const DataRoot& root, const ImpostazioniRicerca& i
     return w.save(root.resolve(kFileRicerca), errore);
 }
 
-IndiceArchivio indiceDaRighe(const std::vector<std::string>& righe) {
+IndiceArchivio indiceArchivio(const LetturaEstrazioni& archivio) {
     IndiceArchivio idx;
-    idx.anni.reserve(righe.size() + 1);
-    for (const auto& r : righe) idx.anni.push_back(caratteri(r, 26, 4));
-    if (!righe.empty()) idx.ultimaData = caratteri(righe.back(), 20, 10);
+    const std::size_t n = archivio.righe.size();
+    idx.anni.resize(n + 1);
+    idx.concorsi.resize(n + 1, 0);
+    for (const Estrazione& e : archivio.estrazioni) {
+        if (e.vuota()) continue;
+        idx.anni[e.riga] = caratteri(archivio.righe[e.riga - 1], 26, 4);
+        idx.concorsi[e.riga] = e.concorso;
+    }
+    if (n > 0) idx.ultimaData = caratteri(archivio.righe.back(), 20, 10);
     return idx;
 }
 
 IndiceArchivio preparaIntervallo(const DataRoot& root) {
-    auto lines = readTextLines(root.resolve(kFileArchivio));
-    return lines ? indiceDaRighe(*lines) : IndiceArchivio{};
+    return indiceArchivio(leggiFileArchivio(root));
 }
 
 std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
     if (riga < 0) riga = 0;
     if (riga > kRigheIndiceAnni && riga > indice.righe()) return std::nullopt;
-    auto anno = [&](std::int64_t i) -> const std::string& {
-        static const std::string vuoto;
-        return i <= indice.righe() ? indice.anni[static_cast<std::size_t>(i)] : vuoto;
-    };
-    std::int64_t n = 0;
-    for (std::int64_t i = 1; i <= riga; ++i) n = (i > 1 && anno(i) == anno(i - 1)) ? n + 1 : 1;
-    return anno(riga) + "  Concorso  " + std::to_string(n);
+    if (riga > indice.righe())
+        return "  Concorso  " + std::to_string(riga - std::max<std::int64_t>(indice.righe(), 0));
+    const auto i = static_cast<std::size_t>(riga);
+    return indice.anni[i] + "  Concorso  " + std::to_string(indice.concorsi[i]);
 }
 
 std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_file.h"
+
 namespace klb {
 
 class DataRoot;
@@ -41,24 +43,27 @@ int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp);
 bool salvaImpostazioniRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
                               std::string* errore = nullptr);
 
-// The archive lines as the window counts them: year (characters 26-29) and
-// date (20-29) of each line; `anni[0]` is empty so line n is `anni[n]`.
+// The archive's lines as the window labels them, from the archive's one
+// reading: the year (characters 26-29) of each dated draw and its place
+// among the draws of its year; `anni[0]` is empty so line n is `anni[n]`.
+// An empty or damaged line has no year and place 0.
 struct IndiceArchivio {
     std::vector<std::string> anni{std::string()};
+    std::vector<std::int32_t> concorsi{0};
     std::string ultimaData;  // date of the last line ("" for an empty archive)
     std::int64_t righe() const { return static_cast<std::int64_t>(anni.size()) - 1; }
 };
 // `preparaIntervallo``: reads vrel\archivio.cna (empty index when missing).
 IndiceArchivio preparaIntervallo(const DataRoot& root);
-IndiceArchivio indiceDaRighe(const std::vector<std::string>& righe);
+IndiceArchivio indiceArchivio(const LetturaEstrazioni& archivio);
 
 // Lines the window's year index holds at least (an archive may have more).
 inline constexpr std::int64_t kRigheIndiceAnni = 20000;
 // The year of line `riga` and its place among that year's draws, as
 // `aggiornaIntervallo`` shows it ("2009  Concorso  45"); line 0 gives
-// "  Concorso  0". Lines past the archive's end have no year and go on
-// counting; nullopt past both the archive and the index (the window then
-// leaves its labels as they are).
+// "  Concorso  0". Lines past the archive's end have no year and are
+// counted from 1; nullopt past both the archive and the index (the window
+// then leaves its labels as they are).
 std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga);
 // Draws in the range: last - max(first, 1) + 1, never below 0.
 std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima);

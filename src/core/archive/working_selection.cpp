@@ -1,7 +1,9 @@
 #include "core/archive/working_selection.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/delay_scans.h"
@@ -24,9 +26,30 @@ std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); 
 
 constexpr std::size_t kLarghezzaSelezione = 31;
 
-// A line that is no draw (damaged, or empty) never reaches the selection and
-// takes no place in the monthly contest count.
-bool eEstrazione(std::string_view riga) { return analizzaRiga(riga).has_value(); }
+// The archive's draws (their index in `estrazioni`) whose lines lie in the
+// range; damaged lines are not among them.
+std::pair<std::size_t, std::size_t> estrazioniNelRange(const LetturaEstrazioni& archivio,
+                                                       const ImpostazioniRicerca& imp) {
+    const auto& e = archivio.estrazioni;
+    auto riga = [](const Estrazione& x, std::int64_t r) {
+        return static_cast<std::int64_t>(x.riga) < r;
+    };
+    const auto da =
+        std::lower_bound(e.begin(), e.end(), std::max<std::int64_t>(imp.primaRiga, 1), riga);
+    const auto a = std::lower_bound(da, e.end(), imp.ultimaRiga + 1, riga);
+    return {static_cast<std::size_t>(da - e.begin()), static_cast<std::size_t>(a - e.begin())};
+}
+
+// The selection lines of the first `quante` draws read: each cut to 31
+// characters (an empty draw stays an empty line).
+std::vector<std::string> righeSelezione(const LetturaEstrazioni& l, std::size_t quante) {
+    std::vector<std::string> out;
+    quante = std::min(quante, l.estrazioni.size());
+    out.reserve(quante);
+    for (std::size_t k = 0; k < quante; ++k)
+        out.push_back(caratteri(l.righe[l.estrazioni[k].riga - 1], 1, kLarghezzaSelezione));
+    return out;
+}
 
 }  // namespace
 
@@ -45,7 +68,10 @@ int giornoSettimana(int giorno, int mese, int anno) {
     return static_cast<int>(wd) + 1;
 }
 
-bool FiltroConcorsi::passa(std::string_view riga) {
+bool FiltroConcorsi::passa(const Estrazione& e, std::string_view riga) {
+    // An empty draw has no date: it passes, and takes no place in the
+    // monthly contest count.
+    if (e.vuota()) return true;
     const std::string data = caratteri(riga, 20, 10);
     const std::string giorno = caratteri(data, 1, 2), mese = caratteri(data, 4, 2),
                       anno = caratteri(data, 7, 4);
@@ -63,30 +89,35 @@ bool FiltroConcorsi::passa(std::string_view riga) {
     return true;
 }
 
-std::vector<std::string> selezioneConcorsi(const std::vector<std::string>& archivio,
+std::vector<std::string> selezioneConcorsi(const LetturaEstrazioni& archivio,
                                            const ImpostazioniRicerca& imp) {
     std::vector<std::string> out;
     FiltroConcorsi f(imp);
-    const auto n = static_cast<std::int64_t>(archivio.size());
-    for (std::int64_t i = std::max<std::int64_t>(imp.primaRiga, 1); i <= imp.ultimaRiga && i <= n;
-         ++i) {
-        const std::string& r = archivio[i - 1];
-        if (eEstrazione(r) && f.passa(r)) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
+    const auto [da, a] = estrazioniNelRange(archivio, imp);
+    out.reserve(a - da);
+    for (std::size_t k = da; k < a; ++k) {
+        const Estrazione& e = archivio.estrazioni[k];
+        const std::string& r = archivio.righe[e.riga - 1];
+        if (f.passa(e, r)) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
     }
     return out;
 }
 
-AnteprimaRicerca contaConcorsiInGioco(const std::vector<std::string>& archivio,
+AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
                                       const ImpostazioniRicerca& imp) {
     AnteprimaRicerca a;
     FiltroConcorsi f(imp);
-    const auto n = static_cast<std::int64_t>(archivio.size());
+    const std::vector<std::string>& righe = archivio.righe;
+    const auto n = static_cast<std::int64_t>(righe.size());
     const std::int64_t first = std::max<std::int64_t>(imp.primaRiga, 1);
-    if (first <= imp.ultimaRiga && first <= n) a.dataPrima = caratteri(archivio[first - 1], 20, 10);
+    if (first <= imp.ultimaRiga && first <= n) a.dataPrima = caratteri(righe[first - 1], 20, 10);
     if (imp.ultimaRiga >= 1 && imp.ultimaRiga <= n)
-        a.dataUltima = caratteri(archivio[imp.ultimaRiga - 1], 20, 10);
-    for (std::int64_t i = first; i <= imp.ultimaRiga && i <= n; ++i)
-        a.conteggio += eEstrazione(archivio[i - 1]) && f.passa(archivio[i - 1]);
+        a.dataUltima = caratteri(righe[imp.ultimaRiga - 1], 20, 10);
+    const auto [da, fine] = estrazioniNelRange(archivio, imp);
+    for (std::size_t k = da; k < fine; ++k) {
+        const Estrazione& e = archivio.estrazioni[k];
+        a.conteggio += f.passa(e, righe[e.riga - 1]);
+    }
     return a;
 }
 
@@ -99,19 +130,15 @@ bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe
 
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore) {
-    const LetturaArchivio l = leggiFileArchivio(root);
+    const LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
-    return scriviSelezione(root, selezioneConcorsi(l.righe, imp), s, errore);
+    return scriviSelezione(root, selezioneConcorsi(l, imp), s, errore);
 }
 
 bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore) {
-    const LetturaArchivio l = leggiFileArchivio(root);
+    const LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
-    std::vector<std::string> out;
-    out.reserve(l.righe.size());
-    for (std::size_t i = 0; i < l.righe.size(); ++i)
-        if (l.estrazione(i)) out.push_back(caratteri(l.righe[i], 1, kLarghezzaSelezione));
-    return scriviSelezione(root, out, s, errore);
+    return scriviSelezione(root, righeSelezione(l, l.estrazioni.size()), s, errore);
 }
 
 bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
@@ -123,20 +150,13 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     const std::string rel = "vrel\\" + nome + ".cna";
     if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
         return fail("Nome di archivio non valido: " + nome);
-    auto lines = readTextLines(root.resolve(rel));
-    if (!lines) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
+    const LetturaEstrazioni l = leggiEstrazioni(root.resolve(rel), rel);
+    if (!l.aperto) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
     constexpr std::size_t kMassimo = 1000000;
-    if (lines->size() > kMassimo) lines->resize(kMassimo);
-    std::vector<std::string> righe;
-    righe.reserve(lines->size());
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        if (trim((*lines)[i]).empty()) continue;  // no draw, and nothing wrong
-        std::string problema;
-        if (!analizzaRiga((*lines)[i], &problema))
-            return fail(messaggioRigaDanneggiata(rel, i + 1, problema));
-        righe.push_back(caratteri((*lines)[i], 1, kLarghezzaSelezione));
-    }
-    return scriviSelezione(root, righe, s, errore);
+    // A damaged line among the lines copied refuses the archive.
+    if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= kMassimo)
+        return fail(l.dannoAllaRiga(l.rigaDanneggiata));
+    return scriviSelezione(root, righeSelezione(l, kMassimo), s, errore);
 }
 
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
@@ -161,7 +181,7 @@ bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicer
 bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
     std::error_code ec;
     if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
-    const LetturaArchivio l = leggiFileArchivio(root);
+    const LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
     if (!l.aperto) return true;  // no archive: the selection is empty anyway
     const ImpostazioniRicerca imp =

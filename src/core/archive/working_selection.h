@@ -26,7 +26,8 @@ int giornoSettimana(int giorno, int mese, int anno);
 class FiltroConcorsi {
 public:
     explicit FiltroConcorsi(const ImpostazioniRicerca& imp) : imp_(imp) {}
-    bool passa(std::string_view riga);
+    // `e` is the draw read from `riga`.
+    bool passa(const Estrazione& e, std::string_view riga);
 
 private:
     const ImpostazioniRicerca& imp_;
@@ -35,8 +36,10 @@ private:
     bool primo_ = true;
 };
 
-// The archive lines (cut to 31 characters) that pass range and filters.
-std::vector<std::string> selezioneConcorsi(const std::vector<std::string>& archivio,
+// The archive's draws in the range that pass the filters, as lines cut to
+// 31 characters. The range counts archive lines; a damaged line in it is
+// left out, an empty draw passes.
+std::vector<std::string> selezioneConcorsi(const LetturaEstrazioni& archivio,
                                            const ImpostazioniRicerca& imp);
 
 // `contaConcorsiInGioco``: the preview of the window.
@@ -45,7 +48,7 @@ struct AnteprimaRicerca {
     std::string dataPrima;   // date of the first candidate line ("" when none)
     std::string dataUltima;  // date of line `ultimaRiga` ("" when there is none)
 };
-AnteprimaRicerca contaConcorsiInGioco(const std::vector<std::string>& archivio,
+AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
                                       const ImpostazioniRicerca& imp);
 
 // Writers. Each replaces vrel\archivio2.cna atomically and sets

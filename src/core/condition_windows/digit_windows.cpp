@@ -352,7 +352,7 @@ std::string caricaUguVertNumeri(const std::filesystem::path& selezione, int n, s
     const LetturaEstrazioni l = leggiEstrazioni(selezione, "vrel\\archivio2.cna");
     if (!l.aperto) return "Archivio non leggibile: " + selezione.filename().string();
     const std::size_t fine =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(m, 0)), l.righe);
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(m, 0)), l.righe.size());
     // A damaged line among the first m draws: the set would be guessed.
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= fine) return l.errore;
     const std::size_t quante = std::min(fine, l.estrazioni.size());

@@ -139,7 +139,7 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
     // The pseudo-system "archivio" may lag behind an archive replaced just
     // before a crash.
     {
-        const LetturaArchivio archivio = leggiFileArchivio(s.dati);
+        const LetturaEstrazioni archivio = leggiFileArchivio(s.dati);
         controllaArchivioInSistema(s.dati, archivio);
         s.archivio.erroreArchivio = archivio.errore;
     }

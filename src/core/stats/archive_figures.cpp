@@ -229,8 +229,8 @@ std::vector<std::uint8_t> esitiCicli(std::span<const Estrazione> sel, int x, int
     int k = 0;
     for (std::size_t r = 0; r < righe; ++r) {
         const Estrazione& e = sel[N - 1 - r];
-        // A row without a draw holds no number at all; a field the reader
-        // skipped (above 90) is 0 too, and the other numbers of its draw count.
+        // An empty draw (an empty line) holds no number at all: no cycle
+        // step.
         if (std::all_of(e.numeri.begin(), e.numeri.end(), [](std::uint8_t n) { return n == 0; }))
             continue;
         if (std::find(e.numeri.begin(), e.numeri.end(), x) != e.numeri.end()) {

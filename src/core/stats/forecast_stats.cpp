@@ -2,48 +2,28 @@
 
 #include <algorithm>
 
+#include "core/archive/archive_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
 
-std::optional<NumeriEstratti> leggiNumeriEstrazione(const std::string& line) {
-    NumeriEstratti e{};
-    for (int k = 0; k < 6; ++k) {
-        const std::size_t at = static_cast<std::size_t>(k) * 3;
-        std::string field = at < line.size() ? line.substr(at, 2) : std::string();
-        field = trim(field);
-        if (field.empty()) continue;  // a blank field reads as 0
-        int v = 0;
-        for (char ch : field) {
-            if (ch < '0' || ch > '9') return std::nullopt;
-            v = v * 10 + (ch - '0');
-        }
-        if (v > 90) return std::nullopt;
-        e[static_cast<std::size_t>(k)] = v;
-    }
-    return e;
-}
-
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore) {
-    const auto path = root.resolve("vrel\\archivio2.cna");
-    auto lines = readTextLines(path);
-    if (!lines) {
-        if (errore) *errore = readFailure(path);
+    const LetturaEstrazioni l = leggiSelezione(root);
+    if (!l.completa()) {
+        if (errore)
+            *errore =
+                l.aperto ? l.dannoAllaRiga(l.rigaDanneggiata) : readFailure(fileSelezione(root));
         return std::nullopt;
     }
     std::vector<NumeriEstratti> out;
-    out.reserve(lines->size());
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        auto e = leggiNumeriEstrazione((*lines)[i]);
-        if (!e) {
-            if (errore)
-                *errore = messageFileName(path) + ": riga " + std::to_string(i + 1) + " non valida";
-            return std::nullopt;
-        }
-        out.push_back(*e);
+    out.reserve(l.estrazioni.size());
+    for (const Estrazione& e : l.estrazioni) {
+        NumeriEstratti n{};
+        std::copy(e.numeri.begin(), e.numeri.end(), n.begin());
+        out.push_back(n);
     }
     return out;
 }

@@ -17,11 +17,9 @@ class DataRoot;
 
 using NumeriEstratti = std::array<std::int32_t, 6>;
 
-// The six numbers of a draw line (characters 1-2, 4-5, ... 16-17; a blank
-// field is 0). nullopt when a field is not a number of 0..90.
-std::optional<NumeriEstratti> leggiNumeriEstrazione(const std::string& line);
-// The draws of vrel\archivio2.cna, oldest first; nullopt when the file
-// cannot be read or a line is damaged (`errore` names the file and line).
+// The six numbers of each draw of vrel\archivio2.cna through its one reading,
+// oldest first (an empty draw is six 0s); nullopt when the file cannot be
+// read or a line is damaged (`errore` names the file and line).
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore = nullptr);
 

@@ -18,7 +18,7 @@ ArchivioRitardi caricaArchivioRitardi(const std::filesystem::path& file,
                                       const std::string& nomeMostrato) {
     ArchivioRitardi a;
     LetturaEstrazioni l = leggiEstrazioni(file, nomeMostrato);
-    a.righeFile = l.righe;
+    a.righeFile = l.righe.size();
     if (!l.aperto) {
         a.mancante = true;
         std::error_code ec;

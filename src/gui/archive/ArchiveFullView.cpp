@@ -1,6 +1,7 @@
 #include "gui/archive/ArchiveFullView.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,7 +26,8 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
     setFixedWidth(twipsToPixels(5085));
     setMinimumHeight(twipsToPixels(7215));
 
-    const auto righe = caricaArchivioTutto(s_.dati);
+    std::string problema;
+    const auto righe = caricaArchivioTutto(s_.dati, &problema);
     estrazioni_ = static_cast<int>(righe.size());
     grid_ = new GridWidget(estrazioni_ + 1, 3, this);
     grid_->setFixedRows(1);
@@ -55,6 +57,14 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
     chiudi->setAutoDefault(false);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     auto* lay = new QVBoxLayout(this);
+    if (!problema.empty()) {
+        // Damaged lines are left out of the view: say which.
+        auto* avviso = new QLabel(QString::fromStdString(problema), this);
+        avviso->setObjectName("LabelArchivio");
+        avviso->setStyleSheet("color: rgb(255,0,0); font-weight: bold");
+        avviso->setWordWrap(true);
+        lay->addWidget(avviso);
+    }
     lay->addWidget(grid_, 1);
     lay->addWidget(chiudi, 0, Qt::AlignHCenter);
 

@@ -56,8 +56,8 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
 
     caricamento_ = true;
     // `preparaIntervallo``: the archive's lines and the range bounds.
-    righe_ = righeArchivio(s_.dati);
-    indice_ = indiceDaRighe(righe_);
+    archivio_ = leggiFileArchivio(s_.dati);
+    indice_ = indiceArchivio(archivio_);
     const auto n = static_cast<int>(indice_.righe());
     ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(indice_.ultimaData));
     for (auto* b : ui_.barra) b->setRange(0, n);
@@ -143,7 +143,7 @@ void RicercaWindow::aggiornaIntervallo() {
 
 void RicercaWindow::contaConcorsi() {
     if (caricamento_) return;
-    const AnteprimaRicerca a = contaConcorsiInGioco(righe_, impostazioni());
+    const AnteprimaRicerca a = contaConcorsiInGioco(archivio_, impostazioni());
     ui_.conteggio->setText("Concorsi in Gioco = " + QString::number(a.conteggio));
     ui_.dataLab[RicercaWindowForm::Da]->setText("Anno " + q(a.dataPrima));
     ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(a.dataUltima));

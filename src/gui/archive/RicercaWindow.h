@@ -85,7 +85,7 @@ private:
     bool dopoSalvataggio_ = false;
     bool caricamento_ = false;
     bool confermato_ = false;
-    std::vector<std::string> righe_;
+    LetturaEstrazioni archivio_;  // the archive's one reading, for the preview and the labels
     IndiceArchivio indice_;
 
     RicercaWindowForm ui_;

@@ -31,7 +31,7 @@ namespace {}  // namespace
 
 SelezioneLetta leggiSelezione(const Sessione& s) {
     SelezioneLetta l;
-    l.estrazioni = s.archivio.selezioneStatistiche();
+    l.estrazioni = s.archivio.selezione;
     // The archive's own damage first: the selection is taken from it.
     const std::string& a = s.archivio.erroreArchivio;
     const std::string& b = s.archivio.erroreSelezione;

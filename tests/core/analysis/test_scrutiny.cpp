@@ -218,12 +218,13 @@ TEST(ColonnaVincente, RecordDellArchivio) {
     ASSERT_EQ(tanti.size(), 5000u);
     EXPECT_EQ(tanti.front().substr(19, 3), "201");
     EXPECT_EQ(colonnaDaRecord(tanti.front()).jolly(), 0);
-    // Lines that are no draws are never checked as draws.
+    // Damaged lines are never checked as draws; an empty line is an empty draw.
     writeTextLines(
         dir.root().resolve("vrel\\archivio.cna"),
         {"01-02-03-04-05-063701-01-2020", "12 34", "", "garbage", "11-12-13-14-15-163805-01-2026"});
     auto soloEstrazioni = ultimeColonneArchivio(dir.root());
-    ASSERT_EQ(soloEstrazioni.size(), 2u);
+    ASSERT_EQ(soloEstrazioni.size(), 3u);
+    EXPECT_EQ(soloEstrazioni[1], std::string(soloEstrazioni[1].size(), ' '));
     EXPECT_EQ(dataRecord(soloEstrazioni.back()), "Del 05-01-2026");
 }
 

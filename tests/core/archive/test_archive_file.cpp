@@ -1,13 +1,20 @@
 // The archive file: line layout, the editor's read and save, damaged lines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/analysis/scrutiny.h"
 #include "core/archive/archive_file.h"
+#include "core/archive/archive_full_view.h"
 #include "core/archive/archive_state.h"
+#include "core/archive/archive_tables.h"
+#include "core/archive/delay_scans.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
@@ -140,23 +147,25 @@ TEST(ArchiveFile, ADamagedLineStopsTheReadingAndTheSaveIsRefused) {
         EXPECT_NE(msg.find("12"), std::string::npos);
         EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), before);
 
+        // The plain reading names the line and leaves it out, as every reader.
         LetturaEstrazioni r = leggiEstrazioni(t.root().resolve(kFileArchivio), kFileArchivio);
         EXPECT_FALSE(r.completa());
-        EXPECT_EQ(r.righe, 20u);
-        EXPECT_EQ(r.estrazioni.size(), 11u);
+        EXPECT_EQ(r.righe.size(), 20u);
+        EXPECT_EQ(r.estrazioni.size(), 19u);
+        EXPECT_EQ(r.estrazioni[11].riga, 13u);
         EXPECT_EQ(r.rigaDanneggiata, 12u);
-        // The statistics' reading passes over a line that is no draw.
-        EXPECT_EQ(r.conCampiSaltati.size(), riga.starts_with("01") ? 20u : 19u);
+        EXPECT_EQ(r.errore, "Il file vrel\\archivio.cna è danneggiato alla riga 12: " + problema +
+                                ". La riga non è contata.");
     }
 }
 
 // The archive's one reading names a folder in the file's place and every
-// line that is no draw; an empty line is passed over without a word. Only
-// draws reach the working selection, and the editor keeps every line.
+// damaged line; an empty line is an empty draw, without a word. Only draws
+// reach the working selection, and the editor stops at the first damage.
 TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     TempDataRoot t;
     const auto path = t.root().resolve(kFileArchivio);
-    LetturaArchivio l = leggiFileArchivio(t.root());  // none yet: nothing wrong
+    LetturaEstrazioni l = leggiFileArchivio(t.root());  // none yet: nothing wrong
     EXPECT_FALSE(l.aperto);
     EXPECT_EQ(l.errore, "");
 
@@ -187,23 +196,115 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     EXPECT_EQ(l.errore,
               "Il file vrel\\archivio.cna è danneggiato alla riga 3: numero 3 mancante. Le righe "
               "che non sono estrazioni sono 2 e non sono contate.");
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(l.estrazione(i), i != 2 && i != 4 && i != 5) << i;
+    ASSERT_EQ(l.estrazioni.size(), 7u);
+    EXPECT_TRUE(l.estrazioni[3].vuota());
 
     ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
-    EXPECT_EQ(s.NumColVincenti, 6);
+    EXPECT_EQ(s.NumColVincenti, 7);
     EXPECT_EQ(s.erroreArchivio, l.errore);
     const LetturaEstrazioni sel = leggiSelezione(t.root());
     EXPECT_TRUE(sel.completa()) << sel.errore;
-    EXPECT_EQ(sel.estrazioni.size(), 6u);
+    EXPECT_EQ(sel.estrazioni.size(), 7u);
     // The search settings' range counts archive lines; their preview and
     // their selection pass over the same lines.
     const ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(9);
-    EXPECT_EQ(contaConcorsiInGioco(l.righe, imp).conteggio, 6);
-    EXPECT_EQ(selezioneConcorsi(l.righe, imp).size(), 6u);
+    EXPECT_EQ(contaConcorsiInGioco(l, imp).conteggio, 7);
+    EXPECT_EQ(selezioneConcorsi(l, imp).size(), 7u);
 
     g = leggiArchivio(t.root());
     EXPECT_EQ(g.RigheArchivio, 3);  // up to the first line that is no draw
     EXPECT_EQ(g.rigaDanneggiata, 3u);
+}
+
+// Ten draws with an empty line after the third and the seventh: every reader
+// takes twelve draws, the empty ones as draws without numbers, and no one
+// calls the file damaged; a selection written by the earlier version (every
+// line copied) reads the same.
+TEST(ArchiveFile, EmptyLinesAreEmptyDrawsForEveryReader) {
+    TempDataRoot t;
+    auto lines = test::archivioSintetico(10, 3);
+    lines.insert(lines.begin() + 7, "");
+    lines.insert(lines.begin() + 3, "");
+    ASSERT_EQ(lines.size(), 12u);
+    writeTextLines(t.root().resolve(kFileArchivio), lines);
+    const std::string archivio = readFile(t.root().resolve(kFileArchivio));
+
+    const LetturaEstrazioni l = leggiFileArchivio(t.root());
+    EXPECT_TRUE(l.completa());
+    EXPECT_EQ(l.errore, "");
+    ASSERT_EQ(l.estrazioni.size(), 12u);
+    EXPECT_TRUE(l.estrazioni[3].vuota());
+    EXPECT_TRUE(l.estrazioni[8].vuota());
+    // An empty draw has no place among the draws of a year.
+    EXPECT_EQ(l.estrazioni[3].concorso, 0);
+    EXPECT_EQ(l.estrazioni[4].concorso, l.estrazioni[2].concorso + 1);
+
+    // The pseudo-system: a column of 18 blanks for each, counted in the header.
+    ASSERT_TRUE(convertiArchivioInSistema(t.root()));
+    const auto cols = *readTextLines(t.root().resolve("klb\\archivio.cna"));
+    ASSERT_EQ(cols.size(), 12u);
+    EXPECT_EQ(cols[3], std::string(18, ' '));
+    EXPECT_EQ(cols[8], std::string(18, ' '));
+    EXPECT_EQ(cols[0], lines[0].substr(0, 2) + " " + lines[0].substr(3, 2) + " " +
+                           lines[0].substr(6, 2) + " " + lines[0].substr(9, 2) + " " +
+                           lines[0].substr(12, 2) + " " + lines[0].substr(15, 2) + " ");
+    std::istringstream testata(readTextLines(t.root().resolve("klb\\archivio.qdf"))->front());
+    std::vector<long long> campi{std::istream_iterator<long long>(testata), {}};
+    ASSERT_EQ(campi.size(), 20u);
+    EXPECT_EQ(campi[5], 12);
+    EXPECT_EQ(campi[7], 12);
+    EXPECT_EQ(campi[8], 12);
+
+    // The editor: empty rows, written back as empty lines.
+    const GrigliaArchivio g = leggiArchivio(t.root());
+    EXPECT_EQ(g.RigheArchivio, 12);
+    EXPECT_EQ(g.rigaDanneggiata, 0u);
+    EXPECT_EQ(g.errore, "");
+    EXPECT_EQ(g.righe[3].celle[1], std::string(17, ' '));
+    ASSERT_EQ(salvaArchivio(t.root(), g), EsitoSalvaArchivio::Salvato);
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), archivio);
+
+    // The full view and the scrutiny's last draws.
+    std::string problema = "x";
+    const auto vista = caricaArchivioTutto(t.root(), &problema);
+    EXPECT_EQ(vista.size(), 12u);
+    EXPECT_EQ(problema, "");
+    const auto ultime = analysis::ultimeColonneArchivio(t.root());
+    ASSERT_EQ(ultime.size(), 12u);
+    EXPECT_EQ(trim(ultime[8]), "");
+
+    // The working selection written from it, and one the earlier version
+    // wrote (every line whole): twelve draws for the statistics, the delays
+    // and the links alike, with no message.
+    for (bool scrittaPrima : {false, true}) {
+        SCOPED_TRACE(scrittaPrima);
+        StatoArchivio s;
+        if (scrittaPrima)
+            writeTextLines(t.root().resolve(kFileSelezione), lines);
+        else
+            ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+        ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
+        EXPECT_EQ(s.NumColVincenti, 12);
+        EXPECT_EQ(s.erroreSelezione, "");
+        EXPECT_EQ(s.erroreScansione, "");
+        ASSERT_EQ(s.selezione.size(), 12u);
+        EXPECT_EQ(leggiSelezione(t.root()).estrazioni.size(), 12u);
+        // Each number's delay counts the empty draws after it.
+        std::array<std::int32_t, 91> ritardi{};
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (int n = 1; n <= 90; ++n) {
+                const bool uscito = !lines[i].empty() && [&] {
+                    for (int k = 0; k < 6; ++k)
+                        if (std::stoi(lines[i].substr(3 * k, 2)) == n) return true;
+                    return false;
+                }();
+                ritardi[n] = uscito ? 0 : ritardi[n] + 1;
+            }
+        for (int n = 1; n <= 90; ++n) {
+            EXPECT_EQ(s.RitardoNumeri[n], ritardi[n]) << n;
+            EXPECT_EQ(s.RitVariRitardo[n], ritardi[n]) << n;
+        }
+    }
 }
 
 TEST(ArchiveFile, SavingWithAMissingArchiveKeepsTheDrawsEntered) {

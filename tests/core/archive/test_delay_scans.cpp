@@ -172,35 +172,31 @@ TEST(DelayScans, ADamagedSelectionIsReportedNotSilentlyZeroed) {
     EXPECT_TRUE(s.erroreScansione.empty());
 }
 
-// The statistics skip a number field above 90 alone: the damaged line's
-// other numbers and the lines after it count, and the message naming the
-// line stays. The other readers of the selection still stop there.
-TEST(DelayScans, StatisticsSkipOnlyTheDamagedField) {
+// A damaged line of the selection is named and left out by every reader:
+// the statistics count the same draws as the delays; the scans, whose window
+// holds it, refuse.
+TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     TempDataRoot t;
     writeTextLines(t.root().resolve(kFileSelezione),
                    {"10-20-30-40-50-600101-01-2020", "11-21-31-41-51-950102-01-2020",
                     "10-21-32-43-54-650103-01-2020"});
     StatoArchivio s;
-    eseguiScansioniArchivio(t.root(), s);
-    EXPECT_NE(s.erroreSelezione.find("riga 2"), std::string::npos) << s.erroreSelezione;
-    EXPECT_EQ(s.selezione.size(), 1u);
-    const auto& st = s.selezioneStatistiche();
-    ASSERT_EQ(st.size(), 3u);
-    EXPECT_EQ(st[1].numeri, (Colonna{11, 21, 31, 41, 51, 0}));
-    EXPECT_EQ(st[1].jolly, 1);
-    EXPECT_EQ(st[2].concorso, 3);
-    const auto f = frequenza90(st);
-    for (int n : {11, 31, 41, 51, 20, 65}) EXPECT_EQ(f[static_cast<std::size_t>(n)].Usciti, 1) << n;
-    EXPECT_EQ(f[21].Usciti, 2);
+    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.erroreSelezione,
+              "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numero 95 non valido. La "
+              "riga non è contata.");
+    EXPECT_EQ(s.erroreScansione,
+              "Ritardi non calcolati: Il file vrel\\archivio2.cna è "
+              "danneggiato alla riga 2: numero 95 non valido.");
+    EXPECT_EQ(s.NumColVincenti, 3);
+    ASSERT_EQ(s.selezione.size(), 2u);
+    EXPECT_EQ(s.selezione[1].riga, 3u);
+    EXPECT_EQ(s.selezione[1].concorso, 2);
+    const auto f = frequenza90(s.selezione);
     EXPECT_EQ(f[10].Usciti, 2);
-    EXPECT_EQ(f[90].Usciti, 0);
-    EXPECT_EQ(f[11].Ritardo, 1);
-
-    // A whole selection is the statistics' draws as it is.
-    writeTextLines(t.root().resolve(kFileSelezione), {"10-20-30-40-50-600101-01-2020"});
-    eseguiScansioniArchivio(t.root(), s);
-    EXPECT_TRUE(s.selezioneConCampiSaltati.empty());
-    EXPECT_EQ(&s.selezioneStatistiche(), &s.selezione);
+    EXPECT_EQ(f[11].Usciti, 0);
+    EXPECT_EQ(f[20].Usciti, 1);
+    EXPECT_EQ(s.RitardoNumeri[20], 1);
 }
 
 TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
@@ -229,7 +225,8 @@ TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
     }
 }
 
-// Only draws become columns: an empty line and one cut short give none.
+// Every draw becomes a column, an empty line a column of 18 blanks; a line
+// cut short is damaged and gives none.
 TEST(ArchiveTables, PseudoSystemArchivio) {
     TempDataRoot t;
     writeFile(t.root().resolve(kFileArchivio),
@@ -237,10 +234,10 @@ TEST(ArchiveTables, PseudoSystemArchivio) {
               "01-02-03-04-05-069002-05-1874\r\n");
     ASSERT_TRUE(convertiArchivioInSistema(t.root()));
     EXPECT_EQ(readFile(t.root().resolve("klb\\archivio.cna")),
-              "05 12 33 45 67 89 \r\n01 02 03 04 05 06 \r\n");
+              "05 12 33 45 67 89 \r\n" + std::string(18, ' ') + "\r\n01 02 03 04 05 06 \r\n");
     const std::string qdf = readFile(t.root().resolve("klb\\archivio.qdf"));
     std::string header;
-    for (int i = 1; i <= 20; ++i) header += (i == 6 || i == 8 || i == 9) ? " 2 " : " 0 ";
+    for (int i = 1; i <= 20; ++i) header += (i == 6 || i == 8 || i == 9) ? " 3 " : " 0 ";
     std::string ones;
     for (int i = 0; i < 90; ++i) ones += " 1 ";
     EXPECT_EQ(qdf, header + "\r\n" + ones + "\r\nSistema Colonnare\r\n");

@@ -28,6 +28,12 @@ TEST(DownloadMerge, CleanTailAppendsOnlyNewDraws) {
     ASSERT_EQ(r.righe.size(), 5u);
     EXPECT_EQ(r.righe[0], riga(1));  // local lines are kept, whatever the publisher's start
     EXPECT_EQ(r.righe[4], riga(5, 5));
+
+    // An empty line of the archive is an empty draw: the merge keeps it.
+    local.insert(local.begin() + 1, "");
+    r = unisciCoda(local, coda({riga(3, 3), riga(4, 4)}));
+    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
+    EXPECT_EQ(r.righe, (std::vector<std::string>{riga(1), "", riga(2, 2), riga(3, 3), riga(4, 4)}));
 }
 
 // Blank lines at the end are not the last draw; a last draw without its

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
@@ -41,6 +42,14 @@ TEST(PersonalArchives, ListLoadAndFigures) {
     EXPECT_EQ(r.data, "01-01-2009");
     EXPECT_FALSE(caricaArchivioPersonale(t.root(), "manca"));
     EXPECT_TRUE(caricaArchivioPersonale(t.root(), "abc")->empty());
+    // A file saved by another editor with a UTF-8 mark reads as the same row.
+    writeFile(t.root().resolve("vrel\\bom.cna"),
+              "\xEF\xBB\xBF"
+              "02-04-07-09-10-125501-01-2009\r\n");
+    auto bom = caricaArchivioPersonale(t.root(), "bom");
+    ASSERT_TRUE(bom && bom->size() == 1u);
+    EXPECT_EQ((*bom)[0].numeri, r.numeri);
+    EXPECT_EQ((*bom)[0].pari, r.pari);
     // Fields outside 1..90 count for nothing.
     auto blank = rigaPersonale("01-  -03-99-05-069001-01-2009");
     EXPECT_EQ(blank.numeri, "01-03-05-06-");
@@ -144,6 +153,13 @@ TEST(Backup, RestoreValidatesTheWholeFile) {
     writeTextLines(disk.path() / "archivio.cna", lines);
     EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
               EsitoRipristino::Ripristinato);
+    // So is a copy another editor saved with a UTF-8 mark: the readers pass it over.
+    writeFile(disk.path() / "archivio.cna",
+              "\xEF\xBB\xBF" + readFile(disk.path() / "archivio.cna"));
+    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
+              EsitoRipristino::Ripristinato)
+        << err;
+    EXPECT_EQ(leggiFileArchivio(t.root()).estrazioni.size(), lines.size());
 }
 
 TEST(Backup, RestoreFollowsTheSavedSearchSettings) {

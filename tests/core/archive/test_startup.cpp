@@ -135,7 +135,7 @@ TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
               "Il file vrel\\archivio.cna è danneggiato alla riga 2: numero 3 mancante. Le righe "
               "che non sono estrazioni sono 2 e non sono contate.");
     EXPECT_EQ(s.archivio.NumColVincenti, 2);
-    EXPECT_EQ(s.archivio.selezioneStatistiche().size(), 2u);
+    EXPECT_EQ(s.archivio.selezione.size(), 2u);
     EXPECT_TRUE(s.archivio.erroreSelezione.empty()) << s.archivio.erroreSelezione;
 
     test::TempDataRoot c;

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 
+#include "core/archive/archive_full_view.h"
 #include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
+#include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
 
@@ -38,8 +40,8 @@ ImpostazioniRicerca tutte(std::int64_t prima = 1, std::int64_t ultima = 30) {
 }
 
 TEST(WorkingSelection, FiltersOnTheFixtureArchive) {
-    const auto arc = fixture();
-    ASSERT_EQ(arc.size(), 30u);
+    const auto arc = letturaRighe(fixture(), kFileArchivio);
+    ASSERT_EQ(arc.righe.size(), 30u);
     struct Case {
         const char* what;
         ImpostazioniRicerca imp;
@@ -78,11 +80,11 @@ TEST(WorkingSelection, FiltersOnTheFixtureArchive) {
         EXPECT_EQ(static_cast<std::int64_t>(sel.size()), c.count) << c.what;
         for (const auto& l : sel) EXPECT_EQ(l.size(), 31u);
     }
-    EXPECT_EQ(selezioneConcorsi(arc, tutte())[4], arc[4].substr(0, 31));
+    EXPECT_EQ(selezioneConcorsi(arc, tutte())[4], arc.righe[4].substr(0, 31));
 }
 
 TEST(WorkingSelection, PreviewDatesAndTheLastLineFailingAFilter) {
-    const auto arc = fixture();
+    const auto arc = letturaRighe(fixture(), kFileArchivio);
     auto imp = tutte(1, 3);
     imp.CheGiorno[2] = 0;  // Tuesday 06-01-2009 is line 3
     auto a = contaConcorsiInGioco(arc, imp);
@@ -102,14 +104,14 @@ TEST(WorkingSelection, ContestsAfterTheFourteenthAndOddDates) {
                       "-05-2009");
     auto imp = tutte(1, 16);
     for (int c = 1; c <= 14; ++c) imp.CheSettimane[c] = 0;
-    EXPECT_EQ(contaConcorsiInGioco(arc, imp).conteggio, 2);
+    EXPECT_EQ(contaConcorsiInGioco(letturaRighe(arc, kFileArchivio), imp).conteggio, 2);
 
     // Not a date: the weekday test is skipped; month 13 passes the month test.
     std::vector<std::string> odd = {"01-02-03-04-05-069031-02-2009",
                                     "01-02-03-04-05-069001-13-2009"};
     auto no = tutte(1, 2);
     for (int d = 1; d <= 7; ++d) no.CheGiorno[d] = 0;
-    EXPECT_EQ(contaConcorsiInGioco(odd, no).conteggio, 2);
+    EXPECT_EQ(contaConcorsiInGioco(letturaRighe(odd, kFileArchivio), no).conteggio, 2);
     EXPECT_EQ(giornoSettimana(1, 1, 2009), 4);
     EXPECT_EQ(giornoSettimana(29, 2, 2008), 5);
     EXPECT_EQ(giornoSettimana(29, 2, 2009), 0);
@@ -228,7 +230,7 @@ TEST(SearchSettings, FileLayoutAndReadingRules) {
 }
 
 TEST(SearchSettings, RangeLabels) {
-    auto idx = indiceDaRighe(fixture());
+    auto idx = indiceArchivio(letturaRighe(fixture(), kFileArchivio));
     EXPECT_EQ(idx.righe(), 30);
     EXPECT_EQ(idx.ultimaData, "10-03-2009");
     EXPECT_EQ(etichettaConcorso(idx, 1), "2009  Concorso  1");
@@ -236,7 +238,8 @@ TEST(SearchSettings, RangeLabels) {
     EXPECT_EQ(etichettaConcorso(idx, 0), "  Concorso  0");
     std::vector<std::string> twoYears = {"01-02-03-04-05-069030-12-2008",
                                          "01-02-03-04-05-069002-01-2009"};
-    EXPECT_EQ(etichettaConcorso(indiceDaRighe(twoYears), 2), "2009  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(indiceArchivio(letturaRighe(twoYears, kFileArchivio)), 2),
+              "2009  Concorso  1");
     // Past the archive's end a line has no year and the count goes on; past
     // the year index there is no label at all.
     EXPECT_EQ(etichettaConcorso(idx, 33), "  Concorso  3");
@@ -249,6 +252,37 @@ TEST(SearchSettings, RangeLabels) {
     EXPECT_EQ(correggiValoreIntervallo(0, 3000), 0);
     EXPECT_EQ(correggiValoreIntervallo(-4, 3000), 0);
     EXPECT_EQ(preparaIntervallo(TempDataRoot().root()).righe(), 0);
+}
+
+// The window's labels count the draws of the year through the archive's one
+// reading: a text line and an empty line do not break the count, and a
+// UTF-8 mark at the start of the file is passed over, as in the full view.
+TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
+    std::vector<std::string> righe;
+    for (int d = 1; d <= 20; ++d)
+        righe.push_back("01-02-03-04-05-0607" + test::dueCifre(d) + "-01-2020");
+    righe.insert(righe.begin() + 11, {"Estrazioni del 2020", ""});
+    TempDataRoot t;
+    writeFile(
+        t.root().resolve(kFileArchivio), "\xEF\xBB\xBF" + [&] {
+            std::string testo;
+            for (const auto& r : righe) testo += r + "\r\n";
+            return testo;
+        }());
+    const IndiceArchivio idx = preparaIntervallo(t.root());
+    EXPECT_EQ(idx.righe(), 22);
+    EXPECT_EQ(etichettaConcorso(idx, 1), "2020  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(idx, 11), "2020  Concorso  11");
+    EXPECT_EQ(etichettaConcorso(idx, 12), "  Concorso  0");  // no draw there
+    EXPECT_EQ(etichettaConcorso(idx, 17), "2020  Concorso  15");
+    EXPECT_EQ(etichettaConcorso(idx, 22), "2020  Concorso  20");
+    const auto vista = caricaArchivioTutto(t.root());
+    ASSERT_EQ(vista.size(), 21u);
+    EXPECT_EQ(vista.front().numeri, "01-02-03-04-05-06");
+    EXPECT_EQ(vista.front().data, "01-01-2020");
+    const LetturaEstrazioni l = leggiFileArchivio(t.root());
+    EXPECT_EQ(contaConcorsiInGioco(l, ImpostazioniRicerca::predefinite(22)).dataPrima,
+              "01-01-2020");
 }
 
 }  // namespace

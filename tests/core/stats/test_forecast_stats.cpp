@@ -68,13 +68,26 @@ TEST(ForecastStats, EmptySelectionAndBlankLines) {
     EXPECT_EQ(t[7].Usciti, 0);
     EXPECT_EQ(t[7].Ritardo, 0);
     EXPECT_EQ(testoDueDecimali(t[7].Frequenza), "0,00");
-    auto blank = leggiNumeriEstrazione("");
-    ASSERT_TRUE(blank);
+    // The selection's one reading: a leading mark passed over, an empty line
+    // an empty draw, a damaged line named.
+    test::TempDataRoot dir;
+    const auto sel = dir.root().resolve("vrel\\archivio2.cna");
+    test::writeFile(sel,
+                    "\xEF\xBB\xBF"
+                    "01-02-03-04-05-06\r\n\r\n");
+    std::string err;
+    const auto d = leggiArchivioLavoro(dir.root(), &err);
+    ASSERT_TRUE(d) << err;
+    ASSERT_EQ(d->size(), 2u);
     std::array<std::int32_t, 91> st{};
     st[5] = 1;
-    EXPECT_EQ(statistichePronostico({*blank}, st)[0].Usciti, 1);
-    EXPECT_FALSE(leggiNumeriEstrazione("01-02-95-04-05-06"));
-    EXPECT_FALSE(leggiNumeriEstrazione("01-x2-03-04-05-06"));
+    EXPECT_EQ(statistichePronostico(*d, st)[0].Usciti, 1);
+    for (const char* danno : {"01-02-95-04-05-06", "01-x2-03-04-05-06"}) {
+        test::writeFile(sel, std::string(danno) + "\r\n");
+        EXPECT_FALSE(leggiArchivioLavoro(dir.root(), &err)) << danno;
+        EXPECT_NE(err.find("vrel\\archivio2.cna è danneggiato alla riga 1"), std::string::npos)
+            << err;
+    }
 }
 
 TEST(ForecastStats, CicloTextAndColour) {

@@ -314,12 +314,13 @@ TEST(Ritardatari, CaricamentoArchivio) {
     EXPECT_TRUE(a.problema.empty());
     ASSERT_TRUE(writeTextLines(f, righe(800)));
     EXPECT_EQ(caricaArchivioRitardi(f, "archivio.cna").concorsi.size(), 800u);
-    // A damaged line: the draws before it, and the message naming it.
+    // A damaged line: every other draw, and the message naming it.
     auto v = righe(50);
     v[29] = "01-02-03-04-05-9907";
     ASSERT_TRUE(writeTextLines(f, v));
     a = caricaArchivioRitardi(f, "archivio.cna");
-    EXPECT_EQ(a.concorsi.size(), 29u);
+    EXPECT_EQ(a.concorsi.size(), 49u);
+    EXPECT_EQ(a.concorsi[29].data, data(31));
     EXPECT_NE(a.problema.find("riga 30"), std::string::npos) << a.problema;
     a = caricaArchivioRitardi(dir.path() / "manca.cna", "manca.cna");
     EXPECT_TRUE(a.mancante);

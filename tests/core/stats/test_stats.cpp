@@ -252,10 +252,9 @@ TEST(Cicli, EsitiETabelle) {
     EXPECT_EQ(t[7], (std::vector<std::string>{"7", "0", "0", "0", "0"}));
 }
 
-// A number above 90 in a selection line's first field is skipped, not the
-// draw: its other numbers close their cycles as in any draw, while an empty
-// line is no draw at all and is not counted.
-TEST(Cicli, UnCampoFuoriNonToglieLEstrazione) {
+// A selection line with a number above 90 is left out and named; an empty
+// line is an empty draw, which the cycles pass over.
+TEST(Cicli, UnaRigaDanneggiataEUnaVuota) {
     test::TempDir d;
     const auto file = d.path() / "archivio2.cna";
     ASSERT_TRUE(
@@ -263,13 +262,12 @@ TEST(Cicli, UnCampoFuoriNonToglieLEstrazione) {
                               "", "21-22-23-24-25-26 07 03-01-2000"}));
     const LetturaEstrazioni l = leggiEstrazioni(file, "vrel\\archivio2.cna");
     ASSERT_EQ(l.rigaDanneggiata, 2u);
-    ASSERT_EQ(l.conCampiSaltati.size(), 3u);
-    // C 1, newest first: the draw of 21..26, the draw with the bad field, the
-    // oldest.
-    EXPECT_EQ(esitiCicli(l.conCampiSaltati, 12, 1), (std::vector<std::uint8_t>{1, 0}));
-    EXPECT_EQ(esitiCicli(l.conCampiSaltati, 1, 1), (std::vector<std::uint8_t>{0, 1}));
-    const auto t = tabellaCicli(l.conCampiSaltati, 1, false);
-    EXPECT_EQ(t[16], (std::vector<std::string>{"16", "0", "1", "1", "1"}));
+    ASSERT_EQ(l.estrazioni.size(), 3u);
+    EXPECT_TRUE(l.estrazioni[1].vuota());
+    // C 1, newest first: the draw of 21..26, then the oldest.
+    EXPECT_EQ(esitiCicli(l.estrazioni, 21, 1), (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_EQ(esitiCicli(l.estrazioni, 1, 1), (std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(esitiCicli(l.estrazioni, 12, 1), (std::vector<std::uint8_t>{0}));
 }
 
 TEST(PronosticoStatistico, SaltoEBande) {

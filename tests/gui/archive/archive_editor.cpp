@@ -263,6 +263,24 @@ private slots:
         QCOMPARE(v.griglia()->currentRow(), 10);
     }
 
+    // Empty lines are empty rows; a damaged line is left out and named.
+    void fullViewNamesTheLinesItLeavesOut() {
+        auto righe = righeArchivio(*gs->s);
+        righe.insert(righe.begin() + 3, "");
+        righe.insert(righe.begin() + 5, "Estrazioni del 2017");
+        writeTextLines(gs->s->dati.resolve(kFileArchivio), righe);
+        ArchiveFullView v(*gs->s);
+        v.show();
+        QCOMPARE(v.griglia()->rowCount(), 12);
+        QCOMPARE(v.griglia()->text(4, 1).trimmed(), QString());
+        auto* avviso = v.findChild<QLabel*>("LabelArchivio");
+        QVERIFY(avviso && avviso->isVisible());
+        QCOMPARE(avviso->text(),
+                 QString("Il file vrel\\archivio.cna è danneggiato alla riga 6: numero "
+                         "1 mancante. La riga non è contata."));
+        test::salvaSchermata(v, "vista_archivio_riga.png");
+    }
+
     void menuCommandsAreWired() {
         MainWindow m(*gs->s);
         QVERIFY(m.azione(cmd::ArchivioAggiornamento)->isEnabled());

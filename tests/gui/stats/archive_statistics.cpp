@@ -237,9 +237,9 @@ private slots:
         r->close();
     }
 
-    // A number above 90 in a line of the selection: the window counts the
-    // line's other numbers and the lines after it, and names the line.
-    void aDamagedFieldIsSkippedNotTheSelection() {
+    // A number above 90 in a line of the selection: the window leaves the
+    // line out, as every reader does, counts the draws after it, and names it.
+    void aDamagedLineIsLeftOutAndNamed() {
         test::GuiSession g;
         Sessione& s = *g.s;
         writeTextLines(s.dati.resolve(kFileSelezione),
@@ -251,10 +251,11 @@ private slots:
         QVERIFY(!f->problema()->isHidden());
         QVERIFY2(f->problema()->text().contains("riga 2"), qPrintable(f->problema()->text()));
         QCOMPARE(f->griglia()->rowCount(), 91);
-        QCOMPARE(f->griglia()->text(11, 1), QString(" 1"));
-        QCOMPARE(f->griglia()->text(21, 1), QString(" 2"));
+        QCOMPARE(f->griglia()->text(11, 1), QString(" 0"));
+        QCOMPARE(f->griglia()->text(10, 1), QString(" 2"));
+        QCOMPARE(f->griglia()->text(21, 1), QString(" 1"));
         QCOMPARE(f->griglia()->text(65, 1), QString(" 1"));
-        QCOMPARE(f->griglia()->text(11, 3), QString(" 1"));  // Ritardo: one line after it
+        QCOMPARE(f->griglia()->text(20, 3), QString(" 1"));  // Ritardo: one draw after it
         f->close();
     }
 
