@@ -5,9 +5,8 @@
 # paths give the same executable, build ID included (the linker hashes the
 # debug sections too), and the objects that ccache shares between checkouts
 # say the same whoever compiled them. A debugger started in the build folder
-# finds the sources and the .dwo files as before; elsewhere
-# `set substitute-path` tells it. The other builds (tests, Debug) keep the
-# real paths.
+# finds the sources and the .dwo files; one started elsewhere does not. The
+# other builds (the tests' RelWithDebInfo, Debug) keep the real paths.
 # The build folder's mapping comes last: GCC applies the last one that fits
 # (clang the longer), and the build folder usually lies inside the checkout.
 include(CheckCXXCompilerFlag)
