@@ -6,9 +6,13 @@
 # linker take it for the target: clang refuses -fcf-protection outside x86
 # and ignores -fstack-clash-protection on some, and a refused flag must not
 # stop the build on Debian's other architectures.
-# Measured against a build without them on bench_engine's one-thread rows,
-# 1.5 % slower (geometric mean; the structural conditions' rows 2 to 4 %)
-# and bench_win_distribution within the noise.
+# Measured against a build without them, same source, in instructions
+# (callgrind; timings on a shared machine move by more than the cost):
+# bench_engine's small one-thread runs (18 to 28 numbers) 0.8 to 2.3 % more,
+# its runs on 45 numbers under conditions 0.1 to 0.6 %, BM_Ortogonale/2/80
+# 0.04 %, bench_preview's recording 2 %. The engine's innermost steps go
+# without the stack protector (KLB_NO_STACK_PROTECTOR, engine_plan.h): its
+# canary there had cost 2 % on 22 numbers.
 # Fortified calls need optimisation: a Debug build goes without them.
 option(KLB_HARDENING "Build with the stack protector, fortified calls and BIND_NOW" ON)
 if(KLB_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
