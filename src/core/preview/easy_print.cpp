@@ -149,8 +149,8 @@ void EasyPrint::setAnteprima(bool on) {
 bool EasyPrint::registra(int codice, Parametro p1, Parametro p2, Parametro p3, Parametro p4,
                          Parametro p5) {
     if (!anteprima_) return false;
-    // Built in place: a command made on the stack and moved in cost a copy
-    // of its five parameters (and the stack protector's canary) per command.
+    // Built in place: a command made on the stack and moved in cost a second
+    // move of its five parameters per command.
     ClsComandi& c = corrente_.Param.emplace_back();
     c.Comando = static_cast<std::int16_t>(codice);
     c.P[0] = std::move(p1);
