@@ -17,7 +17,8 @@ endif()
 # The debug information stays beside each object (.dwo, split DWARF): a link
 # copies none of it, and the tests, benchmarks and tools that each link the
 # whole core do not each carry a copy of its debug information. Debuggers
-# read the .dwo files where the build left them.
+# read the .dwo files where the build left them (a Release build's from its
+# build folder: cmake/reproducible.cmake).
 option(KLB_SPLIT_DWARF "Keep the debug information in .dwo files beside the objects" ON)
 if(KLB_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options($<$<CONFIG:Debug,Release,RelWithDebInfo>:-gsplit-dwarf>)

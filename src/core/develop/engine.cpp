@@ -645,7 +645,7 @@ private:
     }
 
     // Places the number at list position `i` as number k + 1.
-    void colloca(int k, int i) {
+    KLB_NO_STACK_PROTECTOR void colloca(int k, int i) {
         const std::uint8_t num = lista_[static_cast<std::size_t>(i)];
         c_.n[k] = num;
         if (valori_ && (k < 5 || sestoValore_)) valori_->poni(k + 1, num);
@@ -891,7 +891,7 @@ private:
     // `Fisse`: fixed numbers in play. Without them (most runs) the loops
     // carry none of their checks.
     template <bool Fisse>
-    void ciclo(int k, int da) {
+    KLB_NO_STACK_PROTECTOR void ciclo(int k, int da) {
         const int fino = n_ - 6 + k;
         if (k == 5) {
             std::int64_t visti = 0;

@@ -559,7 +559,8 @@ Bit90 PianoSviluppo::ammessiDalleTabelle(const TrattiColonna& p) const {
     return ammessi & gap;
 }
 
-Bit90 PianoSviluppo::ammessiDalSesto(const ValoriIncrementali& valori) const {
+KLB_NO_STACK_PROTECTOR Bit90
+PianoSviluppo::ammessiDalSesto(const ValoriIncrementali& valori) const {
     Bit90 ammessi = Bit90::tutti();
     for (const VoceSesto& v : vociSesto_) {
         const ValoriIncrementali::SestoNumero s = valori.sestoNumero(v.codice);

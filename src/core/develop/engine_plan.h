@@ -19,6 +19,12 @@
 #include "core/develop/quadri_check.h"
 #include "core/filters/filter_tables.h"
 
+// The enumeration's innermost steps, made once per prefix or per candidate
+// on the plan's tables and the numbers in play (no text or file read reaches
+// them), go without the stack protector: its canary on each of those calls
+// was most of what the hardening cost the engine.
+#define KLB_NO_STACK_PROTECTOR __attribute__((no_stack_protector))
+
 namespace klb {
 
 class ValoriIncrementali;
@@ -304,7 +310,7 @@ public:
     // gaps, decades, units), needing no single value either, are judged per
     // prefix too: the sixth numbers they accept once `valori` holds the
     // first five numbers.
-    Bit90 ammessiDalSesto(const ValoriIncrementali& valori) const;
+    KLB_NO_STACK_PROTECTOR Bit90 ammessiDalSesto(const ValoriIncrementali& valori) const;
     // The loops must place the sixth number in their ValoriIncrementali
     // (codes judged candidate by candidate need it).
     bool richiedeSestoValore() const { return sestoValore_; }

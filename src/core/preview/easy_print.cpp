@@ -149,10 +149,15 @@ void EasyPrint::setAnteprima(bool on) {
 bool EasyPrint::registra(int codice, Parametro p1, Parametro p2, Parametro p3, Parametro p4,
                          Parametro p5) {
     if (!anteprima_) return false;
-    ClsComandi c;
+    // Built in place: a command made on the stack and moved in cost a second
+    // move of its five parameters per command.
+    ClsComandi& c = corrente_.Param.emplace_back();
     c.Comando = static_cast<std::int16_t>(codice);
-    c.P = {std::move(p1), std::move(p2), std::move(p3), std::move(p4), std::move(p5)};
-    corrente_.Param.push_back(std::move(c));
+    c.P[0] = std::move(p1);
+    c.P[1] = std::move(p2);
+    c.P[2] = std::move(p3);
+    c.P[3] = std::move(p4);
+    c.P[4] = std::move(p5);
     return true;
 }
 
