@@ -144,7 +144,7 @@ avviarne una nuova." "a second copy"
   rc=$(rc_of "$exe" --self-check)
   [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "after the first copy: exit $rc"; }
   one_line "klb-estralia: Un salvataggio non era stato completato. Questi file sono tornati come \
-erano prima: klb/coppia.qdf" "the save cut short"
+erano prima: klb\\coppia.qdf" "the save cut short"
   [ "$(cat "$klb/coppia.qdf")" = vecchio ] || fail "the cut save was not undone"
   [ -z "$(ls -A "$klb" | grep -E 'klbtmp|klbjrn')" ] || fail "a cut save left files behind"
 fi

@@ -116,8 +116,14 @@ std::vector<fs::path> cartelleDati(const fs::path& root) {
 std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root) {
     std::vector<std::string> out;
     for (const fs::path& c : cartelleDati(root.root())) {
-        for (const fs::path& p : recoverInterruptedSaves(c))
-            out.push_back(p.lexically_relative(root.root()).generic_string());
+        for (const fs::path& p : recoverInterruptedSaves(c)) {
+            // Named as the program names its files (klb\coppia.qdf), by the
+            // path it was reached by, a link's included.
+            std::string nome;
+            for (const fs::path& parte : p.lexically_relative(root.root()))
+                nome += (nome.empty() ? "" : "\\") + parte.string();
+            out.push_back(std::move(nome));
+        }
         removeTemporaries(c);
     }
     return out;

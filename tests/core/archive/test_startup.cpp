@@ -106,7 +106,7 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     test::writeFile(t.root().resolve("vrel\\.Ricerca.txt.Qq11Qq.klbtmp"), "mezzo");
     Sessione s(t.root());
     ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
-    EXPECT_EQ(s.salvataggiAnnullati, (std::vector<std::string>{"klb/s.qdf", "klb/s.cna"}));
+    EXPECT_EQ(s.salvataggiAnnullati, (std::vector<std::string>{"klb\\s.qdf", "klb\\s.cna"}));
     EXPECT_EQ(test::readFile(t.root().resolve("klb\\s.qdf")), "vecchio");
     EXPECT_FALSE(fs::exists(t.root().resolve("klb\\s.cna")));
     for (const char* dir : {"klb", "vrel"})

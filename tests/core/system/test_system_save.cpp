@@ -154,7 +154,7 @@ TEST(SalvataggioSistema, StartUpUndoesACutSaveInALinkedFolder) {
 
     std::vector<std::string> annullati = pulisciSalvataggiInterrotti(b.root());
     std::sort(annullati.begin(), annullati.end());
-    EXPECT_EQ(annullati, (std::vector<std::string>{"klb/prova.cna", "klb/prova.qdf"}));
+    EXPECT_EQ(annullati, (std::vector<std::string>{"klb\\prova.cna", "klb\\prova.qdf"}));
     EXPECT_EQ(leggi(b, "klb/prova.qdf"), qdf);
     EXPECT_EQ(leggi(b, "klb/prova.cna"), cna);
     EXPECT_EQ(avanzi(b), 0);
