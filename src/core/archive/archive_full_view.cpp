@@ -27,8 +27,23 @@ std::vector<RigaVistaCompleta> caricaArchivioTutto(const DataRoot& root, std::st
     const LetturaEstrazioni l = leggiFileArchivio(root);
     if (errore) *errore = l.errore;
     std::vector<RigaVistaCompleta> out;
-    out.reserve(l.estrazioni.size());
-    for (const Estrazione& e : l.estrazioni) out.push_back(rigaVistaCompleta(l.righe[e.riga - 1]));
+    out.reserve(l.righe.size());
+    // The reading's draws and its damaged lines together are every line, each
+    // list in file order: merged by line number.
+    auto prossima = l.estrazioni.begin();
+    for (std::size_t riga = 1; riga <= l.righe.size(); ++riga) {
+        const std::string& testo = l.righe[riga - 1];
+        if (prossima != l.estrazioni.end() && prossima->riga == riga) {
+            out.push_back(rigaVistaCompleta(testo));
+            ++prossima;
+            continue;
+        }
+        RigaVistaCompleta r;
+        r.danneggiata = true;
+        r.riga = testo;
+        r.problema = l.dannoAllaRiga(riga);
+        out.push_back(std::move(r));
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/archive_full_view.h"
 #include "core/base/twips.h"
@@ -17,6 +18,7 @@ namespace klb::gui {
 
 namespace {
 constexpr int kPosizione = 55;  // shared with the archive editor
+const QColor kRossoDanno(255, 0, 0);
 }  // namespace
 
 ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent), s_(s) {
@@ -47,9 +49,19 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
     intestazioniFisse(grid_);
     grid_->horizontalHeader()->setFixedHeight(qMax(twipsToPixels(450), fm.height() * 2 + 10));
     for (int r = 0; r < estrazioni_; ++r) {
-        grid_->setText(r + 1, 0, QString::fromStdString(righe[r].data));
-        grid_->setText(r + 1, 1, QString::fromStdString(righe[r].numeri));
-        grid_->setText(r + 1, 2, QString::fromStdString(righe[r].jollyStella));
+        const RigaVistaCompleta& v = righe[static_cast<std::size_t>(r)];
+        if (v.danneggiata) {
+            // A line that is no draw: the whole line as it stands, across
+            // the row, in red, the reason in its tip.
+            grid_->setSpan(r + 1, 0, 1, 3);
+            grid_->setText(r + 1, 0, QString::fromStdString(v.riga));
+            grid_->setCellForeground(r + 1, 0, kRossoDanno);
+            grid_->item(r + 1, 0)->setToolTip(QString::fromStdString(v.problema));
+            continue;
+        }
+        grid_->setText(r + 1, 0, QString::fromStdString(v.data));
+        grid_->setText(r + 1, 1, QString::fromStdString(v.numeri));
+        grid_->setText(r + 1, 2, QString::fromStdString(v.jollyStella));
     }
     grid_->setFilling(false);
 
@@ -58,8 +70,13 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     auto* lay = new QVBoxLayout(this);
     if (!problema.empty()) {
-        // Damaged lines are left out of the view: say which.
-        auto* avviso = new QLabel(QString::fromStdString(problema), this);
+        // Damaged lines are shown in red: say which.
+        const auto danneggiate =
+            std::count_if(righe.begin(), righe.end(), [](const auto& v) { return v.danneggiata; });
+        QString testo = QString::fromStdString(problema);
+        if (danneggiate == 1) testo += QString::fromUtf8(" È mostrata in rosso.");
+        if (danneggiate > 1) testo += QString::fromUtf8(" Sono mostrate in rosso.");
+        auto* avviso = new QLabel(testo, this);
         avviso->setObjectName("LabelArchivio");
         avviso->setStyleSheet("color: rgb(255,0,0); font-weight: bold");
         avviso->setWordWrap(true);

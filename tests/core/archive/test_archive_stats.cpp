@@ -1,6 +1,7 @@
 // The five figures of a value, the editor's column statistics, the full view.
 #include <gtest/gtest.h>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
 #include "core/archive/archive_stats.h"
 #include "core/archive/delay_scans.h"
@@ -195,6 +196,59 @@ TEST(ArchiveFullView, LinesAsTheViewShowsThem) {
     auto tutte = caricaArchivioTutto(t.root());
     ASSERT_EQ(tutte.size(), 10000u);
     EXPECT_EQ(tutte.front().data, "02-01-1990");
+}
+
+// Every line of the archive is a row, in file order: a line the reading
+// names is shown as it stands and marked, the others as the view shows a
+// draw, and the view names the first damaged line as every reader does.
+TEST(ArchiveFullView, EveryLineIsARowAndADamagedOneIsMarked) {
+    const std::string d1 = "01-02-03-04-05-069002-05-1874";
+    const std::string d2 = "05-12-33-45-67-890702-05-200945      1.234.567";
+    struct Caso {
+        const char* nome;
+        std::string testo;                     // the file's bytes
+        std::vector<std::size_t> danneggiate;  // lines marked (from 1)
+    };
+    const Caso casi[] = {
+        {"clean, an empty line inside and at the end", d1 + "\r\n\r\n" + d2 + "\r\n\r\n", {}},
+        {"a text line in the middle", d1 + "\r\nEstrazioni del 2009\r\n" + d2 + "\r\n", {2}},
+        {"leading blanks and a number above 90",
+         "  " + d1 + "\r\n" + d2 + "\r\n01-02-03-04-05-979002-05-1874\r\n",
+         {1, 3}},
+        {"a mark before the first draw, after a UTF-8 mark",
+         "\xEF\xBB\xBF** " + d1 + "\r\n" + d2,
+         {1}},
+        {"the last line damaged", d1 + "\r\n" + d2 + "\r\n12 34 56", {3}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::TempDataRoot t;
+        test::writeFile(t.root().resolve(kFileArchivio), c.testo);
+        const LetturaEstrazioni l = leggiFileArchivio(t.root());
+        std::string errore = "x";
+        const auto vista = caricaArchivioTutto(t.root(), &errore);
+        ASSERT_EQ(vista.size(), l.righe.size());
+        EXPECT_EQ(errore, l.errore);
+        std::vector<std::size_t> marcate;
+        for (std::size_t i = 0; i < vista.size(); ++i) {
+            const RigaVistaCompleta& v = vista[i];
+            if (!v.danneggiata) {
+                const RigaVistaCompleta attesa = rigaVistaCompleta(l.righe[i]);
+                EXPECT_EQ(v.numeri, attesa.numeri);
+                EXPECT_EQ(v.data, attesa.data);
+                EXPECT_EQ(v.jollyStella, attesa.jollyStella);
+                continue;
+            }
+            marcate.push_back(i + 1);
+            EXPECT_EQ(v.riga, l.righe[i]);  // as it stands (the UTF-8 mark passed over)
+            EXPECT_EQ(v.problema, l.dannoAllaRiga(i + 1));
+            EXPECT_NE(v.problema.find("riga " + std::to_string(i + 1)), std::string::npos);
+        }
+        EXPECT_EQ(marcate, c.danneggiate);
+        if (!c.danneggiate.empty())
+            EXPECT_NE(errore.find("riga " + std::to_string(c.danneggiate.front())),
+                      std::string::npos);
+    }
 }
 
 }  // namespace

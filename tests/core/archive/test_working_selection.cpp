@@ -277,9 +277,10 @@ TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
     EXPECT_EQ(etichettaConcorso(idx, 17), "2020  Concorso  15");
     EXPECT_EQ(etichettaConcorso(idx, 22), "2020  Concorso  20");
     const auto vista = caricaArchivioTutto(t.root());
-    ASSERT_EQ(vista.size(), 21u);
+    ASSERT_EQ(vista.size(), 22u);  // the text line is a row of its own, marked
     EXPECT_EQ(vista.front().numeri, "01-02-03-04-05-06");
     EXPECT_EQ(vista.front().data, "01-01-2020");
+    EXPECT_TRUE(vista[11].danneggiata);
     const LetturaEstrazioni l = leggiFileArchivio(t.root());
     EXPECT_EQ(contaConcorsiInGioco(l, ImpostazioniRicerca::predefinite(22)).dataPrima,
               "01-01-2020");

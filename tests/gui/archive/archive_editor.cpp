@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/archive_full_view.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
@@ -263,21 +264,31 @@ private slots:
         QCOMPARE(v.griglia()->currentRow(), 10);
     }
 
-    // Empty lines are empty rows; a damaged line is left out and named.
-    void fullViewNamesTheLinesItLeavesOut() {
+    // Every line is a row: an empty line an empty row, a damaged line the
+    // whole line as it stands across its row, in red, and named above.
+    void fullViewShowsEveryLineAndMarksADamagedOne() {
         auto righe = righeArchivio(*gs->s);
         righe.insert(righe.begin() + 3, "");
         righe.insert(righe.begin() + 5, "Estrazioni del 2017");
         writeTextLines(gs->s->dati.resolve(kFileArchivio), righe);
         ArchiveFullView v(*gs->s);
         v.show();
-        QCOMPARE(v.griglia()->rowCount(), 12);
-        QCOMPARE(v.griglia()->text(4, 1).trimmed(), QString());
+        GridWidget* g = v.griglia();
+        QCOMPARE(g->rowCount(), 13);
+        QCOMPARE(g->text(4, 1).trimmed(), QString());
+        QCOMPARE(g->text(6, 0), QString("Estrazioni del 2017"));
+        QCOMPARE(g->columnSpan(6, 0), 3);
+        QCOMPARE(g->cellForeground(6, 0), QColor(255, 0, 0));
+        QVERIFY(g->item(6, 0)->toolTip().contains("riga 6"));
+        QCOMPARE(g->text(7, 2), QString::fromStdString(rigaVistaCompleta(righe[6]).jollyStella));
+        QCOMPARE(g->columnSpan(7, 0), 1);
+        QVERIFY(!g->cellForeground(7, 0).isValid());
         auto* avviso = v.findChild<QLabel*>("LabelArchivio");
         QVERIFY(avviso && avviso->isVisible());
-        QCOMPARE(avviso->text(),
-                 QString("Il file vrel\\archivio.cna è danneggiato alla riga 6: numero "
-                         "1 mancante. La riga non è contata."));
+        QVERIFY2(avviso->text().startsWith("Il file vrel\\archivio.cna è danneggiato alla riga 6:"),
+                 qPrintable(avviso->text()));
+        QVERIFY(avviso->text().endsWith(QString::fromUtf8("È mostrata in rosso.")));
+        QCOMPARE(g->currentRow(), 12);
         test::salvaSchermata(v, "vista_archivio_riga.png");
     }
 
