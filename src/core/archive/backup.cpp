@@ -1,5 +1,7 @@
 #include "core/archive/backup.h"
 
+#include <algorithm>
+
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
@@ -32,20 +34,19 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         return EsitoRipristino::ErroreCopia;
     }
     if (bytes->empty()) return EsitoRipristino::FileVuoto;
-    // The lines as every reader of draws takes them (a leading UTF-8 mark
-    // passed over), so a copy the readers accept is not refused here.
-    const std::vector<std::string> lines =
-        letturaRighe(splitLines(cp1252ToUtf8(*bytes)), messageFileName(file)).righe;
-    if (lines.empty() || trim(lines.front()).empty()) {
-        say("L'archivio in questione non è del Estralia: la prima riga è vuota.");
+    // The copy is read as every reader of draws will read it once restored:
+    // it is refused exactly when that reading names a line, with the same
+    // message, and a copy the readers accept is not refused.
+    const LetturaEstrazioni letto =
+        letturaRighe(splitLines(cp1252ToUtf8(*bytes)), messageFileName(file));
+    if (letto.rigaDanneggiata != 0) {
+        say(letto.dannoAllaRiga(letto.rigaDanneggiata));
         return EsitoRipristino::NonValido;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (auto why = controllaRigaArchivio(lines[i])) {
-            say("L'archivio in questione non è del Estralia: riga " + std::to_string(i + 1) + ", " +
-                *why + ".");
-            return EsitoRipristino::NonValido;
-        }
+    if (std::none_of(letto.estrazioni.begin(), letto.estrazioni.end(),
+                     [](const Estrazione& e) { return !e.vuota(); })) {
+        say("L'archivio in questione non è del Estralia: non contiene estrazioni.");
+        return EsitoRipristino::NonValido;
     }
     const auto target = root.resolve(kFileArchivio);
     if (auto old = readFileBytes(target)) {
@@ -63,7 +64,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     convertiArchivioInSistema(root);
     // The working selection follows the saved search settings, as "OK" would.
     const ImpostazioniRicerca imp =
-        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(lines.size()));
+        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(letto.righe.size()));
     const bool ok = scriviSelezioneDaImpostazioni(root, imp, s, &err);
     eseguiScansioniArchivio(root, s);
     if (!ok) say(err);

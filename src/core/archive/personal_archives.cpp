@@ -13,6 +13,15 @@ namespace klb {
 
 namespace {
 std::string percorso(const std::string& nome) { return "vrel\\" + nome + ".cna"; }
+
+// `cella` left-aligned in `width` characters: blank-filled or cut.
+std::string alPosto(const std::string& cella, std::size_t width) {
+    std::string out = caratteri(cella, 1, width);
+    std::size_t n = 0;
+    for (unsigned char b : out) n += (b & 0xC0) != 0x80;
+    if (n < width) out.append(width - n, ' ');
+    return out;
+}
 }  // namespace
 
 std::vector<std::string> elencaArchiviPersonali(const DataRoot& root) {
@@ -30,16 +39,15 @@ std::vector<std::string> elencaArchiviPersonali(const DataRoot& root) {
     return names;
 }
 
-RigaPersonale rigaPersonale(const std::string& line) {
+RigaPersonale rigaPersonale(const Estrazione& e, std::string_view line) {
     RigaPersonale r;
     r.data = caratteri(line, 20, 10);
     r.jolly = caratteri(line, 18, 2);
     int prev = -1;  // parity of the previous counted number
-    for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
-        std::string f = caratteri(line, p, 2);
-        auto v = parseInt(f);
-        if (!v || *v < 1 || *v > 90) continue;
-        int par = static_cast<int>(*v % 2);  // 1 odd
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int v = e.numeri[k];
+        if (v < 1 || v > 90) continue;  // an empty draw has none
+        const int par = v % 2;          // 1 odd
         if (par) {
             ++r.dispari;
         } else {
@@ -47,22 +55,28 @@ RigaPersonale rigaPersonale(const std::string& line) {
         }
         if (prev >= 0 && prev != par) ++r.interruzioni;
         prev = par;
-        r.numeri += f + "-";
+        // The field as it stands (" 1" stays " 1"), so the row is saved back
+        // at its place.
+        r.numeri += caratteri(line, 3 * k + 1, 2) + "-";
     }
     r.numeri = caratteri(r.numeri, 1, 17);
     return r;
 }
 
 std::optional<std::vector<RigaPersonale>> caricaArchivioPersonale(const DataRoot& root,
-                                                                  const std::string& nome) {
+                                                                  const std::string& nome,
+                                                                  std::string* errore) {
+    if (errore) errore->clear();
     if (nome.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    // Through the one reading of a file of draws, so a leading UTF-8 mark is
-    // passed over here as everywhere else.
-    const LetturaEstrazioni letto = leggiEstrazioni(root.resolve(percorso(nome)), percorso(nome));
+    // The one reading of a file of draws: its draws are the rows, a damaged
+    // line is left out and named, as every other reader does.
+    LetturaEstrazioni letto = leggiEstrazioni(root.resolve(percorso(nome)), percorso(nome));
     if (!letto.aperto) return std::nullopt;
+    if (errore) *errore = std::move(letto.errore);
     std::vector<RigaPersonale> rows;
-    rows.reserve(letto.righe.size());
-    for (const auto& l : letto.righe) rows.push_back(rigaPersonale(l));
+    rows.reserve(letto.estrazioni.size());
+    for (const Estrazione& e : letto.estrazioni)
+        rows.push_back(rigaPersonale(e, letto.righe[e.riga - 1]));
     return rows;
 }
 
@@ -92,6 +106,14 @@ bool archivioPersonaleEsiste(const DataRoot& root, const std::string& nome) {
     return fs::is_regular_file(root.resolve(percorso(nome)), ec);
 }
 
+std::string rigaArchivioPersonale(const RigaPersonale& r) {
+    // Every cell at its place of the archive's line, blanks included (a blank
+    // Jolly, a number " 1"): trimmed cells would shift the fields after them.
+    std::string line = alPosto(r.numeri, 17) + alPosto(r.jolly, 2) + alPosto(r.data, 10);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 bool salvaArchivioPersonale(const DataRoot& root, const std::string& nome,
                             const std::vector<RigaPersonale>& righe,
                             const std::vector<bool>& selezionate, std::string* errore) {
@@ -101,8 +123,7 @@ bool salvaArchivioPersonale(const DataRoot& root, const std::string& nome,
     }
     std::vector<std::string> out;
     for (std::size_t r = 0; r < righe.size() && r < selezionate.size(); ++r)
-        if (selezionate[r])
-            out.push_back(trim(righe[r].numeri) + trim(righe[r].jolly) + trim(righe[r].data));
+        if (selezionate[r]) out.push_back(rigaArchivioPersonale(righe[r]));
     return writeTextLines(root.resolve(percorso(nome)), out, errore);
 }
 

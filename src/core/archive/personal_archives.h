@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace klb {
 
 class DataRoot;
+struct Estrazione;
 
 // One draw of a personal-archive grid.
 struct RigaPersonale {
@@ -25,11 +27,19 @@ struct RigaPersonale {
 // archive itself appears as "archivio".
 std::vector<std::string> elencaArchiviPersonali(const DataRoot& root);
 
-// `caricaArchivioPersonale``: the rows of vrel\<nome>.cna; nullopt when the
-// file is missing or cannot be read.
+// `caricaArchivioPersonale``: the rows of vrel\<nome>.cna, one for each draw
+// of its one reading (an empty line an empty row); nullopt when the file is
+// missing or cannot be read. A damaged line is left out and named in
+// `errore` (empty when none).
 std::optional<std::vector<RigaPersonale>> caricaArchivioPersonale(const DataRoot& root,
-                                                                  const std::string& nome);
-RigaPersonale rigaPersonale(const std::string& line);
+                                                                  const std::string& nome,
+                                                                  std::string* errore = nullptr);
+// The row of draw `e`, read from `line`: the cells are the line's characters
+// at their places, the figures count its numbers.
+RigaPersonale rigaPersonale(const Estrazione& e, std::string_view line);
+// The line a row is saved as: numbers, Jolly and date each at its place of
+// the archive's line (characters 1-17, 18-19, 20-29), no trailing blanks.
+std::string rigaArchivioPersonale(const RigaPersonale& r);
 
 // `CondizioniScelte`: [0] even counts, [1] odd counts, [2] interruptions; 0..6.
 using CondizioniPersonali = std::array<std::array<bool, 7>, 3>;

@@ -97,7 +97,10 @@ void ArchivioPersonaleWindow::elencaArchivi() {
 
 void ArchivioPersonaleWindow::caricaArchivio(const std::string& nome) {
     nome_ = nome;
-    auto rows = caricaArchivioPersonale(s_.dati, nome);
+    std::string problema;
+    auto rows = caricaArchivioPersonale(s_.dati, nome, &problema);
+    ui_.problema->setText(q(problema));
+    ui_.problema->setVisible(!problema.empty());
     righe_ = rows ? std::move(*rows) : std::vector<RigaPersonale>{};
     selezionate_.assign(righe_.size(), false);
     ui_.griglia->setFilling(true);

@@ -36,6 +36,12 @@ void ArchivioPersonaleWindowForm::setupUi(QWidget* window) {
     archivi = new QComboBox;
     f1->addWidget(archivi);
     side->addWidget(frame1);
+    problema = new QLabel;
+    problema->setObjectName("LabelArchivio");
+    problema->setStyleSheet("color: rgb(255,0,0); font-weight: bold");
+    problema->setWordWrap(true);
+    problema->hide();
+    side->addWidget(problema);
     auto* nota = new QLabel("le colonne con pronostico mancante non verranno selezionate:");
     nota->setWordWrap(true);
     side->addWidget(nota);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
 
@@ -50,18 +52,75 @@ TEST(PersonalArchives, ListLoadAndFigures) {
     ASSERT_TRUE(bom && bom->size() == 1u);
     EXPECT_EQ((*bom)[0].numeri, r.numeri);
     EXPECT_EQ((*bom)[0].pari, r.pari);
-    // Fields outside 1..90 count for nothing.
-    auto blank = rigaPersonale("01-  -03-99-05-069001-01-2009");
-    EXPECT_EQ(blank.numeri, "01-03-05-06-");
-    EXPECT_EQ(blank.pari + blank.dispari, 4);
+    // A line that is no draw is left out and named, as every reader does.
+    writeFile(t.root().resolve("vrel\\danno.cna"),
+              "02-04-07-09-10-125501-01-2009\r\n01-  -03-99-05-069001-01-2009\r\n\r\n");
+    std::string problema;
+    auto danno = caricaArchivioPersonale(t.root(), "danno", &problema);
+    ASSERT_TRUE(danno);
+    ASSERT_EQ(danno->size(), 2u);  // the draw and the empty line
+    EXPECT_EQ((*danno)[1].numeri, "");
+    EXPECT_NE(problema.find("vrel\\danno.cna è danneggiato alla riga 2"), std::string::npos)
+        << problema;
+    EXPECT_TRUE(caricaArchivioPersonale(t.root(), "mio", &problema));
+    EXPECT_EQ(problema, "");
+}
+
+RigaPersonale rigaDi(const std::string& line) { return rigaPersonale(*analizzaRiga(line), line); }
+
+// A saved draw reads back as itself: every cell is written at its place, so
+// a blank field or a number written with a blank does not shift the rest.
+TEST(PersonalArchives, SavedDrawsReadBackAsThemselves) {
+    const std::vector<std::string> archivio = {
+        "01-02-03-04-05-06  01-01-2009",    // blank Jolly
+        " 1-02-03-04-05- 69001-01-2009",    // numbers of one digit
+        "01-02-03-04-05-0690          45",  // blank date, a SuperStar
+        "10-20-30-40-50-6090 1-01-2009",    // a one-digit day
+        "",                                 // an empty draw
+        "05-12-33-45-67-890702-05-2009  ",  // blank SuperStar, trailing blanks
+        "05-12-33-45-67-890702-05-200945      1.234.567",
+    };
+    TempDataRoot t;
+    writeTextLines(t.root().resolve(kFileArchivio), archivio);
+    const auto rows = *caricaArchivioPersonale(t.root(), "archivio");
+    ASSERT_EQ(rows.size(), archivio.size());
+    std::string err;
+    ASSERT_TRUE(
+        salvaArchivioPersonale(t.root(), "copia", rows, std::vector<bool>(rows.size(), true), &err))
+        << err;
+    const LetturaEstrazioni prima = leggiFileArchivio(t.root());
+    const LetturaEstrazioni dopo =
+        leggiEstrazioni(t.root().resolve("vrel\\copia.cna"), "vrel\\copia.cna");
+    EXPECT_EQ(dopo.errore, "");
+    ASSERT_EQ(dopo.estrazioni.size(), prima.estrazioni.size());
+    const auto copia = *caricaArchivioPersonale(t.root(), "copia");
+    for (std::size_t i = 0; i < archivio.size(); ++i) {
+        SCOPED_TRACE(archivio[i]);
+        const Estrazione& a = prima.estrazioni[i];
+        const Estrazione& b = dopo.estrazioni[i];
+        EXPECT_EQ(b.numeri, a.numeri);
+        EXPECT_EQ(b.jolly, a.jolly);
+        EXPECT_EQ(b.data, a.data);
+        EXPECT_EQ(std::tie(b.giorno, b.mese, b.anno), std::tie(a.giorno, a.mese, a.anno));
+        EXPECT_EQ(b.superstar, 0);  // not kept, nor the prize text
+        // The line's first 29 characters, without trailing blanks.
+        std::string attesa = archivio[i].substr(0, 29);
+        while (!attesa.empty() && attesa.back() == ' ') attesa.pop_back();
+        EXPECT_EQ(dopo.righe[i], attesa);
+        EXPECT_EQ(copia[i].numeri, rows[i].numeri);
+        EXPECT_EQ(trim(copia[i].jolly), trim(rows[i].jolly));
+        EXPECT_EQ(copia[i].pari, rows[i].pari);
+    }
+    EXPECT_EQ(rows[1].numeri, " 1-02-03-04-05- 6");
+    EXPECT_EQ(rows[1].dispari, 3);
 }
 
 TEST(PersonalArchives, ConditionsSelectByOr) {
     std::vector<RigaPersonale> rows = {
-        rigaPersonale("02-04-06-09-11-135501-01-2009"),   // 3 even, 1 change
-        rigaPersonale("02-04-06-08-10-125501-01-2009"),   // all even
-        rigaPersonale("01-02-03-04-05-065501-01-2009"),   // 3 even, 5 changes
-        rigaPersonale("02-04-06-08-11-135501-01-2009")};  // 4 even
+        rigaDi("02-04-06-09-11-135501-01-2009"),   // 3 even, 1 change
+        rigaDi("02-04-06-08-10-125501-01-2009"),   // all even
+        rigaDi("01-02-03-04-05-065501-01-2009"),   // 3 even, 5 changes
+        rigaDi("02-04-06-08-11-135501-01-2009")};  // 4 even
     CondizioniPersonali c{};
     EXPECT_EQ(applicaCondizioni(rows, c), (std::vector<bool>{false, false, false, false}));
     c[0][3] = true;  // "Segni Pari" 3
@@ -160,6 +219,59 @@ TEST(Backup, RestoreValidatesTheWholeFile) {
               EsitoRipristino::Ripristinato)
         << err;
     EXPECT_EQ(leggiFileArchivio(t.root()).estrazioni.size(), lines.size());
+}
+
+// The restore refuses a copy exactly when the reading of draws names one of
+// its lines, with that reading's message; what the readers take it takes.
+TEST(Backup, RestoreRefusesWhatTheReadingNames) {
+    const std::string d = "01-02-03-04-05-069002-05-1874";
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::size_t danneggiata;  // 0: restored
+    };
+    const Caso casi[] = {
+        {"a line with leading blanks", {d, "  " + d, d}, 2},
+        {"a number above 90", {d, d, "01-02-03-04-05-919002-05-1874"}, 3},
+        {"a text line first", {"Estrazioni", d}, 1},
+        {"a number written with a blank", {d, " 1-02-03-04-05-069002-05-1874"}, 0},
+        {"an empty first line and an empty last line", {"", d, d, ""}, 0},
+        {"a draw with no date, a draw with a prize",
+         {"01-02-03-04-05-0690", "05-12-33-45-67-890702-05-200945      1.234.567"},
+         0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TempDataRoot t;
+        TempDir disk;
+        const fs::path copia = disk.path() / "archivio.cna";
+        writeTextLines(copia, c.righe);
+        StatoArchivio s;
+        std::string err;
+        const EsitoRipristino esito = ripristinaArchivio(t.root(), copia, s, &err);
+        const LetturaEstrazioni letta = leggiEstrazioni(copia, messageFileName(copia));
+        if (c.danneggiata == 0) {
+            EXPECT_EQ(esito, EsitoRipristino::Ripristinato) << err;
+            // Restored, every reader takes every line.
+            EXPECT_EQ(leggiFileArchivio(t.root()).errore, "");
+            EXPECT_EQ(s.selezione.size(), c.righe.size());
+            continue;
+        }
+        EXPECT_EQ(esito, EsitoRipristino::NonValido);
+        EXPECT_EQ(err, letta.dannoAllaRiga(c.danneggiata));
+        EXPECT_NE(err.find("archivio.cna"), std::string::npos) << err;
+        EXPECT_NE(err.find("riga " + std::to_string(c.danneggiata)), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(t.root().resolve(kFileArchivio)));
+    }
+    // A copy of nothing but empty lines holds no draw: it is no archive.
+    TempDataRoot t;
+    TempDir disk;
+    writeFile(disk.path() / "archivio.cna", "\r\n  \r\n");
+    StatoArchivio s;
+    std::string err;
+    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
+              EsitoRipristino::NonValido);
+    EXPECT_NE(err.find("non contiene estrazioni"), std::string::npos);
 }
 
 TEST(Backup, RestoreFollowsTheSavedSearchSettings) {
