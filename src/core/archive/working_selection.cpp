@@ -209,4 +209,22 @@ bool chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio, StatoArch
     return ok;
 }
 
+bool archivioVuoto(const DataRoot& root) {
+    std::error_code ec;
+    const auto path = fileArchivio(root);
+    if (!std::filesystem::exists(path, ec)) return !ec;
+    return std::filesystem::is_regular_file(path, ec) &&
+           std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+std::string avvisoNessunaEstrazione(const DataRoot& root) {
+    const std::string vuota = "La selezione dell'archivio (" + std::string(kFileSelezione) +
+                              ") non contiene estrazioni: ";
+    if (archivioVuoto(root))
+        return vuota + "l'archivio " + kFileArchivio +
+               " non ha ancora estrazioni. Inserirle con \"Aggiornamento archivio\" (F9) o "
+               "scaricarle con \"Aggiornamento tramite Internet\" (menu Archivio).";
+    return vuota + "sceglierle con \"Impostazioni di Ricerca\" (menu Archivio).";
+}
+
 }  // namespace klb

@@ -94,4 +94,11 @@ bool chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio, StatoArch
 // The delay scans after the selection changed (returns their result).
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s);
 
+// The archive holds no line yet: its file is missing or empty.
+bool archivioVuoto(const DataRoot& root);
+// The one hint every window that counts draws shows when it has none: an
+// empty archive says how to enter draws; an archive with draws, that the
+// working selection holds none and how to choose them.
+std::string avvisoNessunaEstrazione(const DataRoot& root);
+
 }  // namespace klb

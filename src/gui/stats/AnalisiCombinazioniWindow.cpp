@@ -163,6 +163,11 @@ AnalisiCombinazioniWindow::AnalisiCombinazioniWindow(MainFrame& w)
     // `PreparaGriglieAnalisi`: the numbers of the forecast in grey.
     for (int n = 1; n <= 90; ++n) coloraCella(n);
     quadrante_->setCurrentCell(0, 0);
+    // Nothing is analysed before a number is chosen, but a selection that
+    // cannot be counted is said at once.
+    const SelezioneLetta sel = leggiSelezione(s_);
+    problema_->setText(sel.problema);
+    problema_->setVisible(!sel.problema.isEmpty());
 }
 
 void AnalisiCombinazioniWindow::posiziona() {

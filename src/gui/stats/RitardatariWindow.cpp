@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/archive/working_selection.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
@@ -74,8 +75,8 @@ RitardatariWindow::RitardatariWindow(MainFrame& w) : QWidget(nullptr), w_(w), s_
     scegliQuanti(kRitardatariIniziali);
     archivio_ = caricaArchivioRitardi(s_.dati);
     const int N = numeroConcorsi();
-    if (N == 0 && archivio_.problema.empty())
-        archivio_.problema = "L'archivio vrel\\archivio.cna non contiene estrazioni.";
+    if (N == 0 && (archivio_.problema.empty() || archivioVuoto(s_.dati)))
+        archivio_.problema = avvisoNessunaEstrazione(s_.dati);
     ui_.problema->setText(QString::fromStdString(archivio_.problema));
     ui_.problema->setVisible(!archivio_.problema.empty());
     {

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
@@ -36,6 +38,9 @@ SelezioneLetta leggiSelezione(const Sessione& s) {
     const std::string& a = s.archivio.erroreArchivio;
     const std::string& b = s.archivio.erroreSelezione;
     l.problema = q(a.empty() || b.empty() ? a + b : a + "\n" + b);
+    // No draw, and nothing else wrong: the one hint of why and what to do.
+    if (l.estrazioni.empty() && (l.problema.isEmpty() || b == kAvvisoArchivioVuoto))
+        l.problema = q(avvisoNessunaEstrazione(s.dati));
     l.mancante = !l.problema.isEmpty() && l.estrazioni.empty();
     return l;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -231,10 +232,46 @@ private slots:
         eseguiScansioniArchivio(s.dati, s.archivio);
         f->calcola();
         QVERIFY(!f->problema()->isHidden());
-        QCOMPARE(f->problema()->text(), QString::fromUtf8(kAvvisoArchivioVuoto));
+        QCOMPARE(f->problema()->text(), QString::fromStdString(avvisoNessunaEstrazione(s.dati)));
         QCOMPARE(f->griglia()->rowCount(), 1);
         f->close();
         r->close();
+    }
+
+    // The search settings closed with no archive, or with an empty one,
+    // leave an empty selection: every statistics window says why it has no
+    // draw and what to do, in the one hint, instead of zeros or a wrong cause.
+    void everyWindowWithoutDrawsShowsTheOneHint() {
+        for (bool fileVuoto : {false, true}) {
+            test::GuiSession g;
+            Sessione& s = *g.s;
+            if (fileVuoto) writeTextLines(s.dati.resolve(kFileArchivio), {});
+            chiudiRicerca(s.dati, false, s.archivio);
+            QVERIFY(std::filesystem::exists(s.dati.resolve(kFileSelezione)));
+            const QString atteso = QString::fromStdString(avvisoNessunaEstrazione(s.dati));
+            QVERIFY(atteso.contains("non contiene estrazioni"));
+            MainWindow w(s);
+            for (const char* v :
+                 {cmd::StatisticheRitardi, cmd::StatisticheAnalisiCombinazioni,
+                  cmd::StatisticheAnalisiCombinazioni2, cmd::StatisticheFrequenzaCicli,
+                  cmd::StatisticheFrequenza90, cmd::StatisticheNumeriSpia,
+                  cmd::StatisticheSuperStarJolly, cmd::StatisticheTuttiGliAmbi,
+                  cmd::StatisticheTuttiITerni, cmd::StatisticheGiochiamoSuiRitardi}) {
+                w.azione(v)->trigger();
+                QVERIFY2(!w.mdi()->subWindowList().isEmpty(), v);
+                QMdiSubWindow* sub = w.mdi()->subWindowList().back();
+                QStringList mostrati;
+                for (auto* l : sub->widget()->findChildren<QLabel*>())
+                    if ((l->objectName() == "LabelSelezione" ||
+                         l->objectName() == "LabelArchivio") &&
+                        !l->isHidden())
+                        mostrati << l->text();
+                QVERIFY2(
+                    mostrati == QStringList{atteso},
+                    qPrintable(QString("%1 %2: %3").arg(v).arg(fileVuoto).arg(mostrati.join("|"))));
+                sub->close();
+            }
+        }
     }
 
     // A number above 90 in a line of the selection: the window leaves the
