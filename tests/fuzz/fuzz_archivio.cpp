@@ -23,7 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::scrivi(kFileSelezione, bytes);
     leggiEstrazioni(a, kFileArchivio);
     leggiArchivio(fuzz::radice());
-    caricaArchivioTutto(fuzz::radice());
+    {
+        // The full view: a row for every line, marked where the reading names one.
+        const auto vista = caricaArchivioTutto(fuzz::radice());
+        const LetturaEstrazioni l = leggiFileArchivio(fuzz::radice());
+        std::size_t marcate = 0;
+        for (const RigaVistaCompleta& v : vista) marcate += v.danneggiata ? 1 : 0;
+        if (vista.size() != l.righe.size() || marcate != l.scartate.size())
+            fuzz::guasto("the full view has not one row for every line");
+    }
     const IndiceArchivio idx = preparaIntervallo(fuzz::radice());
     etichettaConcorso(idx, idx.righe());
     // The one reading of the archive: every line is a draw (an empty one
