@@ -40,7 +40,7 @@ QStringList celleStrette(GridWidget* g) {
 // What of condition window `f` cannot be seen as it stands: a button past
 // the screen or the window's edge (those of a part that scrolls are reached
 // by scrolling it), a statistics column past the grid's view, a cut cell of
-// the per-year table.
+// the statistics or of the per-year table.
 QStringList nonInVista(ConditionDialog* f) {
     QCoreApplication::processEvents();
     QStringList out;
@@ -69,7 +69,8 @@ QStringList nonInVista(ConditionDialog* f) {
                        .arg(g->horizontalHeader()->length())
                        .arg(g->viewport()->width());
     }
-    if (f->grigliaAnni()->isVisibleTo(f)) out << celleStrette(f->grigliaAnni());
+    for (GridWidget* g : {f->grigliaStatistiche(), f->grigliaAnni()})
+        if (g->isVisibleTo(f)) out << celleStrette(g);
     return out;
 }
 
