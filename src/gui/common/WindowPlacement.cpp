@@ -82,8 +82,19 @@ void dimensionaFinestra(QWidget* w, QSize dimensione) {
 }
 
 namespace {
-// The least width a yielding part had before any fit took some of it.
+// A yielding part's least width before a fit took some of it, and the one
+// the fit left it.
 constexpr char kLarghezzaPropria[] = "klbLarghezzaPropria";
+constexpr char kLarghezzaCeduta[] = "klbLarghezzaCeduta";
+
+// The part's own least width: the one before the last fit when that fit
+// narrowed it, else the one its window has set since.
+int larghezzaPropria(const QWidget* c) {
+    const QVariant ceduta = c->property(kLarghezzaCeduta);
+    if (ceduta.isValid() && ceduta.toInt() == c->minimumWidth())
+        return c->property(kLarghezzaPropria).toInt();
+    return c->minimumWidth();
+}
 
 void assesta(QWidget* w) {
     // Panels just shown or filled ask for their room through posted layout
@@ -100,11 +111,10 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         area = f->screen()->availableGeometry();
     if (area.isEmpty()) return;
     for (QWidget* c : cedevoli) {
-        const QVariant propria = c->property(kLarghezzaPropria);
-        if (propria.isValid())
-            c->setMinimumWidth(propria.toInt());
-        else
-            c->setProperty(kLarghezzaPropria, c->minimumWidth());
+        const int propria = larghezzaPropria(c);
+        c->setProperty(kLarghezzaPropria, propria);
+        c->setProperty(kLarghezzaCeduta, QVariant());
+        c->setMinimumWidth(propria);
     }
     assesta(w);
     const QSize bordo = f->frameGeometry().size() - w->size();
@@ -113,6 +123,7 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         const int eccesso = w->minimumSizeHint().width() - spazio.width();
         if (eccesso <= 0) break;
         c->setMinimumWidth(std::max(c->minimumSizeHint().width(), c->minimumWidth() - eccesso));
+        c->setProperty(kLarghezzaCeduta, c->minimumWidth());
         assesta(w);
     }
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());

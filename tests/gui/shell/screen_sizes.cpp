@@ -5,6 +5,7 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -174,6 +175,43 @@ private slots:
         QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
         QVERIFY(visto);
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The parts that yield give up the width the window has not got in
+    // their order, each down to its least; a later fit gives each back its
+    // own width first, the one its window set since included.
+    void yieldingPartsGiveUpWidthInOrder() {
+        QDialog d;
+        auto* l = new QHBoxLayout(&d);
+        auto* fisso = new QWidget(&d);
+        fisso->setMinimumSize(700, 100);
+        auto* primo = new QScrollArea(&d);
+        auto* secondo = new QScrollArea(&d);
+        primo->setMinimumWidth(600);
+        secondo->setMinimumWidth(500);
+        for (QWidget* x : {fisso, static_cast<QWidget*>(primo), static_cast<QWidget*>(secondo)})
+            l->addWidget(x);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int schermo = d.screen()->availableGeometry().width();
+        const int bordi = d.frameGeometry().width() - d.width();
+        QVERIFY(d.minimumSizeHint().width() + bordi > schermo);
+        entroLoSchermo(&d, {primo, secondo});
+        QVERIFY(test::entroLoSchermo(d));
+        QCOMPARE(secondo->minimumWidth(), 500);
+        QVERIFY(primo->minimumWidth() < 600);
+        const int ceduta = primo->minimumWidth();
+
+        secondo->setMinimumWidth(560);  // its window wants it wider now
+        entroLoSchermo(&d, {primo, secondo});
+        QVERIFY(test::entroLoSchermo(d));
+        QCOMPARE(secondo->minimumWidth(), 560);
+        QCOMPARE(primo->minimumWidth(), ceduta - 60);
+
+        fisso->hide();  // room enough again
+        entroLoSchermo(&d, {primo, secondo});
+        QCOMPARE(primo->minimumWidth(), 600);
+        QCOMPARE(secondo->minimumWidth(), 560);
     }
 
     // Every window of the walk lies inside the screen as it shows, also one
