@@ -1,11 +1,13 @@
 #include "gui/common/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 
 #include "core/base/settings.h"
@@ -23,6 +25,25 @@ QWidget* frameOf(QWidget* w) {
 }
 const QWidget* frameOf(const QWidget* w) { return frameOf(const_cast<QWidget*>(w)); }
 
+// The MDI area's rectangle a child's frame `f` lies in (an empty one for a
+// window of its own).
+QRect areaMdi(const QWidget* f) {
+    return qobject_cast<const QMdiSubWindow*>(f) && f->parentWidget() ? f->parentWidget()->rect()
+                                                                      : QRect();
+}
+
+// Where frame `g` lies inside `area`: its own place where it fits, else as
+// near as it fits (its top-left corner inside when it is the larger).
+QPoint dentro(const QRect& g, const QRect& area) {
+    return {std::max(area.left(), std::min(g.x(), area.right() + 1 - g.width())),
+            std::max(area.top(), std::min(g.y(), area.bottom() + 1 - g.height()))};
+}
+
+void spostaDentro(QWidget* f, const QRect& area) {
+    const QPoint p = dentro(f->frameGeometry(), area);
+    if (p != f->frameGeometry().topLeft()) f->move(p);
+}
+
 double dpiOf(const QWidget* w) {
     const QScreen* sc = w->screen();
     return sc ? sc->logicalDotsPerInchX() : 96.0;
@@ -38,7 +59,18 @@ void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair) {
     if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),
                               pixelsToTwips(screen.height(), dpi)))
         return;
-    frameOf(w)->move(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
+    QWidget* f = frameOf(w);
+    QPoint p(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
+    // Stored by another window of the pair, or on a larger main window: a
+    // child goes straight to its place inside the area (a move past it
+    // would show the area's scroll bars and narrow it for a moment).
+    if (const QRect area = areaMdi(f); !area.isEmpty()) p = dentro(QRect(p, f->size()), area);
+    f->move(p);
+}
+
+void entroLArea(QWidget* w) {
+    QWidget* f = frameOf(w);
+    if (const QRect area = areaMdi(f); !area.isEmpty()) spostaDentro(f, area);
 }
 
 void dimensionaFinestra(QWidget* w, QSize dimensione) {
@@ -46,39 +78,57 @@ void dimensionaFinestra(QWidget* w, QSize dimensione) {
     f->setMinimumSize(dimensione);
     f->resize(dimensione);
     // Placed by the MDI area at its earlier size, it may now reach past it.
-    if (f != w && f->parentWidget()) {
-        const QRect area = f->parentWidget()->rect();
-        const int x = std::max(0, std::min(f->x(), area.width() - f->width()));
-        const int y = std::max(0, std::min(f->y(), area.height() - f->height()));
-        f->move(x, y);
-    }
+    entroLArea(w);
 }
 
-void entroLoSchermo(QWidget* w, QWidget* cedevole) {
-    QWidget* f = frameOf(w);
-    QRect area;
-    if (f != w && f->parentWidget())
-        area = f->parentWidget()->rect();
-    else if (const QScreen* sc = f->screen())
-        area = sc->availableGeometry();
-    if (area.isEmpty()) return;
+namespace {
+// A yielding part's least width before a fit took some of it, and the one
+// the fit left it.
+constexpr char kLarghezzaPropria[] = "klbLarghezzaPropria";
+constexpr char kLarghezzaCeduta[] = "klbLarghezzaCeduta";
+
+// The part's own least width: the one before the last fit when that fit
+// narrowed it, else the one its window has set since.
+int larghezzaPropria(const QWidget* c) {
+    const QVariant ceduta = c->property(kLarghezzaCeduta);
+    if (ceduta.isValid() && ceduta.toInt() == c->minimumWidth())
+        return c->property(kLarghezzaPropria).toInt();
+    return c->minimumWidth();
+}
+
+void assesta(QWidget* w) {
+    // Panels just shown or filled ask for their room through posted layout
+    // requests: the window grows once they are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* l = w->layout()) l->activate();
+}
+}  // namespace
+
+void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
+    QWidget* f = frameOf(w);
+    QRect area = areaMdi(f);
+    if (area.isEmpty() && !qobject_cast<QMdiSubWindow*>(f) && f->screen())
+        area = f->screen()->availableGeometry();
+    if (area.isEmpty()) return;
+    for (QWidget* c : cedevoli) {
+        const int propria = larghezzaPropria(c);
+        c->setProperty(kLarghezzaPropria, propria);
+        c->setProperty(kLarghezzaCeduta, QVariant());
+        c->setMinimumWidth(propria);
+    }
+    assesta(w);
     const QSize bordo = f->frameGeometry().size() - w->size();
     const QSize spazio = area.size() - bordo;
-    if (cedevole) {
+    for (QWidget* c : cedevoli) {
         const int eccesso = w->minimumSizeHint().width() - spazio.width();
-        if (eccesso > 0) {
-            cedevole->setMinimumWidth(
-                std::max(cedevole->minimumSizeHint().width(), cedevole->minimumWidth() - eccesso));
-            if (QLayout* l = w->layout()) l->activate();
-        }
+        if (eccesso <= 0) break;
+        c->setMinimumWidth(std::max(c->minimumSizeHint().width(), c->minimumWidth() - eccesso));
+        c->setProperty(kLarghezzaCeduta, c->minimumWidth());
+        assesta(w);
     }
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
     if (dentro != w->size()) w->resize(dentro);
-    const QRect g = f->frameGeometry();
-    const int x = std::max(area.left(), std::min(g.x(), area.right() + 1 - g.width()));
-    const int y = std::max(area.top(), std::min(g.y(), area.bottom() + 1 - g.height()));
-    if (x != g.x() || y != g.y()) f->move(x, y);
+    spostaDentro(f, area);
 }
 
 namespace {
@@ -96,6 +146,13 @@ public:
                 QPointer<QWidget> p(w);
                 QTimer::singleShot(0, w, [p] {
                     if (p && p->isVisible()) entroLoSchermo(p);
+                });
+            } else if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->widget()) {
+                // A child window inside the main window's area, once its
+                // opener has sized it and put it where the last one closed.
+                QPointer<QWidget> p(sub->widget());
+                QTimer::singleShot(0, sub, [p] {
+                    if (p && p->isVisible()) entroLArea(p);
                 });
             }
         }

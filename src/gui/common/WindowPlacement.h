@@ -1,6 +1,7 @@
 #pragma once
 // Windows keep their last position in vrel\quadri.csv as a Left/Top pair in
 // twips. A stored position is used only when it leaves the window on screen.
+#include <QList>
 #include <QWidget>
 
 namespace klb {
@@ -12,18 +13,24 @@ namespace klb::gui {
 // `pair` is the index of the Left element (odd, 1..119); Top is pair + 1.
 void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair);
 void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
+// An MDI child's frame moved inside the main window's area, keeping its
+// place where it fits (its top-left corner inside when it is the larger);
+// nothing for a window of its own.
+void entroLArea(QWidget* w);
 // Gives the window's frame its own size (the least it takes), whatever its
 // contents ask at the moment, and keeps an MDI child inside its area.
 void dimensionaFinestra(QWidget* w, QSize dimensione);
 // Keeps a window that grew (a panel shown) inside the screen's available
-// area (an MDI child inside its area): `cedevole`, a part whose content
-// scrolls, first gives up the width the window has not got, down to its own
-// least; then the window is cut to the area and moved back onto it.
-void entroLoSchermo(QWidget* w, QWidget* cedevole = nullptr);
+// area (an MDI child inside its area), once its layout has settled: the
+// parts in `cedevoli`, whose contents scroll, give up in their order the
+// width the window has not got, each down to its own least (a later fit
+// starts again from their full width); then the window is cut to the area
+// and moved back onto it.
+void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli = {});
 // Every window of the program but the main one, once shown and laid out,
 // inside the screen (`entroLoSchermo`): one that grew as it laid out its
-// contents, or that was placed before it did, is moved back onto it. Lives
-// as long as `owner`.
+// contents, or that was placed before it did, is moved back onto it; an MDI
+// child is moved inside the area (`entroLArea`). Lives as long as `owner`.
 void installaFinestreEntroLoSchermo(QObject* owner);
 
 }  // namespace klb::gui

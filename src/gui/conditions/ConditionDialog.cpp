@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/archive/archive_file.h"
@@ -290,13 +291,24 @@ void ConditionDialog::commutaStatistiche() {
         ui_.frame4->hide();
         ui_.frame3->hide();
         adjustSize();
+        entroLoSchermoConStatistiche();  // the yielding parts get their width back
         return;
     }
     calcolaStatisticheArchivio();
     ui_.frame4->show();
     ui_.frame1->show();
-    // Wider than the screen, the statistics scroll sideways instead.
-    entroLoSchermo(this, ui_.statistiche);
+    entroLoSchermoConStatistiche();
+}
+
+QList<QWidget*> ConditionDialog::partiCedevoli() const { return {ui_.statistiche}; }
+
+void ConditionDialog::entroLoSchermoConStatistiche() {
+    entroLoSchermo(this, partiCedevoli());
+    // A part that gave up width may show its scroll bar and grow the window
+    // once more: fitted again when that is laid out.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) entroLoSchermo(this, partiCedevoli());
+    });
 }
 
 void ConditionDialog::aggiornaStatistiche() {
@@ -421,6 +433,7 @@ void ConditionDialog::mostraAnni(const StatisticheCondizione& st) {
         riga(y.anno, [&](std::size_t i) { return QString::number(y.conteggi[i]); });
     if (!st.media.empty()) riga("Media", [&](std::size_t i) { return q(st.media[i]).trimmed(); });
     ui_.anni->setFilling(false);
+    ui_.anni->widenColumnsToText();  // "Media" and its decimals whole
     if (!st.media.empty()) {
         ui_.anni->setCurrentCell(ui_.anni->rowCount() - 1, 0);
         ui_.anni->scrollToBottom();

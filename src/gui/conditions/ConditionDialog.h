@@ -183,6 +183,13 @@ protected:
     virtual void preparaStatistiche();
     virtual void calcolaStatisticheArchivio();
     virtual void mostraDistribuzioneSistema();
+    // The parts that scroll and give up their width, in this order, when the
+    // window with its statistics is wider than the screen: by default the
+    // statistics grid alone.
+    virtual QList<QWidget*> partiCedevoli() const;
+    // The window, grown or shrunk with its statistics, inside the screen once
+    // laid out, its yielding parts narrowed first.
+    void entroLoSchermoConStatistiche();
     // Writes the archive figures of the values primo.. into the grid, rows
     // back in value order first (an `errore` with no draws leaves them blank).
     void scriviStatistiche(const std::vector<RigaStatistica>& righe, const std::string& errore,

@@ -201,6 +201,10 @@ void DigitConditionDialog::scegliRiga(int riga) {
     aggiornaStatistiche();
 }
 
+QList<QWidget*> DigitConditionDialog::partiCedevoli() const {
+    return {ui_.scorrimento, grigliaStatistiche()};
+}
+
 void DigitConditionDialog::mostraRiga(int riga) {
     riga_ = std::clamp(riga, 0, descrizione().numeroRighe() - 1);
     if (static_cast<std::size_t>(riga_) < f_.titoliStatistiche.size())

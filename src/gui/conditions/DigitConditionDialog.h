@@ -43,6 +43,8 @@ protected:
     // For windows that add controls of their own before the opening ends.
     DigitConditionDialog(MainFrame& w, FinestraConteggi f, bool completa, QWidget* parent);
     void mostraRiga(int riga) override;
+    // The blocks scroll sideways before the statistics do.
+    QList<QWidget*> partiCedevoli() const override;
     void modoRecupero() override;
     void dopoAzzera() override;
     bool eventFilter(QObject* o, QEvent* e) override;

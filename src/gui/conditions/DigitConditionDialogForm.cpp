@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/condition_windows/digit_windows.h"
@@ -32,8 +34,16 @@ void DigitConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
     msfColFilRis.resize(n);
     combRec.resize(n);
     checkCol.resize(n);
-    auto* blocchi = new QGridLayout;
-    editore->addLayout(blocchi);
+    // The blocks scroll sideways when the window must give up width (its
+    // statistics shown on a narrow screen), never up and down.
+    scorrimento = new QScrollArea(window);
+    scorrimento->setObjectName("ScorrimentoBlocchi");
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contenuto = new QWidget(scorrimento);
+    auto* blocchi = new QGridLayout(contenuto);
+    blocchi->setContentsMargins(0, 0, 0, 0);
     for (std::size_t b = 0; b < f.gruppi.size(); ++b) {
         const GruppoRighe& gr = f.gruppi[b];
         QWidget* contenitore = nullptr;
@@ -114,6 +124,17 @@ void DigitConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
             col->addLayout(livelli);
         }
     }
+    scorrimento->setWidget(contenuto);
+    const QSize intero = contenuto->minimumSizeHint();
+    scorrimento->setMinimumWidth(intero.width());
+    // As tall as the blocks, and the scroll bar's height more while it shows.
+    QScrollBar* barra = scorrimento->horizontalScrollBar();
+    auto altezza = [area = scorrimento, barra, h = intero.height()](int, int massimo) {
+        area->setMinimumHeight(h + (massimo > 0 ? barra->sizeHint().height() : 0));
+    };
+    QObject::connect(barra, &QScrollBar::rangeChanged, scorrimento, altezza);
+    altezza(0, 0);
+    editore->addWidget(scorrimento);
 }
 
 }  // namespace klb::gui

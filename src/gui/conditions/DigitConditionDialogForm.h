@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -26,6 +27,7 @@ struct DigitConditionDialogForm {
     QVector<QCheckBox*> checkCol;
     QVector<QPushButton*> msflCancella;    // empty unless rows clear one by one
     QVector<QVector<QComboBox*>> combRec;  // the level lists, value minValore first
+    QScrollArea* scorrimento = nullptr;    // the blocks, scrolling sideways
 
     // `editore` is the frame's editor area.
     void setupUi(QWidget* window, QVBoxLayout* editore, const FinestraConteggi& f);

@@ -277,6 +277,7 @@ void NatiStanchiWindow::adattaLarghezze() {
                        layout()->contentsMargins().right();
     if (width() < voluta) resize(voluta, height());
     setMinimumWidth(std::min(voluta, 1200));
+    if (isVisible()) entroLoSchermo(this);  // widened past the screen's edge
 }
 
 void NatiStanchiWindow::togli(int riga) {

@@ -276,6 +276,8 @@ void FilterSheetWindow::mostraDistribuzioneSistema() {
                         QString::fromStdString(testoConteggioSegno(d.colonne, true)));
 }
 
+QList<QWidget*> FilterSheetWindow::partiCedevoli() const { return {grande_, grigliaStatistiche()}; }
+
 QString FilterSheetWindow::didascaliaDistribuzione(bool previsione) const {
     return QString::fromUtf8(previsione ? titoloPrevisioni() : titoloDistribuzione());
 }
@@ -330,7 +332,7 @@ bool FilterSheetWindow::comandoComune(int i, int distribuzione, const AvvisoFilt
             if (frameStatistiche()->isHidden()) commutaStatistiche();
             frameAnni()->show();
             statistichePerAnno();
-            entroLoSchermo(this, grigliaStatistiche());
+            entroLoSchermoConStatistiche();
             return true;
         default:
             return false;

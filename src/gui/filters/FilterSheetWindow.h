@@ -110,6 +110,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void calcolaStatisticheArchivio() override;
     void mostraDistribuzioneSistema() override;
+    // The sheet scrolls sideways before the statistics do: their columns
+    // stay in view.
+    QList<QWidget*> partiCedevoli() const override;
 
     // The row's marks painted on the editors.
     virtual void dipingi() = 0;

@@ -1,14 +1,22 @@
-// On a desktop's screen (1600 x 1200, see tests/CMakeLists.txt), with the
-// walk's 400 draws and developed system: a window that shows its statistics
-// stays inside the screen, its statistics scrolling sideways; every window
-// opens inside it; the archive editor opens with the date of its rows in
-// view.
+// On a desktop's screens (1600 x 1200 and 1600 x 1000, see
+// tests/CMakeLists.txt), with the walk's 400 draws and developed system: a
+// window that shows its statistics stays inside the screen, its buttons and
+// its statistics' columns in view; every window opens inside the screen and
+// every child window inside the main window's area, also where the last one
+// was closed; the archive editor opens with the date of its rows in view.
+#include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
@@ -28,6 +36,77 @@ QStringList celleStrette(GridWidget* g) {
                 out << t;
         }
     return out;
+}
+
+// What of condition window `f` cannot be seen as it stands: a button past
+// the screen or the window's edge (those of a part that scrolls are reached
+// by scrolling it), a statistics column past the grid's view, a cut cell of
+// the statistics or of the per-year table.
+QStringList nonInVista(ConditionDialog* f) {
+    QCoreApplication::processEvents();
+    QStringList out;
+    const QRect schermo = f->screen()->availableGeometry();
+    if (!schermo.contains(f->frameGeometry()))
+        out << QString("window %1,%2 %3x%4")
+                   .arg(f->frameGeometry().x())
+                   .arg(f->frameGeometry().y())
+                   .arg(f->frameGeometry().width())
+                   .arg(f->frameGeometry().height());
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(f) || qobject_cast<QAbstractScrollArea*>(b->parentWidget())) continue;
+        bool scorre = false;
+        for (QWidget* p = b->parentWidget(); p && p != f; p = p->parentWidget())
+            scorre = scorre || qobject_cast<QScrollArea*>(p);
+        const QRect r(b->mapTo(f, QPoint()), b->size());
+        if (!scorre && (!f->rect().contains(r) ||
+                        !schermo.contains(QRect(f->mapToGlobal(r.topLeft()), r.size()))))
+            out << "button " + b->objectName() + " " + b->text() + " " + b->toolTip();
+    }
+    for (GridWidget* g : {f->grigliaStatistiche(), f->grigliaAnni()}) {
+        if (!g->isVisibleTo(f)) continue;
+        if (g->horizontalHeader()->length() > g->viewport()->width())
+            out << QString("%1: columns %2 px in a view of %3")
+                       .arg(g->objectName())
+                       .arg(g->horizontalHeader()->length())
+                       .arg(g->viewport()->width());
+    }
+    for (GridWidget* g : {f->grigliaStatistiche(), f->grigliaAnni()})
+        if (g->isVisibleTo(f)) out << celleStrette(g);
+    return out;
+}
+
+// Where the MDI child `w` reaches past the main window's area ("" inside).
+QString fuoriDallArea(QWidget* w) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!sub || sub->parentWidget()->rect().contains(sub->geometry())) return {};
+    const QRect g = sub->geometry(), a = sub->parentWidget()->rect();
+    return test::nomeFinestra(w) + QString(" %1,%2 %3x%4 in %5x%6")
+                                       .arg(g.x())
+                                       .arg(g.y())
+                                       .arg(g.width())
+                                       .arg(g.height())
+                                       .arg(a.width())
+                                       .arg(a.height());
+}
+
+// Every window of the walk inside the screen, every child window inside the
+// main window's area: what lies past them.
+QStringList finestreFuori(MainWindow& w) {
+    QStringList fuori;
+    int viste = 0;
+    test::ogniFinestra(w, [&](QWidget* f) {
+        ++viste;
+        QCoreApplication::processEvents();  // placed once laid out
+        if (!test::entroLoSchermo(*f->window()))
+            fuori << test::nomeFinestra(f) + QString(" %1,%2 %3x%4")
+                                                 .arg(f->window()->x())
+                                                 .arg(f->window()->y())
+                                                 .arg(f->window()->frameGeometry().width())
+                                                 .arg(f->window()->frameGeometry().height());
+        if (const QString a = fuoriDallArea(f); !a.isEmpty()) fuori << a;
+    });
+    if (viste != test::kWindowsWalked) fuori << QString("%1 windows walked").arg(viste);
+    return fuori;
 }
 }  // namespace
 
@@ -62,28 +141,157 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
+    // The windows that grow with their statistics fit the screen once
+    // grown: every button in view, the statistics' columns whole and in
+    // view ("Media" too), the part that scrolls giving up the width; hidden
+    // again, the window takes back its width.
+    void conditionWindowsFitWithTheirStatistics_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Posizione Unità Decine") << "CondizCifrePerCasella";
+        QTest::newRow("Colonne filtro AND") << "ColonneFiltro";
+        QTest::newRow("Quadri AND OR") << "ColAndOr";
+    }
+    void conditionWindowsFitWithTheirStatistics() {
+        QFETCH(QString, nome);
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            const QSize prima = f->size();
+            QVERIFY2(nonInVista(f).isEmpty(), qPrintable(nonInVista(f).join('|')));
+            f->bottone(ConditionDialog::Analisi)->click();
+            QVERIFY(!f->frameStatistiche()->isHidden());
+            QTest::qWait(20);  // the statistics laid out, any scroll bar shown
+            const QStringList fuori = nonInVista(f);
+            QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('|')));
+            test::salvaSchermata(*f, qPrintable(nome + "_statistiche.png"));
+            f->bottone(ConditionDialog::Analisi)->click();
+            QTest::qWait(20);
+            QVERIFY2(f->width() >= prima.width(), qPrintable(QString::number(f->width())));
+            QVERIFY(test::entroLoSchermo(*f));
+        });
+        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
+        QVERIFY(visto);
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The parts that yield give up the width the window has not got in
+    // their order, each down to its least; a later fit gives each back its
+    // own width first, the one its window set since included.
+    void yieldingPartsGiveUpWidthInOrder() {
+        QDialog d;
+        auto* l = new QHBoxLayout(&d);
+        auto* fisso = new QWidget(&d);
+        fisso->setMinimumSize(700, 100);
+        auto* primo = new QScrollArea(&d);
+        auto* secondo = new QScrollArea(&d);
+        primo->setMinimumWidth(600);
+        secondo->setMinimumWidth(500);
+        for (QWidget* x : {fisso, static_cast<QWidget*>(primo), static_cast<QWidget*>(secondo)})
+            l->addWidget(x);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int schermo = d.screen()->availableGeometry().width();
+        const int bordi = d.frameGeometry().width() - d.width();
+        QVERIFY(d.minimumSizeHint().width() + bordi > schermo);
+        entroLoSchermo(&d, {primo, secondo});
+        QVERIFY(test::entroLoSchermo(d));
+        QCOMPARE(secondo->minimumWidth(), 500);
+        QVERIFY(primo->minimumWidth() < 600);
+        const int ceduta = primo->minimumWidth();
+
+        secondo->setMinimumWidth(560);  // its window wants it wider now
+        entroLoSchermo(&d, {primo, secondo});
+        QVERIFY(test::entroLoSchermo(d));
+        QCOMPARE(secondo->minimumWidth(), 560);
+        QCOMPARE(primo->minimumWidth(), ceduta - 60);
+
+        fisso->hide();  // room enough again
+        entroLoSchermo(&d, {primo, secondo});
+        QCOMPARE(primo->minimumWidth(), 600);
+        QCOMPARE(secondo->minimumWidth(), 560);
+    }
+
     // Every window of the walk lies inside the screen as it shows, also one
-    // that grows as it lays out its contents or was centred before it did.
+    // that grows as it lays out its contents or was centred before it did;
+    // every child window inside the main window's area.
     void everyWindowOpensOnTheScreen() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.resize(1500, 1000);
+        w.resize(1500, 900);
         test::developWalkSystem(w);
-        QStringList fuori;
-        int viste = 0;
-        test::ogniFinestra(w, [&](QWidget* f) {
-            ++viste;
-            QCoreApplication::processEvents();  // placed once laid out
-            if (!test::entroLoSchermo(*f->window()))
-                fuori << test::nomeFinestra(f) + QString(" %1,%2 %3x%4")
-                                                     .arg(f->window()->x())
-                                                     .arg(f->window()->y())
-                                                     .arg(f->window()->frameGeometry().width())
-                                                     .arg(f->window()->frameGeometry().height());
-        });
-        QCOMPARE(viste, test::kWindowsWalked);
+        const QStringList fuori = finestreFuori(w);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The same with every stored position near the screen's far corner
+    // (1400, 800): each window is moved back, a child window inside the area.
+    void everyStoredPositionFarOff() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        for (int pair = 1; pair + 1 < 120; pair += 2) {
+            g.s->impostazioni.ParametriQuadri[pair] = pixelsToTwips(1400, w.logicalDpiX());
+            g.s->impostazioni.ParametriQuadri[pair + 1] = pixelsToTwips(800, w.logicalDpiY());
+        }
+        const QStringList fuori = finestreFuori(w);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // "Frequenza dei 90 Numeri" closed at x 651: each statistics window opens
+    // there where it fits, else as near as it fits inside the area.
+    void statisticsWindowsOpenWhereTheLastClosed() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        w.showMaximized();
+        QTest::qWait(20);
+        const QRect area = w.mdi()->viewport()->rect();
+        auto apri = [&](const char* comando) -> QMdiSubWindow* {
+            w.azione(comando)->trigger();
+            QTest::qWait(20);
+            return w.mdi()->activeSubWindow();
+        };
+        QMdiSubWindow* frequenza = apri(cmd::StatisticheFrequenza90);
+        QVERIFY(frequenza);
+        const QPoint chiusa(651, area.height() / 3);
+        frequenza->move(chiusa);
+        frequenza->close();
+        QTest::qWait(20);
+        const int left = g.s->impostazioni.ParametriQuadri[81];
+        const int top = g.s->impostazioni.ParametriQuadri[82];
+        QCOMPARE(left, pixelsToTwips(651, w.logicalDpiX()));
+        QStringList fuori;
+        for (const char* comando :
+             {cmd::StatisticheFrequenzaCicli, cmd::StatisticheAnalisiCombinazioni,
+              cmd::StatisticheAnalisiCombinazioni2, cmd::StatisticheGiochiamoSuiRitardi,
+              cmd::StatisticheRitardi, cmd::StatisticheSuperStarJolly, cmd::StatisticheTuttiGliAmbi,
+              cmd::StatisticheTuttiITerni, cmd::StatisticheFrequenza90}) {
+            g.s->impostazioni.ParametriQuadri[81] = left;
+            g.s->impostazioni.ParametriQuadri[82] = top;
+            QMdiSubWindow* sub = apri(comando);
+            QVERIFY2(sub, comando);
+            const QPoint atteso(std::max(0, std::min(chiusa.x(), area.width() - sub->width())),
+                                std::max(0, std::min(chiusa.y(), area.height() - sub->height())));
+            if (!area.contains(sub->geometry()) || sub->pos() != atteso)
+                fuori << QString("%1 at %2,%3 %4x%5 (%6,%7 in %8x%9)")
+                             .arg(comando)
+                             .arg(sub->x())
+                             .arg(sub->y())
+                             .arg(sub->width())
+                             .arg(sub->height())
+                             .arg(atteso.x())
+                             .arg(atteso.y())
+                             .arg(area.width())
+                             .arg(area.height());
+            sub->close();
+            QTest::qWait(20);
+        }
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
