@@ -18,9 +18,12 @@ option(KLB_HARDENING "Build with the stack protector, fortified calls and BIND_N
 if(KLB_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   include(CheckCXXCompilerFlag)
   include(CheckLinkerFlag)
+  include(CMakePushCheckState)
   # A flag the compiler only warns about (clang: "argument unused") is not
-  # taken either.
-  set(CMAKE_REQUIRED_FLAGS -Werror)
+  # taken either. The checks run with the caller's own flags too (a -m32 or a
+  # --target changes what the compiler takes), which are given back after.
+  cmake_push_check_state()
+  string(APPEND CMAKE_REQUIRED_FLAGS " -Werror")
   foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
     string(MAKE_C_IDENTIFIER "KLB_CXX_HAS${flag}" has_flag)
     check_cxx_compiler_flag(${flag} ${has_flag})
@@ -33,5 +36,5 @@ if(KLB_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   if(KLB_LINK_HAS_RELRO_NOW)
     add_link_options(-Wl,-z,relro,-z,now)
   endif()
-  unset(CMAKE_REQUIRED_FLAGS)
+  cmake_pop_check_state()
 endif()

@@ -10,8 +10,10 @@
 # the tables of stated.txt, off their stated count or shape, with the count
 # each ships as klb-rename columns builds it (KLB_RENAME, else
 # build/tools/klb-rename): the tests take those counts from here. A
-# klb-rename older than the catalogue's data or code fails the run too: it
-# would count the tables of an earlier catalogue.
+# klb-rename built from other contents of the catalogue's data or code fails
+# the run too: it would count the tables of an earlier catalogue. So does a
+# command naming a path of the machine that ran it (/tmp/...): it must run
+# from the repository's root anywhere.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -23,10 +25,16 @@ if [ ! -x "$rename" ]; then
     exit 1
 fi
 # Some tables are built by rule from others, so only the program counts them;
-# it must be built from the data and the rules as they stand.
-newer=$(find data/embed/catalogue src/core/reduced -type f -newer "$rename" -print -quit)
-if [ -n "$newer" ]; then
-    echo "index.sh: $rename is older than $newer: build klb-rename again" >&2
+# it must be built from the data and the rules as they stand: the files it was
+# built from are these, by their contents (a file's time can be put back).
+if ! built=$("$rename" built-from 2>/dev/null); then
+    echo "index.sh: $rename does not say what it was built from: build klb-rename again" >&2
+    exit 1
+fi
+here=$(find data/embed/catalogue src/core/reduced -type f | LC_ALL=C sort | xargs -d '\n' sha256sum)
+if [ "$built" != "$here" ]; then
+    changed=$({ diff <(echo "$built") <(echo "$here") || true; } | awk '/^[<>] / { sub(/^[<>] [0-9a-f]*  /, ""); print; exit }')
+    echo "index.sh: $rename was built from another $changed: build klb-rename again" >&2
     exit 1
 fi
 methods="anneal orbits sat rename lotto external"
@@ -86,7 +94,19 @@ write() {
         }
         return out
     }
+    # A path from the root of the machine that ran the command (an --out
+    # /tmp/... or a start file there) is on no other machine; the note in
+    # brackets after the command may name what it likes.
+    function portable(cmd, key,    rest) {
+        rest = " " cmd
+        sub(/ \(.*/, "", rest)
+        if (match(rest, /[ =]\/[^ ]*/)) {
+            printf "index.sh: %s: the command names %s, a path of the machine that ran it\n", key, substr(rest, RSTART + 1, RLENGTH - 1) > "/dev/stderr"
+            failed = 1
+        }
+    }
     function row(key, data, cmd) {
+        if (cmd != "") portable(cmd, key)
         if (cmd == "") printf "| `%s` | `%s` | - | - |\n", key, data
         else printf "| `%s` | `%s` | `%s` | %s |\n", key, data, esc(cmd), sources(cmd, key)
     }
@@ -174,15 +194,19 @@ write() {
 }
 
 # The tables of stated.txt with the count each has as the program builds it
-# (klb-rename columns): those above their stated count, then those at it but
-# short of their stated shape. A table at its count and shape is left out.
+# (klb-rename columns): those above their stated count, then those below it
+# where the stated table held a column more than once (stated.txt gives how
+# many such repeats were mended: the count shipped must be the stated count
+# less those, each column once), then those at it but short of their stated
+# shape. A table at its count and shape is left out; one below it otherwise
+# fails the run.
 stated() {
     local keys
     keys=$(grep -v '^#' tools/catalogue/stated.txt | cut -d';' -f1)
     # shellcheck disable=SC2086
     "$rename" columns $keys | awk '
     FILENAME == "-" && /^\[/ { key = substr($0, 2, length($0) - 2); shipped[key] = 0; next }
-    FILENAME == "-" { ++shipped[key]; next }
+    FILENAME == "-" { ++shipped[key]; if ((key, $0) in seen) twice[key] = 1; seen[key, $0] = 1; next }
     /^#/ || !NF { next }
     {
         split($0, f, ";")
@@ -192,7 +216,13 @@ stated() {
             next
         }
         row = sprintf("| `%s` | %d | %d | %s |", f[1], f[2], shipped[f[1]], f[3])
-        if (shipped[f[1]] > f[2]) above[++na] = row
+        if (f[4] != "") {
+            # A mend: the stated table less its repeated columns, each once.
+            if (shipped[f[1]] + f[4] != f[2] || (f[1] in twice) || f[3] == "") {
+                printf "index.sh: %s: %d columns, not its stated %d less the %d repeated columns mended (each column once, the note saying which)\n", f[1], shipped[f[1]], f[2], f[4] > "/dev/stderr"
+                failed = 1
+            } else below[++nb] = row
+        } else if (shipped[f[1]] > f[2]) above[++na] = row
         else if (shipped[f[1]] < f[2]) {
             printf "index.sh: %s: %d columns, below its stated %d\n", f[1], shipped[f[1]], f[2] > "/dev/stderr"
             failed = 1
@@ -211,6 +241,16 @@ stated() {
         print "| --- | --- | --- | --- |"
         for (i = 1; i <= na; ++i) print above[i]
         print ""
+        print "## The tables below their stated count"
+        print ""
+        printf "%d tables ship below the count of the table they stand for: that table held a column\n", nb
+        print "more than once, and each column stands once here (the note says which): a column held"
+        print "twice is played and paid twice for nothing. Each meets its guarantee, checked in CI."
+        print ""
+        print "| table | stated | shipped | note |"
+        print "| --- | --- | --- | --- |"
+        for (i = 1; i <= nb; ++i) print below[i]
+        print ""
         print "## The tables at their count but without every stated shape"
         print ""
         print "| table | stated | shipped | note |"
@@ -221,14 +261,17 @@ stated() {
     ' - tools/catalogue/stated.txt
 }
 
-# The README gives the number of tables above their count: it must be the index's.
+# The README gives the number of tables above their count and below it: they
+# must be the index's.
 readme_agrees() {
-    local n
-    n=$(sed -n 's/^\([0-9]*\) tables ship above the count.*/\1/p' "$1")
-    if ! tr '\n' ' ' <README.md | grep -qE "(^|[^0-9])$n tables ship above the count"; then
-        echo "index.sh: README.md does not say \"$n tables ship above the count\"" >&2
-        return 1
-    fi
+    local n where
+    for where in above below; do
+        n=$(sed -n "s/^\([0-9]*\) tables ship $where the count.*/\1/p" "$1")
+        if ! tr '\n' ' ' <README.md | tr -s ' ' | grep -qE "(^|[^0-9])$n tables ship $where the count"; then
+            echo "index.sh: README.md does not say \"$n tables ship $where the count\"" >&2
+            return 1
+        fi
+    done
 }
 
 if [ "$out" = - ]; then

@@ -339,7 +339,8 @@ struct Corsa {
                 lavori, nt,
                 [&](std::int64_t i, unsigned) {
                     const std::size_t a = static_cast<std::size_t>(i * kLavoro);
-                    const std::size_t b = std::min(blocco.size(), a + kLavoro);
+                    const std::size_t b =
+                        std::min(blocco.size(), a + static_cast<std::size_t>(kLavoro));
                     for (std::size_t j = a; j < b; ++j) presa[j] = conf.accetta(blocco[j]);
                 },
                 {}, passo.stop);

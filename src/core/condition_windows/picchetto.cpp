@@ -379,12 +379,12 @@ std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const std::filesyst
     const auto x = interi(*righe, completo);
     if (x.size() < 2) return fallisci("è vuoto o danneggiato.");
     ColonnePicchettoSalvate out;
-    if (x[0] < 0 || x[0] > kMaxColPicchetto) return fallisci("dichiara piu di 50 colonne filtro.");
+    if (x[0] < 0 || x[0] > kMaxColPicchetto) return fallisci("dichiara più di 50 colonne filtro.");
     if (x[1] != 0 && x[1] != 1) return fallisci("ha un valore di attivazione errato.");
     out.N = static_cast<int>(x[0]);
     out.attiva = static_cast<std::uint8_t>(x[1]);
     const std::size_t attesi = 2 + 116 * static_cast<std::size_t>(out.N);
-    if (x.size() < attesi) return fallisci("è piu corto di quanto dichiara.");
+    if (x.size() < attesi) return fallisci("è più corto di quanto dichiara.");
     std::size_t i = 2;
     auto prendi = [&](long long mn, long long mx, long long& v) {
         v = x[i++];

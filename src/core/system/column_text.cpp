@@ -58,7 +58,7 @@ EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
     if (!completo || !out.commit()) {
         e.titolo = "Errore:";
         e.avviso[1] = completo ? path.filename().string() + ": non si può scrivere"
-                               : "klb.klb: il file di lavoro è piu corto delle colonne";
+                               : "klb.klb: il file di lavoro è più corto delle colonne";
         e.errore = e.avviso[1];
         return e;
     }

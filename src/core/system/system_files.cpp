@@ -214,7 +214,7 @@ EsitoSistema scriviColonne(const SistemaConFile& s, AtomicFile& out, const Progr
     if (fermato) return annullato(cna);
     if (!ok)
         return nonSalvato("klb.klb",
-                          "klb.klb: il file di lavoro è piu corto delle colonne del sistema");
+                          "klb.klb: il file di lavoro è più corto delle colonne del sistema");
     for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
         out.writeLine(rigaColonna(s.MatriceColonne_.leggi(j).data()));
         if (!passo()) return annullato(cna);

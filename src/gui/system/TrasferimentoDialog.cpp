@@ -157,7 +157,7 @@ bool TrasferimentoDialog::trasferisciSelezione() {
         const QString cosa = QString::fromStdString(v.nome);
         const RispostaAvviso a =
             Avviso(this, StileAvviso::SiNoPericolo, "Sostituire:", {},
-                   "Esiste gia' " + cosa + " nella destinazione.", "Sostituirlo?", {});
+                   "Esiste già " + cosa + " nella destinazione.", "Sostituirlo?", {});
         if (a != Bottone::Si) {
             attesa_->setVisible(false);
             return false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/dispatch.h"
@@ -68,17 +69,25 @@ TEST(Catalogue, AvailableTablesAreReachable) {
 
 // The catalogue index, where every family's test takes the count shipped of a
 // table off its stated count or shape: each row's count is the table's as the
-// program builds it, and a table stands above its count or lacks a shape.
+// program builds it, and a table stands above its count, lacks a shape, or
+// stands below its count with every column once where the stated table held
+// one twice.
 TEST(Catalogue, IndexCountsAreTheTables) {
     const auto& indice = test::indiceCatalogo();
     ASSERT_GE(indice.size(), 10u) << "no rows read from " << KLB_CATALOGUE_INDEX;
-    int sopra = 0;
+    int sopra = 0, sotto = 0;
     for (const auto& [chiave, v] : indice) {
         SCOPED_TRACE(chiave);
-        EXPECT_EQ(static_cast<int>(catalogue::ColonneDi(chiave).size()), v.spedite);
-        EXPECT_GE(v.spedite, v.dichiarate);
-        if (v.spedite == v.dichiarate) EXPECT_FALSE(v.nota.empty());
+        const auto colonne = catalogue::ColonneDi(chiave);
+        EXPECT_EQ(static_cast<int>(colonne.size()), v.spedite);
+        if (v.spedite <= v.dichiarate) EXPECT_FALSE(v.nota.empty());
+        if (v.spedite < v.dichiarate) {
+            EXPECT_EQ(std::set<catalogue::Colonna>(colonne.begin(), colonne.end()).size(),
+                      colonne.size());
+            ++sotto;
+        }
         sopra += v.spedite > v.dichiarate;
     }
     EXPECT_GT(sopra, 0);
+    EXPECT_GT(sotto, 0);
 }

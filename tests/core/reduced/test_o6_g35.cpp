@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/reduced/catalogue/o6_g35.h"
+#include "core/reduced/catalogue_index_testutil.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
 #include "core/testutil.h"
@@ -48,8 +49,8 @@ const Voce kVoci[] = {
     {29, 55, "1 2 3 4 5 6 ", nullptr},
     {30, 61, nullptr, nullptr},
     {31, 68, "1 2 3 4 5 7 ", "222728293031"},
-    {32, 73, nullptr, "172023262932"},
-    {33, 79, nullptr, "182124273033"},
+    {32, 74, nullptr, "172023262932"},
+    {33, 80, nullptr, "182124273033"},
     {34, 86, nullptr, nullptr},
     {35, 92, nullptr, nullptr},
     {36, 96, nullptr, nullptr},
@@ -111,8 +112,9 @@ TEST_F(O6G35, EveryKeyKeepsItsFigures) {
             continue;
         }
         const auto& s = r.TabellaRidotto;
-        ASSERT_EQ(r.conteggio, v.colonne);
-        ASSERT_EQ(static_cast<int>(s.size()), v.colonne);
+        const int colonne = test::colonneSpedite(chiave(v.n), v.colonne);
+        ASSERT_EQ(r.conteggio, colonne);
+        ASSERT_EQ(static_cast<int>(s.size()), colonne);
         if (v.prima) EXPECT_EQ(s.front(), v.prima);
         if (v.ultima) EXPECT_EQ(s.back(), v.ultima);
         for (std::size_t i = 0; i < s.size(); ++i)

@@ -625,8 +625,17 @@ int annealPairsFree(int argc, char** argv) {
             return 2;
         }
     }
+    // The command that remakes the table, run from the repository's root:
+    // where it is written (--out, often a folder of this machine) is no part
+    // of it.
     std::string command = "klb-anneal pairs-free";
-    for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        command += std::string(" ") + argv[i];
+    }
 
     Search s(n, count, job->degLo, job->degHi, peak, seed * 0x9E3779B97F4A7C15ull + 1);
     s.tenure = tenure;

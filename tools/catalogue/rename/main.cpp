@@ -4,6 +4,7 @@
 
 int renameOnto2if3(int, char**);
 int renameColumns(int, char**);
+int renameBuiltFrom(int, char**);
 
 int main(int argc, char** argv) {
     return klb::catalogue::tools::eseguiRicerca(
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
              "renumberings of 2 if 2 tables onto the column groups of 2 if 3"},
             {"columns", renameColumns,
              "the columns of catalogue tables as the program builds them"},
+            {"built-from", renameBuiltFrom,
+             "the catalogue's data and code files it was built from, with their SHA-256"},
         },
         argc, argv);
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # index.sh on a copy of the files it reads, once as they are and once with
 # each fault it must refuse: a "# made by:" line naming a search that is gone,
-# or a script that is gone, a manifest line with an unknown method, and a
-# klb-rename older than the catalogue's data. Each faulty run fails, says why,
-# and leaves the index it was to write as it was, on a file and on standard
-# output alike.
+# a script that is gone or a folder of the machine that ran it, a manifest line
+# with an unknown method, a klb-rename built from other contents of the
+# catalogue's data (the file's old time put back), a table below its stated
+# count that is no mend of a repeated column, and a README whose numbers of
+# tables above or below their count are not the index's. Each faulty run
+# fails, says why, and leaves the index it was to write as it was, on a file
+# and on standard output alike. A data file only touched is no fault.
 # Usage: index_faults.sh KLB-RENAME
 set -euo pipefail
 rename=$(realpath "$1")
@@ -12,7 +15,7 @@ root="$(cd "$(dirname "$0")/../../.." && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A fresh copy, times kept: a copy newer than klb-rename would read as stale.
+# A fresh copy of the files index.sh reads.
 copy() {
     rm -rf "$work/repo"
     mkdir -p "$work/repo/data/catalogo" "$work/repo/src/core" "$work/repo/tools"
@@ -62,7 +65,61 @@ echo "O6N99F0G33V01;1;1;1.000;1;0;1;by hand" >>"$work/repo/data/catalogo/manifes
 expect_fault "an unknown method" 'unknown method "by hand"'
 
 copy
+data="$work/repo/data/embed/catalogue/o6_g33.txt"
+cp -p "$data" "$work/old"
+sed -i '1s/$/ /' "$data"
+touch -r "$work/old" "$data"
+expect_fault "a stale klb-rename" "built from another data/embed/catalogue/o6_g33.txt"
+
+copy
 touch "$work/repo/data/embed/catalogue/o6_g33.txt"
-expect_fault "a stale klb-rename" "is older than data/embed/catalogue/o6_g33.txt"
+if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" "$work/index.md"; then
+    echo "a data file touched: passes"
+else
+    echo "a data file touched: index.sh failed"; status=1
+fi
+
+# A changed "# made by:" line is a changed data file: the klb-rename of this
+# case says it was built from the copy as it stands, and counts as the real one.
+copy
+sed -i 's|^\(# made by: klb-anneal pairs-free 39 [^(]*\)(|\1--out /tmp/h62 (|' \
+    "$work/repo/data/embed/catalogue/o6_g22_search.txt"
+cat >"$work/rename-here" <<EOF
+#!/usr/bin/env bash
+if [ "\$1" = built-from ]; then
+    cd "$work/repo" && find data/embed/catalogue src/core/reduced -type f | LC_ALL=C sort | xargs -d '\\n' sha256sum
+else
+    exec "$rename" "\$@"
+fi
+EOF
+chmod +x "$work/rename-here"
+rename_real=$rename
+rename="$work/rename-here"
+expect_fault "a folder of the machine" "O6N39F0G22V01: the command names /tmp/h62"
+rename=$rename_real
+
+# A table below its count: stated above what it ships without a mend, or as
+# a mend of more repeats than it had.
+copy
+echo "O6N31F0G35V01;69;" >>"$work/repo/tools/catalogue/stated.txt"
+expect_fault "below its count" "O6N31F0G35V01: 68 columns, below its stated 69"
+
+copy
+sed -i 's/^O6N32F0G35V01;74;\(.*\);1$/O6N32F0G35V01;75;\1;1/' "$work/repo/tools/catalogue/stated.txt"
+expect_fault "a mend miscounted" "O6N32F0G35V01: 73 columns, not its stated 75 less the 1 repeated"
+
+# The README is read when the index is written to a file (not for "-").
+copy
+sed -i 's/2 tables ship below/3 tables ship below/' "$work/repo/README.md"
+cp "$work/repo/tools/catalogue/INDEX.md" "$work/before.md"
+if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" 2>"$work/err"; then
+    echo "the README's count below: index.sh passed"; status=1
+elif ! grep -qF 'README.md does not say "2 tables ship below the count"' "$work/err"; then
+    echo "the README's count below: index.sh failed without naming it:"; cat "$work/err"; status=1
+elif ! cmp -s "$work/repo/tools/catalogue/INDEX.md" "$work/before.md"; then
+    echo "the README's count below: the failed run changed INDEX.md"; status=1
+else
+    echo "the README's count below: fails"
+fi
 
 exit $status
