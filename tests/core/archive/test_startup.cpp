@@ -1,6 +1,7 @@
 // The start-up runs the archive scans after the settings are read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
+#include "core/print/slip_pictures.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
@@ -175,6 +177,21 @@ TEST(ArchiveStartup, LeftoverTemporariesGoFromTheProgramsFolders) {
     ASSERT_EQ(avvioSessione(s, 60000000.0, distribuiti.path()), EsitoAvvio::Pronto);
     for (const fs::path& p : temporanei) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : tenuti) EXPECT_TRUE(fs::exists(p)) << p;
+}
+
+// The slip window writes each picture category's cartac.txt in its folder
+// (Immagini\<category>): the shipped defaults make every one of them a
+// folder the clean-up and the lock go through.
+TEST(ArchiveStartup, EveryPictureCategoryIsAProgramFolder) {
+    test::TempDir d;
+    const DataRoot root(d.path());
+    const fs::path distribuiti = fs::path(KLB_SOURCE_DATA_DIR) / "defaults";
+    ASSERT_TRUE(root.ensureLayout(distribuiti));
+    const std::vector<fs::path> cartelle = root.programFolders(distribuiti);
+    for (const std::string& c : print::categorieFoto())
+        EXPECT_NE(std::find(cartelle.begin(), cartelle.end(), root.resolve("Immagini\\" + c)),
+                  cartelle.end())
+            << c;
 }
 
 }  // namespace
