@@ -73,6 +73,9 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
     if (::fstat(fd_, &st) != 0) return rifiuta(nome + " non si apre: " + errorReason(errno));
     if (S_ISDIR(st.st_mode)) return rifiuta(alPosto + "una cartella");
     if (!S_ISREG(st.st_mode)) return rifiuta(alPosto + "un file speciale");
+    // One an earlier version made for its owner alone is opened up to all.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0644) != 0644)
+        (void)::fchmod(fd_, (st.st_mode & 07777) | 0644);
     int err = lockNow(fd_);
     if (err == EBADF) {
         // Where locks are kept as record locks (NFS), an exclusive one

@@ -166,32 +166,36 @@ std::string inUnAltroProcesso(bool altroAccount, const std::function<std::string
 // A copy that may only read the lock file (another account's, on a data
 // folder they share) takes the same lock: refused while the first runs,
 // free once it has ended. The lock file is readable by all whatever the
-// umask.
+// umask, one an earlier version made for its owner alone too.
 TEST(DataFolderLock, ACopyThatCanOnlyReadTheLockFileIsRefusedToo) {
-    test::TempDir d;
     const bool root = ::geteuid() == 0;
-    // Reachable by the other account: the test's folder opened to all.
-    ::chmod(d.path().c_str(), 0777);
-    if (root && inUnAltroProcesso(true, [&] {
-                    return ::access(d.path().c_str(), W_OK | X_OK) == 0 ? "s" : "n";
-                }) != "s")
-        GTEST_SKIP() << "the temporary folder is out of another account's reach";
-    const mode_t prima = ::umask(077);
-    std::optional<DataFolderLock> primo(std::in_place, DataRoot(d.path()));
-    ::umask(prima);
-    ASSERT_TRUE(primo->preso()) << primo->errore();
-    const fs::path file = d.path() / kDataLockFileName;
-    struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0644u);
-    if (!root) ::chmod(file.c_str(), 0444);
-    const auto prova = [&] {
-        const DataFolderLock l{DataRoot(d.path())};
-        return l.preso() ? std::string("preso") : l.errore();
-    };
-    EXPECT_EQ(inUnAltroProcesso(root, prova), kAltraCopia + d.path().string() + ".");
-    primo.reset();
-    EXPECT_EQ(inUnAltroProcesso(root, prova), "preso");
+    for (const bool primaVersione : {false, true}) {
+        SCOPED_TRACE(primaVersione ? "an earlier version's lock file" : "a new lock file");
+        test::TempDir d;
+        // Reachable by the other account: the test's folder opened to all.
+        ::chmod(d.path().c_str(), 0777);
+        if (root && inUnAltroProcesso(true, [&] {
+                        return ::access(d.path().c_str(), W_OK | X_OK) == 0 ? "s" : "n";
+                    }) != "s")
+            GTEST_SKIP() << "the temporary folder is out of another account's reach";
+        const fs::path file = d.path() / kDataLockFileName;
+        if (primaVersione) ::close(::open(file.c_str(), O_RDWR | O_CREAT, 0600));
+        const mode_t prima = ::umask(077);
+        std::optional<DataFolderLock> primo(std::in_place, DataRoot(d.path()));
+        ::umask(prima);
+        ASSERT_TRUE(primo->preso()) << primo->errore();
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u);
+        if (!root) ::chmod(file.c_str(), 0444);
+        const auto prova = [&] {
+            const DataFolderLock l{DataRoot(d.path())};
+            return l.preso() ? std::string("preso") : l.errore();
+        };
+        EXPECT_EQ(inUnAltroProcesso(root, prova), kAltraCopia + d.path().string() + ".");
+        primo.reset();
+        EXPECT_EQ(inUnAltroProcesso(root, prova), "preso");
+    }
 }
 
 // Whatever is in the lock file's place but a file (a link, even to a file
