@@ -162,15 +162,21 @@ if [ -r /proc/locks ]; then
   mkdir -p "$tmp/altrove"
   mv "$data/klb" "$tmp/altrove/klb"
   ln -s "$tmp/altrove/klb" "$data/klb"
+  # A file of the start-up's own ("~" first), removed once its clean-up is
+  # done: then the first copy holds its locks and has cleaned up.
+  : >"$data/~avvio"
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR \
     -u KLB_ESTRALIA_DATA QT_QPA_PLATFORM=offscreen HOME="$tmp/home" "$exe" \
     >"$tmp/first" 2>&1 &
   first=$!
   for _ in $(seq 200); do
-    grep -q "FLOCK .* $first " /proc/locks && break
+    [ -e "$data/~avvio" ] || break
     sleep 0.1
   done
-  grep -q "FLOCK .* $first " /proc/locks || { cat "$tmp/first"; fail "the first copy took no lock"; }
+  [ ! -e "$data/~avvio" ] || { cat "$tmp/first"; fail "the first copy did not start"; }
+  # The lock file, the data folder and its nine folders at least.
+  [ "$(grep -c "FLOCK .* $first " /proc/locks)" -ge 11 ] ||
+    { cat "$tmp/first"; fail "the first copy did not lock its folders"; }
   klb=$data/klb
   printf 'vecchio' >"$klb/coppia.qdf"
   ln "$klb/coppia.qdf" "$klb/.coppia.qdf.BBBBBB.klbtmp"
