@@ -29,6 +29,9 @@
 
 namespace {
 
+using klb::gui::avvisoAvvio;
+using klb::gui::StileAvviso;
+
 struct Opzioni {
     QCommandLineParser parser;
     QCommandLineOption controllo{"self-check",
@@ -82,21 +85,6 @@ bool leggiRigaDiComando(int argc, char** argv) {
     return o.parser.isSet(o.controllo);
 }
 
-// A failure met while starting: a box to answer (`righe` are its four lines,
-// the first the bold one), or for the self-check (which opens no window to
-// answer) the lines as one line on standard error.
-void avvisoAvvio(bool soloControllo, QWidget* parent, const QString& titolo,
-                 const QStringList& righe) {
-    if (soloControllo) {
-        QStringList testo = righe;
-        testo.removeAll(QString());
-        QTextStream(stderr) << "klb-estralia: " << testo.join(' ') << "\n";
-        return;
-    }
-    klb::gui::Avviso(parent, klb::gui::StileAvviso::Ok, titolo, righe.value(0), righe.value(1),
-                     righe.value(2), righe.value(3));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +96,7 @@ int main(int argc, char** argv) {
     if (soloControllo) klb::gui::keepQtQuiet();
 
     const bool senzaSchermo = klb::gui::chooseOffscreenWithoutDisplay(argc, argv);
+    if (!klb::gui::skipSilentDisplay(argc, argv)) return 1;
     std::optional<klb::gui::AvvioPiattaforma> avvioPiattaforma(std::in_place);
     QApplication app(argc, argv);
     avvioPiattaforma.reset();
@@ -128,20 +117,24 @@ int main(int argc, char** argv) {
     const std::filesystem::path defaults = klb::gui::shippedDataFolder();
     klb::catalogue::impostaCatalogoDistribuito(defaults / "catalogo");
     std::string error;
-    std::vector<klb::PredefinitoNonCopiato> nonCopiati;
-    if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
-        avvisoAvvio(soloControllo, nullptr, "Errore:", {{}, QString::fromStdString(error)});
+    if (!root.ensureRoot(&error)) {
+        avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok,
+                    "Errore:", {{}, QString::fromStdString(error)});
         return 1;
     }
-    // One copy of the program per data folder, held until the program ends:
-    // the start-up's clean-up would undo the saves another copy has under way.
-    const klb::DataFolderLock blocco(root.root());
+    // One copy of the program per data folder, held until the program ends,
+    // and taken before anything is written there: the start-up's clean-up
+    // would undo the saves another copy has under way, in the data folder
+    // and in each folder of the program's it shares with another one.
+    const klb::DataFolderLock blocco(root, defaults);
     if (!blocco.preso()) {
-        avvisoAvvio(soloControllo, nullptr, "Avviso:",
-                    {{},
-                     QString::fromStdString(blocco.errore()),
-                     "Si può aprire una sola copia del programma per cartella dei dati:",
-                     "chiudere l'altra prima di avviarne una nuova."});
+        klb::gui::avvisaBloccoNonPreso(soloControllo, blocco);
+        return 1;
+    }
+    std::vector<klb::PredefinitoNonCopiato> nonCopiati;
+    if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
+        avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok,
+                    "Errore:", {{}, QString::fromStdString(error)});
         return 1;
     }
     // The settings live in the data folder; an earlier version's file in the
@@ -154,13 +147,13 @@ int main(int argc, char** argv) {
         root, klb::gui::oldSettingsFile(), qEnvironmentVariableIsEmpty("KLB_ESTRALIA_DATA"),
         &erroreImpostazioni);
     if (spostamento == klb::FileMove::OldUnreadable) {
-        avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
+        avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok, "Impostazioni:",
                     {{},
                      erroreImpostazioni,
                      "Il programma parte con le impostazioni predefinite",
                      "e riprova a leggerle al prossimo avvio."});
     } else if (spostamento == klb::FileMove::NotCopied) {
-        avvisoAvvio(soloControllo, nullptr, "Impostazioni:",
+        avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok, "Impostazioni:",
                     {{},
                      erroreImpostazioni + ".",
                      "Il programma usa le impostazioni dove sono",
@@ -173,10 +166,10 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     klb::Sessione sessione(root);
-    if (klb::avvioSessione(sessione) == klb::EsitoAvvio::PocaMemoria) {
+    if (klb::avvioSessione(sessione, -1, defaults) == klb::EsitoAvvio::PocaMemoria) {
         wait.setAttesa(false);
         wait.close();
-        avvisoAvvio(soloControllo, nullptr,
+        avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok,
                     "Poca memoria:", {{}, "Memoria insufficiente per aprire", "l'applicazione."});
         return 1;
     }
@@ -195,7 +188,7 @@ int main(int argc, char** argv) {
         QString files;
         for (const std::string& f : sessione.salvataggiAnnullati)
             files += (files.isEmpty() ? "" : ", ") + QString::fromStdString(f);
-        avvisoAvvio(soloControllo, &w, "Salvataggio interrotto:",
+        avvisoAvvio(soloControllo, &w, StileAvviso::Ok, "Salvataggio interrotto:",
                     {"Un salvataggio non era stato completato.",
                      "Questi file sono tornati come erano prima:", files});
     }

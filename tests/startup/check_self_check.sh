@@ -5,13 +5,21 @@
 # earlier version's settings: kept whole when the data folder has no room for
 # them (a file-size limit stands in for a full disk), tried again at the next
 # start when they could not be read. Then a display that does not answer,
-# and a second start while a first copy runs on the same data folder.
-# Usage: check_self_check.sh <executable>.
+# and a second start while a first copy runs on the same data folder, or on
+# one that shares its klb. Then a display that takes the connection and
+# never answers (the helper silent_display), a platform that fails for want
+# of its plugin, a lock file that is no file, a data folder that cannot be
+# written, and folders the user linked into the data folder: never walked,
+# never touched.
+# Usage: check_self_check.sh <executable> <silent_display>.
 set -u
 exe=$1
+silent=${2:-}
 tmp=$(mktemp -d)
 first=
-trap '[ -z "$first" ] || kill "$first" 2>/dev/null; rm -rf "$tmp"' EXIT
+listener=
+trap '[ -z "$first" ] || kill "$first" 2>/dev/null; [ -z "$listener" ] || kill "$listener" 2>/dev/null
+rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
 # What the program leaves in the temporary folder without a runtime folder
 # (Qt's and the sound server's stand-ins) goes with the test's own.
@@ -108,6 +116,44 @@ for var in "DISPLAY=:$n" "WAYLAND_DISPLAY=klb-nessuno-$$"; do
 finestre." "$var: a plain start"
 done
 
+# A display that takes the connection and never answers: the self-check ends
+# within 20 s on offscreen and says so, a plain start in one line with 1.
+if [ -n "$silent" ]; then
+  "$silent" "$tmp/display" &
+  listener=$!
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+  [ -s "$tmp/display" ] || fail "the silent display did not start"
+  var=DISPLAY=127.0.0.1:$(cat "$tmp/display")
+  start timeout 20 env "$var" "$exe" --self-check
+  rc=$?
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a silent display: the self-check exits $rc"; }
+  grep -qx "schermo: il display non risponde, uso la piattaforma offscreen" "$tmp/out" ||
+    fail "a silent display: the fall-back to offscreen is not said"
+  start timeout 20 env "$var" "$exe"
+  rc=$?
+  [ "$rc" -eq 1 ] || { cat "$tmp/err"; fail "a silent display: a plain start exits $rc, not 1"; }
+  one_line "klb-estralia: Il display non risponde ($var): il programma non può aprire le sue \
+finestre." "a silent display: a plain start"
+  kill "$listener"
+  wait "$listener" 2>/dev/null
+  listener=
+fi
+
+# A platform whose plugin is missing is named in Qt's words, in one line,
+# and not blamed on the display (Wayland's plugin may be installed: then
+# without a compositor it is the display after all).
+for platform in bogus wayland; do
+  for how in --self-check ""; do
+    rc=$(rc_of env QT_QPA_PLATFORM=$platform "$exe" $how)
+    [ "$rc" -eq 1 ] || { cat "$tmp/err"; fail "platform $platform $how: exit $rc, not 1"; }
+    [ "$(wc -l <"$tmp/err")" -eq 1 ] || { cat "$tmp/err"; fail "platform $platform: not one line"; }
+    grep -q "^klb-estralia: La piattaforma grafica di Qt non si avvia: Could not find the Qt \
+platform plugin \"$platform\" in \"\".* Available platform plugins are: .*offscreen" "$tmp/err" ||
+      { [ "$platform" = wayland ] && grep -q "^klb-estralia: Nessun display" "$tmp/err"; } ||
+      { cat "$tmp/err"; fail "platform $platform: the plugin is not named as Qt names it"; }
+  done
+done
+
 # A second start while a first copy runs: refused in one line with exit 1,
 # and the first copy's save under way (its journal and temporaries) left
 # alone; once the first copy has ended, the next start undoes that save,
@@ -116,15 +162,21 @@ if [ -r /proc/locks ]; then
   mkdir -p "$tmp/altrove"
   mv "$data/klb" "$tmp/altrove/klb"
   ln -s "$tmp/altrove/klb" "$data/klb"
+  # A file of the start-up's own ("~" first), removed once its clean-up is
+  # done: then the first copy holds its locks and has cleaned up.
+  : >"$data/~avvio"
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR \
     -u KLB_ESTRALIA_DATA QT_QPA_PLATFORM=offscreen HOME="$tmp/home" "$exe" \
     >"$tmp/first" 2>&1 &
   first=$!
   for _ in $(seq 200); do
-    grep -q "FLOCK .* $first " /proc/locks && break
+    [ -e "$data/~avvio" ] || break
     sleep 0.1
   done
-  grep -q "FLOCK .* $first " /proc/locks || { cat "$tmp/first"; fail "the first copy took no lock"; }
+  [ ! -e "$data/~avvio" ] || { cat "$tmp/first"; fail "the first copy did not start"; }
+  # The lock file, the data folder and its nine folders at least.
+  [ "$(grep -c "FLOCK .* $first " /proc/locks)" -ge 11 ] ||
+    { cat "$tmp/first"; fail "the first copy did not lock its folders"; }
   klb=$data/klb
   printf 'vecchio' >"$klb/coppia.qdf"
   ln "$klb/coppia.qdf" "$klb/.coppia.qdf.BBBBBB.klbtmp"
@@ -138,6 +190,24 @@ if [ -r /proc/locks ]; then
 Si può aprire una sola copia del programma per cartella dei dati: chiudere l'altra prima di \
 avviarne una nuova." "a second copy"
   ls -a "$klb" | cmp -s - "$tmp/before" || fail "a second copy touched the first one's save"
+  # Refused, it wrote nothing: a default the user removed stays removed.
+  rm "$data/piramide/cedolag.txt"
+  snapshot() { find -L "$data" -printf '%P %y %s %T@ %m\n' | sort; }
+  snapshot >"$tmp/tree-before"
+  rc=$(rc_of "$exe" --self-check)
+  [ "$rc" -eq 1 ] || fail "a second copy: exit $rc, not 1"
+  snapshot | cmp -s - "$tmp/tree-before" || fail "a refused second copy wrote in the data folder"
+  # A copy on another data folder whose klb is the same folder: refused,
+  # and the first copy's save left alone.
+  mkdir -p "$tmp/dati-b"
+  ln -s "$tmp/altrove/klb" "$tmp/dati-b/klb"
+  rc=$(rc_of env KLB_ESTRALIA_DATA="$tmp/dati-b" "$exe" --self-check)
+  [ "$rc" -eq 1 ] || { cat "$tmp/out" "$tmp/err"; fail "a copy sharing klb: exit $rc, not 1"; }
+  one_line "klb-estralia: Un'altra copia del programma sta usando la cartella klb \
+($(realpath "$tmp/altrove/klb")) della cartella dei dati $tmp/dati-b. Si può aprire una sola copia \
+del programma per cartella dei dati: chiudere l'altra prima di avviarne una nuova." \
+    "a copy sharing klb"
+  ls -a "$klb" | cmp -s - "$tmp/before" || fail "a copy sharing klb touched the first one's save"
   kill "$first"
   wait "$first" 2>/dev/null
   first=
@@ -147,5 +217,75 @@ avviarne una nuova." "a second copy"
 erano prima: klb\\coppia.qdf" "the save cut short"
   [ "$(cat "$klb/coppia.qdf")" = vecchio ] || fail "the cut save was not undone"
   [ -z "$(ls -A "$klb" | grep -E 'klbtmp|klbjrn')" ] || fail "a cut save left files behind"
+fi
+
+# In the lock file's place a link (to a file of the user's) or a folder: no
+# copy takes it for a lock, the self-check names it and ends with 1.
+printf 'mia' >"$tmp/nota"
+for what in link folder; do
+  d=$tmp/posto-$what
+  mkdir -p "$d"
+  case $what in
+    link) ln -s "$tmp/nota" "$d/.klb-estralia.lock"; why="un collegamento" ;;
+    folder) mkdir "$d/.klb-estralia.lock"; why="una cartella" ;;
+  esac
+  rc=$(rc_of env KLB_ESTRALIA_DATA="$d" "$exe" --self-check)
+  [ "$rc" -eq 1 ] || { cat "$tmp/out" "$tmp/err"; fail "a $what for the lock file: exit $rc"; }
+  one_line "klb-estralia: Impossibile bloccare la cartella dei dati $d: al posto del file \
+.klb-estralia.lock c'è $why." "a $what for the lock file"
+done
+[ "$(cat "$tmp/nota")" = mia ] || fail "the file a link at the lock's place leads to was changed"
+
+# A data folder that cannot be written (opened to another account, root's
+# own here, where the test runs as root): named, exit 1, nothing left there.
+ro=$tmp/sola-lettura
+mkdir -p "$ro"
+mkdir -m 1777 "$tmp/altro-tmp"  # where Qt makes that account's runtime folder
+as_other=()
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$tmp" "$ro"
+  command -v setpriv >/dev/null && as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  chmod 555 "$ro"
+fi
+if [ "$(id -u)" -ne 0 ] || [ ${#as_other[@]} -gt 0 ]; then
+  rc=$(rc_of "${as_other[@]}" env KLB_ESTRALIA_DATA="$ro" HOME="$tmp/nessuno" \
+    TMPDIR="$tmp/altro-tmp" "$exe" --self-check)
+  [ "$rc" -eq 1 ] || { cat "$tmp/out" "$tmp/err"; fail "an unwritable data folder: exit $rc"; }
+  one_line "klb-estralia: Impossibile scrivere nella cartella dei dati $ro: accesso negato." \
+    "an unwritable data folder"
+  [ -z "$(ls -A "$ro")" ] || fail "something was left in an unwritable data folder"
+fi
+chmod 700 "$tmp"
+
+# Folders the user linked into the data folder: one of their own holds a
+# save of the program's naming cut short, kept as it is after a start; a
+# link to /usr costs the start no more than 100 more folder reads.
+printf 'nuovo' >"$tmp/mio.qdf"
+mkdir -p "$tmp/mio"
+printf 'vecchio' >"$tmp/mio/.nota.qdf.BBBBBB.klbtmp"
+printf 'nuovo' >"$tmp/mio/nota.qdf"
+printf 'klb-sostituzione 1\nnota.qdf\t.nota.qdf.AAAAAA.klbtmp\t.nota.qdf.BBBBBB.klbtmp\n' \
+  >"$tmp/mio/.nota.qdf.klbjrn"
+ls -la "$tmp/mio" >"$tmp/mio-before"
+ln -s "$tmp/mio" "$data/mio"
+rc=$(rc_of "$exe" --self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a linked folder of the user's: exit $rc"; }
+ls -la "$tmp/mio" | cmp -s - "$tmp/mio-before" || fail "the start touched a folder of the user's"
+[ "$(cat "$tmp/mio/nota.qdf")" = nuovo ] || fail "the start undid a save in the user's folder"
+folder_reads() {  # the folders a self-check opens
+  start strace -f -qq -e trace=open,openat -o "$tmp/trace" "$exe" --self-check
+  grep -c 'O_DIRECTORY' "$tmp/trace"
+}
+if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
+  without=$(folder_reads)
+  ln -s /usr "$data/usr"
+  with=$(folder_reads)
+  rm "$data/usr"
+  echo "self-check: $without folder reads, $with with a link to /usr"
+  [ "$with" -le $((without + 100)) ] ||
+    fail "a link to /usr: $with folder reads against $without without it"
+else
+  echo "self-check: strace cannot run here, the folder reads are not counted"
 fi
 echo "self-check: ok"

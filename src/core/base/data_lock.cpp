@@ -2,31 +2,131 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+
+#include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
+
+namespace fs = std::filesystem;
 
 namespace klb {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& root) {
-    // Close-on-exec: a program started from this one (a document opened)
-    // must not keep the lock once this one has ended.
-    const std::filesystem::path file = root / kDataLockFileName;
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) return;
+namespace {
+
+int lockNow(int fd) {
     int r;
-    do r = ::flock(fd_, LOCK_EX | LOCK_NB);
+    do r = ::flock(fd, LOCK_EX | LOCK_NB);
     while (r != 0 && errno == EINTR);
-    if (r == 0) return;
-    if (errno == EWOULDBLOCK)
-        errore_ =
-            "Un'altra copia del programma sta usando la cartella dei dati " + root.string() + ".";
-    ::close(fd_);
-    fd_ = -1;
+    return r == 0 ? 0 : errno;
 }
 
-DataFolderLock::~DataFolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+// A file system that offers no locks at all: the program runs there as it
+// always did, unguarded, rather than never.
+bool noLocksHere(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == ENOSYS || err == EINVAL;
 }
+
+}  // namespace
+
+DataFolderLock::DataFolderLock(const DataRoot& dati, const fs::path& defaults) {
+    prendi(dati, defaults);
+}
+
+void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
+    const fs::path& root = dati.root();
+    // A data folder that cannot be written would fail every save, and
+    // could not be guarded by a lock file made in it.
+    if (::faccessat(AT_FDCWD, root.c_str(), W_OK, AT_EACCESS) != 0) {
+        errore_ = "Impossibile scrivere nella cartella dei dati " + root.string() + ": " +
+                  errorReason(errno) + ".";
+        return;
+    }
+    const auto rifiuta = [&](const std::string& perche) {
+        errore_ =
+            "Impossibile bloccare la cartella dei dati " + root.string() + ": " + perche + ".";
+        rilascia();
+    };
+    // Made readable by everyone and, once it exists, opened for reading
+    // (an flock needs no more): a copy under another account that shares
+    // the data folder takes the same lock, and is refused. Close-on-exec:
+    // a program started from this one (a document opened) must not keep
+    // the lock once this one has ended. Never through a link.
+    const fs::path file = root / kDataLockFileName;
+    const std::string nome = std::string("il file ") + kDataLockFileName;
+    const std::string alPosto =
+        std::string("al posto del file ") + kDataLockFileName + " c'\xC3\xA8 ";
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ >= 0)
+        (void)::fchmod(fd_, 0644);  // whatever the umask
+    else if (errno == EEXIST)
+        fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd_ < 0) {
+        const int err = errno;
+        if (err == ELOOP) return rifiuta(alPosto + "un collegamento");
+        return rifiuta(nome + " non si apre: " + errorReason(err));
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return rifiuta(nome + " non si apre: " + errorReason(errno));
+    if (S_ISDIR(st.st_mode)) return rifiuta(alPosto + "una cartella");
+    if (!S_ISREG(st.st_mode)) return rifiuta(alPosto + "un file speciale");
+    // One an earlier version made for its owner alone is opened up to all.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0644) != 0644)
+        (void)::fchmod(fd_, (st.st_mode & 07777) | 0644);
+    int err = lockNow(fd_);
+    if (err == EBADF) {
+        // Where locks are kept as record locks (NFS), an exclusive one
+        // needs a descriptor open for writing.
+        const int rw = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (rw < 0) return rifiuta(nome + " non si apre: " + errorReason(errno));
+        ::close(fd_);
+        fd_ = rw;
+        err = lockNow(fd_);
+    }
+    if (err == EWOULDBLOCK) {
+        altraCopia_ = true;
+        errore_ =
+            "Un'altra copia del programma sta usando la cartella dei dati " + root.string() + ".";
+        rilascia();
+        return;
+    }
+    if (err != 0 && !noLocksHere(err)) return rifiuta(errorReason(err));
+
+    // Each program folder by the folder itself, wherever a link leads: a
+    // copy on another data folder whose klb is this one's is refused.
+    for (const fs::path& c : dati.programFolders(defaults)) {
+        const int fd = ::open(c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;  // the clean-up cannot read it either
+        cartelle_.push_back(fd);
+        const int e = lockNow(fd);
+        if (e == 0 || noLocksHere(e)) continue;
+        if (e != EWOULDBLOCK) return rifiuta(errorReason(e));
+        altraCopia_ = true;
+        if (c == root) {
+            errore_ = "Un'altra copia del programma sta usando la cartella dei dati " +
+                      root.string() + ".";
+        } else {
+            std::error_code ec;
+            fs::path dove = fs::canonical(c, ec);
+            if (ec) dove = c;
+            errore_ = "Un'altra copia del programma sta usando la cartella " + messageFileName(c) +
+                      " (" + dove.string() + ") della cartella dei dati " + root.string() + ".";
+        }
+        rilascia();
+        return;
+    }
+}
+
+void DataFolderLock::rilascia() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    for (int fd : cartelle_) ::close(fd);
+    cartelle_.clear();
+}
+
+DataFolderLock::~DataFolderLock() { rilascia(); }
 
 }  // namespace klb

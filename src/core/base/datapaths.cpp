@@ -1,11 +1,15 @@
 #include "core/base/datapaths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include "core/base/atomic_file.h"
 #include "core/base/file_messages.h"
@@ -90,8 +94,27 @@ const std::vector<std::string>& DataRoot::folderNames() {
     return names;
 }
 
-bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
-                            std::vector<PredefinitoNonCopiato>* nonCopiati) const {
+std::vector<fs::path> DataRoot::programFolders(const fs::path& defaults) const {
+    std::vector<std::string> names = folderNames();
+    std::set<std::string> copied;
+    for (const fs::path& rel : shippedDefaults(defaults))
+        for (fs::path p = rel.parent_path(); !p.empty(); p = p.parent_path())
+            copied.insert(p.generic_string());
+    names.insert(names.end(), copied.begin(), copied.end());
+    std::vector<fs::path> out;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    auto add = [&](const fs::path& dir) {
+        struct stat st {};
+        if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+            seen.insert({st.st_dev, st.st_ino}).second)
+            out.push_back(dir);
+    };
+    add(root_);
+    for (const std::string& name : names) add(resolve(name));
+    return out;
+}
+
+bool DataRoot::ensureRoot(std::string* error) const {
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec || !fs::is_directory(root_, ec)) {
@@ -105,6 +128,13 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
                 "Impossibile creare la cartella dei dati " + root_.string() + ": " + motivo + ".";
         return false;
     }
+    return true;
+}
+
+bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
+                            std::vector<PredefinitoNonCopiato>* nonCopiati) const {
+    if (!ensureRoot(error)) return false;
+    std::error_code ec;
     auto manca = [&](const fs::path& p, std::string errore) {
         if (nonCopiati) nonCopiati->push_back({messageFileName(p), std::move(errore)});
     };

@@ -35,6 +35,19 @@ public:
     // The data folders every part of the program expects.
     static const std::vector<std::string>& folderNames();
 
+    // The folders the program writes in: the data folder itself, each of
+    // folderNames() and each folder the shipped defaults of `defaults` are
+    // copied into (Immagini\Natale), as resolve() finds them, a link to a
+    // folder followed. Only those that are folders, each once (by device and
+    // inode), in that order. Nothing else below the data folder is read: a
+    // folder the user linked in costs nothing, whatever it points to.
+    std::vector<std::filesystem::path> programFolders(
+        const std::filesystem::path& defaults = {}) const;
+
+    // Makes the data folder itself when it is missing; false (`error`, in
+    // Italian) when it cannot be made.
+    bool ensureRoot(std::string* error = nullptr) const;
+
     // Creates the data folders and copies the shipped defaults from
     // `defaults` (files already present are never overwritten), each copy
     // saved atomically so that a failed one leaves no part of a file behind.

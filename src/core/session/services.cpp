@@ -1,11 +1,6 @@
 #include "core/session/services.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <deque>
 #include <filesystem>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -78,44 +73,10 @@ int cancellaTemporanei(const DataRoot& root) {
     return n;
 }
 
-namespace {
-
-// Every folder of the data folder, however deep, the data folder first: a
-// save or the copy of the shipped defaults may have been cut short in any of
-// them (help, Immagini\<category>), not only in the program's own folders.
-// A link to a folder elsewhere (klb\ kept on another disk) is a folder of
-// the program's like any other; each folder is listed once, by its device
-// and inode, so that two links to one folder, or a link back up, neither
-// repeat it nor loop. Level by level, so that a folder reached two ways is
-// named by its shorter path (klb, not Immagini\<link to klb>).
-std::vector<fs::path> cartelleDati(const fs::path& root) {
-    std::vector<fs::path> out;
-    std::deque<fs::path> daVedere{root};
-    std::set<std::pair<dev_t, ino_t>> viste;
-    while (!daVedere.empty()) {
-        const fs::path c = std::move(daVedere.front());
-        daVedere.pop_front();
-        struct stat st {};
-        if (::stat(c.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            !viste.insert({st.st_dev, st.st_ino}).second)
-            continue;
-        out.push_back(c);
-        std::vector<fs::path> sotto;
-        std::error_code ec;
-        for (fs::directory_iterator it(c, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end; it.increment(ec))
-            if (it->is_directory(ec)) sotto.push_back(it->path());
-        std::sort(sotto.begin(), sotto.end());
-        for (fs::path& p : sotto) daVedere.push_back(std::move(p));
-    }
-    return out;
-}
-
-}  // namespace
-
-std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root) {
+std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root,
+                                                     const fs::path& defaults) {
     std::vector<std::string> out;
-    for (const fs::path& c : cartelleDati(root.root())) {
+    for (const fs::path& c : root.programFolders(defaults)) {
         for (const fs::path& p : recoverInterruptedSaves(c)) {
             // Named as the program names its files (klb\coppia.qdf), by the
             // path it was reached by, a link's included.
@@ -134,14 +95,14 @@ void cancellaFileLavoro(const DataRoot& root) {
     fs::remove(root.resolve("klb\\klb.klb"), ec);
 }
 
-EsitoAvvio avvioSessione(Sessione& s, double freeBytes) {
+EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const fs::path& defaults) {
     s.MaxColonne = capacitaColonne(s.MatriceColonne_, freeBytes);
     if (s.MaxColonne == 0) s.MaxColonne = 500000;
     if (s.MaxColonne < kMinimaCapacita) return EsitoAvvio::PocaMemoria;
     if (s.MatriceColonne_.capacita() != s.MaxColonne && !s.MatriceColonne_.alloca(s.MaxColonne))
         return EsitoAvvio::PocaMemoria;
     s.sistema = SistemaCorrente{};
-    s.salvataggiAnnullati = pulisciSalvataggiInterrotti(s.dati);
+    s.salvataggiAnnullati = pulisciSalvataggiInterrotti(s.dati, defaults);
     // The pseudo-system "archivio" may lag behind an archive replaced just
     // before a crash.
     {

@@ -2,6 +2,7 @@
 // Start-up, shutdown and the small services around the current system that
 // the main window offers to every other window.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,20 +32,26 @@ bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const st
 int cancellaTemporanei(const DataRoot& root);
 // Start-up: every save that an interrupted run left half done is undone
 // (its files go back to the old ones) and the temporaries of interrupted
-// saves are removed, in the data folder and every folder below it (those the
-// shipped defaults are copied into, and links to folders elsewhere,
-// included; each folder once). Returns the files put back, relative to the
-// data folder. Run only by the copy that holds the data folder's lock
-// (data_lock.h): another copy's saves under way would be undone.
-std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root);
+// saves are removed, in the folders the program writes in
+// (DataRoot::programFolders: the data folder, its own folders and those the
+// shipped defaults of `defaults` are copied into, a link to one followed)
+// and in no other: a folder the user keeps below the data folder, or links
+// into it, is neither read nor touched. Returns the files put back, relative
+// to the data folder. Run only by the copy that holds the locks of those
+// folders (data_lock.h): another copy's saves under way would be undone.
+std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root,
+                                                     const std::filesystem::path& defaults = {});
 // Deletes klb\klb.klb (a missing file is no error).
 void cancellaFileLavoro(const DataRoot& root);
 
 enum class EsitoAvvio { Pronto, PocaMemoria };
 
 // The core part of the start-up sequence: column store, shared tables,
-// settings, default name, binomial tables. `freeBytes` < 0 reads the system.
-EsitoAvvio avvioSessione(Sessione& s, double freeBytes = -1);
+// settings, default name, binomial tables. `freeBytes` < 0 reads the system;
+// `defaults`, the shipped defaults, tells the clean-up the folders they were
+// copied into.
+EsitoAvvio avvioSessione(Sessione& s, double freeBytes = -1,
+                         const std::filesystem::path& defaults = {});
 // The core part of shutdown: settings written, store released, working
 // column file deleted. Returns false if a settings file could not be written.
 bool chiusuraSessione(Sessione& s);

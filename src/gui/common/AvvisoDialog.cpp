@@ -34,6 +34,7 @@ constexpr Stile kStili[] = {
     {StileAvviso::SiNoPredefinitoNo, true, true, false, No, 2, 2, Domanda, false},
     {StileAvviso::OkNonVisualizzare, false, true, false, Ok, 2, 2, Domanda, true},
     {StileAvviso::Ok, false, true, false, Ok, 2, 2, Domanda, false},
+    {StileAvviso::OkAttenzione, false, true, false, Ok, 2, 2, Attenzione, false},
     {StileAvviso::OkManomesso, false, true, false, Ok, 2, 2, Pericolo, false},
     {StileAvviso::SiNoAnnulla, true, true, true, No, 3, 1, Domanda, false},
 };

@@ -23,6 +23,7 @@ enum class StileAvviso {
     SiNoPredefinitoNo,         // question whose safe answer is "No" (the default)
     OkNonVisualizzare,         // notice with "OK" and the check box
     Ok,                        // every plain notice and error
+    OkAttenzione,              // a refusal that asks nothing: "OK", the warning sign
     OkManomesso,               // "OK" with the skull; the title is always "Ridotto manomesso:"
     SiNoAnnulla,               // save-before-leaving: "Sì", "No", "Annulla" (Esc)
 };

@@ -1,6 +1,7 @@
 // The start-up runs the archive scans after the settings are read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
+#include "core/print/slip_pictures.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "core/testutil.h"
@@ -147,31 +149,49 @@ TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
 }
 
 // A run killed while it copied the shipped defaults leaves empty temporaries
-// in the folders it was writing (help, Immagini\<category>): the next start
-// removes them wherever they lie in the data folder, and nothing else; a
-// folder that a link leads to outside is one of the program's folders too.
-TEST(ArchiveStartup, LeftoverTemporariesGoFromEveryFolder) {
+// in the folders it was writing (Immagini\<category>): the next start
+// removes them from every folder the program writes in, and nothing else;
+// a folder it does not write (a subfolder of the user's, help pages an
+// earlier version copied, a link to a folder outside) keeps its own.
+TEST(ArchiveStartup, LeftoverTemporariesGoFromTheProgramsFolders) {
     test::TempDataRoot t;
-    test::TempDir fuori;
+    test::TempDir fuori, distribuiti;
+    test::writeFile(distribuiti.path() / "Immagini" / "Natale" / "albero.gif", "gif");
     const fs::path r = t.root().root();
     const std::vector<fs::path> temporanei = {
-        r / ".klb-estralia.conf.Ab12Cd.klbtmp", r / "help" / ".index.html.Q1w2E3.klbtmp",
+        r / ".klb-estralia.conf.Ab12Cd.klbtmp",
         r / "Immagini" / "Natale" / ".albero.gif.Zx9Yw8.klbtmp",
-        r / "Immagini" / "Natale" / "vecchie" / ".a.bmp.Mn4Bv5.klbtmp",
         r / "vrel" / ".varie.csv.Po0Iu9.klbtmp"};
     for (const fs::path& p : temporanei) test::writeFile(p, "");
-    const std::vector<fs::path> tenuti = {r / "help" / "index.html",
-                                          r / "Immagini" / "Natale" / "albero.gif",
-                                          r / "Immagini" / "Natale" / "cartac.txt"};
+    const std::vector<fs::path> tenuti = {
+        r / "help" / "index.html",
+        r / "help" / ".index.html.Q1w2E3.klbtmp",
+        r / "Immagini" / "Natale" / "albero.gif",
+        r / "Immagini" / "Natale" / "cartac.txt",
+        r / "Immagini" / "Natale" / "vecchie" / ".a.bmp.Mn4Bv5.klbtmp",
+        fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"};
     for (const fs::path& p : tenuti) test::writeFile(p, "x");
-    test::writeFile(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp", "");
     fs::create_directory_symlink(fuori.path(), r / "Immagini" / "collegata");
 
     Sessione s(t.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, distribuiti.path()), EsitoAvvio::Pronto);
     for (const fs::path& p : temporanei) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : tenuti) EXPECT_TRUE(fs::exists(p)) << p;
-    EXPECT_FALSE(fs::exists(fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"));
+}
+
+// The slip window writes each picture category's cartac.txt in its folder
+// (Immagini\<category>): the shipped defaults make every one of them a
+// folder the clean-up and the lock go through.
+TEST(ArchiveStartup, EveryPictureCategoryIsAProgramFolder) {
+    test::TempDir d;
+    const DataRoot root(d.path());
+    const fs::path distribuiti = fs::path(KLB_SOURCE_DATA_DIR) / "defaults";
+    ASSERT_TRUE(root.ensureLayout(distribuiti));
+    const std::vector<fs::path> cartelle = root.programFolders(distribuiti);
+    for (const std::string& c : print::categorieFoto())
+        EXPECT_NE(std::find(cartelle.begin(), cartelle.end(), root.resolve("Immagini\\" + c)),
+                  cartelle.end())
+            << c;
 }
 
 }  // namespace

@@ -160,6 +160,52 @@ TEST(SalvataggioSistema, StartUpUndoesACutSaveInALinkedFolder) {
     EXPECT_EQ(avanzi(b), 0);
 }
 
+// The clean-up goes through the folders the program writes in, a link to
+// one followed (klb kept elsewhere, a folder the defaults are copied into),
+// and through no other: a folder of the user's below the data folder, or
+// linked into it, keeps a save of the program's naming cut short there
+// exactly as it was.
+TEST(SalvataggioSistema, StartUpTouchesOnlyTheProgramsFolders) {
+    test::TempDir dati, altrove, distribuiti;
+    test::writeFile(distribuiti.path() / "Immagini" / "Natale" / "albero.jpg", "jpg");
+    const DataRoot root(dati.path());
+    ASSERT_TRUE(root.ensureLayout(distribuiti.path()));
+    fs::rename(dati.path() / "klb", altrove.path() / "klb");
+    fs::create_directory_symlink(altrove.path() / "klb", dati.path() / "klb");
+    struct Posto {
+        const char* cartella;   // below the data folder
+        const char* collegata;  // "": a folder; else a link to this folder elsewhere
+        bool annullato;
+    };
+    const Posto posti[] = {
+        {"klb", "", true},   {"Immagini/Natale", "", true}, {"usr", "usr", false},
+        {"miei", "", false}, {"klb/sotto", "", false},      {"Immagini/ancora", "foto", false},
+    };
+    for (const Posto& p : posti) {
+        const fs::path c = dati.path() / p.cartella;
+        if (*p.collegata) {
+            fs::create_directories(altrove.path() / p.collegata);
+            fs::create_directory_symlink(altrove.path() / p.collegata, c);
+        }
+        fs::create_directories(c);
+        test::writeFile(c / "nota.qdf", "nuovo");
+        test::writeFile(c / ".nota.qdf.Ab12Cd.klbtmp", "vecchio");
+        test::writeFile(c / ".nota.qdf.klbjrn",
+                        "klb-sostituzione 1\nnota.qdf\t.nota.qdf.Zz99Zz.klbtmp\t"
+                        ".nota.qdf.Ab12Cd.klbtmp\n");
+        test::writeFile(c / ".diario.txt.Qq11Qq.klbtmp", "mezzo");
+    }
+    std::vector<std::string> annullati = pulisciSalvataggiInterrotti(root, distribuiti.path());
+    std::sort(annullati.begin(), annullati.end());
+    EXPECT_EQ(annullati, (std::vector<std::string>{"Immagini\\Natale\\nota.qdf", "klb\\nota.qdf"}));
+    for (const Posto& p : posti) {
+        SCOPED_TRACE(p.cartella);
+        const fs::path c = dati.path() / p.cartella;
+        EXPECT_EQ(test::readFile(c / "nota.qdf"), p.annullato ? "vecchio" : "nuovo");
+        EXPECT_EQ(test::hiddenEntries(c), p.annullato ? 0 : 3);
+    }
+}
+
 TEST(SalvataggioSistema, ReadOnlyFileIsNotReplaced) {
     Banco b;
     prepara(*b.s, "protetto", 4, 1);

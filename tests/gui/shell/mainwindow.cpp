@@ -87,6 +87,7 @@ private slots:
         row("SiNoPredefinitoNo", S::SiNoPredefinitoNo, "12-", "No", 2, B::No, false, "domanda");
         row("OkNonVisualizzare", S::OkNonVisualizzare, "-2-", "OK", 2, B::Ok, true, "domanda");
         row("Ok", S::Ok, "-2-", "OK", 2, B::Ok, false, "domanda");
+        row("OkAttenzione", S::OkAttenzione, "-2-", "OK", 2, B::Ok, false, "attenzione");
         row("OkManomesso", S::OkManomesso, "-2-", "OK", 2, B::Ok, false, "pericolo");
         row("SiNoAnnulla", S::SiNoAnnulla, "123", "No", 1, B::Annulla, false, "domanda");
     }
