@@ -55,11 +55,15 @@ TEST(ArchiveFile, LineLayoutRoundTrip) {
     for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
              {"", "riga vuota"},
              {"   ", "riga vuota"},
+             {"\t", "riga vuota"},
              {"12 34", "numero 3 mancante"},
-             {"xx-02-03-04-05-069002-05-1874", "numero 1 mancante"},
              {"01-02-03", "numero 4 mancante"},
              {"00-02-03-04-05-069002-05-1874", "numero 0 non valido"},
-             {"garbage", "numero 1 mancante"}}) {
+             // A field that is there but is no number is named as such.
+             {"12 34 xx", "numero 3 (\"xx\") non è un numero"},
+             {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
+             {"01-12-2701-134-22", "numero 4 (\"1-\") non è un numero"},
+             {"garbage", "numero 1 (\"ga\") non è un numero"}}) {
         why.clear();
         EXPECT_FALSE(analizzaRiga(riga, &why)) << riga;
         EXPECT_EQ(why, problema) << riga;
@@ -127,9 +131,9 @@ TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
 TEST(ArchiveFile, ADamagedLineStopsTheReadingAndTheSaveIsRefused) {
     for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
              {"01-02-03-04-05-999002-05-1874", "numero 99 non valido"},
-             {"xx-02-03-04-05-069002-05-1874", "numero 1 mancante"},
+             {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
              {"12 34", "numero 3 mancante"},
-             {"garbage", "numero 1 mancante"}}) {
+             {"garbage", "numero 1 (\"ga\") non è un numero"}}) {
         SCOPED_TRACE(riga);
         TempDataRoot t;
         auto lines = test::archivioSintetico(20);

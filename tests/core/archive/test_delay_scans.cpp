@@ -153,28 +153,45 @@ TEST(DelayScans, OnlyTheLast5000DrawsCountAndAShrunkSelectionLeavesNothingBehind
     EXPECT_EQ(drawn, 6);
 }
 
-TEST(DelayScans, ADamagedSelectionIsReportedNotSilentlyZeroed) {
+// A damaged line is left out of every scan and named: the tables are those
+// of the selection without it, whether it lies before the last 5000 draws
+// (line 3 of 5003) or inside them (line 4); NumColVincenti is the draws.
+TEST(DelayScans, ADamagedLineIsLeftOutOfEveryScanAndNamed) {
     TempDataRoot t;
-    auto lines = test::archivioSintetico(30, 5);
-    lines[20] = "01-02-03-04-05-979002-05-1874";
-    writeTextLines(t.root().resolve(kFileSelezione), lines);
-    StatoArchivio s;
-    s.RitVariUsciti[1] = 42;
-    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
-    EXPECT_NE(s.erroreScansione.find("vrel\\archivio2.cna"), std::string::npos);
-    EXPECT_NE(s.erroreScansione.find("riga 21"), std::string::npos);
-    EXPECT_EQ(s.NumColVincenti, 30);
-    EXPECT_EQ(s.RitVariUsciti[1], 42);  // RitVari keeps its earlier values
-    // A good selection afterwards clears the report.
-    lines[20] = lines[19];
-    writeTextLines(t.root().resolve(kFileSelezione), lines);
-    EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
-    EXPECT_TRUE(s.erroreScansione.empty());
+    const auto lines = test::archivioSintetico(5003, 5);
+    for (std::size_t riga : {3u, 4u}) {
+        SCOPED_TRACE(riga);
+        auto senza = lines;
+        senza.erase(senza.begin() + static_cast<std::ptrdiff_t>(riga - 1));
+        writeTextLines(t.root().resolve(kFileSelezione), senza);
+        StatoArchivio atteso;
+        ASSERT_TRUE(eseguiScansioniArchivio(t.root(), atteso));
+        auto danneggiate = lines;
+        danneggiate[riga - 1] = "01-02-03-04-05-979002-05-1874";
+        writeTextLines(t.root().resolve(kFileSelezione), danneggiate);
+        StatoArchivio s;
+        s.RitVariUsciti[1] = 42;
+        EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+        EXPECT_NE(s.erroreScansione.find("vrel\\archivio2.cna è danneggiato alla riga " +
+                                         std::to_string(riga)),
+                  std::string::npos)
+            << s.erroreScansione;
+        EXPECT_EQ(s.NumColVincenti, 5002);
+        EXPECT_EQ(s.RitardoAmbate, atteso.RitardoAmbate);
+        EXPECT_EQ(s.RitardoAmbi, atteso.RitardoAmbi);
+        EXPECT_EQ(s.RitVariUsciti, atteso.RitVariUsciti);
+        EXPECT_EQ(s.RitVariRapporto, atteso.RitVariRapporto);
+        EXPECT_EQ(s.RitardoNumeri, atteso.RitardoNumeri);
+        // A good selection afterwards clears the report.
+        writeTextLines(t.root().resolve(kFileSelezione), lines);
+        EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
+        EXPECT_TRUE(s.erroreScansione.empty());
+        EXPECT_EQ(s.NumColVincenti, 5003);
+    }
 }
 
 // A damaged line of the selection is named and left out by every reader:
-// the statistics count the same draws as the delays; the scans, whose window
-// holds it, refuse.
+// the statistics count the same draws as the delays.
 TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     TempDataRoot t;
     writeTextLines(t.root().resolve(kFileSelezione),
@@ -185,10 +202,8 @@ TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     EXPECT_EQ(s.erroreSelezione,
               "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numero 95 non valido. La "
               "riga non è contata.");
-    EXPECT_EQ(s.erroreScansione,
-              "Ritardi non calcolati: Il file vrel\\archivio2.cna è "
-              "danneggiato alla riga 2: numero 95 non valido.");
-    EXPECT_EQ(s.NumColVincenti, 3);
+    EXPECT_EQ(s.erroreScansione, s.erroreSelezione);
+    EXPECT_EQ(s.NumColVincenti, 2);
     ASSERT_EQ(s.selezione.size(), 2u);
     EXPECT_EQ(s.selezione[1].riga, 3u);
     EXPECT_EQ(s.selezione[1].concorso, 2);
@@ -197,32 +212,6 @@ TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     EXPECT_EQ(f[11].Usciti, 0);
     EXPECT_EQ(f[20].Usciti, 1);
     EXPECT_EQ(s.RitardoNumeri[20], 1);
-}
-
-TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
-    TempDataRoot t;
-    auto lines = test::archivioSintetico(5003, 5);
-    StatoArchivio atteso;
-    writeTextLines(t.root().resolve(kFileSelezione), lines);
-    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), atteso));
-    // Line 3 lies before the last 5000; line 4 is the window's first.
-    for (std::size_t riga : {2u, 3u}) {
-        auto danneggiate = lines;
-        danneggiate[riga] = "01-02-03-04-05-979002-05-1874";
-        writeTextLines(t.root().resolve(kFileSelezione), danneggiate);
-        StatoArchivio s;
-        const bool ok = eseguiScansioniArchivio(t.root(), s);
-        EXPECT_EQ(s.NumColVincenti, 5003);
-        if (riga == 2) {
-            ASSERT_TRUE(ok) << s.erroreScansione;
-            EXPECT_EQ(s.RitardoAmbate, atteso.RitardoAmbate);
-            EXPECT_EQ(s.RitardoAmbi, atteso.RitardoAmbi);
-            EXPECT_EQ(s.RitVariRapporto, atteso.RitVariRapporto);
-        } else {
-            EXPECT_FALSE(ok);
-            EXPECT_NE(s.erroreScansione.find("riga 4"), std::string::npos) << s.erroreScansione;
-        }
-    }
 }
 
 // Every draw becomes a column, an empty line a column of 18 blanks; a line

@@ -249,7 +249,8 @@ private slots:
         QVERIFY(avviso && avviso->isVisible());
         QCOMPARE(
             avviso->text(),
-            QString("Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 mancante."));
+            QString("Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 (\"xx\") non "
+                    "è un numero."));
         QCOMPARE(w.grigliaArchivio()->rowCount(), 6);  // up to the damaged line
         test::salvaSchermata(w, "archivio_riga.png");
     }
@@ -277,7 +278,7 @@ private slots:
         QVERIFY(avviso && avviso->isVisible());
         QCOMPARE(avviso->text(),
                  QString("Il file vrel\\archivio.cna è danneggiato alla riga 6: numero "
-                         "1 mancante. La riga non è contata."));
+                         "1 (\"Es\") non è un numero. La riga non è contata."));
         test::salvaSchermata(v, "vista_archivio_riga.png");
     }
 
