@@ -86,11 +86,13 @@ std::string_view senzaSpazi(std::string_view s) {
     return s;
 }
 
-// Digits with blanks only around them: a number field as it may be stored.
-bool numeroIntero(std::string_view f) {
-    if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return true;
+// The value of a number field, digits with blanks only around them (two
+// digits, as nearly every one is, at once); -1 when it holds anything else.
+int valoreNumero(std::string_view f) {
+    if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return (f[0] - '0') * 10 + (f[1] - '0');
     f = senzaSpazi(f);
-    return !f.empty() && std::all_of(f.begin(), f.end(), isDigit);
+    if (f.empty() || !std::all_of(f.begin(), f.end(), isDigit)) return -1;
+    return valoreCampo(f);
 }
 
 // A field's value; two digits, as nearly every field is, at once.
@@ -146,7 +148,8 @@ TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* 
     const Campi campo(line);
     for (int k = 0; k < 6; ++k) {
         const std::string_view f = campo(kPosNumeri[k], 2);
-        if (!numeroIntero(f)) {
+        const int v = valoreNumero(f);
+        if (v < 0) {
             // A blank field is missing; anything else ("xx", "1-") is there
             // but no number, so it gives no column of the pseudo-system.
             if (problema)
@@ -155,7 +158,6 @@ TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* 
                                                         std::string(f) + "\") non è un numero";
             return TipoRiga::Danneggiata;
         }
-        const int v = valore(senzaSpazi(f));
         if (v < 1 || v > 90) {
             if (problema) *problema = "numero " + std::to_string(v) + " non valido";
             return TipoRiga::Danneggiata;

@@ -218,6 +218,12 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     g = leggiArchivio(t.root());
     EXPECT_EQ(g.RigheArchivio, 3);  // up to the first line that is no draw
     EXPECT_EQ(g.rigaDanneggiata, 3u);
+
+    // The raw lines are every line as stored, the leading mark passed over.
+    writeFile(path, "\xEF\xBB\xBF" + lines[0] + "\r\n12 34\r\n\r\n");
+    EXPECT_EQ(righeArchivio(t.root()), (std::vector<std::string>{lines[0], "12 34", ""}));
+    fs::remove(path);
+    EXPECT_TRUE(righeArchivio(t.root()).empty());
 }
 
 // Ten draws with an empty line after the third and the seventh: every reader

@@ -7,7 +7,10 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/condition_windows/digit_windows.h"
 #include "core/stats/archive_figures.h"
+#include "core/stats/forecast_stats.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -187,6 +190,57 @@ TEST(DelayScans, ADamagedLineIsLeftOutOfEveryScanAndNamed) {
         EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
         EXPECT_TRUE(s.erroreScansione.empty());
         EXPECT_EQ(s.NumColVincenti, 5003);
+    }
+}
+
+// The same selection gives the same draws to every reader of it: the scans,
+// the forecast's statistics and a condition window's figures, with an empty
+// line inside, one at the end, and a damaged line (named by each).
+TEST(DelayScans, EveryReaderOfTheSelectionCountsTheSameDraws) {
+    const auto d = test::archivioSintetico(10);
+    auto con = [&](std::size_t dopo, const std::string& testo, std::size_t dopo2 = 0) {
+        std::vector<std::string> r;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            r.push_back(d[i]);
+            if (i + 1 == dopo || i + 1 == dopo2) r.push_back(testo);
+        }
+        return r;
+    };
+    auto danneggiata = d;
+    danneggiata[4] = "01-02-03-04-05-979002-05-1874";
+    const struct {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::int32_t estrazioni;
+        const char* danno;
+    } casi[] = {{"vuote dentro", con(3, "", 7), 12, nullptr},
+                {"vuota in fondo", con(10, ""), 11, nullptr},
+                {"riga danneggiata", danneggiata, 9, "alla riga 5"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TempDataRoot t;
+        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), c.righe));
+        StatoArchivio s;
+        EXPECT_EQ(eseguiScansioniArchivio(t.root(), s), c.danno == nullptr);
+        EXPECT_EQ(s.NumColVincenti, c.estrazioni);
+        EXPECT_EQ(s.selezione.size(), static_cast<std::size_t>(c.estrazioni));
+        std::string errore;
+        const auto previsione = leggiArchivioLavoro(t.root(), &errore);
+        ASSERT_TRUE(previsione);
+        EXPECT_EQ(previsione->size(), static_cast<std::size_t>(c.estrazioni));
+        const ParametriStatistiche st = finestraNumeroCifre().st;
+        ArchivioStatistiche a;
+        const StatisticheCondizione fig =
+            a.statistiche(t.root(), s.NumColVincenti, 0, st.primo, st.ultimo, st.valori, 6, true);
+        EXPECT_EQ(fig.N, c.estrazioni);
+        EXPECT_FALSE(fig.media.empty());
+        for (const std::string* m :
+             std::initializer_list<const std::string*>{&s.erroreScansione, &errore, &fig.errore}) {
+            if (c.danno)
+                EXPECT_NE(m->find(c.danno), std::string::npos) << *m;
+            else
+                EXPECT_TRUE(m->empty()) << *m;
+        }
     }
 }
 
