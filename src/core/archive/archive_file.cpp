@@ -86,11 +86,13 @@ std::string_view senzaSpazi(std::string_view s) {
     return s;
 }
 
-// The value of a number field, digits with blanks only around them (two
-// digits, as nearly every one is, at once); -1 when it holds anything else.
+// The value of a number field: digits, blanks before them and blanks or a
+// tab after them, as the reading always took them (two digits, as nearly
+// every field is, at once); -1 when it holds anything else.
 int valoreNumero(std::string_view f) {
     if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return (f[0] - '0') * 10 + (f[1] - '0');
-    f = senzaSpazi(f);
+    while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+    while (!f.empty() && spazio(f.back())) f.remove_suffix(1);
     if (f.empty() || !std::all_of(f.begin(), f.end(), isDigit)) return -1;
     return valoreCampo(f);
 }

@@ -63,11 +63,16 @@ TEST(ArchiveFile, LineLayoutRoundTrip) {
              {"12 34 xx", "numero 3 (\"xx\") non è un numero"},
              {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
              {"01-12-2701-134-22", "numero 4 (\"1-\") non è un numero"},
+             {"01-02-03-04-\t5-06", "numero 5 (\"\t5\") non è un numero"},
              {"garbage", "numero 1 (\"ga\") non è un numero"}}) {
         why.clear();
         EXPECT_FALSE(analizzaRiga(riga, &why)) << riga;
         EXPECT_EQ(why, problema) << riga;
     }
+    // Blanks before a number and blanks or a tab after it are no damage.
+    const auto spaziata = analizzaRiga("01-02-03-04- 5-6\t");
+    ASSERT_TRUE(spaziata);
+    EXPECT_EQ(spaziata->numeri, (Colonna{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
