@@ -78,11 +78,13 @@ TEST(PseudoSistema, EveryReaderTakesTheDrawsAndPassesOverTheEmptyOnes) {
         EXPECT_EQ(leggiTestaSistema(root, "archivio")->colonneSalvate,
                   static_cast<long long>(a.righeSistema));
 
-        // "Gestione sistemi", "archivio", "Apri": in the store, and with a
-        // store of 4 columns through the working file.
-        for (std::int32_t capacita : {100, 4}) {
+        // "Gestione sistemi", "archivio", "Apri", as a system and for
+        // re-elaboration: in the store, and with a store of 4 columns
+        // through the working file.
+        for (const auto& [capacita, modo] : {std::pair{100, 0}, {100, 1}, {4, 1}}) {
             SCOPED_TRACE(capacita);
             auto s = b.nuovaSessione(capacita);
+            s->sistema.StatoCaricamentoSistema = static_cast<std::uint8_t>(modo);
             const EsitoSistema e = apriSistema(*s, "archivio");
             ASSERT_TRUE(e.ok) << e.errore;
             EXPECT_TRUE(e.avviso[0].empty()) << e.avviso[0];
