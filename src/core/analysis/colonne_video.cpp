@@ -201,11 +201,17 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     if (static_cast<std::int64_t>(linee->size()) < e.conteggio)
         return fallito(std::move(e), cna, "meno colonne di quante ne dichiara il sistema");
     e.lista.colonne.reserve(static_cast<std::size_t>(e.conteggio));
-    for (std::int64_t j = 0; j < e.conteggio; ++j) {
-        auto c = leggiColonnaSistema((*linee)[static_cast<std::size_t>(j)]);
+    const std::int64_t dichiarate = e.conteggio;
+    for (std::int64_t j = 0; j < dichiarate; ++j) {
+        const std::string& riga = (*linee)[static_cast<std::size_t>(j)];
+        if (colonnaVuota(riga)) {  // an empty draw of "archivio": no column
+            --e.conteggio;
+            continue;
+        }
+        auto c = leggiColonnaSistema(riga);
         if (!c) return fallito(std::move(e), cna, "riga " + std::to_string(j + 1) + " non valida");
         e.lista.aggiungi(*c);
-        if (!avanza(progress, stop, j + 1, e.conteggio)) {
+        if (!avanza(progress, stop, j + 1, dichiarate)) {
             e.stato = Stato::Fermato;
             e.lista = {};
             return e;

@@ -319,11 +319,16 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
             }
             LineReader in(cna);
             if (!in.isOpen()) continue;  // unreadable: no row
-            r.colonne = ss.intestazione[9];
+            const std::int64_t righe = ss.intestazione[9];
+            r.colonne = righe;
             ContaSistema conta{estratti, jolly, stop, r};
             std::string riga;
             bool danneggiato = false;
-            for (std::int64_t k = 0; k < r.colonne && in.next(riga); ++k) {
+            for (std::int64_t k = 0; k < righe && in.next(riga); ++k) {
+                if (colonnaVuota(riga)) {  // an empty draw of "archivio": no column
+                    --r.colonne;
+                    continue;
+                }
                 auto c = leggiColonnaSistema(riga);
                 if (!c) danneggiato = true;
                 if (!c || !conta(*c)) break;

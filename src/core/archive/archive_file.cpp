@@ -86,6 +86,17 @@ std::string_view senzaSpazi(std::string_view s) {
     return s;
 }
 
+// The value of a number field: digits, blanks before them and blanks or a
+// tab after them, as the reading always took them (two digits, as nearly
+// every field is, at once); -1 when it holds anything else.
+int valoreNumero(std::string_view f) {
+    if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return (f[0] - '0') * 10 + (f[1] - '0');
+    while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+    while (!f.empty() && spazio(f.back())) f.remove_suffix(1);
+    if (f.empty() || !std::all_of(f.begin(), f.end(), isDigit)) return -1;
+    return valoreCampo(f);
+}
+
 // A field's value; two digits, as nearly every field is, at once.
 int valore(std::string_view f) {
     if (f.size() == 2 && isDigit(f[0]) && isDigit(f[1])) return (f[0] - '0') * 10 + (f[1] - '0');
@@ -128,7 +139,8 @@ std::string riempi(std::string_view v, std::size_t width) {
 }  // namespace
 
 TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema) {
-    // Every field anew (the strings keep their buffers: a reading reuses one).
+    // Every field anew. A reading that keeps its draws moves their strings
+    // out; one that does not (the editor's grid) fills the same buffers again.
     e.numeri = {};
     e.jolly = e.giorno = e.mese = e.anno = e.superstar = e.concorso = 0;
     e.data.clear();
@@ -138,11 +150,16 @@ TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* 
     const Campi campo(line);
     for (int k = 0; k < 6; ++k) {
         const std::string_view f = campo(kPosNumeri[k], 2);
-        if (std::none_of(f.begin(), f.end(), isDigit)) {
-            if (problema) *problema = "numero " + std::to_string(k + 1) + " mancante";
+        const int v = valoreNumero(f);
+        if (v < 0) {
+            // A blank field is missing; anything else ("xx", "1-") is there
+            // but no number, so it gives no column of the pseudo-system.
+            if (problema)
+                *problema = senzaSpazi(f).empty() ? "numero " + std::to_string(k + 1) + " mancante"
+                                                  : "numero " + std::to_string(k + 1) + " (\"" +
+                                                        std::string(f) + "\") non è un numero";
             return TipoRiga::Danneggiata;
         }
-        const int v = valore(f);
         if (v < 1 || v > 90) {
             if (problema) *problema = "numero " + std::to_string(v) + " non valido";
             return TipoRiga::Danneggiata;
@@ -418,7 +435,12 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
 std::filesystem::path fileArchivio(const DataRoot& root) { return root.resolve(kFileArchivio); }
 
 std::vector<std::string> righeArchivio(const DataRoot& root) {
-    return leggiFileArchivio(root).righe;
+    // The lines alone: no draw is parsed.
+    LetturaEstrazioni l;
+    auto lines = righeFileArchivio(root, l);
+    if (!lines) return {};
+    togliMarcaBom(*lines);
+    return std::move(*lines);
 }
 
 std::filesystem::path fileSelezione(const DataRoot& root) { return root.resolve(kFileSelezione); }

@@ -19,7 +19,8 @@ constexpr std::int32_t kFinestraRitardi = 5000;
 constexpr std::size_t kIndiciAmbi = 9091;
 
 struct StatoArchivio {
-    // `NumColVincenti`: lines of vrel\archivio2.cna.
+    // `NumColVincenti`: draws of vrel\archivio2.cna (its lines but the
+    // damaged ones) once the scans have read it.
     std::int32_t NumColVincenti = 0;
     // The draws of vrel\archivio2.cna as its one reading gives them, oldest
     // first (date, contest number in its year, six numbers ascending, Jolly,
@@ -58,8 +59,8 @@ struct StatoArchivio {
     // nothing; the statistics and the archive's windows show it.
     std::string erroreArchivio;
 
-    // The last failure of the scans (file and line named), empty when fine;
-    // the GUI shows it, so no delay table is left at zero in silence.
+    // What the last scans could not count (file and line named), empty when
+    // fine; the GUI shows it, so no line is left out in silence.
     std::string erroreScansione;
 };
 

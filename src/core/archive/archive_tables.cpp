@@ -18,6 +18,12 @@ PseudoSistema pseudoSistema(const LetturaEstrazioni& l) {
     std::vector<std::string> cols;
     cols.reserve(std::min(l.estrazioni.size(), kMassimo));
     for (std::size_t i = 0; i < l.estrazioni.size() && cols.size() < kMassimo; ++i) {
+        if (l.estrazioni[i].vuota()) {
+            // An empty draw, whatever blanks its line holds: the line of
+            // blanks every reader of a system takes for an empty column.
+            cols.emplace_back(18, ' ');
+            continue;
+        }
         const std::string& line = l.righe[l.estrazioni[i].riga - 1];
         std::string c;
         c.reserve(18);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "core/archive/archive_tables.h"
 #include "core/base/datapaths.h"
@@ -100,7 +101,9 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
 
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     LetturaEstrazioni r = leggiSelezione(root);
-    s.NumColVincenti = static_cast<std::int32_t>(r.righe.size());
+    // The draws counted, as every reader of the selection counts them.
+    s.NumColVincenti = static_cast<std::int32_t>(
+        std::min<std::size_t>(r.estrazioni.size(), std::numeric_limits<std::int32_t>::max()));
     std::error_code ec;
     if (r.aperto)
         s.erroreSelezione = r.errore;
@@ -112,24 +115,14 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     s.selezione = std::move(r.estrazioni);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
     s.RitardoNumeri[0] = 0;
-    // The delay scans pass over the lines before their window unread: a
-    // damaged line there does not concern them. With none in the window,
-    // the window's lines are the last draws read.
-    const std::size_t prima =
-        r.righe.size() - std::min<std::size_t>(r.righe.size(), kFinestraRitardi);
-    if (!r.scartate.empty() && r.scartate.back() > prima) {
-        const std::size_t riga = *std::upper_bound(r.scartate.begin(), r.scartate.end(), prima);
-        s.RitardoAmbate.fill(0);
-        s.RitardoAmbi.assign(kIndiciAmbi, 0);
-        s.erroreScansione = "Ritardi non calcolati: " + r.dannoAllaRiga(riga);
-        return false;
-    }
-    s.erroreScansione.clear();
+    // The delays are those of the draws counted: a damaged line is left out
+    // here as everywhere, and named so that the user is told.
+    s.erroreScansione = r.aperto ? r.errore : std::string();
     const auto f = finestraRitardi(s.selezione);
     s.RitardoAmbate = calcolaRitardoAmbate(f);
     s.RitardoAmbi = calcolaRitardoAmbi(f);
     calcolaRitardiVari(f, s);
-    return true;
+    return s.erroreScansione.empty();
 }
 
 }  // namespace klb

@@ -44,11 +44,10 @@ inline constexpr char kAvvisoArchivioVuoto[] =
 
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
 // table. A missing selection is an empty one (all zero), told as
-// `kAvvisoArchivioVuoto` when the archive is missing too. A damaged line in
-// the scans' window stops them: the count keeps every line, the pair and
-// number delays are cleared, RitVari keeps its earlier values, and the
-// failure is left in `erroreScansione` (also returned as false) so the user
-// is told.
+// `kAvvisoArchivioVuoto` when the archive is missing too. The scans count
+// the draws every reader counts: `NumColVincenti` is their number, and a
+// damaged line is left out of every table and named in `erroreScansione`
+// (then false is returned, so the user is told) and `erroreSelezione`.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
 
 }  // namespace klb

@@ -1,5 +1,6 @@
 #include "core/archive/download_merge.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/archive/archive_file.h"
@@ -21,20 +22,28 @@ bool dataReale(int d, int m, int y) {
 
 long dataOrdinale(const Estrazione& e) { return e.anno * 10000L + e.mese * 100L + e.giorno; }
 
-std::vector<std::string> righeNonVuote(std::string_view bytes) {
-    std::vector<std::string> out;
-    for (std::string& l : splitLines(cp1252ToUtf8(bytes)))
-        if (!trim(l).empty()) out.push_back(trim(l));
+// The published lines, each trimmed: an empty draw is published as an
+// empty line and kept as one.
+std::vector<std::string> righePubblicate(std::string_view bytes) {
+    std::vector<std::string> out = splitLines(cp1252ToUtf8(bytes));
+    for (std::string& l : out) l = trim(l);
     return out;
+}
+
+std::size_t ultimaPiena(const std::vector<std::string>& righe) {
+    std::size_t n = righe.size();
+    while (n > 0 && trim(righe[n - 1]).empty()) --n;
+    return n;
 }
 }  // namespace
 
 std::optional<std::string> controllaRigaScaricata(std::string_view line) {
     if (trim(line).empty()) return std::string("riga vuota");
-    if (auto p = controllaRigaArchivio(line)) return p;
+    // The one reading first: it names a field that is no number as such.
     std::string problema;
     auto e = analizzaRiga(line, &problema);
     if (!e) return problema;
+    if (auto p = controllaRigaArchivio(line)) return p;
     for (int k = 1; k < 6; ++k)
         if (e->numeri[k] <= e->numeri[k - 1]) return std::string("numeri non crescenti o ripetuti");
     if (e->jolly < 1 || e->jolly > 90) return "Jolly " + std::to_string(e->jolly) + " non valido";
@@ -49,49 +58,56 @@ std::string chiaveEstrazione(std::string_view line) { return caratteri(line, 1, 
 
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
     EsitoUnione r;
-    // The local lines stay as they are, empty draws included; the new draws
-    // follow the last line that is not empty.
-    std::vector<std::string> locali = archivio;
-    while (!locali.empty() && trim(locali.back()).empty()) locali.pop_back();
-    if (locali.empty()) {
+    // The local lines stay as they are, empty draws included (one at the
+    // end too); the last one that is not empty is the draw to continue from.
+    const std::size_t piene = ultimaPiena(archivio);
+    if (piene == 0) {
         r.motivo = "l'archivio locale è vuoto: non si può sapere da dove continuare";
         return r;
     }
-    const std::vector<std::string> tail = righeNonVuote(coda);
-    if (tail.empty()) {
+    // Every published line is copied, its empty draws included.
+    const std::vector<std::string> tail = righePubblicate(coda);
+    if (ultimaPiena(tail) == 0) {
         r.motivo = "il file scaricato è vuoto";
         return r;
     }
     long prima = 0;
+    bool datata = false;
     for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (tail[i].empty()) continue;  // an empty draw: nothing to check
         if (auto p = controllaRigaScaricata(tail[i])) {
             r.motivo = "riga " + std::to_string(i + 1) + " del file scaricato non valida: " + *p;
             return r;
         }
         const long d = dataOrdinale(*analizzaRiga(tail[i]));
-        if (i > 0 && d <= prima) {
+        if (datata && d <= prima) {
             r.motivo =
                 "le date del file scaricato non sono crescenti alla riga " + std::to_string(i + 1);
             return r;
         }
         prima = d;
+        datata = true;
     }
-    const std::string chiave = chiaveEstrazione(locali.back());
+    const std::string chiave = chiaveEstrazione(archivio[piene - 1]);
     std::size_t trovata = tail.size();
     for (std::size_t i = 0; i < tail.size(); ++i)
-        if (chiaveEstrazione(tail[i]) == chiave) trovata = i;
+        if (!tail[i].empty() && chiaveEstrazione(tail[i]) == chiave) trovata = i;
     if (trovata == tail.size()) {
         r.motivo = "l'ultima estrazione dell'archivio (" + trim(chiave) +
                    ") non si trova nel file scaricato";
         return r;
     }
-    if (trovata + 1 == tail.size()) {
+    const auto nuove = static_cast<std::size_t>(
+        std::count_if(tail.begin() + static_cast<std::ptrdiff_t>(trovata) + 1, tail.end(),
+                      [](const std::string& l) { return !l.empty(); }));
+    if (nuove == 0) {
         r.stato = EsitoUnione::Stato::NessunaNovita;
         return r;
     }
-    r.righe = locali;
-    for (std::size_t i = trovata + 1; i < tail.size(); ++i) r.righe.push_back(tail[i]);
-    r.nuoveEstrazioni = tail.size() - trovata - 1;
+    r.righe = archivio;
+    r.righe.insert(r.righe.end(), tail.begin() + static_cast<std::ptrdiff_t>(trovata) + 1,
+                   tail.end());
+    r.nuoveEstrazioni = nuove;
     r.stato = EsitoUnione::Stato::Unito;
     return r;
 }
@@ -123,9 +139,9 @@ void eliminaFileScaricati(const DataRoot& root) {
 }
 
 ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe) {
-    while (!righe.empty() && trim(righe.back()).empty()) righe.pop_back();
+    const std::size_t piene = ultimaPiena(righe);
     ArchivioPerCoda a;
-    a.pronta = !righe.empty() && !trim(chiaveEstrazione(righe.back()).substr(0, 19)).empty();
+    a.pronta = piene > 0 && !trim(chiaveEstrazione(righe[piene - 1]).substr(0, 19)).empty();
     a.righe = std::move(righe);
     return a;
 }

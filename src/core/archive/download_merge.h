@@ -35,16 +35,19 @@ struct EsitoUnione {
 // The key of a draw: numbers, Jolly and date (characters 1..29).
 std::string chiaveEstrazione(std::string_view line);
 
-// The local archive as the merge takes it: its lines without the blank ones
-// at the end; `pronta` when its last draw has its numbers (characters 1-19
-// not blank), the place the published draws must continue from.
+// The local archive as the merge takes it: every line, the blank ones at the
+// end included; `pronta` when its last line that is not blank has its
+// numbers (characters 1-19 not blank), the place the published draws must
+// continue from.
 struct ArchivioPerCoda {
     std::vector<std::string> righe;
     bool pronta = false;
 };
 ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe);
 
-// Merges the downloaded tail (raw bytes) into the local archive lines.
+// Merges the downloaded tail (raw bytes) into the local archive lines: every
+// local line, then every published line after the local last draw (its
+// empty draws included); `nuoveEstrazioni` counts the draws among them.
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
 // The notice of the version file: its third line, trimmed ("" when none).

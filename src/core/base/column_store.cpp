@@ -153,4 +153,9 @@ std::optional<Colonna> leggiColonnaSistema(const std::string& line) {
     return c;
 }
 
+bool colonnaVuota(std::string_view line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; });
+}
+
 }  // namespace klb

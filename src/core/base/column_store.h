@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace klb {
 
@@ -22,6 +23,10 @@ std::optional<Colonna> leggiRigaColonna(const std::string& line);
 // or a 99 is damage, refused alike by every reader of saved systems, so no
 // engine ever indexes its tables with it.
 std::optional<Colonna> leggiColonnaSistema(const std::string& line);
+// A line of blanks in a column file: an empty column, as the pseudo-system
+// "archivio" writes an empty draw. It holds no number, so every reader of a
+// saved system passes over it: it wins nothing and is no column.
+bool colonnaVuota(std::string_view line);
 
 // Bytes of memory the process may still use: MemAvailable of /proc/meminfo
 // (0 when it cannot be read).

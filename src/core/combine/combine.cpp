@@ -430,6 +430,16 @@ TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
     t.vuota = h->vuoto;
     t.letta = h->vuoto || h->colonneSalvate.has_value();
     t.colonne = std::max<long long>(0, h->colonneSalvate.value_or(0));
+    if (combine::uguali(nome, "archivio") && t.colonne > 0) {
+        // The one system with empty columns (its empty draws): its header
+        // counts them, the readers pass over them, so they are counted out.
+        LineReader in(findCaseInsensitive(root.resolve("klb"), nome + ".cna"));
+        std::string line;
+        long long vuote = 0;
+        for (long long k = 0; k < t.colonne && in.next(line); ++k)
+            if (colonnaVuota(line)) ++vuote;
+        t.colonne -= vuote;
+    }
     return t;
 }
 
@@ -446,7 +456,11 @@ LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::st
 }
 LettoreColonneSalvate::~LettoreColonneSalvate() = default;
 bool LettoreColonneSalvate::aperto() const { return righe_ != nullptr; }
-bool LettoreColonneSalvate::riga(std::string& line) { return righe_ && righe_->next(line); }
+bool LettoreColonneSalvate::riga(std::string& line) {
+    while (righe_ && righe_->next(line))
+        if (!colonnaVuota(line)) return true;  // an empty column is no column
+    return false;
+}
 bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
     guasto = false;
     if (!riga(buf_)) return false;

@@ -157,7 +157,7 @@ public:
     LettoreColonneSalvate(const LettoreColonneSalvate&) = delete;
     LettoreColonneSalvate& operator=(const LettoreColonneSalvate&) = delete;
     bool aperto() const;
-    // The next line as stored; false at the end of the file.
+    // The next line as stored, an empty column passed over; false at the end.
     bool riga(std::string& line);
     // The next column: false at the end of the file; `guasto` is set when
     // the line is no column.

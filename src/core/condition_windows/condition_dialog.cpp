@@ -265,6 +265,7 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::s
     std::vector<std::int32_t> totali(n, 0);
     bool annoVuoto = false;
     for (std::size_t i = 0; i < valori.size() && i < anni.size(); ++i) {
+        if (anni[i] == kSenzaAnno) continue;  // an empty draw: in no year
         if (anni[i] <= 0) {
             // A blank year ends the table: the years before it stay, without
             // a mean that would leave draws out.
@@ -361,8 +362,10 @@ StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::pa
     for (std::size_t i = 0; i < draws.size() && i < it->second.size(); ++i) {
         if (it->second[i] == kNonValutata) continue;
         v.push_back(it->second[i]);
-        anni.push_back(draws[i].anno);
-        if (annoVuotoFerma && draws[i].anno <= 0) break;  // counted, then the reading ends
+        // An empty draw is no year and ends nothing; a dated draw whose year
+        // is blank is counted, then the reading ends.
+        anni.push_back(draws[i].vuota() ? kSenzaAnno : draws[i].anno);
+        if (annoVuotoFerma && !draws[i].vuota() && draws[i].anno <= 0) break;
     }
     StatisticheCondizione out = statisticheDaValori(v, primo, ultimo);
     contaPerAnno(out, v, anni, primo, larghezzaMedia);

@@ -267,7 +267,10 @@ struct StatisticheCondizione {
     std::vector<std::string> media;     // "###0.00" per value, empty without year rows
     std::string errore;                 // the archive could not be read (figures cleared)
 };
-// Adds the year rows and "Media" (each text cut to `larghezza` characters).
+// The year of an empty draw: it is in no year row and ends no table.
+constexpr int kSenzaAnno = -1;
+// Adds the year rows and "Media" (each text cut to `larghezza` characters);
+// a blank year (0) ends the rows without "Media".
 void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
                   int primo, int larghezza);
 
@@ -291,7 +294,7 @@ struct LetturaEstrazioni;
 // crossing its grids): the selection is read again only when its file
 // changed (path, size, time), and each row's values are kept until then.
 // With `annoVuotoFerma` (the windows with a per-year table) a draw whose
-// year is blank is the last one read. `dimenticaValori` drops the kept values when the window's own way of
+// year is blank is the last one read; an empty draw is passed over. `dimenticaValori` drops the kept values when the window's own way of
 // valuing the draws changed (a range, a comparison count).
 class ArchivioStatistiche {
 public:

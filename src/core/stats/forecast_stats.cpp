@@ -12,12 +12,13 @@ namespace klb {
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore) {
     const LetturaEstrazioni l = leggiSelezione(root);
-    if (!l.completa()) {
-        if (errore)
-            *errore =
-                l.aperto ? l.dannoAllaRiga(l.rigaDanneggiata) : readFailure(fileSelezione(root));
+    if (!l.aperto) {
+        if (errore) *errore = readFailure(fileSelezione(root));
         return std::nullopt;
     }
+    // As every reader of the selection: the damaged lines are named and not
+    // counted, the other draws are.
+    if (errore) *errore = l.errore;
     std::vector<NumeriEstratti> out;
     out.reserve(l.estrazioni.size());
     for (const Estrazione& e : l.estrazioni) {

@@ -19,7 +19,7 @@ using NumeriEstratti = std::array<std::int32_t, 6>;
 
 // The six numbers of each draw of vrel\archivio2.cna through its one reading,
 // oldest first (an empty draw is six 0s); nullopt when the file cannot be
-// read or a line is damaged (`errore` names the file and line).
+// read. A damaged line is left out and named in `errore` (empty when none).
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore = nullptr);
 

@@ -133,6 +133,9 @@ struct ControlloColonne {
     bool ok = false;
     bool annullato = false;
     std::string errore;
+    // Empty columns among the lines for the working file and for the store:
+    // passed over, so the system holds that many columns fewer.
+    std::int64_t vuoteLavoro = 0, vuoteMemoria = 0;
 };
 
 ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::int64_t store,
@@ -152,12 +155,14 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
                 "ha " + std::to_string(j - 1) + " colonne, ne servono " + std::to_string(total);
             return r;
         }
-        if (!leggiColonnaSistema(line)) {
+        if (colonnaVuota(line)) {
+            ++(j <= spill ? r.vuoteLavoro : r.vuoteMemoria);
+        } else if (!leggiColonnaSistema(line)) {
             r.errore = "riga " + std::to_string(j) + " non valida";
             return r;
+        } else if (j <= spill && lavoro) {
+            lavoro->writeLine(line);  // lines for the working file go there as they are
         }
-        // Lines for the working file go there as they are.
-        if (j <= spill && lavoro) lavoro->writeLine(line);
         if (j % 1000 == 0) {
             if (stop.stop_requested()) {
                 r.annullato = true;
@@ -310,6 +315,17 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
             controllaColonne(cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
         if (!c.ok) return fallisci(cna, c.errore);
+        const std::int64_t vuote = c.vuoteLavoro + c.vuoteMemoria;
+        if (vuote > 0) {
+            // The empty draws of the pseudo-system "archivio" are no columns.
+            auto meno = [](std::int32_t& n, std::int64_t k) {
+                n = static_cast<std::int32_t>(std::max<std::int64_t>(n - k, 0));
+            };
+            meno(sys.NumColonne, c.vuoteMemoria);
+            meno(sys.ColonneCaricate, vuote);
+            meno(sys.ColonneFinali, vuote);
+            meno(sys.ColonneTrovate, vuote);
+        }
     }
     if (!lavoro.commit()) return fallisci("klb.klb", "non si può scrivere");
 
@@ -321,7 +337,9 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         for (std::int64_t j = 0; j < spill; ++j) in.next(line);
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
             std::optional<Colonna> c;
-            if (in.next(line)) c = leggiColonnaSistema(line);
+            bool letta = in.next(line);
+            while (letta && colonnaVuota(line)) letta = in.next(line);  // counted out above
+            if (letta) c = leggiColonnaSistema(line);
             if (!c) {  // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;
                 sys.ColonneNuove = false;

@@ -121,6 +121,10 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
                                                       " colonne, ne servono " + std::to_string(n));
     for (long long k = 0; k < n; ++k) {
         const std::string& line = (*lines)[static_cast<std::size_t>(k)];
+        if (colonnaVuota(line)) {  // an empty draw of "archivio": no column
+            --l.testa->colonne;
+            continue;
+        }
         const auto c = leggiRigaColonna(line);
         if (!c)
             return l.rifiutata(DifettoRidotto::Illeggibile,

@@ -525,7 +525,8 @@ void PronosticoWindow::adattaAltezza() {
 }
 
 void PronosticoWindow::calcolaStatistichePronostico() {
-    // A missing or damaged archive leaves the rows as they were; no message.
+    // A missing archive leaves the rows as they were; a damaged line is not
+    // counted. No message: the rows follow every change of the forecast.
     auto draws = leggiArchivioLavoro(s_.dati);
     if (!draws) return;
     const auto t = statistichePronostico(*draws, s_.sistema.StatoNumeriPronostico);
@@ -561,6 +562,8 @@ void PronosticoWindow::mostraFrequenzaNumeri() {
     }
     ordineFrequenza_.fill(false);
     ui_.frequenza->setFilling(false);
+    // The draws counted are shown; the lines left out are named.
+    if (!errore.empty()) Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
 }
 
 void PronosticoWindow::ordinaFrequenza(int col) {

@@ -55,15 +55,24 @@ TEST(ArchiveFile, LineLayoutRoundTrip) {
     for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
              {"", "riga vuota"},
              {"   ", "riga vuota"},
+             {"\t", "riga vuota"},
              {"12 34", "numero 3 mancante"},
-             {"xx-02-03-04-05-069002-05-1874", "numero 1 mancante"},
              {"01-02-03", "numero 4 mancante"},
              {"00-02-03-04-05-069002-05-1874", "numero 0 non valido"},
-             {"garbage", "numero 1 mancante"}}) {
+             // A field that is there but is no number is named as such.
+             {"12 34 xx", "numero 3 (\"xx\") non è un numero"},
+             {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
+             {"01-12-2701-134-22", "numero 4 (\"1-\") non è un numero"},
+             {"01-02-03-04-\t5-06", "numero 5 (\"\t5\") non è un numero"},
+             {"garbage", "numero 1 (\"ga\") non è un numero"}}) {
         why.clear();
         EXPECT_FALSE(analizzaRiga(riga, &why)) << riga;
         EXPECT_EQ(why, problema) << riga;
     }
+    // Blanks before a number and blanks or a tab after it are no damage.
+    const auto spaziata = analizzaRiga("01-02-03-04- 5-6\t");
+    ASSERT_TRUE(spaziata);
+    EXPECT_EQ(spaziata->numeri, (Colonna{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
@@ -127,9 +136,9 @@ TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
 TEST(ArchiveFile, ADamagedLineStopsTheReadingAndTheSaveIsRefused) {
     for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
              {"01-02-03-04-05-999002-05-1874", "numero 99 non valido"},
-             {"xx-02-03-04-05-069002-05-1874", "numero 1 mancante"},
+             {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
              {"12 34", "numero 3 mancante"},
-             {"garbage", "numero 1 mancante"}}) {
+             {"garbage", "numero 1 (\"ga\") non è un numero"}}) {
         SCOPED_TRACE(riga);
         TempDataRoot t;
         auto lines = test::archivioSintetico(20);
@@ -214,6 +223,12 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     g = leggiArchivio(t.root());
     EXPECT_EQ(g.RigheArchivio, 3);  // up to the first line that is no draw
     EXPECT_EQ(g.rigaDanneggiata, 3u);
+
+    // The raw lines are every line as stored, the leading mark passed over.
+    writeFile(path, "\xEF\xBB\xBF" + lines[0] + "\r\n12 34\r\n\r\n");
+    EXPECT_EQ(righeArchivio(t.root()), (std::vector<std::string>{lines[0], "12 34", ""}));
+    fs::remove(path);
+    EXPECT_TRUE(righeArchivio(t.root()).empty());
 }
 
 // Ten draws with an empty line after the third and the seventh: every reader

@@ -7,7 +7,10 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/condition_windows/digit_windows.h"
 #include "core/stats/archive_figures.h"
+#include "core/stats/forecast_stats.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -153,28 +156,96 @@ TEST(DelayScans, OnlyTheLast5000DrawsCountAndAShrunkSelectionLeavesNothingBehind
     EXPECT_EQ(drawn, 6);
 }
 
-TEST(DelayScans, ADamagedSelectionIsReportedNotSilentlyZeroed) {
+// A damaged line is left out of every scan and named: the tables are those
+// of the selection without it, whether it lies before the last 5000 draws
+// (line 3 of 5003) or inside them (line 4); NumColVincenti is the draws.
+TEST(DelayScans, ADamagedLineIsLeftOutOfEveryScanAndNamed) {
     TempDataRoot t;
-    auto lines = test::archivioSintetico(30, 5);
-    lines[20] = "01-02-03-04-05-979002-05-1874";
-    writeTextLines(t.root().resolve(kFileSelezione), lines);
-    StatoArchivio s;
-    s.RitVariUsciti[1] = 42;
-    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
-    EXPECT_NE(s.erroreScansione.find("vrel\\archivio2.cna"), std::string::npos);
-    EXPECT_NE(s.erroreScansione.find("riga 21"), std::string::npos);
-    EXPECT_EQ(s.NumColVincenti, 30);
-    EXPECT_EQ(s.RitVariUsciti[1], 42);  // RitVari keeps its earlier values
-    // A good selection afterwards clears the report.
-    lines[20] = lines[19];
-    writeTextLines(t.root().resolve(kFileSelezione), lines);
-    EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
-    EXPECT_TRUE(s.erroreScansione.empty());
+    const auto lines = test::archivioSintetico(5003, 5);
+    for (std::size_t riga : {3u, 4u}) {
+        SCOPED_TRACE(riga);
+        auto senza = lines;
+        senza.erase(senza.begin() + static_cast<std::ptrdiff_t>(riga - 1));
+        writeTextLines(t.root().resolve(kFileSelezione), senza);
+        StatoArchivio atteso;
+        ASSERT_TRUE(eseguiScansioniArchivio(t.root(), atteso));
+        auto danneggiate = lines;
+        danneggiate[riga - 1] = "01-02-03-04-05-979002-05-1874";
+        writeTextLines(t.root().resolve(kFileSelezione), danneggiate);
+        StatoArchivio s;
+        s.RitVariUsciti[1] = 42;
+        EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+        EXPECT_NE(s.erroreScansione.find("vrel\\archivio2.cna è danneggiato alla riga " +
+                                         std::to_string(riga)),
+                  std::string::npos)
+            << s.erroreScansione;
+        EXPECT_EQ(s.NumColVincenti, 5002);
+        EXPECT_EQ(s.RitardoAmbate, atteso.RitardoAmbate);
+        EXPECT_EQ(s.RitardoAmbi, atteso.RitardoAmbi);
+        EXPECT_EQ(s.RitVariUsciti, atteso.RitVariUsciti);
+        EXPECT_EQ(s.RitVariRapporto, atteso.RitVariRapporto);
+        EXPECT_EQ(s.RitardoNumeri, atteso.RitardoNumeri);
+        // A good selection afterwards clears the report.
+        writeTextLines(t.root().resolve(kFileSelezione), lines);
+        EXPECT_TRUE(eseguiScansioniArchivio(t.root(), s));
+        EXPECT_TRUE(s.erroreScansione.empty());
+        EXPECT_EQ(s.NumColVincenti, 5003);
+    }
+}
+
+// The same selection gives the same draws to every reader of it: the scans,
+// the forecast's statistics and a condition window's figures, with an empty
+// line inside, one at the end, and a damaged line (named by each).
+TEST(DelayScans, EveryReaderOfTheSelectionCountsTheSameDraws) {
+    const auto d = test::archivioSintetico(10);
+    auto con = [&](std::size_t dopo, const std::string& testo, std::size_t dopo2 = 0) {
+        std::vector<std::string> r;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            r.push_back(d[i]);
+            if (i + 1 == dopo || i + 1 == dopo2) r.push_back(testo);
+        }
+        return r;
+    };
+    auto danneggiata = d;
+    danneggiata[4] = "01-02-03-04-05-979002-05-1874";
+    const struct {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::int32_t estrazioni;
+        const char* danno;
+    } casi[] = {{"vuote dentro", con(3, "", 7), 12, nullptr},
+                {"vuota in fondo", con(10, ""), 11, nullptr},
+                {"riga danneggiata", danneggiata, 9, "alla riga 5"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TempDataRoot t;
+        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), c.righe));
+        StatoArchivio s;
+        EXPECT_EQ(eseguiScansioniArchivio(t.root(), s), c.danno == nullptr);
+        EXPECT_EQ(s.NumColVincenti, c.estrazioni);
+        EXPECT_EQ(s.selezione.size(), static_cast<std::size_t>(c.estrazioni));
+        std::string errore;
+        const auto previsione = leggiArchivioLavoro(t.root(), &errore);
+        ASSERT_TRUE(previsione);
+        EXPECT_EQ(previsione->size(), static_cast<std::size_t>(c.estrazioni));
+        const ParametriStatistiche st = finestraNumeroCifre().st;
+        ArchivioStatistiche a;
+        const StatisticheCondizione fig =
+            a.statistiche(t.root(), s.NumColVincenti, 0, st.primo, st.ultimo, st.valori, 6, true);
+        EXPECT_EQ(fig.N, c.estrazioni);
+        EXPECT_FALSE(fig.media.empty());
+        for (const std::string* m :
+             std::initializer_list<const std::string*>{&s.erroreScansione, &errore, &fig.errore}) {
+            if (c.danno)
+                EXPECT_NE(m->find(c.danno), std::string::npos) << *m;
+            else
+                EXPECT_TRUE(m->empty()) << *m;
+        }
+    }
 }
 
 // A damaged line of the selection is named and left out by every reader:
-// the statistics count the same draws as the delays; the scans, whose window
-// holds it, refuse.
+// the statistics count the same draws as the delays.
 TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     TempDataRoot t;
     writeTextLines(t.root().resolve(kFileSelezione),
@@ -185,10 +256,8 @@ TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     EXPECT_EQ(s.erroreSelezione,
               "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numero 95 non valido. La "
               "riga non è contata.");
-    EXPECT_EQ(s.erroreScansione,
-              "Ritardi non calcolati: Il file vrel\\archivio2.cna è "
-              "danneggiato alla riga 2: numero 95 non valido.");
-    EXPECT_EQ(s.NumColVincenti, 3);
+    EXPECT_EQ(s.erroreScansione, s.erroreSelezione);
+    EXPECT_EQ(s.NumColVincenti, 2);
     ASSERT_EQ(s.selezione.size(), 2u);
     EXPECT_EQ(s.selezione[1].riga, 3u);
     EXPECT_EQ(s.selezione[1].concorso, 2);
@@ -197,32 +266,6 @@ TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     EXPECT_EQ(f[11].Usciti, 0);
     EXPECT_EQ(f[20].Usciti, 1);
     EXPECT_EQ(s.RitardoNumeri[20], 1);
-}
-
-TEST(DelayScans, ADamagedLineBeforeTheWindowDoesNotConcernTheScans) {
-    TempDataRoot t;
-    auto lines = test::archivioSintetico(5003, 5);
-    StatoArchivio atteso;
-    writeTextLines(t.root().resolve(kFileSelezione), lines);
-    ASSERT_TRUE(eseguiScansioniArchivio(t.root(), atteso));
-    // Line 3 lies before the last 5000; line 4 is the window's first.
-    for (std::size_t riga : {2u, 3u}) {
-        auto danneggiate = lines;
-        danneggiate[riga] = "01-02-03-04-05-979002-05-1874";
-        writeTextLines(t.root().resolve(kFileSelezione), danneggiate);
-        StatoArchivio s;
-        const bool ok = eseguiScansioniArchivio(t.root(), s);
-        EXPECT_EQ(s.NumColVincenti, 5003);
-        if (riga == 2) {
-            ASSERT_TRUE(ok) << s.erroreScansione;
-            EXPECT_EQ(s.RitardoAmbate, atteso.RitardoAmbate);
-            EXPECT_EQ(s.RitardoAmbi, atteso.RitardoAmbi);
-            EXPECT_EQ(s.RitVariRapporto, atteso.RitVariRapporto);
-        } else {
-            EXPECT_FALSE(ok);
-            EXPECT_NE(s.erroreScansione.find("riga 4"), std::string::npos) << s.erroreScansione;
-        }
-    }
 }
 
 // Every draw becomes a column, an empty line a column of 18 blanks; a line

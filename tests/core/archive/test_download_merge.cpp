@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/archive/download_merge.h"
 #include "core/base/version_check.h"
 
@@ -36,15 +38,43 @@ TEST(DownloadMerge, CleanTailAppendsOnlyNewDraws) {
     EXPECT_EQ(r.righe, (std::vector<std::string>{riga(1), "", riga(2, 2), riga(3, 3), riga(4, 4)}));
 }
 
-// Blank lines at the end are not the last draw; a last draw without its
-// numbers leaves nothing to continue from.
+// Blank lines at the end are not the last draw, but they stay; a last draw
+// without its numbers leaves nothing to continue from.
 TEST(DownloadMerge, TheLocalArchiveEndsAtItsLastDraw) {
     const auto a = archivioPerCoda({riga(1), riga(2, 2), "", "   "});
     EXPECT_TRUE(a.pronta);
-    EXPECT_EQ(a.righe, (std::vector<std::string>{riga(1), riga(2, 2)}));
+    EXPECT_EQ(a.righe, (std::vector<std::string>{riga(1), riga(2, 2), "", "   "}));
     EXPECT_FALSE(archivioPerCoda({}).pronta);
     EXPECT_FALSE(archivioPerCoda({"", ""}).pronta);
     EXPECT_FALSE(archivioPerCoda({riga(1), "                   07-01-2026"}).pronta);
+}
+
+// Every local line stays, a final empty line included, and every published
+// line after the local last draw follows, its empty draws included.
+TEST(DownloadMerge, EmptyDrawsOnBothSidesAreKept) {
+    std::vector<std::string> local;
+    for (int d = 1; d <= 10; ++d) local.push_back(riga(d, d));
+    local.push_back("");
+    const auto a = archivioPerCoda(local);
+    ASSERT_TRUE(a.pronta);
+    EsitoUnione r = unisciCoda(a.righe, coda({riga(10, 10), "", riga(11, 11), riga(12, 12)}));
+    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
+    EXPECT_EQ(r.nuoveEstrazioni, 2u);
+    ASSERT_EQ(r.righe.size(), 14u);
+    EXPECT_EQ(std::count(r.righe.begin(), r.righe.end(), ""), 2);
+    EXPECT_EQ(r.righe[10], "");
+    EXPECT_EQ(r.righe[11], "");
+    EXPECT_EQ(r.righe[13], riga(12, 12));
+    // Only empty lines after the last local draw: nothing new to merge.
+    EXPECT_EQ(unisciCoda(a.righe, coda({riga(10, 10), "", ""})).stato,
+              EsitoUnione::Stato::NessunaNovita);
+    // Dates are compared across an empty draw; a published field that is no
+    // number is named as such.
+    EXPECT_NE(unisciCoda(a.righe, coda({riga(10, 10), "", riga(9, 13)})).motivo.find("date"),
+              std::string::npos);
+    EXPECT_NE(unisciCoda(a.righe, coda({riga(10, 10), "12-34-xx-40-50-608811-01-202607"}))
+                  .motivo.find("numero 3 (\"xx\") non è un numero"),
+              std::string::npos);
 }
 
 TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {

@@ -83,6 +83,28 @@ TEST(DigitWindows, BlankYearEndsTheReadingWithoutMean) {
     EXPECT_EQ(st.righe[6].usciti, 3);  // 1..6, 1..5 7, 1..5 8: six digits each
 }
 
+// An empty draw has no year and ends nothing: every year row and "Media".
+TEST(DigitWindows, AnEmptyDrawIsNoYearAndEndsNothing) {
+    test::TempDir dir;
+    const auto f = dir.path() / "archivio2.cna";
+    std::vector<std::string> righe;
+    for (int i = 0; i < 30; ++i) {
+        righe.push_back(riga({1, 2, 3, 4, 5, 6 + i}, 2020 + i / 10));
+        if (i == 2) righe.push_back("");
+    }
+    ASSERT_TRUE(writeTextLines(f, righe));
+    const StatisticheCondizione st = figure(f, finestraNumeroCifre().st, 0);
+    EXPECT_GE(st.N, 30);
+    ASSERT_EQ(st.anni.size(), 3u);
+    for (const ConteggioAnno& a : st.anni) {
+        std::int32_t draws = 0;
+        for (std::int32_t c : a.conteggi) draws += c;
+        EXPECT_EQ(draws, 10) << a.anno;
+    }
+    EXPECT_EQ(st.anni[2].anno, "2022");
+    EXPECT_FALSE(st.media.empty());
+}
+
 TEST(DigitWindows, DistanceFiguresOfTheTenDrawExample) {
     test::TempDir dir;
     const auto f = dir.path() / "archivio2.cna";

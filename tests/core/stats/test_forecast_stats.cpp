@@ -82,12 +82,16 @@ TEST(ForecastStats, EmptySelectionAndBlankLines) {
     std::array<std::int32_t, 91> st{};
     st[5] = 1;
     EXPECT_EQ(statistichePronostico(*d, st)[0].Usciti, 1);
+    // A damaged line is named and left out, the other draws are counted.
     for (const char* danno : {"01-02-95-04-05-06", "01-x2-03-04-05-06"}) {
-        test::writeFile(sel, std::string(danno) + "\r\n");
-        EXPECT_FALSE(leggiArchivioLavoro(dir.root(), &err)) << danno;
-        EXPECT_NE(err.find("vrel\\archivio2.cna è danneggiato alla riga 1"), std::string::npos)
+        test::writeFile(sel, "01-02-03-04-05-06\r\n" + std::string(danno) + "\r\n");
+        const auto contate = leggiArchivioLavoro(dir.root(), &err);
+        ASSERT_TRUE(contate) << danno;
+        EXPECT_EQ(contate->size(), 1u) << danno;
+        EXPECT_NE(err.find("vrel\\archivio2.cna è danneggiato alla riga 2"), std::string::npos)
             << err;
     }
+    EXPECT_FALSE(leggiArchivioLavoro(test::TempDataRoot().root(), &err));  // no selection
 }
 
 TEST(ForecastStats, CicloTextAndColour) {

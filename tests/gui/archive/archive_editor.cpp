@@ -250,7 +250,8 @@ private slots:
         QVERIFY(avviso && avviso->isVisible());
         QCOMPARE(
             avviso->text(),
-            QString("Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 mancante."));
+            QString("Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 (\"xx\") non "
+                    "è un numero."));
         QCOMPARE(w.grigliaArchivio()->rowCount(), 6);  // up to the damaged line
         test::salvaSchermata(w, "archivio_riga.png");
     }
@@ -285,9 +286,10 @@ private slots:
         QVERIFY(!g->cellForeground(7, 0).isValid());
         auto* avviso = v.findChild<QLabel*>("LabelArchivio");
         QVERIFY(avviso && avviso->isVisible());
-        QVERIFY2(avviso->text().startsWith("Il file vrel\\archivio.cna è danneggiato alla riga 6:"),
-                 qPrintable(avviso->text()));
-        QVERIFY(avviso->text().endsWith(QString::fromUtf8("È mostrata in rosso.")));
+        QCOMPARE(avviso->text(),
+                 QString("Il file vrel\\archivio.cna è danneggiato alla riga 6: numero "
+                         "1 (\"Es\") non è un numero. La riga non è contata. ") +
+                     QString::fromUtf8("È mostrata in rosso."));
         QCOMPARE(g->currentRow(), 12);
         test::salvaSchermata(v, "vista_archivio_riga.png");
     }
