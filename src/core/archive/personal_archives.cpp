@@ -56,8 +56,9 @@ RigaPersonale rigaPersonale(const Estrazione& e, std::string_view line) {
         if (prev >= 0 && prev != par) ++r.interruzioni;
         prev = par;
         // The field as it stands (" 1" stays " 1"), so the row is saved back
-        // at its place.
-        r.numeri += caratteri(line, 3 * k + 1, 2) + "-";
+        // at its place; a last field cut short ("6" at the line's end) keeps
+        // its width, or the separator would land inside it.
+        r.numeri += alPosto(caratteri(line, 3 * k + 1, 2), 2) + "-";
     }
     r.numeri = caratteri(r.numeri, 1, 17);
     return r;

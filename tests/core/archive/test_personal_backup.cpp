@@ -79,6 +79,7 @@ TEST(PersonalArchives, SavedDrawsReadBackAsThemselves) {
         "",                                 // an empty draw
         "05-12-33-45-67-890702-05-2009  ",  // blank SuperStar, trailing blanks
         "05-12-33-45-67-890702-05-200945      1.234.567",
+        "01-02-03-04-05-6",  // the last number cut short at the line's end
     };
     TempDataRoot t;
     writeTextLines(t.root().resolve(kFileArchivio), archivio);
