@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -149,7 +150,12 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analysis::Rig
     // The first stage starts the table afresh; the later ones append.
     mostra(righe, k > 1 && stadiMostrati_ > 0);
     stadiMostrati_ = k;
+    // The current cell is the last row written, but the table stays at its
+    // first rows: a run ends, as the window opens, with "Uno" in sight.
+    QScrollBar* v = ui_.griglia->verticalScrollBar();
+    const int inCima = v->value();
     ui_.griglia->setCurrentCell(ui_.griglia->rowCount() - 1, 1);
+    v->setValue(inCima);
 }
 
 void DistribuzioneVinciteWindow::avvia() {
