@@ -26,6 +26,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -209,7 +210,8 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 }
 
 QStringList stampantiDisponibili() {
-    QStringList nomi = QPrinterInfo::availablePrinterNames();
+    QStringList nomi =
+        nomiStampantiSistema ? nomiStampantiSistema() : QPrinterInfo::availablePrinterNames();
     nomi << QString::fromLatin1(kStampantePdf);
     return nomi;
 }
@@ -223,9 +225,14 @@ bool stampanteInstallata(QWidget* owner, const QString& stampante) {
     return false;
 }
 
+void aggiungiStampanti(QComboBox* elenco) {
+    vociIntere(elenco);
+    elenco->addItems(stampantiDisponibili());
+}
+
 void elencaStampanti(QComboBox* elenco, std::string& stampante) {
     const QStringList nomi = stampantiDisponibili();
-    elenco->addItems(nomi);
+    aggiungiStampanti(elenco);
     if (QString::fromStdString(stampante).trimmed().isEmpty() && !nomi.isEmpty()) {
         const QString predefinita = QPrinterInfo::defaultPrinterName();
         stampante = (nomi.contains(predefinita) ? predefinita : nomi.first()).toStdString();
@@ -243,6 +250,7 @@ public:
         auto* form = new QFormLayout;
         stampanti_ = new QComboBox(this);
         stampanti_->setObjectName("stampanti");
+        vociIntere(stampanti_);
         for (const QString& n : stampantiDisponibili())
             stampanti_->addItem(n == QLatin1String(kStampantePdf) ? "PDF (file)" : n, n);
         int i = stampanti_->findData(preselezione);
