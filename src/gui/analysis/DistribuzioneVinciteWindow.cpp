@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -152,10 +151,9 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analysis::Rig
     stadiMostrati_ = k;
     // The current cell is the last row written, but the table stays at its
     // first rows: a run ends, as the window opens, with "Uno" in sight.
-    QScrollBar* v = ui_.griglia->verticalScrollBar();
-    const int inCima = v->value();
+    ui_.griglia->setAutoScroll(false);
     ui_.griglia->setCurrentCell(ui_.griglia->rowCount() - 1, 1);
-    v->setValue(inCima);
+    ui_.griglia->setAutoScroll(true);
 }
 
 void DistribuzioneVinciteWindow::avvia() {
