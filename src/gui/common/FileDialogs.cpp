@@ -120,8 +120,11 @@ void adattaDialogoFile(QFileDialog& d) {
     entroLoSchermo(&d);
 }
 
-// At the dialog's opening, and once the first folder it shows is read (the
-// rows come in after it opens).
+// At the dialog's opening, and once each folder it shows is read (the rows
+// come in after it opens, and again in every folder the user goes to: their
+// types, "Documento in testo semplice", are wider than the folders'). The
+// columns only widen: a column the user narrowed stays so until a folder
+// shows a wider text in it.
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
@@ -132,9 +135,8 @@ public:
             aperto_ = true;
             adattaDialogoFile(d_);
             if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
-                connect(
-                    m, &QFileSystemModel::directoryLoaded, this, [this] { adattaDialogoFile(d_); },
-                    Qt::SingleShotConnection);
+                connect(m, &QFileSystemModel::directoryLoaded, this,
+                        [this] { adattaDialogoFile(d_); });
         }
         return false;
     }
