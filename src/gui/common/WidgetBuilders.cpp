@@ -89,10 +89,9 @@ void vociIntere(QComboBox* elenco) {
             largo = std::max(largo, v->itemDelegateForIndex(ix)->sizeHint(o, ix).width());
         }
         // The list's frame, and its scroll bar when it holds more than it shows.
-        const int barra =
-            elenco->count() > elenco->maxVisibleItems()
-                ? v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v)
-                : 0;
+        const int barra = elenco->count() > elenco->maxVisibleItems()
+                              ? v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v)
+                              : 0;
         v->setMinimumWidth(largo + 2 * v->frameWidth() + barra);
     };
     QAbstractItemModel* m = elenco->model();

@@ -117,7 +117,8 @@ private slots:
         while (it.hasNext()) {
             QFile f(it.next());
             QVERIFY(f.open(QIODevice::ReadOnly));
-            if (f.readAll().contains("scrollToItem(")) chiamate << src.relativeFilePath(f.fileName());
+            if (f.readAll().contains("scrollToItem("))
+                chiamate << src.relativeFilePath(f.fileName());
         }
         QVERIFY2(chiamate.isEmpty(), qPrintable(chiamate.join(", ")));
     }

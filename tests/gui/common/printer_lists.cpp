@@ -39,26 +39,26 @@ struct Caso {
 // The windows with a printer list, and the setting each list shows.
 std::vector<Caso> finestreConStampanti() {
     return {
-            {"Schedine da Banco",
-             [](MainWindow& w, Sessione&) { return std::make_unique<SchedineDaBancoWindow>(w); },
-             &Impostazioni::StampanteCorrente},
-            {"Ridotti Automatici",
-             [](MainWindow& w, Sessione&) { return std::make_unique<RidottiAutomaticiWindow>(w); },
-             &Impostazioni::StampanteCorrente},
-            {"Stampa schedine",
-             [](MainWindow&, Sessione& s) {
-                 return std::make_unique<StampaSchedineWindow>(s, "Schedine");
-             },
-             &Impostazioni::StampanteCorrente},
-            {"Taratura stampante",
-             [](MainWindow&, Sessione& s) { return std::make_unique<TaraturaSchedineWindow>(s); },
-             &Impostazioni::StampanteCorrente},
-            {"Stampa tabulato",
-             [](MainWindow&, Sessione& s) { return std::make_unique<StampaTabulatoWindow>(s); },
-             &Impostazioni::StampanteTabulato},
-            {"Ridotti a Piramide",
-             [](MainWindow& w, Sessione&) { return std::make_unique<PiramideWindow>(w); },
-             &Impostazioni::StampanteTabulato},
+        {"Schedine da Banco",
+         [](MainWindow& w, Sessione&) { return std::make_unique<SchedineDaBancoWindow>(w); },
+         &Impostazioni::StampanteCorrente},
+        {"Ridotti Automatici",
+         [](MainWindow& w, Sessione&) { return std::make_unique<RidottiAutomaticiWindow>(w); },
+         &Impostazioni::StampanteCorrente},
+        {"Stampa schedine",
+         [](MainWindow&, Sessione& s) {
+             return std::make_unique<StampaSchedineWindow>(s, "Schedine");
+         },
+         &Impostazioni::StampanteCorrente},
+        {"Taratura stampante",
+         [](MainWindow&, Sessione& s) { return std::make_unique<TaraturaSchedineWindow>(s); },
+         &Impostazioni::StampanteCorrente},
+        {"Stampa tabulato",
+         [](MainWindow&, Sessione& s) { return std::make_unique<StampaTabulatoWindow>(s); },
+         &Impostazioni::StampanteTabulato},
+        {"Ridotti a Piramide",
+         [](MainWindow& w, Sessione&) { return std::make_unique<PiramideWindow>(w); },
+         &Impostazioni::StampanteTabulato},
     };
 }
 

@@ -14,9 +14,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleFactory>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
@@ -262,7 +262,8 @@ QStringList cutComboTexts(QComboBox* c) {
         c->hidePopup();
         qInstallMessageHandler(altro);
         if (!corte.isEmpty())
-            out << name + QString(" list of %1 px cuts \"%2\"").arg(larga).arg(corte.join("\", \""));
+            out << name +
+                       QString(" list of %1 px cuts \"%2\"").arg(larga).arg(corte.join("\", \""));
     }
     return out;
 }

@@ -4,9 +4,9 @@
 // back whole; the open dialog; the poster's page and its texts file.
 #include "core/retail/pyramid.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
