@@ -149,7 +149,11 @@ void DistribuzioneVinciteWindow::aggiungiStadio(int k, std::vector<analysis::Rig
     // The first stage starts the table afresh; the later ones append.
     mostra(righe, k > 1 && stadiMostrati_ > 0);
     stadiMostrati_ = k;
+    // The current cell is the last row written, but the table stays at its
+    // first rows: a run ends, as the window opens, with "Uno" in sight.
+    ui_.griglia->setAutoScroll(false);
     ui_.griglia->setCurrentCell(ui_.griglia->rowCount() - 1, 1);
+    ui_.griglia->setAutoScroll(true);
 }
 
 void DistribuzioneVinciteWindow::avvia() {

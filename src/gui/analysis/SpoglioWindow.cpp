@@ -344,7 +344,8 @@ void SpoglioWindow::fineSpoglio(bool) {
     ui_.vincite->setDimensions(r + 1, 8);
     ui_.vincite->setFilling(false);
     if (r > 14)
-        ui_.vincite->scrollToItem(ui_.vincite->item(r, 0), QAbstractItemView::PositionAtBottom);
+        ui_.vincite->scrollTo(ui_.vincite->model()->index(r, 0),
+                              QAbstractItemView::PositionAtBottom);
     mostraTotali(e.totali, colonneRun_, true);
     const bool esci = stato_ == Stato::Esci;
     stato_ = Stato::Inattivo;

@@ -87,7 +87,7 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
 
 void AggiornamentoArchivioWindow::mostraRiga(int riga, int col) {
     ui_.grid->setCurrentCell(riga, col);
-    ui_.grid->scrollToItem(ui_.grid->item(riga, col), QAbstractItemView::PositionAtTop);
+    ui_.grid->scrollTo(ui_.grid->model()->index(riga, col), QAbstractItemView::PositionAtTop);
     // The row reads from its date on: scrolled to a cell (in a view not yet
     // laid out, as the window opens), the "Data" column would slide away.
     ui_.grid->horizontalScrollBar()->setValue(0);

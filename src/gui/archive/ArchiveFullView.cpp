@@ -96,7 +96,7 @@ ArchiveFullView::ArchiveFullView(Sessione& s, QWidget* parent) : QDialog(parent)
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
     if (estrazioni_ > 0) {
         grid_->setCurrentCell(estrazioni_, 0);
-        grid_->scrollToItem(grid_->item(estrazioni_, 0), QAbstractItemView::PositionAtBottom);
+        grid_->scrollTo(grid_->model()->index(estrazioni_, 0), QAbstractItemView::PositionAtBottom);
     }
 }
 

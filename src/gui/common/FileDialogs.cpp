@@ -26,6 +26,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -119,8 +120,11 @@ void adattaDialogoFile(QFileDialog& d) {
     entroLoSchermo(&d);
 }
 
-// At the dialog's opening, and once the first folder it shows is read (the
-// rows come in after it opens).
+// At the dialog's opening, and once each folder it shows is read (the rows
+// come in after it opens, and again in every folder the user goes to: their
+// types, "Documento in testo semplice", are wider than the folders'). The
+// columns only widen: a column the user narrowed stays so until a folder
+// shows a wider text in it.
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
@@ -131,9 +135,8 @@ public:
             aperto_ = true;
             adattaDialogoFile(d_);
             if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
-                connect(
-                    m, &QFileSystemModel::directoryLoaded, this, [this] { adattaDialogoFile(d_); },
-                    Qt::SingleShotConnection);
+                connect(m, &QFileSystemModel::directoryLoaded, this,
+                        [this] { adattaDialogoFile(d_); });
         }
         return false;
     }
@@ -209,7 +212,8 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 }
 
 QStringList stampantiDisponibili() {
-    QStringList nomi = QPrinterInfo::availablePrinterNames();
+    QStringList nomi =
+        nomiStampantiSistema ? nomiStampantiSistema() : QPrinterInfo::availablePrinterNames();
     nomi << QString::fromLatin1(kStampantePdf);
     return nomi;
 }
@@ -223,9 +227,14 @@ bool stampanteInstallata(QWidget* owner, const QString& stampante) {
     return false;
 }
 
+void aggiungiStampanti(QComboBox* elenco) {
+    vociIntere(elenco);
+    elenco->addItems(stampantiDisponibili());
+}
+
 void elencaStampanti(QComboBox* elenco, std::string& stampante) {
     const QStringList nomi = stampantiDisponibili();
-    elenco->addItems(nomi);
+    aggiungiStampanti(elenco);
     if (QString::fromStdString(stampante).trimmed().isEmpty() && !nomi.isEmpty()) {
         const QString predefinita = QPrinterInfo::defaultPrinterName();
         stampante = (nomi.contains(predefinita) ? predefinita : nomi.first()).toStdString();
@@ -243,6 +252,7 @@ public:
         auto* form = new QFormLayout;
         stampanti_ = new QComboBox(this);
         stampanti_->setObjectName("stampanti");
+        vociIntere(stampanti_);
         for (const QString& n : stampantiDisponibili())
             stampanti_->addItem(n == QLatin1String(kStampantePdf) ? "PDF (file)" : n, n);
         int i = stampanti_->findData(preselezione);

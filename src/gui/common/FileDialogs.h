@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -76,12 +77,18 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 // Printers: the installed ones (QPrinterInfo) and always the PDF output.
 inline constexpr char kStampantePdf[] = "PDF";
 QStringList stampantiDisponibili();
+// The names the system gives its printers; tests put a list of their own
+// here (printers of long names) in place of QPrinterInfo's.
+inline std::function<QStringList()> nomiStampantiSistema;
+// Every printer list of the program: `stampantiDisponibili` added to
+// `elenco`, each name readable whole (`vociIntere`).
+void aggiungiStampanti(QComboBox* elenco);
 // Whether a print may go to `stampante`: an installed printer, or the PDF
 // output (also an empty name). A printer that is gone (a saved setting, a
 // printer removed since) is told ("Stampante non installata:") and false is
 // returned: nothing prints until another one is chosen.
 bool stampanteInstallata(QWidget* owner, const QString& stampante);
-// `ElencaStampanti`: fills a window's printer list with `stampantiDisponibili`
+// `ElencaStampanti`: fills a window's printer list (`aggiungiStampanti`)
 // and selects `stampante`, the setting the list shows. An empty setting (a
 // fresh data folder) takes the system's default printer, else the first
 // listed, so that the list always names the printer a print goes to.

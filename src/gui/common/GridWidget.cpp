@@ -359,10 +359,6 @@ void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
 }
 
-void GridWidget::scrollToItem(const QTableWidgetItem* item, ScrollHint hint) {
-    if (item) scrollTo(indexFromItem(item), hint);
-}
-
 void GridWidget::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
     // The viewport moved its pixels, the fixed cells' among them: draw them

@@ -84,9 +84,10 @@ public:
     QModelIndex indexAt(const QPoint& viewportPos) const override;
     // Scrolls a data cell into sight below (beside) the fixed cells; a fixed
     // cell, always in sight, scrolls only the way it moves with the data.
+    // Every scroll to a cell comes here (the current cell's, the keys'),
+    // but QTableWidget::scrollToItem's: that one calls QTableView's own
+    // directly, so a cell is scrolled to by its model index.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    // The same for an item (QTableWidget's own skips the fixed cells).
-    void scrollToItem(const QTableWidgetItem* item, ScrollHint hint = EnsureVisible);
 
 signals:
     // A press, release or move over a cell (viewport coordinates resolved).

@@ -1,11 +1,15 @@
 #include "gui/common/WidgetBuilders.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace klb::gui {
 
@@ -65,6 +69,40 @@ QStackedWidget* takingTurns(QWidget* first, std::initializer_list<QWidget*> othe
     for (QWidget* w : others) stack->addWidget(w);
     stack->setCurrentWidget(first);
     return stack;
+}
+
+void vociIntere(QComboBox* elenco) {
+    auto misura = [elenco] {
+        QAbstractItemView* v = elenco->view();
+        const QAbstractItemModel* m = elenco->model();
+        const QFontMetrics fm(elenco->font());
+        int largo = 0;
+        for (int i = 0; i < m->rowCount(elenco->rootModelIndex()); ++i) {
+            // The item's delegate adds its margins to the text's width (a
+            // menu-like list takes that width from the rectangle it is given).
+            const QModelIndex ix = m->index(i, elenco->modelColumn(), elenco->rootModelIndex());
+            const int icona = elenco->itemIcon(i).isNull() ? 0 : elenco->iconSize().width() + 4;
+            QStyleOptionViewItem o;
+            o.initFrom(v);
+            o.font = elenco->font();
+            o.rect = QRect(0, 0, fm.horizontalAdvance(elenco->itemText(i)) + icona, fm.height());
+            largo = std::max(largo, v->itemDelegateForIndex(ix)->sizeHint(o, ix).width());
+        }
+        // The list's frame, and its scroll bar when it holds more than it shows.
+        const int barra = elenco->count() > elenco->maxVisibleItems()
+                              ? v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v)
+                              : 0;
+        v->setMinimumWidth(largo + 2 * v->frameWidth() + barra);
+    };
+    QAbstractItemModel* m = elenco->model();
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, elenco, misura);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, elenco, misura);
+    QObject::connect(m, &QAbstractItemModel::modelReset, elenco, misura);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, elenco, misura);
+    QObject::connect(elenco, &QComboBox::currentTextChanged, elenco,
+                     [elenco](const QString& t) { elenco->setToolTip(t); });
+    misura();
+    elenco->setToolTip(elenco->currentText());
 }
 
 QFont carattere(const QString& nome, double punti, bool grassetto, bool corsivo) {

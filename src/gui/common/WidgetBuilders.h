@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -24,6 +25,11 @@ QPushButton* bottone(const QString& testo, const QString& nome, QWidget* parent,
 // the font in use, the font of all of them shrinks, alike, until every
 // caption fits.
 void fitCaptions(std::span<QPushButton* const> buttons, std::span<const int> widths, int height);
+
+// A drop-down list whose every item can be read, however narrow the box:
+// its list opens as wide as its longest item, and the box's tooltip is the
+// whole text it shows. Items added later are measured too.
+void vociIntere(QComboBox* elenco);
 
 // A label, named when `nome` is given.
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {});

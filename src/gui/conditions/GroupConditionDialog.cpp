@@ -208,8 +208,8 @@ void GroupConditionDialog::sposta() {
     ultimoElenco_ = da;
     if (code != 0 && da == 0) {
         const int r = static_cast<int>(righe_[GroupConditionDialogForm::Membri].size());
-        ui_.msfLink[GroupConditionDialogForm::Membri]->scrollToItem(
-            ui_.msfLink[GroupConditionDialogForm::Membri]->item(std::min(r, kRigheElenco - 1), 0));
+        GridWidget* membri = ui_.msfLink[GroupConditionDialogForm::Membri];
+        membri->scrollTo(membri->model()->index(std::min(r, kRigheElenco - 1), 0));
     }
     aggiornaIntervallo();
     aggiornaStatistiche();

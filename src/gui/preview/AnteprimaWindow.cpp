@@ -130,7 +130,7 @@ AnteprimaWindow::AnteprimaWindow(EasyPrint& ep, OpzioniAnteprima opz, QWidget* p
         if (!bCaricaZoom_) reazioneZoom();
     });
     bCaricaStampanti_ = true;
-    ui_.cmbPrinter->addItems(stampantiDisponibili());
+    aggiungiStampanti(ui_.cmbPrinter);
     QString corrente = QString::fromStdString(ep_.stampante().nome);
     if (opz_.stampante && !opz_.stampante->empty())
         corrente = QString::fromStdString(*opz_.stampante);

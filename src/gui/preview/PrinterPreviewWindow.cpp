@@ -68,7 +68,7 @@ void PrinterPreviewWindow::caricaStampanti() {
     if (opz_.stampante)
         elencaStampanti(ui_.combo1, *opz_.stampante);
     else
-        ui_.combo1->addItems(stampantiDisponibili());
+        aggiungiStampanti(ui_.combo1);
     connect(ui_.combo1, &QComboBox::textActivated, this, [this](const QString& t) {
         if (opz_.stampante) *opz_.stampante = t.toStdString();
     });

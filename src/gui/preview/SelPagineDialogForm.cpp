@@ -78,7 +78,7 @@ void SelPagineDialogForm::setupUi(QWidget* window) {
 
     stampante = new QComboBox(window);
     stampante->setObjectName("Combo1");
-    stampante->addItems(stampantiDisponibili());
+    aggiungiStampanti(stampante);
     stampante->setEnabled(false);
     conferma = new QPushButton("CONFERMA", window);
     conferma->setObjectName("Command1_0");

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,9 +102,12 @@ void StampaSchedineWindowForm::setupUi(QWidget* window) {
     bottoni->addWidget(taratura);
     bottoni->addWidget(tabulato);
 
-    progresso = new QGroupBox(window);
+    // No taller than the commands' row, whose place it takes: the window
+    // keeps the height it has with the commands alone.
+    progresso = new QFrame(window);
     progresso->setObjectName("Frames_4");
     auto* lp = new QHBoxLayout(progresso);
+    lp->setContentsMargins(0, 0, 0, 0);
     labStato = new QLabel(progresso);
     labSchedina = new QLabel(progresso);
     annulla = new QPushButton("Annulla Stampa ", progresso);

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -39,7 +40,7 @@ struct StampaSchedineWindowForm {
     QPushButton* taratura = nullptr;
     QPushButton* tabulato = nullptr;
     QWidget* comandi = nullptr;  // the four commands above, in turns with the progress
-    QGroupBox* progresso = nullptr;
+    QFrame* progresso = nullptr;
     QLabel* labStato = nullptr;
     QLabel* nomeSistema = nullptr;
     QLabel* labSchedina = nullptr;

@@ -175,7 +175,7 @@ void PartecipantiWindow::apriModificaCella() {
     if (r < 1 || c < 1) return;
     QTableWidgetItem* it = ui_.gridClienti->item(r, c);
     if (!it) return;
-    ui_.gridClienti->scrollToItem(it);
+    ui_.gridClienti->scrollTo(ui_.gridClienti->model()->index(r, c));
     ui_.editor->setGeometry(ui_.gridClienti->visualItemRect(it));
     ui_.editor->setText(ui_.gridClienti->text(r, c));
     ui_.editor->show();

@@ -304,8 +304,11 @@ void PiramideWindowForm::superficieUi(QWidget* window) {
     // Room for the title, the list and "Propietà." below it.
     piazzaMm(frameS, xc, 66.5, lc, 17.5);
     // A printer's name reads whole: the frame grows leftwards over the slip
-    // (it is hidden for the print) as far as its longest name asks.
+    // (it is hidden for the print) as far as its longest name asks, up to
+    // 12 mm; a longer name is whole in the list and in the box's tooltip
+    // (the printer lists' own), the box narrower than the name.
     stampanti->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    stampanti->setMinimumWidth(px(window, kLarghezzaStampante) / 2);
     QObject::connect(stampanti->model(), &QAbstractItemModel::rowsInserted, frameS,
                      [this, window] { adattaStampante(window); });
     chiudi = new QPushButton("Chiudi", sup);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -133,29 +134,47 @@ private slots:
         QCOMPARE(d.griglia()->rowCount(), righe);
     }
 
-    // After a run on a developed system and 400 draws the table shows its
-    // last row; its heading row of two lines stays on top, whole, and its
-    // column of stages at the left, at the middle and at the end.
-    void headingRowsStayOnTopAfterARun() {
+    // On a developed system and 400 draws the table opens at its first row,
+    // "Uno" whole below the heading of two lines, both after the run that
+    // opening starts (its current cell the last row written) and with the
+    // kept table; the heading stays on top, whole, and the column of stages
+    // at the left, at the middle and at the end.
+    void opensAtItsFirstRowAndHeadingsStayOnTop() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         test::developWalkSystem(w);
         if (QTest::currentTestFailed()) return;
-        QStringList spostati;
-        bool visto = false;
-        test::suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* d) {
-            visto = true;
-            QApplication::processEvents();
-            d->attendi();
-            QApplication::processEvents();
-            GridWidget* gr = d->griglia();
-            spostati << test::fissiSpostati(*gr);
-            test::salvaSchermata(*d, "distribuzione_scrolled.png");
-            d->close();
-        });
-        w.azione(cmd::AnalizzaDistribuzioneVincite)->trigger();
-        QVERIFY(visto);
-        QVERIFY2(spostati.isEmpty(), qPrintable(spostati.join(", ")));
+        for (const bool calcola : {true, false}) {  // the run, then the kept table
+            QStringList spostati;
+            bool visto = false, ripristinata = false, scorre = false;
+            int corrente = -1, ultima = -2, cima = -1, titoli = -2;
+            QPair<int, int> sottoTitoli;
+            test::suModale<DistribuzioneVinciteWindow>([&](DistribuzioneVinciteWindow* d) {
+                visto = true;
+                ripristinata = d->ripristinata();
+                QApplication::processEvents();
+                d->attendi();
+                QApplication::processEvents();
+                GridWidget* gr = d->griglia();
+                scorre = gr->verticalScrollBar()->maximum() > 0;  // more rows than the view
+                corrente = gr->currentRow();
+                ultima = gr->rowCount() - 1;
+                cima = gr->visualRect(gr->model()->index(1, 0)).top();
+                titoli = gr->rowHeight(0);
+                sottoTitoli = gr->cellAt(QPoint(2, titoli + 2));
+                test::salvaSchermata(*d, "distribuzione.png");
+                spostati << test::fissiSpostati(*gr);
+                d->close();
+            });
+            w.azione(cmd::AnalizzaDistribuzioneVincite)->trigger();
+            QVERIFY(visto);
+            QCOMPARE(ripristinata, !calcola);
+            QVERIFY(scorre);
+            QCOMPARE(corrente, calcola ? ultima : 1);
+            QCOMPARE(cima, titoli);
+            QCOMPARE(sottoTitoli, qMakePair(1, 0));
+            QVERIFY2(spostati.isEmpty(), qPrintable(spostati.join(", ")));
+        }
         g.s->sistema.SistemaModificato = 0;
     }
 

@@ -145,6 +145,36 @@ private slots:
         QCOMPARE(v.righe.value("grande.txt").value(0), QString("12,89 KiB"));
         QCOMPARE(v.righe.value("grande.txt").value(2), data);
     }
+
+    // A folder of folders first, then one of text files: the type of the
+    // files ("Documento in testo semplice") reads whole there too.
+    void typesReadWholeInTheFolderGoneTo() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sotto"));
+        const QString sotto = dir.filePath("sotto");
+        scriviFile(sotto + "/generic.txt", 104);
+        scriviFile(sotto + "/stampaver.txt", 10000);
+        QStringList cut;
+        QString tipo;
+        test::suModale<QFileDialog>(
+            [&](QFileDialog* d) {
+                Vista v;
+                leggi(d, 1, v);
+                // The type column as narrow as a folder of folders leaves
+                // it (as Qt starts it on a desktop: "Cartella" under "Tipo").
+                QHeaderView* h = d->findChild<QTreeView*>("treeView")->header();
+                h->resizeSection(2, h->sectionSizeHint(2));
+                d->setDirectory(sotto);
+                leggi(d, 2, v);
+                tipo = v.righe.value("generic.txt").value(1);
+                QTRY_VERIFY_WITH_TIMEOUT((cut = tagliati(d)).isEmpty(), 2000);
+                test::salvaSchermata(*d, "sotto.png");
+            },
+            test::DopoAzione::chiudi);
+        (void)scegliFile(nullptr, ModoFile::Salva, "Salva ", "klb0", {filtroTesto()}, dir.path());
+        QVERIFY2(tipo.size() > 12, qPrintable(tipo));  // the long Italian description
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('|')));
+    }
 };
 
 KLB_GUI_TEST_MAIN(FileDialogsTest)

@@ -1,4 +1,7 @@
 // The project's grid widget: fixed rows, colours, numeric sort, export.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QTest>
 
 #include "gui/common/GridWidget.h"
@@ -92,8 +95,32 @@ private slots:
         g.setCurrentCell(2, 1);
         QCOMPARE(g.visualRect(g.model()->index(2, 1)).top(), g.rowHeight(0) + g.rowHeight(1));
         QCOMPARE(g.visualRect(g.model()->index(2, 1)).left(), g.columnWidth(0));
-        g.scrollToItem(g.item(30, 5), QAbstractItemView::PositionAtTop);
-        QVERIFY(g.visualRect(g.model()->index(30, 5)).top() >= g.rowHeight(0) + g.rowHeight(1));
+        // Whoever asks, through whatever type it holds the grid by.
+        QAbstractItemView& vista = g;
+        vista.scrollTo(g.model()->index(30, 5), QAbstractItemView::PositionAtTop);
+        // Down by whole rows: the first under the headings that shows whole.
+        const QRect cella = g.visualRect(g.model()->index(30, 5));
+        const int fasce = g.rowHeight(0) + g.rowHeight(1);
+        QVERIFY2(cella.top() >= fasce && cella.top() < fasce + g.rowHeight(29),
+                 qPrintable(QString::number(cella.top())));
+        QVERIFY(cella.left() >= g.columnWidth(0));
+    }
+
+    // QTableWidget::scrollToItem is no virtual and calls QTableView's own
+    // scroll, past the grid's: a data cell it brings up lies under the fixed
+    // rows. No window scrolls its grid that way.
+    void noWindowScrollsPastTheFixedCells() {
+        const QDir src(QStringLiteral(KLB_SOURCE_DATA_DIR "/../src"));
+        QVERIFY(src.exists());
+        QStringList chiamate;
+        QDirIterator it(src.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (f.readAll().contains("scrollToItem("))
+                chiamate << src.relativeFilePath(f.fileName());
+        }
+        QVERIFY2(chiamate.isEmpty(), qPrintable(chiamate.join(", ")));
     }
 };
 

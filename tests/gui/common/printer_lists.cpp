@@ -1,10 +1,12 @@
 // The print windows' printer lists: in a fresh data folder (no printer set)
 // each names the printer a print goes to (the system's default when there is
 // one), and the setting follows it.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "gui/common/FileDialogs.h"
 #include "gui/guitestutil.h"
@@ -28,40 +30,45 @@ QComboBox* elencoStampanti(QWidget& w) {
     return nullptr;
 }
 
+struct Caso {
+    const char* finestra;
+    std::function<std::unique_ptr<QWidget>(MainWindow&, Sessione&)> apri;
+    std::string Impostazioni::*stampante;
+};
+
+// The windows with a printer list, and the setting each list shows.
+std::vector<Caso> finestreConStampanti() {
+    return {
+        {"Schedine da Banco",
+         [](MainWindow& w, Sessione&) { return std::make_unique<SchedineDaBancoWindow>(w); },
+         &Impostazioni::StampanteCorrente},
+        {"Ridotti Automatici",
+         [](MainWindow& w, Sessione&) { return std::make_unique<RidottiAutomaticiWindow>(w); },
+         &Impostazioni::StampanteCorrente},
+        {"Stampa schedine",
+         [](MainWindow&, Sessione& s) {
+             return std::make_unique<StampaSchedineWindow>(s, "Schedine");
+         },
+         &Impostazioni::StampanteCorrente},
+        {"Taratura stampante",
+         [](MainWindow&, Sessione& s) { return std::make_unique<TaraturaSchedineWindow>(s); },
+         &Impostazioni::StampanteCorrente},
+        {"Stampa tabulato",
+         [](MainWindow&, Sessione& s) { return std::make_unique<StampaTabulatoWindow>(s); },
+         &Impostazioni::StampanteTabulato},
+        {"Ridotti a Piramide",
+         [](MainWindow& w, Sessione&) { return std::make_unique<PiramideWindow>(w); },
+         &Impostazioni::StampanteTabulato},
+    };
+}
+
 }  // namespace
 
 class PrinterListsTest : public QObject {
     Q_OBJECT
 private slots:
     void freshDataFolderNamesAPrinter() {
-        struct Caso {
-            const char* finestra;
-            std::function<std::unique_ptr<QWidget>(MainWindow&, Sessione&)> apri;
-            std::string Impostazioni::*stampante;
-        };
-        const Caso casi[] = {
-            {"Schedine da Banco",
-             [](MainWindow& w, Sessione&) { return std::make_unique<SchedineDaBancoWindow>(w); },
-             &Impostazioni::StampanteCorrente},
-            {"Ridotti Automatici",
-             [](MainWindow& w, Sessione&) { return std::make_unique<RidottiAutomaticiWindow>(w); },
-             &Impostazioni::StampanteCorrente},
-            {"Stampa schedine",
-             [](MainWindow&, Sessione& s) {
-                 return std::make_unique<StampaSchedineWindow>(s, "Schedine");
-             },
-             &Impostazioni::StampanteCorrente},
-            {"Taratura stampante",
-             [](MainWindow&, Sessione& s) { return std::make_unique<TaraturaSchedineWindow>(s); },
-             &Impostazioni::StampanteCorrente},
-            {"Stampa tabulato",
-             [](MainWindow&, Sessione& s) { return std::make_unique<StampaTabulatoWindow>(s); },
-             &Impostazioni::StampanteTabulato},
-            {"Ridotti a Piramide",
-             [](MainWindow& w, Sessione&) { return std::make_unique<PiramideWindow>(w); },
-             &Impostazioni::StampanteTabulato},
-        };
-        for (const Caso& c : casi) {
+        for (const Caso& c : finestreConStampanti()) {
             // "Stampa schedine" tells at opening that there are no columns.
             test::Conferme conferme;
             test::GuiSession g;
@@ -80,6 +87,34 @@ private slots:
             QVERIFY2(
                 elenco->currentText() == QString::fromStdString(g.s->impostazioni.*c.stampante),
                 c.finestra);
+        }
+    }
+
+    // A printer of a long name, in every window's list: the list opens as
+    // wide as the name and the box's tooltip gives it whole.
+    void aLongNameReadsWholeInEveryList() {
+        const QString lungo = "Ufficio_Laser_Stampante_Piano_Terra";
+        nomiStampantiSistema = [lungo] { return QStringList{lungo}; };
+        struct Ripristina {
+            ~Ripristina() { nomiStampantiSistema = nullptr; }
+        } ripristina;
+        for (const Caso& c : finestreConStampanti()) {
+            test::Conferme conferme;
+            test::GuiSession g;
+            test::cartellaNuova(*g.s);
+            MainWindow w(*g.s);
+            auto f = c.apri(w, *g.s);
+            QComboBox* elenco = elencoStampanti(*f);
+            QVERIFY2(elenco, c.finestra);
+            QCOMPARE(elenco->itemText(0), lungo);
+            elenco->setCurrentIndex(0);
+            QVERIFY2(elenco->toolTip() == lungo, c.finestra);
+            const int testo = elenco->fontMetrics().horizontalAdvance(lungo);
+            QVERIFY2(elenco->view()->minimumWidth() > testo,
+                     qPrintable(QString("%1: a list of %2 px for %3 px")
+                                    .arg(c.finestra)
+                                    .arg(elenco->view()->minimumWidth())
+                                    .arg(testo)));
         }
     }
 };

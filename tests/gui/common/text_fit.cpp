@@ -3,16 +3,20 @@
 // folder, each window is also saved there as a picture.
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,8 +30,10 @@
 #include "core/filter_windows/filter_sheet.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/backtest/RendimentoWindow.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/JobRunner.h"
+#include "gui/common/WidgetBuilders.h"
 #include "gui/conditions/ImpostaLivelliDialog.h"
 #include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/filters/ColAndOrWindow.h"
@@ -188,6 +194,80 @@ QStringList cutGridTexts(QTableView* v) {
     return out;
 }
 
+// How far right an item of a list draws ink when the list is as wide as it
+// likes: painted by its delegate on a wide strip, the last column that
+// differs from the strip's right end.
+int inchiostroVoce(QAbstractItemView* v, const QModelIndex& ix) {
+    // Ink past the list's width is all a cut needs: the strip is a little wider.
+    const int alta = std::max(v->sizeHintForIndex(ix).height(), 1);
+    const int larga = v->viewport()->width() + 200;
+    QImage img(larga, alta, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        QStyleOptionViewItem o;
+        o.initFrom(v->viewport());
+        o.rect = QRect(0, 0, larga, alta);
+        o.font = v->font();
+        o.features = QStyleOptionViewItem::HasDisplay;
+        v->itemDelegateForIndex(ix)->paint(&p, o, ix);
+    }
+    for (int x = larga - 2; x >= larga - 202; --x)
+        for (int y = 0; y < alta; ++y)
+            if (img.pixel(x, y) != img.pixel(larga - 1, y)) return x + 1;
+    return 0;  // no ink in the strip past the list
+}
+
+// What of a drop-down list is cut: the text it shows, when its field is
+// narrower and no tooltip gives it whole, and the items its list, opened,
+// shows shortened.
+QStringList cutComboTexts(QComboBox* c) {
+    QStringList out;
+    const QString name = QString::fromLatin1(c->metaObject()->className()) + "/" + c->objectName();
+    const QString t = c->currentText();
+    if (!t.trimmed().isEmpty()) {
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        o.currentText = t;
+        o.currentIcon = c->itemIcon(c->currentIndex());
+        o.iconSize = c->iconSize();
+        const QRect campo =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        const int icona = o.currentIcon.isNull() ? 0 : c->iconSize().width() + 4;
+        const int serve = c->fontMetrics().horizontalAdvance(t) + icona + 2;
+        if (campo.width() < serve && c->toolTip() != t)
+            out << name + QString(" \"%1\" in a field of %2 px, needs %3, no tooltip")
+                              .arg(t)
+                              .arg(campo.width())
+                              .arg(serve);
+    }
+    if (c->count() > 0 && c->isEnabled()) {
+        // The offscreen platform says it cannot raise the list or grab the
+        // keyboard, each time a list opens: that is no news here.
+        static QtMessageHandler altro = nullptr;
+        altro = qInstallMessageHandler(
+            [](QtMsgType t, const QMessageLogContext& ctx, const QString& m) {
+                if (!m.startsWith("This plugin does not support")) altro(t, ctx, m);
+            });
+        c->showPopup();
+        QAbstractItemView* v = c->view();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int larga = v->viewport()->width();
+        QStringList corte;
+        for (int i = 0; i < std::min(c->count(), 1000); ++i) {
+            const QModelIndex ix = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
+            if (inchiostroVoce(v, ix) > larga) corte << c->itemText(i);
+        }
+        c->hidePopup();
+        qInstallMessageHandler(altro);
+        if (!corte.isEmpty())
+            out << name +
+                       QString(" list of %1 px cuts \"%2\"").arg(larga).arg(corte.join("\", \""));
+    }
+    return out;
+}
+
 // A window that computes as it opens (a chart, a comparison, a list of
 // combinations) is looked at once its run ended and its figures are in.
 bool runsEnded(QWidget* f) {
@@ -205,8 +285,8 @@ bool runsEnded(QWidget* f) {
 }
 
 // What of `f` is cut: a label, button, check box, radio button or frame
-// whose caption does not fit it, a grid cell whose text is shortened, and a
-// widget that reaches past the edge of what holds it (a clipped strip).
+// whose caption does not fit it, a grid cell or a drop-down list's text
+// that is shortened, and a widget that reaches past the edge of what holds it (a clipped strip).
 QStringList tagliati(QWidget* f) {
     QStringList out;
     auto nome = [](const QWidget* w, const QString& t) {
@@ -260,6 +340,8 @@ QStringList tagliati(QWidget* f) {
                 out << nome(g, g->title());
         } else if (auto* v = qobject_cast<QTableView*>(w); v && v->model()) {
             out << cutGridTexts(v);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            out << cutComboTexts(c);
         }
     }
     return out;
@@ -430,10 +512,51 @@ private slots:
         QCOMPARE(cutGridTexts(g).filter("no scroll bar").size(), 1);
     }
 
+    // The list check itself: a printer's long name is cut in a narrow box
+    // and in its list, until the list opens as wide as its longest name and
+    // the box's tooltip gives the name whole.
+    void comboCheckSeesWhatIsCut() {
+        const QString lungo = "Ufficio_Laser_Stampante_Piano_Terra";
+        QWidget finestra;
+        auto* c = new QComboBox(&finestra);
+        // A style whose lists open as wide as their box, as some desktops' do
+        // (Fusion widens them by itself).
+        std::unique_ptr<QStyle> stile(QStyleFactory::create("Windows"));
+        QVERIFY(stile);
+        c->setStyle(stile.get());
+        c->addItems({"PDF", lungo});
+        c->setCurrentText(lungo);
+        c->setFixedWidth(larghezza(c, "Ufficio_Laser") + 40);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        const QStringList prima = cutComboTexts(c);
+        QCOMPARE(prima.size(), 2);
+        QVERIFY2(prima[0].contains("no tooltip") && prima[1].contains("list of"),
+                 qPrintable(prima.join(", ")));
+        vociIntere(c);
+        QVERIFY2(cutComboTexts(c).isEmpty(), qPrintable(cutComboTexts(c).join(", ")));
+        QCOMPARE(c->toolTip(), lungo);
+        // Items added later are measured too; the tooltip follows the choice.
+        c->addItem(lungo + "_Scala_B");
+        c->setCurrentIndex(2);
+        QVERIFY2(cutComboTexts(c).isEmpty(), qPrintable(cutComboTexts(c).join(", ")));
+        QCOMPARE(c->toolTip(), lungo + "_Scala_B");
+        // A short name in a box wide enough needs nothing.
+        auto* corto = new QComboBox(&finestra);
+        corto->addItems({"PDF", "A4"});
+        corto->show();
+        QVERIFY(cutComboTexts(corto).isEmpty());
+    }
+
     // Every window the program opens, with a developed system and an archive
     // in it, shows its captions, headings and cells whole and no widget
     // reaching past the edge of what holds it.
     void everyWindowShowsItsCaptionsWhole() {
+        // A printer of a long name among the system's, as an office has them.
+        nomiStampantiSistema = [] { return QStringList{"Ufficio_Laser_Stampante_Piano_Terra"}; };
+        struct Ripristina {
+            ~Ripristina() { nomiStampantiSistema = nullptr; }
+        } ripristina;
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         test::developWalkSystem(w);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -221,7 +222,9 @@ private slots:
         QVERIFY(!w.findChild<QAbstractButton*>("OpCedola_2")->isEnabled());
     }
 
-    // The preview opens on page one and leaves the window as it was.
+    // The preview opens on page one and leaves the window as it was. The
+    // commands and the run's progress take turns in a place as tall as the
+    // commands' row, no empty band under it, the progress whole there.
     void previewOpensOnPageOne() {
         test::GuiSession g;
         colonne(*g.s, 12);
@@ -229,6 +232,15 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto prima = test::postoBottoni(w);
+        auto* posto = w.findChild<QStackedWidget*>();
+        QVERIFY(posto);
+        QCOMPARE(posto->height(), posto->widget(0)->sizeHint().height());
+        posto->setCurrentIndex(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* annulla = w.findChild<QPushButton*>("PulsanteGiu_3");
+        QVERIFY(annulla && annulla->isVisible());
+        QCOMPARE(annulla->height(), annulla->sizeHint().height());
+        posto->setCurrentIndex(0);
         QString pagina, pagine;
         QTimer attesa;  // the run yields between slips: wait for the preview itself
         connect(&attesa, &QTimer::timeout, [&] {

@@ -4,6 +4,7 @@
 // back whole; the open dialog; the poster's page and its texts file.
 #include "core/retail/pyramid.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -188,17 +190,43 @@ private slots:
         for (auto* c : p.findChildren<QComboBox*>())
             if (c->findText(kStampantePdf, Qt::MatchExactly) >= 0) elenco = c;
         QVERIFY(elenco);
+        auto* frame = qobject_cast<QGroupBox*>(elenco->parentWidget());
+        QVERIFY(frame);
+        const int base = frame->width(), destra = frame->geometry().right();
+        auto campo = [elenco] {
+            QStyleOptionComboBox o;
+            o.initFrom(elenco);
+            o.currentText = elenco->currentText();
+            return elenco->style()
+                ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, elenco)
+                .width();
+        };
         elenco->addItem("KLB_Dummy");
         elenco->setCurrentText("KLB_Dummy");
         test::salvaSchermata(p, "piramide_stampante.png");
-        QStyleOptionComboBox o;
-        o.initFrom(elenco);
-        o.currentText = elenco->currentText();
-        const QRect campo = elenco->style()->subControlRect(QStyle::CC_ComboBox, &o,
-                                                            QStyle::SC_ComboBoxEditField, elenco);
-        QVERIFY2(
-            campo.width() >= elenco->fontMetrics().horizontalAdvance("KLB_Dummy") + 2,
-            qPrintable(QString("%1 px in a box of %2").arg(campo.width()).arg(elenco->width())));
+        QVERIFY2(campo() >= elenco->fontMetrics().horizontalAdvance("KLB_Dummy") + 2,
+                 qPrintable(QString("%1 px in a box of %2").arg(campo()).arg(elenco->width())));
+        // A name longer than 12 mm more of frame: the frame grows that far and
+        // no further, its box and button whole in it; the name is whole in the
+        // box's tooltip and in the list, which opens as wide as it.
+        const QString lungo = "Ufficio_Laser_Stampante_Piano_Terra";
+        elenco->addItem(lungo);
+        elenco->setCurrentText(lungo);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const double mm = p.logicalDpiX() / 25.4;
+        QVERIFY2(frame->width() > base && frame->width() <= base + std::lround(12 * mm) + 1,
+                 qPrintable(QString("%1 -> %2").arg(base).arg(frame->width())));
+        QCOMPARE(frame->geometry().right(), destra);
+        QVERIFY(frame->width() >= frame->minimumSizeHint().width());
+        QCOMPARE(elenco->toolTip(), lungo);
+        elenco->showPopup();
+        const int lista = elenco->view()->viewport()->width();
+        elenco->hidePopup();
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY2(lista >= elenco->fontMetrics().horizontalAdvance(lungo) + 6,
+                 qPrintable(QString("a list of %1 px").arg(lista)));
+        test::salvaSchermata(p, "piramide_stampante_lunga.png");
 
         auto* scritta = p.findChild<QLineEdit*>("TexScritta");
         QVERIFY(scritta);
