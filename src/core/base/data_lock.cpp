@@ -102,7 +102,10 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
         if (fd < 0) continue;  // the clean-up cannot read it either
         cartelle_.push_back(fd);
         const int e = lockNow(fd);
-        if (e == 0 || noLocksHere(e)) continue;
+        // EBADF: where locks are kept as record locks (NFS) a folder, open
+        // for reading only, takes none; the lock file still guards the data
+        // folder there, so the start goes on.
+        if (e == 0 || noLocksHere(e) || e == EBADF) continue;
         if (e != EWOULDBLOCK) return rifiuta(errorReason(e));
         altraCopia_ = true;
         if (c == root) {
