@@ -18,6 +18,16 @@ set(KLB_UNITY_ALONE
   src/core/analysis/win_distribution.cpp
   src/core/condition_windows/links.cpp
   src/core/develop/engine.cpp
+  # Hot loops the benchmarks time: what the optimiser inlines in them must not
+  # hang on which files share their batch (a batch's callers of a template,
+  # its size against the inlining budget of a unit), or adding a file
+  # anywhere slows them. What they call from other files is inline in its
+  # header (subset_rank.h, values_digits.h).
+  src/core/develop/orthogonal.cpp
+  src/core/conditions/values.cpp
+  src/core/conditions/values_incremental.cpp
+  src/core/print/listing_columns.cpp
+  src/core/preview/printer_preview.cpp
   src/core/stats/late_numbers.cpp
   src/core/stats/pairs_triples.cpp
   src/core/system/transfer.cpp
