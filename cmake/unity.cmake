@@ -108,5 +108,14 @@ function(klb_unity target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     set_source_files_properties(${KLB_UNITY_ALONE_FILES} TARGET_DIRECTORY ${target}
       PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    # GCC's -Wsubobject-linkage flags a class that derives from a type of an
+    # anonymous namespace unless it is defined in the unit's main file, taking
+    # any other file for a header that several units include. In a batch
+    # every source is such a file, though each is in one unit only (a test's
+    # TEST_F on a fixture of its anonymous namespace warns); a build without
+    # batches still reports a header that does it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
