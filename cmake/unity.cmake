@@ -10,6 +10,21 @@
 # or, where a file's helpers are many and local, list the file below.
 option(KLB_UNITY_BUILD "Compile the sources of the big targets in batches" ON)
 
+# Files of the hot loops that the benchmarks time, relative to the source
+# root. What the optimiser inlines in them must not hang on which files share
+# their batch (a batch's other callers of a template, its size against the
+# inlining budget of a unit), or adding a file anywhere slows them: they are
+# compiled alone, and what they call from other files is inline in its header
+# (subset_rank.h, values_digits.h). The top CMakeLists.txt also fixes where
+# their code falls against the processor's 32- and 64-byte windows.
+set(KLB_HOT_LOOPS
+  src/core/develop/orthogonal.cpp
+  src/core/conditions/values.cpp
+  src/core/conditions/values_incremental.cpp
+  src/core/print/listing_columns.cpp
+  src/core/preview/printer_preview.cpp
+)
+
 # Files (or folders, ending in /) compiled alone, relative to the source root.
 set(KLB_UNITY_ALONE
   # One table per file, each with its own helpers of the same names.
@@ -18,6 +33,8 @@ set(KLB_UNITY_ALONE
   src/core/analysis/win_distribution.cpp
   src/core/condition_windows/links.cpp
   src/core/develop/engine.cpp
+  # The hot loops (KLB_HOT_LOOPS, above).
+  ${KLB_HOT_LOOPS}
   src/core/stats/late_numbers.cpp
   src/core/stats/pairs_triples.cpp
   src/core/system/transfer.cpp
@@ -98,5 +115,14 @@ function(klb_unity target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     set_source_files_properties(${KLB_UNITY_ALONE_FILES} TARGET_DIRECTORY ${target}
       PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    # GCC's -Wsubobject-linkage flags a class that derives from a type of an
+    # anonymous namespace unless it is defined in the unit's main file, taking
+    # any other file for a header that several units include. In a batch
+    # every source is such a file, though each is in one unit only (a test's
+    # TEST_F on a fixture of its anonymous namespace warns); a build without
+    # batches still reports a header that does it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()

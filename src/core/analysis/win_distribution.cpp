@@ -93,7 +93,13 @@ public:
             if (p < 0 || std::find(v.begin(), v.begin() + q, p) != v.begin() + q) continue;
             v[static_cast<std::size_t>(q++)] = p;
         }
+        // q is at most 6, one per number of the column; GCC 12 at -O3 does not
+        // see it and warns about std::sort's path for ranges above 16, which
+        // never runs.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
         std::sort(v.begin(), v.begin() + q);
+#pragma GCC diagnostic pop
         return q;
     }
 

@@ -33,37 +33,4 @@ Cifre scomponiCifre(const Colonna& c, bool zeroUnaCifra) {
     return d;
 }
 
-std::int32_t numeroCifre(const Cifre& d) {
-    std::int32_t n = 0;
-    for (auto k : d.ContaCifra) n += k >= 1;
-    return n;
-}
-
-std::int32_t valoreCifre(int codice, const Cifre& d) {
-    if (codice >= 88 && codice <= 99) {
-        const int s = codice - 88;
-        const int p = s / 2;
-        return (s % 2 == 0) ? d.CifraDecine[p] : d.CifraUnita[p];
-    }
-    if (codice >= 131 && codice <= 140) return d.ContaCifra[codice - 131];
-    switch (codice) {
-        case 45:
-            return d.DecineDifferenti;
-        case 62:
-            return d.UnitaDifferenti;
-        case 79:
-            return d.DecineDifferenti + d.UnitaDifferenti;
-        case 110:
-            return numeroCifre(d);
-        case 128:
-            return d.SommaDecine;
-        case 129:
-            return d.SommaUnita;
-        case 130:
-            return d.SommaDecine + d.SommaUnita;
-        default:
-            return -1;
-    }
-}
-
 }  // namespace klb

@@ -34,12 +34,45 @@ constexpr int classeDecina(int n) {
     return 0;
 }
 
+// Here rather than in values_digits.cpp: the values' loops call these for
+// every column, from other files, and they must inline there whichever files
+// the build compiles together.
+
 // Digits different from each other among the six numbers, 2..10.
-std::int32_t numeroCifre(const Cifre& d);
+inline std::int32_t numeroCifre(const Cifre& d) {
+    std::int32_t n = 0;
+    for (auto k : d.ContaCifra) n += k >= 1;
+    return n;
+}
 
 // The value of a digit code (45, 62, 79, 88..99, 110, 128..140) from a
 // decomposition (-1 for any other code).
-std::int32_t valoreCifre(int codice, const Cifre& d);
+inline std::int32_t valoreCifre(int codice, const Cifre& d) {
+    if (codice >= 88 && codice <= 99) {
+        const int s = codice - 88;
+        const int p = s / 2;
+        return (s % 2 == 0) ? d.CifraDecine[p] : d.CifraUnita[p];
+    }
+    if (codice >= 131 && codice <= 140) return d.ContaCifra[codice - 131];
+    switch (codice) {
+        case 45:
+            return d.DecineDifferenti;
+        case 62:
+            return d.UnitaDifferenti;
+        case 79:
+            return d.DecineDifferenti + d.UnitaDifferenti;
+        case 110:
+            return numeroCifre(d);
+        case 128:
+            return d.SommaDecine;
+        case 129:
+            return d.SommaUnita;
+        case 130:
+            return d.SommaDecine + d.SommaUnita;
+        default:
+            return -1;
+    }
+}
 inline std::int32_t valoreCifre(int codice, const Colonna& c) {
     return valoreCifre(codice, scomponiCifre(c));
 }

@@ -5,19 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/base/binomial.h"
 #include "core/base/popcount.h"
 #include "core/develop/engine_subsets.h"
 
 namespace klb {
 namespace {
-
-constexpr auto kBinom = [] {
-    std::array<std::array<std::uint32_t, 7>, 91> b{};
-    for (int n = 0; n <= 90; ++n)
-        for (int k = 0; k <= 6; ++k) b[n][k] = static_cast<std::uint32_t>(binomiale(n, k));
-    return b;
-}();
 
 // The t-subsets and m-groups of the six positions of a column, as 6-bit
 // position masks, and for each group the t-subsets it contains.
@@ -44,14 +36,6 @@ Schema schema(int m, int t) {
 }
 
 bool valido(int m, int soglia) { return m >= 2 && m <= 5 && soglia >= 0 && soglia < m; }
-
-std::uint32_t rangoMaschera(const std::uint8_t* col, std::uint8_t mask) {
-    std::uint32_t r = 0;
-    int i = 1;
-    for (int p = 0; p < 6; ++p)
-        if (mask >> p & 1) r += kBinom[col[p] - 1][i++];
-    return r;
-}
 
 template <class T>
 std::unique_ptr<T[], void (*)(void*)> zeri(std::size_t n) {
@@ -80,14 +64,6 @@ const Schema& schemaDi(int m, int t) {
 }
 
 }  // namespace
-
-std::uint32_t rangoSottoinsieme(const std::uint8_t* a, int t) {
-    std::uint32_t r = 0;
-    for (int i = 0; i < t; ++i) r += kBinom[a[i] - 1][i + 1];
-    return r;
-}
-
-std::uint32_t sottoinsiemi90(int t) { return (t >= 0 && t <= 6) ? kBinom[90][t] : 0; }
 
 IndiceCopertura::IndiceCopertura(int m, int soglia) : bits_(nullptr, std::free) {
     if (!valido(m, soglia)) return;

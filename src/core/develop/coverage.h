@@ -14,13 +14,9 @@
 
 #include "core/base/column_store.h"
 #include "core/develop/insieme90.h"
+#include "core/develop/subset_rank.h"
 
 namespace klb {
-
-// Rank of the t-subset {a1 < ... < at} of 1..90 among all t-subsets (0-based).
-std::uint32_t rangoSottoinsieme(const std::uint8_t* numeriCrescenti, int t);
-// Number of t-subsets of 90 numbers.
-std::uint32_t sottoinsiemi90(int t);
 
 // `CoperturaCinque` .. `CoperturaDue` for a growing system.
 class IndiceCopertura {

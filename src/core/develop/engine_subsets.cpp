@@ -2,21 +2,11 @@
 
 #include <bit>
 
-#include "core/base/binomial.h"
 #include "core/base/popcount.h"
 
 namespace klb {
 
 namespace {
-
-struct Binomi {
-    std::uint32_t c[91][7]{};
-    constexpr Binomi() {
-        for (int n = 0; n <= 90; ++n)
-            for (int k = 0; k <= 6; ++k) c[n][k] = static_cast<std::uint32_t>(binomiale(n, k));
-    }
-};
-constexpr Binomi kBinomi;
 
 // The index patterns of the k-subsets of six places, k = 0..6.
 struct Schemi {
@@ -39,21 +29,15 @@ const Schemi& schemi() {
 
 }  // namespace
 
-std::uint32_t rangoSottoinsieme90(const std::uint8_t* a, int t) {
-    std::uint32_t r = 0;
-    for (int i = 0; i < t; ++i) r += kBinomi.c[a[i] - 1][i + 1];
-    return r;
-}
-
 IndiceSottoinsiemi::IndiceSottoinsiemi(int t) : t_(t < 1 ? 1 : (t > 6 ? 6 : t)) {
-    bits_.assign((kBinomi.c[90][t_] >> 6) + 1, 0);
+    bits_.assign((kBinomi90[90][t_] >> 6) + 1, 0);
 }
 
 void IndiceSottoinsiemi::aggiungi(const std::uint8_t* c) {
     std::uint8_t sotto[6];
     for (const auto& p : schemi().di[t_]) {
         for (int i = 0; i < t_; ++i) sotto[i] = c[p[static_cast<std::size_t>(i)]];
-        const std::uint32_t r = rangoSottoinsieme90(sotto, t_);
+        const std::uint32_t r = rangoSottoinsieme(sotto, t_);
         std::atomic_ref<std::uint64_t>(bits_[r >> 6])
             .fetch_or(std::uint64_t{1} << (r & 63), std::memory_order_relaxed);
     }
@@ -138,7 +122,7 @@ bool IndiceCopertura90::coperta(const std::uint8_t* c, int m, std::uint8_t fisse
             const int i = std::countr_zero(x);
             noti |= 1u << i;
             std::uint32_t r = 0;
-            for (int j = 0; j < t; ++j) r += kBinomi.c[c[s.posti[i][j]] - 1][j + 1];
+            for (int j = 0; j < t; ++j) r += kBinomi90[c[s.posti[i][j]] - 1][j + 1];
             if (indice_.contieneRango(r)) {
                 colpiti |= 1u << i;
                 coperto = true;
@@ -164,7 +148,7 @@ bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint
         if (!(noti >> i & 1)) {
             noti |= 1u << i;
             std::uint32_t r = 0;
-            for (int j = 0; j < t_; ++j) r += kBinomi.c[c[s.posti[i][j]] - 1][j + 1];
+            for (int j = 0; j < t_; ++j) r += kBinomi90[c[s.posti[i][j]] - 1][j + 1];
             if (indice_->contieneRango(r)) colpiti |= 1u << i;
         }
         return (colpiti >> i & 1) != 0;
@@ -185,7 +169,7 @@ bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint
         for (std::uint32_t x = s.dentro[g] & colSesto; x != 0; x &= x - 1) {
             const int i = std::countr_zero(x);
             std::uint32_t r = 0;
-            for (int j = 0; j + 1 < t_; ++j) r += kBinomi.c[c[s.posti[i][j]] - 1][j + 1];
+            for (int j = 0; j + 1 < t_; ++j) r += kBinomi90[c[s.posti[i][j]] - 1][j + 1];
             parziali[q++] = r;
         }
         quanti_[static_cast<std::size_t>(aperti_++)] = q;
@@ -194,7 +178,7 @@ bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint
 }
 
 bool CoperturaPrefisso::coperta(std::uint8_t sesto) const {
-    const std::uint32_t ultimo = kBinomi.c[sesto - 1][t_];
+    const std::uint32_t ultimo = kBinomi90[sesto - 1][t_];
     for (int g = 0; g < aperti_; ++g) {
         const auto& parziali = parziali_[static_cast<std::size_t>(g)];
         bool coperto = false;

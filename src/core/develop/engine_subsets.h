@@ -14,6 +14,7 @@
 
 #include "core/base/popcount.h"
 #include "core/develop/insieme90.h"
+#include "core/develop/subset_rank.h"
 
 namespace klb {
 
@@ -45,9 +46,6 @@ inline std::uint8_t postiFissi(const std::uint8_t* colonna, const Insieme90& fis
     return m;
 }
 
-// Rank of the ascending t-subset a[0..t-1] of 1..90 among all t-subsets.
-std::uint32_t rangoSottoinsieme90(const std::uint8_t* a, int t);
-
 class IndiceSottoinsiemi {
 public:
     explicit IndiceSottoinsiemi(int t);
@@ -60,9 +58,9 @@ public:
     // while one thread adds: the bits only grow, so a subset seen is there
     // for good, and one not seen yet is merely not known.
     bool contiene(const std::uint8_t* sotto) const {
-        return contieneRango(rangoSottoinsieme90(sotto, t_));
+        return contieneRango(rangoSottoinsieme(sotto, t_));
     }
-    // The same by the subset's rank (`rangoSottoinsieme90`).
+    // The same by the subset's rank (`rangoSottoinsieme`).
     bool contieneRango(std::uint32_t r) const {
         auto& parola = const_cast<std::uint64_t&>(bits_[r >> 6]);
         return (std::atomic_ref<std::uint64_t>(parola).load(std::memory_order_relaxed) >>

@@ -48,13 +48,8 @@ public:
     }
     bool prefisso(const std::uint8_t* sel, int len, int /*k*/) const {
         if (len < t_) return false;
-        std::uint8_t sotto[6];
-        for (std::uint8_t mask : maschere_[static_cast<std::size_t>(len)]) {
-            int j = 0;
-            for (int p = 0; p < len; ++p)
-                if (mask >> p & 1) sotto[j++] = sel[p];
-            if (indice_.segnato(rangoSottoinsieme(sotto, t_))) return true;
-        }
+        for (std::uint8_t mask : maschere_[static_cast<std::size_t>(len)])
+            if (indice_.segnato(rangoMaschera(sel, mask))) return true;
         return false;
     }
     bool tutto(const std::uint8_t* sel, int len) const { return indice_.tocca(sel, len); }

@@ -81,7 +81,12 @@ std::array<bool, 91> numeriLiberi(const StatiPronostico& stati) {
 }  // namespace
 
 void ordinaColonne(std::vector<Colonna>& colonne) {
+    // Six numbers each; GCC 12 at -O3 warns about std::sort's path for ranges
+    // above 16 as if it ran.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (Colonna& c : colonne) std::sort(c.begin(), c.end());
+#pragma GCC diagnostic pop
 }
 
 std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizioni>& mappa,

@@ -33,6 +33,7 @@
 #include "core/base/portable_random.h"
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "run_command.h"
 #include "tables_common.h"
 
 using namespace klb;
@@ -522,7 +523,7 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
                  f.vars, f.clauses.size(), b, m);
     const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " -t " +
                             std::to_string(seconds) + " " + cnf + " > " + sol;
-    (void)std::system(cmd.c_str());
+    klb::catalogue::tools::runCommand(cmd);
     std::ifstream in(sol);
     std::string tok;
     std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);
@@ -955,7 +956,7 @@ std::vector<bool> cadical(const Cnf& f, const std::string& nome, uint64_t seed, 
     }
     const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " -t " +
                             std::to_string(seconds) + " " + cnf + " > " + sol;
-    (void)std::system(cmd.c_str());
+    klb::catalogue::tools::runCommand(cmd);
     std::ifstream in(sol);
     std::string tok;
     std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);

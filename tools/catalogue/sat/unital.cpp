@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -29,6 +30,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "run_command.h"
 
 using namespace klb::catalogue;
 
@@ -356,7 +358,7 @@ std::vector<int> resolution(const Geometry& g, int seed) {
         const std::string cmd =
             "cadical -q --seed=" + std::to_string(seed) + " " + cnf + " > " + sol;
         std::cout << "running: " << cmd << "\n" << std::flush;
-        (void)std::system(cmd.c_str());
+        klb::catalogue::tools::runCommand(cmd);
     }
     const auto model = readModel(sol, f.vars);
     std::vector<int> cls;
@@ -671,7 +673,7 @@ Colonne solveFree(const FreeColumns& pr, int seed, const std::string& tag) {
     std::cout << tag << ": " << f.vars << " variables, " << f.clauses.size() << " clauses\n";
     const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " " + cnf + " > " + sol;
     std::cout << "running: " << cmd << "\n" << std::flush;
-    (void)std::system(cmd.c_str());
+    klb::catalogue::tools::runCommand(cmd);
     const auto model = readModel(sol, f.vars);
     Colonne out;
     if (model.empty()) return out;
@@ -939,17 +941,17 @@ int satUnital(int argc, char** argv) {
     const std::string what = argv[1];
     if (what == "core" && argc >= 4) {
         if (argc >= 5) outDir = argv[4];
-        (void)std::system(("mkdir -p " + outDir).c_str());
+        std::filesystem::create_directories(outDir);
         return runCore(argv[2], std::atoi(argv[3]));
     }
     if (what == "n83" && argc >= 3) {
         if (argc >= 4) outDir = argv[3];
-        (void)std::system(("mkdir -p " + outDir).c_str());
+        std::filesystem::create_directories(outDir);
         return runN83(std::atoi(argv[2]));
     }
     if (what == "n84" && argc >= 3) {
         if (argc >= 4) outDir = argv[3];
-        (void)std::system(("mkdir -p " + outDir).c_str());
+        std::filesystem::create_directories(outDir);
         return runN84(std::atoi(argv[2]));
     }
     std::cerr << "unknown command\n";
