@@ -13,6 +13,7 @@
 #include "core/combine/combine.h"
 #include "core/session/system_services.h"
 #include "core/system/banco.h"
+#include "core/system/colonne_sessione.h"
 #include "core/system/system_files.h"
 #include "core/system/system_manager.h"
 #include "core/testutil.h"
@@ -45,14 +46,7 @@ std::vector<Archivio> archivi() {
             {"tab e campo non numerico", con({{5, "\t"}, {8, "01-12-2701-134-22"}}), 11}};
 }
 
-std::vector<Colonna> colonne(const Sessione& s) {
-    std::vector<Colonna> out;
-    perOgniColonna(s, [&](const Colonna& c) {
-        out.push_back(c);
-        return true;
-    });
-    return out;
-}
+using test::colonne;
 
 analysis::ColonnaSpoglio estratti(const Colonna& c) {
     analysis::ColonnaSpoglio s;

@@ -11,6 +11,7 @@
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "core/system/banco.h"
+#include "core/system/colonne_sessione.h"
 #include "core/system/definition_file.h"
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"
@@ -31,14 +32,7 @@ Colonna col(int a) {
             static_cast<std::uint8_t>(a + 4), static_cast<std::uint8_t>(a + 5)};
 }
 
-std::vector<Colonna> colonne(const Sessione& s) {
-    std::vector<Colonna> out;
-    perOgniColonna(s, [&](const Colonna& c) {
-        out.push_back(c);
-        return true;
-    });
-    return out;
-}
+using test::colonne;
 
 void prepara(Sessione& s, const std::string& nome, int n, unsigned seed = 7) {
     test::riempiSistema({s.sistema, s.condizioni, s.filtri}, seed);

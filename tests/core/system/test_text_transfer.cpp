@@ -6,6 +6,7 @@
 #include "core/base/textfile.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
+#include "core/system/colonne_sessione.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "core/system/system_files.h"
@@ -33,14 +34,7 @@ struct Banco : test::TempDataRoot {
     }
 };
 
-std::vector<Colonna> colonne(const Sessione& s) {
-    std::vector<Colonna> out;
-    perOgniColonna(s, [&](const Colonna& c) {
-        out.push_back(c);
-        return true;
-    });
-    return out;
-}
+using test::colonne;
 
 TEST(ColonneTesto, LineForms) {
     struct Caso {
