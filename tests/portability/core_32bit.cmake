@@ -6,7 +6,8 @@
 # (on Debian without g++-multilib) it prints "no 32-bit toolchain" and the
 # test is skipped. A build that names no unit of the core fails: a check that
 # compiled nothing has found nothing.
-# Usage: cmake -DCOMMANDS=<compile_commands.json> -DTARGET=<target> -DWORK=<dir> -P core_32bit.cmake
+# Usage: cmake -DCOMMANDS=<compile_commands.json> -DTARGET=<target> -DWORK=<dir>
+#        [-DPCH=<header>|<header>...] -P core_32bit.cmake
 foreach(var COMMANDS TARGET WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "core_32bit.cmake: -D${var}=... is missing")
@@ -49,6 +50,36 @@ if(NOT rc EQUAL 0)
   return()
 endif()
 
+# The standard headers every unit reads, precompiled once for 32 bits with
+# the first unit's flags (the core's units share them): each unit then reads
+# them in a moment, which halves the check's time. A unit whose flags differ
+# passes over the header and reads the text, as does every unit where it
+# could not be made.
+set(pch_include)
+if(DEFINED PCH AND NOT PCH STREQUAL "")
+  string(REPLACE "|" ";" headers "${PCH}")
+  set(text "")
+  foreach(h IN LISTS headers)
+    string(APPEND text "#include ${h}\n")
+  endforeach()
+  file(WRITE "${WORK}/std32.h" "${text}")
+  string(JSON dir GET "${json}" ${first} directory)
+  list(FIND args -o at)
+  if(at GREATER_EQUAL 0)
+    list(REMOVE_AT args ${at})
+    list(REMOVE_AT args ${at})
+  endif()
+  list(REMOVE_ITEM args -c)
+  list(POP_FRONT args)
+  list(POP_BACK args)  # the unit's source
+  execute_process(COMMAND ${compiler} -m32 ${args} -x c++-header "${WORK}/std32.h"
+                          -o "${WORK}/std32.h.gch"
+    WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(rc EQUAL 0)
+    set(pch_include -include "${WORK}/std32.h")
+  endif()
+endif()
+
 set(failed 0)
 foreach(i IN LISTS units)
   string(JSON command GET "${json}" ${i} command)
@@ -63,7 +94,7 @@ foreach(i IN LISTS units)
   endif()
   list(REMOVE_ITEM args -c)
   list(POP_FRONT args compiler)
-  execute_process(COMMAND ${compiler} -m32 -fsyntax-only ${args}
+  execute_process(COMMAND ${compiler} -m32 -fsyntax-only ${pch_include} ${args}
     WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
     message("${unit}: does not compile for 32 bits:\n${out}")
