@@ -36,6 +36,22 @@ if(n EQUAL 0)
   message(FATAL_ERROR "${COMMANDS} names no unit of ${TARGET}")
 endif()
 
+# The arguments of unit I's command, without "-o FILE" and "-c", into OUT
+# (the compiler first, the source last), its folder into DIR.
+function(unit_arguments i out dir)
+  string(JSON command GET "${json}" ${i} command)
+  string(JSON folder GET "${json}" ${i} directory)
+  separate_arguments(args UNIX_COMMAND "${command}")
+  list(FIND args -o at)
+  if(at GREATER_EQUAL 0)
+    list(REMOVE_AT args ${at})
+    list(REMOVE_AT args ${at})
+  endif()
+  list(REMOVE_ITEM args -c)
+  set(${out} "${args}" PARENT_SCOPE)
+  set(${dir} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # The same compiler, once on a file of its own: can it build for 32 bits?
 list(GET units 0 first)
 string(JSON command GET "${json}" ${first} command)
@@ -63,13 +79,7 @@ if(DEFINED PCH AND NOT PCH STREQUAL "")
     string(APPEND text "#include ${h}\n")
   endforeach()
   file(WRITE "${WORK}/std32.h" "${text}")
-  string(JSON dir GET "${json}" ${first} directory)
-  list(FIND args -o at)
-  if(at GREATER_EQUAL 0)
-    list(REMOVE_AT args ${at})
-    list(REMOVE_AT args ${at})
-  endif()
-  list(REMOVE_ITEM args -c)
+  unit_arguments(${first} args dir)
   list(POP_FRONT args)
   list(POP_BACK args)  # the unit's source
   execute_process(COMMAND ${compiler} -m32 ${args} -x c++-header "${WORK}/std32.h"
@@ -82,17 +92,8 @@ endif()
 
 set(failed 0)
 foreach(i IN LISTS units)
-  string(JSON command GET "${json}" ${i} command)
-  string(JSON dir GET "${json}" ${i} directory)
   string(JSON unit GET "${json}" ${i} file)
-  separate_arguments(args UNIX_COMMAND "${command}")
-  # No object: drop "-o FILE" and "-c", keep the source.
-  list(FIND args -o at)
-  if(at GREATER_EQUAL 0)
-    list(REMOVE_AT args ${at})
-    list(REMOVE_AT args ${at})
-  endif()
-  list(REMOVE_ITEM args -c)
+  unit_arguments(${i} args dir)  # no object: the source alone is checked
   list(POP_FRONT args compiler)
   execute_process(COMMAND ${compiler} -m32 -fsyntax-only ${pch_include} ${args}
     WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)

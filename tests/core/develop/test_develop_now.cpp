@@ -6,6 +6,7 @@
 
 #include "core/base/textfile.h"
 #include "core/base/utility_services.h"
+#include "core/colonne_sessione.h"
 #include "core/develop/develop_now.h"
 #include "core/develop/engine.h"
 #include "core/session/services.h"
@@ -199,14 +200,7 @@ static TestiFinali sviluppaConTesti(Sessione& s) {
     return concludiSviluppaOra(s, std::move(e));
 }
 
-static std::vector<Colonna> colonneDi(const Sessione& s) {
-    std::vector<Colonna> v;
-    perOgniColonna(s, [&](const Colonna& c) {
-        v.push_back(c);
-        return true;
-    });
-    return v;
-}
+static std::vector<Colonna> colonneDi(const Sessione& s) { return test::colonne(s); }
 
 // Three columns imported from text, saved under another name with the
 // columns option off, developed with F5: still the three columns, also after

@@ -7,11 +7,11 @@
 
 #include "core/base/cost_text.h"
 #include "core/base/textfile.h"
+#include "core/colonne_sessione.h"
 #include "core/develop/engine.h"
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
 #include "core/system/banco.h"
-#include "core/system/colonne_sessione.h"
 #include "core/system/definition_file.h"
 #include "core/system/riempitore.h"
 #include "core/system/system_files.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "core/base/textfile.h"
+#include "core/colonne_sessione.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
-#include "core/system/colonne_sessione.h"
 #include "core/system/column_counters.h"
 #include "core/system/column_text.h"
 #include "core/system/system_files.h"

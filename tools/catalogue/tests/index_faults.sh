@@ -27,10 +27,11 @@ copy() {
 }
 
 status=0
-# expect_fault NAME MESSAGE: the run on the copy fails, naming MESSAGE, and
-# leaves the index as it was.
+# expect_fault NAME MESSAGE [file]: the run on the copy fails, naming MESSAGE,
+# and leaves the index as it was; so does the run to standard output ("-"),
+# but with "file" for a fault only a run to the file sees.
 expect_fault() {
-    local name=$1 message=$2 index="$work/repo/tools/catalogue/INDEX.md"
+    local name=$1 message=$2 only=${3:-} index="$work/repo/tools/catalogue/INDEX.md"
     cp "$index" "$work/before.md"
     if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" 2>"$work/err"; then
         echo "$name: index.sh passed"; status=1
@@ -38,7 +39,7 @@ expect_fault() {
         echo "$name: index.sh failed without \"$message\":"; cat "$work/err"; status=1
     elif ! cmp -s "$index" "$work/before.md"; then
         echo "$name: the failed run changed INDEX.md"; status=1
-    elif KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>&1; then
+    elif [ "$only" != file ] && KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>&1; then
         echo "$name: index.sh - passed"; status=1
     else
         echo "$name: fails"
@@ -111,15 +112,6 @@ expect_fault "a mend miscounted" "O6N32F0G35V01: 73 columns, not its stated 75 l
 # The README is read when the index is written to a file (not for "-").
 copy
 sed -i 's/2 tables ship below/3 tables ship below/' "$work/repo/README.md"
-cp "$work/repo/tools/catalogue/INDEX.md" "$work/before.md"
-if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" 2>"$work/err"; then
-    echo "the README's count below: index.sh passed"; status=1
-elif ! grep -qF 'README.md does not say "2 tables ship below the count"' "$work/err"; then
-    echo "the README's count below: index.sh failed without naming it:"; cat "$work/err"; status=1
-elif ! cmp -s "$work/repo/tools/catalogue/INDEX.md" "$work/before.md"; then
-    echo "the README's count below: the failed run changed INDEX.md"; status=1
-else
-    echo "the README's count below: fails"
-fi
+expect_fault "the README's count below" 'README.md does not say "2 tables ship below the count"' file
 
 exit $status
