@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     // and taken before anything is written there: the start-up's clean-up
     // would undo the saves another copy has under way, in the data folder
     // and in each folder of the program's it shares with another one.
-    const klb::DataFolderLock blocco(root, defaults);
+    klb::DataFolderLock blocco(root, defaults);
     if (!blocco.preso()) {
         klb::gui::avvisaBloccoNonPreso(soloControllo, blocco);
         return 1;
@@ -135,6 +135,12 @@ int main(int argc, char** argv) {
     if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
         avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok,
                     "Errore:", {{}, QString::fromStdString(error)});
+        return 1;
+    }
+    // The folders a first start has just made are guarded as well.
+    blocco.bloccaCartelleNuove(root, defaults);
+    if (!blocco.preso()) {
+        klb::gui::avvisaBloccoNonPreso(soloControllo, blocco);
         return 1;
     }
     // The settings live in the data folder; an earlier version's file in the

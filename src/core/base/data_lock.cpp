@@ -94,19 +94,45 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
         return;
     }
     if (err != 0 && !noLocksHere(err)) return rifiuta(errorReason(err));
+    bloccaCartelle(dati, defaults);
+}
 
+void DataFolderLock::bloccaCartelleNuove(const DataRoot& dati, const fs::path& defaults) {
+    if (fd_ >= 0) bloccaCartelle(dati, defaults);
+}
+
+void DataFolderLock::bloccaCartelle(const DataRoot& dati, const fs::path& defaults) {
+    const fs::path& root = dati.root();
+    const auto tenuta = [&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return false;
+        for (int t : cartelle_) {
+            struct stat h {};
+            if (::fstat(t, &h) == 0 && h.st_dev == st.st_dev && h.st_ino == st.st_ino) return true;
+        }
+        return false;
+    };
     // Each program folder by the folder itself, wherever a link leads: a
     // copy on another data folder whose klb is this one's is refused.
     for (const fs::path& c : dati.programFolders(defaults)) {
         const int fd = ::open(c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;  // the clean-up cannot read it either
+        if (tenuta(fd)) {
+            ::close(fd);
+            continue;
+        }
         cartelle_.push_back(fd);
         const int e = lockNow(fd);
         // EBADF: where locks are kept as record locks (NFS) a folder, open
         // for reading only, takes none; the lock file still guards the data
         // folder there, so the start goes on.
         if (e == 0 || noLocksHere(e) || e == EBADF) continue;
-        if (e != EWOULDBLOCK) return rifiuta(errorReason(e));
+        if (e != EWOULDBLOCK) {
+            errore_ = "Impossibile bloccare la cartella dei dati " + root.string() + ": " +
+                      errorReason(e) + ".";
+            rilascia();
+            return;
+        }
         altraCopia_ = true;
         if (c == root) {
             errore_ = "Un'altra copia del programma sta usando la cartella dei dati " +

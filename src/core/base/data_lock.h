@@ -30,6 +30,12 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    // Locks the program folders made since the lock was taken (a first
+    // start makes them once it holds the lock), so that another copy cannot
+    // take one of them later; refused like the constructor, and nothing
+    // where the lock was not taken.
+    void bloccaCartelleNuove(const DataRoot& root, const std::filesystem::path& defaults = {});
+
     // False when the program must not start on this data folder: another
     // copy holds one of the locks, the lock file cannot be used (a link or
     // a folder in its place, no access), or the data folder cannot be
@@ -46,6 +52,7 @@ public:
 
 private:
     void prendi(const DataRoot& root, const std::filesystem::path& defaults);
+    void bloccaCartelle(const DataRoot& root, const std::filesystem::path& defaults);
     void rilascia();
 
     int fd_ = -1;

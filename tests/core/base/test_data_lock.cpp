@@ -137,6 +137,27 @@ TEST(DataFolderLock, ACopySharingAProgramFolderIsRefused) {
     EXPECT_TRUE(DataFolderLock(rootB).preso());
 }
 
+// A first start makes its folders once it holds the lock: they are locked
+// then too, so a copy whose klb is linked to the new one later is refused.
+TEST(DataFolderLock, FoldersMadeAfterTheLockAreLockedToo) {
+    test::TempDir a, b;
+    const DataRoot rootA(a.path()), rootB(b.path());
+    DataFolderLock primo(rootA);
+    ASSERT_TRUE(primo.preso()) << primo.errore();
+    std::string errore;
+    ASSERT_TRUE(rootA.ensureLayout({}, &errore)) << errore;
+    fs::create_directory_symlink(a.path() / "klb", b.path() / "klb");
+    EXPECT_TRUE(DataFolderLock(rootB).preso());  // the new klb is not held yet
+    primo.bloccaCartelleNuove(rootA);
+    ASSERT_TRUE(primo.preso()) << primo.errore();
+    const DataFolderLock secondo(rootB);
+    EXPECT_FALSE(secondo.preso());
+    EXPECT_TRUE(secondo.altraCopia());
+    primo.bloccaCartelleNuove(rootA);  // again: the folders held stay held, once
+    EXPECT_TRUE(primo.preso());
+    EXPECT_FALSE(DataFolderLock(rootB).preso());
+}
+
 // Runs `prova` in a child process under another account where the test runs
 // as root (nobody, for whom the folders were opened up), else under this
 // one; its answer comes back through a pipe.
