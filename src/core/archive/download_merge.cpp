@@ -58,14 +58,13 @@ std::string chiaveEstrazione(std::string_view line) { return caratteri(line, 1, 
 
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
     EsitoUnione r;
-    // The local lines stay as they are, empty draws included (one at the
-    // end too); the last one that is not empty is the draw to continue from.
+    // The local last draw that is not empty is where the published draws
+    // continue; the empty lines after it are the publisher's to say.
     const std::size_t piene = ultimaPiena(archivio);
     if (piene == 0) {
         r.motivo = "l'archivio locale è vuoto: non si può sapere da dove continuare";
         return r;
     }
-    // Every published line is copied, its empty draws included.
     const std::vector<std::string> tail = righePubblicate(coda);
     if (ultimaPiena(tail) == 0) {
         r.motivo = "il file scaricato è vuoto";
@@ -97,16 +96,20 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
                    ") non si trova nel file scaricato";
         return r;
     }
+    const auto dopo = tail.begin() + static_cast<std::ptrdiff_t>(trovata) + 1;
     const auto nuove = static_cast<std::size_t>(
-        std::count_if(tail.begin() + static_cast<std::ptrdiff_t>(trovata) + 1, tail.end(),
-                      [](const std::string& l) { return !l.empty(); }));
+        std::count_if(dopo, tail.end(), [](const std::string& l) { return !l.empty(); }));
+    // Empty lines alone are no news: the archive stays as it is until the
+    // next draw brings them along.
     if (nuove == 0) {
         r.stato = EsitoUnione::Stato::NessunaNovita;
         return r;
     }
-    r.righe = archivio;
-    r.righe.insert(r.righe.end(), tail.begin() + static_cast<std::ptrdiff_t>(trovata) + 1,
-                   tail.end());
+    // Every reader counts an empty line as a draw, so the lines after the
+    // local last draw are exactly the publisher's: an empty draw both sides
+    // hold is written once. Empty draws before that draw stay as they are.
+    r.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(piene));
+    r.righe.insert(r.righe.end(), dopo, tail.end());
     r.nuoveEstrazioni = nuove;
     r.stato = EsitoUnione::Stato::Unito;
     return r;

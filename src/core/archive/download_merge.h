@@ -1,8 +1,8 @@
 #pragma once
 // Bringing the archive up to date from the published tail of draws. The
 // merge trusts nothing it receives: every downloaded line is checked, the
-// local last draw must be found in the tail, and only the draws after it are
-// appended to the local archive, which is otherwise kept as it is.
+// local last draw must be found in the tail, and only the lines after it are
+// taken from the tail; the local archive up to that draw is kept as it is.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -45,9 +45,12 @@ struct ArchivioPerCoda {
 };
 ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe);
 
-// Merges the downloaded tail (raw bytes) into the local archive lines: every
-// local line, then every published line after the local last draw (its
-// empty draws included); `nuoveEstrazioni` counts the draws among them.
+// Merges the downloaded tail (raw bytes) into the local archive lines: the
+// local lines up to the last one that is not empty (the empty draws among
+// them included), then every published line after that draw, its empty
+// draws included, in place of the local empty lines that followed it.
+// `nuoveEstrazioni` counts the draws that are not empty among them; with
+// none, nothing is merged (NessunaNovita).
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
 // The notice of the version file: its third line, trimmed ("" when none).

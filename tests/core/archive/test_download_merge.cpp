@@ -49,30 +49,84 @@ TEST(DownloadMerge, TheLocalArchiveEndsAtItsLastDraw) {
     EXPECT_FALSE(archivioPerCoda({riga(1), "                   07-01-2026"}).pronta);
 }
 
-// Every local line stays, a final empty line included, and every published
-// line after the local last draw follows, its empty draws included.
-TEST(DownloadMerge, EmptyDrawsOnBothSidesAreKept) {
+// The lines after the local last draw are the publisher's: a local empty
+// line there gives way to what the publisher has, an empty draw both sides
+// hold is written once, and the empty draws before that draw stay.
+TEST(DownloadMerge, AfterTheLastDrawTheLinesAreThePublishers) {
+    using Righe = std::vector<std::string>;
+    const auto D = [](int d) { return riga(d, d); };
+    Righe dieci;
+    for (int d = 1; d <= 10; ++d) dieci.push_back(D(d));
+    const auto con = [](Righe r, std::initializer_list<std::string> piu) {
+        r.insert(r.end(), piu);
+        return r;
+    };
+    struct Case {
+        const char* nome;
+        Righe local;
+        std::string tail;
+        Righe atteso;  // empty: nothing new
+        std::size_t nuove;
+    } cases[] = {
+        {"empty draw on both sides", con(dieci, {""}), coda({D(10), "", D(11), D(12)}),
+         con(dieci, {"", D(11), D(12)}), 2},
+        {"local empty lines the publisher has not", con(dieci, {"", "   "}), coda({D(10), D(11)}),
+         con(dieci, {D(11)}), 1},
+        {"published empty draw the local has not", dieci, coda({D(10), "", D(11)}),
+         con(dieci, {"", D(11)}), 1},
+        {"published tail ending with an empty line", dieci, coda({D(9), D(10), D(11), ""}),
+         con(dieci, {D(11), ""}), 1},
+        {"empty draws inside the local archive",
+         {D(1), "", D(2), "", D(3)},
+         coda({D(2), D(3), "", D(4)}),
+         {D(1), "", D(2), "", D(3), "", D(4)},
+         1},
+        {"only an empty line after the last draw", dieci, coda({D(10), ""}), {}, 0},
+        {"only empty lines on both sides", con(dieci, {""}), coda({D(10), "", ""}), {}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto a = archivioPerCoda(c.local);
+        ASSERT_TRUE(a.pronta) << c.nome;
+        const EsitoUnione r = unisciCoda(a.righe, c.tail);
+        EXPECT_EQ(r.stato,
+                  c.atteso.empty() ? EsitoUnione::Stato::NessunaNovita : EsitoUnione::Stato::Unito)
+            << c.nome << ": " << r.motivo;
+        EXPECT_EQ(r.righe, c.atteso) << c.nome;
+        EXPECT_EQ(r.nuoveEstrazioni, c.nuove) << c.nome;
+    }
+}
+
+// Downloads in a row of a published archive that ends with an empty line:
+// each one gives the publisher's archive, line for line, and a second
+// download of the same tail finds nothing new.
+TEST(DownloadMerge, DownloadsInARowGiveThePublishersArchive) {
+    std::vector<std::string> local;
+    for (int d = 1; d <= 9; ++d) local.push_back(riga(d, d));
+    for (int ultimo = 10; ultimo <= 12; ++ultimo) {
+        std::vector<std::string> pubblicato;
+        for (int d = 1; d <= ultimo; ++d) pubblicato.push_back(riga(d, d));
+        pubblicato.push_back("");
+        // The tail is the publisher's archive from its fifth line on.
+        std::string tail;
+        for (std::size_t i = 4; i < pubblicato.size(); ++i) tail += pubblicato[i] + "\r\n";
+        const EsitoUnione r = unisciCoda(archivioPerCoda(local).righe, tail);
+        ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << ultimo << ": " << r.motivo;
+        EXPECT_EQ(r.nuoveEstrazioni, 1u);
+        ASSERT_EQ(r.righe, pubblicato) << "download up to day " << ultimo;
+        local = r.righe;
+        EXPECT_EQ(unisciCoda(local, tail).stato, EsitoUnione::Stato::NessunaNovita);
+    }
+    EXPECT_EQ(local.size(), 13u);
+}
+
+// Dates are compared across an empty draw; a published field that is no
+// number is named as such.
+TEST(DownloadMerge, PublishedLinesAreCheckedAcrossEmptyDraws) {
     std::vector<std::string> local;
     for (int d = 1; d <= 10; ++d) local.push_back(riga(d, d));
-    local.push_back("");
-    const auto a = archivioPerCoda(local);
-    ASSERT_TRUE(a.pronta);
-    EsitoUnione r = unisciCoda(a.righe, coda({riga(10, 10), "", riga(11, 11), riga(12, 12)}));
-    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
-    EXPECT_EQ(r.nuoveEstrazioni, 2u);
-    ASSERT_EQ(r.righe.size(), 14u);
-    EXPECT_EQ(std::count(r.righe.begin(), r.righe.end(), ""), 2);
-    EXPECT_EQ(r.righe[10], "");
-    EXPECT_EQ(r.righe[11], "");
-    EXPECT_EQ(r.righe[13], riga(12, 12));
-    // Only empty lines after the last local draw: nothing new to merge.
-    EXPECT_EQ(unisciCoda(a.righe, coda({riga(10, 10), "", ""})).stato,
-              EsitoUnione::Stato::NessunaNovita);
-    // Dates are compared across an empty draw; a published field that is no
-    // number is named as such.
-    EXPECT_NE(unisciCoda(a.righe, coda({riga(10, 10), "", riga(9, 13)})).motivo.find("date"),
+    EXPECT_NE(unisciCoda(local, coda({riga(10, 10), "", riga(9, 13)})).motivo.find("date"),
               std::string::npos);
-    EXPECT_NE(unisciCoda(a.righe, coda({riga(10, 10), "12-34-xx-40-50-608811-01-202607"}))
+    EXPECT_NE(unisciCoda(local, coda({riga(10, 10), "12-34-xx-40-50-608811-01-202607"}))
                   .motivo.find("numero 3 (\"xx\") non è un numero"),
               std::string::npos);
 }

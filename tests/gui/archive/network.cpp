@@ -11,6 +11,7 @@
 #include "core/base/version_check.h"
 #include "gui/archive/ControllaAggiornamentoDialog.h"
 #include "gui/archive/DownloadDialog.h"
+#include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/guitestutil.h"
@@ -124,6 +125,56 @@ private slots:
         QCOMPARE(int(lines->size()), 4);
         QCOMPARE(QString::fromStdString(lines->back()), QString::fromStdString(riga(4, 4)));
         QVERIFY(!std::filesystem::exists(g.s->dati.resolve("vrel\\cambiasn.kbb")));
+    }
+
+    // A published archive that ends with an empty line and holds an empty
+    // draw the local archive holds as well, downloaded again and again: the
+    // archive is the publisher's each time, the search settings open only
+    // when a draw came, and their "OK" counts the publisher's draws.
+    void downloadsInARowGiveThePublishersArchive() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        prepare(g, srv);
+        int ricerche = 0;
+        QTimer ricerca;
+        ricerca.setInterval(20);
+        connect(&ricerca, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* r = qobject_cast<RicercaWindow*>(t); r && r->isVisible()) {
+                    ++ricerche;
+                    r->ok();
+                }
+        });
+        ricerca.start();
+        BoxCloser boxes;
+        std::vector<std::string> pubblicato = {riga(1, 1), riga(2, 2)};
+        for (int d = 3; d <= 6; ++d) {
+            const bool nuova = d <= 5;  // the last round downloads the same tail again
+            if (nuova) {
+                // After the first round the empty line before the new draw is
+                // one the local archive holds as well.
+                pubblicato.push_back(riga(d, d));
+                pubblicato.push_back("");
+            }
+            QByteArray tail;
+            for (const auto& l : pubblicato) tail += QByteArray::fromStdString(l) + "\r\n";
+            srv.bodies["/archivi/prelvrel2/archivio.txt"] = tail;
+            const int prima = ricerche;
+            const QString st = runDownload(g, w);
+            QVERIFY2(st.contains(nuova ? "Nuove estrazioni: 1" : "non scaricato"), qPrintable(st));
+            if (nuova) {
+                QTRY_COMPARE(ricerche, prima + 1);
+            } else {
+                QTest::qWait(200);
+                QCOMPARE(ricerche, prima);
+            }
+            const auto lines = readTextLines(archivePath(g));
+            QVERIFY(lines.has_value());
+            QCOMPARE(*lines, pubblicato);
+            QCOMPARE(std::size_t(g.s->archivio.NumColVincenti), pubblicato.size());
+        }
+        QCOMPARE(pubblicato.size(), std::size_t(8));
     }
 
     void failuresLeaveTheArchiveUnchanged_data() {
