@@ -193,10 +193,19 @@ avviarne una nuova." "a second copy"
   # Refused, it wrote nothing: a default the user removed stays removed.
   rm "$data/piramide/cedolag.txt"
   snapshot() { find -L "$data" -printf '%P %y %s %T@ %m\n' | sort; }
+  # The first copy goes on writing its start-up files after its clean-up:
+  # the tree is taken once it has stayed the same for half a second (10 s
+  # at most), so that only the second copy can change it after.
   snapshot >"$tmp/tree-before"
+  for _ in $(seq 20); do
+    sleep 0.5
+    snapshot >"$tmp/tree-now"
+    cmp -s "$tmp/tree-now" "$tmp/tree-before" && break
+    mv "$tmp/tree-now" "$tmp/tree-before"
+  done
   rc=$(rc_of "$exe" --self-check)
   [ "$rc" -eq 1 ] || fail "a second copy: exit $rc, not 1"
-  snapshot | cmp -s - "$tmp/tree-before" || fail "a refused second copy wrote in the data folder"
+  snapshot | diff "$tmp/tree-before" - || fail "a refused second copy wrote in the data folder"
   # A copy on another data folder whose klb is the same folder: refused,
   # and the first copy's save left alone.
   mkdir -p "$tmp/dati-b"
