@@ -30,7 +30,8 @@ copy() {
 status=0
 # expect_fault NAME MESSAGE [file]: the run on the copy fails, naming MESSAGE,
 # and leaves the index as it was; so does the run to standard output ("-"),
-# but with "file" for a fault only a run to the file sees.
+# but with "file" for a fault only a run to the file sees (or one of a kind
+# the run to standard output was already seen to refuse).
 expect_fault() {
     local name=$1 message=$2 only=${3:-} index="$work/repo/tools/catalogue/INDEX.md"
     cp "$index" "$work/before.md"
@@ -99,20 +100,21 @@ rename_real=$rename
 rename="$work/rename-here"
 expect_fault "a folder of the machine" "O6N39F0G22V01: the command names /tmp/h62"
 # ... however the path is quoted, and one from the home as well: after a
-# blank, an "=" or a quote.
+# blank, an "=" or a quote (the data file put back between them).
+data="$work/repo/data/embed/catalogue/o6_g22_search.txt"
+copy
+cp -p "$data" "$work/old"
 for out in '"/tmp/h62"' "'/tmp/h62'" '~/h62' '"~/h62"' '$HOME/h62' '"$HOME/h62"' \
     '${HOME}/h62' "'\${HOME}/h62'" '=/tmp/h62' '="$HOME/h62"' '=~/h62'; do
-    copy
+    cp -p "$work/old" "$data"
     case $out in
         =*) option="--out$out" named=${out#=} ;;
         *) option="--out $out" named=$out ;;
     esac
-    sed -i "s|^\\(# made by: klb-anneal pairs-free 39 [^(]*\\)(|\\1$option (|" \
-        "$work/repo/data/embed/catalogue/o6_g22_search.txt"
-    grep -qF -- "$option (" "$work/repo/data/embed/catalogue/o6_g22_search.txt" ||
-        { echo "$option: not planted"; status=1; }
+    sed -i "s|^\\(# made by: klb-anneal pairs-free 39 [^(]*\\)(|\\1$option (|" "$data"
+    grep -qF -- "$option (" "$data" || { echo "$option: not planted"; status=1; }
     expect_fault "a folder of the machine as $option" \
-        "O6N39F0G22V01: the command names $named, a path of the machine"
+        "O6N39F0G22V01: the command names $named, a path of the machine" file
 done
 rename=$rename_real
 
