@@ -240,12 +240,12 @@ struct Conferme {
 };
 
 // While alive, the print system's printers are `nomi` (the PDF output still
-// follows them), and `richieste` counts how often a list asked for them.
+// follows them), and `asked` counts how often a list asked for them.
 struct TestPrinters {
-    int richieste = 0;
+    int asked = 0;
     explicit TestPrinters(QStringList nomi) {
         gui::nomiStampantiSistema = [this, nomi] {
-            ++richieste;
+            ++asked;
             return nomi;
         };
     }

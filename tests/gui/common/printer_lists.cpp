@@ -97,7 +97,7 @@ private slots:
         QComboBox elenco;
         std::string stampante;
         elencaStampanti(&elenco, stampante);
-        QCOMPARE(stampanti.richieste, 1);
+        QCOMPARE(stampanti.asked, 1);
         QStringList voci;
         for (int i = 0; i < elenco.count(); ++i) voci << elenco.itemText(i);
         QCOMPARE(voci, (QStringList{"Ufficio", "Magazzino", kStampantePdf}));
