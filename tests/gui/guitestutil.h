@@ -33,6 +33,7 @@
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
+#include "gui/common/SystemPrinterSeam.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/guitestmain.h"
 
@@ -236,6 +237,21 @@ struct Conferme {
         });
         timer.start(20);
     }
+};
+
+// While alive, the print system's printers are `nomi` (the PDF output still
+// follows them), and `asked` counts how often a list asked for them.
+struct TestPrinters {
+    int asked = 0;
+    explicit TestPrinters(QStringList nomi) {
+        gui::nomiStampantiSistema = [this, nomi] {
+            ++asked;
+            return nomi;
+        };
+    }
+    ~TestPrinters() { gui::nomiStampantiSistema = nullptr; }
+    TestPrinters(const TestPrinters&) = delete;
+    TestPrinters& operator=(const TestPrinters&) = delete;
 };
 
 // What suModale does with the window once its action ran.

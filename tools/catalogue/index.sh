@@ -12,8 +12,8 @@
 # build/tools/klb-rename): the tests take those counts from here. A
 # klb-rename built from other contents of the catalogue's data or code fails
 # the run too: it would count the tables of an earlier catalogue. So does a
-# command naming a path of the machine that ran it (/tmp/...): it must run
-# from the repository's root anywhere.
+# command naming a path of the machine that ran it (/tmp/..., ~/...,
+# $HOME/..., quoted or not): it must run from the repository's root anywhere.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -95,13 +95,19 @@ write() {
         return out
     }
     # A path from the root of the machine that ran the command (an --out
-    # /tmp/... or a start file there) is on no other machine; the note in
-    # brackets after the command may name what it likes.
-    function portable(cmd, key,    rest) {
+    # /tmp/... or a start file there) or from its home (~/..., $HOME/...,
+    # ${HOME}/...) is on no other machine, however it is quoted: after a
+    # blank, an "=" or a quote. The note in brackets after the command may
+    # name what it likes.
+    function portable(cmd, key,    rest, q, token) {
         rest = " " cmd
         sub(/ \(.*/, "", rest)
-        if (match(rest, /[ =]\/[^ ]*/)) {
-            printf "index.sh: %s: the command names %s, a path of the machine that ran it\n", key, substr(rest, RSTART + 1, RLENGTH - 1) > "/dev/stderr"
+        q = sprintf("%c", 39)
+        if (match(rest, "[ =\"" q "]+(/|~|[$]HOME([^A-Za-z0-9_]|$)|[$][{]HOME[}])[^ ]*")) {
+            token = substr(rest, RSTART, RLENGTH)
+            sub(/^[ =]+/, "", token)
+            sub(/ .*/, "", token)
+            printf "index.sh: %s: the command names %s, a path of the machine that ran it\n", key, token > "/dev/stderr"
             failed = 1
         }
     }

@@ -26,6 +26,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/SystemPrinterSeam.h"
 #include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
 
@@ -211,6 +212,8 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
     return path;
 }
 
+std::function<QStringList()> nomiStampantiSistema;
+
 QStringList stampantiDisponibili() {
     QStringList nomi =
         nomiStampantiSistema ? nomiStampantiSistema() : QPrinterInfo::availablePrinterNames();
@@ -227,14 +230,15 @@ bool stampanteInstallata(QWidget* owner, const QString& stampante) {
     return false;
 }
 
-void aggiungiStampanti(QComboBox* elenco) {
+QStringList aggiungiStampanti(QComboBox* elenco) {
     vociIntere(elenco);
-    elenco->addItems(stampantiDisponibili());
+    const QStringList nomi = stampantiDisponibili();
+    elenco->addItems(nomi);
+    return nomi;
 }
 
 void elencaStampanti(QComboBox* elenco, std::string& stampante) {
-    const QStringList nomi = stampantiDisponibili();
-    aggiungiStampanti(elenco);
+    const QStringList nomi = aggiungiStampanti(elenco);
     if (QString::fromStdString(stampante).trimmed().isEmpty() && !nomi.isEmpty()) {
         const QString predefinita = QPrinterInfo::defaultPrinterName();
         stampante = (nomi.contains(predefinita) ? predefinita : nomi.first()).toStdString();

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -77,12 +76,10 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
 // Printers: the installed ones (QPrinterInfo) and always the PDF output.
 inline constexpr char kStampantePdf[] = "PDF";
 QStringList stampantiDisponibili();
-// The names the system gives its printers; tests put a list of their own
-// here (printers of long names) in place of QPrinterInfo's.
-inline std::function<QStringList()> nomiStampantiSistema;
 // Every printer list of the program: `stampantiDisponibili` added to
-// `elenco`, each name readable whole (`vociIntere`).
-void aggiungiStampanti(QComboBox* elenco);
+// `elenco`, each name readable whole (`vociIntere`); returns the names added,
+// so that a caller needs not ask the print system again.
+QStringList aggiungiStampanti(QComboBox* elenco);
 // Whether a print may go to `stampante`: an installed printer, or the PDF
 // output (also an empty name). A printer that is gone (a saved setting, a
 // printer removed since) is told ("Stampante non installata:") and false is

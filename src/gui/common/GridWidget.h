@@ -86,7 +86,8 @@ public:
     // cell, always in sight, scrolls only the way it moves with the data.
     // Every scroll to a cell comes here (the current cell's, the keys'),
     // but QTableWidget::scrollToItem's: that one calls QTableView's own
-    // directly, so a cell is scrolled to by its model index.
+    // directly, so a cell is scrolled to by its model index (the `sources`
+    // check refuses a call of it).
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:

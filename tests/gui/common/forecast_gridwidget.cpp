@@ -1,7 +1,4 @@
 // The project's grid widget: fixed rows, colours, numeric sort, export.
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTest>
 
 #include "gui/common/GridWidget.h"
@@ -104,23 +101,6 @@ private slots:
         QVERIFY2(cella.top() >= fasce && cella.top() < fasce + g.rowHeight(29),
                  qPrintable(QString::number(cella.top())));
         QVERIFY(cella.left() >= g.columnWidth(0));
-    }
-
-    // QTableWidget::scrollToItem is no virtual and calls QTableView's own
-    // scroll, past the grid's: a data cell it brings up lies under the fixed
-    // rows. No window scrolls its grid that way.
-    void noWindowScrollsPastTheFixedCells() {
-        const QDir src(QStringLiteral(KLB_SOURCE_DATA_DIR "/../src"));
-        QVERIFY(src.exists());
-        QStringList chiamate;
-        QDirIterator it(src.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            if (f.readAll().contains("scrollToItem("))
-                chiamate << src.relativeFilePath(f.fileName());
-        }
-        QVERIFY2(chiamate.isEmpty(), qPrintable(chiamate.join(", ")));
     }
 };
 

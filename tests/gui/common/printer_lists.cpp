@@ -90,14 +90,26 @@ private slots:
         }
     }
 
+    // A window's list asks the print system once, and an empty setting
+    // takes the first printer listed when none of them is the default.
+    void aListAsksThePrintSystemOnce() {
+        test::TestPrinters stampanti({"Ufficio", "Magazzino"});
+        QComboBox elenco;
+        std::string stampante;
+        elencaStampanti(&elenco, stampante);
+        QCOMPARE(stampanti.asked, 1);
+        QStringList voci;
+        for (int i = 0; i < elenco.count(); ++i) voci << elenco.itemText(i);
+        QCOMPARE(voci, (QStringList{"Ufficio", "Magazzino", kStampantePdf}));
+        QCOMPARE(stampante, std::string("Ufficio"));
+        QCOMPARE(elenco.currentText(), QString("Ufficio"));
+    }
+
     // A printer of a long name, in every window's list: the list opens as
     // wide as the name and the box's tooltip gives it whole.
     void aLongNameReadsWholeInEveryList() {
         const QString lungo = "Ufficio_Laser_Stampante_Piano_Terra";
-        nomiStampantiSistema = [lungo] { return QStringList{lungo}; };
-        struct Ripristina {
-            ~Ripristina() { nomiStampantiSistema = nullptr; }
-        } ripristina;
+        test::TestPrinters stampanti({lungo});
         for (const Caso& c : finestreConStampanti()) {
             test::Conferme conferme;
             test::GuiSession g;

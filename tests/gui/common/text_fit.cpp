@@ -553,10 +553,7 @@ private slots:
     // reaching past the edge of what holds it.
     void everyWindowShowsItsCaptionsWhole() {
         // A printer of a long name among the system's, as an office has them.
-        nomiStampantiSistema = [] { return QStringList{"Ufficio_Laser_Stampante_Piano_Terra"}; };
-        struct Ripristina {
-            ~Ripristina() { nomiStampantiSistema = nullptr; }
-        } ripristina;
+        test::TestPrinters stampanti({"Ufficio_Laser_Stampante_Piano_Terra"});
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         test::developWalkSystem(w);

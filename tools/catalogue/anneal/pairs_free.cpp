@@ -715,14 +715,17 @@ int annealPairsFree(int argc, char** argv) {
         return !out.fail() && std::rename((path + ".tmp").c_str(), path.c_str()) == 0;
     };
     // A random swap of two single positions (twins stay whole), so the search goes on.
+    // The column, the position coming in, then the one going out: the order
+    // of the draws the tables on 39 and 41 numbers were searched with, so
+    // that their commands repeat them step for step.
     auto kick = [&] {
         const int top = s.twins ? n - 4 : n;
         const int j = s.rng.below(s.b);
         int k, q;
-        do k = s.rng.below(6);
-        while (s.col[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] >= top);
         do q = s.rng.below(top);
         while (s.mask[static_cast<std::size_t>(j)] >> q & 1);
+        do k = s.rng.below(6);
+        while (s.col[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] >= top);
         s.apply(j, k, q);
     };
     while (elapsed() < seconds) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # index.sh on a copy of the files it reads, once as they are and once with
 # each fault it must refuse: a "# made by:" line naming a search that is gone,
-# a script that is gone or a folder of the machine that ran it, a manifest line
+# a script that is gone or a folder of the machine that ran it (from its
+# root or its home, quoted or not), a manifest line
 # with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
@@ -29,7 +30,8 @@ copy() {
 status=0
 # expect_fault NAME MESSAGE [file]: the run on the copy fails, naming MESSAGE,
 # and leaves the index as it was; so does the run to standard output ("-"),
-# but with "file" for a fault only a run to the file sees.
+# but with "file" for a fault only a run to the file sees (or one of a kind
+# the run to standard output was already seen to refuse).
 expect_fault() {
     local name=$1 message=$2 only=${3:-} index="$work/repo/tools/catalogue/INDEX.md"
     cp "$index" "$work/before.md"
@@ -97,6 +99,23 @@ chmod +x "$work/rename-here"
 rename_real=$rename
 rename="$work/rename-here"
 expect_fault "a folder of the machine" "O6N39F0G22V01: the command names /tmp/h62"
+# ... however the path is quoted, and one from the home as well: after a
+# blank, an "=" or a quote (the data file put back between them).
+data="$work/repo/data/embed/catalogue/o6_g22_search.txt"
+copy
+cp -p "$data" "$work/old"
+for out in '"/tmp/h62"' "'/tmp/h62'" '~/h62' '"~/h62"' '$HOME/h62' '"$HOME/h62"' \
+    '${HOME}/h62' "'\${HOME}/h62'" '=/tmp/h62' '="$HOME/h62"' '=~/h62'; do
+    cp -p "$work/old" "$data"
+    case $out in
+        =*) option="--out$out" named=${out#=} ;;
+        *) option="--out $out" named=$out ;;
+    esac
+    sed -i "s|^\\(# made by: klb-anneal pairs-free 39 [^(]*\\)(|\\1$option (|" "$data"
+    grep -qF -- "$option (" "$data" || { echo "$option: not planted"; status=1; }
+    expect_fault "a folder of the machine as $option" \
+        "O6N39F0G22V01: the command names $named, a path of the machine" file
+done
 rename=$rename_real
 
 # A table below its count: stated above what it ships without a mend, or as
