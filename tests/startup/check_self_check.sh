@@ -179,6 +179,44 @@ finestre."
   listener=
 fi
 
+# A display named by a host whose name server never answers: the probe
+# gives up at its bound (5 s), and Qt never waits on its own lookup. The
+# name server is the helper's, in a mount and network namespace of the
+# test's own where /etc/resolv.conf names it (skipped where the system
+# gives no such namespace to a test).
+if [ -n "$fake" ] && command -v unshare >/dev/null && unshare -rmn true 2>/dev/null; then
+  printf 'nameserver 127.0.0.1\noptions timeout:10 attempts:2\n' >"$tmp/resolv.conf"
+  # Runs the rest of its line where the silent name server answers for every host.
+  own_network=(unshare -rmn bash -c 'mount --bind "$1" /etc/resolv.conf || exit 97
+    "$2" "$3" dns & for _ in $(seq 100); do [ -s "$3" ] && break; sleep 0.05; done
+    server=$!; shift 3; "$@"; rc=$?; kill $server; exit $rc' _ "$tmp/resolv.conf" "$fake")
+  var=DISPLAY=klb-nessuno.example:0
+  for how in check plain; do
+    arg=--self-check
+    [ $how = check ] || arg=
+    begun=$(date +%s%N)
+    start "${own_network[@]}" "$tmp/dns-$how" timeout 20 env KLB_ESTRALIA_DATA="$tmp/dati-dns-$how" \
+      "$var" "$exe" $arg
+    rc=$?
+    took=$((($(date +%s%N) - begun) / 1000000))
+    echo "self-check: a silent name server, $how: $took ms"
+    [ "$rc" -ne 97 ] || fail "a silent name server: /etc/resolv.conf could not be replaced"
+    [ "$took" -lt 9000 ] || fail "a silent name server, $how: $took ms, more than the probe's bound"
+    if [ $how = check ]; then
+      [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a silent name server: the self-check exits $rc"; }
+      grep -qx "schermo: il display non risponde, uso la piattaforma offscreen" "$tmp/out" ||
+        { cat "$tmp/out"; fail "a silent name server: the fall-back to offscreen is not said"; }
+      [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "a silent name server: more than the self-check's own lines"; }
+    else
+      [ "$rc" -eq 1 ] || { cat "$tmp/err"; fail "a silent name server: a plain start exits $rc, not 1"; }
+      one_line "klb-estralia: Il display non risponde ($var): il programma non può aprire le sue \
+finestre." "a silent name server: a plain start"
+    fi
+  done
+else
+  echo "self-check: no namespace of its own for a name server, its lookup is not timed"
+fi
+
 # A platform whose plugin is missing is named in Qt's words, in one line,
 # and not blamed on the display (Wayland's plugin may be installed: then
 # without a compositor it is the display after all).
