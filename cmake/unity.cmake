@@ -90,6 +90,8 @@ set(KLB_UNITY_ALONE
   src/gui/conditions/ConditionDialogForm.cpp
   src/gui/crossword/CruciverbaWindowForm.cpp
   src/gui/filters/FilterSheetWindow.cpp
+  # X's authorisation header defines macros no other unit should see.
+  src/gui/shell/DisplayProbe.cpp
   tests/gui/print/slips.cpp
   tests/gui/retail/retail_windows.cpp
   tests/gui/retail/retail_auto.cpp

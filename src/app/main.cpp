@@ -24,8 +24,11 @@
 #include "gui/common/ShippedData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppIcon.h"
+#include "gui/shell/AvvioPiattaforma.h"
+#include "gui/shell/DisplayProbe.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/SelfCheck.h"
+#include "gui/shell/StartupNotices.h"
 
 namespace {
 
@@ -96,7 +99,8 @@ int main(int argc, char** argv) {
     if (soloControllo) klb::gui::keepQtQuiet();
 
     const bool senzaSchermo = klb::gui::chooseOffscreenWithoutDisplay(argc, argv);
-    if (!klb::gui::skipSilentDisplay(argc, argv)) return 1;
+    // A few seconds for the display to answer, its name's lookup included.
+    if (!klb::gui::skipSilentDisplay(argc, argv, 5000)) return 1;
     std::optional<klb::gui::AvvioPiattaforma> avvioPiattaforma(std::in_place);
     QApplication app(argc, argv);
     avvioPiattaforma.reset();
@@ -107,11 +111,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("klb-estralia");
     QApplication::setWindowIcon(klb::gui::iconaProgramma());
 
-    if (soloControllo && senzaSchermo) {
-        QTextStream(stdout) << "schermo: nessun display, uso la piattaforma offscreen\n";
-    } else if (soloControllo && klb::gui::fellBackToOffscreen(senzaSchermo)) {
-        QTextStream(stdout) << "schermo: il display non risponde, uso la piattaforma offscreen\n";
-    }
+    if (const QString schermo = klb::gui::offscreenLine(senzaSchermo);
+        soloControllo && !schermo.isEmpty())
+        QTextStream(stdout) << schermo << "\n";
 
     klb::DataRoot root(klb::DataRoot::defaultLocation());
     const std::filesystem::path defaults = klb::gui::shippedDataFolder();

@@ -51,7 +51,7 @@ int salva(const fs::path& dir) {
 
 int controlla(const fs::path& dir) {
     auto s = sessione(dir);
-    pulisciSalvataggiInterrotti(s->dati);
+    pulisciSalvataggiInterrotti(s->dati, {});
     int avanzi = 0;
     for (const auto& e : fs::directory_iterator(s->dati.resolve("klb"))) {
         const std::string n = e.path().filename().string();

@@ -160,7 +160,7 @@ struct GuiSession {
         root.ensureLayout({});
         if (prima) prima(root);
         s = std::make_unique<Sessione>(root);
-        avvioSessione(*s, 60000000.0);
+        avvioSessione(*s, 60000000.0, {});
     }
 };
 

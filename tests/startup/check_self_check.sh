@@ -6,31 +6,35 @@
 # them (a file-size limit stands in for a full disk), tried again at the next
 # start when they could not be read. Then a display that does not answer,
 # and a second start while a first copy runs on the same data folder, or on
-# one that shares its klb. Then a display that takes the connection and
-# never answers (the helper silent_display), a platform that fails for want
-# of its plugin, a lock file that is no file, a data folder that cannot be
-# written, and folders the user linked into the data folder: never walked,
-# never touched.
-# Usage: check_self_check.sh <executable> <silent_display>.
+# one that shares its klb. Then displays that take the connection and do
+# not answer as X does, or refuse it (the helper fake_display), a platform
+# that fails for want of its plugin, a lock file that is no file, a data
+# folder that cannot be written, and folders the user linked into the data
+# folder: never walked, never touched.
+# Usage: check_self_check.sh <executable> <fake_display>.
 set -u
 exe=$1
-silent=${2:-}
+fake=${2:-}
 tmp=$(mktemp -d)
 first=
 listener=
-trap '[ -z "$first" ] || kill "$first" 2>/dev/null; [ -z "$listener" ] || kill "$listener" 2>/dev/null
+trap '[ -z "$first" ] || kill "$first" 2>/dev/null; [ -z "$listener" ] || kill $listener 2>/dev/null
 rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
 # What the program leaves in the temporary folder without a runtime folder
 # (Qt's and the sound server's stand-ins) goes with the test's own.
 export TMPDIR=$tmp
 
-# A home of its own, no display, no runtime folder (Qt would say so).
-start() {
+# A home of its own, no display, no runtime folder (Qt would say so); its
+# output in out and err, or in out-$1 and err-$1 of start_as.
+start_as() {
+  local name=$1
+  shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
-    -u XDG_RUNTIME_DIR -u KLB_ESTRALIA_DATA HOME="$tmp/home" "$@" \
-    >"$tmp/out" 2>"$tmp/err"
+    -u XDG_RUNTIME_DIR -u KLB_ESTRALIA_DATA -u XAUTHORITY HOME="$tmp/home" "$@" \
+    >"$tmp/out$name" 2>"$tmp/err$name"
 }
+start() { start_as "" "$@"; }
 rc_of() { start timeout 10 "$@"; echo $?; }
 one_line() {  # the error output is exactly the line $1
   [ "$(cat "$tmp/err")" = "$1" ] || { cat "$tmp/err"; fail "$2: not the one line \"$1\""; }
@@ -116,27 +120,101 @@ for var in "DISPLAY=:$n" "WAYLAND_DISPLAY=klb-nessuno-$$"; do
 finestre." "$var: a plain start"
 done
 
-# A display that takes the connection and never answers: the self-check ends
-# within 20 s on offscreen and says so, a plain start in one line with 1.
-if [ -n "$silent" ]; then
-  "$silent" "$tmp/display" &
-  listener=$!
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-  [ -s "$tmp/display" ] || fail "the silent display did not start"
-  var=DISPLAY=127.0.0.1:$(cat "$tmp/display")
-  start timeout 20 env "$var" "$exe" --self-check
-  rc=$?
-  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a silent display: the self-check exits $rc"; }
-  grep -qx "schermo: il display non risponde, uso la piattaforma offscreen" "$tmp/out" ||
-    fail "a silent display: the fall-back to offscreen is not said"
-  start timeout 20 env "$var" "$exe"
-  rc=$?
-  [ "$rc" -eq 1 ] || { cat "$tmp/err"; fail "a silent display: a plain start exits $rc, not 1"; }
-  one_line "klb-estralia: Il display non risponde ($var): il programma non può aprire le sue \
-finestre." "a silent display: a plain start"
-  kill "$listener"
-  wait "$listener" 2>/dev/null
+# Displays that take the connection and do not answer as X does (nothing,
+# one byte, a line of text, a header promising more than comes) or refuse
+# it (with X's reason): the self-check ends within 20 s on offscreen and
+# says so, a plain start in one line with 1. All at once, each on a data
+# folder of its own: each waits out the probe's few seconds.
+if [ -n "$fake" ]; then
+  modes="silent byte text header refuse"
+  displays=()
+  for mode in $modes; do
+    "$fake" "$tmp/display-$mode" "$mode" &
+    displays+=($!)
+  done
+  listener="${displays[*]}"
+  for mode in $modes; do
+    for _ in $(seq 100); do [ -s "$tmp/display-$mode" ] && break; sleep 0.05; done
+    [ -s "$tmp/display-$mode" ] || fail "the fake display \"$mode\" did not start"
+  done
+  runs=()
+  for mode in $modes; do
+    var=DISPLAY=127.0.0.1:$(cat "$tmp/display-$mode")
+    for how in check plain; do
+      arg=--self-check
+      [ $how = check ] || arg=
+      (start_as "-$mode-$how" timeout 20 env KLB_ESTRALIA_DATA="$tmp/dati-$mode-$how" "$var" \
+        "$exe" $arg
+        echo $? >"$tmp/rc-$mode-$how") &
+      runs+=($!)
+    done
+  done
+  wait "${runs[@]}"
+  why="Authorization required, but no authorization protocol specified"
+  for mode in $modes; do
+    var=DISPLAY=127.0.0.1:$(cat "$tmp/display-$mode")
+    if [ $mode = refuse ]; then
+      said="schermo: il display rifiuta la connessione (\"$why\"), uso la piattaforma offscreen"
+      line="klb-estralia: Il display rifiuta la connessione ($var, \"$why\"): il programma non \
+può aprire le sue finestre."
+    else
+      said="schermo: il display non risponde, uso la piattaforma offscreen"
+      line="klb-estralia: Il display non risponde ($var): il programma non può aprire le sue \
+finestre."
+    fi
+    rc=$(cat "$tmp/rc-$mode-check")
+    [ "$rc" -eq 0 ] || { cat "$tmp/out-$mode-check" "$tmp/err-$mode-check"
+      fail "display \"$mode\": the self-check exits $rc"; }
+    grep -qxF "$said" "$tmp/out-$mode-check" ||
+      { cat "$tmp/out-$mode-check"; fail "display \"$mode\": the fall-back to offscreen is not said"; }
+    [ ! -s "$tmp/err-$mode-check" ] ||
+      { cat "$tmp/err-$mode-check"; fail "display \"$mode\": more than the self-check's own lines"; }
+    rc=$(cat "$tmp/rc-$mode-plain")
+    [ "$rc" -eq 1 ] || { cat "$tmp/err-$mode-plain"; fail "display \"$mode\": a plain start exits $rc, not 1"; }
+    [ "$(cat "$tmp/err-$mode-plain")" = "$line" ] ||
+      { cat "$tmp/err-$mode-plain"; fail "display \"$mode\": a plain start: not the one line \"$line\""; }
+  done
+  kill "${displays[@]}"
+  wait "${displays[@]}" 2>/dev/null
   listener=
+fi
+
+# A display named by a host whose name server never answers: the probe
+# gives up at its bound (5 s), and Qt never waits on its own lookup. The
+# name server is the helper's, in a mount and network namespace of the
+# test's own where /etc/resolv.conf names it (skipped where the system
+# gives no such namespace to a test).
+if [ -n "$fake" ] && command -v unshare >/dev/null && unshare -rmn true 2>/dev/null; then
+  printf 'nameserver 127.0.0.1\noptions timeout:10 attempts:2\n' >"$tmp/resolv.conf"
+  # Runs the rest of its line where the silent name server answers for every host.
+  own_network=(unshare -rmn bash -c 'mount --bind "$1" /etc/resolv.conf || exit 97
+    "$2" "$3" dns & for _ in $(seq 100); do [ -s "$3" ] && break; sleep 0.05; done
+    server=$!; shift 3; "$@"; rc=$?; kill $server; exit $rc' _ "$tmp/resolv.conf" "$fake")
+  var=DISPLAY=klb-nessuno.example:0
+  for how in check plain; do
+    arg=--self-check
+    [ $how = check ] || arg=
+    begun=$(date +%s%N)
+    start "${own_network[@]}" "$tmp/dns-$how" timeout 20 env KLB_ESTRALIA_DATA="$tmp/dati-dns-$how" \
+      "$var" "$exe" $arg
+    rc=$?
+    took=$((($(date +%s%N) - begun) / 1000000))
+    echo "self-check: a silent name server, $how: $took ms"
+    [ "$rc" -ne 97 ] || fail "a silent name server: /etc/resolv.conf could not be replaced"
+    [ "$took" -lt 9000 ] || fail "a silent name server, $how: $took ms, more than the probe's bound"
+    if [ $how = check ]; then
+      [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a silent name server: the self-check exits $rc"; }
+      grep -qx "schermo: il display non risponde, uso la piattaforma offscreen" "$tmp/out" ||
+        { cat "$tmp/out"; fail "a silent name server: the fall-back to offscreen is not said"; }
+      [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "a silent name server: more than the self-check's own lines"; }
+    else
+      [ "$rc" -eq 1 ] || { cat "$tmp/err"; fail "a silent name server: a plain start exits $rc, not 1"; }
+      one_line "klb-estralia: Il display non risponde ($var): il programma non può aprire le sue \
+finestre." "a silent name server: a plain start"
+    fi
+  done
+else
+  echo "self-check: no namespace of its own for a name server, its lookup is not timed"
 fi
 
 # A platform whose plugin is missing is named in Qt's words, in one line,

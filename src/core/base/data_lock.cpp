@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
@@ -30,6 +32,14 @@ bool noLocksHere(int err) {
     return err == ENOLCK || err == EOPNOTSUPP || err == ENOTSUP || err == ENOSYS || err == EINVAL;
 }
 
+// The two refusals a lock can meet, each worded once.
+std::string otherCopyUses(const fs::path& root) {
+    return "Un'altra copia del programma sta usando la cartella dei dati " + root.string() + ".";
+}
+std::string cannotLock(const fs::path& root, const std::string& why) {
+    return "Impossibile bloccare la cartella dei dati " + root.string() + ": " + why + ".";
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const DataRoot& dati, const fs::path& defaults) {
@@ -46,9 +56,7 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
         return;
     }
     const auto rifiuta = [&](const std::string& perche) {
-        errore_ =
-            "Impossibile bloccare la cartella dei dati " + root.string() + ": " + perche + ".";
-        rilascia();
+        rifiutato(cannotLock(root, perche), false);
     };
     // Made readable by everyone and, once it exists, opened for reading
     // (an flock needs no more): a copy under another account that shares
@@ -77,22 +85,20 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
     if (st.st_uid == ::geteuid() && (st.st_mode & 0644) != 0644)
         (void)::fchmod(fd_, (st.st_mode & 07777) | 0644);
     int err = lockNow(fd_);
+    // Where locks are kept as record locks (NFS), an exclusive one needs a
+    // descriptor open for writing: the system's code for that (EBADF) says
+    // nothing to the user, so the reason is told in full.
+    const std::string soloInScrittura = nome + " si blocca solo se aperto in scrittura";
     if (err == EBADF) {
-        // Where locks are kept as record locks (NFS), an exclusive one
-        // needs a descriptor open for writing.
         const int rw = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (rw < 0) return rifiuta(nome + " non si apre: " + errorReason(errno));
+        if (rw < 0)
+            return rifiuta(soloInScrittura + ", e in scrittura non si apre: " + errorReason(errno));
         ::close(fd_);
         fd_ = rw;
         err = lockNow(fd_);
+        if (err == EBADF) return rifiuta(soloInScrittura + ", e aperto in scrittura non si blocca");
     }
-    if (err == EWOULDBLOCK) {
-        altraCopia_ = true;
-        errore_ =
-            "Un'altra copia del programma sta usando la cartella dei dati " + root.string() + ".";
-        rilascia();
-        return;
-    }
+    if (err == EWOULDBLOCK) return rifiutato(otherCopyUses(root), true);
     if (err != 0 && !noLocksHere(err)) return rifiuta(errorReason(err));
     bloccaCartelle(dati, defaults);
 }
@@ -127,26 +133,22 @@ void DataFolderLock::bloccaCartelle(const DataRoot& dati, const fs::path& defaul
         // for reading only, takes none; the lock file still guards the data
         // folder there, so the start goes on.
         if (e == 0 || noLocksHere(e) || e == EBADF) continue;
-        if (e != EWOULDBLOCK) {
-            errore_ = "Impossibile bloccare la cartella dei dati " + root.string() + ": " +
-                      errorReason(e) + ".";
-            rilascia();
-            return;
-        }
-        altraCopia_ = true;
-        if (c == root) {
-            errore_ = "Un'altra copia del programma sta usando la cartella dei dati " +
-                      root.string() + ".";
-        } else {
-            std::error_code ec;
-            fs::path dove = fs::canonical(c, ec);
-            if (ec) dove = c;
-            errore_ = "Un'altra copia del programma sta usando la cartella " + messageFileName(c) +
-                      " (" + dove.string() + ") della cartella dei dati " + root.string() + ".";
-        }
-        rilascia();
-        return;
+        if (e != EWOULDBLOCK) return rifiutato(cannotLock(root, errorReason(e)), false);
+        if (c == root) return rifiutato(otherCopyUses(root), true);
+        std::error_code ec;
+        fs::path dove = fs::canonical(c, ec);
+        if (ec) dove = c;
+        return rifiutato("Un'altra copia del programma sta usando la cartella " +
+                             messageFileName(c) + " (" + dove.string() +
+                             ") della cartella dei dati " + root.string() + ".",
+                         true);
     }
+}
+
+void DataFolderLock::rifiutato(std::string perche, bool altraCopia) {
+    errore_ = std::move(perche);
+    altraCopia_ = altraCopia;
+    rilascia();
 }
 
 void DataFolderLock::rilascia() {

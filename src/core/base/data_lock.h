@@ -25,7 +25,7 @@ public:
     // Takes, without waiting, the lock of the data folder of `root` (an
     // existing folder) and of each of its program folders
     // (DataRoot::programFolders(defaults)), before anything is written there.
-    explicit DataFolderLock(const DataRoot& root, const std::filesystem::path& defaults = {});
+    DataFolderLock(const DataRoot& root, const std::filesystem::path& defaults);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
@@ -34,7 +34,7 @@ public:
     // start makes them once it holds the lock), so that another copy cannot
     // take one of them later; refused like the constructor, and nothing
     // where the lock was not taken.
-    void bloccaCartelleNuove(const DataRoot& root, const std::filesystem::path& defaults = {});
+    void bloccaCartelleNuove(const DataRoot& root, const std::filesystem::path& defaults);
 
     // False when the program must not start on this data folder: another
     // copy holds one of the locks, the lock file cannot be used (a link or
@@ -53,6 +53,8 @@ public:
 private:
     void prendi(const DataRoot& root, const std::filesystem::path& defaults);
     void bloccaCartelle(const DataRoot& root, const std::filesystem::path& defaults);
+    // Not taken, for `perche`: every lock held so far is let go.
+    void rifiutato(std::string perche, bool altraCopia);
     void rilascia();
 
     int fd_ = -1;

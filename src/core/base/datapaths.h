@@ -41,8 +41,7 @@ public:
     // folder followed. Only those that are folders, each once (by device and
     // inode), in that order. Nothing else below the data folder is read: a
     // folder the user linked in costs nothing, whatever it points to.
-    std::vector<std::filesystem::path> programFolders(
-        const std::filesystem::path& defaults = {}) const;
+    std::vector<std::filesystem::path> programFolders(const std::filesystem::path& defaults) const;
 
     // Makes the data folder itself when it is missing; false (`error`, in
     // Italian) when it cannot be made.

@@ -108,6 +108,8 @@ std::string errorReason(int errnum) {
             return "il file \xC3\xA8 troppo grande";
         case ENOMEM:
             return "memoria insufficiente";
+        case EBADF:
+            return "il file non \xC3\xA8 aperto nel modo richiesto";
         default:
             return "errore di sistema N\xC2\xB0 " + std::to_string(errnum);
     }

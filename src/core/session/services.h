@@ -40,7 +40,7 @@ int cancellaTemporanei(const DataRoot& root);
 // to the data folder. Run only by the copy that holds the locks of those
 // folders (data_lock.h): another copy's saves under way would be undone.
 std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root,
-                                                     const std::filesystem::path& defaults = {});
+                                                     const std::filesystem::path& defaults);
 // Deletes klb\klb.klb (a missing file is no error).
 void cancellaFileLavoro(const DataRoot& root);
 
@@ -50,8 +50,7 @@ enum class EsitoAvvio { Pronto, PocaMemoria };
 // settings, default name, binomial tables. `freeBytes` < 0 reads the system;
 // `defaults`, the shipped defaults, tells the clean-up the folders they were
 // copied into.
-EsitoAvvio avvioSessione(Sessione& s, double freeBytes = -1,
-                         const std::filesystem::path& defaults = {});
+EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const std::filesystem::path& defaults);
 // The core part of shutdown: settings written, store released, working
 // column file deleted. Returns false if a settings file could not be written.
 bool chiusuraSessione(Sessione& s);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 TEST(ArchiveStartup, ScansRunAtStartAndAnEmptyArchiveGivesZeros) {
     test::TempDataRoot empty;
     Sessione a(empty.root());
-    ASSERT_EQ(avvioSessione(a, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(a, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(a.archivio.NumColVincenti, 0);
     EXPECT_TRUE(a.archivio.erroreScansione.empty());
     EXPECT_EQ(a.archivio.RitVariPercUscita[1], Currency{});
@@ -32,7 +32,7 @@ TEST(ArchiveStartup, ScansRunAtStartAndAnEmptyArchiveGivesZeros) {
     fs::copy_file(fs::path(KLB_FIXTURES_DIR) / "archive" / "ritardi10.cna",
                   t.root().resolve(kFileSelezione));
     Sessione s(t.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(s.archivio.NumColVincenti, 10);
     EXPECT_EQ(s.archivio.RitardoAmbate[7], 3);
     EXPECT_EQ(s.archivio.RitardoNumeri[9], 9);
@@ -45,14 +45,14 @@ TEST(ArchiveStartup, ARefusedColumnPriceIsKeptForTheUser) {
     test::writeFile(t.root().resolve("vrel\\varie.csv"),
                     " 1500000\r\n0\r\n0\r\n0\r\n0\r\n4\r\n0\r\n1\r\n0\r\n0\r\ncal\r\n0\r\n0\r\n");
     Sessione s(t.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(s.impostazioni.CostoColonna, Currency::fromUnits(5000));
     EXPECT_EQ(s.impostazioni.NumeroConcorso, 4);
     EXPECT_NE(s.erroreImpostazioni.find("vrel\\varie.csv, riga 1"), std::string::npos);
 
     test::TempDataRoot buono;
     Sessione b(buono.root());
-    ASSERT_EQ(avvioSessione(b, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(b, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_TRUE(b.erroreImpostazioni.empty());
 }
 
@@ -75,7 +75,7 @@ TEST(ArchiveStartup, MissingSelectionRebuiltFromTheSearchSettings) {
     fs::copy_file(archivio, t.root().resolve(kFileArchivio));
     ASSERT_TRUE(salvaImpostazioniRicerca(t.root(), imp));
     Sessione s(t.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_TRUE(s.archivio.erroreScansione.empty());
     EXPECT_EQ(s.archivio.NumColVincenti, a.NumColVincenti);
     EXPECT_GT(s.archivio.NumColVincenti, 0);
@@ -87,7 +87,7 @@ TEST(ArchiveStartup, MissingSelectionRebuiltFromTheSearchSettings) {
     // An existing selection, even a short one, is the user's: kept.
     test::writeFile(t.root().resolve(kFileSelezione), "01-09-20-30-40-507003-01-200901\r\n");
     Sessione d(t.root());
-    ASSERT_EQ(avvioSessione(d, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(d, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(d.archivio.NumColVincenti, 1);
 }
 
@@ -107,7 +107,7 @@ TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
                     "s.cna\t.s.cna.Ef34Gh.klbtmp\t\n");
     test::writeFile(t.root().resolve("vrel\\.Ricerca.txt.Qq11Qq.klbtmp"), "mezzo");
     Sessione s(t.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(s.salvataggiAnnullati, (std::vector<std::string>{"klb\\s.qdf", "klb\\s.cna"}));
     EXPECT_EQ(test::readFile(t.root().resolve("klb\\s.qdf")), "vecchio");
     EXPECT_FALSE(fs::exists(t.root().resolve("klb\\s.cna")));
@@ -132,7 +132,7 @@ TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
     writeTextLines(t.root().resolve(kFileArchivio), {"01-09-20-30-40-507003-01-200901", "12 34",
                                                      "garbage", "02-21-31-41-51-617106-01-200902"});
     Sessione s(t.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(s.archivio.erroreArchivio,
               "Il file vrel\\archivio.cna è danneggiato alla riga 2: numero 3 mancante. Le righe "
               "che non sono estrazioni sono 2 e non sono contate.");
@@ -143,7 +143,7 @@ TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
     test::TempDataRoot c;
     fs::create_directories(c.root().resolve(kFileArchivio));
     Sessione d(c.root());
-    ASSERT_EQ(avvioSessione(d, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(d, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_NE(d.archivio.erroreArchivio.find("vrel\\archivio.cna: al suo posto"), std::string::npos)
         << d.archivio.erroreArchivio;
 }

@@ -30,10 +30,10 @@ const std::string kAltraCopia = "Un'altra copia del programma sta usando la cart
 TEST(DataFolderLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
     test::TempDir d;
     const DataRoot root(d.path());
-    std::optional<DataFolderLock> primo(std::in_place, root);
+    std::optional<DataFolderLock> primo(std::in_place, root, fs::path());
     ASSERT_TRUE(primo->preso()) << primo->errore();
     {
-        const DataFolderLock secondo(root);
+        const DataFolderLock secondo(root, {});
         EXPECT_FALSE(secondo.preso());
         EXPECT_TRUE(secondo.altraCopia());
         EXPECT_EQ(secondo.errore(), kAltraCopia + d.path().string() + ".");
@@ -53,7 +53,7 @@ TEST(DataFolderLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_EQ(::read(avviato[0], &c, 1), 0);
     ::close(avviato[0]);
     primo.reset();
-    EXPECT_TRUE(DataFolderLock(root).preso());
+    EXPECT_TRUE(DataFolderLock(root, {}).preso());
     ::kill(figlio, SIGKILL);
     ::waitpid(figlio, nullptr, 0);
 }
@@ -66,7 +66,7 @@ TEST(DataFolderLock, AKilledHolderLetsItGo) {
     const pid_t figlio = ::fork();
     ASSERT_GE(figlio, 0);
     if (figlio == 0) {
-        const DataFolderLock l(root);
+        const DataFolderLock l(root, {});
         const char preso = l.preso() ? '1' : '0';
         (void)!::write(tubo[1], &preso, 1);
         ::pause();
@@ -75,10 +75,10 @@ TEST(DataFolderLock, AKilledHolderLetsItGo) {
     char preso = 0;
     ASSERT_EQ(::read(tubo[0], &preso, 1), 1);
     EXPECT_EQ(preso, '1');
-    EXPECT_FALSE(DataFolderLock(root).preso());
+    EXPECT_FALSE(DataFolderLock(root, {}).preso());
     ::kill(figlio, SIGKILL);
     ::waitpid(figlio, nullptr, 0);
-    EXPECT_TRUE(DataFolderLock(root).preso());
+    EXPECT_TRUE(DataFolderLock(root, {}).preso());
     ::close(tubo[0]);
     ::close(tubo[1]);
 }
@@ -132,9 +132,9 @@ TEST(DataFolderLock, ACopySharingAProgramFolderIsRefused) {
     fs::create_directory_symlink(a.path() / "Immagini" / "Natale",
                                  b.path() / "Immagini" / "Natale");
     const DataRoot rootA(a.path()), rootB(b.path());
-    const DataFolderLock primo(rootA);
+    const DataFolderLock primo(rootA, {});
     ASSERT_TRUE(primo.preso());
-    EXPECT_TRUE(DataFolderLock(rootB).preso());
+    EXPECT_TRUE(DataFolderLock(rootB, {}).preso());
 }
 
 // A first start makes its folders once it holds the lock: they are locked
@@ -142,20 +142,20 @@ TEST(DataFolderLock, ACopySharingAProgramFolderIsRefused) {
 TEST(DataFolderLock, FoldersMadeAfterTheLockAreLockedToo) {
     test::TempDir a, b;
     const DataRoot rootA(a.path()), rootB(b.path());
-    DataFolderLock primo(rootA);
+    DataFolderLock primo(rootA, {});
     ASSERT_TRUE(primo.preso()) << primo.errore();
     std::string errore;
     ASSERT_TRUE(rootA.ensureLayout({}, &errore)) << errore;
     fs::create_directory_symlink(a.path() / "klb", b.path() / "klb");
-    EXPECT_TRUE(DataFolderLock(rootB).preso());  // the new klb is not held yet
-    primo.bloccaCartelleNuove(rootA);
+    EXPECT_TRUE(DataFolderLock(rootB, {}).preso());  // the new klb is not held yet
+    primo.bloccaCartelleNuove(rootA, {});
     ASSERT_TRUE(primo.preso()) << primo.errore();
-    const DataFolderLock secondo(rootB);
+    const DataFolderLock secondo(rootB, {});
     EXPECT_FALSE(secondo.preso());
     EXPECT_TRUE(secondo.altraCopia());
-    primo.bloccaCartelleNuove(rootA);  // again: the folders held stay held, once
+    primo.bloccaCartelleNuove(rootA, {});  // again: the folders held stay held, once
     EXPECT_TRUE(primo.preso());
-    EXPECT_FALSE(DataFolderLock(rootB).preso());
+    EXPECT_FALSE(DataFolderLock(rootB, {}).preso());
 }
 
 // Runs `prova` in a child process under another account where the test runs
@@ -202,7 +202,7 @@ TEST(DataFolderLock, ACopyThatCanOnlyReadTheLockFileIsRefusedToo) {
         const fs::path file = d.path() / kDataLockFileName;
         if (primaVersione) ::close(::open(file.c_str(), O_RDWR | O_CREAT, 0600));
         const mode_t prima = ::umask(077);
-        std::optional<DataFolderLock> primo(std::in_place, DataRoot(d.path()));
+        std::optional<DataFolderLock> primo(std::in_place, DataRoot(d.path()), fs::path());
         ::umask(prima);
         ASSERT_TRUE(primo->preso()) << primo->errore();
         struct stat st {};
@@ -210,7 +210,7 @@ TEST(DataFolderLock, ACopyThatCanOnlyReadTheLockFileIsRefusedToo) {
         EXPECT_EQ(st.st_mode & 0777, 0644u);
         if (!root) ::chmod(file.c_str(), 0444);
         const auto prova = [&] {
-            const DataFolderLock l{DataRoot(d.path())};
+            const DataFolderLock l{DataRoot(d.path()), {}};
             return l.preso() ? std::string("preso") : l.errore();
         };
         EXPECT_EQ(inUnAltroProcesso(root, prova), kAltraCopia + d.path().string() + ".");
@@ -251,7 +251,7 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsRefused) {
         c.prepara(d.path() / kDataLockFileName, altrove.path());
         const DataRoot root(d.path());
         for (int copia = 1; copia <= 2; ++copia) {
-            const DataFolderLock l(root);
+            const DataFolderLock l(root, {});
             EXPECT_FALSE(l.preso());
             EXPECT_FALSE(l.altraCopia());
             EXPECT_EQ(l.errore(), "Impossibile bloccare la cartella dei dati " + d.path().string() +
@@ -275,7 +275,7 @@ TEST(DataFolderLock, ADataFolderThatCannotBeWrittenIsRefused) {
     ::chmod(dati.c_str(), 0555);
     const std::string esito = inUnAltroProcesso(root, [&] {
         if (::access(dati.c_str(), X_OK) != 0) return std::string("fuori portata");
-        return DataFolderLock(DataRoot(dati)).errore();
+        return DataFolderLock(DataRoot(dati), {}).errore();
     });
     ::chmod(dati.c_str(), 0755);
     if (esito == "fuori portata")

@@ -46,6 +46,7 @@ TEST(FileMessages, ReasonsAreItalian) {
     EXPECT_EQ(errorReason(ENOSPC), "il disco \xC3\xA8 pieno");
     EXPECT_EQ(errorReason(EISDIR), "al suo posto c'\xC3\xA8 una cartella");
     EXPECT_EQ(errorReason(EACCES), "accesso negato");
+    EXPECT_EQ(errorReason(EBADF), "il file non \xC3\xA8 aperto nel modo richiesto");
     EXPECT_EQ(errorReason(std::make_error_code(std::errc::no_such_file_or_directory)),
               "il file o la sua cartella non esiste");
     EXPECT_EQ(errorReason(9999), "errore di sistema N\xC2\xB0 9999");

@@ -101,7 +101,7 @@ TEST(Services, StartupAndShutdown) {
     test::writeFile(d.path() / "a~b.txt", "x");
     test::writeFile(d.path() / "klb" / "klb.klb", "x");
     Sessione s(d.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(s.MaxColonne, 5000000);
     EXPECT_EQ(s.MatriceColonne_.capacita(), 5000000);
     EXPECT_EQ(s.TabellaCombinazioni_[90], 622614630);
@@ -119,6 +119,6 @@ TEST(Services, TooLittleMemoryStops) {
     // The table never goes below 550000, so only a failing probe can stop
     // start-up; the threshold itself is what callers compare with.
     EXPECT_EQ(kMinimaCapacita, 200000);
-    EXPECT_EQ(avvioSessione(s, 134816000000.0), EsitoAvvio::Pronto);
+    EXPECT_EQ(avvioSessione(s, 134816000000.0, {}), EsitoAvvio::Pronto);
     EXPECT_EQ(s.MaxColonne, 550000);
 }

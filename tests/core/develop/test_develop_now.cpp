@@ -209,7 +209,7 @@ static std::vector<Colonna> colonneDi(const Sessione& s) { return test::colonne(
 TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
     test::TempDataRoot tmp;
     Sessione s(tmp.root());
-    ASSERT_EQ(avvioSessione(s, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     s.impostazioni.SalvaColonneConSistema = 0;
     const auto testo = tmp.path() / "tre.txt";
     test::writeFile(testo, "1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n1 3 5 7 9 11\r\n");
@@ -228,7 +228,7 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
 
     // The next start: "Rielabora" of prova, F5.
     Sessione dopo(tmp.root());
-    ASSERT_EQ(avvioSessione(dopo, 60000000.0), EsitoAvvio::Pronto);
+    ASSERT_EQ(avvioSessione(dopo, 60000000.0, {}), EsitoAvvio::Pronto);
     dopo.sistema.StatoCaricamentoSistema = 1;
     ASSERT_TRUE(apriSistema(dopo, "prova").ok);
     sviluppaConTesti(dopo);
@@ -250,7 +250,7 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
         test::writeFile(cna, buono);
         test::writeFile(qdf, buonoQdf);
         Sessione r(tmp.root());
-        ASSERT_EQ(avvioSessione(r, 60000000.0), EsitoAvvio::Pronto);
+        ASSERT_EQ(avvioSessione(r, 60000000.0, {}), EsitoAvvio::Pronto);
         r.sistema.StatoCaricamentoSistema = 1;
         ASSERT_TRUE(apriSistema(r, "prova").ok);
         std::filesystem::remove(cna);

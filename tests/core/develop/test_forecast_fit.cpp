@@ -139,7 +139,7 @@ TEST(RidottoPersonale, FixedPositionsArePresentInEveryColumn) {
 TEST(RidottoPersonale, InsertionReplacesColumnsAndCounts) {
     test::TempDataRoot dir;
     Sessione s(dir.root());
-    avvioSessione(s, 60000000.0);
+    avvioSessione(s, 60000000.0, {});
     s.sistema.StatoNumeriPronostico = stati({3, 8, 15, 22, 40, 61, 90});
     test::writeFile(dir.root().resolve("ridotti\\mio.rid"), [] {
         std::string t;

@@ -13,7 +13,7 @@ namespace {
 struct Fixture {
     test::TempDataRoot dir;
     Sessione s{dir.root()};
-    Fixture() { avvioSessione(s, 60000000.0); }
+    Fixture() { avvioSessione(s, 60000000.0, {}); }
     int stato(int n) const { return s.sistema.StatoNumeriPronostico[n]; }
 };
 }  // namespace

@@ -152,7 +152,7 @@ TEST(SalvataggioSistema, StartUpUndoesACutSaveInALinkedFolder) {
     setTestFault({});
     ASSERT_GT(avanzi(b), 0);
 
-    std::vector<std::string> annullati = pulisciSalvataggiInterrotti(b.root());
+    std::vector<std::string> annullati = pulisciSalvataggiInterrotti(b.root(), {});
     std::sort(annullati.begin(), annullati.end());
     EXPECT_EQ(annullati, (std::vector<std::string>{"klb\\prova.cna", "klb\\prova.qdf"}));
     EXPECT_EQ(leggi(b, "klb/prova.qdf"), qdf);

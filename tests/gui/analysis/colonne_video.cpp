@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(cna->size(), std::size_t{4});
 
         Sessione n(g.s->dati);
-        avvioSessione(n, 60000000.0);
+        avvioSessione(n, 60000000.0, {});
         n.impostazioni.SalvaColonneConSistema = 0;
         MainWindow w(n);
         QVERIFY(apriSistemaConAvviso(w, "prova"));

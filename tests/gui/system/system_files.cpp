@@ -92,7 +92,7 @@ private slots:
             QVERIFY(salvaSistemaConAvviso(w));
         }
         Sessione n(g.s->dati);
-        avvioSessione(n, 60000000.0);
+        avvioSessione(n, 60000000.0, {});
         MainWindow w(n);
         QVERIFY(apriSistemaConAvviso(w, "senza"));
         PronosticoWindow* f = PronosticoWindow::di(w);
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!std::filesystem::exists(g.s->dati.resolve("klb\\massimo.cna")));
 
         Sessione n(g.s->dati);
-        avvioSessione(n, 60000000.0);
+        avvioSessione(n, 60000000.0, {});
         n.impostazioni.SalvaColonneConSistema = 0;
         MainWindow w(n);
         QVERIFY(apriSistemaConAvviso(w, "massimo"));

@@ -1,0 +1,27 @@
+#pragma once
+// How a start that goes wrong is told: a box to answer, or for the
+// self-check (which opens no window to answer) one line on standard error.
+#include <QString>
+#include <QStringList>
+
+#include "gui/common/AvvisoDialog.h"
+
+class QWidget;
+
+namespace klb {
+class DataFolderLock;
+}
+
+namespace klb::gui {
+
+// A failure met while starting: a box to answer in `stile` (`righe` are its
+// four lines, the first the bold one), or for the self-check the lines as
+// one line on standard error.
+void avvisoAvvio(bool soloControllo, QWidget* parent, StileAvviso stile, const QString& titolo,
+                 const QStringList& righe);
+// Why the data folder's lock was not taken (`blocco`, refused), told as
+// avvisoAvvio does, with the warning sign (the box asks nothing); another
+// copy in the way is told how to go on.
+void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco);
+
+}  // namespace klb::gui

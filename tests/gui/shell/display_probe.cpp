@@ -1,0 +1,356 @@
+// The X display's probe takes only X's whole answer for one, in bounded
+// time: silence, one byte, a line of text, a header promising more than
+// comes, are a display that does not answer; a refusal is told with X's
+// reason; the user's cookie goes with the request; a name lookup that never
+// ends does not hold the probe. A display that does not answer or refuses
+// is left out of the platforms Qt tries.
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/testutil.h"
+#include "gui/guitestutil.h"
+#include "gui/shell/DisplayProbe.h"
+
+using namespace klb::gui;
+
+namespace {
+
+std::string padded(std::string s) {
+    s.append((4 - s.size() % 4) % 4, '\0');
+    return s;
+}
+std::string le16(std::size_t n) { return {char(n & 0xFF), char(n >> 8)}; }
+
+// X's setup replies (little-endian, as asked).
+std::string xWelcome() { return std::string{1, 0, 11, 0, 0, 0} + le16(2) + std::string(8, 'v'); }
+std::string xFailed(const std::string& why) {
+    return std::string{0, char(why.size()), 11, 0, 0, 0} + le16(padded(why).size() / 4) +
+           padded(why);
+}
+std::string xAuthenticate(const std::string& why) {
+    return std::string{2, 0, 0, 0, 0, 0} + le16(padded(why).size() / 4) + padded(why);
+}
+
+// A listener on a display's socket: 127.0.0.1:6000+n, or the abstract
+// socket "/tmp/.X11-unix/X<n>" (no file is made), for the first n from 40
+// that is free. With `risposta` empty it never takes a connection out of
+// its queue; else a thread accepts one, reads the whole setup request,
+// sends `risposta` (or, where `risposta` is "cookie", X's welcome when the
+// request carries `cookie`, a refusal otherwise) and keeps quiet until the
+// other end closes.
+class FintoDisplay {
+public:
+    FintoDisplay(bool locale, std::string risposta, std::string cookie = {})
+        : risposta_(std::move(risposta)), cookie_(std::move(cookie)) {
+        for (numero_ = 40; numero_ < 100; ++numero_) {
+            fd_ = ::socket(locale ? AF_UNIX : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            bool legato;
+            if (locale) {
+                const std::string nome = "/tmp/.X11-unix/X" + std::to_string(numero_);
+                sockaddr_un a{};
+                a.sun_family = AF_UNIX;
+                std::memcpy(a.sun_path + 1, nome.data(), nome.size());
+                legato = ::access(nome.c_str(), F_OK) != 0 &&
+                         ::bind(fd_, reinterpret_cast<sockaddr*>(&a),
+                                socklen_t(offsetof(sockaddr_un, sun_path) + 1 + nome.size())) == 0;
+            } else {
+                sockaddr_in a{};
+                a.sin_family = AF_INET;
+                a.sin_port = htons(std::uint16_t(6000 + numero_));
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                legato = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+            }
+            if (legato && ::listen(fd_, 8) == 0) break;
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (fd_ >= 0 && !risposta_.empty()) thread_ = std::thread([this] { servi(); });
+    }
+    ~FintoDisplay() {
+        if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool pronto() const { return fd_ >= 0; }
+    int numero() const { return numero_; }
+    std::string display(bool locale) const {
+        return (locale ? ":" : "127.0.0.1:") + std::to_string(numero_);
+    }
+    // The name and data of the cookie the request carried.
+    std::pair<std::string, std::string> cookieRicevuto() {
+        const std::lock_guard lock(mutex_);
+        return ricevuto_;
+    }
+
+private:
+    static bool leggi(int c, std::string& out, std::size_t n) {
+        out.resize(n);
+        return n == 0 || ::recv(c, out.data(), n, MSG_WAITALL) == ssize_t(n);
+    }
+    void servi() {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        std::string testa, nome, dati;
+        if (leggi(c, testa, 12)) {
+            const auto lungo = [&](int i) {
+                return std::size_t(std::uint8_t(testa[i]) | (std::uint8_t(testa[i + 1]) << 8));
+            };
+            const std::size_t n = lungo(6), d = lungo(8);
+            if (leggi(c, nome, padded(std::string(n, ' ')).size()) &&
+                leggi(c, dati, padded(std::string(d, ' ')).size())) {
+                nome.resize(n);
+                dati.resize(d);
+                {
+                    const std::lock_guard lock(mutex_);
+                    ricevuto_ = {nome, dati};
+                }
+                std::string r = risposta_;
+                if (r == "cookie")
+                    r = nome == "MIT-MAGIC-COOKIE-1" && dati == cookie_ ? xWelcome()
+                                                                        : xFailed("No cookie");
+                (void)!::send(c, r.data(), r.size(), MSG_NOSIGNAL);
+                char b;
+                while (::recv(c, &b, 1, 0) > 0) {
+                }
+            }
+        }
+        ::close(c);
+    }
+
+    int fd_ = -1;
+    int numero_ = 0;
+    std::string risposta_, cookie_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::pair<std::string, std::string> ricevuto_;
+};
+
+// A lookup whose name server never answers in time.
+int lookupLento(const char* host, const char* service, const addrinfo* hints, addrinfo** out) {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return ::getaddrinfo(host, service, hints, out);
+}
+
+}  // namespace
+
+class DisplayProbeTest : public QObject {
+    Q_OBJECT
+    QByteArray qpa_, display_, wayland_, xauthority_;
+private slots:
+    void initTestCase() {
+        qpa_ = qgetenv("QT_QPA_PLATFORM");
+        display_ = qgetenv("DISPLAY");
+        wayland_ = qgetenv("WAYLAND_DISPLAY");
+        xauthority_ = qgetenv("XAUTHORITY");
+    }
+    void cleanup() {
+        for (auto [nome, valore] : {std::pair{"QT_QPA_PLATFORM", &qpa_},
+                                    {"DISPLAY", &display_},
+                                    {"WAYLAND_DISPLAY", &wayland_},
+                                    {"XAUTHORITY", &xauthority_}}) {
+            if (valore->isEmpty())
+                qunsetenv(nome);
+            else
+                qputenv(nome, *valore);
+        }
+    }
+
+    // What the probe makes of what a display sends, in at most its time and
+    // a little, on TCP and on the local socket alike.
+    void probeTakesOnlyXsWholeAnswer_data() {
+        QTest::addColumn<bool>("locale");          // the abstract socket of ":n", else TCP
+        QTest::addColumn<QByteArray>("risposta");  // empty: never takes the connection
+        QTest::addColumn<int>("atteso");
+        QTest::addColumn<QString>("motivo");
+        using A = DisplayAnswer;
+        const auto b = [](const std::string& s) {
+            return QByteArray(s.data(), qsizetype(s.size()));
+        };
+        const std::string fine =
+            "Authorization required, but no authorization protocol specified\n";
+        const std::vector<std::tuple<const char*, QByteArray, A, QString>> casi{
+            {"silent", {}, A::Silent, {}},
+            {"one byte", QByteArray("\x01", 1), A::Silent, {}},
+            {"a line of text", "SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", A::Silent, {}},
+            {"a header promising 800 bytes",
+             b(std::string{1, 0, 11, 0, 0, 0} + le16(200)),
+             A::Silent,
+             {}},
+            {"not protocol 11", b(std::string{1, 0, 10, 0, 0, 0} + le16(0)), A::Silent, {}},
+            {"a welcome", b(xWelcome()), A::Answers, {}},
+            {"failed", b(xFailed(fine)), A::Refuses,
+             "Authorization required, but no authorization protocol specified"},
+            {"authenticate", b(xAuthenticate("Kerberos\x01\x1b[31m please")), A::Refuses,
+             "Kerberos [31m please"},
+            {"failed, no reason", b(xFailed("")), A::Refuses, {}},
+        };
+        for (const bool locale : {false, true})
+            for (const auto& [nome, risposta, atteso, motivo] : casi)
+                QTest::addRow("%s, %s", nome, locale ? "local" : "TCP")
+                    << locale << risposta << int(atteso) << motivo;
+    }
+    void probeTakesOnlyXsWholeAnswer() {
+        QFETCH(bool, locale);
+        QFETCH(QByteArray, risposta);
+        QFETCH(int, atteso);
+        QFETCH(QString, motivo);
+        qputenv("XAUTHORITY", "/nessuno/Xauthority");
+        FintoDisplay d(locale, risposta.toStdString());
+        QVERIFY(d.pronto());
+        const auto inizio = std::chrono::steady_clock::now();
+        const DisplayReply r = probeX11Display(d.display(locale), 300);
+        QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::seconds(2));
+        QCOMPARE(int(r.answer), atteso);
+        QCOMPARE(QString::fromStdString(r.reason), motivo);
+    }
+
+    void probeOfNobodyIsUnreachable() {
+        for (const bool locale : {false, true}) {
+            std::string display;
+            {
+                FintoDisplay d(locale, {});
+                QVERIFY(d.pronto());
+                display = d.display(locale);
+            }
+            QCOMPARE(probeX11Display(display, 300).answer, DisplayAnswer::Unreachable);
+        }
+    }
+
+    // The user's cookie for the display (the Xauthority file's entry for
+    // this machine and the display's number) goes with the request, as Qt's
+    // X library sends it: a server that wants it lets the probe in.
+    void probePresentsTheUsersCookie() {
+        QTemporaryDir cartella;
+        const std::string cookie = "0123456789abcdef";
+        for (const bool locale : {false, true}) {
+            FintoDisplay d(locale, "cookie", cookie);
+            QVERIFY(d.pronto());
+            std::array<char, 256> host{};
+            QCOMPARE(::gethostname(host.data(), host.size() - 1), 0);
+            const auto campo = [](const std::string& s) {
+                return std::string{char(s.size() >> 8), char(s.size() & 0xFF)} + s;
+            };
+            const std::string file = cartella.filePath("Xauthority").toStdString();
+            {
+                std::ofstream f(file, std::ios::binary);
+                // Another display's entry first, then this one's (FamilyLocal).
+                f << std::string{1, 0} << campo(host.data()) << campo("7")
+                  << campo("MIT-MAGIC-COOKIE-1") << campo("sbagliato");
+                f << std::string{1, 0} << campo(host.data()) << campo(std::to_string(d.numero()))
+                  << campo("MIT-MAGIC-COOKIE-1") << campo(cookie);
+            }
+            qputenv("XAUTHORITY", QByteArray::fromStdString(file));
+            QCOMPARE(probeX11Display(d.display(locale), 1000).answer, DisplayAnswer::Answers);
+            QCOMPARE(d.cookieRicevuto().second, cookie);
+        }
+    }
+
+    // A host name whose lookup never ends in time: the probe gives up at
+    // its bound, and the lookup's thread outlives it.
+    void lookupIsBounded() {
+        const auto inizio = std::chrono::steady_clock::now();
+        const HostLookup lenta = lookUpHost("127.0.0.1", "6000", 200, lookupLento);
+        QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::milliseconds(1500));
+        QVERIFY(!lenta.finished);
+        QVERIFY(lenta.found.empty());
+        const HostLookup pronta = lookUpHost("127.0.0.1", "6000", 2000, &::getaddrinfo);
+        QVERIFY(pronta.finished);
+        QVERIFY(!pronta.found.empty());
+        QCOMPARE(int(pronta.found.front().address.ss_family), AF_INET);
+    }
+
+    // Forms the probe does not try (a socket's path, DECnet, no number)
+    // are left to Qt, at once.
+    void probeLeavesOtherFormsToQt() {
+        for (const char* d : {"/tmp/launch-x/org.xquartz:0", "host::0", "nessuno", ":x"})
+            QCOMPARE(probeX11Display(d, 300).answer, DisplayAnswer::Answers);
+    }
+
+    // A display that does not answer or refuses: X is left out of the
+    // platforms of QT_QPA_PLATFORM (the self-check's offscreen stays); when
+    // X was the only one, or the command line chose it, the start ends. A
+    // display that answers, or a list without X, is left as it is.
+    void silentDisplayIsLeftOut_data() {
+        QTest::addColumn<QByteArray>("piattaforme");  // QT_QPA_PLATFORM
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QByteArray>("risposta");
+        QTest::addColumn<bool>("prosegue");
+        QTest::addColumn<QByteArray>("dopo");
+        const QStringList no;
+        const QByteArray zitto;
+        QTest::newRow("self-check")
+            << QByteArray("xcb;offscreen") << no << zitto << true << QByteArray("offscreen");
+        QTest::newRow("wayland first") << QByteArray("wayland;xcb;offscreen") << no << zitto << true
+                                       << QByteArray("wayland;offscreen");
+        QTest::newRow("X alone") << QByteArray("xcb") << no << zitto << false << QByteArray("xcb");
+        QTest::newRow("Qt's default") << QByteArray() << no << zitto << false << QByteArray();
+        QTest::newRow("the command line")
+            << QByteArray("offscreen") << QStringList{"-platform", "xcb;offscreen"} << zitto
+            << false << QByteArray("offscreen");
+        QTest::newRow("no X") << QByteArray("offscreen") << no << zitto << true
+                              << QByteArray("offscreen");
+        const std::string welcome = xWelcome(), rifiuto = xFailed("Go away");
+        QTest::newRow("answers") << QByteArray("xcb;offscreen") << no
+                                 << QByteArray(welcome.data(), qsizetype(welcome.size())) << true
+                                 << QByteArray("xcb;offscreen");
+        QTest::newRow("refuses") << QByteArray("xcb;offscreen") << no
+                                 << QByteArray(rifiuto.data(), qsizetype(rifiuto.size())) << true
+                                 << QByteArray("offscreen");
+        QTest::newRow("refuses, X alone")
+            << QByteArray("xcb") << no << QByteArray(rifiuto.data(), qsizetype(rifiuto.size()))
+            << false << QByteArray("xcb");
+    }
+    void silentDisplayIsLeftOut() {
+        QFETCH(QByteArray, piattaforme);
+        QFETCH(QStringList, argomenti);
+        QFETCH(QByteArray, risposta);
+        QFETCH(bool, prosegue);
+        QFETCH(QByteArray, dopo);
+        qputenv("XAUTHORITY", "/nessuno/Xauthority");
+        FintoDisplay a(false, risposta.toStdString());
+        QVERIFY(a.pronto());
+        qputenv("DISPLAY", QByteArray::fromStdString(a.display(false)));
+        qunsetenv("WAYLAND_DISPLAY");
+        if (piattaforme.isEmpty())
+            qunsetenv("QT_QPA_PLATFORM");
+        else
+            qputenv("QT_QPA_PLATFORM", piattaforme);
+        std::vector<QByteArray> testi{"klb-estralia"};
+        for (const QString& s : argomenti) testi.push_back(s.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& t : testi) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        QCOMPARE(skipSilentDisplay(int(testi.size()), argv.data(), 300), prosegue);
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), dopo);
+        if (prosegue && dopo == piattaforme) return;  // X kept
+        if (risposta.isEmpty()) {
+            QCOMPARE(displayLeftOut().answer, DisplayAnswer::Silent);
+            QCOMPARE(displayFailureLine(),
+                     "klb-estralia: Il display non risponde (DISPLAY=" + a.display(false) +
+                         "): il programma non pu\xC3\xB2 aprire le sue "
+                         "finestre.\n");
+        } else {
+            QCOMPARE(displayLeftOut().answer, DisplayAnswer::Refuses);
+            QCOMPARE(
+                displayFailureLine(),
+                "klb-estralia: Il display rifiuta la connessione (DISPLAY=" + a.display(false) +
+                    ", \"Go away\"): il programma non pu\xC3\xB2 aprire le sue finestre.\n");
+        }
+    }
+};
+
+KLB_GUI_TEST_MAIN(DisplayProbeTest)
+#include "display_probe.moc"
