@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -52,7 +53,10 @@ QString paginaConF1(MainWindow& w, QWidget* finestra) {
     if (QApplication::activeWindow() && !QApplication::activeWindow()->isVisible())
         QApplication::setActiveWindow(c->window());
     c->setFocus();
+    QPointer<QWidget> resta(finestra);
     QTest::keyClick(c, Qt::Key_F1);
+    // A window of a run's own (the load's cancel window) may end with its run.
+    if (!resta) return {};
     HelpWindow* h = finestra->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!h) h = w.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!h || !h->isVisible()) return {};
@@ -111,7 +115,11 @@ private slots:
             w,
             [&](QWidget* f) {
                 const QString nome = test::nomeFinestra(f);
+                QPointer<QWidget> resta(f);
                 const QString pagina = paginaConF1(w, f);
+                // A window that closed by itself under the key (its run ended
+                // first, as under a loaded machine) is not one the user could ask.
+                if (pagina.isEmpty() && (!resta || !resta->isVisible())) return;
                 viste[nome] = pagina;
                 if (pagina.isEmpty() || kPagineGenerali.count(pagina) ||
                     !QFileInfo::exists(cartella + "/" + pagina))
