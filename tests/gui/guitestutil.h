@@ -19,11 +19,14 @@
 #include <QTimer>
 #include <QTransform>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_file.h"
+#include "core/archive/delay_scans.h"
 #include "core/base/print_layout.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
@@ -178,8 +181,10 @@ inline std::string contenuto(const Sessione& s, const std::string& rel) {
 
 // The draws `v` as the working selection, read whole, as a scan leaves it.
 inline void selezione(Sessione& s, std::vector<Estrazione> v) {
-    s.archivio.selezione = std::move(v);
-    s.archivio.NumColVincenti = static_cast<std::int32_t>(s.archivio.selezione.size());
+    LetturaEstrazioni l;
+    l.aperto = true;
+    l.estrazioni = std::move(v);
+    contaEstrazioni(std::move(l), s.archivio);
     s.archivio.erroreSelezione.clear();
 }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/archive/working_selection.h"
 #include "core/base/cost_text.h"
 #include "core/base/twips.h"
 #include "core/develop/engine.h"
@@ -544,6 +545,9 @@ void PronosticoWindow::calcolaStatistichePronostico() {
 void PronosticoWindow::mostraFrequenzaNumeri() {
     std::string errore;
     auto draws = leggiArchivioLavoro(s_.dati, &errore);
+    // What the statistics windows say of the selection, the hint included.
+    errore =
+        avvisoSelezione(s_.dati, draws ? draws->size() : 0, s_.archivio.erroreArchivio, errore);
     if (!draws) {
         Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
         return;
