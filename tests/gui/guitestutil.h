@@ -188,6 +188,40 @@ inline void selezione(Sessione& s, std::vector<Estrazione> v) {
     s.archivio.erroreSelezione.clear();
 }
 
+// The fixture tests/fixtures/archive/<nome> as the working selection, read
+// by the scans as a start-up reads it.
+inline void selezioneDaFixture(Sessione& s, const std::string& nome) {
+    std::filesystem::copy_file(std::filesystem::path(KLB_FIXTURES_DIR) / "archive" / nome,
+                               s.dati.resolve(kFileSelezione),
+                               std::filesystem::copy_options::overwrite_existing);
+    eseguiScansioniArchivio(s.dati, s.archivio);
+}
+
+// Where a per-year table disagrees with the statistics beside it (empty when
+// it does not): for the values of rows 1..`valori` of `st` ("Usciti" in
+// column 2), the year rows of `anni` (one column per value from column 1,
+// "Media" last) add up to "Usciti", and "Media" is "Usciti" over the year
+// rows, cut as the window cuts it.
+inline QString anniDiscordanti(gui::GridWidget* st, gui::GridWidget* anni, int valori) {
+    const int righe = anni->rowCount() - 1;
+    if (righe < 2 || anni->text(righe, 0) != "Media") return "no year rows and \"Media\"";
+    for (int v = 0; v < valori; ++v) {
+        const int usciti = st->text(v + 1, 2).trimmed().toInt();
+        int somma = 0;
+        for (int r = 1; r < righe; ++r) somma += anni->text(r, v + 1).toInt();
+        const QString media = anni->text(righe, v + 1).trimmed();
+        const QString attesa =
+            QString::number(static_cast<double>(usciti) / (righe - 1), 'f', 2).replace('.', ',');
+        if (somma != usciti || media.size() < 4 || !attesa.startsWith(media))
+            return QString("value %1: Usciti %2, years %3, Media %4")
+                .arg(v)
+                .arg(usciti)
+                .arg(somma)
+                .arg(media);
+    }
+    return {};
+}
+
 // The number of cell (r, c) of the tests' crossword grids: distinct over 6 x 7.
 inline int numeroCella(int r, int c) { return (7 * r + 3 * c) % 90 + 1; }
 

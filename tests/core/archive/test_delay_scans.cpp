@@ -232,7 +232,7 @@ TEST(DelayScans, EveryReaderOfTheSelectionCountsTheSameDraws) {
         const ParametriStatistiche st = finestraNumeroCifre().st;
         ArchivioStatistiche a;
         const StatisticheCondizione fig =
-            a.statistiche(t.root(), s.NumColVincenti, 0, st.primo, st.ultimo, st.valori, 6, true);
+            a.statistiche(t.root(), s.NumColVincenti, 0, st.primo, st.ultimo, st.valori, 6);
         EXPECT_EQ(fig.N, c.estrazioni);
         EXPECT_FALSE(fig.media.empty());
         for (const std::string* m :

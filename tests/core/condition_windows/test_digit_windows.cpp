@@ -29,7 +29,7 @@ std::string riga(std::array<int, 6> n, int anno) {
 StatisticheCondizione figure(const std::filesystem::path& f, const ParametriStatistiche& st, int r,
                              int massimo = 100) {
     ArchivioStatistiche a;
-    return a.statistiche(f, massimo, r, st.primo, st.ultimo, st.valori, st.larghezzaMedia, true);
+    return a.statistiche(f, massimo, r, st.primo, st.ultimo, st.valori, st.larghezzaMedia);
 }
 }  // namespace
 
@@ -94,7 +94,7 @@ TEST(DigitWindows, AnEmptyDrawIsNoYearAndEndsNothing) {
     }
     ASSERT_TRUE(writeTextLines(f, righe));
     const StatisticheCondizione st = figure(f, finestraNumeroCifre().st, 0);
-    EXPECT_GE(st.N, 30);
+    EXPECT_EQ(st.N, 31);  // a draw all the same
     ASSERT_EQ(st.anni.size(), 3u);
     for (const ConteggioAnno& a : st.anni) {
         std::int32_t draws = 0;
@@ -102,7 +102,18 @@ TEST(DigitWindows, AnEmptyDrawIsNoYearAndEndsNothing) {
         EXPECT_EQ(draws, 10) << a.anno;
     }
     EXPECT_EQ(st.anni[2].anno, "2022");
-    EXPECT_FALSE(st.media.empty());
+    // It carries no value: every value's years add up to its "Usciti", and
+    // "Media" is "Usciti" over the three years.
+    ASSERT_EQ(st.media.size(), st.righe.size());
+    for (std::size_t k = 0; k < st.righe.size(); ++k) {
+        std::int32_t anni = 0;
+        for (const ConteggioAnno& a : st.anni) anni += a.conteggi[k];
+        EXPECT_EQ(anni, st.righe[k].usciti) << k;
+    }
+    EXPECT_EQ(st.righe[0].usciti, 0);  // not the empty draw's blanks
+    EXPECT_EQ(st.righe[6].usciti, 15);
+    EXPECT_EQ(st.media[6], "5,00");
+    EXPECT_EQ(st.righe[6].frequenza, "2,07");  // 31 draws over 15
 }
 
 TEST(DigitWindows, DistanceFiguresOfTheTenDrawExample) {
@@ -187,8 +198,7 @@ TEST(DigitWindows, PastDrawFiguresCountOnlyTheValuedDraws) {
         return valutaUguVert(e, r, 1, 10, 3);
     };
     ArchivioStatistiche a;
-    const StatisticheCondizione st =
-        a.statistiche(f, 10, 0, 0, 6, blocchi, w.st.larghezzaMedia, true);
+    const StatisticheCondizione st = a.statistiche(f, 10, 0, 0, 6, blocchi, w.st.larghezzaMedia);
     EXPECT_EQ(st.N, 3);  // draws 3, 6, 9
     // Draws 3, 6 and 9 each share 1..5 with the draws before: value 5 three times.
     EXPECT_EQ(st.righe[5].usciti, 3);

@@ -249,6 +249,30 @@ private slots:
         w.azione(cmd::CondizioniSommaDecinePiuUnitaDifferenti)->trigger();
     }
 
+    // Empty draws in the selection: the year rows add up to "Usciti" and
+    // "Media" is "Usciti" over the years. An empty draw has no digit, so it
+    // is in neither, yet it is a draw: "Frequenza" divides by all 16.
+    void yearRowsAddUpToUscitiWithEmptyDraws() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        test::selezioneDaFixture(s, "vuote.cna");  // 14 draws over 3 years, 2 empty
+        QCOMPARE(s.archivio.NumColVincenti, 16);
+        MainWindow w(s);
+        test::suFinestraCondizione([&](QDialog* d) {
+            auto* c = static_cast<ConditionDialog*>(d);
+            c->commutaStatistiche();
+            QVERIFY(c->frameAnni()->isVisible());
+            GridWidget* st = c->grigliaStatistiche();
+            QCOMPARE(test::anniDiscordanti(st, c->grigliaAnni(), 10), QString());
+            // The tens of the first number: 0 in 8 of the 14 draws.
+            QCOMPARE(st->text(1, 2).trimmed(), QString("8"));
+            QCOMPARE(st->text(1, 3), QString("2,00"));
+            QCOMPARE(c->grigliaAnni()->text(4, 1), QString("2,67"));
+            c->premiAnnulla();
+        });
+        w.azione(cmd::CondizioniPosizioneUnitaDecine)->trigger();
+    }
+
     // The past-draw window: N goes into the set on "OK", the comparison
     // count into its file; the statistics value draws 3, 6, 9 of 1..10.
     void pastDrawsSetAndStatistics() {
