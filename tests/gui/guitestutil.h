@@ -200,25 +200,32 @@ inline void selezioneDaFixture(Sessione& s, const std::string& nome) {
 // Where a per-year table disagrees with the statistics beside it (empty when
 // it does not): for the values of rows 1..`valori` of `st` ("Usciti" in
 // column 2), the year rows of `anni` (one column per value from column 1,
-// "Media" last) add up to "Usciti", and "Media" is "Usciti" over the year
-// rows, cut as the window cuts it.
-inline QString anniDiscordanti(gui::GridWidget* st, gui::GridWidget* anni, int valori) {
+// "Media" last) add up to "Usciti" but for the `vuote` empty draws (counted,
+// dated in no year), and "Media" is "Usciti" over the year rows, cut as the
+// window cuts it.
+inline QString anniDiscordanti(gui::GridWidget* st, gui::GridWidget* anni, int valori, int vuote) {
     const int righe = anni->rowCount() - 1;
     if (righe < 2 || anni->text(righe, 0) != "Media") return "no year rows and \"Media\"";
+    int fuoriAnno = 0;
     for (int v = 0; v < valori; ++v) {
         const int usciti = st->text(v + 1, 2).trimmed().toInt();
         int somma = 0;
         for (int r = 1; r < righe; ++r) somma += anni->text(r, v + 1).toInt();
+        fuoriAnno += usciti - somma;
         const QString media = anni->text(righe, v + 1).trimmed();
         const QString attesa =
             QString::number(static_cast<double>(usciti) / (righe - 1), 'f', 2).replace('.', ',');
-        if (somma != usciti || media.size() < 4 || !attesa.startsWith(media))
+        if (somma > usciti || media.size() < 4 || !attesa.startsWith(media))
             return QString("value %1: Usciti %2, years %3, Media %4")
                 .arg(v)
                 .arg(usciti)
                 .arg(somma)
                 .arg(media);
     }
+    if (fuoriAnno != vuote)
+        return QString("%1 draws outside the years, not the %2 empty ones")
+            .arg(fuoriAnno)
+            .arg(vuote);
     return {};
 }
 

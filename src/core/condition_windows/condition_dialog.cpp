@@ -236,9 +236,7 @@ StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo
     out.N = static_cast<std::int32_t>(valori.size());
     const int n = ultimo - primo + 1;
     std::vector<int> spostati(valori.begin(), valori.end());
-    // A value outside the range is in no "Usciti", and neither is an empty
-    // draw's; both are draws all the same.
-    for (int& v : spostati) v = v == kSenzaValore ? -1 : v - primo;
+    for (int& v : spostati) v -= primo;  // a value outside the range is skipped
     const auto fig = calcolaStatisticaUscite(spostati, 1, std::max(n, 0));
     for (int i = 0; i < n; ++i) {
         const StatisticaUscite& f = fig[static_cast<std::size_t>(i)];
@@ -266,7 +264,7 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::s
     const std::size_t n = st.righe.size();
     bool annoVuoto = false;
     for (std::size_t i = 0; i < valori.size() && i < anni.size(); ++i) {
-        if (valori[i] == kSenzaValore) continue;  // an empty draw: in no year, ends nothing
+        if (anni[i] == kSenzaAnno) continue;  // an empty draw: in no year, ends nothing
         if (anni[i] <= 0) {
             // A blank year ends the table: the years before it stay, without
             // a mean that would leave draws out.
@@ -281,8 +279,8 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::s
             ++st.anni.back().conteggi[static_cast<std::size_t>(k)];
     }
     if (st.anni.empty() || annoVuoto) return;
-    // Every draw with a value is in a year row here, so the rows add up to
-    // "Usciti": the mean is taken of that one count.
+    // The mean is of the figures' own "Usciti", so that it agrees with them
+    // even where empty draws (counted there, in no year) are in the selection.
     for (std::size_t k = 0; k < n; ++k) {
         const std::optional<Currency> media = Currency::fromDoubleChecked(
             static_cast<double>(st.righe[k].usciti) / static_cast<double>(st.anni.size()));
@@ -363,11 +361,12 @@ StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::pa
     anni.reserve(draws.size());
     for (std::size_t i = 0; i < draws.size() && i < it->second.size(); ++i) {
         if (it->second[i] == kNonValutata) continue;
-        // An empty draw carries no value and ends nothing; a dated draw whose
-        // year is blank is counted, then the reading of a per-year window ends.
+        // An empty draw is counted and is in no year, ending nothing; a dated
+        // draw whose year is blank is counted, then the reading of a per-year
+        // window ends.
         const bool vuota = draws[i].vuota();
-        v.push_back(vuota ? kSenzaValore : it->second[i]);
-        anni.push_back(draws[i].anno);
+        v.push_back(it->second[i]);
+        anni.push_back(vuota ? kSenzaAnno : draws[i].anno);
         if (perAnno && !vuota && draws[i].anno <= 0) break;
     }
     StatisticheCondizione out = statisticheDaValori(v, primo, ultimo);

@@ -270,15 +270,14 @@ struct StatisticheCondizione {
 // A draw that a window leaves out of its figures (e.g. the draws that only
 // serve as comparison): it counts in no figure and in no year.
 constexpr int kNonValutata = -2147483647 - 1;
-// The value of an empty draw: it has no numbers, so no value came out in it.
-// It is a draw all the same (N, the delays, the longest absences count it, as
-// `NumColVincenti` does), but it is in no "Usciti" and in no year row.
-constexpr int kSenzaValore = kNonValutata + 1;
+// The year of an empty draw: it is counted in the figures as every draw is,
+// but it has no date, so it is in no year row and ends no table.
+constexpr int kSenzaAnno = -1;
 // Adds the year rows and "Media" (each text cut to `larghezza` characters)
 // to figures made from the same `valori`: a year row counts the draws of each
-// value in that year, and "Media" is each value's "Usciti" over the year rows,
-// so the rows add up to "Usciti". A blank year (0) ends the rows without
-// "Media"; a draw of `kSenzaValore` is in no year.
+// value in that year, and "Media" is each value's "Usciti" over the year rows.
+// A blank year (0) ends the rows without "Media"; a draw of `kSenzaAnno` is in
+// no year.
 void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
                   int primo, int larghezza);
 
@@ -325,8 +324,7 @@ private:
     std::vector<std::pair<std::pair<int, std::int32_t>, std::vector<int>>> valori_;
     int letture_ = 0;
 };
-// The figures over values already computed (one per draw; `kSenzaValore`
-// for a draw that carries none).
+// The figures over values already computed (one per draw).
 StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo, int ultimo);
 
 struct TabelleSviluppo;

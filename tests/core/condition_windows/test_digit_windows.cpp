@@ -102,15 +102,23 @@ TEST(DigitWindows, AnEmptyDrawIsNoYearAndEndsNothing) {
         EXPECT_EQ(draws, 10) << a.anno;
     }
     EXPECT_EQ(st.anni[2].anno, "2022");
-    // It carries no value: every value's years add up to its "Usciti", and
-    // "Media" is "Usciti" over the three years.
+    // It is counted under the value of its blanks, as every draw is, but it
+    // is in no year row: the rows leave out that one draw, and "Media" is
+    // each value's "Usciti" over the three years.
     ASSERT_EQ(st.media.size(), st.righe.size());
+    std::int32_t fuoriAnno = 0;
     for (std::size_t k = 0; k < st.righe.size(); ++k) {
         std::int32_t anni = 0;
         for (const ConteggioAnno& a : st.anni) anni += a.conteggi[k];
-        EXPECT_EQ(anni, st.righe[k].usciti) << k;
+        EXPECT_LE(anni, st.righe[k].usciti) << k;
+        fuoriAnno += st.righe[k].usciti - anni;
+        char attesa[16];
+        std::snprintf(attesa, sizeof attesa, "%.2f", st.righe[k].usciti / 3.0);
+        std::string t = attesa;
+        t[t.find('.')] = ',';
+        EXPECT_EQ(st.media[k], t) << k;
     }
-    EXPECT_EQ(st.righe[0].usciti, 0);  // not the empty draw's blanks
+    EXPECT_EQ(fuoriAnno, 1);
     EXPECT_EQ(st.righe[6].usciti, 15);
     EXPECT_EQ(st.media[6], "5,00");
     EXPECT_EQ(st.righe[6].frequenza, "2,07");  // 31 draws over 15

@@ -249,9 +249,9 @@ private slots:
         w.azione(cmd::CondizioniSommaDecinePiuUnitaDifferenti)->trigger();
     }
 
-    // Empty draws in the selection: the year rows add up to "Usciti" and
-    // "Media" is "Usciti" over the years. An empty draw has no digit, so it
-    // is in neither, yet it is a draw: "Frequenza" divides by all 16.
+    // Empty draws in the selection: they are counted in "Usciti" (under the
+    // value of their blanks) and in no year, and "Media" is "Usciti" over the
+    // years; "Frequenza" divides by all 16 draws.
     void yearRowsAddUpToUscitiWithEmptyDraws() {
         test::GuiSession g;
         Sessione& s = *g.s;
@@ -263,11 +263,12 @@ private slots:
             c->commutaStatistiche();
             QVERIFY(c->frameAnni()->isVisible());
             GridWidget* st = c->grigliaStatistiche();
-            QCOMPARE(test::anniDiscordanti(st, c->grigliaAnni(), 10), QString());
-            // The tens of the first number: 0 in 8 of the 14 draws.
-            QCOMPARE(st->text(1, 2).trimmed(), QString("8"));
-            QCOMPARE(st->text(1, 3), QString("2,00"));
-            QCOMPARE(c->grigliaAnni()->text(4, 1), QString("2,67"));
+            QCOMPARE(test::anniDiscordanti(st, c->grigliaAnni(), 10, 2), QString());
+            // The tens of the first number: 0 in 8 of the 14 draws and in
+            // the two empty ones; 10 over the 3 years.
+            QCOMPARE(st->text(1, 2).trimmed(), QString("10"));
+            QCOMPARE(st->text(1, 3), QString("1,60"));
+            QCOMPARE(c->grigliaAnni()->text(4, 1), QString("3,33"));
             c->premiAnnulla();
         });
         w.azione(cmd::CondizioniPosizioneUnitaDecine)->trigger();
