@@ -55,8 +55,7 @@ void BM_PrimaApertura(benchmark::State& state) {
     const FinestraConteggi f = finestraCifrePerCasella();
     for (auto _ : state) {
         ArchivioStatistiche a;
-        benchmark::DoNotOptimize(
-            a.statistiche(selezione().file, 10000, 0, 0, 9, f.st.valori, 5, true));
+        benchmark::DoNotOptimize(a.statistiche(selezione().file, 10000, 0, 0, 9, f.st.valori, 5));
     }
 }
 BENCHMARK(BM_PrimaApertura)->Unit(benchmark::kMillisecond);
@@ -64,13 +63,13 @@ BENCHMARK(BM_PrimaApertura)->Unit(benchmark::kMillisecond);
 void BM_AltraRiga(benchmark::State& state) {
     const FinestraConteggi f = finestraCifrePerCasella();
     ArchivioStatistiche a;
-    a.statistiche(selezione().file, 10000, 0, 0, 9, f.st.valori, 5, true);
+    a.statistiche(selezione().file, 10000, 0, 0, 9, f.st.valori, 5);
     int riga = 0;
     for (auto _ : state) {
         a.dimenticaValori();
         riga = (riga + 1) % 12;
         benchmark::DoNotOptimize(
-            a.statistiche(selezione().file, 10000, riga, 0, 9, f.st.valori, 5, true));
+            a.statistiche(selezione().file, 10000, riga, 0, 9, f.st.valori, 5));
     }
 }
 BENCHMARK(BM_AltraRiga)->Unit(benchmark::kMillisecond);
@@ -78,13 +77,12 @@ BENCHMARK(BM_AltraRiga)->Unit(benchmark::kMillisecond);
 void BM_RigaGiaVista(benchmark::State& state) {
     const FinestraConteggi f = finestraCifrePerCasella();
     ArchivioStatistiche a;
-    for (int r = 0; r < 12; ++r)
-        a.statistiche(selezione().file, 10000, r, 0, 9, f.st.valori, 5, true);
+    for (int r = 0; r < 12; ++r) a.statistiche(selezione().file, 10000, r, 0, 9, f.st.valori, 5);
     int riga = 0;
     for (auto _ : state) {
         riga = (riga + 1) % 12;
         benchmark::DoNotOptimize(
-            a.statistiche(selezione().file, 10000, riga, 0, 9, f.st.valori, 5, true));
+            a.statistiche(selezione().file, 10000, riga, 0, 9, f.st.valori, 5));
     }
 }
 BENCHMARK(BM_RigaGiaVista)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,6 @@
 #include "core/archive/delay_scans.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
-#include "core/base/utility_services.h"
 #include "core/stats/forecast_stats.h"
 #include "fuzz_util.h"
 
@@ -50,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StatoArchivio s;
     eseguiScansioniArchivio(fuzz::radice(), s);
     leggiArchivioLavoro(fuzz::radice());
-    contaEstrazioni(fuzz::radice());
     convertiArchivioInSistema(fuzz::radice());
     // Just converted: the pseudo-system is up to date.
     if (controllaArchivioInSistema(fuzz::radice(), leggiFileArchivio(fuzz::radice())))

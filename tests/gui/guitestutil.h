@@ -19,11 +19,14 @@
 #include <QTimer>
 #include <QTransform>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_file.h"
+#include "core/archive/delay_scans.h"
 #include "core/base/print_layout.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
@@ -179,9 +182,52 @@ inline std::string contenuto(const Sessione& s, const std::string& rel) {
 
 // The draws `v` as the working selection, read whole, as a scan leaves it.
 inline void selezione(Sessione& s, std::vector<Estrazione> v) {
-    s.archivio.selezione = std::move(v);
-    s.archivio.NumColVincenti = static_cast<std::int32_t>(s.archivio.selezione.size());
+    LetturaEstrazioni l;
+    l.aperto = true;
+    l.estrazioni = std::move(v);
+    contaEstrazioni(std::move(l), s.archivio);
     s.archivio.erroreSelezione.clear();
+}
+
+// The fixture tests/fixtures/archive/<nome> as the working selection, read
+// by the scans as a start-up reads it.
+inline void selezioneDaFixture(Sessione& s, const std::string& nome) {
+    std::filesystem::copy_file(std::filesystem::path(KLB_FIXTURES_DIR) / "archive" / nome,
+                               s.dati.resolve(kFileSelezione),
+                               std::filesystem::copy_options::overwrite_existing);
+    eseguiScansioniArchivio(s.dati, s.archivio);
+}
+
+// Where a per-year table disagrees with the statistics beside it (empty when
+// it does not): for the values of rows 1..`valori` of `st` ("Usciti" in
+// column 2), the year rows of `anni` (one column per value from column 1,
+// "Media" last) add up to "Usciti" but for the `vuote` empty draws (counted,
+// dated in no year), and "Media" is "Usciti" over the year rows, cut as the
+// window cuts it.
+inline QString anniDiscordanti(gui::GridWidget* st, gui::GridWidget* anni, int valori, int vuote) {
+    const int righe = anni->rowCount() - 1;
+    if (righe < 2 || anni->text(righe, 0) != "Media") return "no year rows and \"Media\"";
+    int fuoriAnno = 0;
+    for (int v = 0; v < valori; ++v) {
+        const int usciti = st->text(v + 1, 2).trimmed().toInt();
+        int somma = 0;
+        for (int r = 1; r < righe; ++r) somma += anni->text(r, v + 1).toInt();
+        fuoriAnno += usciti - somma;
+        const QString media = anni->text(righe, v + 1).trimmed();
+        const QString attesa =
+            QString::number(static_cast<double>(usciti) / (righe - 1), 'f', 2).replace('.', ',');
+        if (somma > usciti || media.size() < 4 || !attesa.startsWith(media))
+            return QString("value %1: Usciti %2, years %3, Media %4")
+                .arg(v)
+                .arg(usciti)
+                .arg(somma)
+                .arg(media);
+    }
+    if (fuoriAnno != vuote)
+        return QString("%1 draws outside the years, not the %2 empty ones")
+            .arg(fuoriAnno)
+            .arg(vuote);
+    return {};
 }
 
 // The number of cell (r, c) of the tests' crossword grids: distinct over 6 x 7.

@@ -20,7 +20,7 @@ constexpr std::size_t kIndiciAmbi = 9091;
 
 struct StatoArchivio {
     // `NumColVincenti`: draws of vrel\archivio2.cna (its lines but the
-    // damaged ones) once the scans have read it.
+    // damaged ones), set with `selezione` by `contaEstrazioni` alone.
     std::int32_t NumColVincenti = 0;
     // The draws of vrel\archivio2.cna as its one reading gives them, oldest
     // first (date, contest number in its year, six numbers ascending, Jolly,

@@ -1,10 +1,10 @@
 #include "core/archive/delay_scans.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 
 #include "core/archive/archive_tables.h"
+#include "core/archive/working_selection.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
@@ -99,25 +99,22 @@ void calcolaRitardiVari(std::span<const Estrazione> f, StatoArchivio& s) {
     }
 }
 
+void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s) {
+    s.NumColVincenti = static_cast<std::int32_t>(
+        std::min<std::size_t>(lettura.estrazioni.size(), std::numeric_limits<std::int32_t>::max()));
+    s.selezione = std::move(lettura.estrazioni);
+}
+
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     LetturaEstrazioni r = leggiSelezione(root);
-    // The draws counted, as every reader of the selection counts them.
-    s.NumColVincenti = static_cast<std::int32_t>(
-        std::min<std::size_t>(r.estrazioni.size(), std::numeric_limits<std::int32_t>::max()));
-    std::error_code ec;
-    if (r.aperto)
-        s.erroreSelezione = r.errore;
-    else if (!std::filesystem::exists(root.resolve(kFileArchivio), ec) && !ec)
-        s.erroreSelezione = kAvvisoArchivioVuoto;
-    else
-        s.erroreSelezione =
-            "Il file " + std::string(kFileSelezione) + " manca o non si può leggere.";
-    s.selezione = std::move(r.estrazioni);
-    s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
-    s.RitardoNumeri[0] = 0;
+    const bool aperto = r.aperto;
+    s.erroreSelezione = erroreLetturaSelezione(root, r);
     // The delays are those of the draws counted: a damaged line is left out
     // here as everywhere, and named so that the user is told.
-    s.erroreScansione = r.aperto ? r.errore : std::string();
+    s.erroreScansione = aperto ? r.errore : std::string();
+    contaEstrazioni(std::move(r), s);
+    s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
+    s.RitardoNumeri[0] = 0;
     const auto f = finestraRitardi(s.selezione);
     s.RitardoAmbate = calcolaRitardoAmbate(f);
     s.RitardoAmbi = calcolaRitardoAmbi(f);

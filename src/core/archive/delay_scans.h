@@ -36,18 +36,18 @@ std::optional<Currency> percentualeUscite(std::int32_t usciti, std::int32_t estr
 // 0 or past the money type.
 std::optional<Currency> cicloDa(std::int32_t ritardo, Currency frequenza);
 
-// What the windows that read the selection say when there is no archive
-// yet: where the draws come from.
-inline constexpr char kAvvisoArchivioVuoto[] =
-    "L'archivio delle estrazioni è vuoto: inserire le estrazioni con \"Aggiornamento "
-    "archivio\" (F9) o scaricarle con \"Aggiornamento tramite Internet\" (menu Archivio).";
+// `ContaEstrazioni`: the one writer of `NumColVincenti`, with `selezione`:
+// the draws of a reading of the working selection (every line but the
+// damaged ones; an empty draw counts), so that the count every window
+// divides by is the draws it reads. The delay tables are left as they were.
+void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s);
 
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
-// table. A missing selection is an empty one (all zero), told as
-// `kAvvisoArchivioVuoto` when the archive is missing too. The scans count
-// the draws every reader counts: `NumColVincenti` is their number, and a
-// damaged line is left out of every table and named in `erroreScansione`
-// (then false is returned, so the user is told) and `erroreSelezione`.
+// table. A missing selection is an empty one (all zero), told as the one
+// hint `avvisoNessunaEstrazione` when the archive is missing too. The scans
+// count the draws every reader counts (`contaEstrazioni`), and a damaged line
+// is left out of every table and named in `erroreScansione` (then false is
+// returned, so the user is told) and `erroreSelezione`.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
 
 }  // namespace klb

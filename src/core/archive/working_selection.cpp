@@ -124,7 +124,8 @@ AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
 bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
                      std::string* errore) {
     if (!writeTextLines(root.resolve(kFileSelezione), righe, errore)) return false;
-    s.NumColVincenti = static_cast<std::int32_t>(righe.size());
+    // The draws of what was written, as the next reading of the file counts them.
+    contaEstrazioni(letturaRighe(righe, kFileSelezione), s);
     return true;
 }
 
@@ -218,13 +219,35 @@ bool archivioVuoto(const DataRoot& root) {
 }
 
 std::string avvisoNessunaEstrazione(const DataRoot& root) {
-    const std::string vuota = "La selezione dell'archivio (" + std::string(kFileSelezione) +
-                              ") non contiene estrazioni: ";
+    // The file that lacks the draws is the one named: the archive itself
+    // when it has none, else the selection taken from it.
     if (archivioVuoto(root))
-        return vuota + "l'archivio " + kFileArchivio +
-               " non ha ancora estrazioni. Inserirle con \"Aggiornamento archivio\" (F9) o "
+        return "L'archivio delle estrazioni (" + std::string(kFileArchivio) +
+               ") non ha ancora estrazioni: inserirle con \"Aggiornamento archivio\" (F9) o "
                "scaricarle con \"Aggiornamento tramite Internet\" (menu Archivio).";
-    return vuota + "sceglierle con \"Impostazioni di Ricerca\" (menu Archivio).";
+    return "La selezione dell'archivio (" + std::string(kFileSelezione) +
+           ") non contiene estrazioni: sceglierle con \"Impostazioni di Ricerca\" (menu "
+           "Archivio).";
+}
+
+std::string erroreLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& l) {
+    if (l.aperto) return l.errore;
+    std::error_code ec;
+    if (!std::filesystem::exists(fileSelezione(root), ec) && !ec && archivioVuoto(root))
+        return avvisoNessunaEstrazione(root);
+    return "Il file " + std::string(kFileSelezione) + " manca o non si può leggere.";
+}
+
+std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,
+                            const std::string& erroreArchivio, const std::string& erroreSelezione) {
+    // The archive's own damage first: the selection is taken from it.
+    std::string problema = erroreArchivio.empty() || erroreSelezione.empty()
+                               ? erroreArchivio + erroreSelezione
+                               : erroreArchivio + "\n" + erroreSelezione;
+    // No draw, and nothing else wrong: the one hint of why and what to do.
+    if (estrazioni == 0 && (problema.empty() || erroreSelezione == avvisoNessunaEstrazione(root)))
+        return avvisoNessunaEstrazione(root);
+    return problema;
 }
 
 }  // namespace klb

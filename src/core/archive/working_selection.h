@@ -4,6 +4,7 @@
 // written from the search settings (range, months, monthly contest numbers,
 // weekdays), from the whole archive, or from a personal archive; each write
 // replaces the file atomically and is followed by the delay scans.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -97,8 +98,19 @@ bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s);
 // The archive holds no line yet: its file is missing or empty.
 bool archivioVuoto(const DataRoot& root);
 // The one hint every window that counts draws shows when it has none: an
-// empty archive says how to enter draws; an archive with draws, that the
-// working selection holds none and how to choose them.
+// empty or missing archive is named (vrel\archivio.cna) with how to enter
+// draws; else the working selection (vrel\archivio2.cna) is named, with how
+// to choose them.
 std::string avvisoNessunaEstrazione(const DataRoot& root);
+// What a reading of the selection could not take, as the scans keep it in
+// `erroreSelezione`: empty when it was read whole; its damaged lines; the
+// hint when neither it nor the archive exists; else that it is missing or
+// unreadable.
+std::string erroreLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& lettura);
+// What a window that counts the selection's draws shows above its figures:
+// the faults of the archive and of the selection, or, when it has no draw
+// and nothing else is wrong, the one hint.
+std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,
+                            const std::string& erroreArchivio, const std::string& erroreSelezione);
 
 }  // namespace klb

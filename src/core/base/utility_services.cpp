@@ -23,26 +23,6 @@ void rimescolaColonne(MatriceColonne& store, std::int32_t numColonne) {
     }
 }
 
-std::size_t contaRighe(std::string_view bytes) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
-            ++n;
-        } else if (bytes[i] == '\r') {
-            ++n;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        }
-    }
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') ++n;
-    return n;
-}
-
-std::int32_t contaEstrazioni(const DataRoot& root) {
-    auto bytes = readFileBytes(root.resolve("vrel\\archivio2.cna"));
-    if (!bytes) return 0;
-    return static_cast<std::int32_t>(std::min<std::size_t>(contaRighe(*bytes), INT32_MAX));
-}
-
 std::vector<std::string> elementiLista(std::string_view text, std::size_t massimo) {
     std::vector<std::string> out;
     for (const std::string& riga : splitLines(text)) {

@@ -23,12 +23,6 @@ constexpr std::int32_t kMassimoColonneRimescolate = 20000;
 // same exchanges.
 void rimescolaColonne(MatriceColonne& store, std::int32_t numColonne);
 
-// `ContaEstrazioni`: the lines of vrel\archivio2.cna (a last line without a
-// line end counts; 0 when the file is missing).
-std::int32_t contaEstrazioni(const DataRoot& root);
-// The line count of a text, CRLF, LF or a lone CR ending a line.
-std::size_t contaRighe(std::string_view bytes);
-
 // Items of a list file: separated by commas or line ends; an item in double
 // quotes is taken without them and may hold commas; blanks around an item
 // are dropped.

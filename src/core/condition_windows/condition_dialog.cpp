@@ -262,10 +262,9 @@ StatisticheCondizione statisticheDaValori(std::span<const int> valori, int primo
 void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
                   int primo, int larghezza) {
     const std::size_t n = st.righe.size();
-    std::vector<std::int32_t> totali(n, 0);
     bool annoVuoto = false;
     for (std::size_t i = 0; i < valori.size() && i < anni.size(); ++i) {
-        if (anni[i] == kSenzaAnno) continue;  // an empty draw: in no year
+        if (anni[i] == kSenzaAnno) continue;  // an empty draw: in no year, ends nothing
         if (anni[i] <= 0) {
             // A blank year ends the table: the years before it stay, without
             // a mean that would leave draws out.
@@ -276,15 +275,15 @@ void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::s
         if (st.anni.empty() || st.anni.back().anno != anno)
             st.anni.push_back({anno, std::vector<std::int32_t>(n, 0)});
         const int k = valori[i] - primo;
-        if (k >= 0 && static_cast<std::size_t>(k) < n) {
+        if (k >= 0 && static_cast<std::size_t>(k) < n)
             ++st.anni.back().conteggi[static_cast<std::size_t>(k)];
-            ++totali[static_cast<std::size_t>(k)];
-        }
     }
     if (st.anni.empty() || annoVuoto) return;
+    // The mean is of the figures' own "Usciti", so that it agrees with them
+    // even where empty draws (counted there, in no year) are in the selection.
     for (std::size_t k = 0; k < n; ++k) {
         const std::optional<Currency> media = Currency::fromDoubleChecked(
-            static_cast<double>(totali[k]) / static_cast<double>(st.anni.size()));
+            static_cast<double>(st.righe[k].usciti) / static_cast<double>(st.anni.size()));
         std::string t = media ? testoDueDecimali(*media) : kFuoriMisura;
         if (media && larghezza > 0 && t.size() > static_cast<std::size_t>(larghezza))
             t.resize(larghezza);
@@ -326,15 +325,15 @@ StatisticheCondizione statisticheCondizione(const DataRoot& root, std::int32_t m
 StatisticheCondizione ArchivioStatistiche::statistiche(const DataRoot& root, std::int32_t massimo,
                                                        int riga, int primo, int ultimo,
                                                        const ValoriEstrazioni& valori,
-                                                       int larghezzaMedia, bool annoVuotoFerma) {
+                                                       int larghezzaMedia) {
     return statistiche(root.resolve(kFileSelezione), massimo, riga, primo, ultimo, valori,
-                       larghezzaMedia, annoVuotoFerma);
+                       larghezzaMedia);
 }
 
 StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::path& selezione,
                                                        std::int32_t massimo, int riga, int primo,
                                                        int ultimo, const ValoriEstrazioni& valori,
-                                                       int larghezzaMedia, bool annoVuotoFerma) {
+                                                       int larghezzaMedia) {
     if (!aggiorna(selezione)) {
         StatisticheCondizione out = statisticheDaValori({}, primo, ultimo);
         for (auto& r : out.righe) {
@@ -356,19 +355,22 @@ StatisticheCondizione ArchivioStatistiche::statistiche(const std::filesystem::pa
         valori_.emplace_back(chiave, valori(riga, draws));
         it = std::prev(valori_.end());
     }
+    const bool perAnno = larghezzaMedia > 0;
     std::vector<int> v, anni;
     v.reserve(draws.size());
     anni.reserve(draws.size());
     for (std::size_t i = 0; i < draws.size() && i < it->second.size(); ++i) {
         if (it->second[i] == kNonValutata) continue;
+        // An empty draw is counted and is in no year, ending nothing; a dated
+        // draw whose year is blank is counted, then the reading of a per-year
+        // window ends.
+        const bool vuota = draws[i].vuota();
         v.push_back(it->second[i]);
-        // An empty draw is no year and ends nothing; a dated draw whose year
-        // is blank is counted, then the reading ends.
-        anni.push_back(draws[i].vuota() ? kSenzaAnno : draws[i].anno);
-        if (annoVuotoFerma && !draws[i].vuota() && draws[i].anno <= 0) break;
+        anni.push_back(vuota ? kSenzaAnno : draws[i].anno);
+        if (perAnno && !vuota && draws[i].anno <= 0) break;
     }
     StatisticheCondizione out = statisticheDaValori(v, primo, ultimo);
-    contaPerAnno(out, v, anni, primo, larghezzaMedia);
+    if (perAnno) contaPerAnno(out, v, anni, primo, larghezzaMedia);
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= static_cast<std::size_t>(massimo))
         out.errore = l.errore;
     return out;

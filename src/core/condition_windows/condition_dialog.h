@@ -267,45 +267,50 @@ struct StatisticheCondizione {
     std::vector<std::string> media;     // "###0.00" per value, empty without year rows
     std::string errore;                 // the archive could not be read (figures cleared)
 };
-// The year of an empty draw: it is in no year row and ends no table.
-constexpr int kSenzaAnno = -1;
-// Adds the year rows and "Media" (each text cut to `larghezza` characters);
-// a blank year (0) ends the rows without "Media".
-void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
-                  int primo, int larghezza);
-
 // A draw that a window leaves out of its figures (e.g. the draws that only
 // serve as comparison): it counts in no figure and in no year.
 constexpr int kNonValutata = -2147483647 - 1;
+// The year of an empty draw: it is counted in the figures as every draw is,
+// but it has no date, so it is in no year row and ends no table.
+constexpr int kSenzaAnno = -1;
+// Adds the year rows and "Media" (each text cut to `larghezza` characters)
+// to figures made from the same `valori`: a year row counts the draws of each
+// value in that year, and "Media" is each value's "Usciti" over the year rows.
+// A blank year (0) ends the rows without "Media"; a draw of `kSenzaAnno` is in
+// no year.
+void contaPerAnno(StatisticheCondizione& st, std::span<const int> valori, std::span<const int> anni,
+                  int primo, int larghezza);
 
 // Scans the first `massimo` draws of the selection file; N is the draws
 // really read, so a short file never divides by the wrong count. A file that
 // cannot be read, or a damaged line, clears the figures and names the fault.
+// With `larghezzaMedia` above 0 the per-year table is made too, from the same
+// count as the figures, and a draw whose year is blank is the last one read;
+// 0 makes no table and reads every draw.
 StatisticheCondizione statisticheCondizione(const std::filesystem::path& selezione,
                                             std::int32_t massimo, int riga, int primo, int ultimo,
-                                            const ValoriEstrazioni& valori, int larghezzaMedia = 6);
+                                            const ValoriEstrazioni& valori, int larghezzaMedia = 0);
 // The same over the working selection of the data root.
 StatisticheCondizione statisticheCondizione(const DataRoot& root, std::int32_t massimo, int riga,
                                             int primo, int ultimo, const ValoriEstrazioni& valori,
-                                            int larghezzaMedia = 6);
+                                            int larghezzaMedia = 0);
 
 struct LetturaEstrazioni;
 // The same figures for a window that refreshes them often (the pointer
 // crossing its grids): the selection is read again only when its file
 // changed (path, size, time), and each row's values are kept until then.
-// With `annoVuotoFerma` (the windows with a per-year table) a draw whose
-// year is blank is the last one read; an empty draw is passed over. `dimenticaValori` drops the kept values when the window's own way of
-// valuing the draws changed (a range, a comparison count).
+// `larghezzaMedia` as `statisticheCondizione`. `dimenticaValori` drops the
+// kept values when the window's own way of valuing the draws changed (a
+// range, a comparison count).
 class ArchivioStatistiche {
 public:
     StatisticheCondizione statistiche(const std::filesystem::path& selezione, std::int32_t massimo,
                                       int riga, int primo, int ultimo,
-                                      const ValoriEstrazioni& valori, int larghezzaMedia = 6,
-                                      bool annoVuotoFerma = false);
+                                      const ValoriEstrazioni& valori, int larghezzaMedia = 0);
     // The same over the working selection of the data root.
     StatisticheCondizione statistiche(const DataRoot& root, std::int32_t massimo, int riga,
                                       int primo, int ultimo, const ValoriEstrazioni& valori,
-                                      int larghezzaMedia = 6, bool annoVuotoFerma = false);
+                                      int larghezzaMedia = 0);
     void dimenticaValori() { valori_.clear(); }
     // Times the file was read (tests).
     int letture() const { return letture_; }

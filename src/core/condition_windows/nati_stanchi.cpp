@@ -65,9 +65,9 @@ std::string avvisoSelezioneNatiStanchi(const StatoArchivio& a) {
     if (letti == 0)
         return "Nessuna estrazione letta dalla selezione dell'archivio "
                "(vrel\\archivio2.cna): le uscite sono tutte 0.";
-    if (letti < a.NumColVincenti)
-        return "Selezione dell'archivio (vrel\\archivio2.cna) incompleta: lette " +
-               std::to_string(letti) + " estrazioni su " + std::to_string(a.NumColVincenti) + ".";
+    // `NumColVincenti` is the count of these very draws (`contaEstrazioni`):
+    // a selection read in part is one with lines left out, which
+    // `erroreSelezione` names above.
     return {};
 }
 

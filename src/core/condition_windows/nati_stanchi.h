@@ -24,8 +24,8 @@ struct TabelleCondizioni;
 // columns are refused.
 bool natiStanchiRifiutati(const SistemaCorrente& s, std::int32_t DifferenzaColonne);
 // What is wrong with the draws the figures are taken over (the selection's
-// own fault, none read, fewer than expected), empty when nothing is: the
-// figures are always over the draws read.
+// own fault, lines left out included, or none read), empty when nothing is:
+// the figures are always over the draws read.
 std::string avvisoSelezioneNatiStanchi(const StatoArchivio& a);
 
 // One property: its number in the window (1..30, 34..40), its label and the

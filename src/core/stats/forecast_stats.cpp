@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/working_selection.h"
 #include "core/base/datapaths.h"
-#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -12,13 +12,11 @@ namespace klb {
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore) {
     const LetturaEstrazioni l = leggiSelezione(root);
-    if (!l.aperto) {
-        if (errore) *errore = readFailure(fileSelezione(root));
-        return std::nullopt;
-    }
     // As every reader of the selection: the damaged lines are named and not
-    // counted, the other draws are.
-    if (errore) *errore = l.errore;
+    // counted, the other draws are; a missing selection is told as the scans
+    // tell it.
+    if (errore) *errore = erroreLetturaSelezione(root, l);
+    if (!l.aperto) return std::nullopt;
     std::vector<NumeriEstratti> out;
     out.reserve(l.estrazioni.size());
     for (const Estrazione& e : l.estrazioni) {

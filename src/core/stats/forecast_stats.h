@@ -19,7 +19,8 @@ using NumeriEstratti = std::array<std::int32_t, 6>;
 
 // The six numbers of each draw of vrel\archivio2.cna through its one reading,
 // oldest first (an empty draw is six 0s); nullopt when the file cannot be
-// read. A damaged line is left out and named in `errore` (empty when none).
+// read. A damaged line is left out and named in `errore` (empty when none);
+// a file that cannot be read is named there as `erroreLetturaSelezione` does.
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
                                                                std::string* errore = nullptr);
 

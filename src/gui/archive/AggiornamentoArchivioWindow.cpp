@@ -20,7 +20,6 @@
 #include "core/archive/publish_export.h"
 #include "core/archive/working_selection.h"
 #include "core/base/twips.h"
-#include "core/base/utility_services.h"
 #include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/AvvisoDialog.h"
@@ -243,7 +242,6 @@ bool AggiornamentoArchivioWindow::puoChiudere() {
     if (!msg.empty()) Avviso(this, StileAvviso::Ok, "Attenzione:", {}, q(msg));
     modificato_ = false;
     chiusuraDecisa_ = true;
-    s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
     if (dopoSalvataggio) dopoSalvataggio();
     return true;
 }
@@ -271,7 +269,6 @@ void AggiornamentoArchivioWindow::esportaPerInternet() {
         Avviso(this, StileAvviso::Ok, "Errore:", {}, "Esportazione non eseguita:", q(err));
         return;
     }
-    s_.archivio.NumColVincenti = contaEstrazioni(s_.dati);
     modificato_ = false;
     chiusuraDecisa_ = true;
     QDialog::reject();

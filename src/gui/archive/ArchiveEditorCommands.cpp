@@ -1,7 +1,6 @@
 #include "gui/archive/ArchiveEditorCommands.h"
 
 #include "core/archive/working_selection.h"
-#include "core/base/utility_services.h"
 #include "core/session/session.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
@@ -25,9 +24,8 @@ void installaFinestreArchivio(MainFrame& w) {
             };
             editor.exec();
         }
-        // The selection may have changed with the archive: recount it and
-        // bring the delays up to date.
-        s.archivio.NumColVincenti = contaEstrazioni(s.dati);
+        // The selection may have changed with the archive: the scans count
+        // its draws and bring the delays up to date.
         if (!aggiornaSelezione(s.dati, s.archivio) && !s.archivio.erroreScansione.empty())
             Avviso(&w, StileAvviso::Ok, "Errore:", {},
                    QString::fromStdString(s.archivio.erroreScansione));

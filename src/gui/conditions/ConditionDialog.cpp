@@ -381,7 +381,7 @@ void ConditionDialog::calcolaStatisticheArchivio() {
     ArchivioStatistiche& a = stat_.valoriFissi ? archivio_ : unaVolta;
     const StatisticheCondizione st =
         a.statistiche(s_.dati, s_.archivio.NumColVincenti, rigaCorrente(), stat_.primo,
-                      stat_.ultimo, stat_.valori, anni ? stat_.larghezzaMedia : 6, anni);
+                      stat_.ultimo, stat_.valori, anni ? stat_.larghezzaMedia : 0);
     mostraFigure(st);
     if (anni) mostraAnni(st);
 }

@@ -31,6 +31,8 @@ namespace klb::gui {
 
 namespace {
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+// Characters kept of each "Media" figure of the per-year table.
+constexpr int kLarghezzaMediaFoglio = 6;
 }  // namespace
 
 FilterSheetWindow::FilterSheetWindow(MainFrame& w, DescrizioneCondizione d, TipoFoglio tipo,
@@ -249,14 +251,19 @@ void FilterSheetWindow::modificaPunteggi(int da, int a, const ImpostazioniPresen
 // --- statistics ------------------------------------------------------------------
 
 void FilterSheetWindow::calcolaStatisticheArchivio() {
-    ConditionDialog::calcolaStatisticheArchivio();
-    if (!frameAnni()->isHidden()) statistichePerAnno();
+    if (frameAnni()->isHidden())
+        ConditionDialog::calcolaStatisticheArchivio();
+    else
+        statistichePerAnno();
 }
 
 void FilterSheetWindow::statistichePerAnno() {
     const Sessione& s = sessione();
-    const StatisticheCondizione st = statisticheCondizione(
-        fileSelezione(s.dati), s.archivio.NumColVincenti, 0, 0, 6, parametriStatistiche().valori);
+    // The figures and the year rows of one count, so that they add up.
+    const StatisticheCondizione st =
+        statisticheCondizione(fileSelezione(s.dati), s.archivio.NumColVincenti, 0, 0, 6,
+                              parametriStatistiche().valori, kLarghezzaMediaFoglio);
+    mostraFigure(st);
     riempiTabellaAnni(grigliaAnni(), st);
     frameAnni()->setTitle(titoloAnni());
     if (!st.errore.empty()) {

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/archive/delay_scans.h"
 #include "core/archive/working_selection.h"
 #include "core/base/twips.h"
 #include "core/session/session.h"
@@ -34,13 +33,8 @@ namespace {}  // namespace
 SelezioneLetta leggiSelezione(const Sessione& s) {
     SelezioneLetta l;
     l.estrazioni = s.archivio.selezione;
-    // The archive's own damage first: the selection is taken from it.
-    const std::string& a = s.archivio.erroreArchivio;
-    const std::string& b = s.archivio.erroreSelezione;
-    l.problema = q(a.empty() || b.empty() ? a + b : a + "\n" + b);
-    // No draw, and nothing else wrong: the one hint of why and what to do.
-    if (l.estrazioni.empty() && (l.problema.isEmpty() || b == kAvvisoArchivioVuoto))
-        l.problema = q(avvisoNessunaEstrazione(s.dati));
+    l.problema = q(avvisoSelezione(s.dati, l.estrazioni.size(), s.archivio.erroreArchivio,
+                                   s.archivio.erroreSelezione));
     l.mancante = !l.problema.isEmpty() && l.estrazioni.empty();
     return l;
 }

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/archive/working_selection.h"
 #include "core/base/cost_text.h"
 #include "core/base/twips.h"
 #include "core/develop/engine.h"
@@ -544,8 +545,18 @@ void PronosticoWindow::calcolaStatistichePronostico() {
 void PronosticoWindow::mostraFrequenzaNumeri() {
     std::string errore;
     auto draws = leggiArchivioLavoro(s_.dati, &errore);
+    // What the statistics windows say of the selection, the hint included.
+    errore =
+        avvisoSelezione(s_.dati, draws ? draws->size() : 0, s_.archivio.erroreArchivio, errore);
+    auto avvisa = [this, &errore] {
+        // Two lines, what is wrong and then what to do, so the box stays
+        // inside a narrow screen.
+        QString testo = q(errore);
+        if (const qsizetype i = testo.indexOf(": "); i >= 0) testo.replace(i, 2, ":\n");
+        Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, testo);
+    };
     if (!draws) {
-        Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
+        avvisa();
         return;
     }
     ui_.frequenza->setFilling(true);
@@ -563,7 +574,7 @@ void PronosticoWindow::mostraFrequenzaNumeri() {
     ordineFrequenza_.fill(false);
     ui_.frequenza->setFilling(false);
     // The draws counted are shown; the lines left out are named.
-    if (!errore.empty()) Avviso(this, StileAvviso::Ok, "Frequenza Numeri:", {}, q(errore));
+    if (!errore.empty()) avvisa();
 }
 
 void PronosticoWindow::ordinaFrequenza(int col) {

@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_tables.h"
 #include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "core/condition_windows/condition_dialog.h"
@@ -106,7 +107,7 @@ TEST(DelayScans, EmptyOrMissingSelectionGivesZeros) {
     }
     for (auto v : s.RitardoAmbi) EXPECT_EQ(v, 0);
     // No archive yet: the windows say where the draws come from.
-    EXPECT_EQ(s.erroreSelezione, kAvvisoArchivioVuoto);
+    EXPECT_EQ(s.erroreSelezione, avvisoNessunaEstrazione(t.root()));
     EXPECT_NE(s.erroreSelezione.find("\"Aggiornamento archivio\" (F9)"), std::string::npos);
     writeFile(t.root().resolve(kFileSelezione), "");
     ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
@@ -231,7 +232,7 @@ TEST(DelayScans, EveryReaderOfTheSelectionCountsTheSameDraws) {
         const ParametriStatistiche st = finestraNumeroCifre().st;
         ArchivioStatistiche a;
         const StatisticheCondizione fig =
-            a.statistiche(t.root(), s.NumColVincenti, 0, st.primo, st.ultimo, st.valori, 6, true);
+            a.statistiche(t.root(), s.NumColVincenti, 0, st.primo, st.ultimo, st.valori, 6);
         EXPECT_EQ(fig.N, c.estrazioni);
         EXPECT_FALSE(fig.media.empty());
         for (const std::string* m :

@@ -160,6 +160,71 @@ TEST(WorkingSelection, ClosingAfterAnArchiveSaveTakesTheWholeArchive) {
     EXPECT_EQ(s.RitardoNumeri[1], calcolaRitardiNumeri(s.selezione)[1]);
 }
 
+// `NumColVincenti` is the draws every reader counts, whoever wrote the
+// selection: an empty line is a draw, a damaged line is none.
+TEST(WorkingSelection, EveryWriterCountsTheDrawsTheScansCount) {
+    const std::string draw = "10-20-30-40-50-600101-01-2020";
+    const struct {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::int32_t estrazioni;
+    } casi[] = {{"vuota", {}, 0},
+                {"estrazioni vuote", {draw, "", draw, ""}, 4},
+                {"riga danneggiata", {draw, "xx-21-31-41-51-610102-01-2020", draw}, 2},
+                {"solo danneggiate", {"xx-21-31-41-51-610102-01-2020"}, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TempDataRoot t;
+        StatoArchivio s;
+        ASSERT_TRUE(scriviSelezione(t.root(), c.righe, s));
+        EXPECT_EQ(s.NumColVincenti, c.estrazioni);
+        EXPECT_EQ(s.selezione.size(), static_cast<std::size_t>(c.estrazioni));
+        StatoArchivio letto;
+        eseguiScansioniArchivio(t.root(), letto);
+        EXPECT_EQ(letto.NumColVincenti, c.estrazioni);
+    }
+}
+
+// A selection whose lines hold no draw is an empty one: closing the search
+// settings replaces it with the whole archive.
+TEST(WorkingSelection, ASelectionOfDamagedLinesIsEmptyOnClosing) {
+    TempDataRoot t;
+    installa(t);
+    StatoArchivio s;
+    ASSERT_TRUE(scriviSelezione(t.root(), {"xx-21-31-41-51-610102-01-2020"}, s));
+    ASSERT_TRUE(chiudiRicerca(t.root(), false, s));
+    EXPECT_EQ(s.NumColVincenti, 30);
+    EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 30u);
+}
+
+// The one hint names the file that lacks the draws: the archive when it has
+// none, else the selection taken from it; the scans keep the same words.
+TEST(WorkingSelection, TheHintNamesTheFileWithoutDraws) {
+    TempDataRoot t;
+    const auto nomina = [](const std::string& h, const char* file) {
+        return h.find(std::string("(") + file + ")") != std::string::npos;
+    };
+    const std::string senzaArchivio = avvisoNessunaEstrazione(t.root());
+    EXPECT_TRUE(nomina(senzaArchivio, kFileArchivio)) << senzaArchivio;
+    EXPECT_FALSE(nomina(senzaArchivio, kFileSelezione)) << senzaArchivio;
+    StatoArchivio s;
+    eseguiScansioniArchivio(t.root(), s);
+    EXPECT_EQ(s.erroreSelezione, senzaArchivio);
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, s.erroreArchivio, s.erroreSelezione), senzaArchivio);
+    writeFile(t.root().resolve(kFileArchivio), "");  // an archive with no line yet
+    EXPECT_EQ(avvisoNessunaEstrazione(t.root()), senzaArchivio);
+
+    installa(t);
+    writeFile(t.root().resolve(kFileSelezione), "");
+    const std::string senzaSelezione = avvisoNessunaEstrazione(t.root());
+    EXPECT_TRUE(nomina(senzaSelezione, kFileSelezione)) << senzaSelezione;
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, "", ""), senzaSelezione);
+    // Another fault is told as it is; draws read leave no hint.
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, "", "guasto"), "guasto");
+    EXPECT_EQ(avvisoSelezione(t.root(), 3, "a", "b"), "a\nb");
+    EXPECT_EQ(avvisoSelezione(t.root(), 3, "", ""), "");
+}
+
 TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
     TempDataRoot t;
     installa(t);

@@ -87,20 +87,6 @@ TEST(Rimescola, LimitsAndTinyStores) {
     EXPECT_EQ(leggi(t, 1), orig);
 }
 
-TEST(ContaEstrazioni, CountsLinesOfTheSelection) {
-    test::TempDataRoot t;
-    EXPECT_EQ(contaEstrazioni(t.root()), 0);  // missing file
-    const std::pair<std::string, std::int32_t> cases[] = {
-        {"", 0},          {"a\r\nb\r\n", 2},     {"a\r\nb", 2},  // last line without its end
-        {"a\nb\nc\n", 3}, {"a\r\n\r\nb\r\n", 3},                 // an empty line is a line
-        {"a\rb\r", 2},
-    };
-    for (const auto& [bytes, n] : cases) {
-        test::writeFile(t.root().resolve("vrel\\archivio2.cna"), bytes);
-        EXPECT_EQ(contaEstrazioni(t.root()), n) << bytes;
-    }
-}
-
 TEST(NomiRidotti, ListItemsWithQuotesAndCommas) {
     test::TempDataRoot t;
     std::vector<std::string> nomi(10, "x");

@@ -123,7 +123,7 @@ TEST(ConditionWindows, ArchiveScanReadsTheSelectionFile) {
                            "85-86-87-88-89-900714-01-202101"}));
     const FinestraValori somme = finestraSomme();
     // N is the lines read, not the larger count the caller believed.
-    const StatisticheCondizione st = statisticheCondizione(f, 10, 0, 0, 525, somme.st.valori);
+    const StatisticheCondizione st = statisticheCondizione(f, 10, 0, 0, 525, somme.st.valori, 6);
     EXPECT_EQ(st.N, 3);
     EXPECT_TRUE(st.errore.empty());
     EXPECT_EQ(st.righe[21].usciti, 1);
@@ -135,6 +135,8 @@ TEST(ConditionWindows, ArchiveScanReadsTheSelectionFile) {
     EXPECT_EQ(st.anni[0].anno, "2020");
     EXPECT_EQ(st.anni[0].conteggi[21], 1);
     EXPECT_EQ(st.media[21], "0,50");
+    // A window without a per-year table makes none.
+    EXPECT_TRUE(statisticheCondizione(f, 10, 0, 0, 525, somme.st.valori).anni.empty());
     // Only the first `massimo` draws count.
     EXPECT_EQ(statisticheCondizione(f, 2, 0, 0, 525, somme.st.valori).N, 2);
     // Delay sums from counters that start at 0: 0; then 1..5 just out and

@@ -29,7 +29,7 @@ std::string riga(std::array<int, 6> n, int anno) {
 StatisticheCondizione figure(const std::filesystem::path& f, const ParametriStatistiche& st, int r,
                              int massimo = 100) {
     ArchivioStatistiche a;
-    return a.statistiche(f, massimo, r, st.primo, st.ultimo, st.valori, st.larghezzaMedia, true);
+    return a.statistiche(f, massimo, r, st.primo, st.ultimo, st.valori, st.larghezzaMedia);
 }
 }  // namespace
 
@@ -94,7 +94,7 @@ TEST(DigitWindows, AnEmptyDrawIsNoYearAndEndsNothing) {
     }
     ASSERT_TRUE(writeTextLines(f, righe));
     const StatisticheCondizione st = figure(f, finestraNumeroCifre().st, 0);
-    EXPECT_GE(st.N, 30);
+    EXPECT_EQ(st.N, 31);  // a draw all the same
     ASSERT_EQ(st.anni.size(), 3u);
     for (const ConteggioAnno& a : st.anni) {
         std::int32_t draws = 0;
@@ -102,7 +102,26 @@ TEST(DigitWindows, AnEmptyDrawIsNoYearAndEndsNothing) {
         EXPECT_EQ(draws, 10) << a.anno;
     }
     EXPECT_EQ(st.anni[2].anno, "2022");
-    EXPECT_FALSE(st.media.empty());
+    // It is counted under the value of its blanks, as every draw is, but it
+    // is in no year row: the rows leave out that one draw, and "Media" is
+    // each value's "Usciti" over the three years.
+    ASSERT_EQ(st.media.size(), st.righe.size());
+    std::int32_t fuoriAnno = 0;
+    for (std::size_t k = 0; k < st.righe.size(); ++k) {
+        std::int32_t anni = 0;
+        for (const ConteggioAnno& a : st.anni) anni += a.conteggi[k];
+        EXPECT_LE(anni, st.righe[k].usciti) << k;
+        fuoriAnno += st.righe[k].usciti - anni;
+        char attesa[16];
+        std::snprintf(attesa, sizeof attesa, "%.2f", st.righe[k].usciti / 3.0);
+        std::string t = attesa;
+        t[t.find('.')] = ',';
+        EXPECT_EQ(st.media[k], t) << k;
+    }
+    EXPECT_EQ(fuoriAnno, 1);
+    EXPECT_EQ(st.righe[6].usciti, 15);
+    EXPECT_EQ(st.media[6], "5,00");
+    EXPECT_EQ(st.righe[6].frequenza, "2,07");  // 31 draws over 15
 }
 
 TEST(DigitWindows, DistanceFiguresOfTheTenDrawExample) {
@@ -187,8 +206,7 @@ TEST(DigitWindows, PastDrawFiguresCountOnlyTheValuedDraws) {
         return valutaUguVert(e, r, 1, 10, 3);
     };
     ArchivioStatistiche a;
-    const StatisticheCondizione st =
-        a.statistiche(f, 10, 0, 0, 6, blocchi, w.st.larghezzaMedia, true);
+    const StatisticheCondizione st = a.statistiche(f, 10, 0, 0, 6, blocchi, w.st.larghezzaMedia);
     EXPECT_EQ(st.N, 3);  // draws 3, 6, 9
     // Draws 3, 6 and 9 each share 1..5 with the draws before: value 5 three times.
     EXPECT_EQ(st.righe[5].usciti, 3);

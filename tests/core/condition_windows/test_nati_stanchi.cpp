@@ -7,14 +7,18 @@
 #include <map>
 #include <vector>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/archive_state.h"
+#include "core/archive/delay_scans.h"
 #include "core/base/portable_random.h"
+#include "core/base/textfile.h"
 #include "core/condition_windows/nati_stanchi.h"
 #include "core/conditions/tables.h"
 #include "core/conditions/values.h"
 #include "core/develop/distribution.h"
 #include "core/filters/filter_tables.h"
 #include "core/system/system_state.h"
+#include "core/testutil.h"
 
 namespace klb {
 namespace {
@@ -286,14 +290,26 @@ TEST(NatiStanchi, RefusalAndSelectionNotice) {
     EXPECT_FALSE(natiStanchiRifiutati(riaperto, 0));
 
     StatoArchivio a;
-    a.NumColVincenti = 3;
     EXPECT_NE(avvisoSelezioneNatiStanchi(a).find("Nessuna estrazione"), std::string::npos);
-    a.selezione.resize(2);
-    EXPECT_NE(avvisoSelezioneNatiStanchi(a).find("lette 2 estrazioni su 3"), std::string::npos);
     a.selezione.resize(3);
+    a.NumColVincenti = 3;
     EXPECT_EQ(avvisoSelezioneNatiStanchi(a), "");
     a.erroreSelezione = "vrel\\archivio2.cna: riga 4 danneggiata";
     EXPECT_EQ(avvisoSelezioneNatiStanchi(a), a.erroreSelezione);
+}
+
+// A selection read in part: the scans count the draws read, and the lines
+// left out are what the window names.
+TEST(NatiStanchi, ASelectionWithLinesLeftOutIsNamed) {
+    test::TempDataRoot t;
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione),
+                               {"10-20-30-40-50-600101-01-2020", "xx-21-31-41-51-610102-01-2020",
+                                "10-21-32-43-54-650103-01-2020"}));
+    StatoArchivio a;
+    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), a));
+    EXPECT_EQ(a.NumColVincenti, 2);
+    EXPECT_NE(avvisoSelezioneNatiStanchi(a).find("alla riga 2"), std::string::npos)
+        << avvisoSelezioneNatiStanchi(a);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Forecast window statistics over a small working selection.
 #include <gtest/gtest.h>
 
+#include "core/archive/working_selection.h"
 #include "core/stats/forecast_stats.h"
 #include "core/testutil.h"
 
@@ -91,7 +92,10 @@ TEST(ForecastStats, EmptySelectionAndBlankLines) {
         EXPECT_NE(err.find("vrel\\archivio2.cna è danneggiato alla riga 2"), std::string::npos)
             << err;
     }
-    EXPECT_FALSE(leggiArchivioLavoro(test::TempDataRoot().root(), &err));  // no selection
+    // No selection and no archive: the one hint, naming the archive.
+    const test::TempDataRoot primo;
+    EXPECT_FALSE(leggiArchivioLavoro(primo.root(), &err));
+    EXPECT_EQ(err, avvisoNessunaEstrazione(primo.root()));
 }
 
 TEST(ForecastStats, CicloTextAndColour) {

@@ -249,6 +249,31 @@ private slots:
         w.azione(cmd::CondizioniSommaDecinePiuUnitaDifferenti)->trigger();
     }
 
+    // Empty draws in the selection: they are counted in "Usciti" (under the
+    // value of their blanks) and in no year, and "Media" is "Usciti" over the
+    // years; "Frequenza" divides by all 16 draws.
+    void yearRowsAddUpToUscitiWithEmptyDraws() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        test::selezioneDaFixture(s, "vuote.cna");  // 14 draws over 3 years, 2 empty
+        QCOMPARE(s.archivio.NumColVincenti, 16);
+        MainWindow w(s);
+        test::suFinestraCondizione([&](QDialog* d) {
+            auto* c = static_cast<ConditionDialog*>(d);
+            c->commutaStatistiche();
+            QVERIFY(c->frameAnni()->isVisible());
+            GridWidget* st = c->grigliaStatistiche();
+            QCOMPARE(test::anniDiscordanti(st, c->grigliaAnni(), 10, 2), QString());
+            // The tens of the first number: 0 in 8 of the 14 draws and in
+            // the two empty ones; 10 over the 3 years.
+            QCOMPARE(st->text(1, 2).trimmed(), QString("10"));
+            QCOMPARE(st->text(1, 3), QString("1,60"));
+            QCOMPARE(c->grigliaAnni()->text(4, 1), QString("3,33"));
+            c->premiAnnulla();
+        });
+        w.azione(cmd::CondizioniPosizioneUnitaDecine)->trigger();
+    }
+
     // The past-draw window: N goes into the set on "OK", the comparison
     // count into its file; the statistics value draws 3, 6, 9 of 1..10.
     void pastDrawsSetAndStatistics() {

@@ -91,7 +91,9 @@ private slots:
         test::GuiSession g;
         Sessione& s = *g.s;
         sistema(s);
-        s.archivio.NumColVincenti = 5;  // two draws short: named under the grid
+        // A line of the selection left out: named under the grid.
+        s.archivio.erroreSelezione =
+            "Il file vrel\\archivio2.cna è danneggiato alla riga 3: numero 95 non valido.";
         MainWindow w(s);
         // A development window left open from an earlier run.
         auto* sviluppo = new SviluppoColonneWindow(w, &w);

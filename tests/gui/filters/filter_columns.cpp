@@ -195,6 +195,25 @@ private slots:
         QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
     }
 
+    // Empty draws in the selection: counted in "Usciti" (no point scored)
+    // and in no year, and "Media" is "Usciti" over the years.
+    void yearRowsAddUpToUscitiWithEmptyDraws() {
+        test::GuiSession g;
+        test::selezioneDaFixture(*g.s, "vuote.cna");  // 14 draws over 3 years, 2 empty
+        MainWindow w(*g.s);
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            for (int n : {8, 9, 74}) f->commutaNumero(n);
+            f->comando(9)->click();
+            GridWidget* st = f->grigliaStatistiche();
+            QCOMPARE(test::anniDiscordanti(st, f->grigliaAnni(), 7, 2), QString());
+            int usciti = 0;
+            for (int v = 0; v <= 6; ++v) usciti += st->text(v + 1, 2).trimmed().toInt();
+            QCOMPARE(usciti, 16);
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+    }
+
     void keysMarkNumbersAndCounts() {
         test::GuiSession g;
         MainWindow w(*g.s);

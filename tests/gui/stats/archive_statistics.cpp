@@ -249,7 +249,9 @@ private slots:
             chiudiRicerca(s.dati, false, s.archivio);
             QVERIFY(std::filesystem::exists(s.dati.resolve(kFileSelezione)));
             const QString atteso = QString::fromStdString(avvisoNessunaEstrazione(s.dati));
-            QVERIFY(atteso.contains("non contiene estrazioni"));
+            // The archive is what lacks the draws, and it is the file named.
+            QVERIFY(atteso.contains("(vrel\\archivio.cna)"));
+            QVERIFY(!atteso.contains("archivio2"));
             MainWindow w(s);
             for (const char* v :
                  {cmd::StatisticheRitardi, cmd::StatisticheAnalisiCombinazioni,

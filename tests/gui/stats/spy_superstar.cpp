@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "core/archive/delay_scans.h"
+#include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
 #include "core/estrazioni_testutil.h"
 #include "core/session/session.h"
@@ -186,7 +187,7 @@ private slots:
         controlla({true, false, true, false, false, false}, false);
         // A missing selection is named.
         s.archivio.selezione.clear();
-        s.archivio.erroreSelezione = kAvvisoArchivioVuoto;
+        s.archivio.erroreSelezione = avvisoNessunaEstrazione(s.dati);
         f->carica();
         f->calcola();
         f->attendi();

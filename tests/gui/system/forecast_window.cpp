@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/archive/working_selection.h"
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
@@ -267,6 +268,23 @@ private slots:
         QCOMPARE(fq->value(1, 1), 0.0);  // ascending
         e.f->comando(10)->click();
         QVERIFY(!e.f->pannelloFrequenza()->isVisible());
+    }
+
+    // "St.A" on a first start, with no archive: the one hint of the
+    // statistics windows, naming the archive, not a file that cannot be read.
+    void archiveFiguresOnAFirstStartGiveTheHint() {
+        Env e;
+        QString testo, titolo;
+        test::rispondiAvviso(1, &testo, &titolo);
+        e.f->comando(10)->click();
+        QTRY_VERIFY(!testo.isEmpty());
+        QCOMPARE(titolo, QString("Frequenza Numeri:"));
+        const QString atteso =
+            QString::fromStdString(avvisoNessunaEstrazione(e.g.s->dati)).replace(": ", ":\n");
+        QVERIFY2(testo.contains(atteso.section('\n', 0, 0)), qPrintable(testo));
+        QVERIFY2(testo.contains(atteso.section('\n', 1)), qPrintable(testo));
+        QVERIFY(testo.contains("(vrel\\archivio.cna)"));
+        QVERIFY(!testo.contains("archivio2"));
     }
 
     void musicPanelListsMidiFiles() {
