@@ -28,14 +28,19 @@ fs::path percorso(const DataRoot& root, const std::string& nome, const char* ext
 std::string nomeFile(const std::string& nome, const char* ext) { return nome + ext; }
 
 // A system that does not open: the message names the definition when that is
-// what failed, the system's column file otherwise.
+// what failed; otherwise the system's column file, and then what was wrong
+// ("mio.cna: riga 2 non valida"), since a damaged column file has nothing to
+// do with an update of the program.
 EsitoSistema fallito(const std::string& file, const std::string& errore,
                      const std::string& sistema) {
     EsitoSistema e;
     e.file = file;
     e.errore = file + ": " + errore;
     e.titolo = "Ridotto manomesso:";
-    e.avviso = avvisoManomesso(file == sistema + ".qdf" ? file : sistema + ".cna");
+    if (file == sistema + ".qdf")
+        e.avviso = avvisoManomesso(file);
+    else
+        e.avviso = {avvisoManomesso(sistema + ".cna")[0], e.errore, "", ""};
     return e;
 }
 

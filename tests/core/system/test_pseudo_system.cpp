@@ -164,7 +164,7 @@ TEST(PseudoSistema, ABlankLineInAUserSystemIsRefusedByEveryReader) {
         {"Apri",
          [&] {
              const EsitoSistema e = apriSistema(*b.s, "mio");
-             return e.ok ? std::string() : e.errore;
+             return e.ok ? std::string() : e.avviso[0] + " " + e.avviso[1];
          }},
         {"Colonne sul video",
          [&] {
