@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::guasto("one worker and three read the file differently");
     if (esiti[0].interrotto) return 0;
     std::vector<Colonna> attese;
-    LettoreColonne in(file);
+    LettoreColonne in(file, /*vuoteAmmesse=*/false);  // "fuzz" is no "archivio"
     Colonna c{};
     for (;;) {
         const auto esito = in.prossima(c);

@@ -204,7 +204,7 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     const std::int64_t dichiarate = e.conteggio;
     for (std::int64_t j = 0; j < dichiarate; ++j) {
         const std::string& riga = (*linee)[static_cast<std::size_t>(j)];
-        if (colonnaVuota(riga)) {  // an empty draw of "archivio": no column
+        if (colonnaVuota(nome, riga)) {  // an empty draw of "archivio": no column
             --e.conteggio;
             continue;
         }

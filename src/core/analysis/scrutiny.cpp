@@ -325,7 +325,7 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
             std::string riga;
             bool danneggiato = false;
             for (std::int64_t k = 0; k < righe && in.next(riga); ++k) {
-                if (colonnaVuota(riga)) {  // an empty draw of "archivio": no column
+                if (colonnaVuota(ss.nome, riga)) {  // an empty draw of "archivio": no column
                     --r.colonne;
                     continue;
                 }

@@ -205,7 +205,9 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::fail(const std::string& why) {
-    if (error_.empty()) error_ = saveFailure(path_, why);
+    if (!error_.empty()) return;
+    error_ = saveFailure(path_, why);
+    reason_ = why;
 }
 
 void AtomicFile::flushBuffer() {
@@ -339,7 +341,8 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
         if (!g.commit()) {
             togliVecchi();
             ::unlink(giornale.c_str());  // renamed in before a failed flush: nothing to undo
-            return fail(g.error());
+            // The journal is the program's own: the user saved the first file.
+            return fail(saveFailure(files[0]->path_, g.reason_));
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -56,6 +56,7 @@ private:
     int fd_ = -1;
     std::string buf_;
     std::string error_;
+    std::string reason_;  // the first failure's reason alone, for a message naming another file
     bool prepared_ = false;
     bool finished_ = false;
     bool abandoned_ = false;  // test hook: left as a killed process would

@@ -153,9 +153,17 @@ std::optional<Colonna> leggiColonnaSistema(const std::string& line) {
     return c;
 }
 
-bool colonnaVuota(std::string_view line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; });
+bool sistemaArchivio(std::string_view sistema) {
+    constexpr std::string_view kArchivio = "archivio";
+    return std::equal(
+        sistema.begin(), sistema.end(), kArchivio.begin(), kArchivio.end(),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+bool colonnaVuota(std::string_view sistema, std::string_view line) {
+    return sistemaArchivio(sistema) && std::all_of(line.begin(), line.end(), [](char ch) {
+               return ch == ' ' || ch == '\t' || ch == '\r';
+           });
 }
 
 }  // namespace klb

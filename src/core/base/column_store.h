@@ -23,10 +23,16 @@ std::optional<Colonna> leggiRigaColonna(const std::string& line);
 // or a 99 is damage, refused alike by every reader of saved systems, so no
 // engine ever indexes its tables with it.
 std::optional<Colonna> leggiColonnaSistema(const std::string& line);
-// A line of blanks in a column file: an empty column, as the pseudo-system
-// "archivio" writes an empty draw. It holds no number, so every reader of a
-// saved system passes over it: it wins nothing and is no column.
-bool colonnaVuota(std::string_view line);
+// The pseudo-system "archivio" (the draws as columns), found as its files
+// are, without regard to case: the one saved system whose column file may
+// hold empty columns.
+bool sistemaArchivio(std::string_view sistema);
+// Whether a line of saved system `sistema`'s column file is an empty column
+// that every reader passes over: a line of blanks, as "archivio" writes an
+// empty draw, in "archivio" alone. It holds no number, wins nothing and is
+// no column. In any other system a line of blanks is damage, refused as any
+// line that is no column is, so that no reader drops a column of it.
+bool colonnaVuota(std::string_view sistema, std::string_view line);
 
 // Bytes of memory the process may still use: MemAvailable of /proc/meminfo
 // (0 when it cannot be read).

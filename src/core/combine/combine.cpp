@@ -187,9 +187,7 @@ struct Corsa {
         std::string line;
         for (long long k = 1; k <= n; ++k) {
             if (!l->riga(line)) throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
-            if (!leggiColonnaSistema(line))
-                throw Guasto::manomesso(messageFileName(l->percorso()) + ": riga " +
-                                        std::to_string(k) + " non valida");
+            if (!leggiColonnaSistema(line)) throw Guasto::manomesso(combine::rigaNonValida(*l));
             f(k, line);
             avanza(k);
         }
@@ -376,8 +374,8 @@ std::vector<VoceSistemaColonne> sistemiConColonne(const DataRoot& root) {
     for (const FileElencato& f : fileElencati(root, "klb", "cna")) {
         const std::string nomeFile = f.percorso.stem().string();
         const auto t = leggiTestaSistema(root, nomeFile);
-        if (!t || t->vuoto || !t->colonneSalvate || *t->colonneSalvate <= 0) continue;
-        out.push_back({f.nome, nomeFile, *t->colonneSalvate});
+        if (!t || t->vuoto || !t->colonne || *t->colonne <= 0) continue;
+        out.push_back({f.nome, nomeFile, *t->colonne});
     }
     return out;
 }
@@ -429,17 +427,9 @@ TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
     if (!h) return t;
     t.vuota = h->vuoto;
     t.letta = h->vuoto || h->colonneSalvate.has_value();
-    t.colonne = std::max<long long>(0, h->colonneSalvate.value_or(0));
-    if (combine::uguali(nome, "archivio") && t.colonne > 0) {
-        // The one system with empty columns (its empty draws): its header
-        // counts them, the readers pass over them, so they are counted out.
-        LineReader in(findCaseInsensitive(root.resolve("klb"), nome + ".cna"));
-        std::string line;
-        long long vuote = 0;
-        for (long long k = 0; k < t.colonne && in.next(line); ++k)
-            if (colonnaVuota(line)) ++vuote;
-        t.colonne -= vuote;
-    }
+    // The columns, "archivio"'s empty draws counted out: the reader below
+    // passes over them.
+    t.colonne = std::max<long long>(0, h->colonne.value_or(0));
     return t;
 }
 
@@ -450,6 +440,7 @@ AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio) {
 
 LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
     if (!nomeSicuro(nome)) return;
+    nome_ = nome;
     path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
     righe_ = std::make_unique<LineReader>(path_);
     if (!righe_->isOpen()) righe_.reset();
@@ -457,8 +448,10 @@ LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::st
 LettoreColonneSalvate::~LettoreColonneSalvate() = default;
 bool LettoreColonneSalvate::aperto() const { return righe_ != nullptr; }
 bool LettoreColonneSalvate::riga(std::string& line) {
-    while (righe_ && righe_->next(line))
-        if (!colonnaVuota(line)) return true;  // an empty column is no column
+    while (righe_ && righe_->next(line)) {
+        ++numeroRiga_;
+        if (!colonnaVuota(nome_, line)) return true;  // an empty column is no column
+    }
     return false;
 }
 bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {

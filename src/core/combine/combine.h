@@ -163,9 +163,13 @@ public:
     // the line is no column.
     bool colonna(Colonna& c, bool& guasto);
     const std::filesystem::path& percorso() const { return path_; }
+    // The line of the file last read (1 the first), for the messages.
+    long long numeroRiga() const { return numeroRiga_; }
 
 private:
+    std::string nome_;
     std::filesystem::path path_;
+    long long numeroRiga_ = 0;
     std::unique_ptr<LineReader> righe_;
     std::string buf_;
 };

@@ -66,7 +66,7 @@ struct Unione {
         Colonna c;
         bool guasto = false;
         if (!l.colonna(c, guasto))
-            throw nonElaborato(guasto ? messageFileName(l.percorso()) + ": riga non valida"
+            throw nonElaborato(guasto ? combine::rigaNonValida(l)
                                       : combine::troppoCorto(l, letti, n));
         return c;
     }
@@ -83,9 +83,7 @@ struct Unione {
         for (long long j = 1; j <= n && !interrotta; ++j) {
             if (!l->riga(line)) throw nonElaborato(combine::troppoCorto(*l, j - 1, n));
             // Copied as written, but only a column of 1..90: never damage into a result.
-            if (!leggiColonnaSistema(line))
-                throw nonElaborato(messageFileName(l->percorso()) + ": riga " + std::to_string(j) +
-                                   " non valida");
+            if (!leggiColonnaSistema(line)) throw nonElaborato(combine::rigaNonValida(*l));
             f(line);
             cna.write(line);
             cna.write("\r\n");

@@ -11,6 +11,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "core/base/worker_pool.h"
@@ -32,9 +33,9 @@ constexpr std::int32_t kErroreFineFile = 62;
 bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 // What is wrong with a column file, or nothing when it reads to its end.
-std::optional<std::string> difettoFileColonne(const std::filesystem::path& file,
+std::optional<std::string> difettoFileColonne(const std::filesystem::path& file, bool vuoteAmmesse,
                                               std::stop_token stop) {
-    LettoreColonne in(file);
+    LettoreColonne in(file, vuoteAmmesse);
     if (!in.aperto()) return std::string("Il file delle colonne non esiste o non si può leggere.");
     Colonna c{};
     for (std::int64_t n = 1;; ++n) {
@@ -152,8 +153,10 @@ struct LetturaPezzo {
     std::int64_t colonne = 0;  // columns read
 };
 
-// Reads the lines of `testo` and judges each column as it comes.
-bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne& giudice) {
+// Reads the lines of `testo` and judges each column as it comes; false where
+// the general reader is to take over (and name what is wrong).
+bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne& giudice,
+                bool vuoteAmmesse) {
     const char* p = testo.data();
     const char* const fine = p + testo.size();
     pz.tenute.clear();
@@ -205,11 +208,17 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
             if (v > 90) return false;
             c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(v);
         }
-        if (p < fine) {
+        const bool aCapo = p < fine;
+        if (aCapo) {
             ++p;
             ++pz.righe;
         }
-        if (k == 0) continue;
+        if (k == 0) {
+            // A line with no number: an empty column of "archivio", damage
+            // in any other system.
+            if (aCapo && !vuoteAmmesse) return false;
+            continue;
+        }
         if (k != 6) return false;
         // Saved columns are in order already; sort only the others.
         if (!std::is_sorted(c.begin(), c.end())) std::sort(c.begin(), c.end());
@@ -289,9 +298,11 @@ void LettoreColonne::riparti(std::int64_t offset, std::int64_t riga) {
     pos_ = len_ = 0;
     letti_ = offset;
     riga_ = riga;
+    numeriInRiga_ = false;  // a line starts there
 }
 
-LettoreColonne::LettoreColonne(const std::filesystem::path& file) {
+LettoreColonne::LettoreColonne(const std::filesystem::path& file, bool vuoteAmmesse)
+    : vuoteAmmesse_(vuoteAmmesse) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
     f_ = std::fopen(file.c_str(), "rb");
@@ -322,7 +333,14 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
     std::int64_t inizio = riga_;  // the line the column starts on
     for (int k = 0; k < 6; ++k) {
         while (separatore(ch)) {
-            if (ch == '\n') ++riga_;
+            if (ch == '\n') {
+                if (!numeriInRiga_ && !vuoteAmmesse_) {
+                    errore_ = "riga " + std::to_string(riga_) + ": la riga è vuota";
+                    return Esito::Errore;
+                }
+                numeriInRiga_ = false;
+                ++riga_;
+            }
             ch = carattere();
         }
         if (k == 0) inizio = riga_;
@@ -345,6 +363,7 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
             cifre = true;
             ch = carattere();
         }
+        numeriInRiga_ = numeriInRiga_ || cifre;
         if (!cifre || (ch >= 0 && !separatore(ch))) {
             errore_ = "riga " + std::to_string(riga_) + ": un valore non è un numero";
             return Esito::Errore;
@@ -356,7 +375,10 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
         }
         c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
     }
-    if (ch == '\n') ++riga_;
+    if (ch == '\n') {
+        ++riga_;
+        numeriInRiga_ = false;
+    }
     // The separator after the sixth number is spent; a line end counted.
     std::sort(c.begin(), c.end());
     if (std::adjacent_find(c.begin(), c.end()) != c.end()) {
@@ -399,11 +421,16 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     };
 
     const std::string manomesso = avvisoManomesso(r.NomeFileSistema)[0];
+    // Only "archivio" may hold empty columns (its empty draws).
+    std::string_view nome = r.NomeFileSistema;
+    if (nome.size() >= 4 && nome.substr(nome.size() - 4) == ".cna") nome.remove_suffix(4);
+    const bool vuoteAmmesse = sistemaArchivio(nome);
     // A column file that is missing or damaged never costs the columns the
     // system holds: those are re-tested instead, and the user is told.
     std::vector<Colonna> tenute;
     if (r.ColonneTenute && (r.RigheLavoroTenute > 0 || !r.ColonneTenute->empty())) {
-        const std::optional<std::string> difetto = difettoFileColonne(r.fileSistema, stop);
+        const std::optional<std::string> difetto =
+            difettoFileColonne(r.fileSistema, vuoteAmmesse, stop);
         if (stop.stop_requested()) {
             e.interrotto = true;
             return e;
@@ -433,7 +460,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     }
     const bool daMemoria = !e.avvisoTitolo.empty();
 
-    LettoreColonne in(daMemoria ? std::filesystem::path() : r.fileSistema);
+    LettoreColonne in(daMemoria ? std::filesystem::path() : r.fileSistema, vuoteAmmesse);
     if (!daMemoria && !in.aperto()) return fallita(kErroreFileMancante, manomesso, {});
 
     // Room for every column of the file (a column takes at least 12 bytes),
@@ -520,7 +547,8 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 l.liberi.pop_back();
             }
             // A read error: the general reader takes over from this piece.
-            pz.regolare = mappa.leggi(pz.da, pz.a, l.buf) && leggiPezzo(l.buf, lp, l.giudice);
+            pz.regolare =
+                mappa.leggi(pz.da, pz.a, l.buf) && leggiPezzo(l.buf, lp, l.giudice, vuoteAmmesse);
             pz.tenute = std::move(lp.tenute);
             pz.righe = lp.righe;
             pz.colonne = lp.colonne;

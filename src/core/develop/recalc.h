@@ -31,10 +31,13 @@ constexpr std::int32_t kRestoAttesaRicalcolo = 1000;
 
 // Reads the columns of a column file: numbers separated by blanks, commas,
 // tabs or line ends, six to a column. Every column must hold six different
-// numbers 1..90; they are given in ascending order.
+// numbers 1..90; they are given in ascending order. A line with no number is
+// passed over only when `vuoteAmmesse` (the working file, or the empty draws
+// of "archivio": `sistemaArchivio`); in any other saved system it is damage,
+// named by its line as every reader of saved systems names it.
 class LettoreColonne {
 public:
-    explicit LettoreColonne(const std::filesystem::path& file);
+    explicit LettoreColonne(const std::filesystem::path& file, bool vuoteAmmesse = true);
     ~LettoreColonne();
     LettoreColonne(const LettoreColonne&) = delete;
     LettoreColonne& operator=(const LettoreColonne&) = delete;
@@ -59,6 +62,8 @@ private:
     std::int64_t letti_ = 0, totali_ = 0, riga_ = 1;
     std::string errore_;
     bool troncata_ = false;
+    bool vuoteAmmesse_ = true;
+    bool numeriInRiga_ = false;  // the line being read has a number so far
 };
 
 // The whole run on the snapshot: `r.fileSistema` read to its end.

@@ -263,7 +263,7 @@ std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot&
     if (!righe) return std::nullopt;
     std::vector<std::vector<int>> out;
     for (const std::string& r : *righe) {
-        if (trim(r).empty()) continue;
+        if (colonnaVuota(nome, r)) continue;  // an empty draw of "archivio": no column
         // A saved column is six different numbers 1..90: anything else means
         // the file is not a columns file, and none of it is taken.
         const std::optional<Colonna> c = leggiRigaColonna(r);

@@ -65,7 +65,8 @@ EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro
 
 // The columns of the saved system klb\<nome>.cna, one column line each
 // (`leggiRigaColonna`). nullopt when the file cannot be read, the name is not
-// plain, or a line is not six different numbers 1..90.
+// plain, or a line is not six different numbers 1..90 (a line of blanks is
+// one, but for the empty draws of "archivio", which are passed over).
 std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
                                                                  const std::string& nome);
 

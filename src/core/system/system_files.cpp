@@ -28,14 +28,19 @@ fs::path percorso(const DataRoot& root, const std::string& nome, const char* ext
 std::string nomeFile(const std::string& nome, const char* ext) { return nome + ext; }
 
 // A system that does not open: the message names the definition when that is
-// what failed, the system's column file otherwise.
+// what failed; otherwise the system's column file, and then what was wrong
+// ("mio.cna: riga 2 non valida"), since a damaged column file has nothing to
+// do with an update of the program.
 EsitoSistema fallito(const std::string& file, const std::string& errore,
                      const std::string& sistema) {
     EsitoSistema e;
     e.file = file;
     e.errore = file + ": " + errore;
     e.titolo = "Ridotto manomesso:";
-    e.avviso = avvisoManomesso(file == sistema + ".qdf" ? file : sistema + ".cna");
+    if (file == sistema + ".qdf")
+        e.avviso = avvisoManomesso(file);
+    else
+        e.avviso = {avvisoManomesso(sistema + ".cna")[0], e.errore, "", ""};
     return e;
 }
 
@@ -127,20 +132,22 @@ void nuovoSistema(const SistemaConFile& s) {
 
 namespace {
 
-// Checks the column file against the counts and copies its first `spill`
-// lines to a temporary working file. Nothing of the session changes.
+// Checks the column file of system `sistema` against the counts and copies
+// its first `spill` lines to a temporary working file. Nothing of the session
+// changes.
 struct ControlloColonne {
     bool ok = false;
     bool annullato = false;
     std::string errore;
-    // Empty columns among the lines for the working file and for the store:
-    // passed over, so the system holds that many columns fewer.
+    // Empty columns ("archivio"'s empty draws) among the lines for the
+    // working file and for the store: passed over, so the system holds that
+    // many columns fewer.
     std::int64_t vuoteLavoro = 0, vuoteMemoria = 0;
 };
 
-ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::int64_t store,
-                                  AtomicFile* lavoro, const ProgressSink& progress,
-                                  std::stop_token stop) {
+ControlloColonne controllaColonne(const std::string& sistema, const fs::path& cna,
+                                  std::int64_t spill, std::int64_t store, AtomicFile* lavoro,
+                                  const ProgressSink& progress, std::stop_token stop) {
     ControlloColonne r;
     LineReader in(cna);
     if (!in.isOpen()) {
@@ -155,7 +162,7 @@ ControlloColonne controllaColonne(const fs::path& cna, std::int64_t spill, std::
                 "ha " + std::to_string(j - 1) + " colonne, ne servono " + std::to_string(total);
             return r;
         }
-        if (colonnaVuota(line)) {
+        if (colonnaVuota(sistema, line)) {
             ++(j <= spill ? r.vuoteLavoro : r.vuoteMemoria);
         } else if (!leggiColonnaSistema(line)) {
             r.errore = "riga " + std::to_string(j) + " non valida";
@@ -312,7 +319,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     if (!lavoro.isOpen()) return fallisci("klb.klb", "non si può scrivere");
     if (spill + sys.NumColonne > 0) {
         ControlloColonne c =
-            controllaColonne(cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
+            controllaColonne(nome, cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
         if (!c.ok) return fallisci(cna, c.errore);
         const std::int64_t vuote = c.vuoteLavoro + c.vuoteMemoria;
@@ -338,7 +345,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
             std::optional<Colonna> c;
             bool letta = in.next(line);
-            while (letta && colonnaVuota(line)) letta = in.next(line);  // counted out above
+            while (letta && colonnaVuota(nome, line)) letta = in.next(line);  // counted out above
             if (letta) c = leggiColonnaSistema(line);
             if (!c) {  // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;

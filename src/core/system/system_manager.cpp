@@ -5,6 +5,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "core/base/column_store.h"
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
@@ -73,6 +74,15 @@ std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::s
         if (!v) break;
         if (k == 9) t.colonneSalvate = *v;
     }
+    t.colonne = t.colonneSalvate;
+    if (t.colonneSalvate && *t.colonneSalvate > 0 && sistemaArchivio(nome)) {
+        LineReader in(fileDi(root, "klb", nome + ".cna"));
+        std::string line;
+        long long vuote = 0;
+        for (long long k = 0; k < *t.colonneSalvate && in.next(line); ++k)
+            if (colonnaVuota(nome, line)) ++vuote;
+        *t.colonne -= vuote;
+    }
     if (lines->size() >= 3) t.descrizione = trim((*lines)[2]);
     return t;
 }
@@ -83,7 +93,7 @@ std::vector<VoceElenco> elencaSistemi(const DataRoot& root) {
         VoceElenco v{"Sistema Sconosciuto", nome, ""};
         if (auto t = leggiTestaSistema(root, nome); t && !t->vuoto) {
             if (!t->descrizione.empty()) v.tipo = t->descrizione;
-            if (t->colonneSalvate) v.colonne = std::to_string(*t->colonneSalvate);
+            if (t->colonne) v.colonne = std::to_string(*t->colonne);
         }
         out.push_back(v);
     }
@@ -108,11 +118,13 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
     const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
     const auto t = leggiTestaSistema(root, nome);
     if (!t) return l.rifiutata(DifettoRidotto::Mancante, qdf + ": file non leggibile");
-    const long long n = t->colonneSalvate.value_or(0);
+    // The lines to read, and the columns they hold (as the lists count them).
+    const long long n = t->colonneSalvate.value_or(0), colonne = t->colonne.value_or(0);
     l.testa = TestaRidotto{n, 0, 0, 5};
-    if (n > kMaxColonneRidotto)
-        return l.rifiutata(DifettoRidotto::TroppeColonne,
-                           cna + ": " + std::to_string(n) + " colonne, al massimo 10.000 colonne");
+    if (colonne > kMaxColonneRidotto)
+        return l.rifiutata(
+            DifettoRidotto::TroppeColonne,
+            cna + ": " + std::to_string(colonne) + " colonne, al massimo 10.000 colonne");
     if (n <= 0) return l;
     auto lines = readTextLines(fileDi(root, "klb", nome + ".cna"));
     if (!lines) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
@@ -121,7 +133,7 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
                                                       " colonne, ne servono " + std::to_string(n));
     for (long long k = 0; k < n; ++k) {
         const std::string& line = (*lines)[static_cast<std::size_t>(k)];
-        if (colonnaVuota(line)) {  // an empty draw of "archivio": no column
+        if (colonnaVuota(nome, line)) {  // an empty draw of "archivio": no column
             --l.testa->colonne;
             continue;
         }
@@ -149,8 +161,8 @@ std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root) {
     }
     for (const std::string& nome : nomiFile(root, "klb", "cna")) {
         auto t = leggiTestaSistema(root, nome);
-        if (!t || t->vuoto || !t->colonneSalvate || *t->colonneSalvate > 10000) continue;
-        out.push_back({"Sistema", nome, std::to_string(*t->colonneSalvate)});
+        if (!t || t->vuoto || !t->colonne || *t->colonne > 10000) continue;
+        out.push_back({"Sistema", nome, std::to_string(*t->colonne)});
     }
     return out;
 }
@@ -186,7 +198,7 @@ std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
                 VoceElenco v{"Sistema Sconosciuto", n, ""};
                 if (!t->vuoto) {
                     if (!t->descrizione.empty()) v.tipo = t->descrizione;
-                    if (t->colonneSalvate) v.colonne = std::to_string(*t->colonneSalvate);
+                    if (t->colonne) v.colonne = std::to_string(*t->colonne);
                 }
                 out.push_back(v);
             }

@@ -26,9 +26,14 @@ struct VoceElenco {
 };
 
 // What the lists read of a definition file: the 9th value of line 1 (the
-// columns saved with the system) and line 3 (the description).
+// columns saved with the system: the lines of its column file) and line 3
+// (the description).
 struct TestaSistema {
     std::optional<long long> colonneSalvate;
+    // The columns the system holds, as every list shows them: the saved
+    // count less the empty draws of "archivio" among those lines, which no
+    // reader takes for columns.
+    std::optional<long long> colonne;
     std::string descrizione;
     bool vuoto = true;  // the file had no content
 };

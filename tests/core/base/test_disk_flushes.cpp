@@ -130,11 +130,14 @@ TEST(FlushCartella, AFailedFlushIsAFailedSave) {
 }
 
 // A pair replaced as one: whether the journal's flush fails or the one after
-// the renames, the old pair is back and nothing is left beside it.
+// the renames, the old pair is back and nothing is left beside it, and the
+// message names the file the user saved, never the program's journal.
 TEST(FlushCartella, AFailedFlushPutsTheOldPairBack) {
     for (const int buone : {0, 1}) {
         test::TempDir d;
-        const fs::path a = d.path() / "s.qdf", b = d.path() / "s.cna";
+        const DataRoot root(d.path());
+        const fs::path a = root.resolve("klb\\s.qdf"), b = root.resolve("klb\\s.cna");
+        fs::create_directories(a.parent_path());
         ASSERT_TRUE(saveFileAtomically(a, "A1"));
         ASSERT_TRUE(saveFileAtomically(b, "B1"));
         std::string err;
@@ -146,9 +149,10 @@ TEST(FlushCartella, AFailedFlushPutsTheOldPairBack) {
             CartellaGuasta guasto(buone);
             EXPECT_FALSE(replaceTogether(tutti, &err)) << buone;
         }
-        EXPECT_NE(err.find("errore del disco"), std::string::npos) << err;
+        EXPECT_NE(err.find("klb\\s.qdf: errore del disco"), std::string::npos) << err;
+        EXPECT_EQ(err.find("klbjrn"), std::string::npos) << err;
         EXPECT_EQ(test::readFile(a) + test::readFile(b), "A1B1") << buone;
-        EXPECT_EQ(test::hiddenEntries(d.path()), 0) << buone;
+        EXPECT_EQ(test::hiddenEntries(a.parent_path()), 0) << buone;
     }
 }
 

@@ -327,6 +327,12 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
          "riga 2: un numero si ripete"},
         {"layout, not a number", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  x \r\n", 13,
          "riga 2: un valore non è un numero"},
+        // A line of blanks is damage in a user's system: the columns after
+        // it are never read, nor a column made of the lines around it.
+        {"blank line", " 1  2  3  4  5  6 \r\n                  \r\n 7  8  9 10 11 12 \r\n", 13,
+         "riga 2: la riga è vuota"},
+        {"empty first line", "\r\n 1  2  3  4  5  6\r\n", 13, "riga 1: la riga è vuota"},
+        {"blank line in a column", " 1  2  3\r\n \r\n 4  5  6\r\n", 13, "riga 2: la riga è vuota"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -342,15 +348,20 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         EXPECT_EQ(e.NumColonne + e.ColonneTrovate + e.ColonneFinali + e.RigheFile, 0);
         EXPECT_EQ(b.lavoro(), "");
     }
-    {
-        // A bad line after many whole pieces of good ones is named by its line.
+    for (const char* cattiva : {" 1  2  3  4  5 91", "                  "}) {
+        // A bad line after many whole pieces of good ones is named by its
+        // line, on one worker and on several.
         Banco b;
         std::string testo;
-        for (int i = 0; i < 10000; ++i) testo += " 1  2  3  4  5  6\r\n";
-        b.file(testo + " 1  2  3  4  5 91\r\n");
-        const EsitoSviluppo e = ricalcolaColonne(b.r);
-        EXPECT_EQ(e.numeroErrore, 13);
-        EXPECT_EQ(e.dettaglio2, "riga 10001: il numero 91 non è tra 1 e 90");
+        for (int i = 0; i < 10000; ++i) testo += " 1  2  3  4  5  6 \r\n";
+        b.file(testo + cattiva + "\r\n" + " 7  8  9 10 11 12 \r\n");
+        for (unsigned thread : {1u, 3u}) {
+            b.r.thread = thread;
+            const EsitoSviluppo e = ricalcolaColonne(b.r);
+            EXPECT_EQ(e.numeroErrore, 13);
+            EXPECT_EQ(e.dettaglio2, cattiva[1] == '1' ? "riga 10001: il numero 91 non è tra 1 e 90"
+                                                      : "riga 10001: la riga è vuota");
+        }
     }
     Banco b;  // an empty file is an empty result, not a failure
     b.file("");
@@ -358,6 +369,30 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
     EXPECT_FALSE(e.interrotto);
     EXPECT_EQ(e.ColonneEsaminate, 0);
     EXPECT_EQ(e.colonneMostrate(), 0);
+}
+
+// The pseudo-system "archivio" writes an empty draw as a line of blanks: its
+// recalculation passes over it, as every reader of the system does, through
+// the pieces of the file and on several workers.
+TEST(Ricalcolo, TheArchivePassesOverItsEmptyDraws) {
+    Banco b;
+    b.r.NomeFileSistema = "archivio.cna";
+    std::string testo;
+    std::vector<Col> attese;
+    for (int i = 0; i < 10000; ++i) {
+        const Col c = i % 2 ? Col{1, 2, 3, 4, 5, 6} : Col{7, 8, 9, 10, 11, 12};
+        testo += rigaColonna(colonna(c).data()) + "\r\n";
+        attese.push_back(c);
+        if (i % 997 == 0) testo += std::string(18, ' ') + "\r\n";
+    }
+    b.file("\r\n" + testo + "\r\n");
+    for (unsigned thread : {1u, 3u}) {
+        b.r.thread = thread;
+        const EsitoSviluppo e = ricalcolaColonne(b.r);
+        ASSERT_FALSE(e.interrotto) << e.dettaglio2;
+        EXPECT_EQ(e.ColonneEsaminate, 10000);
+        EXPECT_EQ(storeEFileLavoro(e, b.r.fileLavoro), attese);
+    }
 }
 
 // A system that holds columns never loses them to a column file it cannot

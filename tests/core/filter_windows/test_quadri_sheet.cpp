@@ -318,12 +318,16 @@ TEST(QuadriBounds, PartnersFollowAndTheListsOnlyLower) {
 
 TEST(SavedSystemColumns, OnlySixDifferentNumbersFromOneToNinety) {
     test::TempDataRoot d;
-    test::writeFile(d.path() / "klb" / "buono.cna",
-                    " 1  7  8  9 10 11\r\n\r\n 5 12 33 45 67 90\r\n");
-    const auto buono = leggiColonneSistema(d.root(), "buono");
+    // An empty line is an empty draw of "archivio", passed over; in any
+    // other system it is no column.
+    const std::string righe = " 1  7  8  9 10 11\r\n\r\n 5 12 33 45 67 90\r\n";
+    test::writeFile(d.path() / "klb" / "archivio.cna", righe);
+    const auto buono = leggiColonneSistema(d.root(), "archivio");
     ASSERT_TRUE(buono);
     EXPECT_EQ(buono->size(), 2u);
     EXPECT_EQ((*buono)[1], (std::vector<int>{5, 12, 33, 45, 67, 90}));
+    test::writeFile(d.path() / "klb" / "mio.cna", righe);
+    EXPECT_FALSE(leggiColonneSistema(d.root(), "mio"));
     for (const char* riga : {" 1  2  3  4  5", " 1  2  3  4  5 91", " 1  2  3  4  5  5",
                              " 0  2  3  4  5  6", "uno due"}) {
         test::writeFile(d.path() / "klb" / "rotto.cna",
