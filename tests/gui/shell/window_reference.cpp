@@ -114,6 +114,9 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return g.s->CalcoloInCorso == 0; }, 10000));
             QCoreApplication::processEvents();
             vista += voce(f) + "\n";
+            QWidget* cornice =
+                qobject_cast<QMdiSubWindow*>(f->parentWidget()) ? f->parentWidget() : f;
+            test::salvaSchermata(*cornice, qPrintable(f->objectName() + ".png"));
         });
         QCOMPARE(viste, test::kWindowsWalked);
         g.s->sistema.SistemaModificato = 0;
