@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -231,6 +233,11 @@ void ConditionDialog::premiAnnulla() {
 
 void ConditionDialog::reject() { premiAnnulla(); }
 
+void ConditionDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) entroLoSchermoConStatistiche();
+}
+
 void ConditionDialog::closeEvent(QCloseEvent* e) {
     e->ignore();
     premiAnnulla();
@@ -290,10 +297,18 @@ void ConditionDialog::commutaStatistiche() {
         ui_.frame1->hide();
         ui_.frame4->hide();
         ui_.frame3->hide();
-        adjustSize();
+        if (primaDelleStatistiche_.isValid()) {
+            // Its height back with its width: the layout's least without
+            // the panels first, or the window would keep their height.
+            if (QLayout* l = layout()) l->activate();
+            resize(primaDelleStatistiche_.expandedTo(minimumSizeHint()));
+        } else {
+            adjustSize();
+        }
         entroLoSchermoConStatistiche();  // the yielding parts get their width back
         return;
     }
+    primaDelleStatistiche_ = isVisible() ? size() : QSize();
     calcolaStatisticheArchivio();
     ui_.frame4->show();
     ui_.frame1->show();

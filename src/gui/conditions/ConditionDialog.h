@@ -206,6 +206,9 @@ protected:
     void mostraStatisticheConteggi(const StatisticheCondizione& st);
 
     void closeEvent(QCloseEvent* e) override;
+    // Opened wider than the screen (a digit window's blocks on a narrow
+    // one), the window fits at once with its yielding parts narrowed.
+    void showEvent(QShowEvent* e) override;
     void reject() override;
 
 private:
@@ -231,6 +234,9 @@ private:
     bool inSospeso_ = false;
     bool inCorso_ = false;
     bool calcoloEseguito_ = false;
+    // The window's size before its statistics showed, given back when they
+    // close (none when they showed before the window did).
+    QSize primaDelleStatistiche_;
     int richiesti_ = 0;
     int ordine_ = 0;  // `OrdineStatistiche`
     void collegaOrdineAnni();

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/condition_windows/digit_windows.h"
 #include "gui/common/GridWidget.h"
@@ -41,6 +43,9 @@ void DigitConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
     scorrimento->setFrameShape(QFrame::NoFrame);
     scorrimento->setWidgetResizable(true);
     scorrimento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from the frame's buttons straight to the first grid: the area
+    // itself shows no focus.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
     auto* contenuto = new QWidget(scorrimento);
     auto* blocchi = new QGridLayout(contenuto);
     blocchi->setContentsMargins(0, 0, 0, 0);
@@ -127,10 +132,20 @@ void DigitConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
     scorrimento->setWidget(contenuto);
     const QSize intero = contenuto->minimumSizeHint();
     scorrimento->setMinimumWidth(intero.width());
-    // As tall as the blocks, and the scroll bar's height more while it shows.
+    // Exactly as tall as the blocks, and the scroll bar's height more while
+    // it shows (its own size hint would take more and leave an empty band);
+    // the window grows by the bar's height when it shows, and gives that
+    // height back when it goes.
     QScrollBar* barra = scorrimento->horizontalScrollBar();
-    auto altezza = [area = scorrimento, barra, h = intero.height()](int, int massimo) {
-        area->setMinimumHeight(h + (massimo > 0 ? barra->sizeHint().height() : 0));
+    auto altezza = [window, area = scorrimento, barra, h = intero.height()](int, int massimo) {
+        const int prima = area->minimumHeight();
+        area->setFixedHeight(h + (massimo > 0 ? barra->sizeHint().height() : 0));
+        const int resa = prima - area->minimumHeight();
+        if (resa > 0 && window->isVisible())
+            QTimer::singleShot(0, window, [window, resa] {
+                window->resize(window->width(), std::max(window->height() - resa,
+                                                         window->minimumSizeHint().height()));
+            });
     };
     QObject::connect(barra, &QScrollBar::rangeChanged, scorrimento, altezza);
     altezza(0, 0);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/cost_text.h"
 #include "core/crossword/column_table.h"
@@ -76,6 +77,11 @@ CruciverbaWindow::CruciverbaWindow(MainFrame& w, QWidget* parent)
     mostraSchema();
     caption();
     ui_.grid->setCurrentCell(0, 0);
+    // As wide as its contents ask, its panels shown for the scheme's mode,
+    // where the screen has room: its buttons of two letters may narrow, and
+    // the fit on showing narrows the window to a narrower screen.
+    ensurePolished();
+    resize(std::max(width(), sizeHint().width()), height());
     ripristinaPosizione(this, s_.impostazioni, kPosizioneCruciverba);
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/stats/late_numbers.h"
+#include "gui/analysis/BarChart.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/WidgetBuilders.h"
@@ -138,6 +139,9 @@ void RitardatariWindowForm::setupUi(QWidget* window, Sessione& s) {
     centro->addWidget(browser);
     grafico = new StatsChart(s, 7, window);
     grafico->setObjectName("GraficoVincite");
+    // Seven bars: the chart gives up height first, so that the window fits
+    // the main window's area on a screen 768 high with its row of buttons.
+    grafico->grafico()->setMinimumHeight(150);
     centro->addWidget(grafico, 1);
     basso->addLayout(centro, 1);
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -357,6 +358,42 @@ private slots:
         const auto righe = readTextLines(file.toStdString());
         QVERIFY(righe && righe->size() == 89);  // version, two blanks, titles, 85 values
         QCOMPARE(QString::fromStdString((*righe)[88]).mid(16, 17), QString("84              1"));
+    }
+
+    // The blocks' scroll area is as tall as the blocks (with the scroll
+    // bar's height while it shows) and takes no Tab stop of its own: Tab
+    // goes from the frame's buttons to the first grid.
+    void blocksTakeNoTabStopNorEmptyBand() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        for (const char* k :
+             {cmd::CondizioniPresenzeCifre, cmd::CondizioniNumeroDiCifre,
+              cmd::CondizioniConfrontaColonneVincenti, cmd::CondizioniPosizioneUnitaDecine,
+              cmd::CondizioniSommaDecinePiuUnitaDifferenti}) {
+            bool visto = false;
+            test::suFinestraCondizione([&](QDialog* d) {
+                visto = true;
+                QTest::qWait(20);  // fitted and laid out
+                auto* area = d->findChild<QScrollArea*>("ScorrimentoBlocchi");
+                QVERIFY2(area, k);
+                QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+                const QScrollBar* barra = area->horizontalScrollBar();
+                const int blocchi = area->widget()->minimumSizeHint().height();
+                QCOMPARE(area->height(),
+                         blocchi + (barra->isVisible() ? barra->sizeHint().height() : 0));
+                QCOMPARE(area->viewport()->height(), blocchi);
+                QWidget* dopo = nullptr;
+                for (QWidget* c = d->nextInFocusChain(); c != d; c = c->nextInFocusChain())
+                    if (area->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus)) {
+                        dopo = c;
+                        break;
+                    }
+                QVERIFY(dopo && dopo->objectName() == "MSFColFilRis0");
+                static_cast<ConditionDialog*>(d)->premiAnnulla();
+            });
+            w.azione(k)->trigger();
+            QVERIFY2(visto, k);
+        }
     }
 
     void screenshot() {

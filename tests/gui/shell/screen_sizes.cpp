@@ -40,7 +40,8 @@ QStringList celleStrette(GridWidget* g) {
 
 // What of condition window `f` cannot be seen as it stands: a button past
 // the screen or the window's edge (those of a part that scrolls are reached
-// by scrolling it), a statistics column past the grid's view, a cut cell of
+// by scrolling it), a statistics column past the grid's view (unless the
+// window takes the screen's whole width and the grid scrolls), a cut cell of
 // the statistics or of the per-year table.
 QStringList nonInVista(ConditionDialog* f) {
     QCoreApplication::processEvents();
@@ -62,8 +63,9 @@ QStringList nonInVista(ConditionDialog* f) {
                         !schermo.contains(QRect(f->mapToGlobal(r.topLeft()), r.size()))))
             out << "button " + b->objectName() + " " + b->text() + " " + b->toolTip();
     }
+    const bool pieno = f->frameGeometry().width() == schermo.width();
     for (GridWidget* g : {f->grigliaStatistiche(), f->grigliaAnni()}) {
-        if (!g->isVisibleTo(f)) continue;
+        if (!g->isVisibleTo(f) || (pieno && g->horizontalScrollBar()->isVisible())) continue;
         if (g->horizontalHeader()->length() > g->viewport()->width())
             out << QString("%1: columns %2 px in a view of %3")
                        .arg(g->objectName())
@@ -108,6 +110,16 @@ QStringList finestreFuori(MainWindow& w) {
     if (viste != test::kWindowsWalked) fuori << QString("%1 windows walked").arg(viste);
     return fuori;
 }
+
+// The main window (shown) at size `voluta`, or as much of it as the
+// screen holds, at the screen's top left corner.
+void dimensionaPrincipale(MainWindow& w, QSize voluta) {
+    const QRect schermo = w.screen()->availableGeometry();
+    const QSize bordo = w.frameGeometry().size() - w.size();
+    w.resize(voluta.boundedTo(schermo.size() - bordo));
+    w.move(schermo.topLeft());
+    QTest::qWait(20);
+}
 }  // namespace
 
 class ScreenSizesTest : public QObject {
@@ -129,6 +141,7 @@ private slots:
             f->comando(9)->click();  // " Analisi statistica per Anno  "
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QVERIFY2(test::entroLoSchermo(*f), qPrintable(QString("%1 px").arg(f->width())));
+            QTest::qWait(20);  // fitted once more, any scroll bar shown
             GridWidget* st = f->grigliaStatistiche();
             QVERIFY(st->horizontalHeader()->length() <= st->viewport()->width() ||
                     st->horizontalScrollBar()->isVisible());
@@ -144,7 +157,7 @@ private slots:
     // The windows that grow with their statistics fit the screen once
     // grown: every button in view, the statistics' columns whole and in
     // view ("Media" too), the part that scrolls giving up the width; hidden
-    // again, the window takes back its width.
+    // again, the window takes back its width and its height.
     void conditionWindowsFitWithTheirStatistics_data() {
         QTest::addColumn<QString>("nome");
         QTest::newRow("Posizione Unità Decine") << "CondizCifrePerCasella";
@@ -159,6 +172,7 @@ private slots:
         bool visto = false;
         test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
             visto = true;
+            QTest::qWait(20);  // fitted as it opens
             const QSize prima = f->size();
             QVERIFY2(nonInVista(f).isEmpty(), qPrintable(nonInVista(f).join('|')));
             f->bottone(ConditionDialog::Analisi)->click();
@@ -169,7 +183,7 @@ private slots:
             test::salvaSchermata(*f, qPrintable(nome + "_statistiche.png"));
             f->bottone(ConditionDialog::Analisi)->click();
             QTest::qWait(20);
-            QVERIFY2(f->width() >= prima.width(), qPrintable(QString::number(f->width())));
+            QCOMPARE(f->size(), prima);
             QVERIFY(test::entroLoSchermo(*f));
         });
         QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
@@ -184,7 +198,9 @@ private slots:
         QDialog d;
         auto* l = new QHBoxLayout(&d);
         auto* fisso = new QWidget(&d);
-        fisso->setMinimumSize(700, 100);
+        // 700 px on a screen 1600 wide: wider than the screen with both.
+        fisso->setMinimumSize(QGuiApplication::primaryScreen()->availableGeometry().width() - 900,
+                              100);
         auto* primo = new QScrollArea(&d);
         auto* secondo = new QScrollArea(&d);
         primo->setMinimumWidth(600);
@@ -220,8 +236,8 @@ private slots:
     void everyWindowOpensOnTheScreen() {
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        w.resize(1500, 900);
         test::developWalkSystem(w);
+        dimensionaPrincipale(w, QSize(1500, 900));
         const QStringList fuori = finestreFuori(w);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
@@ -233,6 +249,7 @@ private slots:
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         test::developWalkSystem(w);
+        dimensionaPrincipale(w, w.size());
         for (int pair = 1; pair + 1 < 120; pair += 2) {
             g.s->impostazioni.ParametriQuadri[pair] = pixelsToTwips(1400, w.logicalDpiX());
             g.s->impostazioni.ParametriQuadri[pair + 1] = pixelsToTwips(800, w.logicalDpiY());
