@@ -1,8 +1,9 @@
 // A child window's stored place waits for the main window's area to have
 // room for it: restored while the area is small (the main window not yet
 // shown or maximised), the window goes to that place once the area grows,
-// and stores it again unless the user moved it. Fitting one window to the
-// screen lays out that window alone.
+// and stores it again unless the user moved it; every window stores the
+// place it opened at. Fitting one window to the screen lays out that window
+// alone.
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +14,7 @@
 #include "core/base/twips.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
 
 using namespace klb;
@@ -135,6 +137,46 @@ private slots:
             if (avvio == 1) QVERIFY(s.impostazioni.ParametriQuadri == prima);
             QCOMPARE(s.impostazioni.ParametriQuadri[5], pixelsToTwips(gf.left(), w->logicalDpiX()));
         }
+    }
+
+    // Every window of the program, opened at its stored place and closed
+    // unmoved, leaves that place stored.
+    void everyWindowStoresThePlaceItOpenedAt() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.resize(1500, 900);
+        test::developWalkSystem(w);
+        Impostazioni& imp = g.s->impostazioni;
+        for (int pair = 1; pair + 1 < 120; pair += 2)
+            if (pair != 21) {
+                imp.ParametriQuadri[pair] = pixelsToTwips(60, w.logicalDpiX());
+                imp.ParametriQuadri[pair + 1] = pixelsToTwips(40, w.logicalDpiY());
+            }
+        const std::array<std::int32_t, 121> prima = imp.ParametriQuadri;
+        // A place is stored as its window closes: seen as the next one opens.
+        QStringList mossi;
+        QString chiusa;
+        test::ogniFinestra(w, [&](QWidget* f) {
+            QCoreApplication::processEvents();
+            for (int i = 1; i <= 120; ++i)
+                if (imp.ParametriQuadri[i] != prima[i]) {
+                    mossi << QString("element %1 %2, not %3, after %4, with %5 open")
+                                 .arg(i)
+                                 .arg(imp.ParametriQuadri[i])
+                                 .arg(prima[i])
+                                 .arg(chiusa, test::nomeFinestra(f));
+                    imp.ParametriQuadri[i] = prima[i];
+                }
+            chiusa = test::nomeFinestra(f);
+        });
+        for (int i = 1; i <= 120; ++i)
+            if (imp.ParametriQuadri[i] != prima[i])
+                mossi << QString("at the end: element %1 %2, not %3")
+                             .arg(i)
+                             .arg(imp.ParametriQuadri[i])
+                             .arg(prima[i]);
+        QVERIFY2(mossi.isEmpty(), qPrintable(mossi.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // Fitting a window to the screen handles the layout requests of that
