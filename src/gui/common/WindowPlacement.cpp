@@ -67,6 +67,33 @@ void spostaDentro(QWidget* f, const QRect& area) {
     f->setProperty(kPostoDato, proprio ? QVariant(f->pos()) : QVariant());
 }
 
+// A window manager frames a window of its own only once it shows: some take
+// a place given before then for the window's inside, the frame landing above
+// and left of it (and stored there as the window closes). Once framed (seen
+// as it paints or is activated), a window whose inside still stands at the
+// place has its frame put there.
+class PostoDopoLaCornice : public QObject {
+public:
+    PostoDopoLaCornice(QWidget* f, QPoint posto) : QObject(f), posto_(posto) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate) return false;
+        QPointer<QWidget> f(static_cast<QWidget*>(o));
+        const QPoint dentro = f->geometry().topLeft(), cornice = f->frameGeometry().topLeft();
+        const bool altrove = !f->isWindow() || dentro != posto_;
+        if (!altrove && cornice == dentro) return false;  // not framed yet
+        f->removeEventFilter(this);
+        deleteLater();
+        if (!altrove && cornice != posto_)
+            QTimer::singleShot(0, f, [f, p = posto_] {
+                if (f && f->isWindow() && f->geometry().topLeft() == p) f->move(p);
+            });
+        return false;
+    }
+
+private:
+    QPoint posto_;
+};
+
 // Puts the child windows that keep a place of their own back at it, as near
 // as the area allows, each time the area changes size.
 constexpr char kPostiNellArea[] = "klbPostiNellArea";
@@ -108,6 +135,8 @@ void collocaInArea(QWidget* w, QPoint posto) {
     QWidget* area = qobject_cast<QMdiSubWindow*>(f) ? f->parentWidget() : nullptr;
     if (!area) {
         f->move(posto);
+        if (f->isWindow() && !f->isVisible())
+            f->installEventFilter(new PostoDopoLaCornice(f, posto));
         return;
     }
     if (!area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) {

@@ -17,8 +17,8 @@ void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
 // the place it keeps: inside the area as the area is now, and back at
 // `posto` whenever the area grows or shrinks, until the user or a command
 // moves it (the main window gets its final size only once shown, and the
-// place stored at the end is the one it keeps). A window of its own simply
-// moves there.
+// place stored at the end is the one it keeps). A window of its own moves
+// there, its frame put there once the window manager has framed it.
 void collocaInArea(QWidget* w, QPoint posto);
 // An MDI child's frame at the place it keeps (`collocaInArea`), or where it
 // is; a window of its own where it is.

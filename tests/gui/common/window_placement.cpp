@@ -4,6 +4,7 @@
 // and stores it again unless the user moved it; every window stores the
 // place it opened at. Fitting one window to the screen lays out that window
 // alone.
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,6 +102,29 @@ private slots:
         }
         salvaPosizione(contenuto, s, kPair);
         QCOMPARE(memorizzato(s, area), QPoint(50, 60));
+    }
+
+    // A window of its own opens with its frame at the stored place (under a
+    // window manager too, which frames it only as it shows) and, unmoved,
+    // stores that place again.
+    void aWindowOfItsOwnStoresThePlaceItOpenedAt() {
+        QWidget principale;
+        principale.resize(900, 700);
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        Impostazioni s;
+        const QPoint posto(60, 40);
+        memorizza(s, principale, posto);
+        for (int volta = 0; volta < 3; ++volta) {
+            QDialog d(&principale);
+            (new QVBoxLayout(&d))->addWidget(new QLabel("Pronostico:"));
+            ripristinaPosizione(&d, s, kPair);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTRY_COMPARE(d.frameGeometry().topLeft(), posto);
+            salvaPosizione(&d, s, kPair);
+            QCOMPARE(memorizzato(s, principale), posto);
+        }
     }
 
     // Two starts on one data folder as the program starts (the main window
