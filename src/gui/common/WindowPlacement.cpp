@@ -78,9 +78,9 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate) return false;
         QPointer<QWidget> f(static_cast<QWidget*>(o));
-        const QPoint dentro = f->geometry().topLeft(), cornice = f->frameGeometry().topLeft();
-        const bool altrove = !f->isWindow() || dentro != posto_;
-        if (!altrove && cornice == dentro) return false;  // not framed yet
+        const QPoint interno = f->geometry().topLeft(), cornice = f->frameGeometry().topLeft();
+        const bool altrove = !f->isWindow() || interno != posto_;
+        if (!altrove && cornice == interno) return false;  // not framed yet
         f->removeEventFilter(this);
         deleteLater();
         if (!altrove && cornice != posto_)
