@@ -39,10 +39,78 @@ QPoint dentro(const QRect& g, const QRect& area) {
             std::max(area.top(), std::min(g.y(), area.bottom() + 1 - g.height()))};
 }
 
-void spostaDentro(QWidget* f, const QRect& area) {
-    const QPoint p = dentro(f->frameGeometry(), area);
-    if (p != f->frameGeometry().topLeft()) f->move(p);
+// A child window's own place (the stored one, or the one its opener chose),
+// kept on its frame while the main window's area is too small for it: the
+// main window takes its final size only once shown and maximised (by the
+// window manager, later still), and a place cut to the area before then
+// would be the one stored at the end. `kPostoDato` is where the frame was
+// last put for it: a frame found elsewhere was moved by the user or a
+// command, and that place is its own from then on.
+constexpr char kPostoVoluto[] = "klbPostoVoluto";
+constexpr char kPostoDato[] = "klbPostoDato";
+
+bool haPostoProprio(const QWidget* f) {
+    return f->property(kPostoVoluto).isValid() && f->property(kPostoDato).toPoint() == f->pos();
 }
+
+// Where frame `f` is to be: its own place while nothing else moved it, else
+// where it is.
+QPoint postoVoluto(const QWidget* f) {
+    return haPostoProprio(f) ? f->property(kPostoVoluto).toPoint() : f->frameGeometry().topLeft();
+}
+
+void spostaDentro(QWidget* f, const QRect& area) {
+    const bool proprio = haPostoProprio(f);
+    const QPoint p = dentro(QRect(postoVoluto(f), f->frameGeometry().size()), area);
+    if (p != f->frameGeometry().topLeft()) f->move(p);
+    f->setProperty(kPostoVoluto, proprio ? f->property(kPostoVoluto) : QVariant());
+    f->setProperty(kPostoDato, proprio ? QVariant(f->pos()) : QVariant());
+}
+
+// A window manager frames a window of its own only once it shows: some take
+// a place given before then for the window's inside, the frame landing above
+// and left of it (and stored there as the window closes). Once framed (seen
+// as it paints or is activated), a window whose inside still stands at the
+// place has its frame put there.
+class PostoDopoLaCornice : public QObject {
+public:
+    PostoDopoLaCornice(QWidget* f, QPoint posto) : QObject(f), posto_(posto) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate) return false;
+        QPointer<QWidget> f(static_cast<QWidget*>(o));
+        const QPoint interno = f->geometry().topLeft(), cornice = f->frameGeometry().topLeft();
+        const bool altrove = !f->isWindow() || interno != posto_;
+        if (!altrove && cornice == interno) return false;  // not framed yet
+        f->removeEventFilter(this);
+        deleteLater();
+        if (!altrove && cornice != posto_)
+            QTimer::singleShot(0, f, [f, p = posto_] {
+                if (f && f->isWindow() && f->geometry().topLeft() == p) f->move(p);
+            });
+        return false;
+    }
+
+private:
+    QPoint posto_;
+};
+
+// Puts the child windows that keep a place of their own back at it, as near
+// as the area allows, each time the area changes size.
+constexpr char kPostiNellArea[] = "klbPostiNellArea";
+class PostiNellArea : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && o->isWidgetType()) {
+            const QRect area = static_cast<QWidget*>(o)->rect();
+            for (QObject* c : o->children())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(c);
+                    sub && haPostoProprio(sub) && !sub->isMinimized() && !sub->isMaximized())
+                    spostaDentro(sub, area);
+        }
+        return false;
+    }
+};
 
 double dpiOf(const QWidget* w) {
     const QScreen* sc = w->screen();
@@ -59,13 +127,38 @@ void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair) {
     if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),
                               pixelsToTwips(screen.height(), dpi)))
         return;
+    collocaInArea(w, QPoint(twipsToPixels(left, dpi), twipsToPixels(top, dpi)));
+}
+
+void collocaInArea(QWidget* w, QPoint posto) {
     QWidget* f = frameOf(w);
-    QPoint p(twipsToPixels(left, dpi), twipsToPixels(top, dpi));
-    // Stored by another window of the pair, or on a larger main window: a
-    // child goes straight to its place inside the area (a move past it
-    // would show the area's scroll bars and narrow it for a moment).
-    if (const QRect area = areaMdi(f); !area.isEmpty()) p = dentro(QRect(p, f->size()), area);
+    QWidget* area = qobject_cast<QMdiSubWindow*>(f) ? f->parentWidget() : nullptr;
+    if (!area) {
+        f->move(posto);
+        if (f->isWindow() && !f->isVisible())
+            f->installEventFilter(new PostoDopoLaCornice(f, posto));
+        return;
+    }
+    if (!area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) {
+        auto* posti = new PostiNellArea(area);
+        posti->setObjectName(kPostiNellArea);
+        area->installEventFilter(posti);
+    }
+    // Stored by another window of the pair, on a larger main window, or
+    // before this one has its size: a child goes straight to its place
+    // inside the area (a move past it would show the area's scroll bars and
+    // narrow it for a moment), and on to its own place as the area grows.
+    // Moved even where it stands, so that the area does not place it again
+    // as it shows.
+    const QPoint p = dentro(QRect(posto, f->frameGeometry().size()), area->rect());
     f->move(p);
+    f->setProperty(kPostoVoluto, posto);
+    f->setProperty(kPostoDato, f->pos());
+}
+
+QRect postoNellArea(const QWidget* w) {
+    const QWidget* f = frameOf(w);
+    return {postoVoluto(f), f->frameGeometry().size()};
 }
 
 void entroLArea(QWidget* w) {
@@ -98,8 +191,14 @@ int larghezzaPropria(const QWidget* c) {
 
 void assesta(QWidget* w) {
     // Panels just shown or filled ask for their room through posted layout
-    // requests: the window grows once they are handled.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // requests: the window grows once they are handled, its innermost parts
+    // first (each passes its new size on to its parent). Only this window's
+    // own: the other windows' requests wait for the event loop.
+    QWidget* f = frameOf(w);
+    const QList<QWidget*> parti = f->findChildren<QWidget*>();
+    for (auto i = parti.crbegin(); i != parti.crend(); ++i)
+        QCoreApplication::sendPostedEvents(*i, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(f, QEvent::LayoutRequest);
     if (QLayout* l = w->layout()) l->activate();
 }
 }  // namespace
@@ -170,7 +269,9 @@ void salvaPosizione(const QWidget* w, Impostazioni& s, int pair) {
     const QWidget* f = frameOf(w);
     const double dpi = dpiOf(w);
     QSize screen = w->screen() ? w->screen()->availableSize() : QSize(1280, 800);
-    const int left = pixelsToTwips(f->x(), dpi), top = pixelsToTwips(f->y(), dpi);
+    // A child the area still holds short of its own place keeps that place.
+    const QPoint p = postoVoluto(f);
+    const int left = pixelsToTwips(p.x(), dpi), top = pixelsToTwips(p.y(), dpi);
     if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),
                               pixelsToTwips(screen.height(), dpi)))
         return;

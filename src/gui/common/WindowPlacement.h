@@ -13,6 +13,16 @@ namespace klb::gui {
 // `pair` is the index of the Left element (odd, 1..119); Top is pair + 1.
 void ripristinaPosizione(QWidget* w, const Impostazioni& s, int pair);
 void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
+// Puts an MDI child's frame at `posto` (pixels in the main window's area) as
+// the place it keeps: inside the area as the area is now, and back at
+// `posto` whenever the area grows or shrinks, until the user or a command
+// moves it (the main window gets its final size only once shown, and the
+// place stored at the end is the one it keeps). A window of its own moves
+// there, its frame put there once the window manager has framed it.
+void collocaInArea(QWidget* w, QPoint posto);
+// An MDI child's frame at the place it keeps (`collocaInArea`), or where it
+// is; a window of its own where it is.
+QRect postoNellArea(const QWidget* w);
 // An MDI child's frame moved inside the main window's area, keeping its
 // place where it fits (its top-left corner inside when it is the larger);
 // nothing for a window of its own.

@@ -13,13 +13,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/base/twips.h"
 #include "core/develop/orthogonal_codes.h"
 #include "core/session/develop_services.h"
 #include "core/session/session.h"
@@ -27,8 +25,13 @@
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
+
+namespace {
+constexpr int kPosizioneImpostaSistema = 29;  // `ParametriQuadri` 29 and 30
+}  // namespace
 
 ImpostaSistemaDialog::ImpostaSistemaDialog(Sessione& s, MainFrame* main, QWidget* parent)
     : QDialog(parent), s_(s), main_(main) {
@@ -36,15 +39,7 @@ ImpostaSistemaDialog::ImpostaSistemaDialog(Sessione& s, MainFrame* main, QWidget
     m_ = std::make_unique<ModelloOpzioni>(leggiValoriSviluppo(s_));
     costruisci();
     mostra();
-    // The stored position, when it leaves the window reachable.
-    const auto& p = s_.impostazioni.ParametriQuadri;
-    if (const QScreen* scr = screen()) {
-        const QRect g = scr->geometry();
-        if (p[29] != 0 || p[30] != 0)
-            if (storedPositionUsable(p[29], p[30], pixelsToTwips(g.width()),
-                                     pixelsToTwips(g.height())))
-                move(twipsToPixels(p[29]), twipsToPixels(p[30]));
-    }
+    ripristinaPosizione(this, s_.impostazioni, kPosizioneImpostaSistema);
 }
 
 ImpostaSistemaDialog::~ImpostaSistemaDialog() = default;
@@ -222,14 +217,7 @@ void ImpostaSistemaDialog::conferma() {
 
 void ImpostaSistemaDialog::done(int r) {
     // The position is kept on every closing, confirmed or not.
-    if (const QScreen* scr = screen()) {
-        const QRect g = scr->geometry();
-        const int l = pixelsToTwips(x()), t = pixelsToTwips(y());
-        if (storedPositionUsable(l, t, pixelsToTwips(g.width()), pixelsToTwips(g.height()))) {
-            s_.impostazioni.ParametriQuadri[29] = l;
-            s_.impostazioni.ParametriQuadri[30] = t;
-        }
-    }
+    salvaPosizione(this, s_.impostazioni, kPosizioneImpostaSistema);
     QDialog::done(r);
 }
 

@@ -123,10 +123,10 @@ static void mostraPrevisione(MainFrame& w, PronosticoWindow& f, EsitoPrevisione&
 void installaFinestraPronostico(MainFrame& w) {
     auto* f = new PronosticoWindow(w);
     mostraFinestra(w, f);
-    // First start: beside the panel of conditions in play, not over it.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-        if (QWidget* panel = w.findChild<QWidget*>("CondizioniInGioco"))
-            if (panel->parentWidget()) sub->move(panel->parentWidget()->geometry().right() + 4, 0);
+    // First start: beside the panel of conditions in play, not over it
+    // (where the panel is to be: the main window is not laid out yet).
+    if (QWidget* panel = w.findChild<QWidget*>("CondizioniInGioco"))
+        collocaInArea(f, QPoint(postoNellArea(panel).right() + 4, 0));
     ripristinaPosizione(f, w.sessione().impostazioni, 5);
     f->apriGestioneSistemi = [&w, f] { apriGestioneSistemi(w, f, false); };
     // Immediate recalculation: a development, or the column-count forecast

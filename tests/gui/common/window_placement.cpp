@@ -1,0 +1,226 @@
+// A child window's stored place waits for the main window's area to have
+// room for it: restored while the area is small (the main window not yet
+// shown or maximised), the window goes to that place once the area grows,
+// and stores it again unless the user moved it; every window stores the
+// place it opened at. Fitting one window to the screen lays out that window
+// alone.
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/base/settings.h"
+#include "core/base/twips.h"
+#include "gui/common/WindowPlacement.h"
+#include "gui/guitestutil.h"
+#include "gui/ognifinestra.h"
+#include "gui/shell/MainWindow.h"
+
+using namespace klb;
+using namespace klb::gui;
+
+namespace {
+constexpr int kPair = 5;
+
+// The place stored in pair `kPair`, in pixels.
+QPoint memorizzato(const Impostazioni& s, const QWidget& w) {
+    const double dpi = w.logicalDpiX();
+    return {twipsToPixels(s.ParametriQuadri[kPair], dpi),
+            twipsToPixels(s.ParametriQuadri[kPair + 1], dpi)};
+}
+
+void memorizza(Impostazioni& s, const QWidget& w, QPoint p) {
+    const double dpi = w.logicalDpiX();
+    s.ParametriQuadri[kPair] = pixelsToTwips(p.x(), dpi);
+    s.ParametriQuadri[kPair + 1] = pixelsToTwips(p.y(), dpi);
+}
+
+// Counts the layout requests a widget receives.
+struct ContaRichieste : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) ++n;
+        return false;
+    }
+};
+
+// A window of its own with a label that can grow.
+struct Finestra {
+    QWidget w;
+    QLabel* testo = new QLabel("corto", &w);
+    Finestra() {
+        (new QVBoxLayout(&w))->addWidget(testo);
+        w.show();
+        QCoreApplication::processEvents();
+    }
+};
+}  // namespace
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Restored into an area too small for it, a child window waits at the
+    // area's edge and reaches its place as the area grows (in steps, as a
+    // window manager maximises); the area shrinking and growing again takes
+    // it in and back; its stored place stays the same throughout. Once the
+    // user moves it, the new place is its own.
+    void aStoredPlaceWaitsForTheArea() {
+        QMdiArea area;
+        area.resize(200, 150);
+        auto* contenuto = new QWidget;
+        contenuto->setFixedSize(300, 200);
+        QMdiSubWindow* sub = area.addSubWindow(contenuto);
+        sub->resize(320, 230);
+        Impostazioni s;
+        const QPoint posto(400, 120);
+        memorizza(s, area, posto);
+        ripristinaPosizione(contenuto, s, kPair);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        struct Passo {
+            QSize area;
+            QPoint atteso;
+        };
+        for (const Passo& p :
+             {Passo{{600, 400}, {280, 120}}, Passo{{1000, 700}, posto}, Passo{{1200, 800}, posto},
+              Passo{{640, 300}, {320, 70}}, Passo{{1100, 700}, posto}}) {
+            area.resize(p.area);
+            QCoreApplication::processEvents();
+            QCOMPARE(sub->pos(), p.atteso);
+            salvaPosizione(contenuto, s, kPair);
+            QCOMPARE(memorizzato(s, area), posto);
+        }
+        // The user's move: kept as the area changes, and stored.
+        sub->move(50, 60);
+        for (QSize a : {QSize(700, 500), QSize(1100, 700)}) {
+            area.resize(a);
+            QCoreApplication::processEvents();
+            QCOMPARE(sub->pos(), QPoint(50, 60));
+        }
+        salvaPosizione(contenuto, s, kPair);
+        QCOMPARE(memorizzato(s, area), QPoint(50, 60));
+    }
+
+    // A window of its own opens with its frame at the stored place (under a
+    // window manager too, which frames it only as it shows) and, unmoved,
+    // stores that place again.
+    void aWindowOfItsOwnStoresThePlaceItOpenedAt() {
+        QWidget principale;
+        principale.resize(900, 700);
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        Impostazioni s;
+        const QPoint posto(60, 40);
+        memorizza(s, principale, posto);
+        for (int volta = 0; volta < 3; ++volta) {
+            QDialog d(&principale);
+            (new QVBoxLayout(&d))->addWidget(new QLabel("Pronostico:"));
+            ripristinaPosizione(&d, s, kPair);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTRY_COMPARE(d.frameGeometry().topLeft(), posto);
+            salvaPosizione(&d, s, kPair);
+            QCOMPARE(memorizzato(s, principale), posto);
+        }
+    }
+
+    // Two starts on one data folder as the program starts (the main window
+    // built, then given the screen and shown maximised): the forecast window
+    // opens beside the panel "Condizioni:", not over it, and the second
+    // start puts both where the first one left them.
+    void theForecastWindowKeepsItsPlaceBesideThePanel() {
+        test::GuiSession g;
+        QRect pannello, pronostico;
+        for (int avvio = 0; avvio < 2; ++avvio) {
+            // Each start reads the settings its predecessor wrote.
+            Sessione s(g.s->dati);
+            avvioSessione(s, 60000000.0);
+            auto w = std::make_unique<MainWindow>(s);
+            w->setGeometry(w->screen()->availableGeometry());
+            w->showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QCoreApplication::processEvents();
+            QWidget* p = w->findChild<QWidget*>("CondizioniInGioco");
+            QWidget* f = w->findChild<QWidget*>("Pronostico");
+            QVERIFY(p && f);
+            const QRect gp = p->parentWidget()->geometry(), gf = f->parentWidget()->geometry();
+            QVERIFY2(
+                gf.left() > gp.right(),
+                qPrintable(QString("forecast at %1, panel to %2").arg(gf.left()).arg(gp.right())));
+            if (avvio == 1) {
+                QCOMPARE(gp, pannello);
+                QCOMPARE(gf, pronostico);
+            }
+            pannello = gp;
+            pronostico = gf;
+            const std::array<std::int32_t, 121> prima = s.impostazioni.ParametriQuadri;
+            QVERIFY(w->close());
+            if (avvio == 1) QVERIFY(s.impostazioni.ParametriQuadri == prima);
+            QCOMPARE(s.impostazioni.ParametriQuadri[5], pixelsToTwips(gf.left(), w->logicalDpiX()));
+        }
+    }
+
+    // Every window of the program, opened at its stored place and closed
+    // unmoved, leaves that place stored.
+    void everyWindowStoresThePlaceItOpenedAt() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.resize(1500, 900);
+        test::developWalkSystem(w);
+        Impostazioni& imp = g.s->impostazioni;
+        for (int pair = 1; pair + 1 < 120; pair += 2)
+            if (pair != 21) {
+                imp.ParametriQuadri[pair] = pixelsToTwips(60, w.logicalDpiX());
+                imp.ParametriQuadri[pair + 1] = pixelsToTwips(40, w.logicalDpiY());
+            }
+        const std::array<std::int32_t, 121> prima = imp.ParametriQuadri;
+        // A place is stored as its window closes: seen as the next one opens.
+        QStringList mossi;
+        QString chiusa;
+        test::ogniFinestra(w, [&](QWidget* f) {
+            QCoreApplication::processEvents();
+            for (int i = 1; i <= 120; ++i)
+                if (imp.ParametriQuadri[i] != prima[i]) {
+                    mossi << QString("element %1 %2, not %3, after %4, with %5 open")
+                                 .arg(i)
+                                 .arg(imp.ParametriQuadri[i])
+                                 .arg(prima[i])
+                                 .arg(chiusa, test::nomeFinestra(f));
+                    imp.ParametriQuadri[i] = prima[i];
+                }
+            chiusa = test::nomeFinestra(f);
+        });
+        for (int i = 1; i <= 120; ++i)
+            if (imp.ParametriQuadri[i] != prima[i])
+                mossi << QString("at the end: element %1 %2, not %3")
+                             .arg(i)
+                             .arg(imp.ParametriQuadri[i])
+                             .arg(prima[i]);
+        QVERIFY2(mossi.isEmpty(), qPrintable(mossi.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Fitting a window to the screen handles the layout requests of that
+    // window and its parts, not those of the program's other windows.
+    void fittingAWindowLaysOutThatWindowAlone() {
+        Finestra a, b;
+        ContaRichieste ca, cb;
+        a.w.installEventFilter(&ca);
+        b.w.installEventFilter(&cb);
+        const int larga = a.w.width();
+        a.testo->setText(QString(80, 'x'));
+        b.testo->setText(QString(80, 'x'));
+        entroLoSchermo(&a.w);
+        QVERIFY(ca.n > 0);
+        QVERIFY(a.w.width() > larga);
+        QCOMPARE(cb.n, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(cb.n > 0);
+    }
+};
+
+KLB_GUI_TEST_MAIN(WindowPlacementTest)
+#include "window_placement.moc"
