@@ -137,7 +137,7 @@ private slots:
         for (int avvio = 0; avvio < 2; ++avvio) {
             // Each start reads the settings its predecessor wrote.
             Sessione s(g.s->dati);
-            avvioSessione(s, 60000000.0);
+            avvioSessione(s, 60000000.0, {});
             auto w = std::make_unique<MainWindow>(s);
             w->setGeometry(w->screen()->availableGeometry());
             w->showMaximized();
