@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <vector>
 
 #include "core/base/settings.h"
 #include "core/base/twips.h"
@@ -189,16 +190,41 @@ int larghezzaPropria(const QWidget* c) {
     return c->minimumWidth();
 }
 
+// Holds back, while one window is laid out, the layout requests of the
+// program's other windows, and posts them again once it is done.
+class RichiesteAltrui : public QObject {
+public:
+    explicit RichiesteAltrui(const QWidget* f) : f_(f) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::LayoutRequest || !o->isWidgetType()) return false;
+        const auto* w = static_cast<const QWidget*>(o);
+        if (w == f_ || f_->isAncestorOf(w)) return false;
+        altre_.emplace_back(const_cast<QWidget*>(w));
+        return true;
+    }
+    void ripostaAltre() {
+        for (const QPointer<QWidget>& w : altre_)
+            if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::LayoutRequest));
+        altre_.clear();
+    }
+
+private:
+    const QWidget* f_;
+    std::vector<QPointer<QWidget>> altre_;
+};
+
 void assesta(QWidget* w) {
     // Panels just shown or filled ask for their room through posted layout
-    // requests: the window grows once they are handled, its innermost parts
-    // first (each passes its new size on to its parent). Only this window's
-    // own: the other windows' requests wait for the event loop.
+    // requests: the window grows once they are handled, in the order they
+    // were asked (a part's size depends on its parent's being set first; no
+    // other order fits every window). Only this window's own: the other
+    // windows' requests wait for the event loop.
     QWidget* f = frameOf(w);
-    const QList<QWidget*> parti = f->findChildren<QWidget*>();
-    for (auto i = parti.crbegin(); i != parti.crend(); ++i)
-        QCoreApplication::sendPostedEvents(*i, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(f, QEvent::LayoutRequest);
+    RichiesteAltrui altrui(f);
+    qApp->installEventFilter(&altrui);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    qApp->removeEventFilter(&altrui);
+    altrui.ripostaAltre();
     if (QLayout* l = w->layout()) l->activate();
 }
 }  // namespace
