@@ -18,6 +18,7 @@ option(KLB_UNITY_BUILD "Compile the sources of the big targets in batches" ON)
 # (subset_rank.h, values_digits.h). The top CMakeLists.txt also fixes where
 # their code falls against the processor's 32- and 64-byte windows.
 set(KLB_HOT_LOOPS
+  src/core/develop/engine.cpp
   src/core/develop/orthogonal.cpp
   src/core/conditions/values.cpp
   src/core/conditions/values_incremental.cpp
@@ -32,7 +33,6 @@ set(KLB_UNITY_ALONE
   src/core/analysis/win_graph.cpp
   src/core/analysis/win_distribution.cpp
   src/core/condition_windows/links.cpp
-  src/core/develop/engine.cpp
   # The hot loops (KLB_HOT_LOOPS, above).
   ${KLB_HOT_LOOPS}
   src/core/stats/late_numbers.cpp

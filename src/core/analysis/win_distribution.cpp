@@ -11,6 +11,7 @@
 #include "core/analysis/parallel.h"
 #include "core/analysis/win_graph.h"
 #include "core/base/binomial.h"
+#include "core/base/few_sort.h"
 #include "core/base/popcount.h"
 #include "core/base/textfile.h"
 #include "core/base/xlsx_file.h"
@@ -93,13 +94,7 @@ public:
             if (p < 0 || std::find(v.begin(), v.begin() + q, p) != v.begin() + q) continue;
             v[static_cast<std::size_t>(q++)] = p;
         }
-        // q is at most 6, one per number of the column; GCC 12 at -O3 does not
-        // see it and warns about std::sort's path for ranges above 16, which
-        // never runs.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-        std::sort(v.begin(), v.begin() + q);
-#pragma GCC diagnostic pop
+        ordinaPochi(v.begin(), v.begin() + q);
         return q;
     }
 

@@ -23,7 +23,8 @@ std::array<Currency, 6> valoriRitardiVari(const Colonna& c, const ContestoValori
         bool oltre = false;
         for (auto n : c) {
             const std::int64_t u = leggiTabella(t, n).units();
-            oltre |= fuori(u) | __builtin_add_overflow(s, u, &s);
+            oltre |= fuori(u);
+            oltre |= __builtin_add_overflow(s, u, &s);
         }
         return oltre || fuori(s) ? Currency::pastRange() : Currency::fromUnits(s);
     };

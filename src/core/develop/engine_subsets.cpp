@@ -8,18 +8,12 @@ namespace klb {
 
 namespace {
 
-// The index patterns of the k-subsets of six places, k = 0..6.
+// The k-subsets of six places as place masks, k = 0..6.
 struct Schemi {
-    std::vector<std::array<std::uint8_t, 6>> di[7];
+    std::vector<std::uint8_t> di[7];
     Schemi() {
-        for (int mask = 0; mask < 64; ++mask) {
-            std::array<std::uint8_t, 6> p{};
-            int k = 0;
-            for (int i = 0; i < 6; ++i)
-                if (mask & (1 << i))
-                    p[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(i);
-            di[k].push_back(p);
-        }
+        for (unsigned mask = 0; mask < 64; ++mask)
+            di[bits6(mask)].push_back(static_cast<std::uint8_t>(mask));
     }
 };
 const Schemi& schemi() {
@@ -34,10 +28,8 @@ IndiceSottoinsiemi::IndiceSottoinsiemi(int t) : t_(t < 1 ? 1 : (t > 6 ? 6 : t)) 
 }
 
 void IndiceSottoinsiemi::aggiungi(const std::uint8_t* c) {
-    std::uint8_t sotto[6];
-    for (const auto& p : schemi().di[t_]) {
-        for (int i = 0; i < t_; ++i) sotto[i] = c[p[static_cast<std::size_t>(i)]];
-        const std::uint32_t r = rangoSottoinsieme(sotto, t_);
+    for (std::uint8_t posti : schemi().di[t_]) {
+        const std::uint32_t r = rangoMaschera(c, posti);
         std::atomic_ref<std::uint64_t>(bits_[r >> 6])
             .fetch_or(std::uint64_t{1} << (r & 63), std::memory_order_relaxed);
     }
@@ -62,24 +54,21 @@ bool IndiceSottoinsiemi::tuttiContenuti(const std::vector<std::uint8_t>& numeri)
 }
 
 bool IndiceSottoinsiemi::qualcuno(const std::uint8_t* c) const {
-    std::uint8_t sotto[6];
-    for (const auto& p : schemi().di[t_]) {
-        for (int i = 0; i < t_; ++i) sotto[i] = c[p[static_cast<std::size_t>(i)]];
-        if (contiene(sotto)) return true;
-    }
+    for (std::uint8_t posti : schemi().di[t_])
+        if (contieneRango(rangoMaschera(c, posti))) return true;
     return false;
 }
 
 namespace {
 
 // For a guarantee of t points with m numbers: the groups of m of the six
-// places (as place masks), the t-subsets of the places (their places,
-// ascending) and, per group, the t-subsets inside it (bit i = t-subset i).
+// places and the t-subsets of the places (both as place masks) and, per
+// group, the t-subsets inside it (bit i = t-subset i).
 struct SchemaCopertura {
     int ng = 0, nt = 0;
     std::uint8_t gruppo[20]{};
     std::uint32_t dentro[20]{};
-    std::uint8_t posti[20][6]{};
+    std::uint8_t sotto[20]{};
 };
 
 constexpr auto kSchemiCopertura = [] {
@@ -87,19 +76,13 @@ constexpr auto kSchemiCopertura = [] {
     for (int m = 1; m <= 6; ++m)
         for (int t = 1; t <= m; ++t) {
             SchemaCopertura& s = a[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
-            std::uint8_t sotto[20]{};
             for (unsigned mask = 0; mask < 64; ++mask) {
-                if (bits6(mask) == t) {
-                    int k = 0;
-                    for (int p = 0; p < 6; ++p)
-                        if (mask >> p & 1) s.posti[s.nt][k++] = static_cast<std::uint8_t>(p);
-                    sotto[s.nt++] = static_cast<std::uint8_t>(mask);
-                }
+                if (bits6(mask) == t) s.sotto[s.nt++] = static_cast<std::uint8_t>(mask);
                 if (bits6(mask) == m) s.gruppo[s.ng++] = static_cast<std::uint8_t>(mask);
             }
             for (int g = 0; g < s.ng; ++g)
                 for (int i = 0; i < s.nt; ++i)
-                    if ((sotto[i] & s.gruppo[g]) == sotto[i]) s.dentro[g] |= 1u << i;
+                    if ((s.sotto[i] & s.gruppo[g]) == s.sotto[i]) s.dentro[g] |= 1u << i;
         }
     return a;
 }();
@@ -121,9 +104,7 @@ bool IndiceCopertura90::coperta(const std::uint8_t* c, int m, std::uint8_t fisse
         for (std::uint32_t x = dentro & ~noti; x != 0 && !coperto; x &= x - 1) {
             const int i = std::countr_zero(x);
             noti |= 1u << i;
-            std::uint32_t r = 0;
-            for (int j = 0; j < t; ++j) r += kBinomi90[c[s.posti[i][j]] - 1][j + 1];
-            if (indice_.contieneRango(r)) {
+            if (indice_.contieneRango(rangoMaschera(c, s.sotto[i]))) {
                 colpiti |= 1u << i;
                 coperto = true;
             }
@@ -147,16 +128,14 @@ bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint
     auto colpito = [&](int i) {
         if (!(noti >> i & 1)) {
             noti |= 1u << i;
-            std::uint32_t r = 0;
-            for (int j = 0; j < t_; ++j) r += kBinomi90[c[s.posti[i][j]] - 1][j + 1];
-            if (indice_->contieneRango(r)) colpiti |= 1u << i;
+            if (indice_->contieneRango(rangoMaschera(c, s.sotto[i]))) colpiti |= 1u << i;
         }
         return (colpiti >> i & 1) != 0;
     };
     // Bit i: t-subset i holds the sixth place (it is its last place).
     std::uint32_t colSesto = 0;
     for (int i = 0; i < s.nt; ++i)
-        if (s.posti[i][t_ - 1] == 5) colSesto |= 1u << i;
+        if (s.sotto[i] & kSesto) colSesto |= 1u << i;
     for (int g = 0; g < s.ng; ++g) {
         if (fisse != 0 && !gruppoContato(s.gruppo[g], fisse)) continue;
         bool coperto = false;
@@ -167,10 +146,10 @@ bool CoperturaPrefisso::prepara(const IndiceCopertura90& indice, const std::uint
         auto& parziali = parziali_[static_cast<std::size_t>(aperti_)];
         std::uint8_t q = 0;
         for (std::uint32_t x = s.dentro[g] & colSesto; x != 0; x &= x - 1) {
-            const int i = std::countr_zero(x);
-            std::uint32_t r = 0;
-            for (int j = 0; j + 1 < t_; ++j) r += kBinomi90[c[s.posti[i][j]] - 1][j + 1];
-            parziali[q++] = r;
+            // The rank without the sixth number, which `coperta` adds: the
+            // sixth is the subset's last number, so the others keep their terms.
+            parziali[q++] =
+                rangoMaschera(c, static_cast<std::uint8_t>(s.sotto[std::countr_zero(x)] & ~kSesto));
         }
         quanti_[static_cast<std::size_t>(aperti_++)] = q;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/datapaths.h"
+#include "core/base/few_sort.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
 #include "core/system/forecast.h"
@@ -81,12 +82,7 @@ std::array<bool, 91> numeriLiberi(const StatiPronostico& stati) {
 }  // namespace
 
 void ordinaColonne(std::vector<Colonna>& colonne) {
-    // Six numbers each; GCC 12 at -O3 warns about std::sort's path for ranges
-    // above 16 as if it ran.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-    for (Colonna& c : colonne) std::sort(c.begin(), c.end());
-#pragma GCC diagnostic pop
+    for (Colonna& c : colonne) ordinaPochi(c.begin(), c.end());
 }
 
 std::optional<std::vector<Colonna>> adattaRidotto(const std::vector<MappaPosizioni>& mappa,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/base/few_sort.h"
+
 namespace klb {
 
 namespace {
@@ -192,13 +194,7 @@ bool colonnaIndispensabile(const MolteplicitaT& coperti, const std::vector<int>&
             for (int i = 0; i < quante; ++i)
                 if (mk >> i & 1u) sotto[j++] = insieme[static_cast<std::size_t>(i)];
             sotto[j++] = p;
-            // j is t, at most 8 as a mask takes at most seven places; GCC 12
-            // at -O3 does not see it and warns about std::sort's path for
-            // ranges above 16, which never runs.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-            std::sort(sotto, sotto + j);
-#pragma GCC diagnostic pop
+            ordinaPochi(sotto, sotto + j);
             const int molt = coperti.molteplicita(sotto);
             if (molt == 0) continue;
             if (molt > 1) return false;

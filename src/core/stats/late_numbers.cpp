@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/base/datapaths.h"
+#include "core/base/few_sort.h"
 #include "core/base/file_messages.h"
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
@@ -132,13 +133,7 @@ AnalisiRitardi analisiRitardiConcorsi(std::span<const Estrazione> concorsi, int 
             if (k >= 0 && k <= 6) ++r.vincite[static_cast<std::size_t>(k)];
         }
         if (u > 0) {
-            // u is at most 6, one per number of the draw; GCC 12 does not see
-            // it and warns about std::sort's path for ranges above 16, which
-            // never runs.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-            std::sort(usciti.begin(), usciti.begin() + u);
-#pragma GCC diagnostic pop
+            ordinaPochi(usciti.begin(), usciti.begin() + u);
             std::size_t w = 0;
             for (std::uint8_t x : ordine)
                 if (!estratto[x]) ordine[w++] = x;
