@@ -245,8 +245,10 @@ std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,
                                ? erroreArchivio + erroreSelezione
                                : erroreArchivio + "\n" + erroreSelezione;
     // No draw, and nothing else wrong: the one hint of why and what to do.
-    if (estrazioni == 0 && (problema.empty() || erroreSelezione == avvisoNessunaEstrazione(root)))
-        return avvisoNessunaEstrazione(root);
+    if (estrazioni == 0) {
+        std::string avviso = avvisoNessunaEstrazione(root);
+        if (problema.empty() || erroreSelezione == avviso) return avviso;
+    }
     return problema;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "core/base/datapaths.h"
+
 namespace klb {
 
 std::int64_t memoriaLibera() {
@@ -153,12 +155,7 @@ std::optional<Colonna> leggiColonnaSistema(const std::string& line) {
     return c;
 }
 
-bool sistemaArchivio(std::string_view sistema) {
-    constexpr std::string_view kArchivio = "archivio";
-    return std::equal(
-        sistema.begin(), sistema.end(), kArchivio.begin(), kArchivio.end(),
-        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
+bool sistemaArchivio(std::string_view sistema) { return equalsNoCase(sistema, "archivio"); }
 
 bool colonnaVuota(std::string_view sistema, std::string_view line) {
     return sistemaArchivio(sistema) && std::all_of(line.begin(), line.end(), [](char ch) {

@@ -22,6 +22,7 @@ namespace klb {
 namespace {
 // Why a folder could not be made where a plain file is.
 constexpr const char* kFileAlPosto = "al suo posto c'\xC3\xA8 un file";
+}  // namespace
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -31,7 +32,6 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
             return false;
     return true;
 }
-}  // namespace
 
 DataRoot::DataRoot(fs::path root) : root_(std::move(root)) { registerDataFolder(root_); }
 

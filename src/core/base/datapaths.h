@@ -77,6 +77,10 @@ std::vector<std::filesystem::path> missingFromData(
 std::filesystem::path findShippedData(const std::filesystem::path& executableDir,
                                       const std::filesystem::path& installed);
 
+// Names compared as the program matches its files' names: without regard to
+// case (ASCII letters).
+bool equalsNoCase(std::string_view a, std::string_view b);
+
 // Case-insensitive lookup of `name` inside `dir`: the path on disk when one
 // matches, else dir / name.
 std::filesystem::path findCaseInsensitive(const std::filesystem::path& dir, std::string_view name);

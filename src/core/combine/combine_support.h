@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "core/base/column_store.h"
+#include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/progress.h"
 #include "core/combine/combine.h"
@@ -51,12 +51,7 @@ inline AvvisoSistemi avvisoArchivio() {
 inline std::string conSegno(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 // Names compared without regard to case.
-inline bool uguali(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+inline bool uguali(const std::string& a, const std::string& b) { return equalsNoCase(a, b); }
 
 // The characters the destination box takes: letters, digits, - _ % '.
 inline bool nomeDestinazioneValido(const std::string& n) {
