@@ -1,7 +1,6 @@
 #include "core/archive/download_merge.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -20,19 +19,22 @@ bool dataReale(int d, int m, int y) {
     return d <= max;
 }
 
-long dataOrdinale(const Estrazione& e) { return e.anno * 10000L + e.mese * 100L + e.giorno; }
-
-// The published lines, each trimmed: an empty draw is published as an
-// empty line and kept as one.
-std::vector<std::string> righePubblicate(std::string_view bytes) {
-    std::vector<std::string> out = splitLines(cp1252ToUtf8(bytes));
-    for (std::string& l : out) l = trim(l);
-    return out;
+// The date of a line (characters 20-29, DD-MM-YYYY) as a number that orders
+// draws; 0 when the line has no real date there. Read whatever the numbers
+// hold, so a local draw typed with a wrong number is still found by its date.
+long dataRiga(std::string_view line) {
+    const std::string d = caratteri(line, 20, 10);
+    if (d.size() != 10 || d[2] != '-' || d[5] != '-') return 0;
+    const int g = valoreCampo(d.substr(0, 2)), m = valoreCampo(d.substr(3, 2)),
+              a = valoreCampo(d.substr(6, 4));
+    return dataReale(g, m, a) ? a * 10000L + m * 100L + g : 0;
 }
+
+bool vuota(std::string_view line) { return trim(line).empty(); }
 
 std::size_t ultimaPiena(const std::vector<std::string>& righe) {
     std::size_t n = righe.size();
-    while (n > 0 && trim(righe[n - 1]).empty()) --n;
+    while (n > 0 && vuota(righe[n - 1])) --n;
     return n;
 }
 }  // namespace
@@ -56,6 +58,14 @@ std::optional<std::string> controllaRigaScaricata(std::string_view line) {
 
 std::string chiaveEstrazione(std::string_view line) { return caratteri(line, 1, 29); }
 
+std::vector<std::string> righeCodaScaricata(std::string_view bytes) {
+    // Read as every reader of the archive reads its lines, so a file that
+    // begins with a UTF-8 mark is taken as the archive would be.
+    std::vector<std::string> out = letturaRighe(splitLines(cp1252ToUtf8(bytes)), kFileCoda).righe;
+    for (std::string& l : out) l = trim(l);
+    return out;
+}
+
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
     EsitoUnione r;
     // The local last draw that is not empty is where the published draws
@@ -65,34 +75,38 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         r.motivo = "l'archivio locale è vuoto: non si può sapere da dove continuare";
         return r;
     }
-    const std::vector<std::string> tail = righePubblicate(coda);
+    const std::vector<std::string> tail = righeCodaScaricata(coda);
     if (ultimaPiena(tail) == 0) {
         r.motivo = "il file scaricato è vuoto";
         return r;
     }
     long prima = 0;
-    bool datata = false;
+    std::size_t primaPiena = tail.size();  // the published file's first draw
     for (std::size_t i = 0; i < tail.size(); ++i) {
         if (tail[i].empty()) continue;  // an empty draw: nothing to check
         if (auto p = controllaRigaScaricata(tail[i])) {
             r.motivo = "riga " + std::to_string(i + 1) + " del file scaricato non valida: " + *p;
             return r;
         }
-        const long d = dataOrdinale(*analizzaRiga(tail[i]));
-        if (datata && d <= prima) {
+        const long d = dataRiga(tail[i]);
+        if (primaPiena < tail.size() && d <= prima) {
             r.motivo =
                 "le date del file scaricato non sono crescenti alla riga " + std::to_string(i + 1);
             return r;
         }
+        if (primaPiena == tail.size()) primaPiena = i;
         prima = d;
-        datata = true;
     }
-    const std::string chiave = chiaveEstrazione(archivio[piene - 1]);
+    // Draws are found by their date, which no two draws share (the dates
+    // grow, as checked above): a draw the publisher has corrected, or one
+    // typed here with a wrong number, is still the same draw.
+    const std::string& ultima = archivio[piene - 1];
+    const long dataUltima = dataRiga(ultima);
     std::size_t trovata = tail.size();
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        if (!tail[i].empty() && chiaveEstrazione(tail[i]) == chiave) trovata = i;
+    for (std::size_t i = 0; i < tail.size() && dataUltima != 0; ++i)
+        if (!tail[i].empty() && dataRiga(tail[i]) == dataUltima) trovata = i;
     if (trovata == tail.size()) {
-        r.motivo = "l'ultima estrazione dell'archivio (" + trim(chiave) +
+        r.motivo = "l'ultima estrazione dell'archivio (" + trim(chiaveEstrazione(ultima)) +
                    ") non si trova nel file scaricato";
         return r;
     }
@@ -105,11 +119,34 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         r.stato = EsitoUnione::Stato::NessunaNovita;
         return r;
     }
-    // Every reader counts an empty line as a draw, so the lines after the
-    // local last draw are exactly the publisher's: an empty draw both sides
-    // hold is written once. Empty draws before that draw stay as they are.
-    r.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(piene));
-    r.righe.insert(r.righe.end(), dopo, tail.end());
+    // Where the published file begins in the local archive: the first local
+    // draw that is not older than the published file's first draw.
+    const long dataPrima = dataRiga(tail[primaPiena]);
+    std::size_t inizio = 0;
+    while (inizio < piene && (vuota(archivio[inizio]) || dataRiga(archivio[inizio]) < dataPrima))
+        ++inizio;
+    const bool primaPresente = dataRiga(archivio[inizio]) == dataPrima;
+    const bool nienteDavanti = std::all_of(archivio.begin(), archivio.begin() + inizio, vuota);
+    if (primaPresente || nienteDavanti) {
+        // From there on the lines are the publisher's: a draw corrected there,
+        // or a line the publisher has not, gives way to the published line.
+        // The published file's empty draws before its first draw take the
+        // place of as many local empty lines before it, never of a draw, so
+        // no draw is written twice and none older than the file is lost.
+        // A file that reaches back before the local archive's first draw
+        // replaces it whole, its empty lines too.
+        std::size_t davanti = primaPiena;
+        if (nienteDavanti && !primaPresente) inizio = 0;
+        while (inizio > 0 && davanti > 0 && vuota(archivio[inizio - 1])) --inizio, --davanti;
+        r.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(inizio));
+        r.righe.insert(r.righe.end(), tail.begin(), tail.end());
+    } else {
+        // The local archive lacks the published file's first draw: where the
+        // two would line up is not known, so the local lines stay up to the
+        // local last draw and the published lines after it follow.
+        r.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(piene));
+        r.righe.insert(r.righe.end(), dopo, tail.end());
+    }
     r.nuoveEstrazioni = nuove;
     r.stato = EsitoUnione::Stato::Unito;
     return r;
@@ -132,12 +169,12 @@ bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes) {
 }
 
 bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes) {
-    return saveFileAtomically(root.resolve("vrel\\cambiasn.kbb"), bytes);
+    return saveFileAtomically(root.resolve(kFileCoda), bytes);
 }
 
 void eliminaFileScaricati(const DataRoot& root) {
     std::error_code ec;
-    std::filesystem::remove(root.resolve("vrel\\cambiasn.kbb"), ec);
+    std::filesystem::remove(root.resolve(kFileCoda), ec);
     std::filesystem::remove(root.resolve("vrel\\versione.kbb"), ec);
 }
 

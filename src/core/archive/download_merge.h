@@ -1,8 +1,8 @@
 #pragma once
 // Bringing the archive up to date from the published tail of draws. The
-// merge trusts nothing it receives: every downloaded line is checked, the
-// local last draw must be found in the tail, and only the lines after it are
-// taken from the tail; the local archive up to that draw is kept as it is.
+// merge trusts nothing it receives: every downloaded line is checked and the
+// local last draw must be found in the tail. Where the two overlap the
+// publisher's lines hold; the local draws older than the tail are kept.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,6 +16,8 @@ class DataRoot;
 // Paths below the site's address.
 inline constexpr const char* kPercorsoCoda = "archivi/prelvrel2/archivio.txt";
 inline constexpr const char* kPercorsoVersione = "archivi/prelvrel2/versione.txt";
+// The downloaded tail, kept while the download window is open.
+inline constexpr const char* kFileCoda = "vrel\\cambiasn.kbb";
 // A reply larger than this is refused (the tail is a few hundred lines).
 constexpr std::size_t kMassimaRisposta = 4 * 1024 * 1024;
 
@@ -45,12 +47,21 @@ struct ArchivioPerCoda {
 };
 ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe);
 
-// Merges the downloaded tail (raw bytes) into the local archive lines: the
-// local lines up to the last one that is not empty (the empty draws among
-// them included), then every published line after that draw, its empty
-// draws included, in place of the local empty lines that followed it.
-// `nuoveEstrazioni` counts the draws that are not empty among them; with
-// none, nothing is merged (NessunaNovita).
+// The published lines (raw bytes) as the merge takes them: a leading UTF-8
+// mark passed over as every reader of the archive passes it, each line
+// trimmed; an empty draw is published as an empty line and kept as one.
+std::vector<std::string> righeCodaScaricata(std::string_view bytes);
+
+// Merges the downloaded tail (raw bytes) into the local archive lines. Draws
+// are matched by date; the tail must hold the local last draw that is not
+// empty. When the local archive holds the tail's first draw, or has no draw
+// before it, the result is the local lines before the place the tail begins
+// (less as many empty lines as the tail has before its first draw) and then
+// every published line. When the local archive lacks the tail's first draw
+// among its own, the local lines up to the local last draw are kept and the
+// published lines after that draw follow. `nuoveEstrazioni` counts the
+// published draws after the local last draw that are not empty; with none,
+// nothing is merged (NessunaNovita).
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
 // The notice of the version file: its third line, trimmed ("" when none).

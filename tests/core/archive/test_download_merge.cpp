@@ -51,7 +51,7 @@ TEST(DownloadMerge, TheLocalArchiveEndsAtItsLastDraw) {
 
 // The lines after the local last draw are the publisher's: a local empty
 // line there gives way to what the publisher has, an empty draw both sides
-// hold is written once, and the empty draws before that draw stay.
+// hold is written once, and the empty draws before the published file stay.
 TEST(DownloadMerge, AfterTheLastDrawTheLinesAreThePublishers) {
     using Righe = std::vector<std::string>;
     const auto D = [](int d) { return riga(d, d); };
@@ -79,7 +79,7 @@ TEST(DownloadMerge, AfterTheLastDrawTheLinesAreThePublishers) {
         {"empty draws inside the local archive",
          {D(1), "", D(2), "", D(3)},
          coda({D(2), D(3), "", D(4)}),
-         {D(1), "", D(2), "", D(3), "", D(4)},
+         {D(1), "", D(2), D(3), "", D(4)},
          1},
         {"only an empty line after the last draw", dieci, coda({D(10), ""}), {}, 0},
         {"only empty lines on both sides", con(dieci, {""}), coda({D(10), "", ""}), {}, 0},
@@ -94,6 +94,120 @@ TEST(DownloadMerge, AfterTheLastDrawTheLinesAreThePublishers) {
         EXPECT_EQ(r.righe, c.atteso) << c.nome;
         EXPECT_EQ(r.nuoveEstrazioni, c.nuove) << c.nome;
     }
+}
+
+namespace {
+// Draw `i` of a publisher's archive: on odd days of January, so that a draw
+// the publisher has not can fall between two of them.
+std::string P(int i) { return riga(2 * i - 1, i); }
+// The same draw with its last number wrong.
+std::string W(int i) {
+    std::string l = P(i);
+    l[16] = l[16] == '9' ? '8' : static_cast<char>(l[16] + 1);
+    return l;
+}
+// A draw the day after draw `i`, which the publisher has not.
+std::string E(int i) { return riga(2 * i, i + 1); }
+std::vector<std::string> serie(int da, int a) {
+    std::vector<std::string> r;
+    for (int i = da; i <= a; ++i) r.push_back(P(i));
+    return r;
+}
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+std::string testo(const std::vector<std::string>& righe) {
+    std::string s;
+    for (const auto& l : righe) s += l + "\r\n";
+    return s;
+}
+}  // namespace
+
+// Wherever the local archive and the published file overlap, the
+// publisher's lines hold; the local draws older than the file stay; no draw
+// is written twice; new draws are those after the local last draw.
+TEST(DownloadMerge, WhereTheyOverlapThePublishersLinesHold) {
+    using Righe = std::vector<std::string>;
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* nome;
+        Righe local;
+        std::string tail;
+        Righe atteso;
+    } cases[] = {
+        {"a draw the publisher corrected", serie(1, 6) + Righe{W(7)} + serie(8, 10),
+         testo(serie(4, 12)), serie(1, 12)},
+        {"the local last draw corrected", serie(1, 9) + Righe{W(10)}, testo(serie(4, 12)),
+         serie(1, 12)},
+        {"the published file's first draw corrected", serie(1, 3) + Righe{W(4)} + serie(5, 10),
+         testo(serie(4, 12)), serie(1, 12)},
+        {"a line the publisher has not", serie(1, 6) + Righe{E(6)} + serie(7, 10),
+         testo(serie(4, 12)), serie(1, 12)},
+        {"a file that begins with a UTF-8 mark", serie(1, 6) + Righe{W(7)} + serie(8, 10),
+         bom + testo(serie(4, 12)), serie(1, 12)},
+        {"the local archive is the file's first lines", serie(1, 10), testo(serie(1, 12)),
+         serie(1, 12)},
+        {"the file reaches back before the local archive", serie(5, 10), testo(serie(3, 12)),
+         serie(3, 12)},
+        {"... and the local archive begins with empty lines", Righe{"", ""} + serie(5, 10),
+         testo(serie(3, 12)), serie(3, 12)},
+        {"the file's empty draw before its first draw replaces the local one",
+         serie(1, 5) + Righe{""} + serie(6, 10), testo(Righe{""} + serie(6, 12)),
+         serie(1, 5) + Righe{""} + serie(6, 12)},
+        {"... and never a local draw", serie(1, 10), testo(Righe{"", ""} + serie(6, 12)),
+         serie(1, 5) + Righe{"", ""} + serie(6, 12)},
+        {"local empty lines beyond the file's stay", serie(1, 5) + Righe{"", ""} + serie(6, 10),
+         testo(Righe{""} + serie(6, 12)), serie(1, 5) + Righe{"", ""} + serie(6, 12)},
+        // Without the file's first draw there is no telling where the two
+        // line up: the local lines stay, corrected draw and all.
+        {"the local archive lacks the file's first draw",
+         serie(1, 3) + serie(5, 7) + Righe{W(8)} + serie(9, 10), testo(serie(4, 12)),
+         serie(1, 3) + serie(5, 7) + Righe{W(8)} + serie(9, 12)},
+    };
+    for (const auto& c : cases) {
+        const EsitoUnione r = unisciCoda(archivioPerCoda(c.local).righe, c.tail);
+        ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << c.nome << ": " << r.motivo;
+        EXPECT_EQ(r.righe, c.atteso) << c.nome;
+        EXPECT_EQ(r.nuoveEstrazioni, 2u) << c.nome;
+    }
+    // The local last draw must still be in the file, by its date.
+    const EsitoUnione r = unisciCoda(serie(1, 10) + Righe{E(10)}, testo(serie(4, 12)));
+    EXPECT_EQ(r.stato, EsitoUnione::Stato::NonUnito);
+    EXPECT_NE(r.motivo.find("non si trova"), std::string::npos) << r.motivo;
+    // A correction alone is no news.
+    EXPECT_EQ(unisciCoda(serie(1, 6) + Righe{W(7)} + serie(8, 10), testo(serie(4, 10))).stato,
+              EsitoUnione::Stato::NessunaNovita);
+}
+
+// The published file as it is made: the publisher's archive from its line
+// 10711 on. The local archive's first 10710 lines, then every published
+// line, whatever the local archive holds after line 10710.
+TEST(DownloadMerge, ALongArchiveKeepsItsFirst10710Lines) {
+    // Dates over the years, 28 days a month; numbers in turn.
+    const auto linea = [](int i) {
+        char buf[64];
+        const int b = i % 40 + 1;
+        std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-%02d-%04d", b, b + 10,
+                      b + 20, b + 30, b + 40, b + 50, b, i % 28 + 1, i / 28 % 12 + 1,
+                      1900 + i / 336);
+        return std::string(buf);
+    };
+    std::vector<std::string> pubblicato;
+    for (int i = 0; i < 10755; ++i) pubblicato.push_back(i == 10712 ? "" : linea(i));
+    const std::vector<std::string> tail(pubblicato.begin() + 10710, pubblicato.end());
+    // The local last draw is line 30 of the tail; a draw after line 10710
+    // differs from the publisher's, and empty lines follow.
+    std::vector<std::string> local(pubblicato.begin(), pubblicato.begin() + 10740);
+    local[10720] = linea(10720).substr(0, 17) + "90" + linea(10720).substr(19);
+    local.insert(local.end(), 10, "");
+    const EsitoUnione r = unisciCoda(local, testo(tail));
+    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
+    EXPECT_EQ(r.nuoveEstrazioni, 15u);
+    std::vector<std::string> parte(local.begin(), local.begin() + 10710);
+    parte.insert(parte.end(), tail.begin(), tail.end());
+    EXPECT_TRUE(r.righe == parte);  // no copy of it printed when it fails
+    EXPECT_TRUE(r.righe == pubblicato);
 }
 
 // Downloads in a row of a published archive that ends with an empty line:

@@ -127,6 +127,31 @@ private slots:
         QVERIFY(!std::filesystem::exists(g.s->dati.resolve("vrel\\cambiasn.kbb")));
     }
 
+    // A draw the publisher has corrected since it was stored here (its last
+    // number 75 for 76), in a published file that begins with a UTF-8 mark:
+    // the archive becomes the publisher's, and the two draws after the local
+    // last one are the new ones.
+    void aCorrectedDrawIsThePublishers() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        prepare(g, srv);
+        std::vector<std::string> pubblicato;
+        for (int d = 1; d <= 22; ++d) pubblicato.push_back(riga(d, d == 18 ? 25 : d));
+        pubblicato[17][16] = '6';
+        std::vector<std::string> locale(pubblicato.begin(), pubblicato.begin() + 20);
+        locale[17][16] = '5';
+        writeTextLines(g.s->dati.resolve("vrel\\archivio.cna"), locale);
+        QByteArray tail = "\xEF\xBB\xBF";
+        for (std::size_t i = 10; i < pubblicato.size(); ++i)
+            tail += QByteArray::fromStdString(pubblicato[i]) + "\r\n";
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] = tail;
+        BoxCloser boxes;
+        const QString st = runDownload(g, w);
+        QVERIFY2(st.contains("Nuove estrazioni: 2"), qPrintable(st));
+        QCOMPARE(*readTextLines(archivePath(g)), pubblicato);
+    }
+
     // A published archive that ends with an empty line and holds an empty
     // draw the local archive holds as well, downloaded again and again: the
     // archive is the publisher's each time, the search settings open only
