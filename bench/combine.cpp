@@ -26,35 +26,47 @@
 #include "core/base/datapaths.h"
 #include "core/combine/combine_support.h"
 #include "core/combine/merge.h"
+#include "core/testutil.h"
 
 namespace {
 
 using namespace klb;
 namespace fs = std::filesystem;
 
-// One data folder for every bench of this program, removed at exit.
-struct Cartella {
-    fs::path dir = fs::temp_directory_path() / "klb-bench-combine";
-    DataRoot root{dir};
-    Cartella() {
-        fs::create_directories(dir);
-        root.ensureLayout({});
-    }
-    ~Cartella() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-Cartella& cartella() {
-    static Cartella c;
+// The data folder of this run, made fresh (two runs at once each have their
+// own) and removed at exit; the systems in it are shared by its benches.
+test::TempDataRoot& cartella() {
+    static test::TempDataRoot c;
     return c;
+}
+
+// False, with the bench stopped on an error, when a run did not end as
+// `atteso` or wrote other than `attese` columns (-1: any number): a run that
+// failed at once measures nothing. The counts expected are those of the
+// systems below, the same on every machine (std::mt19937 draws them).
+bool verifica(benchmark::State& state, EsitoCombina::Stato stato, long long scritte,
+              EsitoCombina::Stato atteso, long long attese) {
+    if (stato == atteso && (attese < 0 || scritte == attese)) return true;
+    auto nome = [](EsitoCombina::Stato x) {
+        return x == EsitoCombina::Stato::Fatto       ? "done"
+               : x == EsitoCombina::Stato::Annullato ? "stopped"
+                                                     : "with a notice";
+    };
+    std::string e = std::string("the run ended ") + nome(stato) + " (expected " + nome(atteso) +
+                    "), " + std::to_string(scritte) + " columns written";
+    if (attese >= 0) e += " (expected " + std::to_string(attese) + ")";
+    state.SkipWithError(e.c_str());
+    return false;
+}
+bool verifica(benchmark::State& state, const EsitoCombina& e, long long attese) {
+    return verifica(state, e.stato, e.scritte, EsitoCombina::Stato::Fatto, attese);
 }
 
 // A saved system of `n` random columns of `base`+1..`base`+`numeri` from
 // `seme`; columns whose index is below `comuni` come from the shared seed 0.
 void sistema(const std::string& nome, long long n, unsigned seme, long long comuni = 0,
              int base = 0, int numeri = 90) {
-    const DataRoot& root = cartella().root;
+    const DataRoot& root = cartella().root();
     if (fs::exists(root.resolve("klb\\" + nome + ".cna"))) return;
     std::ofstream cna(root.resolve("klb\\" + nome + ".cna"), std::ios::binary);
     std::mt19937 proprio(seme), condiviso(0);
@@ -87,23 +99,25 @@ EsitoCombina esegui(OperatoreCombina op, const std::string& a, const std::string
     r.parametri = p;
     r.MaxColonne = 5000000;
     r.thread = thread;
-    return combinaSistemi(cartella().root, r, {}, st);
+    return combinaSistemi(cartella().root(), r, {}, st);
 }
 
 void BM_Insiemi(benchmark::State& state) {
     sistema("mila", 1000000, 1, 500000);
     sistema("milb", 1000000, 2, 500000);
     const auto op = static_cast<OperatoreCombina>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(esegui(op, "mila", "milb").scritte);
+    for (auto _ : state)
+        if (!verifica(state, esegui(op, "mila", "milb"), state.range(1))) break;
     state.SetLabel(nomeOperatore(op));
     state.counters["colonne/s"] = benchmark::Counter(
         1000000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+// Each with the columns it writes from these two systems.
 BENCHMARK(BM_Insiemi)
-    ->Arg(static_cast<int>(OperatoreCombina::Or))
-    ->Arg(static_cast<int>(OperatoreCombina::And))
-    ->Arg(static_cast<int>(OperatoreCombina::Xor))
-    ->Arg(static_cast<int>(OperatoreCombina::Sottrazione))
+    ->Args({static_cast<int>(OperatoreCombina::Or), 1499180})
+    ->Args({static_cast<int>(OperatoreCombina::And), 500820})
+    ->Args({static_cast<int>(OperatoreCombina::Xor), 998384})
+    ->Args({static_cast<int>(OperatoreCombina::Sottrazione), 499180})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
@@ -111,7 +125,7 @@ BENCHMARK(BM_Insiemi)
 void BM_EliminaUguali(benchmark::State& state) {
     sistema("duemil", 2000000, 3, 1000000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(esegui(OperatoreCombina::EliminaUguali, "duemil", "").scritte);
+        if (!verifica(state, esegui(OperatoreCombina::EliminaUguali, "duemil", ""), 1996837)) break;
     state.counters["colonne/s"] = benchmark::Counter(
         2000000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -120,10 +134,9 @@ BENCHMARK(BM_EliminaUguali)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 void BM_Copertura4(benchmark::State& state) {
     sistema("bassi", 1000000, 8, 0, 0, 45);
     sistema("ventimila", 20000, 4, 0, 45, 45);
-    long long scritte = 0;
     for (auto _ : state)
-        scritte = esegui(OperatoreCombina::Copertura4, "bassi", "ventimila").scritte;
-    state.counters["scritte"] = static_cast<double>(scritte);
+        if (!verifica(state, esegui(OperatoreCombina::Copertura4, "bassi", "ventimila"), 203))
+            break;
     state.counters["colonne/s"] = benchmark::Counter(
         20000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -135,13 +148,17 @@ void BM_Copertura4Lineare(benchmark::State& state) {
     sistema("duemila", 2000, 6, 0, 45, 45);
     std::vector<Colonna> t, s2;
     auto leggi = [](const std::string& n, std::vector<Colonna>& out) {
-        LettoreColonneSalvate l(cartella().root, n);
+        LettoreColonneSalvate l(cartella().root(), n);
         Colonna c;
         bool g;
         while (l.colonna(c, g)) out.push_back(c);
     };
     leggi("centomila", t);
     leggi("duemila", s2);
+    if (t.size() != 100000 || s2.size() != 2000) {
+        state.SkipWithError("the systems were not read whole");
+        return;
+    }
     for (auto _ : state) {
         std::vector<Colonna> tab = t;
         long long scritte = 0;
@@ -157,7 +174,8 @@ void BM_Copertura4Lineare(benchmark::State& state) {
                 ++scritte;
             }
         }
-        benchmark::DoNotOptimize(scritte);
+        if (!verifica(state, EsitoCombina::Stato::Fatto, scritte, EsitoCombina::Stato::Fatto, 145))
+            break;
     }
     state.counters["colonne/s"] = benchmark::Counter(
         2000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -173,8 +191,9 @@ void BM_ConfrontaPunti(benchmark::State& state) {
     p.puntiA = {1000, 1000, 1000, 20, 2, 0};
     const unsigned nt = static_cast<unsigned>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            esegui(OperatoreCombina::ConfrontaColonne, "mila", "mille", nt, p).scritte);
+        if (!verifica(state, esegui(OperatoreCombina::ConfrontaColonne, "mila", "mille", nt, p),
+                      999096))
+            break;
     state.SetLabel(nt == 0 ? "every core" : "one thread");
     state.counters["colonne/s"] = benchmark::Counter(
         1000000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -195,9 +214,10 @@ void BM_UnioneRidotta(benchmark::State& state) {
     sistema("unob", 20000, 6, 0, 0, 45);
     for (auto _ : state) {
         const EsitoUnioneSistemi e =
-            unisciSistemi(cartella().root, {"unoa", "unob", "unito", ModoUnione::Ridotto4});
-        benchmark::DoNotOptimize(e.scritte);
-        state.counters["scritte"] = static_cast<double>(e.scritte);
+            unisciSistemi(cartella().root(), {"unoa", "unob", "unito", ModoUnione::Ridotto4});
+        if (!verifica(state, e.fatto ? EsitoCombina::Stato::Fatto : EsitoCombina::Stato::Avviso,
+                      e.scritte, EsitoCombina::Stato::Fatto, 2034))
+            break;
     }
     state.counters["colonne/s"] = benchmark::Counter(
         static_cast<double>(kMaxPrimoUnione + 20000) * static_cast<double>(state.iterations()),
@@ -218,9 +238,12 @@ void BM_Arresto(benchmark::State& state) {
             richiesta = std::chrono::steady_clock::now();
             stop.request_stop();
         });
-        esegui(OperatoreCombina::Or, "mila", "milb", 0, {}, stop.get_token());
+        const EsitoCombina e =
+            esegui(OperatoreCombina::Or, "mila", "milb", 0, {}, stop.get_token());
         const auto fine = std::chrono::steady_clock::now();
         t.join();
+        // Stopped, not ended before the request nor failed.
+        if (!verifica(state, e.stato, e.scritte, EsitoCombina::Stato::Annullato, -1)) break;
         peggiore = std::max(peggiore, std::chrono::duration<double>(fine - richiesta).count());
     }
     state.counters["arresto_s"] = peggiore;

@@ -11,11 +11,14 @@ namespace klb::test {
 
 class TempDir {
 public:
+    // A folder made here and now, never one that was there: two processes
+    // drawing the same name would share it and remove each other's files.
     TempDir() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("klb-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+        do
+            path_ = std::filesystem::temp_directory_path() /
+                    ("klb-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        while (!std::filesystem::create_directory(path_));
     }
     ~TempDir() {
         std::error_code ec;

@@ -12,8 +12,10 @@
 # build/tools/klb-rename): the tests take those counts from here. A
 # klb-rename built from other contents of the catalogue's data or code fails
 # the run too: it would count the tables of an earlier catalogue. So does a
-# command naming a path of the machine that ran it (/tmp/..., ~/...,
-# $HOME/..., quoted or not): it must run from the repository's root anywhere.
+# command with a word naming a path of the machine that ran it (from its
+# root, its home, a variable or the output of a command) or one climbing out
+# of the checkout, wherever the word stands: it must run from the
+# repository's root anywhere.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -94,22 +96,97 @@ write() {
         }
         return out
     }
-    # A path from the root of the machine that ran the command (an --out
-    # /tmp/... or a start file there) or from its home (~/..., $HOME/...,
-    # ${HOME}/...) is on no other machine, however it is quoted: after a
-    # blank, an "=" or a quote. The note in brackets after the command may
-    # name what it likes.
-    function portable(cmd, key,    rest, q, token) {
-        rest = " " cmd
-        sub(/ \(.*/, "", rest)
-        q = sprintf("%c", 39)
-        if (match(rest, "[ =\"" q "]+(/|~|[$]HOME([^A-Za-z0-9_]|$)|[$][{]HOME[}])[^ ]*")) {
-            token = substr(rest, RSTART, RLENGTH)
-            sub(/^[ =]+/, "", token)
-            sub(/ .*/, "", token)
-            printf "index.sh: %s: the command names %s, a path of the machine that ran it\n", key, token > "/dev/stderr"
+    # A command must run from the root of any checkout: each of its words is
+    # judged by what it names, wherever it stands (the note in brackets too,
+    # quoted or not, after a blank of any kind, an "=", a ":" or a ",", an
+    # option letter or a redirection). Refused: a path from the root (/...),
+    # from a home (~...), through a variable ($X, ${X...}), the output of a
+    # command in place of a path, and a path that climbs out of the checkout
+    # from the folder the command stands in (a "cd" moves it). The output of a
+    # command may stand only as what files of the checkout hold (paste): its
+    # own words are judged the same way.
+    function portable(cmd, key,    why) {
+        why = unportable(cmd)
+        if (why != "") {
+            printf "index.sh: %s: the command names %s\n", key, why > "/dev/stderr"
             failed = 1
         }
+    }
+    # The first command substitution of s: where "$(" or "`" opens it, or 0.
+    function firstsub(s,    a, b) {
+        a = index(s, "$(")
+        b = index(s, "`")
+        if (a == 0 || (b > 0 && b < a)) return b
+        return a
+    }
+    # The word of s around positions from..to (blanks bound it).
+    function wordat(s, from, to) {
+        while (from > 1 && substr(s, from - 1, 1) !~ /[[:space:]]/) --from
+        while (to < length(s) && substr(s, to + 1, 1) !~ /[[:space:]]/) ++to
+        return substr(s, from, to - from + 1)
+    }
+    # "" when every word of cmd names something of the checkout; else the
+    # word and what is wrong with it.
+    function unportable(cmd,    i, j, c, depth, body, close_, why, nw, words, w, t, np, pieces,
+                        k, p, cwd, d, ns, seg, m, stack, sp, wantdir, machine, out) {
+        machine = ", a path of the machine that ran it"
+        out = ", a path out of the checkout"
+        while ((i = firstsub(cmd)) > 0) {
+            if (substr(cmd, i, 1) == "`") {
+                j = index(substr(cmd, i + 1), "`")
+                if (j == 0) return wordat(cmd, i, i) machine
+                close_ = i + j
+                body = substr(cmd, i + 1, j - 1)
+            } else {
+                depth = 0
+                for (j = i + 1; j <= length(cmd); ++j) {
+                    c = substr(cmd, j, 1)
+                    if (c == "(") ++depth
+                    else if (c == ")" && --depth == 0) break
+                }
+                if (j > length(cmd)) return wordat(cmd, i, i) machine
+                close_ = j
+                body = substr(cmd, i + 2, j - i - 2)
+            }
+            if (body !~ /^[[:space:]]*paste[[:space:]]/) return wordat(cmd, i, close_) machine
+            if ((why = unportable(body)) != "") return why
+            cmd = substr(cmd, 1, i - 1) "S" substr(cmd, close_ + 1)
+        }
+        cwd = 0
+        sp = 0
+        wantdir = 0
+        nw = split(cmd, words, /[[:space:]]+/)
+        for (i = 1; i <= nw; ++i) {
+            w = words[i]
+            t = w
+            gsub(/["'"'"']/, "", t)
+            gsub(/[;|&<>]/, " \002 ", t)
+            gsub(/\(/, " \003 ", t)
+            gsub(/\)/, " \004 ", t)
+            gsub(/[=:,]/, " ", t)
+            np = split(t, pieces, " ")
+            for (k = 1; k <= np; ++k) {
+                p = pieces[k]
+                if (p == "\002") {
+                    if (wantdir) return "cd with no folder (the home)" machine
+                    continue
+                }
+                if (p == "\003") { stack[++sp] = cwd; continue }
+                if (p == "\004") { if (sp > 0) cwd = stack[sp--]; continue }
+                # A short option with its value joined (-o/tmp/x).
+                if (p ~ /^-[A-Za-z][\/.~]/) p = substr(p, 3)
+                if (p ~ /^[\/~]/ || p ~ /[$`]/) return w machine
+                d = cwd
+                ns = split(p, seg, "/")
+                for (m = 1; m <= ns; ++m)
+                    if (seg[m] == "..") { if (--d < 0) return w out }
+                    else if (seg[m] != "." && seg[m] != "") ++d
+                if (wantdir) { cwd = d; wantdir = 0 }
+                else if (p == "cd") wantdir = 1
+            }
+        }
+        if (wantdir) return "cd with no folder (the home)" machine
+        return ""
     }
     function row(key, data, cmd) {
         if (cmd != "") portable(cmd, key)

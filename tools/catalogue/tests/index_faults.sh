@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # index.sh on a copy of the files it reads, once as they are and once with
 # each fault it must refuse: a "# made by:" line naming a search that is gone,
-# a script that is gone or a folder of the machine that ran it (from its
-# root or its home, quoted or not), a manifest line
+# a script that is gone or a path of the machine that ran it or out of the
+# checkout (in each form a word can name one), a manifest line
 # with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
@@ -99,23 +99,78 @@ chmod +x "$work/rename-here"
 rename_real=$rename
 rename="$work/rename-here"
 expect_fault "a folder of the machine" "O6N39F0G22V01: the command names /tmp/h62"
-# ... however the path is quoted, and one from the home as well: after a
-# blank, an "=" or a quote (the data file put back between them).
-data="$work/repo/data/embed/catalogue/o6_g22_search.txt"
+# ... in every form of a word that names a path of the machine or one out of
+# the checkout, wherever it stands: quoted or not, after any blank, an "=",
+# a ":", a redirection or the note, from the root, the home, a variable or
+# the output of a command, or climbing out from where the command stands.
+# Each case: the words after the search's own, the word the message names,
+# and what it says of it.
+machine="a path of the machine"
+out="a path out of the checkout"
+tab=$'\t'
+# The words are planted as they stand: nothing in them is for this shell.
+# shellcheck disable=SC2016,SC2088
+cases=(
+    '--out "/tmp/h62"' '"/tmp/h62"' "$machine"
+    "--out '/tmp/h62'" "'/tmp/h62'" "$machine"
+    "--out$tab/tmp/h62" '/tmp/h62' "$machine"
+    '--out ~/h62' '~/h62' "$machine"
+    '--out "~/h62"' '"~/h62"' "$machine"
+    '--out $HOME/h62' '$HOME/h62' "$machine"
+    '--out "$HOME/h62"' '"$HOME/h62"' "$machine"
+    '--out ${HOME}/h62' '${HOME}/h62' "$machine"
+    "--out '\${HOME}/h62'" "'\${HOME}/h62'" "$machine"
+    '--out ${HOME:-x}/h62' '${HOME:-x}/h62' "$machine"
+    '--out $PWD/h62' '$PWD/h62' "$machine"
+    '--out $TMPDIR/h62' '$TMPDIR/h62' "$machine"
+    '--out `pwd`/h62' '`pwd`/h62' "$machine"
+    '--out $(pwd)/h62' '$(pwd)/h62' "$machine"
+    '--out "$(mktemp -d)"' '"$(mktemp -d)"' "$machine"
+    '--start "$(paste -sd, /tmp/h62)"' '/tmp/h62' "$machine"
+    '--out=/tmp/h62' '--out=/tmp/h62' "$machine"
+    '--out="$HOME/h62"' '--out="$HOME/h62"' "$machine"
+    '--out=~/h62' '--out=~/h62' "$machine"
+    'x=$HOME/h62' 'x=$HOME/h62' "$machine"
+    '--dirs tools:/tmp/h62' 'tools:/tmp/h62' "$machine"
+    '-o/tmp/h62' '-o/tmp/h62' "$machine"
+    '--out h62 2>/tmp/h62.log' '2>/tmp/h62.log' "$machine"
+    '--out h62; cd; cat h62' 'cd with no folder (the home)' "$machine"
+    '(a note) --out /tmp/h62' '/tmp/h62' "$machine"
+    '--out h62 (kept in /tmp/h62)' '/tmp/h62)' "$machine"
+    '--out ../../h62' '../../h62' "$out"
+    '--out tools/../../h62' 'tools/../../h62' "$out"
+    '--out h62 && cd tools && cat ../../h62' '../../h62' "$out"
+    '--out h62 && (cd tools/catalogue) && cat ../h62' '../h62' "$out"
+)
+# Each case is a section of its own in one more data file, so that one run
+# judges them all; each is named, and nothing else.
 copy
-cp -p "$data" "$work/old"
-for out in '"/tmp/h62"' "'/tmp/h62'" '~/h62' '"~/h62"' '$HOME/h62' '"$HOME/h62"' \
-    '${HOME}/h62' "'\${HOME}/h62'" '=/tmp/h62' '="$HOME/h62"' '=~/h62'; do
-    cp -p "$work/old" "$data"
-    case $out in
-        =*) option="--out$out" named=${out#=} ;;
-        *) option="--out $out" named=$out ;;
-    esac
-    sed -i "s|^\\(# made by: klb-anneal pairs-free 39 [^(]*\\)(|\\1$option (|" "$data"
-    grep -qF -- "$option (" "$data" || { echo "$option: not planted"; status=1; }
-    expect_fault "a folder of the machine as $option" \
-        "O6N39F0G22V01: the command names $named, a path of the machine" file
+for ((i = 0; i < ${#cases[@]}; i += 3)); do
+    printf '# made by: klb-anneal pairs-free 39 11 60 %s (a note)\n[PATH%02d]\n' "${cases[i]}" $((i / 3))
+done >"$work/repo/data/embed/catalogue/paths.txt"
+expect_fault "a path in each form" "PATH00: the command names ${cases[1]}, ${cases[2]}" file
+for ((i = 0; i < ${#cases[@]}; i += 3)); do
+    key=$(printf 'PATH%02d' $((i / 3)))
+    grep -qF -- "$key: the command names ${cases[i + 1]}, ${cases[i + 2]}" "$work/err" ||
+        { echo "${cases[i]}: not \"${cases[i + 1]}, ${cases[i + 2]}\""; status=1; }
 done
+if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3)) ]; then
+    echo "a path in each form: other commands refused:"; cat "$work/err"; status=1
+fi
+# A path of the checkout is none of these, however it is reached, and so is
+# the output of a command that gives what a file of the checkout holds.
+copy
+i=0
+# shellcheck disable=SC2016
+for fine in '--out tools/catalogue/../h62' '--out ./h62 && cd tools/catalogue && cat ../../h62' \
+    '--start "$(paste -sd, tools/catalogue/stated.txt)"'; do
+    printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
+done >"$work/repo/data/embed/catalogue/paths.txt"
+if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>"$work/err"; then
+    echo "a path of the checkout: passes"
+else
+    echo "a path of the checkout: refused:"; cat "$work/err"; status=1
+fi
 rename=$rename_real
 
 # A table below its count: stated above what it ships without a mend, or as
