@@ -77,7 +77,9 @@ DatiSviluppo dati() {
     for (int n = 1; n <= 40; ++n) r.StatoNumeriPronostico[n] = 1;
     bench::condizioniStrutturali(r.condizioni);
     r.fileSistema = fileSistema();
+    r.NomeSistema = "milione";
     r.NomeFileSistema = "milione.cna";
+    r.RigheSistema = kColonne;
     r.fileLavoro = fileSistema().parent_path() / "klb.klb";
     r.fileRidotto = fileSistema().parent_path() / "klb2.klb";
     r.MaxColonne = kColonne + 1;

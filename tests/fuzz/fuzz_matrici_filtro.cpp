@@ -1,6 +1,8 @@
 // Filter-column matrices andor\<name>.cac and quadro matrices
 // andor\<name>.car, filter columns imported from a text file, and a saved
 // system's columns as the filter import reads them.
+#include <string>
+
 #include "core/filter_windows/filter_files.h"
 #include "core/filter_windows/filter_sheet.h"
 #include "fuzz_util.h"
@@ -21,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::scrivi("andor\\fuzz.car", bytes);
     caricaMatriceFiltro(fuzz::radice(), "fuzz.car", q);
     fuzz::scrivi("klb\\fuzz.cna", bytes);
-    leggiColonneSistema(fuzz::radice(), "fuzz");
+    // Its header counts the lines the file holds.
+    fuzz::scrivi("klb\\fuzz.qdf",
+                 " 0  0  0  0  0  0  0  0  " + std::to_string(splitLines(bytes).size()) + " \r\n");
+    leggiColonneSistema(fuzz::radice(), "fuzz", nullptr);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/conditions/tables.h"
 #include "core/develop/insieme90.h"
 #include "core/system/columnar_system.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
@@ -196,27 +197,24 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
         return e;
     }
     if (e.conteggio == 0) return e;
-    auto linee = readTextLines(root.resolve(cna));
-    if (!linee) return fallito(std::move(e), cna, "il file non si legge");
-    if (static_cast<std::int64_t>(linee->size()) < e.conteggio)
-        return fallito(std::move(e), cna, "meno colonne di quante ne dichiara il sistema");
+    LettoreSistemaSalvato in(root.resolve(cna), nome, e.conteggio);
+    if (!in.aperto()) return fallito(std::move(e), cna, "il file non si legge");
     e.lista.colonne.reserve(static_cast<std::size_t>(e.conteggio));
     const std::int64_t dichiarate = e.conteggio;
-    for (std::int64_t j = 0; j < dichiarate; ++j) {
-        const std::string& riga = (*linee)[static_cast<std::size_t>(j)];
-        if (colonnaVuota(nome, riga)) {  // an empty draw of "archivio": no column
-            --e.conteggio;
-            continue;
-        }
-        auto c = leggiColonnaSistema(riga);
-        if (!c) return fallito(std::move(e), cna, "riga " + std::to_string(j + 1) + " non valida");
-        e.lista.aggiungi(*c);
-        if (!avanza(progress, stop, j + 1, dichiarate)) {
+    Colonna c;
+    for (;;) {
+        const auto esito = in.prossima(c);
+        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
+        if (esito == LettoreSistemaSalvato::Esito::Errore)
+            return fallito(std::move(e), cna, in.errore());
+        e.lista.aggiungi(c);
+        if (!avanza(progress, stop, in.numeroRiga(), dichiarate)) {
             e.stato = Stato::Fermato;
             e.lista = {};
             return e;
         }
     }
+    e.conteggio -= in.vuote();  // the empty draws of "archivio" are no columns
     return e;
 }
 

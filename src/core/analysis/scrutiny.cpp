@@ -9,6 +9,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
@@ -317,23 +318,17 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
                 out.righe.push_back(std::move(r));
                 continue;
             }
-            LineReader in(cna);
-            if (!in.isOpen()) continue;  // unreadable: no row
             const std::int64_t righe = ss.intestazione[9];
-            r.colonne = righe;
+            LettoreSistemaSalvato in(cna, ss.nome, righe);
+            if (!in.aperto()) continue;  // unreadable: no row
             ContaSistema conta{estratti, jolly, stop, r};
-            std::string riga;
-            bool danneggiato = false;
-            for (std::int64_t k = 0; k < righe && in.next(riga); ++k) {
-                if (colonnaVuota(ss.nome, riga)) {  // an empty draw of "archivio": no column
-                    --r.colonne;
-                    continue;
-                }
-                auto c = leggiColonnaSistema(riga);
-                if (!c) danneggiato = true;
-                if (!c || !conta(*c)) break;
-            }
-            if (danneggiato || conta.danneggiata) continue;  // unreadable: no row
+            Colonna c;
+            auto esito = in.prossima(c);
+            while (esito == LettoreSistemaSalvato::Esito::Colonna && conta(c))
+                esito = in.prossima(c);
+            // Damaged, or shorter than its header: no row.
+            if (esito == LettoreSistemaSalvato::Esito::Errore || conta.danneggiata) continue;
+            r.colonne = righe - in.vuote();
             out.righe.push_back(std::move(r));
         }
         if (!out.righe.empty() && out.righe.back().parziale) {

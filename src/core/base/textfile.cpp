@@ -147,6 +147,14 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
+bool LineReader::seek(std::int64_t offset) {
+    return f_ && fseeko(f_, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+std::int64_t LineReader::position() const { return f_ ? static_cast<std::int64_t>(ftello(f_)) : 0; }
+
+bool LineReader::failed() const { return f_ && std::ferror(f_); }
+
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;

@@ -38,6 +38,12 @@ public:
     bool isOpen() const { return f_ != nullptr; }
     // The next line without its end; false at the end of the file.
     bool next(std::string& line);
+    // Goes on from byte `offset` (the start of a line).
+    bool seek(std::int64_t offset);
+    // The bytes read so far: where the next line starts.
+    std::int64_t position() const;
+    // A read failed: what `next` gave as the end was none.
+    bool failed() const;
 
 private:
     std::FILE* f_ = nullptr;

@@ -16,6 +16,7 @@
 #include "core/combine/combine_support.h"
 #include "core/develop/coverage.h"
 #include "core/develop/insieme90.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_manager.h"
 
 namespace klb {
@@ -186,8 +187,9 @@ struct Corsa {
         auto l = apri(nome);
         std::string line;
         for (long long k = 1; k <= n; ++k) {
-            if (!l->riga(line)) throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
-            if (!leggiColonnaSistema(line)) throw Guasto::manomesso(combine::rigaNonValida(*l));
+            if (!l->riga(line))
+                throw Guasto::manomesso(l->guasto() ? l->messaggio()
+                                                    : combine::troppoCorto(*l, k - 1, n));
             f(k, line);
             avanza(k);
         }
@@ -440,30 +442,29 @@ AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio) {
 
 LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
     if (!nomeSicuro(nome)) return;
-    nome_ = nome;
     path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
-    righe_ = std::make_unique<LineReader>(path_);
-    if (!righe_->isOpen()) righe_.reset();
+    const auto righe = righeSistemaSalvato(root, nome);
+    if (!righe) return;
+    in_ = std::make_unique<LettoreSistemaSalvato>(path_, nome, *righe);
+    if (!in_->aperto()) in_.reset();
 }
 LettoreColonneSalvate::~LettoreColonneSalvate() = default;
-bool LettoreColonneSalvate::aperto() const { return righe_ != nullptr; }
+bool LettoreColonneSalvate::aperto() const { return in_ != nullptr; }
+bool LettoreColonneSalvate::guasto() const { return in_ && !in_->errore().empty(); }
+std::string LettoreColonneSalvate::messaggio() const {
+    return in_ ? in_->messaggio() : messageFileName(path_) + ": file non leggibile";
+}
 bool LettoreColonneSalvate::riga(std::string& line) {
-    while (righe_ && righe_->next(line)) {
-        ++numeroRiga_;
-        if (!colonnaVuota(nome_, line)) return true;  // an empty column is no column
-    }
-    return false;
+    Colonna c;
+    if (!in_ || in_->prossima(c) != LettoreSistemaSalvato::Esito::Colonna) return false;
+    line = in_->riga();
+    return true;
 }
 bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
     guasto = false;
-    if (!riga(buf_)) return false;
-    const auto v = leggiColonnaSistema(buf_);
-    if (!v) {
-        guasto = true;
-        return false;
-    }
-    c = *v;
-    return true;
+    if (in_ && in_->prossima(c) == LettoreSistemaSalvato::Esito::Colonna) return true;
+    guasto = this->guasto();
+    return false;
 }
 
 EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,

@@ -23,7 +23,7 @@ namespace klb {
 
 class DataRoot;
 class PortableRandom;
-class LineReader;
+class LettoreSistemaSalvato;
 
 // The operators in the order of the window's list.
 enum class OperatoreCombina {
@@ -149,7 +149,9 @@ struct TestaLetta {
 };
 TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome);
 
-// Reads a saved system's column file a column at a time.
+// Reads a saved system's column file a column at a time, as every reader
+// of a saved system does (`LettoreSistemaSalvato`): the lines its header
+// counts.
 class LettoreColonneSalvate {
 public:
     LettoreColonneSalvate(const DataRoot& root, const std::string& nome);
@@ -157,21 +159,20 @@ public:
     LettoreColonneSalvate(const LettoreColonneSalvate&) = delete;
     LettoreColonneSalvate& operator=(const LettoreColonneSalvate&) = delete;
     bool aperto() const;
-    // The next line as stored, an empty column passed over; false at the end.
+    // The line of the next column as stored; false at the end of the
+    // counted lines, or when `guasto()`.
     bool riga(std::string& line);
-    // The next column: false at the end of the file; `guasto` is set when
-    // the line is no column.
+    // The next column: false at the end; `guasto` is set when the file is
+    // damaged (a line that is no column, fewer lines than its header).
     bool colonna(Colonna& c, bool& guasto);
+    bool guasto() const;
+    // What is wrong, naming the file: "klb\mio.cna: riga 2 non valida".
+    std::string messaggio() const;
     const std::filesystem::path& percorso() const { return path_; }
-    // The line of the file last read (1 the first), for the messages.
-    long long numeroRiga() const { return numeroRiga_; }
 
 private:
-    std::string nome_;
     std::filesystem::path path_;
-    long long numeroRiga_ = 0;
-    std::unique_ptr<LineReader> righe_;
-    std::string buf_;
+    std::unique_ptr<LettoreSistemaSalvato> in_;
 };
 
 // Key of a column: its six numbers in file order, one per byte.

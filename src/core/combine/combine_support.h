@@ -68,19 +68,12 @@ inline std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, 
            " colonne, ne servono " + std::to_string(n);
 }
 
-// What a line that is no column is told by: "<file>: riga 2 non valida",
-// the line the reader read last.
-inline std::string rigaNonValida(const LettoreColonneSalvate& l) {
-    return messageFileName(l.percorso()) + ": riga " + std::to_string(l.numeroRiga()) +
-           " non valida";
-}
-
-// The next column of a reader; false at the end; a line that is no column
-// ends the run.
+// The next column of a reader; false at the end; a damaged file ends the
+// run, with what the reader found wrong ("<file>: riga 2 non valida").
 inline bool prossima(LettoreColonneSalvate& l, Colonna& c) {
     bool guasto = false;
     if (l.colonna(c, guasto)) return true;
-    if (guasto) throw Guasto::manomesso(rigaNonValida(l));
+    if (guasto) throw Guasto::manomesso(l.messaggio());
     return false;
 }
 

@@ -66,8 +66,7 @@ struct Unione {
         Colonna c;
         bool guasto = false;
         if (!l.colonna(c, guasto))
-            throw nonElaborato(guasto ? combine::rigaNonValida(l)
-                                      : combine::troppoCorto(l, letti, n));
+            throw nonElaborato(guasto ? l.messaggio() : combine::troppoCorto(l, letti, n));
         return c;
     }
     void scrivi(const Colonna& c) {
@@ -81,9 +80,10 @@ struct Unione {
         auto l = apri(nome);
         std::string line;
         for (long long j = 1; j <= n && !interrotta; ++j) {
-            if (!l->riga(line)) throw nonElaborato(combine::troppoCorto(*l, j - 1, n));
             // Copied as written, but only a column of 1..90: never damage into a result.
-            if (!leggiColonnaSistema(line)) throw nonElaborato(combine::rigaNonValida(*l));
+            if (!l->riga(line))
+                throw nonElaborato(l->guasto() ? l->messaggio()
+                                               : combine::troppoCorto(*l, j - 1, n));
             f(line);
             cna.write(line);
             cna.write("\r\n");

@@ -34,6 +34,7 @@
 #include "core/develop/engine_subsets.h"
 #include "core/develop/options.h"
 #include "core/develop/reduced_fit.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
 
@@ -1274,6 +1275,7 @@ DatiSviluppo datiSviluppo(const SistemaInLettura& s, const OpzioniSviluppo& o,
     r.MaxColonne = s.MaxColonne;
     r.fileLavoro = s.dati.resolve("klb\\klb.klb");
     r.fileRidotto = s.dati.resolve("klb\\klb2.klb");
+    r.NomeSistema = sis.NomeSistema;
     r.NomeFileSistema = sis.NomeSistema + ".cna";
     r.fileSistema = s.dati.resolve("klb\\" + r.NomeFileSistema);
     r.ColonneDaElaborare =
@@ -1285,6 +1287,7 @@ DatiSviluppo datiSviluppo(const SistemaInLettura& s, const OpzioniSviluppo& o,
         for (std::int32_t j = 1; j <= n; ++j) tenute->push_back(s.MatriceColonne_.leggi(j));
         r.ColonneTenute = std::move(tenute);
         r.RigheLavoroTenute = sis.righeFileLavoro();
+        r.RigheSistema = righeSistemaSalvato(s.dati, sis.NomeSistema);
     }
     return r;
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -72,6 +73,11 @@ struct DatiSviluppo {
     std::filesystem::path fileSistema;
     std::string NomeFileSistema;
     std::int32_t ColonneDaElaborare = 0;
+    // The system's name (whether a blank line of its column file is an
+    // empty draw) and the lines of that file its header counts, which the
+    // recalculation reads (nullopt: the definition holds no count).
+    std::string NomeSistema;
+    std::optional<std::int64_t> RigheSistema;
     // What the system holds when a recalculation starts: the store's columns
     // and how many lines of the working file come before them. Re-tested
     // instead when the column file is missing or damaged, so that a run never

@@ -17,6 +17,7 @@
 #include "core/base/worker_pool.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_files.h"
 
 namespace klb {
@@ -32,16 +33,37 @@ constexpr std::int32_t kErroreFineFile = 62;
 
 bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
-// What is wrong with a column file, or nothing when it reads to its end.
-std::optional<std::string> difettoFileColonne(const std::filesystem::path& file, bool vuoteAmmesse,
-                                              std::stop_token stop) {
-    LettoreColonne in(file, vuoteAmmesse);
+// What a definition that holds no count of its columns is told by.
+constexpr const char* kSenzaConteggio = "la definizione del sistema non dice quante colonne ha";
+
+// The next column of the saved system, as every reader of it takes them,
+// in ascending order: the engine's judge wants six different numbers, so a
+// column that repeats one is damage here.
+LettoreSistemaSalvato::Esito colonnaSistema(LettoreSistemaSalvato& in, Colonna& c,
+                                            std::string& errore) {
+    const auto esito = in.prossima(c);
+    if (esito == LettoreSistemaSalvato::Esito::Errore) errore = in.errore();
+    if (esito != LettoreSistemaSalvato::Esito::Colonna) return esito;
+    std::sort(c.begin(), c.end());
+    if (std::adjacent_find(c.begin(), c.end()) != c.end()) {
+        errore = "riga " + std::to_string(in.numeroRiga()) + ": un numero si ripete";
+        return LettoreSistemaSalvato::Esito::Errore;
+    }
+    return esito;
+}
+
+// What is wrong with the column file of the snapshot's system, or nothing
+// when its counted lines read.
+std::optional<std::string> difettoFileColonne(const DatiSviluppo& r, std::stop_token stop) {
+    if (!r.RigheSistema) return std::string(kSenzaConteggio);
+    LettoreSistemaSalvato in(r.fileSistema, r.NomeSistema, *r.RigheSistema);
     if (!in.aperto()) return std::string("Il file delle colonne non esiste o non si può leggere.");
     Colonna c{};
+    std::string errore;
     for (std::int64_t n = 1;; ++n) {
-        const auto esito = in.prossima(c);
-        if (esito == LettoreColonne::Esito::Fine) return std::nullopt;
-        if (esito == LettoreColonne::Esito::Errore) return in.errore();
+        const auto esito = colonnaSistema(in, c, errore);
+        if (esito == LettoreSistemaSalvato::Esito::Fine) return std::nullopt;
+        if (esito == LettoreSistemaSalvato::Esito::Errore) return errore;
         if (n % kPassoRicalcolo == 0 && stop.stop_requested()) return std::nullopt;
     }
 }
@@ -154,11 +176,14 @@ struct LetturaPezzo {
 };
 
 // Reads the lines of `testo` and judges each column as it comes; false where
-// the general reader is to take over (and name what is wrong).
-bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne& giudice,
-                bool vuoteAmmesse) {
+// the general reader is to take over (and name what is wrong). That reader
+// has the last word on every line but the plain ones: a line of blanks, a
+// lone carriage return and a last line without its end go to it, so that
+// the lines counted here are the lines it counts.
+bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne& giudice) {
     const char* p = testo.data();
     const char* const fine = p + testo.size();
+    if (!testo.empty() && testo.back() != '\n') return false;
     pz.tenute.clear();
     // Room for every line of the program's layout at once, not grown by copies.
     pz.tenute.reserve(testo.size() / 20 + 1);
@@ -199,7 +224,10 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
         c = Colonna{};
         int k = 0;
         for (;;) {
-            while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) ++p;
+            while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) {
+                if (*p == '\r' && p + 1 < fine && p[1] != '\n') return false;
+                ++p;
+            }
             if (p >= fine || *p == '\n') break;
             if (*p < '1' || *p > '9' || k == 6) return false;
             int v = *p++ - '0';
@@ -212,12 +240,6 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
         if (aCapo) {
             ++p;
             ++pz.righe;
-        }
-        if (k == 0) {
-            // A line with no number: an empty column of "archivio", damage
-            // in any other system.
-            if (aCapo && !vuoteAmmesse) return false;
-            continue;
         }
         if (k != 6) return false;
         // Saved columns are in order already; sort only the others.
@@ -292,17 +314,7 @@ private:
 
 }  // namespace
 
-void LettoreColonne::riparti(std::int64_t offset, std::int64_t riga) {
-    if (!f_) return;
-    std::fseek(f_, static_cast<long>(offset), SEEK_SET);
-    pos_ = len_ = 0;
-    letti_ = offset;
-    riga_ = riga;
-    numeriInRiga_ = false;  // a line starts there
-}
-
-LettoreColonne::LettoreColonne(const std::filesystem::path& file, bool vuoteAmmesse)
-    : vuoteAmmesse_(vuoteAmmesse) {
+LettoreColonne::LettoreColonne(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
     f_ = std::fopen(file.c_str(), "rb");
@@ -333,14 +345,7 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
     std::int64_t inizio = riga_;  // the line the column starts on
     for (int k = 0; k < 6; ++k) {
         while (separatore(ch)) {
-            if (ch == '\n') {
-                if (!numeriInRiga_ && !vuoteAmmesse_) {
-                    errore_ = "riga " + std::to_string(riga_) + ": la riga è vuota";
-                    return Esito::Errore;
-                }
-                numeriInRiga_ = false;
-                ++riga_;
-            }
+            if (ch == '\n') ++riga_;
             ch = carattere();
         }
         if (k == 0) inizio = riga_;
@@ -363,7 +368,6 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
             cifre = true;
             ch = carattere();
         }
-        numeriInRiga_ = numeriInRiga_ || cifre;
         if (!cifre || (ch >= 0 && !separatore(ch))) {
             errore_ = "riga " + std::to_string(riga_) + ": un valore non è un numero";
             return Esito::Errore;
@@ -375,10 +379,7 @@ LettoreColonne::Esito LettoreColonne::prossima(Colonna& c) {
         }
         c[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
     }
-    if (ch == '\n') {
-        ++riga_;
-        numeriInRiga_ = false;
-    }
+    if (ch == '\n') ++riga_;
     // The separator after the sixth number is spent; a line end counted.
     std::sort(c.begin(), c.end());
     if (std::adjacent_find(c.begin(), c.end()) != c.end()) {
@@ -421,16 +422,11 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     };
 
     const std::string manomesso = avvisoManomesso(r.NomeFileSistema)[0];
-    // Only "archivio" may hold empty columns (its empty draws).
-    std::string_view nome = r.NomeFileSistema;
-    if (nome.size() >= 4 && nome.substr(nome.size() - 4) == ".cna") nome.remove_suffix(4);
-    const bool vuoteAmmesse = sistemaArchivio(nome);
     // A column file that is missing or damaged never costs the columns the
     // system holds: those are re-tested instead, and the user is told.
     std::vector<Colonna> tenute;
     if (r.ColonneTenute && (r.RigheLavoroTenute > 0 || !r.ColonneTenute->empty())) {
-        const std::optional<std::string> difetto =
-            difettoFileColonne(r.fileSistema, vuoteAmmesse, stop);
+        const std::optional<std::string> difetto = difettoFileColonne(r, stop);
         if (stop.stop_requested()) {
             e.interrotto = true;
             return e;
@@ -460,13 +456,23 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     }
     const bool daMemoria = !e.avvisoTitolo.empty();
 
-    LettoreColonne in(daMemoria ? std::filesystem::path() : r.fileSistema, vuoteAmmesse);
-    if (!daMemoria && !in.aperto()) return fallita(kErroreFileMancante, manomesso, {});
+    // The lines of the column file the header counts.
+    if (!daMemoria && !r.RigheSistema) return fallita(kErroreValore, manomesso, kSenzaConteggio);
+    const std::int64_t righe = daMemoria ? 0 : *r.RigheSistema;
+    std::error_code ec;
+    if (!daMemoria && !std::filesystem::is_regular_file(r.fileSistema, ec))
+        return fallita(kErroreFileMancante, manomesso, {});
+    const auto dimensione = daMemoria ? 0 : std::filesystem::file_size(r.fileSistema, ec);
+    const std::int64_t byteTotali = ec ? 0 : static_cast<std::int64_t>(dimensione);
+    // The general reader, from where the fast road leaves the file.
+    std::optional<LettoreSistemaSalvato> in;
 
     // Room for every column of the file (a column takes at least 12 bytes),
     // within the program's capacity; past it columns go to the working file.
     const std::int64_t massimo =
-        (daMemoria ? static_cast<std::int64_t>(tenute.size()) : in.byteTotali() / 12) + 100001;
+        (daMemoria ? static_cast<std::int64_t>(tenute.size())
+                   : std::min(byteTotali / 12, std::max<std::int64_t>(righe, 0))) +
+        100001;
     std::int64_t capacita =
         r.MaxColonne > 0 ? std::min<std::int64_t>(r.MaxColonne, massimo) : massimo;
     if (r.SoloConteggio) capacita = 1;
@@ -486,14 +492,14 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     // Bytes handled by the fast road; the general reader counts its own.
     std::int64_t byteVeloci = -1;
     auto avanzamento = [&] {
-        const std::int64_t byte = byteVeloci >= 0 ? byteVeloci : in.byteLetti();
+        const std::int64_t byte = byteVeloci >= 0 ? byteVeloci : in ? in->byteLetti() : 0;
         ProgressReport p;
         p.done = lette;
         // Against the columns the system holds; from the file's size when
         // the count is unknown or wrong.
         p.total = r.ColonneDaElaborare;
         if (p.total < lette && byte > 0)
-            p.total = lette * std::max<std::int64_t>(in.byteTotali(), 1) / byte;
+            p.total = lette * std::max<std::int64_t>(byteTotali, 1) / byte;
         p.total = std::max(p.total, std::max<std::int64_t>(lette, 1));
         p.found = acc.trovate();
         p.kept = acc.finali();
@@ -521,8 +527,6 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             !consegna(tenute, buone))
             fermato = true;
     }
-    // The fast road read the whole file: the general reader has nothing left.
-    bool finitoVeloce = false;
     if (!daMemoria) {
         const FileAPezzi mappa(r.fileSistema);
         std::int64_t offset = 0, riga = 1;
@@ -547,8 +551,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
                 l.liberi.pop_back();
             }
             // A read error: the general reader takes over from this piece.
-            pz.regolare =
-                mappa.leggi(pz.da, pz.a, l.buf) && leggiPezzo(l.buf, lp, l.giudice, vuoteAmmesse);
+            pz.regolare = mappa.leggi(pz.da, pz.a, l.buf) && leggiPezzo(l.buf, lp, l.giudice);
             pz.tenute = std::move(lp.tenute);
             pz.righe = lp.righe;
             pz.colonne = lp.colonne;
@@ -567,7 +570,9 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
         };
         // Hands piece i over; false when the run must leave the fast road.
         auto consegnaPezzo = [&](Pezzo& pz) {
-            if (!pz.regolare) {
+            // The piece that reaches the last counted line goes to the
+            // general reader too, which stops there.
+            if (!pz.regolare || riga - 1 + pz.righe >= righe) {
                 generale = true;
                 return false;
             }
@@ -681,10 +686,10 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
             }
             lavoratori.wait();  // every reserved row is written
         }
-        finitoVeloce = !generale;
-        if (!fermato && !finitoVeloce) in.riparti(offset, riga);
+        // Whole, the file has fewer lines than its header counts: the
+        // general reader, at its end, says so.
+        if (!fermato) in.emplace(r.fileSistema, r.NomeSistema, righe, offset, riga);
         byteVeloci = -1;
-        if (!fermato && finitoVeloce) in.riparti(in.byteTotali(), riga);
     }
 
     // The columns are read a batch at a time and judged on every core while
@@ -694,22 +699,24 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     std::vector<Colonna> lotti[2];
     std::vector<std::uint8_t> buone;
     bool finito = false, sbagliata = false;
+    std::string errore;
     auto leggi = [&](std::vector<Colonna>& lotto) {
         lotto.clear();
-        lotto.reserve(kLotto);
         Colonna c{};
         while (!finito && lotto.size() < kLotto) {
-            const auto esito = in.prossima(c);
-            if (esito == LettoreColonne::Esito::Colonna) {
+            const auto esito = colonnaSistema(*in, c, errore);
+            if (esito == LettoreSistemaSalvato::Esito::Colonna) {
+                // Room only once a column comes: most files end on the fast road.
+                if (lotto.empty()) lotto.reserve(kLotto);
                 lotto.push_back(c);
                 continue;
             }
-            sbagliata = esito == LettoreColonne::Esito::Errore;
+            sbagliata = esito == LettoreSistemaSalvato::Esito::Errore;
             finito = true;
         }
     };
     std::size_t cur = 0;
-    if (!fermato && !daMemoria && !finitoVeloce) leggi(lotti[0]);
+    if (!fermato && in) leggi(lotti[0]);
     while (!fermato && !lotti[cur].empty()) {
         const std::vector<Colonna>& lotto = lotti[cur];
         const bool giudicato = giudicaLotto(piano, r.StatoNumeriPronostico, lotto, buone, nt, stop,
@@ -723,7 +730,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     }
     if (!fermato && sbagliata) {
         acc.scarta();
-        return fallita(in.troncata() ? kErroreFineFile : kErroreValore, manomesso, in.errore());
+        return fallita(in->corto() ? kErroreFineFile : kErroreValore, manomesso, errore);
     }
     // A stop, or a failure the acceptance step wrote into the result.
     if (fermato || stop.stop_requested() || !acc.concludi()) {

@@ -29,15 +29,15 @@ constexpr std::int64_t kPassoRicalcolo = 2500;
 constexpr std::int32_t kSogliaAttesaRicalcolo = 2000;
 constexpr std::int32_t kRestoAttesaRicalcolo = 1000;
 
-// Reads the columns of a column file: numbers separated by blanks, commas,
-// tabs or line ends, six to a column. Every column must hold six different
-// numbers 1..90; they are given in ascending order. A line with no number is
-// passed over only when `vuoteAmmesse` (the working file, or the empty draws
-// of "archivio": `sistemaArchivio`); in any other saved system it is damage,
-// named by its line as every reader of saved systems names it.
+// Reads the columns of a working column file (klb\klb.klb, klb\klb2.klb,
+// written by the engines): numbers separated by blanks, commas, tabs or
+// line ends, six to a column; lines with no number are passed over. Every
+// column must hold six different numbers 1..90; they are given in ascending
+// order. A saved system's column file is read by `LettoreSistemaSalvato`,
+// as every reader of saved systems reads it.
 class LettoreColonne {
 public:
-    explicit LettoreColonne(const std::filesystem::path& file, bool vuoteAmmesse = true);
+    explicit LettoreColonne(const std::filesystem::path& file);
     ~LettoreColonne();
     LettoreColonne(const LettoreColonne&) = delete;
     LettoreColonne& operator=(const LettoreColonne&) = delete;
@@ -50,8 +50,6 @@ public:
     // The error is a column cut short by the end of the file.
     bool troncata() const { return troncata_; }
     std::int64_t byteLetti() const { return letti_; }
-    // Goes on from byte `offset`, the start of line `riga`, of the file.
-    void riparti(std::int64_t offset, std::int64_t riga);
     std::int64_t byteTotali() const { return totali_; }
 
 private:
@@ -62,11 +60,11 @@ private:
     std::int64_t letti_ = 0, totali_ = 0, riga_ = 1;
     std::string errore_;
     bool troncata_ = false;
-    bool vuoteAmmesse_ = true;
-    bool numeriInRiga_ = false;  // the line being read has a number so far
 };
 
-// The whole run on the snapshot: `r.fileSistema` read to its end.
+// The whole run on the snapshot: the lines of `r.fileSistema` its header
+// counts (`r.RigheSistema`), read as every reader of saved systems reads
+// them.
 EsitoSviluppo ricalcolaColonne(const DatiSviluppo& r, const ProgressSink& sink = {},
                                std::stop_token stop = {});
 

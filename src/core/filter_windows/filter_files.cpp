@@ -1,12 +1,15 @@
 #include "core/filter_windows/filter_files.h"
 
+#include <array>
 #include <limits>
 
 #include "core/base/column_store.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/conditions/levels.h"
 #include "core/system/column_text.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_manager.h"
 
 namespace klb {
@@ -257,23 +260,34 @@ EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro
 }
 
 std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
-                                                                 const std::string& nome) {
-    if (nome.empty() || !nomeSicuro(nome)) return std::nullopt;
-    const auto righe = readTextLines(root.resolve("klb\\" + nome + ".cna"));
-    if (!righe) return std::nullopt;
+                                                                 const std::string& nome,
+                                                                 std::string* errore) {
+    auto rifiuto = [&](std::string perche) -> std::optional<std::vector<std::vector<int>>> {
+        if (errore) *errore = std::move(perche);
+        return std::nullopt;
+    };
+    if (nome.empty() || !nomeSicuro(nome)) return rifiuto(nome + ": nome non valido");
+    const auto righe = righeSistemaSalvato(root, nome);
+    if (!righe)
+        return rifiuto(messageFileName(root.resolve("klb\\" + nome + ".qdf")) +
+                       ": non si può leggere");
+    LettoreSistemaSalvato in(findCaseInsensitive(root.resolve("klb"), nome + ".cna"), nome, *righe);
     std::vector<std::vector<int>> out;
-    for (const std::string& r : *righe) {
-        if (colonnaVuota(nome, r)) continue;  // an empty draw of "archivio": no column
-        // A saved column is six different numbers 1..90: anything else means
-        // the file is not a columns file, and none of it is taken.
-        const std::optional<Colonna> c = leggiRigaColonna(r);
-        if (!c) return std::nullopt;
+    Colonna c;
+    for (;;) {
+        const auto esito = in.prossima(c);
+        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
+        if (esito == LettoreSistemaSalvato::Esito::Errore) return rifiuto(in.messaggio());
+        // A filter column is six different numbers: a column that repeats
+        // one is no column to take.
         std::array<bool, 91> visto{};
-        for (std::uint8_t v : *c) {
-            if (v < 1 || v > 90 || visto[v]) return std::nullopt;
+        for (std::uint8_t v : c) {
+            if (visto[v])
+                return rifiuto(messageFileName(in.percorso()) + ": riga " +
+                               std::to_string(in.numeroRiga()) + " non valida");
             visto[v] = true;
         }
-        out.emplace_back(c->begin(), c->end());
+        out.emplace_back(c.begin(), c.end());
     }
     return out;
 }

@@ -63,11 +63,14 @@ EsitoFileFiltro caricaRigheMatrice(const std::vector<std::string>& righe,
 // the order they stand, each once), appended after the rows in use.
 EsitoFileFiltro importaFileTesto(const std::filesystem::path& file, FoglioFiltro& f);
 
-// The columns of the saved system klb\<nome>.cna, one column line each
-// (`leggiRigaColonna`). nullopt when the file cannot be read, the name is not
-// plain, or a line is not six different numbers 1..90 (a line of blanks is
-// one, but for the empty draws of "archivio", which are passed over).
+// The columns of the saved system klb\<nome>.cna its header counts, as
+// every reader of a saved system takes them (`LettoreSistemaSalvato`), each
+// of six different numbers. nullopt when the name is not plain, a file
+// cannot be read, the file is shorter than its header or a counted line is
+// no such column; `errore` then says why, naming the file and the line
+// ("klb\mio.cna: riga 4 non valida").
 std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot& root,
-                                                                 const std::string& nome);
+                                                                 const std::string& nome,
+                                                                 std::string* errore);
 
 }  // namespace klb

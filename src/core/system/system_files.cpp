@@ -11,6 +11,7 @@
 #include "core/conditions/tables.h"
 #include "core/filters/filter_tables.h"
 #include "core/system/definition_file.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_state.h"
 
 namespace fs = std::filesystem;
@@ -149,35 +150,32 @@ ControlloColonne controllaColonne(const std::string& sistema, const fs::path& cn
                                   std::int64_t spill, std::int64_t store, AtomicFile* lavoro,
                                   const ProgressSink& progress, std::stop_token stop) {
     ControlloColonne r;
-    LineReader in(cna);
-    if (!in.isOpen()) {
-        r.errore = "non esiste o non si può leggere";
-        return r;
-    }
     const std::int64_t total = spill + store;
-    std::string line;
-    for (std::int64_t j = 1; j <= total; ++j) {
-        if (!in.next(line)) {
-            r.errore =
-                "ha " + std::to_string(j - 1) + " colonne, ne servono " + std::to_string(total);
+    LettoreSistemaSalvato in(cna, sistema, total);
+    std::int64_t colonneLavoro = 0, colonne = 0;
+    Colonna c;
+    for (;;) {
+        const auto esito = in.prossima(c);
+        if (esito == LettoreSistemaSalvato::Esito::Errore) {
+            r.errore = in.errore();
             return r;
         }
-        if (colonnaVuota(sistema, line)) {
-            ++(j <= spill ? r.vuoteLavoro : r.vuoteMemoria);
-        } else if (!leggiColonnaSistema(line)) {
-            r.errore = "riga " + std::to_string(j) + " non valida";
-            return r;
-        } else if (j <= spill && lavoro) {
-            lavoro->writeLine(line);  // lines for the working file go there as they are
+        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
+        if (in.numeroRiga() <= spill) {
+            ++colonneLavoro;
+            if (lavoro)
+                lavoro->writeLine(in.riga());  // lines for the working file go there as they are
         }
-        if (j % 1000 == 0) {
+        if (++colonne % 1000 == 0) {
             if (stop.stop_requested()) {
                 r.annullato = true;
                 return r;
             }
-            riportaOgni1000(progress, j, total);
+            riportaOgni1000(progress, colonne, total);
         }
     }
+    r.vuoteLavoro = spill - colonneLavoro;
+    r.vuoteMemoria = in.vuote() - r.vuoteLavoro;
     r.ok = true;
     return r;
 }
@@ -317,7 +315,9 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     const fs::path cnaPath = percorso(s.dati, nome, ".cna");
     AtomicFile lavoro(s.dati.resolve(kFileLavoro));
     if (!lavoro.isOpen()) return fallisci("klb.klb", "non si può scrivere");
-    if (spill + sys.NumColonne > 0) {
+    // The lines the header counts: those of the working file, then the store's.
+    const std::int64_t righe = spill + sys.NumColonne;
+    if (righe > 0) {
         ControlloColonne c =
             controllaColonne(nome, cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
@@ -339,22 +339,21 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);
     if (sys.NumColonne > 0) {
-        LineReader in(cnaPath);
-        std::string line;
-        for (std::int64_t j = 0; j < spill; ++j) in.next(line);
+        LettoreSistemaSalvato in(cnaPath, nome, righe);
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
-            std::optional<Colonna> c;
-            bool letta = in.next(line);
-            while (letta && colonnaVuota(nome, line)) letta = in.next(line);  // counted out above
-            if (letta) c = leggiColonnaSistema(line);
-            if (!c) {  // changed under us since the check: no columns
+            Colonna col;
+            auto esito = in.prossima(col);
+            while (esito == LettoreSistemaSalvato::Esito::Colonna && in.numeroRiga() <= spill)
+                esito = in.prossima(col);  // the working file's, copied above
+            if (esito != LettoreSistemaSalvato::Esito::Colonna) {
+                // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;
                 sys.ColonneNuove = false;
                 s.MatriceColonne_.alloca(s.MaxColonne);
                 svuotaFileLavoro(s.dati);
                 break;
             }
-            s.MatriceColonne_.scrivi(j, *c);
+            s.MatriceColonne_.scrivi(j, col);
         }
     }
     sys.SistemaCaricato = true;

@@ -10,6 +10,7 @@
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
+#include "core/system/saved_columns.h"
 #include "core/system/system_state.h"
 
 namespace klb {
@@ -76,12 +77,11 @@ std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::s
     }
     t.colonne = t.colonneSalvate;
     if (t.colonneSalvate && *t.colonneSalvate > 0 && sistemaArchivio(nome)) {
-        LineReader in(fileDi(root, "klb", nome + ".cna"));
-        std::string line;
-        long long vuote = 0;
-        for (long long k = 0; k < *t.colonneSalvate && in.next(line); ++k)
-            if (colonnaVuota(nome, line)) ++vuote;
-        *t.colonne -= vuote;
+        LettoreSistemaSalvato in(fileDi(root, "klb", nome + ".cna"), nome, *t.colonneSalvate);
+        Colonna c;
+        while (in.prossima(c) == LettoreSistemaSalvato::Esito::Colonna) {
+        }
+        *t.colonne -= in.vuote();
     }
     if (lines->size() >= 3) t.descrizione = trim((*lines)[2]);
     return t;
@@ -126,26 +126,27 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
             DifettoRidotto::TroppeColonne,
             cna + ": " + std::to_string(colonne) + " colonne, al massimo 10.000 colonne");
     if (n <= 0) return l;
-    auto lines = readTextLines(fileDi(root, "klb", nome + ".cna"));
-    if (!lines) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
-    if (static_cast<long long>(lines->size()) < n)
-        return l.rifiutata(DifettoRidotto::Corto, cna + ": ha " + std::to_string(lines->size()) +
-                                                      " colonne, ne servono " + std::to_string(n));
-    for (long long k = 0; k < n; ++k) {
-        const std::string& line = (*lines)[static_cast<std::size_t>(k)];
-        if (colonnaVuota(nome, line)) {  // an empty draw of "archivio": no column
-            --l.testa->colonne;
-            continue;
+    LettoreSistemaSalvato in(fileDi(root, "klb", nome + ".cna"), nome, n);
+    if (!in.aperto()) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
+    Colonna c;
+    for (;;) {
+        const auto esito = in.prossima(c);
+        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
+        if (esito == LettoreSistemaSalvato::Esito::Errore) {
+            if (in.corto()) return l.rifiutata(DifettoRidotto::Corto, cna + ": " + in.errore());
+            // A line of six numbers tells which one is wrong.
+            const auto numeri = leggiRigaColonna(in.riga());
+            if (std::string d = numeri ? difettoColonnaRidotto(*numeri) : ""; !d.empty())
+                return l.rifiutata(DifettoRidotto::NumeroInvalido,
+                                   cna + ": riga " + std::to_string(in.numeroRiga()) + ", " + d);
+            return l.rifiutata(DifettoRidotto::Illeggibile, cna + ": " + in.errore());
         }
-        const auto c = leggiRigaColonna(line);
-        if (!c)
-            return l.rifiutata(DifettoRidotto::Illeggibile,
-                               cna + ": riga " + std::to_string(k + 1) + " non valida");
-        if (std::string d = difettoColonnaRidotto(*c); !d.empty())
+        if (std::string d = difettoColonnaRidotto(c); !d.empty())
             return l.rifiutata(DifettoRidotto::NumeroInvalido,
-                               cna + ": riga " + std::to_string(k + 1) + ", " + d);
-        l.ridotto.colonne.push_back(*c);
+                               cna + ": riga " + std::to_string(in.numeroRiga()) + ", " + d);
+        l.ridotto.colonne.push_back(c);
     }
+    l.testa->colonne -= in.vuote();  // the empty draws of "archivio" are no columns
     std::tie(l.ridotto.numeriInGioco, l.ridotto.numeriCapogiochi) =
         contaNumeriRidotto(l.ridotto.colonne);
     return l;

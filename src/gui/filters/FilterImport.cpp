@@ -50,10 +50,11 @@ int importaVincentiNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, int da, i
 
 int importaSistemaNelFoglio(QWidget* w, Sessione& s, FoglioFiltro& f, const QString& nome, int da,
                             int a, const ImpostazioniPresenze& imp) {
-    const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
+    std::string errore;
+    const auto colonne = leggiColonneSistema(s.dati, nome.toStdString(), &errore);
     if (!colonne) {
         Avviso(w, StileAvviso::Ok, "Sistema mancante:", "Il sistema = " + nome,
-               "non esiste o non è un file di colonne valido.");
+               "non esiste o non è un file di colonne valido.", QString::fromStdString(errore));
         return 0;
     }
     return dopo(w, importaColonne(f, *colonne, da, a, imp));
@@ -84,7 +85,7 @@ int importaDaSorgente(QWidget* w, Sessione& s, FoglioFiltro& f) {
         if (file.isEmpty()) return 0;
         if (!sistemi) return caricaMatriceNelFoglio(w, s, f, file);
         const QString nome = file.left(file.size() - 4);
-        const auto colonne = leggiColonneSistema(s.dati, nome.toStdString());
+        const auto colonne = leggiColonneSistema(s.dati, nome.toStdString(), nullptr);
         int totale = colonne ? static_cast<int>(colonne->size()) : 0;
         if (totale > f.capacita()) {
             Avviso(w, StileAvviso::Ok,

@@ -243,7 +243,7 @@ TEST(TuttiISistemi, RigheInOrdineConIlCorrenteDallaMemoria) {
     const Colonna sei{1, 2, 3, 4, 5, 6}, due{1, 2, 50, 51, 52, 53};
     sistemaSalvato(b.dir.root(), "alfa", 2, {sei, due, sei});  // a third line past the count
     sistemaSalvato(b.dir.root(), "bravo", 1, {due});           // stale copy on disk
-    sistemaSalvato(b.dir.root(), "charlie", 5, {due});         // shorter than its count
+    sistemaSalvato(b.dir.root(), "charlie", 5, {due});         // shorter than its count: no row
     sistemaSalvato(b.dir.root(), "zero", 0, {});
     // Saved without columns: listed all the same.
     std::ofstream(b.dir.root().resolve("klb\\solo.qdf")) << "1,1,1,1,1,1,1,1,0\r\n";
@@ -252,9 +252,9 @@ TEST(TuttiISistemi, RigheInOrdineConIlCorrenteDallaMemoria) {
     std::ofstream(b.dir.root().resolve("klb\\rotto.cna")) << "1 2 x\r\n";
     auto e = spogliaTuttiISistemi(b.sys, b.store, b.dir.root(), estrazione({1, 2, 3, 4, 5, 6}, 0));
     ASSERT_FALSE(e.correnteMancante);
-    ASSERT_EQ(e.righe.size(), 5u);
+    ASSERT_EQ(e.righe.size(), 4u);
     for (std::size_t i = 0; i < e.righe.size(); ++i)
-        EXPECT_EQ(e.righe[i].senzaColonne, i == 3) << e.righe[i].nome;
+        EXPECT_EQ(e.righe[i].senzaColonne, i == 2) << e.righe[i].nome;
     EXPECT_EQ(e.righe[0].nome, "alfa");
     EXPECT_EQ(e.righe[0].colonne, 2);
     EXPECT_EQ(e.righe[0].totali[kPunti6], 1);
@@ -263,13 +263,10 @@ TEST(TuttiISistemi, RigheInOrdineConIlCorrenteDallaMemoria) {
     EXPECT_EQ(e.righe[1].colonne, 3);
     EXPECT_EQ(e.righe[1].totali[kPunti6], 2);
     EXPECT_EQ(e.righe[1].totali[3], 1);
-    EXPECT_EQ(e.righe[2].nome, "charlie");
-    EXPECT_EQ(e.righe[2].colonne, 5);
-    EXPECT_EQ(e.righe[2].totali[2], 1);
-    EXPECT_EQ(e.righe[3].nome, "solo");
+    EXPECT_EQ(e.righe[2].nome, "solo");
+    EXPECT_EQ(e.righe[2].totali, Totali{});
+    EXPECT_EQ(e.righe[3].nome, "zero");
     EXPECT_EQ(e.righe[3].totali, Totali{});
-    EXPECT_EQ(e.righe[4].nome, "zero");
-    EXPECT_EQ(e.righe[4].totali, Totali{});
 }
 
 TEST(TuttiISistemi, GuastoDelCorrenteTieneLeRighePrecedenti) {

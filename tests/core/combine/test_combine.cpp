@@ -576,6 +576,8 @@ TEST_F(Combina, ResultOpensAsASavedSystemWithoutTouchingTheCurrentOne) {
 
 TEST_F(Combina, CountOfSigns) {
     salvato(root(), "uno", {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 5, 90)}, 250);
+    EXPECT_FALSE(contaSegni(root(), "uno"));  // fewer lines than its header counts
+    salvato(root(), "uno", {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 5, 90)});
     const auto c = contaSegni(root(), "uno");
     ASSERT_TRUE(c);
     EXPECT_EQ((*c)[1], 2);

@@ -244,8 +244,9 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
     const std::string buono = test::readFile(cna), buonoQdf = test::readFile(qdf);
     for (const Caso& c :
          {Caso{"missing", nullptr, "Il file delle colonne non esiste o non si può leggere."},
-          Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n",
-               "riga 2: il numero 91 non è tra 1 e 90"}}) {
+          Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", "riga 2 non valida"},
+          // A blank line after the lines its header counts is passed over.
+          Caso{"a blank line after them", nullptr, nullptr}}) {
         SCOPED_TRACE(c.nome);
         test::writeFile(cna, buono);
         test::writeFile(qdf, buonoQdf);
@@ -255,6 +256,14 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
         ASSERT_TRUE(apriSistema(r, "prova").ok);
         std::filesystem::remove(cna);
         if (c.cna) test::writeFile(cna, c.cna);
+        if (!c.riga2) {
+            test::writeFile(cna, buono + "\r\n");
+            t = sviluppaConTesti(r);
+            EXPECT_FALSE(t.interrotto);
+            EXPECT_EQ(t.avvisoTitolo, "");
+            EXPECT_EQ(colonneDi(r), tre);
+            continue;
+        }
         t = sviluppaConTesti(r);
         EXPECT_FALSE(t.interrotto);
         EXPECT_EQ(t.avvisoRiga1, "Il sistema ( prova.cna ) Non esiste o è stato manomesso!");
@@ -281,6 +290,7 @@ TEST(sviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     s.sistema.StatoCaricamentoSistema = 1;
     test::writeFile(s.dati.resolve("klb\\prova.cna"),
                     " 1  2  3  4  5  6\r\n 7  8  9  10 11 12\r\n 1  3  5  7  9  11\r\n");
+    test::writeFile(s.dati.resolve("klb\\prova.qdf"), " 0  0  0  0  0  0  0  3  3 \r\n");
     EsitoSviluppaOra e = sviluppaOra(s);
     EXPECT_EQ(e.passi, std::vector<PassoSviluppo>{PassoSviluppo::Ricalcolo});
     ASSERT_FALSE(e.interrotto);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/portable_random.h"
+#include "core/base/textfile.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_state.h"
 #include "core/conditions/values_tables.h"
@@ -37,12 +38,17 @@ struct Banco {
     DatiSviluppo r;
     Banco() {
         r.thread = 1;
+        r.NomeSistema = "prova";
         r.NomeFileSistema = "prova.cna";
         r.fileSistema = dir.path() / "prova.cna";
         r.fileLavoro = dir.path() / "klb.klb";
         for (int n = 1; n <= 22; ++n) r.StatoNumeriPronostico[n] = 1;
     }
-    void file(const std::string& testo) { test::writeFile(r.fileSistema, testo); }
+    // The column file, its header counting the lines it holds.
+    void file(const std::string& testo) {
+        test::writeFile(r.fileSistema, testo);
+        r.RigheSistema = static_cast<std::int64_t>(splitLines(testo).size());
+    }
     void colonne(const std::vector<Col>& v) {
         std::string t;
         for (const Col& c : v) {
@@ -129,16 +135,15 @@ TEST(Ricalcolo, FileColumnsUnderTheConditionsEqualAPlainFilter) {
     ASSERT_LT(attese.size(), file.size() / 2);
 
     // The file as the program writes it, one line with its numbers reversed,
-    // and one record spread over a line
-    // break, commas as separators and its numbers out of order, late in the
-    // file: the lines before it are read in whole pieces, the rest number by
-    // number.
+    // and one line with commas and a tab as separators and its numbers out
+    // of order, late in the file: the lines before it are read in whole
+    // pieces, the rest line by line.
     std::string testo;
     for (std::size_t i = 0; i < file.size(); ++i) {
         const Col& c = file[i];
         if (i == 8000)
             testo += std::to_string(c[5]) + "," + std::to_string(c[0]) + " " +
-                     std::to_string(c[3]) + "\n" + std::to_string(c[1]) + ", " +
+                     std::to_string(c[3]) + " " + std::to_string(c[1]) + ", " +
                      std::to_string(c[2]) + "\t" + std::to_string(c[4]) + "\r\n";
         else if (i == 5000)  // a line longer than a piece of the reading
             testo += std::string(150000, ' ') + rigaColonna(colonna(c).data()) + "\r\n";
@@ -307,37 +312,41 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
         const char* testo;  // nullptr: no file
         std::int32_t numero;
         const char* riga4;
+        std::int64_t righe = -1;  // the header's count; -1: the file's lines, -2: none
     };
     const Caso casi[] = {
-        {"missing", nullptr, 53, ""},
-        {"above 90", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", 13,
-         "riga 2: il numero 91 non è tra 1 e 90"},
-        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1: il numero 0 non è tra 1 e 90"},
+        {"missing", nullptr, 53, "", 2},
+        {"above 90", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", 13, "riga 2 non valida"},
+        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1 non valida"},
         {"repeated", " 1  2  3  4  5  6\r\n 7  8  9  9 10 11\r\n", 13,
          "riga 2: un numero si ripete"},
-        {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13,
-         "riga 2: un valore non è un numero"},
-        {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 62,
-         "riga 2: la colonna ha solo 3 numeri"},
+        {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13, "riga 2 non valida"},
+        {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 13, "riga 2 non valida"},
         // The program's own layout: the second line shares its first five
         // fields with the first.
         {"layout, above 90", " 1  2  3  4  5  6 \r\n 1  2  3  4  5 91\r\n", 13,
-         "riga 2: il numero 91 non è tra 1 e 90"},
+         "riga 2 non valida"},
         {"layout, repeated", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  5 \r\n", 13,
          "riga 2: un numero si ripete"},
         {"layout, not a number", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  x \r\n", 13,
-         "riga 2: un valore non è un numero"},
+         "riga 2 non valida"},
         // A line of blanks is damage in a user's system: the columns after
         // it are never read, nor a column made of the lines around it.
         {"blank line", " 1  2  3  4  5  6 \r\n                  \r\n 7  8  9 10 11 12 \r\n", 13,
-         "riga 2: la riga è vuota"},
-        {"empty first line", "\r\n 1  2  3  4  5  6\r\n", 13, "riga 1: la riga è vuota"},
-        {"blank line in a column", " 1  2  3\r\n \r\n 4  5  6\r\n", 13, "riga 2: la riga è vuota"},
+         "riga 2 non valida"},
+        {"empty first line", "\r\n 1  2  3  4  5  6\r\n", 13, "riga 1 non valida"},
+        {"a column over two lines", " 1  2  3\r\n 4  5  6\r\n", 13, "riga 1 non valida"},
+        // Fewer lines than the header counts, or no count at all.
+        {"shorter than its header", " 1  2  3  4  5  6 \r\n", 62, "ha 1 colonne, ne servono 3", 3},
+        {"no count", " 1  2  3  4  5  6 \r\n", 13,
+         "la definizione del sistema non dice quante colonne ha", -2},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         Banco b;
         if (k.testo) b.file(k.testo);
+        if (k.righe >= 0) b.r.RigheSistema = k.righe;
+        if (k.righe == -2) b.r.RigheSistema.reset();
         test::writeFile(b.r.fileLavoro, " 1  2  3  4  5  6 \r\n");
         const EsitoSviluppo e = ricalcolaColonne(b.r);
         EXPECT_TRUE(e.interrotto);
@@ -359,8 +368,7 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
             b.r.thread = thread;
             const EsitoSviluppo e = ricalcolaColonne(b.r);
             EXPECT_EQ(e.numeroErrore, 13);
-            EXPECT_EQ(e.dettaglio2, cattiva[1] == '1' ? "riga 10001: il numero 91 non è tra 1 e 90"
-                                                      : "riga 10001: la riga è vuota");
+            EXPECT_EQ(e.dettaglio2, "riga 10001 non valida");
         }
     }
     Banco b;  // an empty file is an empty result, not a failure
@@ -376,6 +384,7 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
 // the pieces of the file and on several workers.
 TEST(Ricalcolo, TheArchivePassesOverItsEmptyDraws) {
     Banco b;
+    b.r.NomeSistema = "archivio";
     b.r.NomeFileSistema = "archivio.cna";
     std::string testo;
     std::vector<Col> attese;
@@ -415,7 +424,7 @@ TEST(Ricalcolo, UnreadableFileJudgesTheColumnsHeld) {
     EXPECT_EQ(e.store.leggi(2), (Colonna{1, 3, 5, 7, 9, 11}));
     EXPECT_EQ(e.store.leggi(3), (Colonna{2, 3, 5, 7, 9, 11}));
     EXPECT_EQ(e.avvisoRighe[0], "Il sistema ( prova.cna ) Non esiste o è stato manomesso!");
-    EXPECT_EQ(e.avvisoRighe[1], "riga 2: la colonna ha solo 3 numeri");
+    EXPECT_EQ(e.avvisoRighe[1], "riga 2 non valida");
 
     // A sound file is what is judged, whatever is held.
     b.file(" 7  8  9 10 11 12\r\n");

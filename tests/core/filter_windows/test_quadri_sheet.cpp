@@ -9,6 +9,7 @@
 #include "core/filter_windows/filter_files.h"
 #include "core/filter_windows/filter_tools.h"
 #include "core/filter_windows/quadri_sheet.h"
+#include "core/system/sistemi_salvati.h"
 #include "core/system/system_state.h"
 #include "core/testutil.h"
 
@@ -321,19 +322,29 @@ TEST(SavedSystemColumns, OnlySixDifferentNumbersFromOneToNinety) {
     // An empty line is an empty draw of "archivio", passed over; in any
     // other system it is no column.
     const std::string righe = " 1  7  8  9 10 11\r\n\r\n 5 12 33 45 67 90\r\n";
-    test::writeFile(d.path() / "klb" / "archivio.cna", righe);
-    const auto buono = leggiColonneSistema(d.root(), "archivio");
-    ASSERT_TRUE(buono);
+    auto salvato = [&](const std::string& nome, const std::string& cna) {
+        test::writeFile(d.path() / "klb" / (nome + ".qdf"), test::definizione(3));
+        test::writeFile(d.path() / "klb" / (nome + ".cna"), cna);
+    };
+    salvato("archivio", righe);
+    std::string errore;
+    const auto buono = leggiColonneSistema(d.root(), "archivio", &errore);
+    ASSERT_TRUE(buono) << errore;
     EXPECT_EQ(buono->size(), 2u);
     EXPECT_EQ((*buono)[1], (std::vector<int>{5, 12, 33, 45, 67, 90}));
-    test::writeFile(d.path() / "klb" / "mio.cna", righe);
-    EXPECT_FALSE(leggiColonneSistema(d.root(), "mio"));
+    salvato("mio", righe);
+    EXPECT_FALSE(leggiColonneSistema(d.root(), "mio", &errore));
+    EXPECT_EQ(errore, "klb\\mio.cna: riga 2 non valida");
     for (const char* riga : {" 1  2  3  4  5", " 1  2  3  4  5 91", " 1  2  3  4  5  5",
                              " 0  2  3  4  5  6", "uno due"}) {
-        test::writeFile(d.path() / "klb" / "rotto.cna",
-                        std::string(" 1  7  8  9 10 11\r\n") + riga + "\r\n");
-        EXPECT_FALSE(leggiColonneSistema(d.root(), "rotto")) << riga;
+        salvato("rotto", std::string(" 1  7  8  9 10 11\r\n") + riga + "\r\n 2  7  8  9 10 11\r\n");
+        EXPECT_FALSE(leggiColonneSistema(d.root(), "rotto", &errore)) << riga;
+        EXPECT_EQ(errore, "klb\\rotto.cna: riga 2 non valida") << riga;
     }
+    // No definition: nothing says how many of its lines are columns.
+    test::writeFile(d.path() / "klb" / "solo.cna", righe);
+    EXPECT_FALSE(leggiColonneSistema(d.root(), "solo", &errore));
+    EXPECT_EQ(errore, "klb\\solo.qdf: non si può leggere");
 }
 
 }  // namespace

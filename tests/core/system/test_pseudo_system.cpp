@@ -207,8 +207,7 @@ TEST(PseudoSistema, ABlankLineInAUserSystemIsRefusedByEveryReader) {
              const LetturaRidotto l = importaSistemaInRidotto(root, "mio");
              return l.difetto == DifettoRidotto::Nessuno ? "" : l.motivo;
          }},
-        // These two name no line: the scrutiny gives a damaged system no row,
-        // the filter import says the system is no column file.
+        // The scrutiny names no line: it gives a damaged system no row.
         {"spoglio di tutti i sistemi",
          [&] {
              SistemaCorrente nessuno;
@@ -220,7 +219,10 @@ TEST(PseudoSistema, ABlankLineInAUserSystemIsRefusedByEveryReader) {
              return riga2;
          }},
         {"filtri: importa sistema",
-         [&] { return leggiColonneSistema(root, "mio") ? std::string() : riga2; }},
+         [&] {
+             std::string errore;
+             return leggiColonneSistema(root, "mio", &errore) ? std::string() : errore;
+         }},
     };
     for (const Lettore& l : lettori) {
         SCOPED_TRACE(l.nome);

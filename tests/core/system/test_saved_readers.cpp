@@ -1,0 +1,236 @@
+// Every reader of a saved system takes the columns its header counts: the
+// lines after them are passed over, a file holding fewer lines than its
+// header is refused by each of them naming the file, and a lone carriage
+// return ends a line for each of them alike.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "core/analysis/colonne_video.h"
+#include "core/analysis/scrutiny.h"
+#include "core/base/textfile.h"
+#include "core/colonne_sessione.h"
+#include "core/combine/combine.h"
+#include "core/combine/merge.h"
+#include "core/develop/recalc.h"
+#include "core/filter_windows/filter_files.h"
+#include "core/session/develop_services.h"
+#include "core/session/system_services.h"
+#include "core/system/banco.h"
+#include "core/system/sistemi_salvati.h"
+#include "core/system/system_files.h"
+#include "core/system/system_manager.h"
+#include "core/testutil.h"
+
+namespace klb {
+namespace {
+
+// Ten columns of six different numbers, none shared.
+std::vector<Colonna> dieci() {
+    std::vector<Colonna> cs;
+    for (int k = 0; k < 10; ++k)
+        cs.push_back(test::C(6 * k + 1, 6 * k + 2, 6 * k + 3, 6 * k + 4, 6 * k + 5, 6 * k + 6));
+    return cs;
+}
+
+std::string riga(const Colonna& c) { return rigaColonna(c.data()); }
+
+// What a reader took: its columns (or only how many, where it gives no
+// more), or its message when it refused the file.
+struct Lettura {
+    bool preso = false;
+    std::vector<Colonna> colonne;
+    std::int64_t numero = -1;  // the count, for a reader that gives no columns
+    std::string messaggio;
+};
+
+Lettura rifiuto(std::string m) { return {false, {}, -1, std::move(m)}; }
+Lettura prese(std::vector<Colonna> cs) { return {true, std::move(cs), -1, {}}; }
+
+// The column lines of a result file.
+std::vector<Colonna> colonneFile(const std::filesystem::path& p) {
+    std::vector<Colonna> out;
+    for (const std::string& l : readTextLines(p).value_or(std::vector<std::string>{}))
+        if (auto c = leggiColonnaSistema(l)) out.push_back(*c);
+    return out;
+}
+
+struct Lettore {
+    const char* nome;
+    std::function<Lettura(test::Banco&, const std::string&)> leggi;
+};
+
+std::vector<Lettore> lettori() {
+    auto apri = [](std::int32_t capacita) {
+        return [capacita](test::Banco& b, const std::string& nome) {
+            auto s = b.nuovaSessione(capacita);
+            const EsitoSistema e = apriSistema(*s, nome);
+            if (!e.ok) return rifiuto(e.errore);
+            if (!e.avviso[0].empty()) return rifiuto(e.avviso[0]);
+            return prese(test::colonne(*s));
+        };
+    };
+    auto combina = [](OperatoreCombina op) {
+        return [op](test::Banco& b, const std::string& nome) {
+            RichiestaCombina r;
+            r.operatore = op;
+            r.primo = nome;
+            r.destinazione = "risultato";
+            r.parametri.da = 1;
+            r.parametri.a = 1000;
+            r.MaxColonne = 100;
+            const EsitoCombina c = combinaSistemi(b.root(), r);
+            if (c.stato != EsitoCombina::Stato::Fatto) return rifiuto(c.dettaglio);
+            return prese(colonneFile(b.file("klb\\risultato.cna")));
+        };
+    };
+    return {
+        {"Apri", apri(100)},
+        {"Apri, oltre la memoria", apri(2)},
+        {"Colonne sul video",
+         [](test::Banco& b, const std::string& nome) {
+             const auto v = analysis::caricaColonneSalvate(b.root(), nome);
+             if (v.stato != analysis::EsitoCaricamento::Stato::Caricato) return rifiuto(v.errore);
+             Lettura l = prese(v.lista.colonne);
+             l.numero = v.conteggio;
+             return l;
+         }},
+        {"ridotto personale",
+         [](test::Banco& b, const std::string& nome) {
+             const LetturaRidotto l = importaSistemaInRidotto(b.root(), nome);
+             if (l.difetto != DifettoRidotto::Nessuno) return rifiuto(l.motivo);
+             Lettura r = prese(l.ridotto.colonne);
+             r.numero = l.testa ? l.testa->colonne : -1;
+             return r;
+         }},
+        {"spoglio di tutti i sistemi",
+         [](test::Banco& b, const std::string& nome) {
+             SistemaCorrente nessuno;
+             nessuno.NomeSistema = "nessuno";
+             MatriceColonne vuota;
+             const auto sp = analysis::spogliaTuttiISistemi(nessuno, vuota, b.root(),
+                                                            analysis::ColonnaSpoglio{});
+             for (const auto& r : sp.righe)
+                 if (r.nome == nome) {
+                     // Each column counted once, in the class of no hits.
+                     const std::int64_t contate =
+                         std::accumulate(r.totali.begin(), r.totali.end(), std::int64_t{0});
+                     if (contate != r.colonne) return rifiuto("totali diversi dalle colonne");
+                     Lettura l;
+                     l.preso = true;
+                     l.numero = r.colonne;
+                     return l;
+                 }
+             return rifiuto("");
+         }},
+        {"combina (colonne)", combina(OperatoreCombina::EliminaUguali)},
+        {"combina (righe come scritte)", combina(OperatoreCombina::Spezza)},
+        {"conta segni",
+         [](test::Banco& b, const std::string& nome) {
+             const auto c = contaSegni(b.root(), nome);
+             if (!c) return rifiuto("");
+             Lettura l;
+             l.preso = true;
+             l.numero = std::accumulate(c->begin(), c->end(), std::int64_t{0}) / 6;
+             return l;
+         }},
+        {"unisci (accoda)",
+         [](test::Banco& b, const std::string& nome) {
+             const auto u = unisciSistemi(b.root(), {nome, "uno", "unito", ModoUnione::Accoda});
+             if (!u.fatto) return rifiuto(u.dettaglio);
+             auto cs = colonneFile(b.file("klb\\unito.cna"));
+             if (!cs.empty()) cs.pop_back();  // the one column of "uno"
+             return prese(cs);
+         }},
+        {"filtri: importa sistema",
+         [](test::Banco& b, const std::string& nome) {
+             std::string errore;
+             const auto v = leggiColonneSistema(b.root(), nome, &errore);
+             if (!v) return rifiuto(errore);
+             std::vector<Colonna> cs;
+             for (const auto& c : *v) {
+                 Colonna k{};
+                 for (std::size_t i = 0; i < 6 && i < c.size(); ++i)
+                     k[i] = static_cast<std::uint8_t>(c[i]);
+                 cs.push_back(k);
+             }
+             return prese(cs);
+         }},
+        {"ricalcolo (F5)",
+         [](test::Banco& b, const std::string& nome) {
+             auto s = b.nuovaSessione(100);
+             s->sistema.NomeSistema = nome;
+             s->sistema.StatoCaricamentoSistema = 1;
+             for (int n = 1; n <= 60; ++n) s->sistema.StatoNumeriPronostico[n] = 1;
+             const EsitoSviluppo e = ricalcolaColonne(datiSviluppo(*s));
+             if (e.interrotto) return rifiuto(e.dettaglio + " " + e.dettaglio2);
+             std::vector<Colonna> cs;
+             for (std::int32_t j = 1; j <= e.NumColonne; ++j) cs.push_back(e.store.leggi(j));
+             return prese(cs);
+         }},
+    };
+}
+
+TEST(SistemiSalvati, EveryReaderTakesTheColumnsItsHeaderCounts) {
+    const std::vector<Colonna> cs = dieci();
+    auto prime = [&](std::size_t n) { return std::vector<Colonna>(cs.begin(), cs.begin() + n); };
+    struct Caso {
+        const char* nome;
+        std::string sistema;
+        long long testata;
+        std::string cna;
+        std::vector<Colonna> attese;  // empty: refused
+        const char* messaggio;        // what a refusal says, besides the file
+    };
+    const Caso casi[] = {
+        {"a blank line after the counted columns", "mio", 3,
+         test::righe(prime(3)) + "\r\n" + std::string(18, ' ') + "\r\n", prime(3), ""},
+        {"a header that counts fewer lines than the file", "mio", 8, test::righe(cs), prime(8), ""},
+        {"a header that counts more lines than the file",
+         "mio",
+         12,
+         test::righe(cs),
+         {},
+         "ha 10 colonne, ne servono 12"},
+        // An empty draw, and a line ended by a lone carriage return.
+        {"the archive with a lone carriage return", "archivio", 5,
+         riga(cs[0]) + "\r\n" + riga(cs[1]) + "\r" + riga(cs[2]) + "\r\n" + std::string(18, ' ') +
+             "\r\n" + riga(cs[3]) + "\r\n" + riga(cs[4]) + "\r\n",
+         prime(4), ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        test::Banco b(100);
+        test::salvato(b.root(), "uno", {test::C(80, 81, 82, 83, 84, 85)});
+        test::writeFile(b.file("klb\\" + k.sistema + ".qdf"), test::definizione(k.testata));
+        test::writeFile(b.file("klb\\" + k.sistema + ".cna"), k.cna);
+        const std::string cna = test::readFile(b.file("klb\\" + k.sistema + ".cna"));
+        for (const Lettore& l : lettori()) {
+            SCOPED_TRACE(l.nome);
+            const Lettura r = l.leggi(b, k.sistema);
+            EXPECT_EQ(r.preso, !k.attese.empty()) << r.messaggio;
+            if (k.attese.empty()) {
+                // Where it says why, it names the file too.
+                if (!r.messaggio.empty()) {
+                    EXPECT_NE(r.messaggio.find(k.messaggio), std::string::npos) << r.messaggio;
+                    EXPECT_NE(r.messaggio.find(k.sistema + ".cna"), std::string::npos)
+                        << r.messaggio;
+                }
+            } else if (r.numero >= 0 && r.colonne.empty()) {
+                EXPECT_EQ(r.numero, static_cast<std::int64_t>(k.attese.size()));
+            } else {
+                EXPECT_EQ(r.colonne, k.attese);
+                if (r.numero >= 0) EXPECT_EQ(r.numero, static_cast<std::int64_t>(k.attese.size()));
+            }
+            // No reader touches the system's files.
+            EXPECT_EQ(test::readFile(b.file("klb\\" + k.sistema + ".cna")), cna);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace klb
