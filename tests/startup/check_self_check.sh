@@ -121,12 +121,18 @@ finestre." "$var: a plain start"
 done
 
 # Displays that take the connection and do not answer as X does (nothing,
-# one byte, a line of text, a header promising more than comes) or refuse
-# it (with X's reason): the self-check ends within 20 s on offscreen and
-# says so, a plain start in one line with 1. All at once, each on a data
-# folder of its own: each waits out the probe's few seconds.
+# one byte, a line of text, a header promising more than comes, a welcome
+# of zeros) or refuse it (with X's reason): the self-check ends within 20 s
+# on offscreen and says so, a plain start in one line with 1, and no line
+# of X's reaches the terminal. The case "fifo" is the one-byte display with
+# a cookie file nobody writes: no start waits on it. All at once, each on a
+# data folder of its own: each waits out the probe's few seconds.
 if [ -n "$fake" ]; then
-  modes="silent byte text header refuse"
+  modes="silent byte text header zeros refuse"
+  mkfifo "$tmp/cookie-fifo"
+  # The fake display of case $1, and the cookie file its starts are given.
+  display_of() { [ "$1" = fifo ] && echo byte || echo "$1"; }
+  cookie_of() { [ "$1" = fifo ] && echo "$tmp/cookie-fifo" || echo "$tmp/home/.Xauthority"; }
   displays=()
   for mode in $modes; do
     "$fake" "$tmp/display-$mode" "$mode" &
@@ -138,21 +144,21 @@ if [ -n "$fake" ]; then
     [ -s "$tmp/display-$mode" ] || fail "the fake display \"$mode\" did not start"
   done
   runs=()
-  for mode in $modes; do
-    var=DISPLAY=127.0.0.1:$(cat "$tmp/display-$mode")
+  for mode in $modes fifo; do
+    var=DISPLAY=127.0.0.1:$(cat "$tmp/display-$(display_of $mode)")
     for how in check plain; do
       arg=--self-check
       [ $how = check ] || arg=
       (start_as "-$mode-$how" timeout 20 env KLB_ESTRALIA_DATA="$tmp/dati-$mode-$how" "$var" \
-        "$exe" $arg
+        XAUTHORITY="$(cookie_of $mode)" "$exe" $arg
         echo $? >"$tmp/rc-$mode-$how") &
       runs+=($!)
     done
   done
   wait "${runs[@]}"
   why="Authorization required, but no authorization protocol specified"
-  for mode in $modes; do
-    var=DISPLAY=127.0.0.1:$(cat "$tmp/display-$mode")
+  for mode in $modes fifo; do
+    var=DISPLAY=127.0.0.1:$(cat "$tmp/display-$(display_of $mode)")
     if [ $mode = refuse ]; then
       said="schermo: il display rifiuta la connessione (\"$why\"), uso la piattaforma offscreen"
       line="klb-estralia: Il display rifiuta la connessione ($var, \"$why\"): il programma non \

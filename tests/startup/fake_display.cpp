@@ -6,15 +6,18 @@
 // sends on each connection is its second argument: "silent" takes them and
 // sends nothing, "byte" one byte, "text" a line (an SSH server's greeting),
 // "header" X's welcome header promising 800 bytes that never come,
-// "refuse" X's refusal with a reason. "dns" is a name server that never
-// answers, on 127.0.0.1:53 of a network namespace of the test's own (it
-// brings the namespace's loopback up); it writes 53 to the file.
+// "zeros" X's welcome header with the largest length followed by as many
+// zeros (a welcome no X server sends), "refuse" X's refusal with a reason.
+// "dns" is a name server that never answers, on 127.0.0.1:53 of a network
+// namespace of the test's own (it brings the namespace's loopback up); it
+// writes 53 to the file.
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +31,9 @@ std::string reply(std::string_view mode) {
     if (mode == "byte") return {'\x01'};
     if (mode == "text") return "SSH-2.0-OpenSSH_9.2p1 Debian-2+deb12u3\r\n";
     if (mode == "header") return {1, 0, 11, 0, 0, 0, char(200), 0};
+    if (mode == "zeros")
+        return std::string{1, 0, 11, 0, 0, 0, char(0xFF), char(0xFF)} +
+               std::string(std::size_t{0xFFFF} * 4, '\0');
     if (mode == "refuse") {
         std::string why = "Authorization required, but no authorization protocol specified\n";
         const auto n = why.size();
@@ -73,10 +79,11 @@ int main(int argc, char** argv) {
     if (mode != "silent" && mode != "dns" && reply(mode).empty()) {
         std::fprintf(stderr,
                      "usage: fake_display <file for the display number> "
-                     "silent|byte|text|header|refuse|dns\n");
+                     "silent|byte|text|header|zeros|refuse|dns\n");
         return 2;
     }
     ::alarm(120);
+    std::signal(SIGCHLD, SIG_IGN);  // the senders go without a wait
     if (mode == "dns") return silentNameServer(argv[1]);
     int fd = -1;
     int n = 50;
@@ -104,6 +111,12 @@ int main(int argc, char** argv) {
         const int c = ::accept(fd, nullptr, nullptr);
         if (c < 0) continue;
         held.push_back(c);
-        if (!bytes.empty()) (void)!::send(c, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        // Sent by a process of its own: a long reply the other end is slow
+        // to read holds no other connection.
+        if (!bytes.empty() && ::fork() == 0) {
+            ::alarm(120);  // a fork keeps no alarm of its parent's
+            (void)!::send(c, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            ::_exit(0);
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -106,6 +107,16 @@ std::string printableReason(const unsigned char* text, std::size_t n) {
     return out;
 }
 
+// Whether the Xauthority file, as libXau names it for libxcb's lookup
+// (XAUTHORITY, else ~/.Xauthority), is there and no plain file: a FIFO
+// nobody writes holds its opening without end, a device such as /dev/zero
+// its reading. Such a file is read by neither the probe nor Qt's connection.
+bool cookieFileNotPlain() {
+    const char* name = ::XauFileName();
+    struct stat st {};
+    return name && ::stat(name, &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // The credentials Qt's X library presents to this display: the user's
 // cookie of the Xauthority file, looked up the way libxcb does it (a local
 // or loopback connection under this machine's name, any other by its
@@ -116,6 +127,7 @@ struct XCookie {
 };
 
 XCookie cookieFor(const sockaddr* peer, int displayNumber) {
+    if (cookieFileNotPlain()) return {};
     std::uint16_t family = FamilyLocal;
     std::string address;
     if (peer->sa_family == AF_INET6) {
@@ -162,6 +174,34 @@ void padTo4(std::string& s) { s.append((4 - s.size() % 4) % 4, '\0'); }
 
 std::uint16_t littleEndian16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Whether `rest`, a success reply after its first 8 bytes, is laid out as
+// X's format has it and Qt's X library (Xlib) takes it: the fixed part with
+// a mask of resource ids, the vendor's name (256 bytes at most) padded to 4
+// bytes, the pixmap formats, then one screen at least, each with its depths
+// and their visuals, ending exactly where the announced length does.
+// Anything else (zeros, a length that promises more or less than its
+// counts) would fail Qt's connection with X's own words on the terminal.
+bool wellFormedSetup(const std::vector<unsigned char>& rest) {
+    constexpr std::size_t kFixed = 32, kFormat = 8, kScreen = 40, kDepth = 8, kVisual = 24;
+    if (rest.size() < kFixed) return false;
+    const bool noIds = rest[8] == 0 && rest[9] == 0 && rest[10] == 0 && rest[11] == 0;
+    const std::size_t vendor = littleEndian16(&rest[16]);
+    const std::size_t screens = rest[20];
+    const std::size_t formats = rest[21];
+    if (noIds || vendor > 256 || screens == 0) return false;
+    std::size_t at = kFixed + (vendor + 3) / 4 * 4 + formats * kFormat;
+    for (std::size_t s = 0; s < screens; ++s) {
+        if (at + kScreen > rest.size()) return false;
+        const std::size_t depths = rest[at + kScreen - 1];
+        at += kScreen;
+        for (std::size_t d = 0; d < depths; ++d) {
+            if (at + kDepth > rest.size()) return false;
+            at += kDepth + littleEndian16(&rest[at + 2]) * kVisual;
+        }
+    }
+    return at == rest.size();
 }
 
 // The first request of the X protocol (little-endian, version 11.0, with
@@ -212,9 +252,11 @@ DisplayReply askDisplay(const sockaddr* address, socklen_t length, int displayNu
         if (head[0] > 2) return {DisplayAnswer::Silent, {}};  // not X (a greeting, a banner)
         if (!recvAll(fd, head + 1, 7, end)) return {DisplayAnswer::Silent, {}};
         if (head[0] != 2 && littleEndian16(head + 2) != 11) return {DisplayAnswer::Silent, {}};
+        // At most 256 KiB, as the length's 16 bits allow, read within the bound.
         std::vector<unsigned char> rest(std::size_t{littleEndian16(head + 6)} * 4);
         if (!recvAll(fd, rest.data(), rest.size(), end)) return {DisplayAnswer::Silent, {}};
-        if (head[0] == 1) return {DisplayAnswer::Answers, {}};
+        if (head[0] == 1)
+            return {wellFormedSetup(rest) ? DisplayAnswer::Answers : DisplayAnswer::Silent, {}};
         // A refusal without the user's cookie, where the cookie is of a kind
         // only Qt's library can present, is no refusal of Qt's connection.
         if (cookie.unusable) return {DisplayAnswer::Answers, {}};
@@ -371,6 +413,10 @@ bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
     // A platform may carry its options ("xcb:nomitshm").
     const auto x = [](const QByteArray& p) { return p == "xcb" || p.startsWith("xcb:"); };
     if (std::none_of(platforms.begin(), platforms.end(), x)) return true;
+    // Qt's X library reads the cookie file as it connects, without a bound:
+    // where the probe reads none, it is given none either (nothing to read,
+    // at once), so both present the display the same request.
+    if (cookieFileNotPlain()) qputenv("XAUTHORITY", "/dev/null");
     DisplayReply reply = probeX11Display(display.toStdString(), timeoutMs);
     if (reply.answer != DisplayAnswer::Silent && reply.answer != DisplayAnswer::Refuses)
         return true;

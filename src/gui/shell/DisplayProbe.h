@@ -29,9 +29,10 @@ struct DisplayReply {
 
 // Connects to the X display `display` (as DISPLAY names it: ":0", "unix:0",
 // "host:0.0", "tcp/host:0"), sends the protocol's setup request with the
-// user's cookie for it (as Qt's X library finds it) and reads the whole
-// reply it announces, taking at most `timeoutMs` in all: the host name's
-// lookup, the connection and the reply.
+// user's cookie for it (as Qt's X library finds it, read only from a plain
+// file) and reads the whole reply it announces, taking at most `timeoutMs`
+// in all: the host name's lookup, the connection and the reply. A welcome
+// whose lengths and counts do not agree with X's format is no answer.
 DisplayReply probeX11Display(const std::string& display, int timeoutMs);
 
 // A name lookup as getaddrinfo makes it (its list freed with freeaddrinfo).
@@ -60,7 +61,9 @@ HostLookup lookUpHost(const std::string& host, const std::string& service, int t
 // platforms chosen by QT_QPA_PLATFORM or by default (a self-check goes on
 // offscreen); when no other platform is left, or the command line chose
 // them, it prints one line on standard error (displayFailureLine) and
-// returns false: the program ends with 1.
+// returns false: the program ends with 1. Where the cookie file is no plain
+// file (a FIFO, a device), XAUTHORITY becomes /dev/null: Qt's connection
+// then presents no cookie, as the probe did, instead of waiting on it.
 bool skipSilentDisplay(int argc, char** argv, int timeoutMs);
 
 // What the probe of skipSilentDisplay found when it left X out (Silent or

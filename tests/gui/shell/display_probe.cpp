@@ -1,12 +1,15 @@
 // The X display's probe takes only X's whole answer for one, in bounded
 // time: silence, one byte, a line of text, a header promising more than
-// comes, are a display that does not answer; a refusal is told with X's
-// reason; the user's cookie goes with the request; a name lookup that never
-// ends does not hold the probe. A display that does not answer or refuses
-// is left out of the platforms Qt tries.
+// comes, a welcome whose lengths and counts do not agree, are a display
+// that does not answer; a refusal is told with X's reason; the user's
+// cookie goes with the request, and a cookie file that is no plain file
+// holds no start; a name lookup that never ends does not hold the probe. A
+// display that does not answer or refuses is left out of the platforms Qt
+// tries.
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -34,8 +37,32 @@ std::string padded(std::string s) {
 }
 std::string le16(std::size_t n) { return {char(n & 0xFF), char(n >> 8)}; }
 
-// X's setup replies (little-endian, as asked).
-std::string xWelcome() { return std::string{1, 0, 11, 0, 0, 0} + le16(2) + std::string(8, 'v'); }
+// X's setup replies (little-endian, as asked). A welcome: the vendor's
+// name, `formats` pixmap formats, one screen with a depth for each count of
+// visuals in `visuals`; `extra` bytes more (or, when negative, fewer) than
+// its counts ask for, its length counting them.
+std::string xWelcome(const std::string& vendor = {}, int formats = 0,
+                     const std::vector<int>& visuals = {}, int extra = 0) {
+    std::string rest(32, '\0');
+    rest[10] = char(0x1F);  // resource ids 0x001F0000
+    rest.replace(16, 2, le16(vendor.size()));
+    rest[20] = 1;
+    rest[21] = char(formats);
+    rest += padded(vendor) + std::string(std::size_t(formats) * 8, '\0');
+    std::string screen(40, '\0');
+    screen[39] = char(visuals.size());
+    rest += screen;
+    for (const int n : visuals)
+        rest += std::string{24, 0} + le16(std::size_t(n)) + std::string(4 + 24 * n, '\0');
+    rest.resize(rest.size() + extra, '\0');
+    return std::string{1, 0, 11, 0, 0, 0} + le16(rest.size() / 4) + rest;
+}
+// The smallest welcome with byte `at` after its first 8 set to `value`.
+std::string welcomeWith(std::size_t at, char value) {
+    std::string w = xWelcome();
+    w[8 + at] = value;
+    return w;
+}
 std::string xFailed(const std::string& why) {
     return std::string{0, char(why.size()), 11, 0, 0, 0} + le16(padded(why).size() / 4) +
            padded(why);
@@ -191,6 +218,23 @@ private slots:
              {}},
             {"not protocol 11", b(std::string{1, 0, 10, 0, 0, 0} + le16(0)), A::Silent, {}},
             {"a welcome", b(xWelcome()), A::Answers, {}},
+            {"a welcome with formats and visuals",
+             b(xWelcome("The X.Org Foundation!", 7, {0, 2, 1})),
+             A::Answers,
+             {}},
+            // Welcomes Xlib would refuse in lines of its own on the terminal
+            // (lengths and counts that do not agree, no resource ids).
+            {"a welcome of zeros, the largest length",
+             b(std::string{1, 0, 11, 0, 0, 0} + le16(0xFFFF) + std::string(0xFFFF * 4, '\0')),
+             A::Silent,
+             {}},
+            {"a welcome longer than its counts", b(xWelcome({}, 0, {}, 4)), A::Silent, {}},
+            {"a welcome shorter than its counts", b(xWelcome({}, 0, {}, -4)), A::Silent, {}},
+            {"a welcome without resource ids", b(welcomeWith(10, 0)), A::Silent, {}},
+            {"a welcome without screens", b(welcomeWith(20, 0)), A::Silent, {}},
+            {"a vendor's name too long", b(xWelcome(std::string(257, 'v'))), A::Silent, {}},
+            {"visuals past the end", b(xWelcome({}, 0, {1}, -24)), A::Silent, {}},
+            {"a welcome with a depth past its end", b(welcomeWith(32 + 39, 1)), A::Silent, {}},
             {"failed", b(xFailed(fine)), A::Refuses,
              "Authorization required, but no authorization protocol specified"},
             {"authenticate", b(xAuthenticate("Kerberos\x01\x1b[31m please")), A::Refuses,
@@ -255,6 +299,42 @@ private slots:
             qputenv("XAUTHORITY", QByteArray::fromStdString(file));
             QCOMPARE(probeX11Display(d.display(locale), 1000).answer, DisplayAnswer::Answers);
             QCOMPARE(d.cookieRicevuto().second, cookie);
+        }
+    }
+
+    // A cookie file that is no plain file (a FIFO nobody writes, a folder)
+    // holds neither the probe nor Qt's connection: the probe presents no
+    // cookie, in its bound, and Qt is given none (XAUTHORITY /dev/null).
+    // A plain file, or none at all, is left as the user named it.
+    void cookieFileThatIsNoPlainFile() {
+        QTemporaryDir cartella;
+        const QByteArray fifo = cartella.filePath("fifo").toUtf8();
+        const QByteArray piano = cartella.filePath("piano").toUtf8();
+        const QByteArray assente = cartella.filePath("assente").toUtf8();
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        std::ofstream(piano.toStdString()).put('\0');
+        for (const auto& [file, dopo] : {std::pair{fifo, QByteArray("/dev/null")},
+                                         {cartella.path().toUtf8(), QByteArray("/dev/null")},
+                                         {piano, piano},
+                                         {assente, assente}}) {
+            qputenv("XAUTHORITY", file);
+            {
+                FintoDisplay d(false, "cookie", "0123456789abcdef");
+                QVERIFY(d.pronto());
+                const auto inizio = std::chrono::steady_clock::now();
+                QCOMPARE(probeX11Display(d.display(false), 1000).answer, DisplayAnswer::Refuses);
+                QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::seconds(2));
+                QCOMPARE(d.cookieRicevuto().first, std::string());
+            }
+            FintoDisplay d(false, xWelcome());
+            QVERIFY(d.pronto());
+            qputenv("DISPLAY", QByteArray::fromStdString(d.display(false)));
+            qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+            char nome[] = "klb-estralia";
+            char* argv[] = {nome, nullptr};
+            QVERIFY(skipSilentDisplay(1, argv, 1000));
+            QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));
+            QCOMPARE(qgetenv("XAUTHORITY"), dopo);
         }
     }
 
