@@ -21,6 +21,7 @@
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -309,6 +310,48 @@ private slots:
             QTest::qWait(20);
         }
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+    }
+
+    // "St.A" on a first start (no draws): its box inside the screen, frame
+    // included, over the main window as it opens, and as wide as its
+    // longest line, not as its lines end to end.
+    void firstStartArchiveHintFitsTheScreen() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        bool visto = false;
+        QString fuori;
+        int larghezza = 0, lunga = 0, tutte = 0;
+        test::allApertura<AvvisoDialog>([&](AvvisoDialog& box) {
+            visto = true;
+            QTest::qWait(20);  // placed once shown
+            if (!test::entroLoSchermo(box))
+                fuori = QString("%1,%2 %3x%4")
+                            .arg(box.frameGeometry().x())
+                            .arg(box.frameGeometry().y())
+                            .arg(box.frameGeometry().width())
+                            .arg(box.frameGeometry().height());
+            larghezza = box.width();
+            for (QLabel* l : box.findChildren<QLabel*>()) {
+                const QFontMetrics fm(l->font());
+                for (const QString& r : l->text().split('\n')) {
+                    lunga = std::max(lunga, fm.horizontalAdvance(r));
+                    tutte += fm.horizontalAdvance(r);
+                }
+            }
+            test::salvaSchermata(box, "avviso_st_a.png");
+            box.close();
+        });
+        f->comando(10)->click();  // "St.A"
+        QTRY_VERIFY(visto);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
+        QVERIFY(lunga < tutte);
+        QVERIFY2(larghezza >= lunga && larghezza <= std::max(336, lunga + 60),
+                 qPrintable(QString("%1 px for a line of %2").arg(larghezza).arg(lunga)));
+        w.close();
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
