@@ -312,19 +312,27 @@ private slots:
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
     }
 
-    // "St.A" on a first start (no draws): its box inside the screen, frame
-    // included, over the main window as it opens, and as wide as its
-    // longest line, not as its lines end to end.
-    void firstStartArchiveHintFitsTheScreen() {
-        test::GuiSession g;
+    // A long notice's box inside the screen, frame included, over the main
+    // window as it opens, and as wide as its longest line, not as its lines
+    // end to end: that of "St.A" on a first start (no draws, two lines), and
+    // the one a damaged selection shows as the program starts.
+    void archiveHintFitsTheScreen_data() {
+        QTest::addColumn<QByteArray>("selezione");  // none: a first start
+        QTest::newRow("first start") << QByteArray();
+        QTest::newRow("damaged selection") << QByteArray(
+            "01-14-27-40-53-660101-01-200901      1.234.567          50.000\r\n"
+            "xx\r\n");
+    }
+    void archiveHintFitsTheScreen() {
+        QFETCH(QByteArray, selezione);
+        test::GuiSession g([&](const DataRoot& r) {
+            if (!selezione.isEmpty())
+                test::writeFile(r.resolve(kFileSelezione), selezione.toStdString());
+        });
         MainWindow w(*g.s);
-        w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        PronosticoWindow* f = PronosticoWindow::di(w);
-        QVERIFY(f);
         bool visto = false;
         QString fuori;
-        int larghezza = 0, lunga = 0, tutte = 0;
+        int larghezza = 0, lunga = 0;
         test::allApertura<AvvisoDialog>([&](AvvisoDialog& box) {
             visto = true;
             QTest::qWait(20);  // placed once shown
@@ -337,18 +345,21 @@ private slots:
             larghezza = box.width();
             for (QLabel* l : box.findChildren<QLabel*>()) {
                 const QFontMetrics fm(l->font());
-                for (const QString& r : l->text().split('\n')) {
+                for (const QString& r : l->text().split('\n'))
                     lunga = std::max(lunga, fm.horizontalAdvance(r));
-                    tutte += fm.horizontalAdvance(r);
-                }
             }
             test::salvaSchermata(box, "avviso_st_a.png");
             box.close();
         });
-        f->comando(10)->click();  // "St.A"
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (selezione.isEmpty()) {
+            PronosticoWindow* f = PronosticoWindow::di(w);
+            QVERIFY(f);
+            f->comando(10)->click();  // "St.A"
+        }
         QTRY_VERIFY(visto);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
-        QVERIFY(lunga < tutte);
         QVERIFY2(larghezza >= lunga && larghezza <= std::max(336, lunga + 60),
                  qPrintable(QString("%1 px for a line of %2").arg(larghezza).arg(lunga)));
         w.close();
