@@ -312,10 +312,10 @@ private slots:
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
     }
 
-    // A long notice's box inside the screen, frame included, over the main
+    // The box of "St.A" inside the screen, frame included, over the main
     // window as it opens, and as wide as its longest line, not as its lines
-    // end to end: that of "St.A" on a first start (no draws, two lines), and
-    // the one a damaged selection shows as the program starts.
+    // end to end: each of its notices is two long lines, what is wrong and
+    // what to do (no draws on a first start) or where (a damaged selection).
     void archiveHintFitsTheScreen_data() {
         QTest::addColumn<QByteArray>("selezione");  // none: a first start
         QTest::newRow("first start") << QByteArray();
@@ -330,6 +330,15 @@ private slots:
                 test::writeFile(r.resolve(kFileSelezione), selezione.toStdString());
         });
         MainWindow w(*g.s);
+        // The damage is told as the program starts too: that box first.
+        std::shared_ptr<bool> avvio;
+        if (!selezione.isEmpty())
+            avvio = test::suModale<AvvisoDialog>([](AvvisoDialog*) {}, test::DopoAzione::chiudi);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (avvio) QTRY_VERIFY(*avvio);
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        QVERIFY(f);
         bool visto = false;
         QString fuori;
         int larghezza = 0, lunga = 0;
@@ -351,13 +360,7 @@ private slots:
             test::salvaSchermata(box, "avviso_st_a.png");
             box.close();
         });
-        w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        if (selezione.isEmpty()) {
-            PronosticoWindow* f = PronosticoWindow::di(w);
-            QVERIFY(f);
-            f->comando(10)->click();  // "St.A"
-        }
+        f->comando(10)->click();  // "St.A"
         QTRY_VERIFY(visto);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
         QVERIFY2(larghezza >= lunga && larghezza <= std::max(336, lunga + 60),
