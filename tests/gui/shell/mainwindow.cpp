@@ -193,11 +193,11 @@ private slots:
 
     // The box as wide as its longest line, each line of a text measured on
     // its own (the printer notice is one text of many lines); a line longer
-    // than the screen (800 px here) wraps, whole and inside the screen.
+    // than any screen the tests run on wraps, whole and inside the screen.
     void avvisoWidthFollowsTheLongestLine_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<bool>("aCapo");
-        const QString parole = QString("una parola dopo l'altra ").repeated(8);
+        const QString parole = QString("una parola dopo l'altra ").repeated(24);
         QTest::newRow("two lines") << "La selezione dell'archivio (vrel\\archivio2.cna):\n"
                                       "alla riga 2 non c'è un'estrazione valida."
                                    << false;
