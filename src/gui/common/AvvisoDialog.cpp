@@ -1,13 +1,17 @@
 #include "gui/common/AvvisoDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
@@ -148,13 +152,8 @@ void AvvisoDialog::prepara(StileAvviso stile, const QString& titolo,
     const Stile* st = trovaStile(stile);
     setWindowTitle(stile == StileAvviso::OkManomesso ? QStringLiteral("Ridotto manomesso:")
                                                      : titolo);
-    int widest = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         lines_[i]->setText(righe[i].isEmpty() ? QStringLiteral(" ") : righe[i]);
-        widest = std::max(widest, QFontMetrics(lines_[i]->font()).horizontalAdvance(righe[i]));
-    }
-    // Never narrower than 5040 twips (336 px); wider lines widen the box.
-    setMinimumWidth(std::max(336, widest + 16 + 24));
     significati_ = {Si, st ? st->secondo : No, Annulla};
     buttons_[0]->setText(QString::fromUtf8("Sì"));
     buttons_[1]->setText(QString::fromUtf8(didascalia(significati_[1])));
@@ -176,7 +175,61 @@ void AvvisoDialog::prepara(StileAvviso stile, const QString& titolo,
         f->setDefault(true);
         f->setFocus();
     }
+    adattaLarghezza();
+}
+
+void AvvisoDialog::adattaLarghezza() {
+    // As wide as the longest line (a text may hold several, one a line
+    // break), never narrower than 5040 twips (336 px); lines longer than the
+    // screen has room for wrap at its width.
+    int widest = 0;
+    for (QLabel* l : lines_) {
+        const QFontMetrics fm(l->font());
+        for (const QString& riga : l->text().split('\n'))
+            widest = std::max(widest, fm.horizontalAdvance(riga));
+    }
+    // Beyond the longest line: 240 twips (16 px) and the layout's margins.
+    const QMargins m = layout()->contentsMargins();
+    const int margini = 16 + m.left() + m.right();
+    const int spazio = std::max(1, spazioRighe() - margini);
+    const bool aCapo = widest > spazio;
+    for (QLabel* l : lines_) l->setWordWrap(aCapo);
+    const int larghezza = std::max(336, std::min(widest, spazio) + margini);
+    setMinimumWidth(larghezza);
+    setMaximumWidth(aCapo ? larghezza : QWIDGETSIZE_MAX);
     adjustSize();
+    // Wrapped lines: as tall as they take at that width.
+    if (aCapo) resize(larghezza, heightForWidth(larghezza));
+}
+
+bool AvvisoDialog::event(QEvent* e) {
+    const bool r = QDialog::event(e);
+    // Once framed (some window managers frame it after it shows, moving it),
+    // its own frame is the one left out of the screen's width: a box fitted
+    // on another guess is fitted again and put back inside the screen.
+    const auto t = e->type();
+    if (isVisible() && (t == QEvent::Show || t == QEvent::Move || t == QEvent::WindowActivate)) {
+        const int cornice = frameGeometry().width() - width();
+        if (cornice != cornice_) {
+            cornice_ = cornice;
+            adattaLarghezza();
+            entroLoSchermo(this);
+        }
+    }
+    return r;
+}
+
+int AvvisoDialog::spazioRighe() const {
+    // The screen of the window it is shown over, less the box's frame: its
+    // own once known, till then the one that window has.
+    const QWidget* sopra = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    const QScreen* sc = sopra ? sopra->screen() : screen();
+    if (!sc) sc = QGuiApplication::primaryScreen();
+    if (!sc) return QWIDGETSIZE_MAX;
+    int cornice = cornice_;
+    if (cornice < 0)
+        cornice = sopra && sopra->isVisible() ? sopra->frameGeometry().width() - sopra->width() : 0;
+    return sc->availableGeometry().width() - cornice;
 }
 
 RispostaAvviso AvvisoDialog::mostra(StileAvviso stile, const QString& titolo, const QString& r1,

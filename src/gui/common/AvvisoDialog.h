@@ -58,9 +58,15 @@ public:
 
 protected:
     void reject() override;  // Esc and the close box answer as the Cancel button
+    bool event(QEvent* e) override;
 
 private:
     void rispondi(int i);
+    // Its width from its lines and its screen.
+    void adattaLarghezza();
+    // The widest box its screen shows whole, its frame left out.
+    int spazioRighe() const;
+    int cornice_ = -1;  // its frame's width, once shown
     std::array<QLabel*, 4> lines_{};
     std::array<QPushButton*, 3> buttons_{};
     std::array<Bottone, 3> significati_{};  // what each button answers in this style

@@ -32,12 +32,13 @@ namespace {
 
 // Runs on the system manager's worker thread; the text of a failure is the
 // message box: title, then its lines, separated by line feeds.
-std::string apriSistemaSalvato(Sessione& s, const RichiestaApertura& r, const ProgressSink& p,
-                               std::stop_token stop) {
+EsitoApertura apriSistemaSalvato(Sessione& s, const RichiestaApertura& r, const ProgressSink& p,
+                                 std::stop_token stop) {
     const EsitoSistema e = apriSistema(
         s, r.nome, r.precedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente,
         p, stop);
-    if (e.ok || e.annullato) return {};
+    if (e.ok) return {};
+    if (e.annullato) return EsitoApertura::fermata();
     std::string t = e.titolo.empty() ? "Apertura sistema:" : e.titolo;
     bool righe = false;
     for (const std::string& l : e.avviso) {
@@ -62,11 +63,18 @@ void mostraFinestra(MainFrame& w, PronosticoWindow* f) {
 
 }  // namespace
 
-void apriGestioneSistemi(MainFrame& w, PronosticoWindow* f, bool precedente) {
+bool apriGestioneSistemi(MainFrame& w, PronosticoWindow* f, bool precedente) {
     GestioneSistemiDialog d(w.sessione(), f, &apriSistemaSalvato, precedente, &w);
-    QObject::connect(&d, &GestioneSistemiDialog::sistemaAperto, &w,
-                     [&w](bool) { aggiornaDopoCambioSistema(w); });
+    bool aperto = false;
+    // An open refused or stopped changed nothing: the commands stay as the
+    // system still open has them.
+    QObject::connect(&d, &GestioneSistemiDialog::sistemaAperto, &w, [&w, &aperto](bool ok) {
+        if (!ok) return;
+        aperto = true;
+        aggiornaDopoCambioSistema(w);
+    });
     d.exec();
+    return aperto;
 }
 
 void inserisciRidottoPersonale(MainFrame& w, PronosticoWindow& f) {
@@ -128,7 +136,7 @@ void installaFinestraPronostico(MainFrame& w) {
     if (QWidget* panel = w.findChild<QWidget*>("CondizioniInGioco"))
         collocaInArea(f, QPoint(postoNellArea(panel).right() + 4, 0));
     ripristinaPosizione(f, w.sessione().impostazioni, 5);
-    f->apriGestioneSistemi = [&w, f] { apriGestioneSistemi(w, f, false); };
+    f->apriGestioneSistemi = [&w, f] { return apriGestioneSistemi(w, f, false); };
     // Immediate recalculation: a development, or the column-count forecast
     // with "Previsioni calcolo". The engines read the session's forecast when
     // they start; a change during a run stops it and the loop starts again.

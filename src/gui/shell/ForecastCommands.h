@@ -7,7 +7,8 @@ class MainFrame;
 class PronosticoWindow;
 void installaFinestraPronostico(MainFrame& w);
 // The system manager, modal; `precedente` reads the previous version's files.
-void apriGestioneSistemi(MainFrame& w, PronosticoWindow* f, bool precedente);
+// True when it opened a system.
+bool apriGestioneSistemi(MainFrame& w, PronosticoWindow* f, bool precedente);
 // "Inserisci ridotto personale": chooser, mapping, messages.
 void inserisciRidottoPersonale(MainFrame& w, PronosticoWindow& f);
 }  // namespace klb::gui

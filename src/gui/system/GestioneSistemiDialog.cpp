@@ -142,6 +142,8 @@ void GestioneSistemiDialog::apri() {
     const int r = grid_->currentRow();
     const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
     const bool rielabora = (colonne && checkRical_->isChecked()) || passo2_;
+    statoPrima_ = s_.sistema.StatoCaricamentoSistema;
+    tipoElaborazionePrima_ = s_.impostazioni.TipoElaborazione;
     impostaRielaborazione(s_.sistema, s_.impostazioni, rielabora);
     if (pronostico_) pronostico_->impostaRielaborazione(rielabora);
 
@@ -161,17 +163,18 @@ void GestioneSistemiDialog::apri() {
     }
     aspettoCaricamento(true);
     if (!apriFn_) {
-        fineApertura("Apertura dei sistemi non disponibile.");
+        fineApertura(EsitoApertura("Apertura dei sistemi non disponibile."));
         return;
     }
     // An open that throws ends with this text rather than with none.
-    esito_ = "Apertura del sistema non riuscita.";
+    esito_ = EsitoApertura("Apertura del sistema non riuscita.");
     runner_->avvia([this, req](const ProgressSink& sink, std::stop_token stop) {
         esito_ = apriFn_(s_, req, sink, stop);
     });
 }
 
-void GestioneSistemiDialog::fineApertura(const std::string& errore) {
+void GestioneSistemiDialog::fineApertura(const EsitoApertura& esito) {
+    const std::string& errore = esito.errore;
     switch (modoApertura_) {
         case kSecondoPasso:  // second step of option 2: back to the column system's counts
             ripristinaSistemaColonnare(s_.sistema, colonnare_);
@@ -180,7 +183,7 @@ void GestioneSistemiDialog::fineApertura(const std::string& errore) {
             s_.sistema.StatoCaricamentoSistema = 1;
             break;
         case kCondizioniAltroSistema:
-            if (errore.empty()) {
+            if (esito.aperto) {
                 passo2_ = true;
                 colonnare_ = sistemaColonnare(s_.sistema);
                 label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
@@ -191,6 +194,11 @@ void GestioneSistemiDialog::fineApertura(const std::string& errore) {
         default:
             break;
     }
+    // Not opened: the system that was open keeps its own load mode.
+    if (!esito.aperto) {
+        s_.sistema.StatoCaricamentoSistema = statoPrima_;
+        s_.impostazioni.TipoElaborazione = tipoElaborazionePrima_;
+    }
     aspettoCaricamento(false);
     if (!errore.empty()) {
         // Title, then up to four lines, separated by line feeds.
@@ -199,7 +207,7 @@ void GestioneSistemiDialog::fineApertura(const std::string& errore) {
                l.value(4));
     }
     if (pronostico_) pronostico_->aggiornaPronostico();
-    emit sistemaAperto(errore.empty());
+    emit sistemaAperto(esito.aperto);
     if (s_.impostazioni.ParametriQuadri[21] == 1 && !passo2_) accept();
 }
 

@@ -2,6 +2,7 @@
 // The system manager ("Gestione sistemi:"): lists the saved systems of the
 // klb folder, opens one as the current system (normally, from the previous
 // version's format, or for re-elaboration), and deletes systems.
+#include <cstdint>
 #include <functional>
 #include <stop_token>
 #include <string>
@@ -27,13 +28,27 @@ class PronosticoWindow;
 
 // How an open reads the system: the name, whether the file is in the
 // previous version's format, and the load mode already set in the session.
-// Runs on a worker thread; returns an error text to show ("" = opened).
 struct RichiestaApertura {
     std::string nome;
     bool precedente = false;
 };
-using ApriSistemaFn = std::function<std::string(Sessione&, const RichiestaApertura&,
-                                                const ProgressSink&, std::stop_token)>;
+// How it ended: `aperto` when the system read is now the current one; else
+// the system that was open stays, and `errore` is the text to show (none for
+// an open the user stopped). A text alone tells both: "" is an open.
+struct EsitoApertura {
+    bool aperto = true;
+    std::string errore;
+    EsitoApertura() = default;
+    EsitoApertura(std::string e) : aperto(e.empty()), errore(std::move(e)) {}
+    static EsitoApertura fermata() {
+        EsitoApertura e;
+        e.aperto = false;
+        return e;
+    }
+};
+// Runs on a worker thread.
+using ApriSistemaFn = std::function<EsitoApertura(Sessione&, const RichiestaApertura&,
+                                                  const ProgressSink&, std::stop_token)>;
 
 class GestioneSistemiDialog : public ChooserDialog {
     Q_OBJECT
@@ -56,7 +71,8 @@ public:
     void attendiApertura();
 
 signals:
-    // After every open, successful or not (the main window refreshes).
+    // After every open, successful or not (the main window refreshes after
+    // one that opened).
     void sistemaAperto(bool ok);
 
 protected:
@@ -65,7 +81,7 @@ protected:
 private:
     void aggiornaLarghezza();
     void aspettoCaricamento(bool on);
-    void fineApertura(const std::string& errore);
+    void fineApertura(const EsitoApertura& esito);
     PronosticoWindow* pronostico_;
     ApriSistemaFn apriFn_;
     bool precedente_;
@@ -81,7 +97,11 @@ private:
     // The open runs on a thread of its own, not on Qt's shared pool: on one
     // core that pool has one thread, and the GUI's own painting may wait on it.
     JobRunner* runner_ = nullptr;
-    std::string esito_;  // the open's error text, read once it has ended
+    EsitoApertura esito_;  // read once the open has ended
+    // The load mode of the system open before an open changed it for the
+    // system to read: a refused open gives it back.
+    std::uint8_t statoPrima_ = 0;
+    std::uint8_t tipoElaborazionePrima_ = 0;
     // Option 2 keeps the column system between its two opens.
     bool passo2_ = false;
     SistemaColonnare colonnare_;

@@ -434,7 +434,8 @@ void PronosticoWindow::eseguiComando(int i) {
             return;
         case kApri: {
             if (main_.salvareIlFile()) return;
-            if (apriGestioneSistemi) apriGestioneSistemi();
+            // A refused open leaves the system that was open as it was.
+            if (!apriGestioneSistemi || !apriGestioneSistemi()) return;
             const auto g = s_.sistema.GaranziaSistema;
             ui_.contatore(kGaranzia)->setText(q(testoGaranziaAperta(g)));
             main_.mostraStato(1, "Previsione Colonne = 0");

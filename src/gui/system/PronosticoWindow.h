@@ -101,8 +101,9 @@ public:
     // the window's progress strip and counters.
     ProgressSink sinkProgresso();
 
-    // Hooks the installer sets: opening the system manager and so on.
-    std::function<void()> apriGestioneSistemi;
+    // Hooks the installer sets: opening the system manager (true when it
+    // opened a system) and so on.
+    std::function<bool()> apriGestioneSistemi;
     std::function<void()> inserisciRidottoPersonale;
 
 signals:

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/print/listing_summary.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
@@ -188,6 +189,50 @@ private slots:
                 Bottone::No);  // focus on "No"
         QTimer::singleShot(0, &box, [&] { QTest::keyClick(&box, Qt::Key_Return); });
         QVERIFY(box.mostra(StileAvviso::SiNo, "t", "", "", "?", "") == Bottone::Si);
+    }
+
+    // The box as wide as its longest line, each line of a text measured on
+    // its own (the printer notice is one text of many lines); a line longer
+    // than any screen the tests run on wraps, whole and inside the screen.
+    void avvisoWidthFollowsTheLongestLine_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("aCapo");
+        const QString parole = QString("una parola dopo l'altra ").repeated(24);
+        QTest::newRow("two lines") << "La selezione dell'archivio (vrel\\archivio2.cna):\n"
+                                      "alla riga 2 non c'è un'estrazione valida."
+                                   << false;
+        QStringList righe;
+        for (const std::string& r : print::avvisoErroreTabulato(482, "").righe)
+            righe << QString::fromStdString(r);
+        QTest::newRow("printer notice") << righe.join('\n') << false;
+        QTest::newRow("short") << "Il sistema non ha colonne" << false;
+        QTest::newRow("longer than the screen") << parole + "\nfine" << true;
+    }
+    void avvisoWidthFollowsTheLongestLine() {
+        QFETCH(QString, testo);
+        QFETCH(bool, aCapo);
+        AvvisoDialog box;
+        box.prepara(StileAvviso::Ok, "Titolo:", {QString(), testo, QString(), QString()});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QLabel* riga = nullptr;
+        for (QLabel* l : box.findChildren<QLabel*>())
+            if (l->text() == testo) riga = l;
+        QVERIFY(riga);
+        const QFontMetrics fm(riga->font());
+        int lunga = 0;
+        for (const QString& r : testo.split('\n')) lunga = std::max(lunga, fm.horizontalAdvance(r));
+        QVERIFY2(test::entroLoSchermo(box),
+                 qPrintable(QString::number(box.frameGeometry().width())));
+        QCOMPARE(riga->wordWrap(), aCapo);
+        if (!aCapo) {
+            QVERIFY(riga->width() >= lunga);
+            QVERIFY2(box.width() <= std::max(336, lunga + 60),
+                     qPrintable(QString::number(box.width())));
+        }
+        // Whole: as tall as its lines take at its width.
+        QVERIFY(riga->height() >= riga->heightForWidth(riga->width()));
+        box.close();
     }
 
     // A child window that closes itself takes its frame along; one that

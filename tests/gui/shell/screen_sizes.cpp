@@ -21,6 +21,7 @@
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -309,6 +310,62 @@ private slots:
             QTest::qWait(20);
         }
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+    }
+
+    // The box of "St.A" inside the screen, frame included, over the main
+    // window as it opens, and as wide as its longest line, not as its lines
+    // end to end: each of its notices is two long lines, what is wrong and
+    // what to do (no draws on a first start) or where (a damaged selection).
+    void archiveHintFitsTheScreen_data() {
+        QTest::addColumn<QByteArray>("selezione");  // none: a first start
+        QTest::newRow("first start") << QByteArray();
+        QTest::newRow("damaged selection") << QByteArray(
+            "01-14-27-40-53-660101-01-200901      1.234.567          50.000\r\n"
+            "xx\r\n");
+    }
+    void archiveHintFitsTheScreen() {
+        QFETCH(QByteArray, selezione);
+        test::GuiSession g([&](const DataRoot& r) {
+            if (!selezione.isEmpty())
+                test::writeFile(r.resolve(kFileSelezione), selezione.toStdString());
+        });
+        MainWindow w(*g.s);
+        // The damage is told as the program starts too: that box first.
+        std::shared_ptr<bool> avvio;
+        if (!selezione.isEmpty())
+            avvio = test::suModale<AvvisoDialog>([](AvvisoDialog*) {}, test::DopoAzione::chiudi);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (avvio) QTRY_VERIFY(*avvio);
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        bool visto = false;
+        QString fuori;
+        int larghezza = 0, lunga = 0;
+        test::allApertura<AvvisoDialog>([&](AvvisoDialog& box) {
+            visto = true;
+            QTest::qWait(20);  // placed once shown
+            if (!test::entroLoSchermo(box))
+                fuori = QString("%1,%2 %3x%4")
+                            .arg(box.frameGeometry().x())
+                            .arg(box.frameGeometry().y())
+                            .arg(box.frameGeometry().width())
+                            .arg(box.frameGeometry().height());
+            larghezza = box.width();
+            for (QLabel* l : box.findChildren<QLabel*>()) {
+                const QFontMetrics fm(l->font());
+                for (const QString& r : l->text().split('\n'))
+                    lunga = std::max(lunga, fm.horizontalAdvance(r));
+            }
+            test::salvaSchermata(box, "avviso_st_a.png");
+            box.close();
+        });
+        f->comando(10)->click();  // "St.A"
+        QTRY_VERIFY(visto);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
+        QVERIFY2(larghezza >= lunga && larghezza <= std::max(336, lunga + 60),
+                 qPrintable(QString("%1 px for a line of %2").arg(larghezza).arg(lunga)));
+        w.close();
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.

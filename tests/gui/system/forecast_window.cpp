@@ -216,7 +216,10 @@ private slots:
     void functionKeysFollowTheWindowsTable() {
         Env e;
         int aperture = 0;
-        e.f->apriGestioneSistemi = [&aperture] { ++aperture; };
+        e.f->apriGestioneSistemi = [&aperture] {
+            ++aperture;
+            return true;
+        };
         e.f->griglia()->setFocus();
         QTest::keyClick(e.f->griglia(), Qt::Key_F3);
         QCOMPARE(aperture, 1);

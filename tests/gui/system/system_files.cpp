@@ -24,6 +24,7 @@
 #include "gui/guitestutil.h"
 #include "gui/shell/Installers.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/GestioneSistemiDialog.h"
 #include "gui/system/ImportaDaTestoDialog.h"
 #include "gui/system/PronosticoWindow.h"
 #include "gui/system/SystemCommands.h"
@@ -186,6 +187,61 @@ private slots:
             QCOMPARE(s.sistema.NumColonne, 2);
             QCOMPARE(w.windowTitle(), capitolo);
         }
+    }
+
+    // "Apri" refusing a damaged system, from the menu, the toolbar and the
+    // forecast window's F3, also for re-elaboration: the system that was open
+    // stays, with its commands (here those of a first start), its load mode
+    // and its forecast open to changes.
+    void refusedOpenKeepsTheCommands() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        Sessione& s = *g.s;
+        test::writeFile(s.dati.resolve("klb\\rotto.qdf"), "x");
+        // Three columns in the header, no column file.
+        std::string testata;
+        for (int k = 1; k <= 20; ++k) testata += " " + std::to_string(k == 9 ? 3 : 0) + " ";
+        test::writeFile(s.dati.resolve("klb\\senzacna.qdf"), testata + "\r\n 0 0 0\r\nA\r\n");
+        QAction* video = w.azione(cmd::AnalizzaColonneSulVideo);
+        QVERIFY(video->isEnabled());
+        const std::string nome = s.sistema.NomeSistema;
+        const auto tipo = s.impostazioni.TipoElaborazione;
+        const QString stato = test::pannelloStato(w, 1);
+        const std::function<void()> strade[] = {
+            [&w] { w.azione(cmd::SistemiApri)->trigger(); },
+            [&w] { w.azione(cmd::BarApri)->trigger(); },
+            [f] {
+                f->griglia()->setFocus();
+                QTest::keyClick(f->griglia(), Qt::Key_F3);
+            },
+        };
+        for (const char* rotto : {"rotto", "senzacna"})
+            for (const auto& apri : strade) {
+                const bool rielabora = std::string(rotto) == "senzacna";
+                QString titolo;
+                test::allApertura<GestioneSistemiDialog>([&](GestioneSistemiDialog& d) {
+                    for (int r = 0; r < d.griglia()->rowCount(); ++r)
+                        if (d.griglia()->text(r, 1) == rotto) d.griglia()->setCurrentCell(r, 1);
+                    QCOMPARE(d.rielabora()->isEnabled(), rielabora);
+                    d.rielabora()->setChecked(rielabora);
+                    d.chiudiAllApertura()->setChecked(false);
+                    rispondiAvviso(2, nullptr, &titolo);
+                    d.apri();
+                    d.attendiApertura();
+                    QTRY_VERIFY(!d.inCaricamento());
+                    d.close();
+                });
+                apri();
+                QCOMPARE(titolo, QString("Ridotto manomesso:"));
+                QCOMPARE(s.sistema.NomeSistema, nome);
+                QVERIFY(video->isEnabled());
+                QCOMPARE(s.sistema.StatoCaricamentoSistema, std::uint8_t{0});
+                QCOMPARE(s.impostazioni.TipoElaborazione, tipo);
+                QVERIFY(f->griglia()->isEnabled());
+                QCOMPARE(test::pannelloStato(w, 1), stato);
+            }
     }
 
     void importWindow() {
