@@ -197,22 +197,28 @@ private slots:
     void avvisoWidthFollowsTheLongestLine_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<bool>("aCapo");
+        QTest::addColumn<QString>("titolo");
         const QString parole = QString("una parola dopo l'altra ").repeated(24);
         QTest::newRow("two lines") << "La selezione dell'archivio (vrel\\archivio2.cna):\n"
                                       "alla riga 2 non c'è un'estrazione valida."
-                                   << false;
+                                   << false << "Titolo:";
         QStringList righe;
         for (const std::string& r : print::avvisoErroreTabulato(482, "").righe)
             righe << QString::fromStdString(r);
-        QTest::newRow("printer notice") << righe.join('\n') << false;
-        QTest::newRow("short") << "Il sistema non ha colonne" << false;
-        QTest::newRow("longer than the screen") << parole + "\nfine" << true;
+        QTest::newRow("printer notice") << righe.join('\n') << false << "Titolo:";
+        QTest::newRow("short") << "Il sistema non ha colonne" << false << "Titolo:";
+        QTest::newRow("longer than the screen") << parole + "\nfine" << true << "Titolo:";
+        // A title longer than the text is shown whole, the title bar's
+        // buttons beside it.
+        QTest::newRow("long title")
+            << "Procedere?" << false << QString("Stampante in corso... ").repeated(3) + "PDF";
     }
     void avvisoWidthFollowsTheLongestLine() {
         QFETCH(QString, testo);
         QFETCH(bool, aCapo);
+        QFETCH(QString, titolo);
         AvvisoDialog box;
-        box.prepara(StileAvviso::Ok, "Titolo:", {QString(), testo, QString(), QString()});
+        box.prepara(StileAvviso::Ok, titolo, {QString(), testo, QString(), QString()});
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QLabel* riga = nullptr;
@@ -225,9 +231,11 @@ private slots:
         QVERIFY2(test::entroLoSchermo(box),
                  qPrintable(QString::number(box.frameGeometry().width())));
         QCOMPARE(riga->wordWrap(), aCapo);
+        const int perTitolo = box.fontMetrics().horizontalAdvance(titolo) + 80;
+        QVERIFY2(box.width() >= perTitolo, qPrintable(QString::number(box.width())));
         if (!aCapo) {
             QVERIFY(riga->width() >= lunga);
-            QVERIFY2(box.width() <= std::max(336, lunga + 60),
+            QVERIFY2(box.width() <= std::max({336, lunga + 60, perTitolo + 200}),
                      qPrintable(QString::number(box.width())));
         }
         // Whole: as tall as its lines take at its width.
