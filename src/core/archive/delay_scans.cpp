@@ -106,6 +106,9 @@ void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s) {
 }
 
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
+    // The draws held are replaced by this reading: their room is given back
+    // before it, not kept beside it.
+    contaEstrazioni({}, s);
     LetturaEstrazioni r = leggiSelezione(root);
     const bool aperto = r.aperto;
     ProblemaSelezione problema = problemaLetturaSelezione(root, r);

@@ -60,8 +60,6 @@ bool scriviLetta(const DataRoot& root, const std::vector<std::string>& righe,
                  LetturaEstrazioni&& lettura, StatoArchivio& s, std::string* errore) {
     if (!writeTextLines(root.resolve(kFileSelezione), righe, errore)) return false;
     contaEstrazioni(std::move(lettura), s);
-    // A selection of a few of the archive's draws keeps no room for all.
-    s.selezione.shrink_to_fit();
     return true;
 }
 
