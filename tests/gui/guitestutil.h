@@ -187,6 +187,7 @@ inline void selezione(Sessione& s, std::vector<Estrazione> v) {
     l.estrazioni = std::move(v);
     contaEstrazioni(std::move(l), s.archivio);
     s.archivio.erroreSelezione.clear();
+    s.archivio.esitoSelezione = EsitoSelezione::Letta;
 }
 
 // The fixture tests/fixtures/archive/<nome> as the working selection, read

@@ -166,6 +166,13 @@ TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* 
         }
         e.numeri[k] = static_cast<std::uint8_t>(v);
     }
+    // A draw is six different numbers: one twice would be counted twice.
+    for (int k = 1; k < 6; ++k)
+        for (int j = 0; j < k; ++j)
+            if (e.numeri[j] == e.numeri[k]) {
+                if (problema) *problema = kNumeriRipetuti;
+                return TipoRiga::Danneggiata;
+            }
     e.jolly = valore(campo(18, 2));
     e.data = senzaSpazi(campo(20, 10));
     e.giorno = valore(campo(20, 2));
@@ -254,19 +261,14 @@ void percorriRighe(LetturaEstrazioni& r, std::vector<std::string> lines,
     togliMarcaBom(lines);
     r.righe = std::move(lines);
     Estrazione e;
-    int annoPrima = -1, concorso = 0;
+    NumeraConcorsi numera;
     for (std::size_t i = 0; i < r.righe.size(); ++i) {
-        const TipoRiga t = leggiRigaEstrazione(r.righe[i], e);
-        if (t == TipoRiga::Danneggiata) {
+        if (leggiRigaEstrazione(r.righe[i], e) == TipoRiga::Danneggiata) {
             r.scartate.push_back(i + 1);
             continue;
         }
         e.riga = i + 1;
-        if (t == TipoRiga::Estrazione) {
-            concorso = e.anno == annoPrima ? concorso + 1 : 1;
-            annoPrima = e.anno;
-            e.concorso = concorso;
-        }
+        numera(e);
         prendi(e);
     }
     if (!r.scartate.empty()) {

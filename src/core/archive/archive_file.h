@@ -58,10 +58,14 @@ int valoreCampo(std::string_view field);
 
 // What a line of a file of draws holds.
 enum class TipoRiga : std::uint8_t {
-    Estrazione,   // six numbers 1..90 at their places
+    Estrazione,   // six different numbers 1..90 at their places
     Vuota,        // nothing but blanks: an empty draw, counted like any other
-    Danneggiata,  // neither: a number field without a digit ("12 34", "xx-...") or outside 1..90
+    Danneggiata,  // neither: a number field without a digit ("12 34", "xx-..."), outside
+                  // 1..90, or a number twice
 };
+// The problem of a line that holds a number twice, in the words the
+// download's check uses for numbers out of order.
+inline constexpr const char* kNumeriRipetuti = "numeri non crescenti o ripetuti";
 // The one parse of a line: fills `e` (an empty draw for an empty line) and,
 // for a damaged line, the reason in `problema`.
 TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema = nullptr);
@@ -76,6 +80,22 @@ std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_
 // restore): six numbers 1..90 in the NN-NN pattern, two-digit Jolly, a date
 // DD-MM-YYYY. An empty line passes. Returns the problem, or nullopt.
 std::optional<std::string> controllaRigaArchivio(std::string_view line);
+
+// The place of each dated draw among the draws of its year as a file of
+// draws runs (`concorso`), given the draws in file order: an empty draw has
+// none and does not break the count.
+class NumeraConcorsi {
+public:
+    void operator()(Estrazione& e) {
+        if (e.vuota()) return;
+        concorso_ = e.anno == annoPrima_ ? concorso_ + 1 : 1;
+        annoPrima_ = e.anno;
+        e.concorso = concorso_;
+    }
+
+private:
+    int annoPrima_ = -1, concorso_ = 0;
+};
 
 // The line of a draw in the archive layout (trimmed, CRLF not included).
 std::string formattaRigaArchivio(const Estrazione& e);

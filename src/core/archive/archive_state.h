@@ -18,6 +18,14 @@ constexpr std::int32_t kFinestraRitardi = 5000;
 // Size of the pair table: index a * 100 + b for a pair a < b.
 constexpr std::size_t kIndiciAmbi = 9091;
 
+// What a reading of the working selection came to, beside the text that
+// tells it: the windows decide by this, never by the text.
+enum class EsitoSelezione : std::uint8_t {
+    Letta,           // read; its damaged lines, if any, are named
+    NessunArchivio,  // missing, and the archive has no draw yet: the one hint tells it
+    Illeggibile,     // missing or unreadable
+};
+
 struct StatoArchivio {
     // `NumColVincenti`: draws of vrel\archivio2.cna (its lines but the
     // damaged ones), set with `selezione` by `contaEstrazioni` alone.
@@ -53,6 +61,7 @@ struct StatoArchivio {
     // damaged at named lines), empty when it was; statistics show it
     // instead of figures of zero.
     std::string erroreSelezione;
+    EsitoSelezione esitoSelezione = EsitoSelezione::Letta;
 
     // What the last reading of vrel\archivio.cna found wrong (a folder in its
     // place, lines that are no draws and so are not counted), empty when

@@ -106,9 +106,14 @@ void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s) {
 }
 
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
+    // The draws held are replaced by this reading: their room is given back
+    // before it, not kept beside it.
+    contaEstrazioni({}, s);
     LetturaEstrazioni r = leggiSelezione(root);
     const bool aperto = r.aperto;
-    s.erroreSelezione = erroreLetturaSelezione(root, r);
+    ProblemaSelezione problema = problemaLetturaSelezione(root, r);
+    s.erroreSelezione = std::move(problema.testo);
+    s.esitoSelezione = problema.esito;
     // The delays are those of the draws counted: a damaged line is left out
     // here as everywhere, and named so that the user is told.
     s.erroreScansione = aperto ? r.errore : std::string();

@@ -40,15 +40,71 @@ std::pair<std::size_t, std::size_t> estrazioniNelRange(const LetturaEstrazioni& 
     return {static_cast<std::size_t>(da - e.begin()), static_cast<std::size_t>(a - e.begin())};
 }
 
-// The selection lines of the first `quante` draws read: each cut to 31
-// characters (an empty draw stays an empty line).
-std::vector<std::string> righeSelezione(const LetturaEstrazioni& l, std::size_t quante) {
-    std::vector<std::string> out;
+// The draws of the archive's range that pass the filters, each given to
+// `prendi` with its line, in file order, as the monthly count needs. The
+// reading may be changed at the draws already given.
+template <class Lettura, class Prendi>
+void perOgniConcorsoScelto(Lettura& archivio, const ImpostazioniRicerca& imp, Prendi&& prendi) {
+    FiltroConcorsi f(imp);
+    const auto [da, a] = estrazioniNelRange(archivio, imp);
+    for (std::size_t k = da; k < a; ++k) {
+        auto& e = archivio.estrazioni[k];
+        const std::string& riga = archivio.righe[e.riga - 1];
+        if (f.passa(e, riga)) prendi(e, riga);
+    }
+}
+
+// Writes `righe` as the selection and, once they are written, makes the
+// draws of `lettura` (those of the lines written) the state's.
+bool scriviLetta(const DataRoot& root, const std::vector<std::string>& righe,
+                 LetturaEstrazioni&& lettura, StatoArchivio& s, std::string* errore) {
+    if (!writeTextLines(root.resolve(kFileSelezione), righe, errore)) return false;
+    contaEstrazioni(std::move(lettura), s);
+    return true;
+}
+
+// A selection taken from a reading, draw by draw in file order: its lines,
+// each cut to 31 characters, and their draws, moved to the front of the
+// reading's own draws as a reading of the written lines gives them (their
+// line there, their place among its draws of the year, no prize text). So
+// the selection is counted as it is made, never read back, and its draws
+// take no room beside the archive's.
+class SelezioneInCorso {
+public:
+    // At most `quante` draws are taken.
+    SelezioneInCorso(LetturaEstrazioni& l, std::size_t quante) : l_(l) { righe_.reserve(quante); }
+    // `e` is a draw of the reading not passed yet, `riga` its line.
+    void prendi(Estrazione& e, const std::string& riga) {
+        righe_.push_back(caratteri(riga, 1, kLarghezzaSelezione));
+        e.premi.clear();
+        e.riga = righe_.size();
+        numera_(e);
+        Estrazione& posto = l_.estrazioni[prese_++];
+        if (&posto != &e) posto = std::move(e);
+    }
+    bool scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+        l_.estrazioni.resize(prese_);
+        l_.righe = {};  // the archive's lines are no longer needed
+        return scriviLetta(root, righe_, std::move(l_), s, errore);
+    }
+
+private:
+    LetturaEstrazioni& l_;
+    std::vector<std::string> righe_;
+    std::size_t prese_ = 0;
+    NumeraConcorsi numera_;
+};
+
+// The selection of the first `quante` draws of `l`.
+bool scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::size_t quante, StatoArchivio& s,
+                 std::string* errore) {
     quante = std::min(quante, l.estrazioni.size());
-    out.reserve(quante);
-    for (std::size_t k = 0; k < quante; ++k)
-        out.push_back(caratteri(l.righe[l.estrazioni[k].riga - 1], 1, kLarghezzaSelezione));
-    return out;
+    SelezioneInCorso sel(l, quante);
+    for (std::size_t k = 0; k < quante; ++k) {
+        Estrazione& e = l.estrazioni[k];
+        sel.prendi(e, l.righe[e.riga - 1]);
+    }
+    return sel.scrivi(root, s, errore);
 }
 
 }  // namespace
@@ -92,54 +148,47 @@ bool FiltroConcorsi::passa(const Estrazione& e, std::string_view riga) {
 std::vector<std::string> selezioneConcorsi(const LetturaEstrazioni& archivio,
                                            const ImpostazioniRicerca& imp) {
     std::vector<std::string> out;
-    FiltroConcorsi f(imp);
-    const auto [da, a] = estrazioniNelRange(archivio, imp);
-    out.reserve(a - da);
-    for (std::size_t k = da; k < a; ++k) {
-        const Estrazione& e = archivio.estrazioni[k];
-        const std::string& r = archivio.righe[e.riga - 1];
-        if (f.passa(e, r)) out.push_back(caratteri(r, 1, kLarghezzaSelezione));
-    }
+    perOgniConcorsoScelto(archivio, imp, [&](const Estrazione&, const std::string& riga) {
+        out.push_back(caratteri(riga, 1, kLarghezzaSelezione));
+    });
     return out;
 }
 
 AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
                                       const ImpostazioniRicerca& imp) {
     AnteprimaRicerca a;
-    FiltroConcorsi f(imp);
     const std::vector<std::string>& righe = archivio.righe;
     const auto n = static_cast<std::int64_t>(righe.size());
     const std::int64_t first = std::max<std::int64_t>(imp.primaRiga, 1);
     if (first <= imp.ultimaRiga && first <= n) a.dataPrima = caratteri(righe[first - 1], 20, 10);
     if (imp.ultimaRiga >= 1 && imp.ultimaRiga <= n)
         a.dataUltima = caratteri(righe[imp.ultimaRiga - 1], 20, 10);
-    const auto [da, fine] = estrazioniNelRange(archivio, imp);
-    for (std::size_t k = da; k < fine; ++k) {
-        const Estrazione& e = archivio.estrazioni[k];
-        a.conteggio += f.passa(e, righe[e.riga - 1]);
-    }
+    perOgniConcorsoScelto(archivio, imp,
+                          [&](const Estrazione&, const std::string&) { ++a.conteggio; });
     return a;
 }
 
 bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
                      std::string* errore) {
-    if (!writeTextLines(root.resolve(kFileSelezione), righe, errore)) return false;
-    // The draws of what was written, as the next reading of the file counts them.
-    contaEstrazioni(letturaRighe(righe, kFileSelezione), s);
-    return true;
+    // Lines from elsewhere: their draws as the next reading of the file counts them.
+    return scriviLetta(root, righe, letturaRighe(righe, kFileSelezione), s, errore);
 }
 
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore) {
-    const LetturaEstrazioni l = leggiFileArchivio(root);
+    LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
-    return scriviSelezione(root, selezioneConcorsi(l, imp), s, errore);
+    const auto [da, a] = estrazioniNelRange(l, imp);
+    SelezioneInCorso sel(l, a - da);
+    perOgniConcorsoScelto(l, imp,
+                          [&](Estrazione& e, const std::string& riga) { sel.prendi(e, riga); });
+    return sel.scrivi(root, s, errore);
 }
 
 bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore) {
-    const LetturaEstrazioni l = leggiFileArchivio(root);
+    LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
-    return scriviSelezione(root, righeSelezione(l, l.estrazioni.size()), s, errore);
+    return scriviPrime(root, l, l.estrazioni.size(), s, errore);
 }
 
 bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
@@ -151,13 +200,13 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     const std::string rel = "vrel\\" + nome + ".cna";
     if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
         return fail("Nome di archivio non valido: " + nome);
-    const LetturaEstrazioni l = leggiEstrazioni(root.resolve(rel), rel);
+    LetturaEstrazioni l = leggiEstrazioni(root.resolve(rel), rel);
     if (!l.aperto) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
     constexpr std::size_t kMassimo = 1000000;
     // A damaged line among the lines copied refuses the archive.
     if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= kMassimo)
         return fail(l.dannoAllaRiga(l.rigaDanneggiata));
-    return scriviSelezione(root, righeSelezione(l, kMassimo), s, errore);
+    return scriviPrime(root, l, kMassimo, s, errore);
 }
 
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
@@ -230,25 +279,26 @@ std::string avvisoNessunaEstrazione(const DataRoot& root) {
            "Archivio).";
 }
 
-std::string erroreLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& l) {
-    if (l.aperto) return l.errore;
+ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& l) {
+    if (l.aperto) return {EsitoSelezione::Letta, l.errore};
     std::error_code ec;
     if (!std::filesystem::exists(fileSelezione(root), ec) && !ec && archivioVuoto(root))
-        return avvisoNessunaEstrazione(root);
-    return "Il file " + std::string(kFileSelezione) + " manca o non si può leggere.";
+        return {EsitoSelezione::NessunArchivio, avvisoNessunaEstrazione(root)};
+    return {EsitoSelezione::Illeggibile,
+            "Il file " + std::string(kFileSelezione) + " manca o non si può leggere."};
 }
 
 std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,
-                            const std::string& erroreArchivio, const std::string& erroreSelezione) {
+                            const std::string& erroreArchivio, const std::string& erroreSelezione,
+                            EsitoSelezione esitoSelezione) {
     // The archive's own damage first: the selection is taken from it.
     std::string problema = erroreArchivio.empty() || erroreSelezione.empty()
                                ? erroreArchivio + erroreSelezione
                                : erroreArchivio + "\n" + erroreSelezione;
-    // No draw, and nothing else wrong: the one hint of why and what to do.
-    if (estrazioni == 0) {
-        std::string avviso = avvisoNessunaEstrazione(root);
-        if (problema.empty() || erroreSelezione == avviso) return avviso;
-    }
+    // No draw, and nothing else wrong (or nothing but the lack of an
+    // archive): the one hint of why and what to do.
+    if (estrazioni == 0 && (problema.empty() || esitoSelezione == EsitoSelezione::NessunArchivio))
+        return avvisoNessunaEstrazione(root);
     return problema;
 }
 

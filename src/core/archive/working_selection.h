@@ -103,14 +103,20 @@ bool archivioVuoto(const DataRoot& root);
 // to choose them.
 std::string avvisoNessunaEstrazione(const DataRoot& root);
 // What a reading of the selection could not take, as the scans keep it in
-// `erroreSelezione`: empty when it was read whole; its damaged lines; the
-// hint when neither it nor the archive exists; else that it is missing or
-// unreadable.
-std::string erroreLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& lettura);
+// `erroreSelezione` and `esitoSelezione`: no text when it was read whole;
+// its damaged lines; the hint when neither it nor the archive exists; else
+// that it is missing or unreadable.
+struct ProblemaSelezione {
+    EsitoSelezione esito = EsitoSelezione::Letta;
+    std::string testo;
+};
+ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& lettura);
 // What a window that counts the selection's draws shows above its figures:
 // the faults of the archive and of the selection, or, when it has no draw
-// and nothing else is wrong, the one hint.
+// and nothing else is wrong (or the selection's fault is that there is no
+// archive), the one hint.
 std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,
-                            const std::string& erroreArchivio, const std::string& erroreSelezione);
+                            const std::string& erroreArchivio, const std::string& erroreSelezione,
+                            EsitoSelezione esitoSelezione);
 
 }  // namespace klb

@@ -10,12 +10,15 @@
 namespace klb {
 
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
-                                                               std::string* errore) {
+                                                               std::string* errore,
+                                                               EsitoSelezione* esito) {
     const LetturaEstrazioni l = leggiSelezione(root);
     // As every reader of the selection: the damaged lines are named and not
     // counted, the other draws are; a missing selection is told as the scans
     // tell it.
-    if (errore) *errore = erroreLetturaSelezione(root, l);
+    ProblemaSelezione problema = problemaLetturaSelezione(root, l);
+    if (errore) *errore = std::move(problema.testo);
+    if (esito) *esito = problema.esito;
     if (!l.aperto) return std::nullopt;
     std::vector<NumeriEstratti> out;
     out.reserve(l.estrazioni.size());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_state.h"
 #include "core/archive/archive_stats.h"
 
 namespace klb {
@@ -20,9 +21,11 @@ using NumeriEstratti = std::array<std::int32_t, 6>;
 // The six numbers of each draw of vrel\archivio2.cna through its one reading,
 // oldest first (an empty draw is six 0s); nullopt when the file cannot be
 // read. A damaged line is left out and named in `errore` (empty when none);
-// a file that cannot be read is named there as `erroreLetturaSelezione` does.
+// a file that cannot be read is named there as `problemaLetturaSelezione`
+// does, and `esito` says what the reading came to.
 std::optional<std::vector<NumeriEstratti>> leggiArchivioLavoro(const DataRoot& root,
-                                                               std::string* errore = nullptr);
+                                                               std::string* errore = nullptr,
+                                                               EsitoSelezione* esito = nullptr);
 
 // The tables are the archive's own figures (`calcolaStatisticaUscite`).
 // Frequency table of the numbers 1..90 (index 0 counts the blank fields).

@@ -34,7 +34,7 @@ SelezioneLetta leggiSelezione(const Sessione& s) {
     SelezioneLetta l;
     l.estrazioni = s.archivio.selezione;
     l.problema = q(avvisoSelezione(s.dati, l.estrazioni.size(), s.archivio.erroreArchivio,
-                                   s.archivio.erroreSelezione));
+                                   s.archivio.erroreSelezione, s.archivio.esitoSelezione));
     l.mancante = !l.problema.isEmpty() && l.estrazioni.empty();
     return l;
 }

@@ -545,10 +545,11 @@ void PronosticoWindow::calcolaStatistichePronostico() {
 
 void PronosticoWindow::mostraFrequenzaNumeri() {
     std::string errore;
-    auto draws = leggiArchivioLavoro(s_.dati, &errore);
+    EsitoSelezione esito = EsitoSelezione::Letta;
+    auto draws = leggiArchivioLavoro(s_.dati, &errore, &esito);
     // What the statistics windows say of the selection, the hint included.
-    errore =
-        avvisoSelezione(s_.dati, draws ? draws->size() : 0, s_.archivio.erroreArchivio, errore);
+    errore = avvisoSelezione(s_.dati, draws ? draws->size() : 0, s_.archivio.erroreArchivio, errore,
+                             esito);
     auto avvisa = [this, &errore] {
         // Two lines, what is wrong and then what to do, so the box stays
         // inside a narrow screen.

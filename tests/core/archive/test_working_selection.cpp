@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/archive/archive_full_view.h"
 #include "core/archive/archive_tables.h"
@@ -185,6 +186,58 @@ TEST(WorkingSelection, EveryWriterCountsTheDrawsTheScansCount) {
     }
 }
 
+// Each writer counts the selection as it writes it: its draws are those the
+// next reading of the written file gives, field by field, over empty and
+// damaged lines, prize texts the cut drops, years that change and filters
+// that leave draws out.
+TEST(WorkingSelection, TheDrawsWrittenAreTheDrawsReadBack) {
+    TempDataRoot t;
+    auto lines = test::archivioSintetico(400, 5, 200);
+    for (std::size_t i = 0; i < lines.size(); i += 7)
+        if (lines[i].size() == 31) lines[i] += "      1.234.567          50.000";
+    lines[150] = "";
+    lines[151] = "xx-21-31-41-51-610102-01-2020";
+    lines[320] = "01-14-27-40-53-01" + lines[320].substr(17);
+    writeTextLines(t.root().resolve(kFileArchivio), lines);
+    writeTextLines(t.root().resolve("vrel\\mio.cna"),
+                   std::vector<std::string>(lines.begin(), lines.begin() + 151));
+    auto filtri = ImpostazioniRicerca::predefinite(400);
+    filtri.selezione = true;
+    filtri.primaRiga = 20;
+    filtri.ultimaRiga = 390;
+    filtri.CheMese[3] = 0;
+    filtri.CheGiorno[2] = 0;
+    filtri.CheSettimane[2] = 0;
+    const struct {
+        const char* scrittore;
+        std::function<bool(StatoArchivio&)> scrivi;
+    } casi[] = {
+        {"tutto l'archivio", [&](StatoArchivio& s) { return scriviTuttoArchivio(t.root(), s); }},
+        {"filtri", [&](StatoArchivio& s) { return scriviSelezioneConcorsi(t.root(), filtri, s); }},
+        {"archivio personale",
+         [&](StatoArchivio& s) { return apriArchivioPersonale(t.root(), "mio", s); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scrittore);
+        StatoArchivio scritto;
+        ASSERT_TRUE(c.scrivi(scritto));
+        StatoArchivio letto;
+        eseguiScansioniArchivio(t.root(), letto);
+        EXPECT_EQ(letto.erroreSelezione, "");
+        EXPECT_EQ(scritto.NumColVincenti, letto.NumColVincenti);
+        ASSERT_EQ(scritto.selezione.size(), letto.selezione.size());
+        EXPECT_GT(scritto.selezione.size(), 100u);
+        for (std::size_t k = 0; k < letto.selezione.size(); ++k) {
+            const Estrazione &a = scritto.selezione[k], &b = letto.selezione[k];
+            EXPECT_TRUE(a.data == b.data && a.giorno == b.giorno && a.mese == b.mese &&
+                        a.anno == b.anno && a.concorso == b.concorso && a.numeri == b.numeri &&
+                        a.jolly == b.jolly && a.superstar == b.superstar && a.premi == b.premi &&
+                        a.riga == b.riga)
+                << "draw " << k << " (line " << b.riga << ")";
+        }
+    }
+}
+
 // A selection whose lines hold no draw is an empty one: closing the search
 // settings replaces it with the whole archive.
 TEST(WorkingSelection, ASelectionOfDamagedLinesIsEmptyOnClosing) {
@@ -210,7 +263,15 @@ TEST(WorkingSelection, TheHintNamesTheFileWithoutDraws) {
     StatoArchivio s;
     eseguiScansioniArchivio(t.root(), s);
     EXPECT_EQ(s.erroreSelezione, senzaArchivio);
-    EXPECT_EQ(avvisoSelezione(t.root(), 0, s.erroreArchivio, s.erroreSelezione), senzaArchivio);
+    EXPECT_EQ(s.esitoSelezione, EsitoSelezione::NessunArchivio);
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, s.erroreArchivio, s.erroreSelezione, s.esitoSelezione),
+              senzaArchivio);
+    // Decided by what the reading found: the hint alone even beside an
+    // older fault of the archive, and a fault is never taken for the hint.
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, "a", s.erroreSelezione, s.esitoSelezione),
+              senzaArchivio);
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, "a", senzaArchivio, EsitoSelezione::Illeggibile),
+              "a\n" + senzaArchivio);
     writeFile(t.root().resolve(kFileArchivio), "");  // an archive with no line yet
     EXPECT_EQ(avvisoNessunaEstrazione(t.root()), senzaArchivio);
 
@@ -218,11 +279,12 @@ TEST(WorkingSelection, TheHintNamesTheFileWithoutDraws) {
     writeFile(t.root().resolve(kFileSelezione), "");
     const std::string senzaSelezione = avvisoNessunaEstrazione(t.root());
     EXPECT_TRUE(nomina(senzaSelezione, kFileSelezione)) << senzaSelezione;
-    EXPECT_EQ(avvisoSelezione(t.root(), 0, "", ""), senzaSelezione);
+    constexpr EsitoSelezione letta = EsitoSelezione::Letta;
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, "", "", letta), senzaSelezione);
     // Another fault is told as it is; draws read leave no hint.
-    EXPECT_EQ(avvisoSelezione(t.root(), 0, "", "guasto"), "guasto");
-    EXPECT_EQ(avvisoSelezione(t.root(), 3, "a", "b"), "a\nb");
-    EXPECT_EQ(avvisoSelezione(t.root(), 3, "", ""), "");
+    EXPECT_EQ(avvisoSelezione(t.root(), 0, "", "guasto", EsitoSelezione::Illeggibile), "guasto");
+    EXPECT_EQ(avvisoSelezione(t.root(), 3, "a", "b", letta), "a\nb");
+    EXPECT_EQ(avvisoSelezione(t.root(), 3, "", "", letta), "");
 }
 
 TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
