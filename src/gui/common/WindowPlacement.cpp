@@ -70,7 +70,12 @@ constexpr char kPostoDato[] = "klbPostoDato";
 // that of the last window of the program seen framed at a size of its own
 // (else of one framed now: the main window); once framed, it is put where
 // its frame was meant to be and fitted again (`DopoLaCornice`).
-bool incorniciata(const QWidget* f) { return f->frameGeometry() != f->geometry(); }
+// (A frame Qt reads while the window manager is still making it may be
+// smaller than the inside: not the one it gets.)
+bool incorniciata(const QWidget* f) {
+    const QRect c = f->frameGeometry(), g = f->geometry();
+    return c != g && c.contains(g);
+}
 
 QMargins marginiDi(const QWidget* f) {
     const QRect g = f->geometry(), c = f->frameGeometry();
@@ -109,9 +114,10 @@ QPoint postoVoluto(const QWidget* f) {
 }
 
 // Waits for window `f` to be framed (or closed): then puts its frame where
-// it was last meant to be, unless something moved it in the meantime, and
-// fits it again with the parts that yielded last, as the frame it got may
-// not be the one expected.
+// it was last meant to be and fits it again with the parts that yielded
+// last, as the frame it got may not be the one expected. Seen framed as it
+// is activated: the frame and the place Qt reads as the window manager
+// frames the window may not yet be the ones it gets.
 constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
 class DopoLaCornice : public QObject {
 public:
@@ -123,11 +129,7 @@ public:
         }
         return d;
     }
-    // The frame meant at `cornice`, for which the inside was put at `interno`.
-    void posto(QPoint cornice, QPoint interno) {
-        posto_ = cornice;
-        interno_ = interno;
-    }
+    void posto(QPoint cornice) { posto_ = cornice; }
     void cedevoli(const QList<QWidget*>& c) {
         if (c.isEmpty()) return;
         cedevoli_.clear();
@@ -135,16 +137,9 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* f = static_cast<QWidget*>(o);
-        const bool inVista = f->isVisible() && incorniciata(f);
         switch (e->type()) {
-            case QEvent::Move:
-                // Moved by something else before framed: it keeps that place.
-                if (!inVista && posto_ && f->geometry().topLeft() != interno_) posto_.reset();
-                [[fallthrough]];
-            case QEvent::Resize:
-            case QEvent::Paint:
             case QEvent::WindowActivate:
-                if (!inVista) return false;
+                if (!f->isVisible() || !incorniciata(f)) return false;
                 break;
             case QEvent::Hide:
                 break;
@@ -170,7 +165,6 @@ public:
 private:
     explicit DopoLaCornice(QWidget* f) : QObject(f) { setObjectName(kDopoLaCornice); }
     std::optional<QPoint> posto_;
-    QPoint interno_;
     std::vector<QPointer<QWidget>> cedevoli_;
 };
 
@@ -192,7 +186,7 @@ void poniCornice(QWidget* f, QPoint posto, QSize interno) {
         if (interno != f->size()) f->resize(interno);
         f->move(posto);
     }
-    DopoLaCornice::di(f)->posto(posto, f->geometry().topLeft());
+    DopoLaCornice::di(f)->posto(posto);
 }
 
 // Frame `f` inside `area`, its inside at size `interno`.
