@@ -3,11 +3,11 @@
 # crossword window opened again and again has its frame, title bar included,
 # inside the screen each time: the window manager frames a window only once
 # it shows, and the fit counts the frame it is going to get. Skipped (77)
-# where Xvfb or openbox is not installed.
+# where Xvfb, openbox or xprop (to see the window manager up) is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
 set -u
 exe=$1
-command -v Xvfb >/dev/null && command -v openbox >/dev/null || { echo "no Xvfb or openbox"; exit 77; }
+for p in Xvfb openbox xprop; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
 tmp=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -25,5 +25,9 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$tmp/display")
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-sleep 1
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$tmp/openbox.log"; echo "openbox did not start"; exit 1; }
 QT_QPA_PLATFORM=xcb timeout 120 "$exe" screen_sizes crosswordWindowAsWideAsTheScreenAllows
