@@ -114,6 +114,9 @@ inline void ogniFinestra(
         QWidget* m = QApplication::activeModalWidget();
         if (!m) return;
         if (m != ultimo) {
+            // Seen once done with the work it starts as it opens: its title
+            // may name what that work loaded.
+            if (s.CalcoloInCorso != 0) return;
             ultimo = m;
             guarda(m);
         }

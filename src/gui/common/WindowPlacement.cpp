@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMargins>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/base/settings.h"
@@ -33,6 +36,15 @@ QRect areaMdi(const QWidget* f) {
                                                                       : QRect();
 }
 
+// Where frame `f` is to lie: inside the main window's area for an MDI child,
+// inside the screen's available area for a window of its own.
+QRect areaDi(const QWidget* f) {
+    const QRect area = areaMdi(f);
+    if (area.isEmpty() && !qobject_cast<const QMdiSubWindow*>(f) && f->screen())
+        return f->screen()->availableGeometry();
+    return area;
+}
+
 // Where frame `g` lies inside `area`: its own place where it fits, else as
 // near as it fits (its top-left corner inside when it is the larger).
 QPoint dentro(const QRect& g, const QRect& area) {
@@ -50,6 +62,47 @@ QPoint dentro(const QRect& g, const QRect& area) {
 constexpr char kPostoVoluto[] = "klbPostoVoluto";
 constexpr char kPostoDato[] = "klbPostoDato";
 
+// A window of its own is framed by the window manager only once it shows:
+// until then Qt knows no frame around it, and a place given for its frame
+// lands where the window manager takes it (some put the inside there, the
+// frame above and left of the screen). So a window not framed yet is given
+// its inside's place and size for the frame it is going to get, taken as
+// that of the last window of the program seen framed at a size of its own
+// (else of one framed now: the main window); once framed, it is put where
+// its frame was meant to be and fitted again (`DopoLaCornice`).
+// (A frame Qt reads while the window manager is still making it may be
+// smaller than the inside: not the one it gets.)
+bool incorniciata(const QWidget* f) {
+    const QRect c = f->frameGeometry(), g = f->geometry();
+    return c != g && c.contains(g);
+}
+
+QMargins marginiDi(const QWidget* f) {
+    const QRect g = f->geometry(), c = f->frameGeometry();
+    return {g.left() - c.left(), g.top() - c.top(), c.right() - g.right(), c.bottom() - g.bottom()};
+}
+
+bool aPienoSchermo(const QWidget* f) {
+    return f->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+QMargins corniceVista;
+
+// The frame's margins around window `f`: its own once framed, else the
+// ones it is going to get (none for an MDI child, whose frame is `f`).
+QMargins cornice(const QWidget* f) {
+    if (!f->isWindow() || incorniciata(f) || aPienoSchermo(f) ||
+        f->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return marginiDi(f);
+    if (!corniceVista.isNull()) return corniceVista;
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != f && t->isVisible() && incorniciata(t)) return marginiDi(t);
+    return {};
+}
+
+// Frame `f`'s rectangle: where it is, or will be once framed.
+QRect rettangoloCornice(const QWidget* f) { return f->geometry().marginsAdded(cornice(f)); }
+
 bool haPostoProprio(const QWidget* f) {
     return f->property(kPostoVoluto).isValid() && f->property(kPostoDato).toPoint() == f->pos();
 }
@@ -57,43 +110,95 @@ bool haPostoProprio(const QWidget* f) {
 // Where frame `f` is to be: its own place while nothing else moved it, else
 // where it is.
 QPoint postoVoluto(const QWidget* f) {
-    return haPostoProprio(f) ? f->property(kPostoVoluto).toPoint() : f->frameGeometry().topLeft();
+    return haPostoProprio(f) ? f->property(kPostoVoluto).toPoint() : rettangoloCornice(f).topLeft();
 }
 
-void spostaDentro(QWidget* f, const QRect& area) {
-    const bool proprio = haPostoProprio(f);
-    const QPoint p = dentro(QRect(postoVoluto(f), f->frameGeometry().size()), area);
-    if (p != f->frameGeometry().topLeft()) f->move(p);
-    f->setProperty(kPostoVoluto, proprio ? f->property(kPostoVoluto) : QVariant());
-    f->setProperty(kPostoDato, proprio ? QVariant(f->pos()) : QVariant());
-}
-
-// A window manager frames a window of its own only once it shows: some take
-// a place given before then for the window's inside, the frame landing above
-// and left of it (and stored there as the window closes). Once framed (seen
-// as it paints or is activated), a window whose inside still stands at the
-// place has its frame put there.
-class PostoDopoLaCornice : public QObject {
+// Waits for window `f` to be framed (or closed): then puts its frame where
+// it was last meant to be and fits it again with the parts that yielded
+// last, as the frame it got may not be the one expected. Seen framed as it
+// is activated: the frame and the place Qt reads as the window manager
+// frames the window may not yet be the ones it gets.
+constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
+class DopoLaCornice : public QObject {
 public:
-    PostoDopoLaCornice(QWidget* f, QPoint posto) : QObject(f), posto_(posto) {}
+    static DopoLaCornice* di(QWidget* f) {
+        auto* d = f->findChild<DopoLaCornice*>(kDopoLaCornice, Qt::FindDirectChildrenOnly);
+        if (!d) {
+            d = new DopoLaCornice(f);
+            f->installEventFilter(d);
+        }
+        return d;
+    }
+    void posto(QPoint cornice) { posto_ = cornice; }
+    void cedevoli(const QList<QWidget*>& c) {
+        if (c.isEmpty()) return;
+        cedevoli_.clear();
+        for (QWidget* w : c) cedevoli_.emplace_back(w);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate) return false;
-        QPointer<QWidget> f(static_cast<QWidget*>(o));
-        const QPoint interno = f->geometry().topLeft(), cornice = f->frameGeometry().topLeft();
-        const bool altrove = !f->isWindow() || interno != posto_;
-        if (!altrove && cornice == interno) return false;  // not framed yet
+        auto* f = static_cast<QWidget*>(o);
+        switch (e->type()) {
+            case QEvent::WindowActivate:
+                if (!f->isVisible() || !incorniciata(f)) return false;
+                break;
+            case QEvent::Hide:
+                break;
+            default:
+                return false;
+        }
         f->removeEventFilter(this);
+        setObjectName(QString());
         deleteLater();
-        if (!altrove && cornice != posto_)
-            QTimer::singleShot(0, f, [f, p = posto_] {
-                if (f && f->isWindow() && f->geometry().topLeft() == p) f->move(p);
-            });
+        if (e->type() == QEvent::Hide) return false;
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = posto_, c = cedevoli_] {
+            if (!f || !f->isVisible()) return;
+            if (!aPienoSchermo(f)) corniceVista = marginiDi(f);
+            if (p && f->frameGeometry().topLeft() != *p) f->move(*p);
+            QList<QWidget*> parti;
+            for (const QPointer<QWidget>& w : c)
+                if (w) parti << w;
+            entroLoSchermo(f, parti);
+        });
         return false;
     }
 
 private:
-    QPoint posto_;
+    explicit DopoLaCornice(QWidget* f) : QObject(f) { setObjectName(kDopoLaCornice); }
+    std::optional<QPoint> posto_;
+    std::vector<QPointer<QWidget>> cedevoli_;
 };
+
+// Puts frame `f` at `posto`, its inside at size `interno`.
+void poniCornice(QWidget* f, QPoint posto, QSize interno) {
+    if (!f->isWindow() || incorniciata(f)) {
+        if (interno != f->size()) f->resize(interno);
+        if (f->frameGeometry().topLeft() != posto) f->move(posto);
+        return;
+    }
+    if (const QMargins m = cornice(f); !m.isNull()) {
+        // A size given only with the place leaves the window the one Qt
+        // gives it as it shows.
+        const bool dimensionata = f->testAttribute(Qt::WA_Resized) || interno != f->size();
+        f->setGeometry(QRect(posto + QPoint(m.left(), m.top()), interno));
+        f->setAttribute(Qt::WA_Resized, dimensionata);
+    } else {
+        // No frame known: Qt puts the frame there where it learns it in time.
+        if (interno != f->size()) f->resize(interno);
+        f->move(posto);
+    }
+    DopoLaCornice::di(f)->posto(posto);
+}
+
+// Frame `f` inside `area`, its inside at size `interno`.
+void spostaDentro(QWidget* f, const QRect& area, QSize interno) {
+    const bool proprio = haPostoProprio(f);
+    const QRect c = rettangoloCornice(f);
+    const QPoint p = dentro(QRect(postoVoluto(f), c.size() + interno - f->size()), area);
+    if (p != c.topLeft() || interno != f->size()) poniCornice(f, p, interno);
+    f->setProperty(kPostoVoluto, proprio ? f->property(kPostoVoluto) : QVariant());
+    f->setProperty(kPostoDato, proprio ? QVariant(f->pos()) : QVariant());
+}
+void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size()); }
 
 // Puts the child windows that keep a place of their own back at it, as near
 // as the area allows, each time the area changes size.
@@ -135,9 +240,7 @@ void collocaInArea(QWidget* w, QPoint posto) {
     QWidget* f = frameOf(w);
     QWidget* area = qobject_cast<QMdiSubWindow*>(f) ? f->parentWidget() : nullptr;
     if (!area) {
-        f->move(posto);
-        if (f->isWindow() && !f->isVisible())
-            f->installEventFilter(new PostoDopoLaCornice(f, posto));
+        poniCornice(f, posto, f->size());
         return;
     }
     if (!area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) {
@@ -229,11 +332,14 @@ void assesta(QWidget* w) {
 }
 }  // namespace
 
+QSize spazioInterno(const QWidget* w) {
+    const QWidget* f = frameOf(w);
+    return areaDi(f).size() - (rettangoloCornice(f).size() - w->size());
+}
+
 void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
     QWidget* f = frameOf(w);
-    QRect area = areaMdi(f);
-    if (area.isEmpty() && !qobject_cast<QMdiSubWindow*>(f) && f->screen())
-        area = f->screen()->availableGeometry();
+    const QRect area = areaDi(f);
     if (area.isEmpty()) return;
     for (QWidget* c : cedevoli) {
         const int propria = larghezzaPropria(c);
@@ -242,8 +348,7 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         c->setMinimumWidth(propria);
     }
     assesta(w);
-    const QSize bordo = f->frameGeometry().size() - w->size();
-    const QSize spazio = area.size() - bordo;
+    const QSize spazio = spazioInterno(w);
     for (QWidget* c : cedevoli) {
         const int eccesso = w->minimumSizeHint().width() - spazio.width();
         if (eccesso <= 0) break;
@@ -252,8 +357,13 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         assesta(w);
     }
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
-    if (dentro != w->size()) w->resize(dentro);
-    spostaDentro(f, area);
+    if (f != w) {
+        if (dentro != w->size()) w->resize(dentro);
+        spostaDentro(f, area);
+        return;
+    }
+    spostaDentro(f, area, dentro);
+    if (f->isWindow() && !incorniciata(f)) DopoLaCornice::di(f)->cedevoli(cedevoli);
 }
 
 namespace {
@@ -261,27 +371,41 @@ class FinestreEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            const Qt::WindowType tipo = w->windowType();
-            // The main window keeps the size it is given (its own setting).
-            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) &&
-                !qobject_cast<MainFrame*>(w)) {
-                // After the show: its layout may still make it grow.
-                QPointer<QWidget> p(w);
-                QTimer::singleShot(0, w, [p] {
-                    if (p && p->isVisible()) entroLoSchermo(p);
-                });
-            } else if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->widget()) {
-                // A child window inside the main window's area, once its
-                // opener has sized it and put it where the last one closed.
-                QPointer<QWidget> p(sub->widget());
-                QTimer::singleShot(0, sub, [p] {
-                    if (p && p->isVisible()) entroLArea(p);
-                });
-            }
+        if (e->type() != QEvent::Show) return false;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(o); sub && sub->widget()) {
+            // A child window inside the main window's area, once its
+            // opener has sized it and put it where the last one closed.
+            QPointer<QWidget> p(sub->widget());
+            QTimer::singleShot(0, sub, [p] {
+                if (p && p->isVisible()) entroLArea(p);
+            });
+        } else if (QWidget* w = finestraDi(qobject_cast<QWindow*>(o))) {
+            // Once its own show is done, as its native window shows: before
+            // the window manager takes it, as a place or a size given while
+            // it frames the window may be lost. After the show again: its
+            // layout may still make it grow.
+            entroLoSchermo(w);
+            QPointer<QWidget> p(w);
+            QTimer::singleShot(0, w, [p] {
+                if (p && p->isVisible()) entroLoSchermo(p);
+            });
         }
         return false;
+    }
+
+private:
+    // The window of the program, other than the main one (it keeps the
+    // size it is given, its own setting), that native window `h` shows.
+    static QWidget* finestraDi(const QWindow* h) {
+        if (!h) return nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == h) {
+                const Qt::WindowType tipo = w->windowType();
+                return (tipo == Qt::Window || tipo == Qt::Dialog) && !qobject_cast<MainFrame*>(w)
+                           ? w
+                           : nullptr;
+            }
+        return nullptr;
     }
 };
 }  // namespace

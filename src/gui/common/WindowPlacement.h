@@ -30,15 +30,23 @@ void entroLArea(QWidget* w);
 // Gives the window's frame its own size (the least it takes), whatever its
 // contents ask at the moment, and keeps an MDI child inside its area.
 void dimensionaFinestra(QWidget* w, QSize dimensione);
+// The largest inside window `w` can have where it lies, its frame counted:
+// the screen's available area for a window of its own (the frame it is
+// going to get, where not framed yet), the main window's area for an MDI
+// child.
+QSize spazioInterno(const QWidget* w);
 // Keeps a window that grew (a panel shown) inside the screen's available
 // area (an MDI child inside its area), once its layout has settled: the
 // parts in `cedevoli`, whose contents scroll, give up in their order the
 // width the window has not got, each down to its own least (a later fit
 // starts again from their full width); then the window is cut to the area
-// and moved back onto it.
+// and moved back onto it, its frame counted. One not yet framed by the
+// window manager is fitted for the frame it is going to get, and again once
+// framed.
 void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli = {});
-// Every window of the program but the main one, once shown and laid out,
-// inside the screen (`entroLoSchermo`): one that grew as it laid out its
+// Every window of the program but the main one inside the screen
+// (`entroLoSchermo`) as its native window shows, before the window manager
+// takes it, and again once laid out: one that grew as it laid out its
 // contents, or that was placed before it did, is moved back onto it; an MDI
 // child is moved inside the area (`entroLArea`). Lives as long as `owner`.
 void installaFinestreEntroLoSchermo(QObject* owner);

@@ -77,11 +77,15 @@ CruciverbaWindow::CruciverbaWindow(MainFrame& w, QWidget* parent)
     mostraSchema();
     caption();
     ui_.grid->setCurrentCell(0, 0);
-    // As wide as its contents ask, its panels shown for the scheme's mode,
-    // where the screen has room: its buttons of two letters may narrow, and
-    // the fit on showing narrows the window to a narrower screen.
+    // Its panels shown for the scheme's mode, on a screen too narrow for
+    // them its buttons of two letters narrow, and the window takes the
+    // width its contents ask where the screen has it (the fit on showing
+    // cuts it to the screen).
     ensurePolished();
-    resize(std::max(width(), sizeHint().width()), height());
+    if (minimumSizeHint().width() > spazioInterno(this).width()) {
+        ui_.restringiBottoni();
+        resize(std::max(width(), sizeHint().width()), height());
+    }
     ripristinaPosizione(this, s_.impostazioni, kPosizioneCruciverba);
 }
 

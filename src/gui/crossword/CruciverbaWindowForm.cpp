@@ -167,11 +167,6 @@ void CruciverbaWindowForm::setupUi(QWidget* window) {
     rossoNero->setObjectName("ComRossoNero");
     rossoNero->setStyleSheet("background-color: rgb(0, 255, 0)");
     fs->addWidget(rossoNero, 0, 5);
-    // The buttons of two letters take the style's width of a button where
-    // there is room, and no more than their letters on a narrow screen.
-    for (QPushButton* b :
-         {computer[RiempiVuote], computer[CancellaCelle], computer[SelezionaNumeri], rossoNero})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
     const char* tipCursori[3] = {"  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ",
                                  "  Numeri Meno Frequenti  "};
     for (int k = 0; k < 3; ++k) {
@@ -316,6 +311,12 @@ void CruciverbaWindowForm::setupUi(QWidget* window) {
     destra->addLayout(totaleSistemi);
     destra->addStretch(1);
     window->resize(1200, 720);
+}
+
+void CruciverbaWindowForm::restringiBottoni() {
+    for (QPushButton* b :
+         {computer[RiempiVuote], computer[CancellaCelle], computer[SelezionaNumeri], rossoNero})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
 }
 
 }  // namespace klb::gui

@@ -85,6 +85,9 @@ struct CruciverbaWindowForm {
     QListWidget* list3 = nullptr;  // the kind chooser over the class table
 
     void setupUi(QWidget* window);
+    // The buttons of two letters no wider than their letters, in place of
+    // the style's width of a button: for a screen too narrow for the window.
+    void restringiBottoni();
 };
 
 }  // namespace klb::gui

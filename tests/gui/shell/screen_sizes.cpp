@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/crossword/CruciverbaWindow.h"
 #include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
@@ -366,6 +368,47 @@ private slots:
         QVERIFY2(larghezza >= lunga && larghezza <= std::max(336, lunga + 60),
                  qPrintable(QString("%1 px for a line of %2").arg(larghezza).arg(lunga)));
         w.close();
+    }
+
+    // "Cruciverba" (F12), opened again and again: inside the screen each
+    // time; where the screen has room for it, laid out at its full width,
+    // its buttons of two letters at the style's width of a button; on a
+    // narrower screen those buttons narrow, no further than their letters.
+    void crosswordWindowAsWideAsTheScreenAllows() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        const int schermo = w.screen()->availableGeometry().width();
+        for (int volta = 0; volta < 3; ++volta) {
+            CruciverbaWindow d(w);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            // Framed (under a window manager, later still: Qt may not learn
+            // the frame on a busy machine), then fitted again.
+            QTest::qWaitFor([&] { return d.frameGeometry() != d.geometry(); }, 2000);
+            QTest::qWait(50);
+            const QRect c = d.frameGeometry();
+            QVERIFY2(test::entroLoSchermo(d), qPrintable(QString("%1,%2 %3x%4 at opening %5")
+                                                             .arg(c.x())
+                                                             .arg(c.y())
+                                                             .arg(c.width())
+                                                             .arg(c.height())
+                                                             .arg(volta + 1)));
+            for (int k : {CruciverbaWindowForm::RiempiVuote, CruciverbaWindowForm::CancellaCelle,
+                          CruciverbaWindowForm::SelezionaNumeri}) {
+                QPushButton* b = d.bottoneComputer(k);
+                const int stile = b->sizeHint().width();
+                if (schermo >= 1600)
+                    QCOMPARE(b->width(), stile);
+                else
+                    QVERIFY2(b->width() < stile &&
+                                 b->width() >= b->fontMetrics().horizontalAdvance(b->text()),
+                             qPrintable(QString("%1: %2 px").arg(b->text()).arg(b->width())));
+            }
+            if (schermo >= 1600) QCOMPARE(d.size(), QSize(1488, 720));
+            d.close();
+            QTest::qWait(20);
+        }
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
