@@ -235,8 +235,11 @@ private slots:
         QVERIFY2(box.width() >= perTitolo, qPrintable(QString::number(box.width())));
         if (!aCapo) {
             QVERIFY(riga->width() >= lunga);
-            QVERIFY2(box.width() <= std::max({336, lunga + 60, perTitolo + 200}),
-                     qPrintable(QString::number(box.width())));
+            // As wide as its longest line, not its lines end to end (a
+            // short title).
+            if (titolo == "Titolo:")
+                QVERIFY2(box.width() <= std::max(336, lunga + 60),
+                         qPrintable(QString::number(box.width())));
         }
         // Whole: as tall as its lines take at its width.
         QVERIFY(riga->height() >= riga->heightForWidth(riga->width()));
