@@ -14,11 +14,13 @@ namespace klb::gui {
 QString testoNumero(std::int64_t n) { return QString::fromStdString(analysis::numeroTesto(n)); }
 
 void attendiLavoro(JobRunner& job) {
+    // A run queued to start (one a window starts as it shows) starts first:
+    // waiting only for a run already going would miss it.
+    QApplication::processEvents();
     while (job.inCorso()) {
         job.attendi();
         QApplication::processEvents();
     }
-    QApplication::processEvents();
 }
 
 void sfondoStampa(QWidget* w, bool bianco) {

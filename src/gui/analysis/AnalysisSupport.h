@@ -18,7 +18,8 @@ class JobRunner;
 
 // A count as the analysis windows write it (right-aligned, `numeroTesto`).
 QString testoNumero(std::int64_t n);
-// Waits for the running job and handles its end on this thread (tests).
+// Waits for the job running or queued to start, and handles its end on this
+// thread (tests).
 void attendiLavoro(JobRunner& job);
 // White background for the printed picture, or the usual one back.
 void sfondoStampa(QWidget* w, bool bianco);
