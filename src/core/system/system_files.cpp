@@ -144,6 +144,9 @@ struct ControlloColonne {
     // working file and for the store: passed over, so the system holds that
     // many columns fewer.
     std::int64_t vuoteLavoro = 0, vuoteMemoria = 0;
+    // Where the lines for the store begin (the byte and the line after the
+    // working file's last column), so that they are read from there.
+    std::int64_t byteMemoria = 0, rigaMemoria = 1;
 };
 
 ControlloColonne controllaColonne(const std::string& sistema, const fs::path& cna,
@@ -163,6 +166,8 @@ ControlloColonne controllaColonne(const std::string& sistema, const fs::path& cn
         if (esito == LettoreSistemaSalvato::Esito::Fine) break;
         if (in.numeroRiga() <= spill) {
             ++colonneLavoro;
+            r.byteMemoria = in.byteLetti();
+            r.rigaMemoria = in.numeroRiga() + 1;
             if (lavoro)
                 lavoro->writeLine(in.riga());  // lines for the working file go there as they are
         }
@@ -317,9 +322,9 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     if (!lavoro.isOpen()) return fallisci("klb.klb", "non si può scrivere");
     // The lines the header counts: those of the working file, then the store's.
     const std::int64_t righe = spill + sys.NumColonne;
+    ControlloColonne c;
     if (righe > 0) {
-        ControlloColonne c =
-            controllaColonne(nome, cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
+        c = controllaColonne(nome, cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
         if (c.annullato) return annullato(cna);
         if (!c.ok) return fallisci(cna, c.errore);
         const std::int64_t vuote = c.vuoteLavoro + c.vuoteMemoria;
@@ -339,13 +344,12 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);
     if (sys.NumColonne > 0) {
-        LettoreSistemaSalvato in(cnaPath, nome, righe);
+        // From the first line for the store: the working file's were read
+        // and copied above.
+        LettoreSistemaSalvato in(cnaPath, nome, righe, c.byteMemoria, c.rigaMemoria);
         for (std::int32_t j = 1; j <= sys.NumColonne; ++j) {
             Colonna col;
-            auto esito = in.prossima(col);
-            while (esito == LettoreSistemaSalvato::Esito::Colonna && in.numeroRiga() <= spill)
-                esito = in.prossima(col);  // the working file's, copied above
-            if (esito != LettoreSistemaSalvato::Esito::Colonna) {
+            if (in.prossima(col) != LettoreSistemaSalvato::Esito::Colonna) {
                 // changed under us since the check: no columns
                 sys.NumColonne = sys.ColonneCaricate = sys.ColonneFinali = sys.ColonneTrovate = 0;
                 sys.ColonneNuove = false;

@@ -397,7 +397,8 @@ private:
     // The window of the program, other than the main one (it keeps the
     // size it is given, its own setting), that native window `h` shows.
     static QWidget* finestraDi(const QWindow* h) {
-        if (!h) return nullptr;
+        // Menus and tool tips show often and are no such window.
+        if (!h || (h->type() != Qt::Window && h->type() != Qt::Dialog)) return nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == h) {
                 const Qt::WindowType tipo = w->windowType();
