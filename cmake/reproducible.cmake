@@ -7,8 +7,13 @@
 # say the same whoever compiled them. A debugger started in the build folder
 # finds the sources and the .dwo files; one started elsewhere does not. The
 # other builds (the tests' RelWithDebInfo, Debug) keep the real paths.
-# The build folder's mapping comes last: GCC applies the last one that fits
+# The build folder's mappings come last: GCC applies the last one that fits
 # (clang the longer), and the build folder usually lies inside the checkout.
+# A file below the build folder (the unity batches, Qt's generated sources)
+# is named from it without "./" ("CMakeFiles/..."), as ccache names it when
+# it rewrites the compiler's arguments relative to the build folder, so that
+# a build with the compiler cache and one without give the same bytes; the
+# folder itself (the compilation folder) is ".", which that mapping misses.
 include(CheckCXXCompilerFlag)
 check_cxx_compiler_flag(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. KLB_CXX_HAS_FILE_PREFIX_MAP)
 if(KLB_CXX_HAS_FILE_PREFIX_MAP)
@@ -19,5 +24,6 @@ if(KLB_CXX_HAS_FILE_PREFIX_MAP)
   endif()
   add_compile_options(
     $<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=${KLB_SOURCE_FROM_BUILD}>
-    $<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=.>)
+    $<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=.>
+    $<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_BINARY_DIR}/=>)
 endif()

@@ -5,8 +5,9 @@
 # pages, a catalogue file, Qt's Italian translations and its own, keep its
 # settings in the data folder and quit through its shutdown. The desktop entry
 # and the AppStream data must validate and name installed files; the copyright
-# files, changelogs, manual page, user's guide and icons must be there, and no
-# shipped file may be dated before 1980. The executable carries Debian's
+# files, changelogs, manual page, user's guide (ending with what the version
+# does not have) and icons must be there, and no shipped file may be dated
+# before 1980. The executable carries Debian's
 # hardening when the build asks for it. Usage: check_install.sh <build dir>.
 set -u
 build=$1
@@ -92,6 +93,12 @@ guide=$dest/usr/share/doc/klb-estralia/README.gz
 zcat "$guide" | grep -q "^## Quick start" || fail "the user's guide lacks its quick start"
 ! zcat "$guide" | grep -q "^## \(Building and testing it\|Architecture\|Conventions\)" \
   || fail "the user's guide holds the developers' part"
+# It ends with what this version does not have, that section's text included.
+last=$(zcat "$guide" | grep "^## " | tail -n 1)
+[ "$last" = "## What it does not have yet" ] \
+  || fail "the user's guide ends with \"$last\", not with \"What it does not have yet\""
+zcat "$guide" | sed -n '/^## What it does not have yet$/,$p' | sed 1d | grep -q '[[:alpha:]]' \
+  || fail "the user's guide's \"What it does not have yet\" is empty"
 # It names the installed files, not those of the source or build tree.
 ! zcat "$guide" | grep -q '`data/\|`LICENSE`' || fail "the user's guide names a file of the source tree"
 for p in $(zcat "$guide" | grep -o '/usr/share/klb-estralia[A-Za-z0-9_/.-]*' | sort -u); do
