@@ -4,6 +4,9 @@
 // search settings, the preview, the delay scans, the line counter, the draw
 // archive turned into the pseudo-system "archivio" and the scrutiny's last
 // draws.
+#include <algorithm>
+#include <functional>
+
 #include "core/analysis/scrutiny.h"
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
@@ -40,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (analizzaRiga(letto.righe[riga - 1])) fuzz::guasto("a draw was set aside");
     if (letto.estrazioni.size() + letto.scartate.size() != letto.righe.size())
         fuzz::guasto("a line is neither a draw nor damaged");
+    // Every draw taken is six different numbers in ascending order, as every
+    // figure that reads a place takes them.
+    for (const Estrazione& e : letto.estrazioni)
+        if (!e.vuota() && !std::is_sorted(e.numeri.begin(), e.numeri.end(), std::less_equal<>()))
+            fuzz::guasto("a draw's numbers are not ascending");
     const auto imp =
         ImpostazioniRicerca::predefinite(static_cast<std::int64_t>(letto.righe.size()));
     if (contaConcorsiInGioco(letto, imp).conteggio !=
@@ -48,6 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::guasto("the search window counts other draws than the reading");
     StatoArchivio s;
     eseguiScansioniArchivio(fuzz::radice(), s);
+    // The selection (written with the archive's bytes) is made anew from the
+    // archive when it holds a line the reading refuses.
+    if (!s.erroreSelezione.empty())
+        fuzz::guasto("a selection with a damaged line was kept beside the archive");
     leggiArchivioLavoro(fuzz::radice());
     convertiArchivioInSistema(fuzz::radice());
     // Just converted: the pseudo-system is up to date.

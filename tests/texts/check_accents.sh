@@ -11,6 +11,7 @@ set -u
 # Each a phrase as it read without its accent.
 PHRASES=('\bsi puo\b' '\bnon puo\b' '\bnome puo\b' '\bPuo darsi\b' '\be uscito\b'
          '\be incompleto\b' '\be pieno\b' '\be di sola lettura\b' '\be riservato\b'
+         '\be inserito due volte\b'
          # "già" and "più" before a word; a variable named so is followed by
          # an operator or a comma, never by a word.
          '(?i)\bgia\s+\p{L}' '(?i)\bpiu\s+\p{L}'
@@ -96,7 +97,7 @@ EOF
   n=0
   for text in "Esiste gia' \" + cosa + \" nella destinazione." "dichiara piu di 50 colonne filtro." \
               "il file di lavoro è piu corto delle colonne" "PIU' di così" "non si puo scrivere" \
-              "Gia fatto"; do
+              "Gia fatto" "Il numero 7 e inserito due volte."; do
     n=$((n + 1))
     mkdir "$tmp/fault$n"
     printf 'f("%s");\n' "$text" >"$tmp/fault$n/fault.cpp"

@@ -166,13 +166,14 @@ TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* 
         }
         e.numeri[k] = static_cast<std::uint8_t>(v);
     }
-    // A draw is six different numbers: one twice would be counted twice.
+    // A draw is six different numbers in ascending order, as the file lays
+    // them out: one twice would be counted twice, and every figure that reads
+    // a place (the second number's tens, a pair a < b) takes them as stored.
     for (int k = 1; k < 6; ++k)
-        for (int j = 0; j < k; ++j)
-            if (e.numeri[j] == e.numeri[k]) {
-                if (problema) *problema = kNumeriRipetuti;
-                return TipoRiga::Danneggiata;
-            }
+        if (e.numeri[k] <= e.numeri[k - 1]) {
+            if (problema) *problema = kNumeriNonCrescenti;
+            return TipoRiga::Danneggiata;
+        }
     e.jolly = valore(campo(18, 2));
     e.data = senzaSpazi(campo(20, 10));
     e.giorno = valore(campo(20, 2));

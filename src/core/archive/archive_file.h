@@ -40,7 +40,7 @@ struct Estrazione {
     std::string data;                    // characters 20-29 as stored ("DD-MM-YYYY"), may be blank
     int giorno = 0, mese = 0, anno = 0;  // numeric values of the date fields (0 when blank)
     int concorso = 0;  // place among the draws of its year in the file, from 1 (0: an empty draw)
-    Colonna numeri{};  // the six numbers as stored: ascending; a blank field is 0
+    Colonna numeri{};  // the six numbers, ascending (0 for an empty draw)
     int jolly = 0;
     int superstar = 0;     // 0 on old 29-character lines
     std::string premi;     // prize text from character 38 (empty when none)
@@ -58,14 +58,14 @@ int valoreCampo(std::string_view field);
 
 // What a line of a file of draws holds.
 enum class TipoRiga : std::uint8_t {
-    Estrazione,   // six different numbers 1..90 at their places
+    Estrazione,   // six different numbers 1..90, ascending, at their places
     Vuota,        // nothing but blanks: an empty draw, counted like any other
     Danneggiata,  // neither: a number field without a digit ("12 34", "xx-..."), outside
-                  // 1..90, or a number twice
+                  // 1..90, or numbers out of order or one twice
 };
-// The problem of a line that holds a number twice, in the words the
-// download's check uses for numbers out of order.
-inline constexpr const char* kNumeriRipetuti = "numeri non crescenti o ripetuti";
+// The problem of a line whose six numbers are not ascending (one twice among
+// them), as every reader and the download's check name it.
+inline constexpr const char* kNumeriNonCrescenti = "numeri non crescenti o ripetuti";
 // The one parse of a line: fills `e` (an empty draw for an empty line) and,
 // for a damaged line, the reason in `problema`.
 TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema = nullptr);

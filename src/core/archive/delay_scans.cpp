@@ -110,13 +110,30 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     // before it, not kept beside it.
     contaEstrazioni({}, s);
     LetturaEstrazioni r = leggiSelezione(root);
-    const bool aperto = r.aperto;
+    // The delays are those of the draws counted: a damaged line is left out
+    // here as everywhere, and named so that the user is told.
+    std::string daDire = r.aperto ? r.errore : std::string();
+    if (!r.scartate.empty()) {
+        // The selection is made from the archive, whose reading leaves such
+        // a line out: this file was written by an earlier version or by
+        // hand. Made anew, it is told once, at the archive's own line, and
+        // not again at every start.
+        bool fatta = false;
+        std::string errore;
+        const bool scritta = rifaiSelezione(root, s, fatta, &errore);
+        if (fatta) {
+            contaEstrazioni({}, s);
+            r = leggiSelezione(root);
+            // What the archive's reading left out, or, when the file could
+            // not be written, its damage still and why.
+            daDire = r.scartate.empty() ? s.erroreArchivio : r.errore;
+            if (!scritta) daDire += (daDire.empty() ? "" : " ") + errore;
+        }
+    }
     ProblemaSelezione problema = problemaLetturaSelezione(root, r);
     s.erroreSelezione = std::move(problema.testo);
     s.esitoSelezione = problema.esito;
-    // The delays are those of the draws counted: a damaged line is left out
-    // here as everywhere, and named so that the user is told.
-    s.erroreScansione = aperto ? r.errore : std::string();
+    s.erroreScansione = std::move(daDire);
     contaEstrazioni(std::move(r), s);
     s.RitardoNumeri = calcolaRitardiNumeri(s.selezione);
     s.RitardoNumeri[0] = 0;

@@ -45,9 +45,12 @@ void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s);
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
 // table. A missing selection is an empty one (all zero), told as the one
 // hint `avvisoNessunaEstrazione` when the archive is missing too. The scans
-// count the draws every reader counts (`contaEstrazioni`), and a damaged line
-// is left out of every table and named in `erroreScansione` (then false is
-// returned, so the user is told) and `erroreSelezione`.
+// count the draws every reader counts (`contaEstrazioni`). A selection with
+// a damaged line is made anew from the archive (`rifaiSelezione`), and
+// `erroreScansione` tells what the archive's reading left out; with no
+// archive to make it from, or when it cannot be written, the line is left
+// out of every table and named in `erroreScansione` and `erroreSelezione`.
+// False when `erroreScansione` has something to tell the user.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
 
 }  // namespace klb

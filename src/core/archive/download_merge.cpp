@@ -41,13 +41,12 @@ std::size_t ultimaPiena(const std::vector<std::string>& righe) {
 
 std::optional<std::string> controllaRigaScaricata(std::string_view line) {
     if (trim(line).empty()) return std::string("riga vuota");
-    // The one reading first: it names a field that is no number as such.
+    // The one reading first: it names a field that is no number as such, and
+    // numbers out of order, as every reader of the archive does.
     std::string problema;
     auto e = analizzaRiga(line, &problema);
     if (!e) return problema;
     if (auto p = controllaRigaArchivio(line)) return p;
-    for (int k = 1; k < 6; ++k)
-        if (e->numeri[k] <= e->numeri[k - 1]) return std::string("numeri non crescenti o ripetuti");
     if (e->jolly < 1 || e->jolly > 90) return "Jolly " + std::to_string(e->jolly) + " non valido";
     const std::string ss = caratteri(line, 30, 2);
     if (!trim(ss).empty() && (e->superstar < 1 || e->superstar > 90))

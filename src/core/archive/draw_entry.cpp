@@ -102,7 +102,7 @@ ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const Inserime
     std::sort(n.begin(), n.end());
     for (int i = 0; i < 5; ++i) {
         if (n[i] == n[i + 1]) {
-            c.errore = "Il numero " + std::to_string(n[i]) + " e inserito due volte.";
+            c.errore = "Il numero " + std::to_string(n[i]) + " è inserito due volte.";
             return c;
         }
     }

@@ -54,15 +54,6 @@ void perOgniConcorsoScelto(Lettura& archivio, const ImpostazioniRicerca& imp, Pr
     }
 }
 
-// Writes `righe` as the selection and, once they are written, makes the
-// draws of `lettura` (those of the lines written) the state's.
-bool scriviLetta(const DataRoot& root, const std::vector<std::string>& righe,
-                 LetturaEstrazioni&& lettura, StatoArchivio& s, std::string* errore) {
-    if (!writeTextLines(root.resolve(kFileSelezione), righe, errore)) return false;
-    contaEstrazioni(std::move(lettura), s);
-    return true;
-}
-
 // A selection taken from a reading, draw by draw in file order: its lines,
 // each cut to 31 characters, and their draws, moved to the front of the
 // reading's own draws as a reading of the written lines gives them (their
@@ -82,10 +73,14 @@ public:
         Estrazione& posto = l_.estrazioni[prese_++];
         if (&posto != &e) posto = std::move(e);
     }
+    // Writes the lines as the selection and, once they are written, makes
+    // their draws the state's.
     bool scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+        if (!writeTextLines(root.resolve(kFileSelezione), righe_, errore)) return false;
         l_.estrazioni.resize(prese_);
         l_.righe = {};  // the archive's lines are no longer needed
-        return scriviLetta(root, righe_, std::move(l_), s, errore);
+        contaEstrazioni(std::move(l_), s);
+        return true;
     }
 
 private:
@@ -168,12 +163,6 @@ AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
     return a;
 }
 
-bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
-                     std::string* errore) {
-    // Lines from elsewhere: their draws as the next reading of the file counts them.
-    return scriviLetta(root, righe, letturaRighe(righe, kFileSelezione), s, errore);
-}
-
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore) {
     LetturaEstrazioni l = leggiFileArchivio(root);
@@ -228,15 +217,22 @@ bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicer
     return ok;
 }
 
-bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
-    std::error_code ec;
-    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
+bool rifaiSelezione(const DataRoot& root, StatoArchivio& s, bool& fatta, std::string* errore) {
+    fatta = false;
     const LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
-    if (!l.aperto) return true;  // no archive: the selection is empty anyway
+    if (!l.aperto) return true;  // nothing to make it from
+    fatta = true;
     const ImpostazioniRicerca imp =
         impostazioniRicercaSalvate(root, static_cast<std::int64_t>(l.righe.size()));
     return scriviSelezioneDaImpostazioni(root, imp, s, errore);
+}
+
+bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    std::error_code ec;
+    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
+    bool fatta = false;
+    return rifaiSelezione(root, s, fatta, errore);
 }
 
 bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,

@@ -52,12 +52,11 @@ struct AnteprimaRicerca {
 AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
                                       const ImpostazioniRicerca& imp);
 
-// Writers. Each replaces vrel\archivio2.cna atomically and sets
-// `NumColVincenti` and `selezione`; on failure the file and the state stay as
-// they were and `errore` says why. None runs the delay scans: see
+// Writers, each from the archive or a personal archive (the selection is
+// the program's own file). Each replaces vrel\archivio2.cna atomically and
+// sets `NumColVincenti` and `selezione`; on failure the file and the state
+// stay as they were and `errore` says why. None runs the delay scans: see
 // `aggiornaSelezione`.
-bool scriviSelezione(const DataRoot& root, const std::vector<std::string>& righe, StatoArchivio& s,
-                     std::string* errore = nullptr);
 // `scriviSelezioneConcorsi`` (a missing archive gives an empty selection).
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore = nullptr);
@@ -76,9 +75,14 @@ ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_
 // filters select nothing). No delay scan.
 bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicerca& imp,
                                    StatoArchivio& s, std::string* errore = nullptr);
-// Start-up: a missing selection is written again from the archive and the
-// saved search settings, as their "OK" writes it. Nothing happens when the
-// selection exists or there is no archive. No delay scan.
+// The selection made anew from the archive and the saved search settings,
+// as their "OK" writes it. With no archive to make it from (missing, or
+// unreadable: `erroreArchivio` says why) nothing is written and `fatta`
+// stays false. No delay scan.
+bool rifaiSelezione(const DataRoot& root, StatoArchivio& s, bool& fatta,
+                    std::string* errore = nullptr);
+// Start-up: a missing selection is made anew (`rifaiSelezione`). Nothing
+// happens when the selection exists or there is no archive.
 bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s,
                                  std::string* errore = nullptr);
 

@@ -17,13 +17,11 @@
 
 namespace klb::gui {
 
-namespace {
-
 void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
+    // A file's damage asks nothing: the warning sign, not the question mark.
     if (!s.archivio.erroreScansione.empty())
-        Avviso(parent, StileAvviso::Ok, "Errore:", {}, q(s.archivio.erroreScansione));
+        Avviso(parent, StileAvviso::OkAttenzione, "Errore:", {}, q(s.archivio.erroreScansione));
 }
-}  // namespace
 
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
     std::string err;

@@ -19,5 +19,8 @@ void installaComandiArchivio(MainFrame& w);
 // (shown over `parent`). Used by the menu after its file dialogs.
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella);
 void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file);
+// What the last scans of the working selection could not count, told over
+// `parent` with the warning sign; nothing when they counted every line.
+void segnalaErroreScansione(QWidget* parent, const Sessione& s);
 
 }  // namespace klb::gui

@@ -3,9 +3,9 @@
 #include "core/archive/working_selection.h"
 #include "core/session/session.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
+#include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/RicercaWindow.h"
-#include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainFrame.h"
 
@@ -26,9 +26,7 @@ void installaFinestreArchivio(MainFrame& w) {
         }
         // The selection may have changed with the archive: the scans count
         // its draws and bring the delays up to date.
-        if (!aggiornaSelezione(s.dati, s.archivio) && !s.archivio.erroreScansione.empty())
-            Avviso(&w, StileAvviso::Ok, "Errore:", {},
-                   QString::fromStdString(s.archivio.erroreScansione));
+        if (!aggiornaSelezione(s.dati, s.archivio)) segnalaErroreScansione(&w, s);
     };
     // The menu item (F9) and the toolbar's "Archivio" open the same editor.
     w.collega(cmd::ArchivioAggiornamento, editorArchivio);

@@ -220,7 +220,7 @@ void RicercaWindow::ok() {
     const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
     if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     if (!s_.archivio.erroreScansione.empty())
-        avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
 }
 
@@ -241,7 +241,7 @@ void RicercaWindow::apriArchivioScelto() {
            "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
     if (!s_.archivio.erroreScansione.empty())
-        avviso(StileAvviso::Ok, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
 }
 

@@ -19,6 +19,7 @@
 #include "core/archive/backup.h"
 #include "core/archive/delay_scans.h"
 #include "core/archive/download_merge.h"
+#include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
@@ -71,8 +72,9 @@ TEST(ArchiveFile, LineLayoutRoundTrip) {
              {"01-12-2701-134-22", "numero 4 (\"1-\") non è un numero"},
              {"01-02-03-04-\t5-06", "numero 5 (\"\t5\") non è un numero"},
              {"garbage", "numero 1 (\"ga\") non è un numero"},
-             // Six numbers, but not six different ones.
+             // Six numbers, but not six different ones in ascending order.
              {"01-14-27-40-53-019002-05-1874", "numeri non crescenti o ripetuti"},
+             {"14-01-27-40-53-669002-05-1874", "numeri non crescenti o ripetuti"},
              {"05-05-27-40-53-8990", "numeri non crescenti o ripetuti"}}) {
         why.clear();
         EXPECT_FALSE(analizzaRiga(riga, &why)) << riga;
@@ -332,124 +334,153 @@ TEST(ArchiveFile, EmptyLinesAreEmptyDrawsForEveryReader) {
     }
 }
 
-// A line whose six numbers hold one twice is damaged to every reader of
-// draws: named with its line and never counted, so no figure counts the
-// number twice in one draw.
-TEST(ArchiveFile, ANumberTwiceIsNoDrawToAnyReader) {
-    TempDataRoot t;
-    auto lines = test::archivioSintetico(8);
-    lines[3] = "01-14-27-40-53-01" + lines[3].substr(17);
-    const auto archivio = t.root().resolve(kFileArchivio);
-    writeTextLines(archivio, lines);
-    const std::string danno = " danneggiato alla riga 4: numeri non crescenti o ripetuti.";
-    const std::string nellArchivio = "Il file vrel\\archivio.cna è" + danno;
-    const std::string nellaSelezione = "Il file vrel\\archivio2.cna è" + danno;
-    struct Letti {
-        std::size_t estrazioni;
-        std::string messaggio;
-    };
-    const struct {
-        const char* lettore;
-        std::function<Letti()> leggi;
-        std::size_t estrazioni;  // what it counts: the draws but line 4, or up to it
-        std::string messaggio;   // where it names the line
-    } casi[] = {
-        {"lettura dell'archivio",
-         [&] {
-             const LetturaEstrazioni l = leggiFileArchivio(t.root());
-             return Letti{l.estrazioni.size(), l.errore};
-         },
-         7, nellArchivio},
-        {"Aggiornamento archivio",  // shows the line and stops there
-         [&] {
-             const GrigliaArchivio g = leggiArchivio(t.root());
-             return Letti{static_cast<std::size_t>(g.RigheArchivio), g.errore};
-         },
-         4, nellArchivio},
-        {"selezione di tutto l'archivio e scansioni",
-         [&] {
-             StatoArchivio s;
-             scriviTuttoArchivio(t.root(), s);
-             eseguiScansioniArchivio(t.root(), s);
-             int usciti = 0;
-             for (int n = 1; n <= 90; ++n) usciti += s.RitVariUsciti[n];
-             EXPECT_EQ(usciti, 6 * s.NumColVincenti);
-             return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreArchivio};
-         },
-         7, nellArchivio},
-        {"selezione dalle impostazioni",
-         [&] {
-             StatoArchivio s;
-             ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(8);
-             imp.selezione = true;
-             scriviSelezioneConcorsi(t.root(), imp, s);
-             return Letti{s.selezione.size(), s.erroreArchivio};
-         },
-         7, nellArchivio},
-        {"selezione che contiene la riga",
-         [&] {
-             writeTextLines(t.root().resolve(kFileSelezione), lines);
-             StatoArchivio s;
-             EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
-             EXPECT_EQ(s.erroreScansione, s.erroreSelezione);
-             return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreSelezione};
-         },
-         7, nellaSelezione},
-        {"statistiche del pronostico",
-         [&] {
-             writeTextLines(t.root().resolve(kFileSelezione), lines);
-             std::string errore;
-             const auto draws = leggiArchivioLavoro(t.root(), &errore);
-             return Letti{draws ? draws->size() : 0, errore};
-         },
-         7, nellaSelezione},
-        {"pseudo-sistema archivio",
-         [&] {
-             convertiArchivioInSistema(t.root());
-             return Letti{readTextLines(t.root().resolve("klb\\archivio.cna"))->size(), ""};
-         },
-         7, ""},
-        {"vista completa",
-         [&] {
-             std::string problema;
-             const auto vista = caricaArchivioTutto(t.root(), &problema);
-             EXPECT_TRUE(vista.at(3).danneggiata);
-             return Letti{static_cast<std::size_t>(std::count_if(
-                              vista.begin(), vista.end(),
-                              [](const RigaVistaCompleta& v) { return !v.danneggiata; })),
-                          problema};
-         },
-         7, nellArchivio},
-        {"ritardatari",
-         [&] {
-             const ArchivioRitardi r = caricaArchivioRitardi(t.root());
-             return Letti{r.concorsi.size(), r.problema};
-         },
-         7, nellArchivio},
-        {"archivio personale",  // refused whole
-         [&] {
-             writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
-             StatoArchivio s;
-             std::string errore;
-             EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore));
-             return Letti{s.selezione.size(), errore};
-         },
-         0, "Il file vrel\\mio.cna è" + danno},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.lettore);
-        const Letti l = c.leggi();
-        EXPECT_EQ(l.estrazioni, c.estrazioni);
-        EXPECT_NE(l.messaggio.find(c.messaggio), std::string::npos) << l.messaggio;
+// A line whose six numbers are not six different ones in ascending order
+// (one twice; all different, out of order) is damaged to every reader of
+// draws: named with its line, in the download's words, and never counted,
+// so no figure counts a number twice in one draw or reads a place wrong.
+TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
+    for (const char* numeri : {"01-14-27-40-53-01", "14-01-27-40-53-66"}) {
+        SCOPED_TRACE(numeri);
+        TempDataRoot t;
+        auto lines = *readTextLines(fs::path(KLB_FIXTURES_DIR) / "archive" / "selezione.cna");
+        lines.resize(8);
+        lines[3] = numeri + lines[3].substr(17);
+        const auto archivio = t.root().resolve(kFileArchivio);
+        writeTextLines(archivio, lines);
+        const std::string danno = " danneggiato alla riga 4: numeri non crescenti o ripetuti.";
+        const std::string nellArchivio = "Il file vrel\\archivio.cna è" + danno;
+        const std::string nellaSelezione = "Il file vrel\\archivio2.cna è" + danno;
+        struct Letti {
+            std::size_t estrazioni;
+            std::string messaggio;
+        };
+        // The scans' tables over the draws counted: each of them six numbers
+        // ascending, so every pair a < b falls on its own index and every
+        // index that is no pair keeps the count of the draws.
+        auto tabelleDellaSelezione = [](const StatoArchivio& s) {
+            int usciti = 0;
+            for (int n = 1; n <= 90; ++n) usciti += s.RitVariUsciti[n];
+            EXPECT_EQ(usciti, 6 * s.NumColVincenti);
+            for (int a = 1; a <= 90; ++a)
+                for (int b = 1; b <= a; ++b)
+                    EXPECT_EQ(s.RitardoAmbi[static_cast<std::size_t>(a * 100 + b)],
+                              s.NumColVincenti)
+                        << a << "-" << b;
+            for (const Estrazione& e : s.selezione)
+                EXPECT_TRUE(std::is_sorted(e.numeri.begin(), e.numeri.end())) << e.riga;
+        };
+        const struct {
+            const char* lettore;
+            std::function<Letti()> leggi;
+            std::size_t estrazioni;  // what it counts: the draws but line 4, or up to it
+            std::string messaggio;   // where it names the line
+        } casi[] = {
+            {"lettura dell'archivio",
+             [&] {
+                 const LetturaEstrazioni l = leggiFileArchivio(t.root());
+                 return Letti{l.estrazioni.size(), l.errore};
+             },
+             7, nellArchivio},
+            {"Aggiornamento archivio",  // shows the line and stops there
+             [&] {
+                 const GrigliaArchivio g = leggiArchivio(t.root());
+                 return Letti{static_cast<std::size_t>(g.RigheArchivio), g.errore};
+             },
+             4, nellArchivio},
+            {"selezione di tutto l'archivio e scansioni",
+             [&] {
+                 StatoArchivio s;
+                 scriviTuttoArchivio(t.root(), s);
+                 eseguiScansioniArchivio(t.root(), s);
+                 tabelleDellaSelezione(s);
+                 return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreArchivio};
+             },
+             7, nellArchivio},
+            {"selezione dalle impostazioni",
+             [&] {
+                 StatoArchivio s;
+                 ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(8);
+                 imp.selezione = true;
+                 scriviSelezioneConcorsi(t.root(), imp, s);
+                 return Letti{s.selezione.size(), s.erroreArchivio};
+             },
+             7, nellArchivio},
+            {"scansioni di una selezione che contiene la riga",  // made anew from the archive
+             [&] {
+                 writeTextLines(t.root().resolve(kFileSelezione), lines);
+                 StatoArchivio s;
+                 EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+                 EXPECT_EQ(s.erroreSelezione, "");
+                 tabelleDellaSelezione(s);
+                 return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreScansione};
+             },
+             7, nellArchivio},
+            {"statistiche del pronostico",
+             [&] {
+                 writeTextLines(t.root().resolve(kFileSelezione), lines);
+                 std::string errore;
+                 const auto draws = leggiArchivioLavoro(t.root(), &errore);
+                 return Letti{draws ? draws->size() : 0, errore};
+             },
+             7, nellaSelezione},
+            {"pseudo-sistema archivio",
+             [&] {
+                 convertiArchivioInSistema(t.root());
+                 return Letti{readTextLines(t.root().resolve("klb\\archivio.cna"))->size(), ""};
+             },
+             7, ""},
+            {"vista completa",
+             [&] {
+                 std::string problema;
+                 const auto vista = caricaArchivioTutto(t.root(), &problema);
+                 EXPECT_TRUE(vista.at(3).danneggiata);
+                 return Letti{static_cast<std::size_t>(std::count_if(
+                                  vista.begin(), vista.end(),
+                                  [](const RigaVistaCompleta& v) { return !v.danneggiata; })),
+                              problema};
+             },
+             7, nellArchivio},
+            {"ritardatari",
+             [&] {
+                 const ArchivioRitardi r = caricaArchivioRitardi(t.root());
+                 return Letti{r.concorsi.size(), r.problema};
+             },
+             7, nellArchivio},
+            {"finestra degli archivi personali",
+             [&] {
+                 writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
+                 std::string errore;
+                 const auto righe = caricaArchivioPersonale(t.root(), "mio", &errore);
+                 return Letti{righe ? righe->size() : 0, errore};
+             },
+             7, "Il file vrel\\mio.cna è" + danno},
+            {"archivio personale come selezione",  // refused whole
+             [&] {
+                 writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
+                 StatoArchivio s;
+                 std::string errore;
+                 EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore));
+                 return Letti{s.selezione.size(), errore};
+             },
+             0, "Il file vrel\\mio.cna è" + danno},
+        };
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.lettore);
+            const Letti l = c.leggi();
+            EXPECT_EQ(l.estrazioni, c.estrazioni);
+            EXPECT_NE(l.messaggio.find(c.messaggio), std::string::npos) << l.messaggio;
+        }
+        // A copy holding it is not restored; the download refuses it in the
+        // same words.
+        const fs::path copia = t.root().resolve("copia.cna");
+        writeTextLines(copia, lines);
+        StatoArchivio s;
+        std::string errore;
+        EXPECT_EQ(ripristinaArchivio(t.root(), copia, s, &errore), EsitoRipristino::NonValido);
+        EXPECT_NE(errore.find("riga 4: numeri non crescenti o ripetuti."), std::string::npos)
+            << errore;
+        EXPECT_EQ(controllaRigaScaricata(lines[3]), "numeri non crescenti o ripetuti");
     }
-    // A copy holding it is not restored; the download names it as it always did.
-    const fs::path copia = t.root().resolve("copia.cna");
-    writeTextLines(copia, lines);
-    StatoArchivio s;
-    std::string errore;
-    EXPECT_EQ(ripristinaArchivio(t.root(), copia, s, &errore), EsitoRipristino::NonValido);
-    EXPECT_NE(errore.find("riga 4: numeri non crescenti o ripetuti."), std::string::npos) << errore;
-    EXPECT_EQ(controllaRigaScaricata(lines[3]), "numeri non crescenti o ripetuti");
 }
 
 TEST(ArchiveFile, SavingWithAMissingArchiveKeepsTheDrawsEntered) {

@@ -91,6 +91,33 @@ TEST(ArchiveStartup, MissingSelectionRebuiltFromTheSearchSettings) {
     EXPECT_EQ(d.archivio.NumColVincenti, 1);
 }
 
+// A data folder of an earlier version whose archive holds a line with a
+// number twice, and whose working selection that version wrote with the
+// line: the first start makes the selection anew and tells the archive's
+// line; the starts after it have nothing to tell. The archive is the user's:
+// never written.
+TEST(ArchiveStartup, AnEarlierSelectionWithALineNoReaderTakesIsToldOnce) {
+    test::TempDataRoot t;
+    auto righe = *readTextLines(fs::path(KLB_FIXTURES_DIR) / "archive" / "ritardi10.cna");
+    righe[4] = "05-05-23-33-43-53" + righe[4].substr(17);
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), righe));
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), righe));
+    const std::string archivio = test::readFile(t.root().resolve(kFileArchivio));
+    std::vector<std::string> detti;
+    for (int avvio = 0; avvio < 3; ++avvio) {
+        Sessione s(t.root());
+        ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
+        if (!s.archivio.erroreScansione.empty()) detti.push_back(s.archivio.erroreScansione);
+        EXPECT_EQ(s.archivio.NumColVincenti, 9);
+        EXPECT_EQ(s.archivio.erroreSelezione, "");
+        EXPECT_EQ(test::readFile(t.root().resolve(kFileArchivio)), archivio);
+    }
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_EQ(detti[0],
+              "Il file vrel\\archivio.cna è danneggiato alla riga 5: numeri non crescenti o "
+              "ripetuti. La riga non è contata.");
+}
+
 TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {
     test::TempDataRoot t;
     const fs::path cna = t.root().resolve("klb\\archivio.cna");

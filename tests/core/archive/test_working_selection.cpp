@@ -161,8 +161,9 @@ TEST(WorkingSelection, ClosingAfterAnArchiveSaveTakesTheWholeArchive) {
     EXPECT_EQ(s.RitardoNumeri[1], calcolaRitardiNumeri(s.selezione)[1]);
 }
 
-// `NumColVincenti` is the draws every reader counts, whoever wrote the
-// selection: an empty line is a draw, a damaged line is none.
+// `NumColVincenti` is the draws every reader counts: an empty line is a
+// draw, a damaged line is none, in the archive the selection is made from
+// as in the selection written.
 TEST(WorkingSelection, EveryWriterCountsTheDrawsTheScansCount) {
     const std::string draw = "10-20-30-40-50-600101-01-2020";
     const struct {
@@ -176,13 +177,15 @@ TEST(WorkingSelection, EveryWriterCountsTheDrawsTheScansCount) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         TempDataRoot t;
+        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), c.righe));
         StatoArchivio s;
-        ASSERT_TRUE(scriviSelezione(t.root(), c.righe, s));
+        ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
         EXPECT_EQ(s.NumColVincenti, c.estrazioni);
         EXPECT_EQ(s.selezione.size(), static_cast<std::size_t>(c.estrazioni));
         StatoArchivio letto;
         eseguiScansioniArchivio(t.root(), letto);
         EXPECT_EQ(letto.NumColVincenti, c.estrazioni);
+        EXPECT_EQ(letto.erroreSelezione, "");
     }
 }
 
@@ -238,16 +241,64 @@ TEST(WorkingSelection, TheDrawsWrittenAreTheDrawsReadBack) {
     }
 }
 
-// A selection whose lines hold no draw is an empty one: closing the search
-// settings replaces it with the whole archive.
-TEST(WorkingSelection, ASelectionOfDamagedLinesIsEmptyOnClosing) {
-    TempDataRoot t;
-    installa(t);
-    StatoArchivio s;
-    ASSERT_TRUE(scriviSelezione(t.root(), {"xx-21-31-41-51-610102-01-2020"}, s));
-    ASSERT_TRUE(chiudiRicerca(t.root(), false, s));
-    EXPECT_EQ(s.NumColVincenti, 30);
-    EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 30u);
+// The selection is the program's own file, made from the archive: one that
+// holds a line the archive's reading refuses (an earlier version's, one
+// edited by hand) is made anew by the scans from the archive and the saved
+// search settings, as "OK" makes it, and what is told is the archive's own
+// damage, once. With no archive to make it from it stays, its line named.
+TEST(WorkingSelection, ASelectionWithALineNoReaderTakesIsMadeAnewFromTheArchive) {
+    const std::string danneggiata = "01-14-27-40-53-01" + fixture()[4].substr(17);
+    ImpostazioniRicerca imp = tutte(10, 20);
+    imp.CheMese[1] = 0;  // the saved settings choose February's draws of lines 10..20
+    const struct {
+        const char* nome;
+        bool archivio, archivioDanneggiato;
+        std::string detto;  // what the first scans tell
+    } casi[] = {
+        {"archivio sano", true, false, ""},
+        {"archivio danneggiato alla stessa riga", true, true,
+         "Il file vrel\\archivio.cna è danneggiato alla riga 5: numeri non crescenti o "
+         "ripetuti. La riga non è contata."},
+        {"nessun archivio", false, false,
+         "Il file vrel\\archivio2.cna è danneggiato alla riga 5: numeri non crescenti o "
+         "ripetuti. La riga non è contata."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto righe = fixture();
+        if (c.archivioDanneggiato) righe[4] = danneggiata;
+        TempDataRoot atteso;  // what "OK" of the settings writes
+        ASSERT_TRUE(writeTextLines(atteso.root().resolve(kFileArchivio), righe));
+        StatoArchivio ok;
+        ASSERT_TRUE(confermaRicerca(atteso.root(), imp, ok));
+
+        TempDataRoot t;
+        if (c.archivio) ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), righe));
+        ASSERT_TRUE(salvaImpostazioniRicerca(t.root(), imp));
+        righe[4] = danneggiata;
+        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), righe));
+        const std::string primaArchivio = readFile(t.root().resolve(kFileArchivio));
+        const std::string primaSelezione = readFile(t.root().resolve(kFileSelezione));
+        StatoArchivio s;
+        EXPECT_EQ(eseguiScansioniArchivio(t.root(), s), c.detto.empty());
+        EXPECT_EQ(s.erroreScansione, c.detto);
+        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), primaArchivio);
+        if (!c.archivio) {
+            EXPECT_EQ(readFile(t.root().resolve(kFileSelezione)), primaSelezione);
+            EXPECT_EQ(s.NumColVincenti, 29);
+            continue;
+        }
+        EXPECT_EQ(readFile(t.root().resolve(kFileSelezione)),
+                  readFile(atteso.root().resolve(kFileSelezione)));
+        EXPECT_EQ(s.NumColVincenti, ok.NumColVincenti);
+        EXPECT_EQ(s.RitardoAmbi, ok.RitardoAmbi);
+        EXPECT_EQ(s.erroreSelezione, "");
+        // Made once: the next scans have nothing to tell.
+        StatoArchivio dopo;
+        EXPECT_TRUE(eseguiScansioniArchivio(t.root(), dopo));
+        EXPECT_EQ(dopo.erroreScansione, "");
+        EXPECT_EQ(dopo.NumColVincenti, ok.NumColVincenti);
+    }
 }
 
 // The one hint names the file that lacks the draws: the archive when it has
