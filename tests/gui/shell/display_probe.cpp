@@ -234,36 +234,10 @@ int lookupLento(const char* host, const char* service, const addrinfo* hints, ad
 
 }  // namespace
 
-// The variables the probe reads and the start changes, as the test found
-// them (set, even to nothing, or not), given back after each test.
-class VariabiliAvvio {
-public:
-    VariabiliAvvio() {
-        for (const char* nome : kNomi)
-            valori_.push_back({nome, qEnvironmentVariableIsSet(nome), qgetenv(nome)});
-    }
-    void ripristina() const {
-        for (const Valore& v : valori_)
-            if (v.impostata)
-                qputenv(v.nome, v.valore);
-            else
-                qunsetenv(v.nome);
-    }
-
-private:
-    static constexpr const char* kNomi[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
-                                            "XAUTHORITY", "XDG_SESSION_TYPE"};
-    struct Valore {
-        const char* nome;
-        bool impostata;
-        QByteArray valore;
-    };
-    std::vector<Valore> valori_;
-};
-
 class DisplayProbeTest : public QObject {
     Q_OBJECT
-    const VariabiliAvvio prima_;
+    const klb::test::VariabiliAmbiente prima_{{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
+                                               "XAUTHORITY", "XDG_SESSION_TYPE", "HOME"}};
 private slots:
     void cleanup() {
         displayConnectionMade();  // the probe's connection and the cookies' copy go
