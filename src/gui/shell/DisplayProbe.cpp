@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -50,6 +51,33 @@ int msLeft(ProbeClock::time_point end) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - ProbeClock::now()).count();
     return ms > 0 ? static_cast<int>(ms) : 0;
+}
+
+// Runs `work` (giving a T) on a thread of its own and waits for its result
+// until `end` at most: none when the time was up. The thread outlives the
+// wait; where no thread can be had, `work` runs here.
+template <class T, class Work>
+std::optional<T> resultBy(ProbeClock::time_point end, Work work) {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<T> result;
+    };
+    const auto shared = std::make_shared<Shared>();
+    auto run = [shared, work = std::move(work)] {
+        T r = work();
+        const std::lock_guard lock(shared->mutex);
+        shared->result = std::move(r);
+        shared->done.notify_all();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error&) {
+        run();
+    }
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait_until(lock, end, [&] { return shared->result.has_value(); });
+    return shared->result;
 }
 
 // Waits for `events` on `fd` until `end`: whether they came.
@@ -386,42 +414,26 @@ DisplayReply probeWith(const std::string& display, ProbeClock::time_point end,
 
 HostLookup lookUpHost(const std::string& host, const std::string& service, int timeoutMs,
                       AddressLookup lookup) {
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable done;
-        HostLookup result;
-    };
-    const auto shared = std::make_shared<Shared>();
-    auto look = [shared, host, service, lookup] {
+    const auto end = ProbeClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    std::optional<HostLookup> r = resultBy<HostLookup>(end, [host, service, lookup] {
         addrinfo hints{};
         hints.ai_socktype = SOCK_STREAM;
         hints.ai_flags = AI_NUMERICSERV;
         addrinfo* found = nullptr;
-        std::vector<SocketAddress> addresses;
+        HostLookup result{true, {}};
         if (lookup(host.c_str(), service.c_str(), &hints, &found) == 0) {
             for (const addrinfo* a = found; a; a = a->ai_next) {
                 if (!a->ai_addr || a->ai_addrlen > sizeof(sockaddr_storage)) continue;
                 SocketAddress s;
                 std::memcpy(&s.address, a->ai_addr, a->ai_addrlen);
                 s.length = a->ai_addrlen;
-                addresses.push_back(s);
+                result.found.push_back(s);
             }
             ::freeaddrinfo(found);
         }
-        const std::lock_guard lock(shared->mutex);
-        shared->result.finished = true;
-        shared->result.found = std::move(addresses);
-        shared->done.notify_all();
-    };
-    try {
-        std::thread(look).detach();
-    } catch (const std::system_error&) {
-        look();  // no thread to be had: the lookup as it always was
-    }
-    std::unique_lock lock(shared->mutex);
-    shared->done.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)),
-                          [&] { return shared->result.finished; });
-    return shared->result;
+        return result;
+    });
+    return r ? std::move(*r) : HostLookup{};
 }
 
 CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read) {
@@ -443,52 +455,34 @@ CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead r
     // file can be slow to give its bytes (a network's, a user space file
     // system's), and no wait on one can be cut short. The thread outlives a
     // reading that takes longer, and gives up at the same time.
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        CookieFileRead result;
-    };
-    const auto shared = std::make_shared<Shared>();
     const auto end = ProbeClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
-    auto work = [shared, fd, read, end] {
-        CookieFileRead r;
+    std::optional<CookieFileRead> r = resultBy<CookieFileRead>(end, [fd, read, end] {
+        CookieFileRead result;
         std::array<char, 16384> buffer;
         for (;;) {
             const ssize_t n = read(fd, buffer.data(), buffer.size());
             if (n == 0) break;
             if (n > 0) {
-                r.bytes.append(buffer.data(), static_cast<std::size_t>(n));
-                if (r.bytes.size() > kCookieFileMost) {
-                    r = {{}, tooBigForCookies()};
+                result.bytes.append(buffer.data(), static_cast<std::size_t>(n));
+                if (result.bytes.size() > kCookieFileMost) {
+                    result = {{}, tooBigForCookies()};
                     break;
                 }
             } else if (errno == EAGAIN) {
                 ::poll(nullptr, 0, 10);
             } else if (errno != EINTR) {
-                r = {{}, klb::errorReason(errno)};
+                result = {{}, klb::errorReason(errno)};
                 break;
             }
             if (ProbeClock::now() >= end) {  // the waiter has given up
-                r = {{}, kCookieFileSlow};
+                result = {{}, kCookieFileSlow};
                 break;
             }
         }
         ::close(fd);
-        const std::lock_guard lock(shared->mutex);
-        shared->finished = true;
-        shared->result = std::move(r);
-        shared->done.notify_all();
-    };
-    try {
-        std::thread(work).detach();
-    } catch (const std::system_error&) {
-        work();
-    }
-    std::unique_lock lock(shared->mutex);
-    if (!shared->done.wait_until(lock, end, [&] { return shared->finished; }))
-        return {{}, kCookieFileSlow};
-    return std::move(shared->result);
+        return result;
+    });
+    return r ? std::move(*r) : CookieFileRead{{}, kCookieFileSlow};
 }
 
 DisplayReply probeX11Display(const std::string& display, int timeoutMs) {

@@ -1,12 +1,13 @@
 // The X display's probe takes only X's whole answer for one, in bounded
 // time: silence, one byte, a line of text, a header promising more than
 // comes, a welcome whose lengths and counts do not agree, are a display
-// that does not answer; a refusal is told with X's reason; the user's
-// cookie goes with the request, and a cookie file that is no plain file
-// holds no start; a name lookup that never ends does not hold the probe. A
-// display that does not answer or refuses is left out of the platforms Qt
-// tries.
-#include <X11/Xauth.h>
+// that does not answer; a server closing the connection before a byte is
+// asked again; a refusal is told with X's reason; the user's cookie goes
+// with the request, read once from a plain file in bounded time (a FIFO,
+// a device, a file too large or too slow is none, and a refusal names it),
+// and Qt's connection is given what was read; a name lookup that never
+// ends does not hold the probe. A display that does not answer or refuses
+// is left out of the platforms Qt tries.
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
