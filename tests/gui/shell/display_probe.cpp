@@ -8,6 +8,7 @@
 // and Qt's connection is given what was read; a name lookup that never
 // ends does not hold the probe. A display that does not answer or refuses
 // is left out of the platforms Qt tries.
+#include <X11/Xauth.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
