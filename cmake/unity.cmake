@@ -92,6 +92,7 @@ set(KLB_UNITY_ALONE
   src/gui/filters/FilterSheetWindow.cpp
   # X's authorisation header defines macros no other unit should see.
   src/gui/shell/DisplayProbe.cpp
+  tests/gui/shell/display_probe.cpp
   tests/gui/print/slips.cpp
   tests/gui/retail/retail_windows.cpp
   tests/gui/retail/retail_auto.cpp

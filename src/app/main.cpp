@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     std::optional<klb::gui::AvvioPiattaforma> avvioPiattaforma(std::in_place);
     QApplication app(argc, argv);
     avvioPiattaforma.reset();
+    klb::gui::displayConnectionMade();
     klb::gui::impostaLocaleProgramma();
     const QString traduzioniQt = klb::gui::installQtTranslations();
     QApplication::setApplicationDisplayName("KLB-Estralia");

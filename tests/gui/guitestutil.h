@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,32 @@
 #include "gui/guitestmain.h"
 
 namespace klb::test {
+
+// The environment variables `nomi` as a test found them (set, even to
+// nothing, or not): ripristina() gives them back, for the test functions
+// after the one that changed them.
+class VariabiliAmbiente {
+public:
+    explicit VariabiliAmbiente(std::initializer_list<const char*> nomi) {
+        for (const char* nome : nomi)
+            valori_.push_back({nome, qEnvironmentVariableIsSet(nome), qgetenv(nome)});
+    }
+    void ripristina() const {
+        for (const Valore& v : valori_)
+            if (v.impostata)
+                qputenv(v.nome, v.valore);
+            else
+                qunsetenv(v.nome);
+    }
+
+private:
+    struct Valore {
+        const char* nome;
+        bool impostata;
+        QByteArray valore;
+    };
+    std::vector<Valore> valori_;
+};
 
 // F5 on the frame: develops the current system and waits for the end of the
 // run; false when no run started or it did not end in time.

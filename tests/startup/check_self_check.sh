@@ -10,7 +10,9 @@
 # not answer as X does, or refuse it (the helper fake_display), a platform
 # that fails for want of its plugin, a lock file that is no file, a data
 # folder that cannot be written, and folders the user linked into the data
-# folder: never walked, never touched.
+# folder: never walked, never touched. On a virtual X server (Xvfb) of its
+# own, the cookie file turning into a FIFO or of 1 GiB holds no start, and
+# a start right after another copy closed is on X.
 # Usage: check_self_check.sh <executable> <fake_display>.
 set -u
 exe=$1
@@ -18,7 +20,10 @@ fake=${2:-}
 tmp=$(mktemp -d)
 first=
 listener=
+xvfb=
+swap=
 trap '[ -z "$first" ] || kill "$first" 2>/dev/null; [ -z "$listener" ] || kill $listener 2>/dev/null
+[ -z "$xvfb" ] || kill $xvfb 2>/dev/null; [ -z "$swap" ] || kill $swap 2>/dev/null
 rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
 # What the program leaves in the temporary folder without a runtime folder
@@ -221,6 +226,67 @@ finestre." "a silent name server: a plain start"
   done
 else
   echo "self-check: no namespace of its own for a name server, its lookup is not timed"
+fi
+
+# On a virtual X server of the test's own that wants the user's cookie and
+# has no other client (it resets as its last client goes): the cookie file
+# turning between itself and a FIFO holds no start, and each start is on X
+# or told refused for the FIFO; a cookie file of 1 GiB is given up at once
+# and named; a self-check right after another copy closed, or on the idle
+# server, is on X (skipped without Xvfb and xauth).
+if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
+  n=80
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  xauth -f "$tmp/xcookie" add ":$n" MIT-MAGIC-COOKIE-1 "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" \
+    2>/dev/null
+  Xvfb ":$n" -auth "$tmp/xcookie" -nolisten tcp -screen 0 800x600x24 >"$tmp/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  [ -e "/tmp/.X11-unix/X$n" ] || { cat "$tmp/xvfb.log"; fail "Xvfb :$n did not start"; }
+  refused="schermo: il display rifiuta la connessione (\"Authorization required, but no \
+authorization protocol specified\"), uso la piattaforma offscreen."
+  # A self-check on :n with the cookie file $2, ending within 20 s: "x" on
+  # X, else its line about the screen.
+  on_x() {
+    start_as "-x" timeout 20 env DISPLAY=":$n" KLB_ESTRALIA_DATA="$tmp/dati-$1" XAUTHORITY="$2" \
+      "$exe" --self-check
+    local rc=$?
+    [ "$rc" -eq 0 ] || { cat "$tmp/out-x" "$tmp/err-x"; fail "Xvfb, $1: the self-check exits $rc"; }
+    [ ! -s "$tmp/err-x" ] || { cat "$tmp/err-x"; fail "Xvfb, $1: more than the self-check's own lines"; }
+    grep "^schermo:" "$tmp/out-x" || echo x
+  }
+  [ "$(on_x cookie "$tmp/xcookie")" = x ] || fail "Xvfb: the self-check with the cookie is not on X"
+  mkfifo "$tmp/xfifo"
+  cp "$tmp/xcookie" "$tmp/xswap"
+  while :; do ln -f "$tmp/xcookie" "$tmp/.xa"; mv -f "$tmp/.xa" "$tmp/xswap"
+    ln -f "$tmp/xfifo" "$tmp/.xb"; mv -f "$tmp/.xb" "$tmp/xswap"; done &
+  swap=$!
+  for i in 1 2 3 4 5; do
+    said=$(on_x swap "$tmp/xswap")
+    [ "$said" = x ] || [ "$said" = "$refused Il file dei cookie di X $tmp/xswap non è stato usato: al \
+suo posto c'è una FIFO." ] || fail "Xvfb, the cookie file turning into a FIFO, start $i: $said"
+  done
+  kill $swap
+  wait $swap 2>/dev/null
+  swap=
+  : >"$tmp/xhuge"
+  truncate -s 1G "$tmp/xhuge"
+  begun=$(date +%s%N)
+  said=$(on_x huge "$tmp/xhuge")
+  took=$((($(date +%s%N) - begun) / 1000000))
+  [ "$said" = "$refused Il file dei cookie di X $tmp/xhuge non è stato usato: è più grande di \
+1 MiB." ] || fail "Xvfb, a cookie file of 1 GiB: $said"
+  [ "$took" -lt 9000 ] || fail "Xvfb, a cookie file of 1 GiB: $took ms"
+  for i in 1 2 3; do
+    [ "$(on_x before "$tmp/xcookie")" = x ] || fail "Xvfb, start $i before the next: not on X"
+    [ "$(on_x after "$tmp/xcookie")" = x ] || fail "Xvfb, start $i right after another: not on X"
+    sleep 1
+  done
+  kill $xvfb
+  wait $xvfb 2>/dev/null
+  xvfb=
+else
+  echo "self-check: no Xvfb or xauth, the starts on a virtual X server are not tried"
 fi
 
 # A platform whose plugin is missing is named in Qt's words, in one line,

@@ -1,9 +1,11 @@
 #include "gui/shell/DisplayProbe.h"
 
 #include <X11/Xauth.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,10 +24,14 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include "core/base/file_messages.h"
+#include "core/base/xauthority.h"
 
 namespace klb::gui {
 
@@ -47,6 +53,33 @@ int msLeft(ProbeClock::time_point end) {
     return ms > 0 ? static_cast<int>(ms) : 0;
 }
 
+// Runs `work` (giving a T) on a thread of its own and waits for its result
+// until `end` at most: none when the time was up. The thread outlives the
+// wait; where no thread can be had, `work` runs here.
+template <class T, class Work>
+std::optional<T> resultBy(ProbeClock::time_point end, Work work) {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<T> result;
+    };
+    const auto shared = std::make_shared<Shared>();
+    auto run = [shared, work = std::move(work)] {
+        T r = work();
+        const std::lock_guard lock(shared->mutex);
+        shared->result = std::move(r);
+        shared->done.notify_all();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error&) {
+        run();
+    }
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait_until(lock, end, [&] { return shared->result.has_value(); });
+    return shared->result;
+}
+
 // Waits for `events` on `fd` until `end`: whether they came.
 bool waitFor(int fd, short events, ProbeClock::time_point end) {
     for (;;) {
@@ -57,9 +90,15 @@ bool waitFor(int fd, short events, ProbeClock::time_point end) {
     }
 }
 
-// Reads exactly `n` bytes into `out` before `end`: false at the end of the
-// connection, an error, or the time up.
-bool recvAll(int fd, unsigned char* out, std::size_t n, ProbeClock::time_point end) {
+// How a read of a connection ended.
+enum class Received {
+    All,     // every byte asked for
+    Closed,  // the other end closed the connection (or reset it)
+    Failed,  // another error, or the time up
+};
+
+// Reads exactly `n` bytes into `out` before `end`.
+Received recvAll(int fd, unsigned char* out, std::size_t n, ProbeClock::time_point end) {
     std::size_t got = 0;
     while (got < n) {
         const ssize_t r = ::recv(fd, out + got, n - got, 0);
@@ -67,15 +106,15 @@ bool recvAll(int fd, unsigned char* out, std::size_t n, ProbeClock::time_point e
             got += static_cast<std::size_t>(r);
             continue;
         }
-        if (r == 0) return false;
+        if (r == 0 || errno == ECONNRESET) return Received::Closed;
         if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        if (!waitFor(fd, POLLIN, end)) return false;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return Received::Failed;
+        if (!waitFor(fd, POLLIN, end)) return Received::Failed;
     }
-    return true;
+    return Received::All;
 }
 
-bool sendAll(int fd, const std::string& bytes, ProbeClock::time_point end) {
+Received sendAll(int fd, const std::string& bytes, ProbeClock::time_point end) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t r = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -83,11 +122,12 @@ bool sendAll(int fd, const std::string& bytes, ProbeClock::time_point end) {
             sent += static_cast<std::size_t>(r);
             continue;
         }
+        if (errno == EPIPE || errno == ECONNRESET) return Received::Closed;
         if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        if (!waitFor(fd, POLLOUT, end)) return false;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return Received::Failed;
+        if (!waitFor(fd, POLLOUT, end)) return Received::Failed;
     }
-    return true;
+    return Received::All;
 }
 
 // A server's words as one printable line: nothing it sends reaches the
@@ -107,28 +147,45 @@ std::string printableReason(const unsigned char* text, std::size_t n) {
     return out;
 }
 
-// Whether the Xauthority file, as libXau names it for libxcb's lookup
-// (XAUTHORITY, else ~/.Xauthority), is there and no plain file: a FIFO
-// nobody writes holds its opening without end, a device such as /dev/zero
-// its reading. Such a file is read by neither the probe nor Qt's connection.
-bool cookieFileNotPlain() {
+constexpr const char* kCookieFileSlow = "la sua lettura non finisce in tempo";
+
+std::string tooBigForCookies() {
+    return "\xC3\xA8 pi\xC3\xB9 grande di " + std::to_string(kCookieFileMost >> 20) + " MiB";
+}
+
+// The name of the Xauthority file as libxcb's lookup finds it (XAUTHORITY,
+// else ~/.Xauthority); empty when there is none to find.
+std::string cookieFileName() {
     const char* name = ::XauFileName();
-    struct stat st {};
-    return name && ::stat(name, &st) == 0 && !S_ISREG(st.st_mode);
+    return name ? name : "";
+}
+
+// Why the file `st` describes is not read as a cookie file: none of its
+// kinds but a plain file is safe to read (a FIFO nobody writes holds its
+// opening or its reading without end, a device such as /dev/zero its
+// reading), and none larger than any cookie file is.
+std::string notACookieFile(const struct stat& st) {
+    if (S_ISREG(st.st_mode))
+        return st.st_size > static_cast<off_t>(kCookieFileMost) ? tooBigForCookies() : "";
+    if (S_ISDIR(st.st_mode)) return klb::errorReason(EISDIR);
+    if (S_ISFIFO(st.st_mode)) return "al suo posto c'\xC3\xA8 una FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "al suo posto c'\xC3\xA8 un dispositivo";
+    return "non \xC3\xA8 un file";
 }
 
 // The credentials Qt's X library presents to this display: the user's
-// cookie of the Xauthority file, looked up the way libxcb does it (a local
-// or loopback connection under this machine's name, any other by its
-// address). Only a magic cookie can be sent from here.
+// cookie, looked up in what the start read of the Xauthority file the way
+// libxcb does it (a local or loopback connection under this machine's
+// name, any other by its address). Only a magic cookie can be sent from
+// here.
 struct XCookie {
     std::string name, data;
     bool unusable = false;  // the best entry is of a kind the probe cannot present
 };
 
-XCookie cookieFor(const sockaddr* peer, int displayNumber) {
-    if (cookieFileNotPlain()) return {};
-    std::uint16_t family = FamilyLocal;
+XCookie cookieFor(const std::vector<klb::XauthEntry>& cookies, const sockaddr* peer,
+                  int displayNumber) {
+    std::uint16_t family = klb::kXauthFamilyLocal;
     std::string address;
     if (peer->sa_family == AF_INET6) {
         const auto* a6 = &reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
@@ -146,27 +203,20 @@ XCookie cookieFor(const sockaddr* peer, int displayNumber) {
             address.assign(reinterpret_cast<const char*>(&a4->s_addr), 4);
         }
     }
-    if (family == FamilyLocal) {
+    if (family == klb::kXauthFamilyLocal) {
         std::array<char, 256> host{};
         if (::gethostname(host.data(), host.size() - 1) != 0) return {};
         address = host.data();
     }
-    const std::string number = std::to_string(displayNumber);
-    static char xdm[] = "XDM-AUTHORIZATION-1";
-    static char magic[] = "MIT-MAGIC-COOKIE-1";
-    char* names[] = {xdm, magic};
-    const int lengths[] = {static_cast<int>(sizeof xdm - 1), static_cast<int>(sizeof magic - 1)};
-    Xauth* best = ::XauGetBestAuthByAddr(family, static_cast<unsigned short>(address.size()),
-                                         address.data(), static_cast<unsigned short>(number.size()),
-                                         number.data(), 2, names, lengths);
+    constexpr std::string_view xdm = "XDM-AUTHORIZATION-1", magic = "MIT-MAGIC-COOKIE-1";
+    const klb::XauthEntry* best =
+        klb::bestXauthEntry(cookies, family, address, std::to_string(displayNumber), {xdm, magic});
     if (!best) return {};
     XCookie c;
-    c.name.assign(best->name, best->name_length);
-    if (c.name == magic)
-        c.data.assign(best->data, best->data_length);
+    if (best->name == magic)
+        c.name = best->name, c.data = best->data;
     else
-        c.name.clear(), c.unusable = true;
-    ::XauDisposeAuth(best);
+        c.unusable = true;
     return c;
 }
 
@@ -204,13 +254,25 @@ bool wellFormedSetup(const std::vector<unsigned char>& rest) {
     return at == rest.size();
 }
 
+// What one connection to a display gave.
+struct Asked {
+    DisplayReply reply;
+    bool closedAtOnce = false;  // closed by the server before a byte of its answer
+};
+
 // The first request of the X protocol (little-endian, version 11.0, with
 // the user's cookie when there is one) and the whole reply it announces.
-DisplayReply askDisplay(const sockaddr* address, socklen_t length, int displayNumber,
-                        ProbeClock::time_point end) {
+// Where the display welcomes it and `keep` is given, the connection is left
+// open there.
+Asked askDisplay(const sockaddr* address, socklen_t length, int displayNumber,
+                 const std::vector<klb::XauthEntry>& cookies, ProbeClock::time_point end,
+                 int* keep) {
     const int fd = ::socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return {DisplayAnswer::Unreachable, {}};
-    const DisplayReply reply = [&]() -> DisplayReply {
+    if (fd < 0) return {{DisplayAnswer::Unreachable, {}}};
+    bool welcomed = false;
+    const Asked asked = [&]() -> Asked {
+        const Asked silent{{DisplayAnswer::Silent, {}}};
+        const Asked closed{{DisplayAnswer::Silent, {}}, true};
         for (;;) {
             if (::connect(fd, address, length) == 0) break;
             const int e = errno;
@@ -218,20 +280,20 @@ DisplayReply askDisplay(const sockaddr* address, socklen_t length, int displayNu
             if (e == EAGAIN) {
                 // A local server whose queue of connections is full: silent,
                 // unless it takes this one in time.
-                if (msLeft(end) == 0) return {DisplayAnswer::Silent, {}};
+                if (msLeft(end) == 0) return silent;
                 ::poll(nullptr, 0, std::min(50, msLeft(end)));
                 continue;
             }
             if (e != EINPROGRESS && e != EINTR && e != EALREADY)
-                return {DisplayAnswer::Unreachable, {}};
-            if (!waitFor(fd, POLLOUT, end)) return {DisplayAnswer::Silent, {}};  // pending
+                return {{DisplayAnswer::Unreachable, {}}};
+            if (!waitFor(fd, POLLOUT, end)) return silent;  // pending
             int error = 0;
             socklen_t l = sizeof error;
             ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &l);
-            if (error != 0) return {DisplayAnswer::Unreachable, {}};
+            if (error != 0) return {{DisplayAnswer::Unreachable, {}}};
             break;
         }
-        const XCookie cookie = cookieFor(address, displayNumber);
+        const XCookie cookie = cookieFor(cookies, address, displayNumber);
         std::string request{'l', '\0', 11, 0, 0, 0};
         for (const std::size_t n : {cookie.name.size(), cookie.data.size()}) {
             request += static_cast<char>(n & 0xFF);
@@ -242,76 +304,67 @@ DisplayReply askDisplay(const sockaddr* address, socklen_t length, int displayNu
         padTo4(request);
         request += cookie.data;
         padTo4(request);
-        if (!sendAll(fd, request, end)) return {DisplayAnswer::Silent, {}};
+        if (const Received r = sendAll(fd, request, end); r != Received::All)
+            return r == Received::Closed ? closed : silent;
 
         // The reply's first 8 bytes: its kind (0 failed, 1 success, 2 more
         // authentication), the protocol's major version where it has one,
         // and the length of the rest in units of 4 bytes.
         unsigned char head[8];
-        if (!recvAll(fd, head, 1, end)) return {DisplayAnswer::Silent, {}};
-        if (head[0] > 2) return {DisplayAnswer::Silent, {}};  // not X (a greeting, a banner)
-        if (!recvAll(fd, head + 1, 7, end)) return {DisplayAnswer::Silent, {}};
-        if (head[0] != 2 && littleEndian16(head + 2) != 11) return {DisplayAnswer::Silent, {}};
+        if (const Received r = recvAll(fd, head, 1, end); r != Received::All)
+            return r == Received::Closed ? closed : silent;
+        if (head[0] > 2) return silent;  // not X (a greeting, a banner)
+        if (recvAll(fd, head + 1, 7, end) != Received::All) return silent;
+        if (head[0] != 2 && littleEndian16(head + 2) != 11) return silent;
         // At most 256 KiB, as the length's 16 bits allow, read within the bound.
         std::vector<unsigned char> rest(std::size_t{littleEndian16(head + 6)} * 4);
-        if (!recvAll(fd, rest.data(), rest.size(), end)) return {DisplayAnswer::Silent, {}};
-        if (head[0] == 1)
-            return {wellFormedSetup(rest) ? DisplayAnswer::Answers : DisplayAnswer::Silent, {}};
+        if (recvAll(fd, rest.data(), rest.size(), end) != Received::All) return silent;
+        if (head[0] == 1) {
+            welcomed = wellFormedSetup(rest);
+            return {{welcomed ? DisplayAnswer::Answers : DisplayAnswer::Silent, {}}};
+        }
         // A refusal without the user's cookie, where the cookie is of a kind
         // only Qt's library can present, is no refusal of Qt's connection.
-        if (cookie.unusable) return {DisplayAnswer::Answers, {}};
+        if (cookie.unusable) return {{DisplayAnswer::Answers, {}}};
         const std::size_t words =
             head[0] == 0 ? std::min<std::size_t>(head[1], rest.size()) : rest.size();
-        return {DisplayAnswer::Refuses, printableReason(rest.data(), words)};
+        return {{DisplayAnswer::Refuses, printableReason(rest.data(), words)}};
     }();
-    ::close(fd);
-    return reply;
+    if (welcomed && keep)
+        *keep = fd;
+    else
+        ::close(fd);
+    return asked;
 }
 
-}  // namespace
-
-HostLookup lookUpHost(const std::string& host, const std::string& service, int timeoutMs,
-                      AddressLookup lookup) {
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable done;
-        HostLookup result;
-    };
-    const auto shared = std::make_shared<Shared>();
-    auto look = [shared, host, service, lookup] {
-        addrinfo hints{};
-        hints.ai_socktype = SOCK_STREAM;
-        hints.ai_flags = AI_NUMERICSERV;
-        addrinfo* found = nullptr;
-        std::vector<SocketAddress> addresses;
-        if (lookup(host.c_str(), service.c_str(), &hints, &found) == 0) {
-            for (const addrinfo* a = found; a; a = a->ai_next) {
-                if (!a->ai_addr || a->ai_addrlen > sizeof(sockaddr_storage)) continue;
-                SocketAddress s;
-                std::memcpy(&s.address, a->ai_addr, a->ai_addrlen);
-                s.length = a->ai_addrlen;
-                addresses.push_back(s);
-            }
-            ::freeaddrinfo(found);
-        }
-        const std::lock_guard lock(shared->mutex);
-        shared->result.finished = true;
-        shared->result.found = std::move(addresses);
-        shared->done.notify_all();
-    };
-    try {
-        std::thread(look).detach();
-    } catch (const std::system_error&) {
-        look();  // no thread to be had: the lookup as it always was
+// askDisplay, again while the server closes the connection before a byte
+// of its answer and the time lasts: a virtual X server resetting as its
+// last client went does so with the connections it takes meanwhile.
+DisplayReply askUntilAnswered(const sockaddr* address, socklen_t length, int displayNumber,
+                              const std::vector<klb::XauthEntry>& cookies,
+                              ProbeClock::time_point end, int* keep) {
+    for (;;) {
+        Asked a = askDisplay(address, length, displayNumber, cookies, end, keep);
+        if (!a.closedAtOnce || msLeft(end) == 0) return std::move(a.reply);
+        ::poll(nullptr, 0, std::min(50, msLeft(end)));
     }
-    std::unique_lock lock(shared->mutex);
-    shared->done.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)),
-                          [&] { return shared->result.finished; });
-    return shared->result;
 }
 
-DisplayReply probeX11Display(const std::string& display, int timeoutMs) {
-    const auto end = ProbeClock::now() + std::chrono::milliseconds(timeoutMs);
+// The display's number as libxcb writes it for its lookup of the cookie
+// ("0" of ":0.1", "host:00", "unix/:0"); empty when DISPLAY has none.
+std::string displayNumberText(std::string_view display) {
+    const auto colon = display.rfind(':');
+    if (colon == std::string_view::npos) return {};
+    const std::string_view rest = display.substr(colon + 1);
+    int number = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (ec != std::errc() || end == rest.data() || number < 0) return {};
+    return std::to_string(number);
+}
+
+// The probe of probeX11Display, with the entries read of the cookie file.
+DisplayReply probeWith(const std::string& display, ProbeClock::time_point end,
+                       const std::vector<klb::XauthEntry>& cookies, int* keep) {
     std::string_view d = display;
     std::string_view protocol;
     if (const auto slash = d.find('/'); slash != std::string_view::npos && slash > 0) {
@@ -338,7 +391,8 @@ DisplayReply probeX11Display(const std::string& display, int timeoutMs) {
             std::memcpy(a.sun_path + start, path.data(), path.size());
             const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start +
                                                        path.size() + (abstract ? 0 : 1));
-            DisplayReply r = askDisplay(reinterpret_cast<const sockaddr*>(&a), length, number, end);
+            DisplayReply r = askUntilAnswered(reinterpret_cast<const sockaddr*>(&a), length, number,
+                                              cookies, end, keep);
             if (r.answer != DisplayAnswer::Unreachable) return r;
         }
         return {DisplayAnswer::Unreachable, {}};
@@ -349,10 +403,92 @@ DisplayReply probeX11Display(const std::string& display, int timeoutMs) {
     if (!found.finished) return {DisplayAnswer::Silent, {}};
     DisplayReply reply{DisplayAnswer::Unreachable, {}};
     for (const SocketAddress& a : found.found) {
-        reply = askDisplay(reinterpret_cast<const sockaddr*>(&a.address), a.length, number, end);
+        reply = askUntilAnswered(reinterpret_cast<const sockaddr*>(&a.address), a.length, number,
+                                 cookies, end, keep);
         if (reply.answer != DisplayAnswer::Unreachable) break;
     }
     return reply;
+}
+
+}  // namespace
+
+HostLookup lookUpHost(const std::string& host, const std::string& service, int timeoutMs,
+                      AddressLookup lookup) {
+    const auto end = ProbeClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    std::optional<HostLookup> r = resultBy<HostLookup>(end, [host, service, lookup] {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICSERV;
+        addrinfo* found = nullptr;
+        HostLookup result{true, {}};
+        if (lookup(host.c_str(), service.c_str(), &hints, &found) == 0) {
+            for (const addrinfo* a = found; a; a = a->ai_next) {
+                if (!a->ai_addr || a->ai_addrlen > sizeof(sockaddr_storage)) continue;
+                SocketAddress s;
+                std::memcpy(&s.address, a->ai_addr, a->ai_addrlen);
+                s.length = a->ai_addrlen;
+                result.found.push_back(s);
+            }
+            ::freeaddrinfo(found);
+        }
+        return result;
+    });
+    return r ? std::move(*r) : HostLookup{};
+}
+
+CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read) {
+    if (path.empty()) return {};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? CookieFileRead{} : CookieFileRead{{}, klb::errorReason(errno)};
+    // Checked before it is opened, as no opening of a FIFO or a device is
+    // wanted, and again once opened: what is read is what was checked.
+    if (std::string why = notACookieFile(st); !why.empty()) return {{}, std::move(why)};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {{}, klb::errorReason(errno)};
+    if (::fstat(fd, &st) != 0 || !notACookieFile(st).empty()) {
+        std::string why = notACookieFile(st);
+        ::close(fd);
+        return {{}, why.empty() ? klb::errorReason(EIO) : std::move(why)};
+    }
+    // Read on a thread of its own, waited for at most `timeoutMs`: a plain
+    // file can be slow to give its bytes (a network's, a user space file
+    // system's), and no wait on one can be cut short. The thread outlives a
+    // reading that takes longer, and gives up at the same time.
+    const auto end = ProbeClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    std::optional<CookieFileRead> r = resultBy<CookieFileRead>(end, [fd, read, end] {
+        CookieFileRead result;
+        std::array<char, 16384> buffer;
+        for (;;) {
+            const ssize_t n = read(fd, buffer.data(), buffer.size());
+            if (n == 0) break;
+            if (n > 0) {
+                result.bytes.append(buffer.data(), static_cast<std::size_t>(n));
+                if (result.bytes.size() > kCookieFileMost) {
+                    result = {{}, tooBigForCookies()};
+                    break;
+                }
+            } else if (errno == EAGAIN) {
+                ::poll(nullptr, 0, 10);
+            } else if (errno != EINTR) {
+                result = {{}, klb::errorReason(errno)};
+                break;
+            }
+            if (ProbeClock::now() >= end) {  // the waiter has given up
+                result = {{}, kCookieFileSlow};
+                break;
+            }
+        }
+        ::close(fd);
+        return result;
+    });
+    return r ? std::move(*r) : CookieFileRead{{}, kCookieFileSlow};
+}
+
+DisplayReply probeX11Display(const std::string& display, int timeoutMs) {
+    const auto end = ProbeClock::now() + std::chrono::milliseconds(timeoutMs);
+    const CookieFileRead file = readCookieFile(cookieFileName(), timeoutMs / 2, &::read);
+    return probeWith(display, end, klb::parseXauthority(file.bytes), nullptr);
 }
 
 namespace {
@@ -367,22 +503,84 @@ std::string displayNames() {
     return names;
 }
 
+// What the start holds from its probe until Qt's connection is made.
+struct StartHeld {
+    int probeConnection = -1;  // the probe's own, welcomed: the server's client meanwhile
+    int cookieCopy = -1;       // the file in memory XAUTHORITY names for Qt's connection
+    bool hadXauthority = false;
+    QByteArray userXauthority;  // XAUTHORITY as the user set it
+    std::string cookieFile;     // the user's cookie file, as named at the start
+    std::string cookieProblem;  // why it was not used
+};
+StartHeld gHeld;
+
+// Hands Qt's connection what was read of the cookie file: XAUTHORITY names
+// a file in memory holding the entries for this display, which no one can
+// turn into another file before Qt reads it (nor find, nor leave behind).
+// False where the system gives no such file.
+bool handCookiesToQt(const std::vector<klb::XauthEntry>& entries) {
+    const int fd = ::memfd_create("klb-estralia-xauthority", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    const std::string bytes = klb::writeXauthority(entries);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    // Reopened by its name, as libxcb will.
+    const int check = written == bytes.size() ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (check < 0) {
+        ::close(fd);
+        return false;
+    }
+    ::close(check);
+    gHeld.cookieCopy = fd;
+    qputenv("XAUTHORITY", QByteArray::fromStdString(name));
+    return true;
+}
+
 }  // namespace
+
+std::string cookieFileProblem() {
+    if (gHeld.cookieProblem.empty()) return {};
+    return "Il file dei cookie di X " + gHeld.cookieFile +
+           " non \xC3\xA8 stato usato: " + gHeld.cookieProblem + ".";
+}
 
 std::string displayFailureLine() {
     const std::string names = displayNames();
-    const std::string tail = ": il programma non pu\xC3\xB2 aprire le sue finestre.\n";
-    if (names.empty()) return "klb-estralia: Nessun display" + tail;
-    if (gDisplayLeftOut.answer == DisplayAnswer::Refuses)
+    const std::string tail = ": il programma non pu\xC3\xB2 aprire le sue finestre.";
+    if (names.empty()) return "klb-estralia: Nessun display" + tail + "\n";
+    if (gDisplayLeftOut.answer == DisplayAnswer::Refuses) {
+        const std::string cookie = cookieFileProblem();
         return "klb-estralia: Il display rifiuta la connessione (" + names +
                (gDisplayLeftOut.reason.empty() ? "" : ", \"" + gDisplayLeftOut.reason + "\"") +
-               ")" + tail;
-    return "klb-estralia: Il display non risponde (" + names + ")" + tail;
+               ")" + tail + (cookie.empty() ? "" : " " + cookie) + "\n";
+    }
+    return "klb-estralia: Il display non risponde (" + names + ")" + tail + "\n";
 }
 
 const DisplayReply& displayLeftOut() { return gDisplayLeftOut; }
 
+void displayConnectionMade() {
+    if (gHeld.probeConnection >= 0) ::close(gHeld.probeConnection);
+    gHeld.probeConnection = -1;
+    if (gHeld.cookieCopy < 0) return;
+    // Qt has read it: what the program starts later reads the user's own.
+    if (gHeld.hadXauthority)
+        qputenv("XAUTHORITY", gHeld.userXauthority);
+    else
+        qunsetenv("XAUTHORITY");
+    ::close(gHeld.cookieCopy);
+    gHeld.cookieCopy = -1;
+}
+
 bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
+    displayConnectionMade();  // a start before this one (the tests') holds nothing more
+    gHeld.cookieProblem.clear();
     gDisplayLeftOut = {};
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) return true;
@@ -413,11 +611,26 @@ bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
     // A platform may carry its options ("xcb:nomitshm").
     const auto x = [](const QByteArray& p) { return p == "xcb" || p.startsWith("xcb:"); };
     if (std::none_of(platforms.begin(), platforms.end(), x)) return true;
-    // Qt's X library reads the cookie file as it connects, without a bound:
-    // where the probe reads none, it is given none either (nothing to read,
-    // at once), so both present the display the same request.
-    if (cookieFileNotPlain()) qputenv("XAUTHORITY", "/dev/null");
-    DisplayReply reply = probeX11Display(display.toStdString(), timeoutMs);
+
+    // The cookie file is read once, in part of the bound, and the probe and
+    // Qt's connection both use what was read: Qt's X library would read it
+    // again by its name, without a bound, whatever it has become since.
+    const auto end = ProbeClock::now() + std::chrono::milliseconds(timeoutMs);
+    gHeld.cookieFile = cookieFileName();
+    const CookieFileRead file = readCookieFile(gHeld.cookieFile, timeoutMs / 2, &::read);
+    const std::vector<klb::XauthEntry> cookies = klb::entriesForDisplay(
+        klb::parseXauthority(file.bytes), displayNumberText(display.toStdString()));
+    gHeld.hadXauthority = qEnvironmentVariableIsSet("XAUTHORITY");
+    gHeld.userXauthority = qgetenv("XAUTHORITY");
+    gHeld.cookieProblem = file.problem;
+    // A file that could not be read is none: nothing to read, at once.
+    // Where the system gives no file in memory, Qt reads the user's file
+    // by its name, as it always did.
+    if (!file.problem.empty())
+        qputenv("XAUTHORITY", "/dev/null");
+    else
+        handCookiesToQt(cookies);
+    DisplayReply reply = probeWith(display.toStdString(), end, cookies, &gHeld.probeConnection);
     if (reply.answer != DisplayAnswer::Silent && reply.answer != DisplayAnswer::Refuses)
         return true;
     gDisplayLeftOut = std::move(reply);

@@ -6,7 +6,9 @@
 // terminal for one that refuses the connection: the program asks first, for
 // a few seconds in all, and leaves X out when the answer is not X's welcome.
 #include <sys/socket.h>
+#include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,11 +31,32 @@ struct DisplayReply {
 
 // Connects to the X display `display` (as DISPLAY names it: ":0", "unix:0",
 // "host:0.0", "tcp/host:0"), sends the protocol's setup request with the
-// user's cookie for it (as Qt's X library finds it, read only from a plain
-// file) and reads the whole reply it announces, taking at most `timeoutMs`
-// in all: the host name's lookup, the connection and the reply. A welcome
-// whose lengths and counts do not agree with X's format is no answer.
+// user's cookie for it (as Qt's X library finds it, in what readCookieFile
+// reads of the cookie file) and reads the whole reply it announces, taking
+// at most `timeoutMs` in all: the file, the host name's lookup, the
+// connection and the reply. A connection the server closes before a byte
+// of its answer is tried again in that time. A welcome whose lengths and
+// counts do not agree with X's format is no answer.
 DisplayReply probeX11Display(const std::string& display, int timeoutMs);
+
+// The most a cookie file is read of: a real one holds a few entries of
+// some tens of bytes (one for each display the user reaches), and 1 MiB
+// holds ten thousand of them while its reading takes a few milliseconds.
+constexpr std::size_t kCookieFileMost = std::size_t{1} << 20;
+
+// A read of a file as read(2) makes it.
+using FileRead = ssize_t (*)(int fd, void* buffer, std::size_t n);
+
+struct CookieFileRead {
+    std::string bytes;    // the whole file, as read
+    std::string problem;  // why it was not read, in Italian (empty: read, or none there)
+};
+
+// Reads the cookie file `path` by `read`, waiting at most `timeoutMs`: only
+// a plain file (no FIFO, no device), opened without waiting, checked again
+// once open, of kCookieFileMost bytes at most. A file that is not there is
+// read as empty, with no problem.
+CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read);
 
 // A name lookup as getaddrinfo makes it (its list freed with freeaddrinfo).
 using AddressLookup = int (*)(const char* host, const char* service, const addrinfo* hints,
@@ -61,10 +84,21 @@ HostLookup lookUpHost(const std::string& host, const std::string& service, int t
 // platforms chosen by QT_QPA_PLATFORM or by default (a self-check goes on
 // offscreen); when no other platform is left, or the command line chose
 // them, it prints one line on standard error (displayFailureLine) and
-// returns false: the program ends with 1. Where the cookie file is no plain
-// file (a FIFO, a device), XAUTHORITY becomes /dev/null: Qt's connection
-// then presents no cookie, as the probe did, instead of waiting on it.
+// returns false: the program ends with 1. The cookie file is read once,
+// here: Qt's connection is given what was read (XAUTHORITY names a copy in
+// memory), or none when the file could not be read (XAUTHORITY /dev/null).
+// A display that answers keeps the probe's connection until
+// displayConnectionMade: a server whose last client goes resets itself.
 bool skipSilentDisplay(int argc, char** argv, int timeoutMs);
+
+// Called once the application object is made, Qt's connection with it:
+// closes the probe's connection and gives XAUTHORITY back as the user set
+// it, where the start had named its copy there.
+void displayConnectionMade();
+
+// Where the start did not use the user's cookie file, the sentence saying
+// so and why ("Il file dei cookie di X … non è stato usato: …."); else empty.
+std::string cookieFileProblem();
 
 // What the probe of skipSilentDisplay found when it left X out (Silent or
 // Refuses, with the reason), else Answers.

@@ -129,11 +129,13 @@ QString offscreenLine(bool offscreenChosen) {
     if (offscreenChosen) return "schermo: nessun display, uso la piattaforma offscreen";
     if (QGuiApplication::platformName() != "offscreen") return {};
     const DisplayReply& escluso = displayLeftOut();
-    if (escluso.answer == DisplayAnswer::Refuses)
+    if (escluso.answer == DisplayAnswer::Refuses) {
+        const QString cookie = QString::fromStdString(cookieFileProblem());
         return "schermo: il display rifiuta la connessione" +
                (escluso.reason.empty() ? QString()
                                        : " (\"" + QString::fromStdString(escluso.reason) + "\")") +
-               ", uso la piattaforma offscreen";
+               ", uso la piattaforma offscreen" + (cookie.isEmpty() ? QString() : ". " + cookie);
+    }
     if (escluso.answer == DisplayAnswer::Silent ||
         qEnvironmentVariable("QT_QPA_PLATFORM").endsWith(";offscreen"))
         return "schermo: il display non risponde, uso la piattaforma offscreen";

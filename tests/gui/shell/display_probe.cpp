@@ -1,21 +1,29 @@
 // The X display's probe takes only X's whole answer for one, in bounded
 // time: silence, one byte, a line of text, a header promising more than
 // comes, a welcome whose lengths and counts do not agree, are a display
-// that does not answer; a refusal is told with X's reason; the user's
-// cookie goes with the request, and a cookie file that is no plain file
-// holds no start; a name lookup that never ends does not hold the probe. A
-// display that does not answer or refuses is left out of the platforms Qt
-// tries.
+// that does not answer; a server closing the connection before a byte is
+// asked again; a refusal is told with X's reason; the user's cookie goes
+// with the request, read once from a plain file in bounded time (a FIFO,
+// a device, a file too large or too slow is none, and a refusal names it),
+// and Qt's connection is given what was read; a name lookup that never
+// ends does not hold the probe. A display that does not answer or refuses
+// is left out of the platforms Qt tries.
+#include <X11/Xauth.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -23,6 +31,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/base/textfile.h"
+#include "core/base/xauthority.h"
 #include "core/testutil.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/DisplayProbe.h"
@@ -80,8 +90,8 @@ std::string xAuthenticate(const std::string& why) {
 // other end closes.
 class FintoDisplay {
 public:
-    FintoDisplay(bool locale, std::string risposta, std::string cookie = {})
-        : risposta_(std::move(risposta)), cookie_(std::move(cookie)) {
+    FintoDisplay(bool locale, std::string risposta, std::string cookie = {}, int chiudePrima = 0)
+        : risposta_(std::move(risposta)), cookie_(std::move(cookie)), chiudePrima_(chiudePrima) {
         for (numero_ = 40; numero_ < 100; ++numero_) {
             fd_ = ::socket(locale ? AF_UNIX : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             bool legato;
@@ -107,6 +117,7 @@ public:
         if (fd_ >= 0 && !risposta_.empty()) thread_ = std::thread([this] { servi(); });
     }
     ~FintoDisplay() {
+        fine_ = true;
         if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
         if (thread_.joinable()) thread_.join();
         if (fd_ >= 0) ::close(fd_);
@@ -121,6 +132,12 @@ public:
         const std::lock_guard lock(mutex_);
         return ricevuto_;
     }
+    // Whether the connection it answered has been closed by the other end,
+    // waiting for it at most `ms`.
+    bool chiusa(int ms) {
+        std::unique_lock lock(mutex_);
+        return chiusaCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return chiusa_; });
+    }
 
 private:
     static bool leggi(int c, std::string& out, std::size_t n) {
@@ -128,7 +145,12 @@ private:
         return n == 0 || ::recv(c, out.data(), n, MSG_WAITALL) == ssize_t(n);
     }
     void servi() {
-        const int c = ::accept(fd_, nullptr, nullptr);
+        int c = ::accept(fd_, nullptr, nullptr);
+        // The first connections closed before a byte, as a server resetting.
+        for (int i = 0; i < chiudePrima_ && c >= 0; ++i) {
+            ::close(c);
+            c = ::accept(fd_, nullptr, nullptr);
+        }
         if (c < 0) return;
         std::string testa, nome, dati;
         if (leggi(c, testa, 12)) {
@@ -149,9 +171,19 @@ private:
                     r = nome == "MIT-MAGIC-COOKIE-1" && dati == cookie_ ? xWelcome()
                                                                         : xFailed("No cookie");
                 (void)!::send(c, r.data(), r.size(), MSG_NOSIGNAL);
+                // Held until the other end closes, or this display ends.
                 char b;
-                while (::recv(c, &b, 1, 0) > 0) {
+                for (;;) {
+                    pollfd p{c, POLLIN, 0};
+                    if (::poll(&p, 1, 50) == 0) {
+                        if (fine_) break;
+                        continue;
+                    }
+                    if (::recv(c, &b, 1, 0) <= 0) break;
                 }
+                const std::lock_guard lock(mutex_);
+                chiusa_ = true;
+                chiusaCv_.notify_all();
             }
         }
         ::close(c);
@@ -160,10 +192,41 @@ private:
     int fd_ = -1;
     int numero_ = 0;
     std::string risposta_, cookie_;
+    int chiudePrima_ = 0;
+    std::atomic<bool> fine_ = false;
     std::thread thread_;
     std::mutex mutex_;
+    std::condition_variable chiusaCv_;
+    bool chiusa_ = false;
     std::pair<std::string, std::string> ricevuto_;
 };
+
+std::string nomeHost() {
+    std::array<char, 256> host{};
+    ::gethostname(host.data(), host.size() - 1);
+    return host.data();
+}
+
+// An Xauthority file holding another display's entry first (7), then the
+// entry of display `numero` for this machine (a local connection), with
+// `cookie`.
+void scriviCookie(const std::string& file, int numero, const std::string& cookie) {
+    const std::string magic = "MIT-MAGIC-COOKIE-1";
+    std::ofstream(file, std::ios::binary) << klb::writeXauthority(
+        {{klb::kXauthFamilyLocal, nomeHost(), "7", magic, "sbagliato"},
+         {klb::kXauthFamilyLocal, nomeHost(), std::to_string(numero), magic, cookie}});
+}
+
+// Reads as a file of a user space file system might: one byte each 200 ms.
+ssize_t letturaLenta(int fd, void* buffer, std::size_t n) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return ::read(fd, buffer, std::min<std::size_t>(n, 1));
+}
+// Reads bytes without end, whatever the file's size says.
+ssize_t letturaSenzaFine(int, void* buffer, std::size_t n) {
+    std::memset(buffer, 'x', n);
+    return ssize_t(n);
+}
 
 // A lookup whose name server never answers in time.
 int lookupLento(const char* host, const char* service, const addrinfo* hints, addrinfo** out) {
@@ -175,24 +238,12 @@ int lookupLento(const char* host, const char* service, const addrinfo* hints, ad
 
 class DisplayProbeTest : public QObject {
     Q_OBJECT
-    QByteArray qpa_, display_, wayland_, xauthority_;
+    const klb::test::VariabiliAmbiente prima_{{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
+                                               "XAUTHORITY", "XDG_SESSION_TYPE", "HOME"}};
 private slots:
-    void initTestCase() {
-        qpa_ = qgetenv("QT_QPA_PLATFORM");
-        display_ = qgetenv("DISPLAY");
-        wayland_ = qgetenv("WAYLAND_DISPLAY");
-        xauthority_ = qgetenv("XAUTHORITY");
-    }
     void cleanup() {
-        for (auto [nome, valore] : {std::pair{"QT_QPA_PLATFORM", &qpa_},
-                                    {"DISPLAY", &display_},
-                                    {"WAYLAND_DISPLAY", &wayland_},
-                                    {"XAUTHORITY", &xauthority_}}) {
-            if (valore->isEmpty())
-                qunsetenv(nome);
-            else
-                qputenv(nome, *valore);
-        }
+        displayConnectionMade();  // the probe's connection and the cookies' copy go
+        prima_.ripristina();
     }
 
     // What the probe makes of what a display sends, in at most its time and
@@ -282,59 +333,181 @@ private slots:
         for (const bool locale : {false, true}) {
             FintoDisplay d(locale, "cookie", cookie);
             QVERIFY(d.pronto());
-            std::array<char, 256> host{};
-            QCOMPARE(::gethostname(host.data(), host.size() - 1), 0);
-            const auto campo = [](const std::string& s) {
-                return std::string{char(s.size() >> 8), char(s.size() & 0xFF)} + s;
-            };
             const std::string file = cartella.filePath("Xauthority").toStdString();
-            {
-                std::ofstream f(file, std::ios::binary);
-                // Another display's entry first, then this one's (FamilyLocal).
-                f << std::string{1, 0} << campo(host.data()) << campo("7")
-                  << campo("MIT-MAGIC-COOKIE-1") << campo("sbagliato");
-                f << std::string{1, 0} << campo(host.data()) << campo(std::to_string(d.numero()))
-                  << campo("MIT-MAGIC-COOKIE-1") << campo(cookie);
-            }
+            scriviCookie(file, d.numero(), cookie);
             qputenv("XAUTHORITY", QByteArray::fromStdString(file));
             QCOMPARE(probeX11Display(d.display(locale), 1000).answer, DisplayAnswer::Answers);
             QCOMPARE(d.cookieRicevuto().second, cookie);
         }
     }
 
-    // A cookie file that is no plain file (a FIFO nobody writes, a folder)
-    // holds neither the probe nor Qt's connection: the probe presents no
-    // cookie, in its bound, and Qt is given none (XAUTHORITY /dev/null).
-    // A plain file, or none at all, is left as the user named it.
-    void cookieFileThatIsNoPlainFile() {
+    // The cookie file is read once, at the probe: Qt's connection is given
+    // what was read (this display's entries, in a file of the program's
+    // own that XAUTHORITY names), so the user's file turning into a FIFO
+    // meanwhile holds nothing, and Qt's library finds there the cookie the
+    // probe presented. The probe's connection stays the server's client
+    // until Qt's is made; then XAUTHORITY is as the user set it, or unset.
+    void cookieFileIsReadOnce() {
         QTemporaryDir cartella;
-        const QByteArray fifo = cartella.filePath("fifo").toUtf8();
-        const QByteArray piano = cartella.filePath("piano").toUtf8();
-        const QByteArray assente = cartella.filePath("assente").toUtf8();
-        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-        std::ofstream(piano.toStdString()).put('\0');
-        for (const auto& [file, dopo] : {std::pair{fifo, QByteArray("/dev/null")},
-                                         {cartella.path().toUtf8(), QByteArray("/dev/null")},
-                                         {piano, piano},
-                                         {assente, assente}}) {
-            qputenv("XAUTHORITY", file);
-            {
-                FintoDisplay d(false, "cookie", "0123456789abcdef");
-                QVERIFY(d.pronto());
-                const auto inizio = std::chrono::steady_clock::now();
-                QCOMPARE(probeX11Display(d.display(false), 1000).answer, DisplayAnswer::Refuses);
-                QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::seconds(2));
-                QCOMPARE(d.cookieRicevuto().first, std::string());
-            }
-            FintoDisplay d(false, xWelcome());
+        const std::string cookie = "0123456789abcdef";
+        const std::string file = cartella.filePath(".Xauthority").toStdString();
+        const std::string fifo = cartella.filePath("fifo").toStdString();
+        for (const bool nominato : {true, false}) {
+            FintoDisplay d(true, "cookie", cookie);
             QVERIFY(d.pronto());
-            qputenv("DISPLAY", QByteArray::fromStdString(d.display(false)));
+            scriviCookie(file, d.numero(), cookie);
+            if (nominato)
+                qputenv("XAUTHORITY", QByteArray::fromStdString(file));
+            else {
+                qunsetenv("XAUTHORITY");  // ~/.Xauthority, in a home of this test's
+                qputenv("HOME", cartella.path().toUtf8());
+            }
+            qputenv("DISPLAY", QByteArray::fromStdString(d.display(true)));
             qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
             char nome[] = "klb-estralia";
             char* argv[] = {nome, nullptr};
-            QVERIFY(skipSilentDisplay(1, argv, 1000));
+            QVERIFY(skipSilentDisplay(1, argv, 2000));
             QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));
-            QCOMPARE(qgetenv("XAUTHORITY"), dopo);
+            QCOMPARE(d.cookieRicevuto().second, cookie);
+
+            QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+            QCOMPARE(::rename(fifo.c_str(), file.c_str()), 0);
+            const QByteArray copia = qgetenv("XAUTHORITY");
+            QVERIFY(copia != QByteArray::fromStdString(file));
+            struct stat st {};
+            QCOMPARE(::stat(copia.constData(), &st), 0);
+            QVERIFY(S_ISREG(st.st_mode));
+            const auto letto = klb::readFileBytes(copia.toStdString());
+            QVERIFY(letto);
+            QCOMPARE(klb::parseXauthority(*letto).size(), std::size_t{1});
+            // Qt's X library, looking the cookie up by XAUTHORITY's name.
+            std::string host = nomeHost(), numero = std::to_string(d.numero());
+            char magic[] = "MIT-MAGIC-COOKIE-1";
+            char* tipi[] = {magic};
+            const int lunghezze[] = {int(sizeof magic - 1)};
+            Xauth* a = ::XauGetBestAuthByAddr(FamilyLocal, (unsigned short)host.size(), host.data(),
+                                              (unsigned short)numero.size(), numero.data(), 1, tipi,
+                                              lunghezze);
+            QVERIFY(a);
+            QCOMPARE(std::string(a->data, a->data_length), cookie);
+            ::XauDisposeAuth(a);
+
+            QVERIFY(!d.chiusa(200));
+            displayConnectionMade();
+            QVERIFY(d.chiusa(2000));
+            QCOMPARE(qEnvironmentVariableIsSet("XAUTHORITY"), nominato);
+            if (nominato) QCOMPARE(qgetenv("XAUTHORITY"), QByteArray::fromStdString(file));
+            QCOMPARE(::unlink(file.c_str()), 0);
+        }
+    }
+
+    // A cookie file that cannot be read (a FIFO nobody writes, a folder, a
+    // device, one past the size of any cookie file) holds neither the probe
+    // nor Qt's connection: the probe presents no cookie, in its bound, Qt
+    // is given none (XAUTHORITY /dev/null), and a refusal says why the
+    // file was not used. A plain file, or none at all, is given as read.
+    void cookieFileThatCannotBeRead_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("motivo");  // empty: read
+        QTest::newRow("FIFO") << "fifo" << QString::fromUtf8("al suo posto c'è una FIFO");
+        QTest::newRow("folder") << "cartella" << QString::fromUtf8("al suo posto c'è una cartella");
+        QTest::newRow("device") << "dispositivo"
+                                << QString::fromUtf8("al suo posto c'è un dispositivo");
+        QTest::newRow("1 GiB, sparse") << "enorme" << QString::fromUtf8("è più grande di 1 MiB");
+        QTest::newRow("plain, no entries") << "piano" << QString();
+        QTest::newRow("absent") << "assente" << QString();
+    }
+    void cookieFileThatCannotBeRead() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, motivo);
+        QTemporaryDir cartella;
+        QByteArray file = cartella.filePath(tipo).toUtf8();
+        if (tipo == "fifo") QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+        if (tipo == "cartella") QVERIFY(QDir().mkdir(cartella.filePath(tipo)));
+        if (tipo == "dispositivo") file = "/dev/zero";
+        if (tipo == "piano") std::ofstream(file.toStdString()).put('\0');
+        if (tipo == "enorme") {
+            std::ofstream(file.toStdString()).put('\0');
+            QCOMPARE(::truncate(file.constData(), off_t{1} << 30), 0);
+        }
+        qputenv("XAUTHORITY", file);
+        char nome[] = "klb-estralia";
+        char* argv[] = {nome, nullptr};
+        {
+            FintoDisplay d(false, "cookie", "0123456789abcdef");
+            QVERIFY(d.pronto());
+            const auto inizio = std::chrono::steady_clock::now();
+            QCOMPARE(probeX11Display(d.display(false), 1000).answer, DisplayAnswer::Refuses);
+            QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::seconds(2));
+            QCOMPARE(d.cookieRicevuto().first, std::string());
+        }
+        {
+            FintoDisplay d(false, "cookie", "0123456789abcdef");
+            QVERIFY(d.pronto());
+            qputenv("DISPLAY", QByteArray::fromStdString(d.display(false)));
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            QVERIFY(!skipSilentDisplay(1, argv, 1000));
+            const std::string perche =
+                motivo.isEmpty() ? std::string()
+                                 : " Il file dei cookie di X " + file.toStdString() +
+                                       " non \xC3\xA8 stato usato: " + motivo.toStdString() + ".";
+            QCOMPARE(
+                displayFailureLine(),
+                "klb-estralia: Il display rifiuta la connessione (DISPLAY=" + d.display(false) +
+                    ", \"No cookie\"): il programma non pu\xC3\xB2 aprire le sue finestre." +
+                    perche + "\n");
+            displayConnectionMade();
+            qputenv("XAUTHORITY", file);
+        }
+        FintoDisplay d(false, xWelcome());
+        QVERIFY(d.pronto());
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+        qputenv("DISPLAY", QByteArray::fromStdString(d.display(false)));
+        QVERIFY(skipSilentDisplay(1, argv, 1000));
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));
+        if (motivo.isEmpty()) QVERIFY(qgetenv("XAUTHORITY").startsWith("/proc/self/fd/"));
+        displayConnectionMade();
+        QCOMPARE(qgetenv("XAUTHORITY"), motivo.isEmpty() ? file : QByteArray("/dev/null"));
+    }
+
+    // A cookie file slow to give its bytes (48 bytes at 200 ms a byte), or
+    // one giving more than its size says, is given up within the bound.
+    void cookieFileIsReadInBound() {
+        QTemporaryDir cartella;
+        const std::string file = cartella.filePath("Xauthority").toStdString();
+        const std::string bytes = klb::writeXauthority(
+            {{klb::kXauthFamilyLocal, "hst", "0", "MIT-MAGIC-COOKIE-1", "0123456789abcdef"}});
+        QCOMPARE(bytes.size(), std::size_t{48});
+        std::ofstream(file, std::ios::binary) << bytes;
+        const auto inizio = std::chrono::steady_clock::now();
+        const CookieFileRead lento = readCookieFile(file, 1000, &letturaLenta);
+        QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::milliseconds(1500));
+        QCOMPARE(lento.problem, std::string("la sua lettura non finisce in tempo"));
+        QVERIFY(lento.bytes.empty());
+        const CookieFileRead senzaFine = readCookieFile(file, 1000, &letturaSenzaFine);
+        QCOMPARE(senzaFine.problem, std::string("\xC3\xA8 pi\xC3\xB9 grande di 1 MiB"));
+        QVERIFY(senzaFine.bytes.empty());
+        const CookieFileRead letto = readCookieFile(file, 1000, &::read);
+        QCOMPARE(letto.problem, std::string());
+        QCOMPARE(letto.bytes, bytes);
+    }
+
+    // A server that closes the connection before a byte of its answer (an
+    // X server resetting as its last client went) is asked again within
+    // the bound; one that always does so is silent at the bound.
+    void displayClosingAtOnceIsAskedAgain() {
+        qputenv("XAUTHORITY", "/nessuno/Xauthority");
+        for (const bool locale : {false, true}) {
+            {
+                FintoDisplay d(locale, xWelcome(), {}, 3);
+                QVERIFY(d.pronto());
+                QCOMPARE(probeX11Display(d.display(locale), 2000).answer, DisplayAnswer::Answers);
+            }
+            FintoDisplay d(locale, xWelcome(), {}, 1 << 30);
+            QVERIFY(d.pronto());
+            const auto inizio = std::chrono::steady_clock::now();
+            QCOMPARE(probeX11Display(d.display(locale), 300).answer, DisplayAnswer::Silent);
+            QVERIFY(std::chrono::steady_clock::now() - inizio < std::chrono::seconds(2));
         }
     }
 

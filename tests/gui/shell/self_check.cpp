@@ -11,23 +11,9 @@ using namespace klb::gui;
 
 class SelfCheckTest : public QObject {
     Q_OBJECT
-    QByteArray qpa_, display_, wayland_;
+    const klb::test::VariabiliAmbiente prima_{{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}};
 private slots:
-    void initTestCase() {
-        qpa_ = qgetenv("QT_QPA_PLATFORM");
-        display_ = qgetenv("DISPLAY");
-        wayland_ = qgetenv("WAYLAND_DISPLAY");
-    }
-    void cleanup() {
-        for (auto [nome, valore] : {std::pair{"QT_QPA_PLATFORM", &qpa_},
-                                    {"DISPLAY", &display_},
-                                    {"WAYLAND_DISPLAY", &wayland_}}) {
-            if (valore->isEmpty())
-                qunsetenv(nome);
-            else
-                qputenv(nome, *valore);
-        }
-    }
+    void cleanup() { prima_.ripristina(); }
 
     void offscreenOnlyWithoutDisplay_data() {
         QTest::addColumn<QStringList>("argomenti");
