@@ -148,10 +148,11 @@ void BM_Copertura4Lineare(benchmark::State& state) {
     sistema("duemila", 2000, 6, 0, 45, 45);
     std::vector<Colonna> t, s2;
     auto leggi = [](const std::string& n, std::vector<Colonna>& out) {
-        LettoreColonneSalvate l(cartella().root(), n);
-        Colonna c;
-        bool g;
-        while (l.colonna(c, g)) out.push_back(c);
+        LettoreSistemaSalvato l(cartella().root(), n);
+        l.perOgniColonna([&out](const Colonna& c) {
+            out.push_back(c);
+            return true;
+        });
     };
     leggi("centomila", t);
     leggi("duemila", s2);
