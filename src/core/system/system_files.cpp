@@ -515,9 +515,15 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     const bool scriviCna =
         conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0));
 
+    // The header counts the lines its column file holds, the working file's
+    // and the store's, which every reader takes: a store that held more
+    // columns than the count (no road is known to leave one so) loses none.
+    SistemaCorrente scritto = sys;
+    scritto.ColonneCaricate =
+        static_cast<std::int32_t>(sys.righeFileLavoro() + std::max(sys.NumColonne, 0));
     std::string err;
     const std::vector<std::string> righe =
-        scriviDefinizione(sys, s.condizioni, s.filtri, conColonne, &err);
+        scriviDefinizione(scritto, s.condizioni, s.filtri, conColonne, &err);
     if (!err.empty()) return nonSalvato(qdf, "Impossibile salvare il file " + qdf + ": " + err);
     AtomicFile def(qdfPath);
     for (const std::string& r : righe) def.writeLine(utf8ToCp1252(r));

@@ -47,6 +47,19 @@ void prepara(Sessione& s, const std::string& nome, int n, unsigned seed = 7) {
     s.sistema.SistemaModificato = 1;
 }
 
+// The header counts the lines the save writes, so a count that fell below
+// the store's columns loses none of them when the system is opened again.
+TEST(FileSistema, TheSavedCountIsTheLinesWritten) {
+    Banco b;
+    prepara(*b.s, "conto", 3);
+    b.s->sistema.ColonneCaricate = 2;
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    auto n = b.nuovaSessione(100);
+    ASSERT_TRUE(apriSistema(*n, "conto").ok);
+    EXPECT_EQ(n->sistema.ColonneCaricate, 3);
+    EXPECT_EQ(colonne(*n), colonne(*b.s));
+}
+
 TEST(FileSistema, SaveAndOpenGiveTheSameSystem) {
     Banco b;
     prepara(*b.s, "prova", 40);
