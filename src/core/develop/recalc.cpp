@@ -203,10 +203,9 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
     const char* p = testo.data();
     const char* const fine = p + testo.size();
     if (!testo.empty() && testo.back() != '\n') return false;
-    // Room for a column on every line (a line of six numbers takes 12 bytes
-    // at least), written in place: no growth, no call on the hot path.
-    pz.tenute.resize(testo.size() / 12 + 1);
-    Colonna* tenuta = pz.tenute.data();
+    pz.tenute.clear();
+    // Room for every line of the program's layout at once, not grown by copies.
+    pz.tenute.reserve(testo.size() / 20 + 1);
     pz.righe = pz.colonne = 0;
     // The first 16 bytes of the last line of the fixed layout, and its column.
     std::uint64_t prima0 = 0, prima1 = 0;
@@ -236,16 +235,15 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
                 p += 20;
                 ++pz.righe;
                 ++pz.colonne;
-                if (giudice.accetta(c)) *tenuta++ = c;
+                if (giudice.accetta(c)) pz.tenute.push_back(c);
                 continue;
             }
         }
         precedente = false;
         if (!rigaLibera(p, fine, c, pz.righe)) return false;
         ++pz.colonne;
-        if (giudice.accetta(c)) *tenuta++ = c;
+        if (giudice.accetta(c)) pz.tenute.push_back(c);
     }
-    pz.tenute.resize(static_cast<std::size_t>(tenuta - pz.tenute.data()));
     return true;
 }
 
