@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "colonne_in_ordine.h"
 #include "core/session/session.h"
 #include "core/system/definition_file.h"
 #include "core/system/system_files.h"
@@ -40,18 +41,7 @@ std::string sistema(std::int64_t n, std::int32_t nelloStore) {
     std::ofstream qdf(root.resolve("klb\\" + nome + ".qdf"), std::ios::binary);
     for (const std::string& l : scriviDefinizione(sys, tab, fil, true)) qdf << l << "\r\n";
     std::ofstream cna(root.resolve("klb\\" + nome + ".cna"), std::ios::binary);
-    std::int64_t k = 0;
-    for (int a = 1; a <= 35 && k < n; ++a)
-        for (int b = a + 1; b <= 36 && k < n; ++b)
-            for (int c = b + 1; c <= 37 && k < n; ++c)
-                for (int d = c + 1; d <= 38 && k < n; ++d)
-                    for (int e = d + 1; e <= 39 && k < n; ++e)
-                        for (int g = e + 1; g <= 40 && k < n; ++g, ++k) {
-                            const std::uint8_t col[6] = {std::uint8_t(a), std::uint8_t(b),
-                                                         std::uint8_t(c), std::uint8_t(d),
-                                                         std::uint8_t(e), std::uint8_t(g)};
-                            cna << rigaColonna(col) << "\r\n";
-                        }
+    bench::scriviColonneInOrdine(cna, n);
     return nome;
 }
 
