@@ -10,21 +10,18 @@
 #include <fstream>
 #include <string>
 
+#include "cartella_dati.h"
 #include "colonne_in_ordine.h"
 #include "core/session/session.h"
 #include "core/system/definition_file.h"
 #include "core/system/system_files.h"
-#include "core/testutil.h"
 
 namespace {
 
 using namespace klb;
 namespace fs = std::filesystem;
 
-test::TempDataRoot& cartella() {
-    static test::TempDataRoot c;
-    return c;
-}
+using bench::cartella;
 
 // klb\<nome>.qdf and .cna of `n` columns of 1..40 in order, `nelloStore` of
 // them in the store when it was saved.
