@@ -23,22 +23,17 @@
 #include <random>
 #include <thread>
 
+#include "cartella_dati.h"
 #include "core/base/datapaths.h"
 #include "core/combine/combine_support.h"
 #include "core/combine/merge.h"
-#include "core/testutil.h"
 
 namespace {
 
 using namespace klb;
 namespace fs = std::filesystem;
 
-// The data folder of this run, made fresh (two runs at once each have their
-// own) and removed at exit; the systems in it are shared by its benches.
-test::TempDataRoot& cartella() {
-    static test::TempDataRoot c;
-    return c;
-}
+using bench::cartella;
 
 // False, with the bench stopped on an error, when a run did not end as
 // `atteso` or wrote other than `attese` columns (-1: any number): a run that
@@ -148,10 +143,11 @@ void BM_Copertura4Lineare(benchmark::State& state) {
     sistema("duemila", 2000, 6, 0, 45, 45);
     std::vector<Colonna> t, s2;
     auto leggi = [](const std::string& n, std::vector<Colonna>& out) {
-        LettoreColonneSalvate l(cartella().root(), n);
-        Colonna c;
-        bool g;
-        while (l.colonna(c, g)) out.push_back(c);
+        LettoreSistemaSalvato l(cartella().root(), n);
+        l.perOgniColonna([&out](const Colonna& c) {
+            out.push_back(c);
+            return true;
+        });
     };
     leggi("centomila", t);
     leggi("duemila", s2);

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <thread>
 
+#include "colonne_in_ordine.h"
 #include "condizioni_strutturali.h"
 #include "core/develop/reduction.h"
 #include "core/system/system_files.h"
@@ -47,18 +48,7 @@ const fs::path& fileSistema() {
         const fs::path tmp = dir / ("milione.cna." + std::to_string(::getpid()));
         {
             std::ofstream out(tmp, std::ios::binary);
-            std::int32_t k = 0;
-            for (int a = 1; a <= 35 && k < kColonne; ++a)
-                for (int b = a + 1; b <= 36 && k < kColonne; ++b)
-                    for (int c = b + 1; c <= 37 && k < kColonne; ++c)
-                        for (int d = c + 1; d <= 38 && k < kColonne; ++d)
-                            for (int e = d + 1; e <= 39 && k < kColonne; ++e)
-                                for (int g = e + 1; g <= 40 && k < kColonne; ++g, ++k) {
-                                    const std::uint8_t col[6] = {std::uint8_t(a), std::uint8_t(b),
-                                                                 std::uint8_t(c), std::uint8_t(d),
-                                                                 std::uint8_t(e), std::uint8_t(g)};
-                                    out << rigaColonna(col) << "\r\n";
-                                }
+            bench::scriviColonneInOrdine(out, kColonne);
             out.flush();
             if (!out) {
                 fs::remove(tmp, ec);

@@ -1,10 +1,14 @@
 // The one reader of a saved system's column file against its header: the
 // input's first byte is the count the header gives, the rest the column
 // file, read as a user's system and as "archivio". Whatever it holds, the
-// reader never takes more lines than counted, gives columns of 1..90 only,
-// names the line it refuses, and a reader started at a line's first byte
-// goes on exactly as the one that read the lines before.
+// reader never takes more lines than counted, gives columns of six
+// different numbers of 1..90 only, names the line it refuses, and a reader
+// started at a line's first byte goes on exactly as the one that read the
+// lines before. The rest read as a definition too: its count is a whole
+// number from 0, or refused naming the line, and the reader that finds the
+// count itself takes the lines that count says.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@ namespace {
 
 using klb::Colonna;
 using klb::LettoreSistemaSalvato;
+using klb::RigheSalvate;
 
 struct Lettura {
     std::vector<Colonna> colonne;
@@ -35,8 +40,8 @@ Lettura leggi(LettoreSistemaSalvato& in, std::int64_t righe) {
             break;
         }
         if (in.numeroRiga() > righe) klb::fuzz::guasto("a line past the count was read");
-        for (std::uint8_t v : c)
-            if (v < 1 || v > 90) klb::fuzz::guasto("a column with a number out of 1..90");
+        if (!klb::difettoColonna(c).empty())
+            klb::fuzz::guasto("a column that is not six different numbers of 1..90");
         l.colonne.push_back(c);
         l.inizi.push_back(prima);
     }
@@ -75,6 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         tutto.colonne.end()) ||
             resto.colonne.size() != tutto.colonne.size() - m || resto.errore != tutto.errore)
             fuzz::guasto("a reader started on a line reads other than the whole one there");
+    }
+    // The same bytes as the definition of "fuzz".
+    fuzz::scrivi("klb\\fuzz.qdf", fuzz::testo(data + 1, size - 1));
+    const RigheSalvate conto = righeSistemaSalvato(fuzz::radice(), "fuzz");
+    if (conto.righe.has_value() == !conto.errore.empty())
+        fuzz::guasto("a header count that is both given and refused, or neither");
+    if (conto.righe && (*conto.righe < 0 || *conto.righe > INT32_MAX))
+        fuzz::guasto("a header count out of 0..2147483647");
+    if (!conto.errore.empty() && conto.errore.rfind("klb\\fuzz.qdf: ", 0) != 0)
+        fuzz::guasto("a refused header count that does not name its file");
+    LettoreSistemaSalvato daTesta(fuzz::radice(), "fuzz");
+    if (conto.righe) {
+        const Lettura l = leggi(daTesta, *conto.righe);
+        if (l.errore.empty() && static_cast<std::int64_t>(l.colonne.size()) != *conto.righe)
+            fuzz::guasto("the reader of a definition took other than its count");
+    } else if (daTesta.aperto() || daTesta.messaggio() != conto.errore) {
+        fuzz::guasto("a reader that opened a system whose header it refuses");
     }
     return 0;
 }

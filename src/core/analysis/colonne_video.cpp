@@ -11,6 +11,7 @@
 #include "core/conditions/tables.h"
 #include "core/develop/insieme90.h"
 #include "core/system/columnar_system.h"
+#include "core/system/definition_file.h"
 #include "core/system/saved_columns.h"
 #include "core/system/system_files.h"
 #include "core/system/system_state.h"
@@ -172,6 +173,9 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     // An empty definition says nothing of its columns: shown as an empty
     // list, a save from the window would write that over the column file.
     if (vuoto) return fallito(std::move(e), qdf, "il file è vuoto");
+    // The count, as every reader of a saved system takes it.
+    const RigheDefinizione conto = righeDefinizione(*righe);
+    if (!conto.errore.empty()) return fallito(std::move(e), qdf, conto.errore);
     std::vector<long long> testata;
     {
         RecordReader r({(*righe)[0]});
@@ -190,8 +194,7 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
         }
     }
     if (righe->size() > 2) e.TipoSistema = (*righe)[2];
-    e.conteggio = testata[8];
-    if (e.conteggio < 0) return fallito(std::move(e), qdf, "numero di colonne non valido");
+    e.conteggio = conto.righe;
     if (e.conteggio > kMaxColonneVideo) {
         e.stato = Stato::TroppeColonne;
         return e;
@@ -201,18 +204,17 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     if (!in.aperto()) return fallito(std::move(e), cna, "il file non si legge");
     e.lista.colonne.reserve(static_cast<std::size_t>(e.conteggio));
     const std::int64_t dichiarate = e.conteggio;
-    Colonna c;
-    for (;;) {
-        const auto esito = in.prossima(c);
-        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
-        if (esito == LettoreSistemaSalvato::Esito::Errore)
-            return fallito(std::move(e), cna, in.errore());
+    bool fermato = false;
+    const bool letto = in.perOgniColonna([&](const Colonna& c) {
         e.lista.aggiungi(c);
-        if (!avanza(progress, stop, in.numeroRiga(), dichiarate)) {
-            e.stato = Stato::Fermato;
-            e.lista = {};
-            return e;
-        }
+        fermato = !avanza(progress, stop, in.numeroRiga(), dichiarate);
+        return !fermato;
+    });
+    if (!letto) return fallito(std::move(e), cna, in.errore());
+    if (fermato) {
+        e.stato = Stato::Fermato;
+        e.lista = {};
+        return e;
     }
     e.conteggio -= in.vuote();  // the empty draws of "archivio" are no columns
     return e;

@@ -318,17 +318,14 @@ EsitoTuttiSistemi spogliaTuttiISistemi(const SistemaCorrente& sys, const Matrice
                 out.righe.push_back(std::move(r));
                 continue;
             }
-            const std::int64_t righe = ss.intestazione[9];
-            LettoreSistemaSalvato in(cna, ss.nome, righe);
+            // A header that counts no lines as it should: no row.
+            if (!ss.righe) continue;
+            LettoreSistemaSalvato in(cna, ss.nome, *ss.righe);
             if (!in.aperto()) continue;  // unreadable: no row
             ContaSistema conta{estratti, jolly, stop, r};
-            Colonna c;
-            auto esito = in.prossima(c);
-            while (esito == LettoreSistemaSalvato::Esito::Colonna && conta(c))
-                esito = in.prossima(c);
             // Damaged, or shorter than its header: no row.
-            if (esito == LettoreSistemaSalvato::Esito::Errore || conta.danneggiata) continue;
-            r.colonne = righe - in.vuote();
+            if (!in.perOgniColonna(conta) || conta.danneggiata) continue;
+            r.colonne = *ss.righe - in.vuote();
             out.righe.push_back(std::move(r));
         }
         if (!out.righe.empty() && out.righe.back().parziale) {

@@ -148,10 +148,34 @@ std::optional<Colonna> leggiRigaColonna(const std::string& line) {
     return c;
 }
 
+namespace {
+
+// Where the first number of `c` that keeps it from being a column stands
+// (outside 1..90, or met before): 0..5, or 6 when there is none.
+std::size_t numeroSbagliato(const Colonna& c) {
+    std::uint64_t visti[2] = {0, 0};
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const std::uint8_t n = c[i];
+        const std::uint64_t bit = std::uint64_t{1} << (n & 63);
+        if (n < 1 || n > 90 || (visti[n >> 6] & bit)) return i;
+        visti[n >> 6] |= bit;
+    }
+    return c.size();
+}
+
+}  // namespace
+
+std::string difettoColonna(const Colonna& c) {
+    const std::size_t i = numeroSbagliato(c);
+    if (i == c.size()) return {};
+    const int n = c[i];
+    return "il numero " + std::to_string(n) +
+           (n < 1 || n > 90 ? " è fuori da 1-90" : " è ripetuto");
+}
+
 std::optional<Colonna> leggiColonnaSistema(const std::string& line) {
     auto c = leggiRigaColonna(line);
-    if (c && std::any_of(c->begin(), c->end(), [](std::uint8_t n) { return n < 1 || n > 90; }))
-        return std::nullopt;
+    if (c && numeroSbagliato(*c) != c->size()) return std::nullopt;
     return c;
 }
 

@@ -19,9 +19,13 @@ using Colonna = std::array<std::uint8_t, 6>;
 std::string rigaColonna(const std::uint8_t* col);
 // Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
 std::optional<Colonna> leggiRigaColonna(const std::string& line);
-// A column line of a saved system: the same six numbers, each of 1..90. A 0
-// or a 99 is damage, refused alike by every reader of saved systems, so no
-// engine ever indexes its tables with it.
+// What keeps `c` from being a column: empty for six different numbers of
+// 1..90, else "il numero 95 è fuori da 1-90" or "il numero 7 è ripetuto".
+std::string difettoColonna(const Colonna& c);
+// A column line of a saved system: the same six numbers, each of 1..90 and
+// each once. A 0, a 99 or a number twice is damage, refused alike by every
+// reader of saved systems, so no engine ever indexes its tables with it or
+// counts a column of five numbers.
 std::optional<Colonna> leggiColonnaSistema(const std::string& line);
 // The pseudo-system "archivio" (the draws as columns), found as its files
 // are, without regard to case: the one saved system whose column file may

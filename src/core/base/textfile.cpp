@@ -141,8 +141,16 @@ bool LineReader::next(std::string& line) {
         c = getc_unlocked(f_);
     }
     if (c == '\r') {
-        int d = getc_unlocked(f_);
-        if (d != '\n' && d != EOF) std::ungetc(d, f_);
+        // CR LF, and CR CR LF (a CR LF written over a CR), end a line once;
+        // a lone CR ends one on its own.
+        const int d = getc_unlocked(f_);
+        if (d == '\r') {
+            // Not CR CR LF: back to the second CR, which ends a line of its own.
+            const int e = getc_unlocked(f_);
+            if (e != '\n') fseeko(f_, e == EOF ? -1 : -2, SEEK_CUR);
+        } else if (d != '\n' && d != EOF) {
+            std::ungetc(d, f_);
+        }
     }
     return true;
 }

@@ -28,7 +28,9 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 std::vector<std::string> splitLines(std::string_view text);
 
 // Reads a file line by line without holding it whole: CR LF, LF and a lone
-// CR each end a line (as `splitLines` does); bytes are returned as stored.
+// CR each end a line (as `splitLines` does), and CR CR LF ends one line, as
+// a file of CR LF lines converted to CR LF once more holds them; bytes are
+// returned as stored.
 class LineReader {
 public:
     explicit LineReader(const std::filesystem::path& path);

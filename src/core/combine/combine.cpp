@@ -83,10 +83,9 @@ struct Corsa {
     }
     void avanza(long long fatto) { passo(fatto, scritte, eliminate); }
 
-    std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
-        auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
-        if (!l->aperto())
-            throw Guasto::manomesso(messageFileName(l->percorso()) + ": file non leggibile");
+    std::unique_ptr<LettoreSistemaSalvato> apri(const std::string& nome) {
+        auto l = std::make_unique<LettoreSistemaSalvato>(root, nome);
+        if (!l->aperto()) throw Guasto::manomesso(l->messaggio());
         return l;
     }
     // A loading loop: exactly `n` columns, the notice when the file is short.
@@ -185,12 +184,11 @@ struct Corsa {
     template <class F>
     void righeEsatte(const std::string& nome, long long n, F&& f) {
         auto l = apri(nome);
-        std::string line;
+        Colonna c;
         for (long long k = 1; k <= n; ++k) {
-            if (!l->riga(line))
-                throw Guasto::manomesso(l->guasto() ? l->messaggio()
-                                                    : combine::troppoCorto(*l, k - 1, n));
-            f(k, line);
+            if (!combine::prossima(*l, c))
+                throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
+            f(k, l->riga());
             avanza(k);
         }
     }
@@ -376,8 +374,10 @@ std::vector<VoceSistemaColonne> sistemiConColonne(const DataRoot& root) {
     for (const FileElencato& f : fileElencati(root, "klb", "cna")) {
         const std::string nomeFile = f.percorso.stem().string();
         const auto t = leggiTestaSistema(root, nomeFile);
-        if (!t || t->vuoto || !t->colonne || *t->colonne <= 0) continue;
-        out.push_back({f.nome, nomeFile, *t->colonne});
+        if (!t || t->vuoto) continue;
+        const auto n = colonneSistema(root, nomeFile, *t);
+        if (!n || *n <= 0) continue;
+        out.push_back({f.nome, nomeFile, *n});
     }
     return out;
 }
@@ -426,45 +426,22 @@ std::string testaSistemaColonne(long long n) {
 TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
     TestaLetta t;
     const auto h = leggiTestaSistema(root, nome);
-    if (!h) return t;
+    if (!h) {
+        t.errore = "klb\\" + nome + ".qdf: non leggibile";
+        return t;
+    }
     t.vuota = h->vuoto;
     t.letta = h->vuoto || h->colonneSalvate.has_value();
-    // The columns, "archivio"'s empty draws counted out: the reader below
-    // passes over them.
-    t.colonne = std::max<long long>(0, h->colonne.value_or(0));
+    t.errore = h->errore;
+    // The columns, "archivio"'s empty draws counted out: the reader passes
+    // over them.
+    t.colonne = std::max<long long>(0, colonneSistema(root, nome, *h).value_or(0));
     return t;
 }
 
 AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio) {
     if (!dettaglio.empty() && a.righe[3].empty()) a.righe[3] = dettaglio;
     return a;
-}
-
-LettoreColonneSalvate::LettoreColonneSalvate(const DataRoot& root, const std::string& nome) {
-    if (!nomeSicuro(nome)) return;
-    path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
-    const auto righe = righeSistemaSalvato(root, nome);
-    if (!righe) return;
-    in_ = std::make_unique<LettoreSistemaSalvato>(path_, nome, *righe);
-    if (!in_->aperto()) in_.reset();
-}
-LettoreColonneSalvate::~LettoreColonneSalvate() = default;
-bool LettoreColonneSalvate::aperto() const { return in_ != nullptr; }
-bool LettoreColonneSalvate::guasto() const { return in_ && !in_->errore().empty(); }
-std::string LettoreColonneSalvate::messaggio() const {
-    return in_ ? in_->messaggio() : messageFileName(path_) + ": file non leggibile";
-}
-bool LettoreColonneSalvate::riga(std::string& line) {
-    Colonna c;
-    if (!in_ || in_->prossima(c) != LettoreSistemaSalvato::Esito::Colonna) return false;
-    line = in_->riga();
-    return true;
-}
-bool LettoreColonneSalvate::colonna(Colonna& c, bool& guasto) {
-    guasto = false;
-    if (in_ && in_->prossima(c) == LettoreSistemaSalvato::Esito::Colonna) return true;
-    guasto = this->guasto();
-    return false;
 }
 
 EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
@@ -482,7 +459,7 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
             const std::string& nome = i == 0 ? r.primo : r.secondo;
             const TestaLetta t = leggiConteggio(root, nome);
             if (t.vuota) throw Guasto{combine::avvisoVuoto(), nome + ".qdf: vuoto"};
-            if (!t.letta) throw Guasto::manomesso("klb\\" + nome + ".qdf: non leggibile");
+            if (!t.letta) throw Guasto::manomesso(t.errore);
             (i == 0 ? corsa.n1 : corsa.n2) = t.colonne;
         }
         corsa.passo.totale = corsa.n1;
@@ -591,7 +568,7 @@ std::optional<std::array<long long, 91>> contaSegni(const DataRoot& root, const 
                                                     std::stop_token stop) {
     const TestaLetta t = leggiConteggio(root, nome);
     if (!t.letta || t.vuota) return std::nullopt;
-    LettoreColonneSalvate l(root, nome);
+    LettoreSistemaSalvato l(root, nome);
     if (!l.aperto()) return std::nullopt;
     combine::Passo passo(progress, stop);
     passo.totale = t.colonne;

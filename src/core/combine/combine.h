@@ -23,7 +23,6 @@ namespace klb {
 
 class DataRoot;
 class PortableRandom;
-class LettoreSistemaSalvato;
 
 // The operators in the order of the window's list.
 enum class OperatoreCombina {
@@ -143,37 +142,12 @@ std::string testaSistemaColonne(long long n);
 // Shared with the merge: the column count (9th header value) of a saved
 // system, the notices of a system that cannot be read.
 struct TestaLetta {
-    bool letta = false;  // the definition could be read
+    bool letta = false;  // the definition could be read, with its count
     bool vuota = false;  // it holds nothing
     long long colonne = 0;
+    std::string errore;  // why it could not, naming the file
 };
 TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome);
-
-// Reads a saved system's column file a column at a time, as every reader
-// of a saved system does (`LettoreSistemaSalvato`): the lines its header
-// counts.
-class LettoreColonneSalvate {
-public:
-    LettoreColonneSalvate(const DataRoot& root, const std::string& nome);
-    ~LettoreColonneSalvate();
-    LettoreColonneSalvate(const LettoreColonneSalvate&) = delete;
-    LettoreColonneSalvate& operator=(const LettoreColonneSalvate&) = delete;
-    bool aperto() const;
-    // The line of the next column as stored; false at the end of the
-    // counted lines, or when `guasto()`.
-    bool riga(std::string& line);
-    // The next column: false at the end; `guasto` is set when the file is
-    // damaged (a line that is no column, fewer lines than its header).
-    bool colonna(Colonna& c, bool& guasto);
-    bool guasto() const;
-    // What is wrong, naming the file: "klb\mio.cna: riga 2 non valida".
-    std::string messaggio() const;
-    const std::filesystem::path& percorso() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    std::unique_ptr<LettoreSistemaSalvato> in_;
-};
 
 // Key of a column: its six numbers in file order, one per byte.
 inline std::uint64_t chiaveColonna(const Colonna& c) {

@@ -21,6 +21,7 @@
 #include "core/combine/combine.h"
 #include "core/develop/coverage.h"
 #include "core/develop/insieme90.h"
+#include "core/system/saved_columns.h"
 
 namespace klb::combine {
 
@@ -63,18 +64,17 @@ inline bool nomeDestinazioneValido(const std::string& n) {
 
 // What a file shorter than its header is told by: "<file>: ha 2 colonne, ne
 // servono 3".
-inline std::string troppoCorto(const LettoreColonneSalvate& l, long long letti, long long n) {
+inline std::string troppoCorto(const LettoreSistemaSalvato& l, long long letti, long long n) {
     return messageFileName(l.percorso()) + ": ha " + std::to_string(letti) +
            " colonne, ne servono " + std::to_string(n);
 }
 
 // The next column of a reader; false at the end; a damaged file ends the
 // run, with what the reader found wrong ("<file>: riga 2 non valida").
-inline bool prossima(LettoreColonneSalvate& l, Colonna& c) {
-    bool guasto = false;
-    if (l.colonna(c, guasto)) return true;
-    if (guasto) throw Guasto::manomesso(l.messaggio());
-    return false;
+inline bool prossima(LettoreSistemaSalvato& l, Colonna& c) {
+    const auto e = l.prossima(c);
+    if (e == LettoreSistemaSalvato::Esito::Errore) throw Guasto::manomesso(l.messaggio());
+    return e == LettoreSistemaSalvato::Esito::Colonna;
 }
 
 // How often the progress step tells its sink (tests set 0: every step).

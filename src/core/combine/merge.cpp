@@ -56,17 +56,19 @@ struct Unione {
             interrotta = true;
         }
     }
-    std::unique_ptr<LettoreColonneSalvate> apri(const std::string& nome) {
-        auto l = std::make_unique<LettoreColonneSalvate>(root, nome);
-        if (!l->aperto())
-            throw nonElaborato(messageFileName(l->percorso()) + ": file non leggibile");
+    std::unique_ptr<LettoreSistemaSalvato> apri(const std::string& nome) {
+        auto l = std::make_unique<LettoreSistemaSalvato>(root, nome);
+        if (!l->aperto()) throw nonElaborato(l->messaggio());
         return l;
     }
-    Colonna leggi(LettoreColonneSalvate& l, long long letti, long long n) {
+    // The next column; a damaged file, or one that ends before `n`, ends the run.
+    Colonna leggi(LettoreSistemaSalvato& l, long long letti, long long n) {
         Colonna c;
-        bool guasto = false;
-        if (!l.colonna(c, guasto))
-            throw nonElaborato(guasto ? l.messaggio() : combine::troppoCorto(l, letti, n));
+        const auto e = l.prossima(c);
+        if (e != LettoreSistemaSalvato::Esito::Colonna)
+            throw nonElaborato(e == LettoreSistemaSalvato::Esito::Errore
+                                   ? l.messaggio()
+                                   : combine::troppoCorto(l, letti, n));
         return c;
     }
     void scrivi(const Colonna& c) {
@@ -78,14 +80,11 @@ struct Unione {
     template <class F>
     void copia(const std::string& nome, long long n, long long base, F&& f) {
         auto l = apri(nome);
-        std::string line;
         for (long long j = 1; j <= n && !interrotta; ++j) {
-            // Copied as written, but only a column of 1..90: never damage into a result.
-            if (!l->riga(line))
-                throw nonElaborato(l->guasto() ? l->messaggio()
-                                               : combine::troppoCorto(*l, j - 1, n));
-            f(line);
-            cna.write(line);
+            // Copied as written, but only a column the reader takes: never
+            // damage into a result.
+            f(leggi(*l, j - 1, n));
+            cna.write(l->riga());
             cna.write("\r\n");
             ++scritte;
             avanza(base + j);
@@ -93,17 +92,13 @@ struct Unione {
     }
 
     void accoda() {
-        copia(r.primo, n1, 0, [](const std::string&) {});
-        copia(r.secondo, n2, n1, [](const std::string&) {});
+        copia(r.primo, n1, 0, [](const Colonna&) {});
+        copia(r.secondo, n2, n1, [](const Colonna&) {});
     }
 
     void garanzia6() {
         combine::Trattenute primo(5);
-        copia(r.primo, n1, 0, [&](const std::string& line) {
-            const auto c = leggiColonnaSistema(line);
-            if (!c) throw nonElaborato("klb\\" + r.primo + ".cna: riga non valida");
-            primo.aggiungi(*c);
-        });
+        copia(r.primo, n1, 0, [&](const Colonna& c) { primo.aggiungi(c); });
         if (interrotta) return;
         auto l = apri(r.secondo);
         for (long long j = 1; j <= n2 && !interrotta; ++j) {
@@ -286,7 +281,7 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
                               {"", "Uno dei due sistemi non contiene nessuna",
                                "colonna, operazione annullata.", ""}},
                              nome + ".qdf: vuoto"};
-            if (!t.letta) throw nonElaborato("klb\\" + nome + ".qdf: non leggibile");
+            if (!t.letta) throw nonElaborato(t.errore);
             if (i == 0 && t.colonne > kMaxPrimoUnione)
                 throw Guasto{{"Colonne N° = " + combine::conSegno(t.colonne),
                               {"", "Il primo sistema non deve", "superare le 20.000 colonne.", ""}},

@@ -1287,7 +1287,9 @@ DatiSviluppo datiSviluppo(const SistemaInLettura& s, const OpzioniSviluppo& o,
         for (std::int32_t j = 1; j <= n; ++j) tenute->push_back(s.MatriceColonne_.leggi(j));
         r.ColonneTenute = std::move(tenute);
         r.RigheLavoroTenute = sis.righeFileLavoro();
-        r.RigheSistema = righeSistemaSalvato(s.dati, sis.NomeSistema);
+        RigheSalvate righe = righeSistemaSalvato(s.dati, sis.NomeSistema);
+        r.RigheSistema = righe.righe;
+        r.DifettoRigheSistema = std::move(righe.errore);
     }
     return r;
 }

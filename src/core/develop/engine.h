@@ -78,6 +78,7 @@ struct DatiSviluppo {
     // recalculation reads (nullopt: the definition holds no count).
     std::string NomeSistema;
     std::optional<std::int64_t> RigheSistema;
+    std::string DifettoRigheSistema;  // why there is no count, when the header says
     // What the system holds when a recalculation starts: the store's columns
     // and how many lines of the working file come before them. Re-tested
     // instead when the column file is missing or damaged, so that a run never

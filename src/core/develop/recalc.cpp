@@ -36,36 +36,22 @@ bool separatore(int ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '
 // What a definition that holds no count of its columns is told by.
 constexpr const char* kSenzaConteggio = "la definizione del sistema non dice quante colonne ha";
 
-// The next column of the saved system, as every reader of it takes them,
-// in ascending order: the engine's judge wants six different numbers, so a
-// column that repeats one is damage here.
-LettoreSistemaSalvato::Esito colonnaSistema(LettoreSistemaSalvato& in, Colonna& c,
-                                            std::string& errore) {
-    const auto esito = in.prossima(c);
-    if (esito == LettoreSistemaSalvato::Esito::Errore) errore = in.errore();
-    if (esito != LettoreSistemaSalvato::Esito::Colonna) return esito;
-    std::sort(c.begin(), c.end());
-    if (std::adjacent_find(c.begin(), c.end()) != c.end()) {
-        errore = "riga " + std::to_string(in.numeroRiga()) + ": un numero si ripete";
-        return LettoreSistemaSalvato::Esito::Errore;
-    }
-    return esito;
+// Why the snapshot's system has no count of its columns.
+std::string senzaConteggio(const DatiSviluppo& r) {
+    return r.DifettoRigheSistema.empty() ? std::string(kSenzaConteggio) : r.DifettoRigheSistema;
 }
 
 // What is wrong with the column file of the snapshot's system, or nothing
 // when its counted lines read.
 std::optional<std::string> difettoFileColonne(const DatiSviluppo& r, std::stop_token stop) {
-    if (!r.RigheSistema) return std::string(kSenzaConteggio);
+    if (!r.RigheSistema) return senzaConteggio(r);
     LettoreSistemaSalvato in(r.fileSistema, r.NomeSistema, *r.RigheSistema);
     if (!in.aperto()) return std::string("Il file delle colonne non esiste o non si può leggere.");
-    Colonna c{};
-    std::string errore;
-    for (std::int64_t n = 1;; ++n) {
-        const auto esito = colonnaSistema(in, c, errore);
-        if (esito == LettoreSistemaSalvato::Esito::Fine) return std::nullopt;
-        if (esito == LettoreSistemaSalvato::Esito::Errore) return errore;
-        if (n % kPassoRicalcolo == 0 && stop.stop_requested()) return std::nullopt;
-    }
+    std::int64_t n = 0;
+    if (!in.perOgniColonna(
+            [&](const Colonna&) { return ++n % kPassoRicalcolo != 0 || !stop.stop_requested(); }))
+        return in.errore();
+    return std::nullopt;
 }
 
 // Columns read ahead and judged together, and the fixed share of one worker
@@ -175,11 +161,44 @@ struct LetturaPezzo {
     std::int64_t colonne = 0;  // columns read
 };
 
+// A line of another layout, read field by field from `p` up to its end
+// (past it, counted in `righe`): false unless it holds six different numbers
+// of 1..90, given in ascending order. Out of line: it is rare, and kept out
+// of the loop over the program's own lines it leaves that loop small enough
+// to be compiled whole.
+[[gnu::noinline]] bool rigaLibera(const char*& p, const char* fine, Colonna& c,
+                                  std::int64_t& righe) {
+    c = Colonna{};
+    int k = 0;
+    for (;;) {
+        while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) {
+            if (*p == '\r' && p + 1 < fine && p[1] != '\n') return false;
+            ++p;
+        }
+        if (p >= fine || *p == '\n') break;
+        if (*p < '1' || *p > '9' || k == 6) return false;
+        int v = *p++ - '0';
+        if (p < fine && *p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+        if (p < fine && !separatore(static_cast<unsigned char>(*p))) return false;
+        if (v > 90) return false;
+        c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(v);
+    }
+    if (p < fine) {
+        ++p;
+        ++righe;
+    }
+    if (k != 6) return false;
+    // Saved columns are in order already; sort only the others.
+    if (!std::is_sorted(c.begin(), c.end())) std::sort(c.begin(), c.end());
+    return std::adjacent_find(c.begin(), c.end()) == c.end();
+}
+
 // Reads the lines of `testo` and judges each column as it comes; false where
-// the general reader is to take over (and name what is wrong). That reader
-// has the last word on every line but the plain ones: a line of blanks, a
-// lone carriage return and a last line without its end go to it, so that
-// the lines counted here are the lines it counts.
+// the general reader is to take over (and name what is wrong), what was read
+// here then counting for nothing. That reader has the last word on every
+// line but the plain ones: a line of blanks, a lone carriage return and a
+// last line without its end go to it, so that the lines counted here are the
+// lines it counts.
 bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne& giudice) {
     const char* p = testo.data();
     const char* const fine = p + testo.size();
@@ -221,30 +240,7 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
             }
         }
         precedente = false;
-        c = Colonna{};
-        int k = 0;
-        for (;;) {
-            while (p < fine && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r')) {
-                if (*p == '\r' && p + 1 < fine && p[1] != '\n') return false;
-                ++p;
-            }
-            if (p >= fine || *p == '\n') break;
-            if (*p < '1' || *p > '9' || k == 6) return false;
-            int v = *p++ - '0';
-            if (p < fine && *p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
-            if (p < fine && !separatore(static_cast<unsigned char>(*p))) return false;
-            if (v > 90) return false;
-            c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(v);
-        }
-        const bool aCapo = p < fine;
-        if (aCapo) {
-            ++p;
-            ++pz.righe;
-        }
-        if (k != 6) return false;
-        // Saved columns are in order already; sort only the others.
-        if (!std::is_sorted(c.begin(), c.end())) std::sort(c.begin(), c.end());
-        if (std::adjacent_find(c.begin(), c.end()) != c.end()) return false;
+        if (!rigaLibera(p, fine, c, pz.righe)) return false;
         ++pz.colonne;
         if (giudice.accetta(c)) pz.tenute.push_back(c);
     }
@@ -457,7 +453,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     const bool daMemoria = !e.avvisoTitolo.empty();
 
     // The lines of the column file the header counts.
-    if (!daMemoria && !r.RigheSistema) return fallita(kErroreValore, manomesso, kSenzaConteggio);
+    if (!daMemoria && !r.RigheSistema) return fallita(kErroreValore, manomesso, senzaConteggio(r));
     const std::int64_t righe = daMemoria ? 0 : *r.RigheSistema;
     std::error_code ec;
     if (!daMemoria && !std::filesystem::is_regular_file(r.fileSistema, ec))
@@ -699,15 +695,15 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     std::vector<Colonna> lotti[2];
     std::vector<std::uint8_t> buone;
     bool finito = false, sbagliata = false;
-    std::string errore;
     auto leggi = [&](std::vector<Colonna>& lotto) {
         lotto.clear();
+        lotto.reserve(kLotto);
         Colonna c{};
         while (!finito && lotto.size() < kLotto) {
-            const auto esito = colonnaSistema(*in, c, errore);
+            const auto esito = in->prossima(c);
             if (esito == LettoreSistemaSalvato::Esito::Colonna) {
-                // Room only once a column comes: most files end on the fast road.
-                if (lotto.empty()) lotto.reserve(kLotto);
+                // The engine's judge wants the numbers in ascending order.
+                if (!std::is_sorted(c.begin(), c.end())) std::sort(c.begin(), c.end());
                 lotto.push_back(c);
                 continue;
             }
@@ -730,7 +726,7 @@ EsitoSviluppo ricalcolaColonne(const DatiSviluppo& dati, const ProgressSink& sin
     }
     if (!fermato && sbagliata) {
         acc.scarta();
-        return fallita(in->corto() ? kErroreFineFile : kErroreValore, manomesso, errore);
+        return fallita(in->corto() ? kErroreFineFile : kErroreValore, manomesso, in->errore());
     }
     // A stop, or a failure the acceptance step wrote into the result.
     if (fermato || stop.stop_requested() || !acc.concludi()) {

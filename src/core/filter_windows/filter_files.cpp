@@ -267,28 +267,13 @@ std::optional<std::vector<std::vector<int>>> leggiColonneSistema(const DataRoot&
         return std::nullopt;
     };
     if (nome.empty() || !nomeSicuro(nome)) return rifiuto(nome + ": nome non valido");
-    const auto righe = righeSistemaSalvato(root, nome);
-    if (!righe)
-        return rifiuto(messageFileName(root.resolve("klb\\" + nome + ".qdf")) +
-                       ": non si può leggere");
-    LettoreSistemaSalvato in(findCaseInsensitive(root.resolve("klb"), nome + ".cna"), nome, *righe);
+    LettoreSistemaSalvato in(root, nome);
     std::vector<std::vector<int>> out;
-    Colonna c;
-    for (;;) {
-        const auto esito = in.prossima(c);
-        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
-        if (esito == LettoreSistemaSalvato::Esito::Errore) return rifiuto(in.messaggio());
-        // A filter column is six different numbers: a column that repeats
-        // one is no column to take.
-        std::array<bool, 91> visto{};
-        for (std::uint8_t v : c) {
-            if (visto[v])
-                return rifiuto(messageFileName(in.percorso()) + ": riga " +
-                               std::to_string(in.numeroRiga()) + " non valida");
-            visto[v] = true;
-        }
-        out.emplace_back(c.begin(), c.end());
-    }
+    if (!in.perOgniColonna([&](const Colonna& c) {
+            out.emplace_back(c.begin(), c.end());
+            return true;
+        }))
+        return rifiuto(in.messaggio());
     return out;
 }
 

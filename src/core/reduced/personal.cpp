@@ -53,16 +53,6 @@ bool vuota(const std::string& s) { return trim(s).empty(); }
 
 }  // namespace
 
-std::string difettoColonnaRidotto(const Colonna& c) {
-    std::array<bool, 91> visto{};
-    for (std::uint8_t n : c) {
-        if (n < 1 || n > 90) return "il numero " + std::to_string(n) + " è fuori da 1-90";
-        if (visto[n]) return "il numero " + std::to_string(n) + " e ripetuto";
-        visto[n] = true;
-    }
-    return {};
-}
-
 LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long maxColonne) {
     LetturaRidotto r;
     // The "*" may be searched for among every item, never beyond the file.
@@ -105,7 +95,7 @@ LetturaRidotto leggiRidotto(const std::vector<std::string>& lines, long long max
             return r.rifiutata(
                 DifettoRidotto::Illeggibile,
                 riga(l) + ": la colonna " + std::to_string(k) + " non è di sei numeri");
-        if (std::string d = difettoColonnaRidotto(*c); !d.empty())
+        if (std::string d = difettoColonna(*c); !d.empty())
             return r.rifiutata(DifettoRidotto::NumeroInvalido,
                                riga(l) + ": nella colonna " + std::to_string(k) + " " + d);
         f.colonne.push_back(*c);

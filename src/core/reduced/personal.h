@@ -67,9 +67,6 @@ struct LetturaRidotto {
     }
 };
 
-// Empty when the column holds six different numbers of 1..90, else why not.
-std::string difettoColonnaRidotto(const Colonna& c);
-
 // Reads a file's lines. Header values are items ending at a line end or a
 // comma; columns are the lines after the one holding "*". Columns may come
 // in any order of their numbers (they are kept as read).

@@ -276,6 +276,29 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
     return e;
 }
 
+RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
+    // Read as the layout reads record 1: values one after the other, line
+    // ends only separating them.
+    constexpr int kPosizione = 9;
+    Cursore r(lines);
+    RigheDefinizione d;
+    for (int k = 1; k <= kPosizione; ++k) {
+        if (r.atEnd()) {
+            d.errore = "l'intestazione non dice quante colonne ha";
+            return d;
+        }
+        const auto v = r.nextInt();
+        if (!v || (k == kPosizione && (*v < 0 || *v > std::numeric_limits<std::int32_t>::max()))) {
+            d.errore =
+                "riga " + std::to_string(r.lineNumber()) +
+                (k == kPosizione ? ": numero di colonne non valido" : ": intestazione non valida");
+            return d;
+        }
+        d.righe = *v;
+    }
+    return d;
+}
+
 VersioneDefinizione rilevaVersione(const std::vector<std::string>& lines) {
     auto prova = [&](VersioneDefinizione v) {
         SistemaCorrente s;

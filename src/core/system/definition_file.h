@@ -2,6 +2,7 @@
 // The system definition file klb\<name>.qdf and the AND/OR quadri block as
 // text: the writer and the readers of the current and previous layout, all
 // driven by the one description in definition_layout.h.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ struct EsitoDefinizione {
 // not taken out of place.
 EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDefinizione d,
                                   VersioneDefinizione ver, bool soloIntestazione = false);
+
+// The lines of the column file a definition's header counts, as every
+// reader of a saved system takes them: the ninth value of record 1
+// (`ColonneCaricate`), a whole number from 0 within its 32-bit field. The
+// eighth (`NumColonne`) only says how many of them were in the store when the
+// system was saved. `errore`, when not empty, says in the user's words what
+// is wrong instead ("riga 1: numero di colonne non valido").
+struct RigheDefinizione {
+    std::int64_t righe = 0;
+    std::string errore;
+};
+RigheDefinizione righeDefinizione(const std::vector<std::string>& lines);
 
 // Which layout a definition reads in completely (Precedente when only the
 // previous one fits; Corrente when both or neither do).

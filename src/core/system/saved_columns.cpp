@@ -7,16 +7,43 @@
 
 namespace klb {
 
-std::optional<std::int64_t> righeSistemaSalvato(const DataRoot& root, const std::string& nome) {
+RigheSalvate righeSistemaSalvato(const DataRoot& root, const std::string& nome) {
+    RigheSalvate r;
     const auto t = leggiTestaSistema(root, nome);
-    if (!t || !t->colonneSalvate) return std::nullopt;
-    return *t->colonneSalvate;
+    if (!t) {
+        r.errore = "klb\\" + nome + ".qdf: non esiste o non si può leggere";
+        return r;
+    }
+    r.righe = t->colonneSalvate;
+    r.errore = t->errore;
+    return r;
+}
+
+LettoreSistemaSalvato::LettoreSistemaSalvato(const DataRoot& root, const std::string& nome)
+    : sistema_(nome) {
+    const RigheSalvate r = righeSistemaSalvato(root, nome);
+    if (nomeSicuro(nome)) path_ = findCaseInsensitive(root.resolve("klb"), nome + ".cna");
+    if (!r.righe) {
+        errore_ = r.errore;  // names the definition already
+        return;
+    }
+    righe_ = fine_ = *r.righe;
+    colpevole_ = path_;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path_, ec)) in_ = std::make_unique<LineReader>(path_);
+    if (in_ && !in_->isOpen()) in_.reset();
+    if (!in_) errore_ = "non esiste o non si può leggere";
 }
 
 LettoreSistemaSalvato::LettoreSistemaSalvato(const std::filesystem::path& cna,
                                              std::string_view sistema, std::int64_t righe,
                                              std::int64_t daByte, std::int64_t daRiga)
-    : path_(cna), sistema_(sistema), righe_(righe), numero_(daRiga - 1) {
+    : path_(cna),
+      colpevole_(cna),
+      sistema_(sistema),
+      righe_(righe),
+      fine_(righe),
+      numero_(daRiga - 1) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(cna, ec)) in_ = std::make_unique<LineReader>(cna);
     if (in_ && (!in_->isOpen() || (daByte > 0 && !in_->seek(daByte)))) in_.reset();
@@ -30,12 +57,14 @@ bool LettoreSistemaSalvato::aperto() const { return in_ != nullptr; }
 std::int64_t LettoreSistemaSalvato::byteLetti() const { return in_ ? in_->position() : 0; }
 
 std::string LettoreSistemaSalvato::messaggio() const {
-    return messageFileName(path_) + ": " + errore_;
+    // A fault of the header is told naming the definition already.
+    if (colpevole_.empty()) return errore_;
+    return messageFileName(colpevole_) + ": " + errore_;
 }
 
 LettoreSistemaSalvato::Esito LettoreSistemaSalvato::prossima(Colonna& c) {
     if (!in_ || !errore_.empty()) return Esito::Errore;
-    while (numero_ < righe_) {
+    while (numero_ < fine_) {
         if (!in_->next(riga_)) {
             corto_ = !in_->failed();
             errore_ = corto_ ? "ha " + std::to_string(numero_) + " colonne, ne servono " +
@@ -48,15 +77,27 @@ LettoreSistemaSalvato::Esito LettoreSistemaSalvato::prossima(Colonna& c) {
             ++vuote_;
             continue;
         }
-        const auto v = leggiColonnaSistema(riga_);
-        if (!v) {
-            errore_ = "riga " + std::to_string(numero_) + " non valida";
-            return Esito::Errore;
+        if (const auto v = leggiColonnaSistema(riga_)) {
+            c = *v;
+            return Esito::Colonna;
         }
-        c = *v;
-        return Esito::Colonna;
+        // Six numbers tell which one is wrong.
+        errore_ = "riga " + std::to_string(numero_) + " non valida";
+        if (const auto numeri = leggiRigaColonna(riga_)) {
+            numeroSbagliato_ = true;
+            errore_ += ": " + difettoColonna(*numeri);
+        }
+        return Esito::Errore;
     }
     return Esito::Fine;
+}
+
+std::int64_t colonneSistemaSalvato(const std::filesystem::path& cna, std::string_view sistema,
+                                   std::int64_t righe) {
+    if (righe <= 0 || !sistemaArchivio(sistema)) return righe;
+    LettoreSistemaSalvato in(cna, sistema, righe);
+    in.perOgniColonna([](const Colonna&) { return true; });
+    return righe - in.vuote();
 }
 
 }  // namespace klb

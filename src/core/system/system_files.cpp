@@ -155,31 +155,36 @@ ControlloColonne controllaColonne(const std::string& sistema, const fs::path& cn
     ControlloColonne r;
     const std::int64_t total = spill + store;
     LettoreSistemaSalvato in(cna, sistema, total);
-    std::int64_t colonneLavoro = 0, colonne = 0;
-    Colonna c;
-    for (;;) {
-        const auto esito = in.prossima(c);
-        if (esito == LettoreSistemaSalvato::Esito::Errore) {
-            r.errore = in.errore();
-            return r;
-        }
-        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
-        if (in.numeroRiga() <= spill) {
-            ++colonneLavoro;
-            r.byteMemoria = in.byteLetti();
-            r.rigaMemoria = in.numeroRiga() + 1;
-            if (lavoro)
-                lavoro->writeLine(in.riga());  // lines for the working file go there as they are
-        }
-        if (++colonne % 1000 == 0) {
-            if (stop.stop_requested()) {
-                r.annullato = true;
-                return r;
+    std::int64_t colonne = 0;
+    // The lines up to `fino`, each handed to `f`; false when the check ends.
+    auto leggi = [&](std::int64_t fino, auto&& f) {
+        in.fermaDopo(fino);
+        const bool letto = in.perOgniColonna([&](const Colonna&) {
+            f();
+            if (++colonne % 1000 == 0) {
+                if (stop.stop_requested()) {
+                    r.annullato = true;
+                    return false;
+                }
+                riportaOgni1000(progress, colonne, total);
             }
-            riportaOgni1000(progress, colonne, total);
-        }
+            return true;
+        });
+        if (!letto) r.errore = in.errore();
+        return letto && !r.annullato;
+    };
+    // Lines for the working file go there as they are.
+    if (!leggi(spill, [&] {
+            if (lavoro) lavoro->writeLine(in.riga());
+        }))
+        return r;
+    // The store's lines begin here: the position asked once, not at every line.
+    if (spill > 0) {
+        r.byteMemoria = in.byteLetti();
+        r.rigaMemoria = spill + 1;
     }
-    r.vuoteLavoro = spill - colonneLavoro;
+    r.vuoteLavoro = in.vuote();
+    if (!leggi(total, [] {})) return r;
     r.vuoteMemoria = in.vuote() - r.vuoteLavoro;
     r.ok = true;
     return r;
@@ -256,6 +261,9 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     if (!fs::is_regular_file(path, ec)) return fallisci(qdf, "non esiste");
     auto lines = readTextLines(path);
     if (!lines) return fallisci(qdf, "non si può leggere");
+    // The header's count, refused as every reader of the system refuses it.
+    if (const RigheDefinizione conto = righeDefinizione(*lines); !conto.errore.empty())
+        return fallisci(qdf, conto.errore);
 
     auto riuscito = [&] {
         EsitoSistema e;
@@ -287,8 +295,11 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         fil.colonne.NumColFiltro = 0;
     }
     if (sys.GiocaSuperStar > 1 || sys.GiocaSuperStar < 0) sys.GiocaSuperStar = 2;
-    // Never more columns than the store holds; `ColonneCaricate` stays as read.
-    sys.NumColonne = std::clamp(sys.NumColonne, 0, std::max(s.MaxColonne, 0));
+    // The lines of the column file are the header's count (`ColonneCaricate`,
+    // as every reader takes it); the store takes as many of them as it holds
+    // and as the eighth value puts there, never more than those lines.
+    sys.NumColonne =
+        std::clamp(sys.NumColonne, 0, std::max(std::min(s.MaxColonne, sys.ColonneCaricate), 0));
     sys.NomeSistema = nome;
     sys.StatoCaricamentoSistema = modo;
 
@@ -321,7 +332,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     AtomicFile lavoro(s.dati.resolve(kFileLavoro));
     if (!lavoro.isOpen()) return fallisci("klb.klb", "non si può scrivere");
     // The lines the header counts: those of the working file, then the store's.
-    const std::int64_t righe = spill + sys.NumColonne;
+    const std::int64_t righe = spill + sys.NumColonne;  // = ColonneCaricate
     ControlloColonne c;
     if (righe > 0) {
         c = controllaColonne(nome, cnaPath, spill, sys.NumColonne, &lavoro, progress, stop);
@@ -504,9 +515,15 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     const bool scriviCna =
         conColonne && (sys.ColonneNuove || (mancaCna && sys.ColonneCaricate > 0));
 
+    // The header counts the lines its column file holds, the working file's
+    // and the store's, which every reader takes: a store that held more
+    // columns than the count (no road is known to leave one so) loses none.
+    SistemaCorrente scritto = sys;
+    scritto.ColonneCaricate =
+        static_cast<std::int32_t>(sys.righeFileLavoro() + std::max(sys.NumColonne, 0));
     std::string err;
     const std::vector<std::string> righe =
-        scriviDefinizione(sys, s.condizioni, s.filtri, conColonne, &err);
+        scriviDefinizione(scritto, s.condizioni, s.filtri, conColonne, &err);
     if (!err.empty()) return nonSalvato(qdf, "Impossibile salvare il file " + qdf + ": " + err);
     AtomicFile def(qdfPath);
     for (const std::string& r : righe) def.writeLine(utf8ToCp1252(r));
@@ -559,6 +576,8 @@ std::vector<SistemaSalvato> elencoSistemi(const DataRoot& root) {
         SistemaSalvato ss;
         ss.nome = name.substr(0, name.size() - 4);
         if (auto lines = readTextLines(it->path())) {
+            if (const RigheDefinizione r = righeDefinizione(*lines); r.errore.empty())
+                ss.righe = r.righe;
             if (!lines->empty()) {
                 RecordReader r({(*lines)[0]});
                 for (int k = 1; k <= 20; ++k) {

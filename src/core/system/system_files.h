@@ -113,6 +113,9 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress 
 // step, as by `salvaSistema`; the name "archivio" is refused the same way.
 struct DefinizioneBreve {
     std::array<std::int32_t, 21> intestazione{};  // header positions 1..20
+    // The lines of its column file, as every reader counts them
+    // (`righeDefinizione`); none when the header holds no such count.
+    std::optional<std::int64_t> righe;
     // The header value after which the line goes on at the next print zone
     // (14 characters wide); 0 keeps the values side by side.
     int zonaDopo = 0;
@@ -161,6 +164,9 @@ bool aggiungiColonne(const SistemaConFile& s, const std::vector<Colonna>& nuove)
 struct SistemaSalvato {
     std::string nome;
     std::array<std::int32_t, 21> intestazione{};  // header positions 1..20
+    // The lines of its column file, as every reader counts them
+    // (`righeDefinizione`); none when the header holds no such count.
+    std::optional<std::int64_t> righe;
     std::string TipoSistema;
 };
 std::vector<SistemaSalvato> elencoSistemi(const DataRoot& root);

@@ -7,9 +7,11 @@
 
 #include "core/base/column_store.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/settings.h"
 #include "core/base/textfile.h"
 #include "core/reduced/personal.h"
+#include "core/system/definition_file.h"
 #include "core/system/saved_columns.h"
 #include "core/system/system_state.h"
 
@@ -64,27 +66,28 @@ std::vector<std::string> nomiFile(const DataRoot& root, const std::string& folde
 
 std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::string& nome) {
     if (!nomeSicuro(nome)) return std::nullopt;
-    auto lines = readTextLines(fileDi(root, "klb", nome + ".qdf"));
+    const fs::path qdf = fileDi(root, "klb", nome + ".qdf");
+    auto lines = readTextLines(qdf);
     if (!lines) return std::nullopt;
     TestaSistema t;
-    if (lines->empty()) return t;
+    if (lines->empty()) {
+        t.errore = messageFileName(qdf) + ": il file è vuoto";
+        return t;
+    }
     t.vuoto = false;
-    RecordReader r(std::vector<std::string>{(*lines)[0]});
-    for (int k = 1; k <= 9; ++k) {
-        auto v = r.nextInt();
-        if (!v) break;
-        if (k == 9) t.colonneSalvate = *v;
-    }
-    t.colonne = t.colonneSalvate;
-    if (t.colonneSalvate && *t.colonneSalvate > 0 && sistemaArchivio(nome)) {
-        LettoreSistemaSalvato in(fileDi(root, "klb", nome + ".cna"), nome, *t.colonneSalvate);
-        Colonna c;
-        while (in.prossima(c) == LettoreSistemaSalvato::Esito::Colonna) {
-        }
-        *t.colonne -= in.vuote();
-    }
+    const RigheDefinizione r = righeDefinizione(*lines);
+    if (r.errore.empty())
+        t.colonneSalvate = r.righe;
+    else
+        t.errore = messageFileName(qdf) + ": " + r.errore;
     if (lines->size() >= 3) t.descrizione = trim((*lines)[2]);
     return t;
+}
+
+std::optional<long long> colonneSistema(const DataRoot& root, const std::string& nome,
+                                        const TestaSistema& t) {
+    if (!t.colonneSalvate) return std::nullopt;
+    return colonneSistemaSalvato(fileDi(root, "klb", nome + ".cna"), nome, *t.colonneSalvate);
 }
 
 std::vector<VoceElenco> elencaSistemi(const DataRoot& root) {
@@ -93,7 +96,7 @@ std::vector<VoceElenco> elencaSistemi(const DataRoot& root) {
         VoceElenco v{"Sistema Sconosciuto", nome, ""};
         if (auto t = leggiTestaSistema(root, nome); t && !t->vuoto) {
             if (!t->descrizione.empty()) v.tipo = t->descrizione;
-            if (t->colonne) v.colonne = std::to_string(*t->colonne);
+            if (auto n = colonneSistema(root, nome, *t)) v.colonne = std::to_string(*n);
         }
         out.push_back(v);
     }
@@ -118,8 +121,10 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
     const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
     const auto t = leggiTestaSistema(root, nome);
     if (!t) return l.rifiutata(DifettoRidotto::Mancante, qdf + ": file non leggibile");
+    if (!t->vuoto && !t->errore.empty()) return l.rifiutata(DifettoRidotto::Testata, t->errore);
     // The lines to read, and the columns they hold (as the lists count them).
-    const long long n = t->colonneSalvate.value_or(0), colonne = t->colonne.value_or(0);
+    const long long n = t->colonneSalvate.value_or(0);
+    const long long colonne = colonneSistema(root, nome, *t).value_or(0);
     l.testa = TestaRidotto{n, 0, 0, 5};
     if (colonne > kMaxColonneRidotto)
         return l.rifiutata(
@@ -128,24 +133,15 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
     if (n <= 0) return l;
     LettoreSistemaSalvato in(fileDi(root, "klb", nome + ".cna"), nome, n);
     if (!in.aperto()) return l.rifiutata(DifettoRidotto::Mancante, cna + ": file non leggibile");
-    Colonna c;
-    for (;;) {
-        const auto esito = in.prossima(c);
-        if (esito == LettoreSistemaSalvato::Esito::Fine) break;
-        if (esito == LettoreSistemaSalvato::Esito::Errore) {
-            if (in.corto()) return l.rifiutata(DifettoRidotto::Corto, cna + ": " + in.errore());
-            // A line of six numbers tells which one is wrong.
-            const auto numeri = leggiRigaColonna(in.riga());
-            if (std::string d = numeri ? difettoColonnaRidotto(*numeri) : ""; !d.empty())
-                return l.rifiutata(DifettoRidotto::NumeroInvalido,
-                                   cna + ": riga " + std::to_string(in.numeroRiga()) + ", " + d);
-            return l.rifiutata(DifettoRidotto::Illeggibile, cna + ": " + in.errore());
-        }
-        if (std::string d = difettoColonnaRidotto(c); !d.empty())
-            return l.rifiutata(DifettoRidotto::NumeroInvalido,
-                               cna + ": riga " + std::to_string(in.numeroRiga()) + ", " + d);
+    const bool letto = in.perOgniColonna([&](const Colonna& c) {
         l.ridotto.colonne.push_back(c);
-    }
+        return true;
+    });
+    if (!letto)
+        return l.rifiutata(in.corto()             ? DifettoRidotto::Corto
+                           : in.numeroSbagliato() ? DifettoRidotto::NumeroInvalido
+                                                  : DifettoRidotto::Illeggibile,
+                           cna + ": " + in.errore());
     l.testa->colonne -= in.vuote();  // the empty draws of "archivio" are no columns
     std::tie(l.ridotto.numeriInGioco, l.ridotto.numeriCapogiochi) =
         contaNumeriRidotto(l.ridotto.colonne);
@@ -162,8 +158,10 @@ std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root) {
     }
     for (const std::string& nome : nomiFile(root, "klb", "cna")) {
         auto t = leggiTestaSistema(root, nome);
-        if (!t || t->vuoto || !t->colonne || *t->colonne > 10000) continue;
-        out.push_back({"Sistema", nome, std::to_string(*t->colonne)});
+        if (!t || t->vuoto) continue;
+        const auto n = colonneSistema(root, nome, *t);
+        if (!n || *n > 10000) continue;
+        out.push_back({"Sistema", nome, std::to_string(*n)});
     }
     return out;
 }
@@ -199,7 +197,7 @@ std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
                 VoceElenco v{"Sistema Sconosciuto", n, ""};
                 if (!t->vuoto) {
                     if (!t->descrizione.empty()) v.tipo = t->descrizione;
-                    if (t->colonne) v.colonne = std::to_string(*t->colonne);
+                    if (auto c = colonneSistema(root, n, *t)) v.colonne = std::to_string(*c);
                 }
                 out.push_back(v);
             }

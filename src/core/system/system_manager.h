@@ -25,19 +25,24 @@ struct VoceElenco {
     std::string colonne;
 };
 
-// What the lists read of a definition file: the 9th value of line 1 (the
-// columns saved with the system: the lines of its column file) and line 3
-// (the description).
+// What the lists and the readers of saved systems read of a definition
+// file: the count of its header (the columns saved with the system: the lines
+// of its column file, `righeDefinizione`) and line 3 (the description). Its
+// column file is not read.
 struct TestaSistema {
     std::optional<long long> colonneSalvate;
-    // The columns the system holds, as every list shows them: the saved
-    // count less the empty draws of "archivio" among those lines, which no
-    // reader takes for columns.
-    std::optional<long long> colonne;
+    // Why there is no count, naming the file ("klb\mio.qdf: riga 1: numero
+    // di colonne non valido", "klb\mio.qdf: il file è vuoto").
+    std::string errore;
     std::string descrizione;
     bool vuoto = true;  // the file had no content
 };
 std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::string& nome);
+// The columns the system holds, as every list shows them: the saved count
+// less the empty draws of "archivio" among those lines, which no reader
+// takes for columns (`colonneSistemaSalvato`, which reads that file through).
+std::optional<long long> colonneSistema(const DataRoot& root, const std::string& nome,
+                                        const TestaSistema& t);
 
 // Names of the files of `folder` ending in `.ext` (lower case, without the
 // extension), in alphabetical order.

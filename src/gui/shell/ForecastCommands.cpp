@@ -46,7 +46,7 @@ EsitoApertura apriSistemaSalvato(Sessione& s, const RichiestaApertura& r, const 
         righe |= !l.empty();
     }
     if (!righe) t += "\n\n" + e.file + " " + e.errore;
-    return t;
+    return EsitoApertura(std::move(t));
 }
 
 void mostraFinestra(MainFrame& w, PronosticoWindow* f) {

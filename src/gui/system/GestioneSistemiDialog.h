@@ -39,7 +39,7 @@ struct EsitoApertura {
     bool aperto = true;
     std::string errore;
     EsitoApertura() = default;
-    EsitoApertura(std::string e) : aperto(e.empty()), errore(std::move(e)) {}
+    explicit EsitoApertura(std::string e) : aperto(e.empty()), errore(std::move(e)) {}
     static EsitoApertura fermata() {
         EsitoApertura e;
         e.aperto = false;

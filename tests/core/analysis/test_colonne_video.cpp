@@ -297,7 +297,7 @@ TEST(ColonneVideo, SalvaColonnare) {
     std::vector<Colonna> cc;
     for (int i = 0; i < 250; ++i)
         cc.push_back({static_cast<std::uint8_t>(1 + i % 80), 81, 82, 83, 84,
-                      static_cast<std::uint8_t>(i % 9 + 1)});
+                      static_cast<std::uint8_t>(i % 6 + 85)});
     std::array<std::int32_t, 91> stati{};
     stati[7] = 2;
     stati[81] = 1;
@@ -306,7 +306,7 @@ TEST(ColonneVideo, SalvaColonnare) {
     ASSERT_TRUE(cna);
     ASSERT_EQ(cna->size(), 250u);
     for (const auto& l : *cna) EXPECT_EQ(l.size(), 18u);
-    EXPECT_EQ((*cna)[0], " 1  81 82 83 84 1 ");
+    EXPECT_EQ((*cna)[0], " 1  81 82 83 84 85");
     auto qdf = readTextLines(d.root().resolve("klb\\cond.qdf"));
     ASSERT_TRUE(qdf);
     ASSERT_EQ(qdf->size(), 3u);

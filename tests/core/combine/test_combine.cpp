@@ -187,11 +187,7 @@ TEST_F(Combina, EqualColumnsKeepTheFirstOfEachAndOrderMatters) {
 }
 
 TEST_F(Combina, CoverageIndexMatchesThePlainScan) {
-    auto s1 = casuali(300, 20, 3), s2 = casuali(3000, 20, 4);
-    // Columns that are not six different numbers are compared number by number.
-    s1.push_back(C(1, 1, 2, 3, 4, 5));
-    s2.insert(s2.begin() + 10, C(1, 2, 2, 3, 90, 5));
-    s2.insert(s2.begin() + 20, C(1, 1, 2, 3, 4, 5));
+    const auto s1 = casuali(300, 20, 3), s2 = casuali(3000, 20, 4);
     salvato(root(), "uno", s1);
     salvato(root(), "due", s2);
     for (int n = 1; n <= 4; ++n) {
@@ -376,14 +372,13 @@ TEST_F(Combina, SubstitutionOfSigns) {
     EXPECT_EQ((*stati)[4], 0);
     EXPECT_EQ((*stati)[6], 0);
     EXPECT_EQ((*stati)[59], 1);
-    // A column holding the number twice: one place is replaced, the second
-    // replacement refused and counted; 50 never comes twice.
-    salvato(root(), "doppio", {C(5, 5, 6, 7, 8, 9), C(5, 5, 6, 7, 8, 50)});
+    // A column holding a number twice is no column: refused, naming its line.
+    salvato(root(), "doppio", {C(5, 6, 7, 8, 9, 10), C(5, 5, 6, 7, 8, 50)});
     ParametriCombina d = p;
     d.aSostituzione = 2;
     r = esegui(O::Sostituzione, "doppio", "", d);
-    EXPECT_EQ(cna(), test::righe({C(5, 6, 7, 8, 9, 50), C(5, 5, 6, 7, 8, 50)}));
-    EXPECT_EQ(r.nonModificate, 2);
+    EXPECT_EQ(r.stato, EsitoCombina::Stato::Avviso);
+    EXPECT_NE(r.dettaglio.find("doppio.cna: riga 2 non valida"), std::string::npos) << r.dettaglio;
     // A replacement number of another row vetoes the column too.
     p.daSostituire[1] = "60";
     p.sostituto[1] = "9";
@@ -420,8 +415,7 @@ Atteso confrontoLineare(const ParametriCombina& p, const std::vector<Colonna>& s
 
 TEST_F(Combina, ComparisonByPointsMatchesThePlainScanOnEveryThreadCount) {
     const auto s1 = casuali(3000, 20, 12);
-    auto s2 = casuali(60, 20, 13);
-    s2[3] = C(1, 1, 2, 3, 4, 5);
+    const auto s2 = casuali(60, 20, 13);
     salvato(root(), "uno", s1);
     salvato(root(), "due", s2);
     ParametriCombina p;

@@ -63,16 +63,15 @@ TEST_F(Unisci, TheFirstSystemHoldsAtMostTwentyThousandColumns) {
 }
 
 TEST_F(Unisci, GuaranteeSixDropsPermutedColumnsOfTheFirstOnly) {
-    salvato(root(), "uno", {C(1, 2, 3, 4, 5, 6), C(1, 1, 2, 3, 4, 5)});
+    salvato(root(), "uno", {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 5, 9)});
     salvato(root(), "due",
             {C(6, 5, 4, 3, 2, 1), C(7, 8, 9, 10, 11, 12), C(7, 8, 9, 10, 11, 12),
              C(5, 4, 3, 2, 1, 9), C(1, 2, 3, 4, 5, 90)});
     const EsitoUnioneSistemi e = esegui(ModoUnione::Garanzia6);
     ASSERT_TRUE(e.fatto);
-    // {1,1,2,3,4,5} is met by every column holding 1..5.
-    EXPECT_EQ(cna(), test::righe({C(1, 2, 3, 4, 5, 6), C(1, 1, 2, 3, 4, 5), C(7, 8, 9, 10, 11, 12),
-                                  C(7, 8, 9, 10, 11, 12)}));
-    EXPECT_EQ(e.eliminate, 3);
+    EXPECT_EQ(cna(), test::righe({C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 5, 9), C(7, 8, 9, 10, 11, 12),
+                                  C(7, 8, 9, 10, 11, 12), C(1, 2, 3, 4, 5, 90)}));
+    EXPECT_EQ(e.eliminate, 2);
 }
 
 TEST_F(Unisci, ReductionTakesTheColumnOfHighestDegree) {

@@ -244,7 +244,8 @@ TEST(sviluppaOra, ImportedColumnsSurviveSaveAsAndRecalculation) {
     const std::string buono = test::readFile(cna), buonoQdf = test::readFile(qdf);
     for (const Caso& c :
          {Caso{"missing", nullptr, "Il file delle colonne non esiste o non si può leggere."},
-          Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", "riga 2 non valida"},
+          Caso{"damaged", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n",
+               "riga 2 non valida: il numero 91 è fuori da 1-90"},
           // A blank line after the lines its header counts is passed over.
           Caso{"a blank line after them", nullptr, nullptr}}) {
         SCOPED_TRACE(c.nome);

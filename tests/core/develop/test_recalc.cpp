@@ -316,18 +316,19 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
     };
     const Caso casi[] = {
         {"missing", nullptr, 53, "", 2},
-        {"above 90", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", 13, "riga 2 non valida"},
-        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1 non valida"},
+        {"above 90", " 1  2  3  4  5  6\r\n 1  2  3  4  5 91\r\n", 13,
+         "riga 2 non valida: il numero 91 è fuori da 1-90"},
+        {"zero", " 0  2  3  4  5  6\r\n", 13, "riga 1 non valida: il numero 0 è fuori da 1-90"},
         {"repeated", " 1  2  3  4  5  6\r\n 7  8  9  9 10 11\r\n", 13,
-         "riga 2: un numero si ripete"},
+         "riga 2 non valida: il numero 9 è ripetuto"},
         {"not a number", " 1  2  3  4  5  6\r\n 1  2  x  4  5  6\r\n", 13, "riga 2 non valida"},
         {"cut short", " 1  2  3  4  5  6\r\n 1  2  3\r\n", 13, "riga 2 non valida"},
         // The program's own layout: the second line shares its first five
         // fields with the first.
         {"layout, above 90", " 1  2  3  4  5  6 \r\n 1  2  3  4  5 91\r\n", 13,
-         "riga 2 non valida"},
+         "riga 2 non valida: il numero 91 è fuori da 1-90"},
         {"layout, repeated", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  5 \r\n", 13,
-         "riga 2: un numero si ripete"},
+         "riga 2 non valida: il numero 5 è ripetuto"},
         {"layout, not a number", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  x \r\n", 13,
          "riga 2 non valida"},
         // A line of blanks is damage in a user's system: the columns after
@@ -368,7 +369,7 @@ TEST(Ricalcolo, MissingOrBadFileKeepsNothingAndNamesTheFile) {
             b.r.thread = thread;
             const EsitoSviluppo e = ricalcolaColonne(b.r);
             EXPECT_EQ(e.numeroErrore, 13);
-            EXPECT_EQ(e.dettaglio2, "riga 10001 non valida");
+            EXPECT_EQ(e.dettaglio2.rfind("riga 10001 non valida", 0), 0u) << e.dettaglio2;
         }
     }
     Banco b;  // an empty file is an empty result, not a failure

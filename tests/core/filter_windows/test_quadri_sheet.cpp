@@ -339,12 +339,12 @@ TEST(SavedSystemColumns, OnlySixDifferentNumbersFromOneToNinety) {
                              " 0  2  3  4  5  6", "uno due"}) {
         salvato("rotto", std::string(" 1  7  8  9 10 11\r\n") + riga + "\r\n 2  7  8  9 10 11\r\n");
         EXPECT_FALSE(leggiColonneSistema(d.root(), "rotto", &errore)) << riga;
-        EXPECT_EQ(errore, "klb\\rotto.cna: riga 2 non valida") << riga;
+        EXPECT_EQ(errore.rfind("klb\\rotto.cna: riga 2 non valida", 0), 0u) << errore;
     }
     // No definition: nothing says how many of its lines are columns.
     test::writeFile(d.path() / "klb" / "solo.cna", righe);
     EXPECT_FALSE(leggiColonneSistema(d.root(), "solo", &errore));
-    EXPECT_EQ(errore, "klb\\solo.qdf: non si può leggere");
+    EXPECT_EQ(errore, "klb\\solo.qdf: non esiste o non si può leggere");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(PseudoSistema, EveryReaderTakesTheDrawsAndPassesOverTheEmptyOnes) {
         EXPECT_EQ(leggiTestaSistema(root, "archivio")->colonneSalvate,
                   static_cast<long long>(a.righeSistema));
         // "Gestione sistemi" lists the columns it opens: the draws.
-        EXPECT_EQ(leggiTestaSistema(root, "archivio")->colonne, 10);
+        EXPECT_EQ(colonneSistema(root, "archivio", *leggiTestaSistema(root, "archivio")), 10);
         const auto elenco = elencaSistemi(root);
         ASSERT_EQ(elenco.size(), 1u);
         EXPECT_EQ(elenco[0].colonne, "10");
@@ -246,7 +246,7 @@ TEST(PseudoSistema, ABlankLineInAUserSystemIsRefusedByEveryReader) {
     const EsitoSistema e = apriSistema(*b.s, "archivio");
     ASSERT_TRUE(e.ok) << e.errore;
     EXPECT_EQ(colonne(*b.s), cs);
-    EXPECT_EQ(leggiTestaSistema(root, "archivio")->colonne, 3);
+    EXPECT_EQ(colonneSistema(root, "archivio", *leggiTestaSistema(root, "archivio")), 3);
     EXPECT_EQ(leggiConteggio(root, "archivio").colonne, 3);
     EXPECT_EQ(analysis::caricaColonneSalvate(root, "archivio").lista.colonne, cs);
 }

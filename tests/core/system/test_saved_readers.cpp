@@ -1,7 +1,9 @@
-// Every reader of a saved system takes the columns its header counts: the
-// lines after them are passed over, a file holding fewer lines than its
-// header is refused by each of them naming the file, and a lone carriage
-// return ends a line for each of them alike.
+// Every reader of a saved system takes the columns its header counts (its
+// ninth value, whatever the eighth says): the lines after them are passed
+// over; a file holding fewer lines than its header, a counted line with a
+// number twice and a header whose count is no whole number from 0 are
+// refused by each of them naming the file; a lone carriage return ends a
+// line, and CR CR LF one line, for each of them alike.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -178,35 +180,85 @@ std::vector<Lettore> lettori() {
 TEST(SistemiSalvati, EveryReaderTakesTheColumnsItsHeaderCounts) {
     const std::vector<Colonna> cs = dieci();
     auto prime = [&](std::size_t n) { return std::vector<Colonna>(cs.begin(), cs.begin() + n); };
+    // A header whose eighth and ninth values (the store's columns and the
+    // file's lines) are given apart.
+    auto testata = [](const std::string& ottavo, const std::string& nono) {
+        std::string d = test::definizione(0);
+        std::string t;
+        for (int k = 1; k <= 20; ++k)
+            t += " " + (k == 8 ? ottavo : k == 9 ? nono : std::string("0")) + " ";
+        return t + d.substr(d.find("\r\n"));
+    };
+    // The archive's draws ended by CR CR LF, an empty draw among them.
+    std::string crcrlf;
+    for (std::size_t k = 0; k < 10; ++k) {
+        crcrlf += riga(cs[k]) + "\r\r\n";
+        if (k == 4) crcrlf += std::string(18, ' ') + "\r\r\n";
+    }
     struct Caso {
         const char* nome;
         std::string sistema;
-        long long testata;
+        std::string qdf;
         std::string cna;
         std::vector<Colonna> attese;  // empty: refused
         const char* messaggio;        // what a refusal says, besides the file
+        const char* file = ".cna";    // the file a refusal names
     };
     const Caso casi[] = {
-        {"a blank line after the counted columns", "mio", 3,
+        {"a blank line after the counted columns", "mio", test::definizione(3),
          test::righe(prime(3)) + "\r\n" + std::string(18, ' ') + "\r\n", prime(3), ""},
-        {"a header that counts fewer lines than the file", "mio", 8, test::righe(cs), prime(8), ""},
+        {"a header that counts fewer lines than the file", "mio", test::definizione(8),
+         test::righe(cs), prime(8), ""},
         {"a header that counts more lines than the file",
          "mio",
-         12,
+         test::definizione(12),
          test::righe(cs),
          {},
          "ha 10 colonne, ne servono 12"},
+        // The ninth value counts, with a store of 100 columns or of 2.
+        {"a header whose eighth value is above its ninth", "mio", testata("10", "8"),
+         test::righe(cs), prime(8), ""},
+        {"a header whose eighth value is below its ninth", "mio", testata("3", "8"),
+         test::righe(cs), prime(8), ""},
+        {"a header whose ninth value is below 0",
+         "mio",
+         testata("10", "-3"),
+         test::righe(cs),
+         {},
+         "riga 1: numero di colonne non valido",
+         ".qdf"},
+        {"a header whose ninth value is a word",
+         "mio",
+         testata("10", "dieci"),
+         test::righe(cs),
+         {},
+         "riga 1: numero di colonne non valido",
+         ".qdf"},
+        {"a header whose ninth value is not whole",
+         "mio",
+         testata("10", "8.5"),
+         test::righe(cs),
+         {},
+         "riga 1: numero di colonne non valido",
+         ".qdf"},
+        {"a counted line with a number twice",
+         "mio",
+         test::definizione(3),
+         test::righe(prime(1)) + " 1  1  2  3  4  5\r\n" + test::righe(prime(1)),
+         {},
+         "riga 2 non valida: il numero 1 è ripetuto"},
         // An empty draw, and a line ended by a lone carriage return.
-        {"the archive with a lone carriage return", "archivio", 5,
+        {"the archive with a lone carriage return", "archivio", test::definizione(5),
          riga(cs[0]) + "\r\n" + riga(cs[1]) + "\r" + riga(cs[2]) + "\r\n" + std::string(18, ' ') +
              "\r\n" + riga(cs[3]) + "\r\n" + riga(cs[4]) + "\r\n",
          prime(4), ""},
+        {"the archive ended by CR CR LF", "archivio", test::definizione(11), crcrlf, cs, ""},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         test::Banco b(100);
         test::salvato(b.root(), "uno", {test::C(80, 81, 82, 83, 84, 85)});
-        test::writeFile(b.file("klb\\" + k.sistema + ".qdf"), test::definizione(k.testata));
+        test::writeFile(b.file("klb\\" + k.sistema + ".qdf"), k.qdf);
         test::writeFile(b.file("klb\\" + k.sistema + ".cna"), k.cna);
         const std::string cna = test::readFile(b.file("klb\\" + k.sistema + ".cna"));
         for (const Lettore& l : lettori()) {
@@ -217,7 +269,7 @@ TEST(SistemiSalvati, EveryReaderTakesTheColumnsItsHeaderCounts) {
                 // Where it says why, it names the file too.
                 if (!r.messaggio.empty()) {
                     EXPECT_NE(r.messaggio.find(k.messaggio), std::string::npos) << r.messaggio;
-                    EXPECT_NE(r.messaggio.find(k.sistema + ".cna"), std::string::npos)
+                    EXPECT_NE(r.messaggio.find(k.sistema + k.file), std::string::npos)
                         << r.messaggio;
                 }
             } else if (r.numero >= 0 && r.colonne.empty()) {

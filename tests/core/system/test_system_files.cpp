@@ -47,6 +47,19 @@ void prepara(Sessione& s, const std::string& nome, int n, unsigned seed = 7) {
     s.sistema.SistemaModificato = 1;
 }
 
+// The header counts the lines the save writes, so a count that fell below
+// the store's columns loses none of them when the system is opened again.
+TEST(FileSistema, TheSavedCountIsTheLinesWritten) {
+    Banco b;
+    prepara(*b.s, "conto", 3);
+    b.s->sistema.ColonneCaricate = 2;
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    auto n = b.nuovaSessione(100);
+    ASSERT_TRUE(apriSistema(*n, "conto").ok);
+    EXPECT_EQ(n->sistema.ColonneCaricate, 3);
+    EXPECT_EQ(colonne(*n), colonne(*b.s));
+}
+
 TEST(FileSistema, SaveAndOpenGiveTheSameSystem) {
     Banco b;
     prepara(*b.s, "prova", 40);
@@ -427,30 +440,39 @@ TEST(FileSistema, SavedWithoutColumnsReopensToBeDevelopedAgain) {
     }
 }
 
-// Column counts of a damaged header are compared in 64 bits: the lowest
-// 32-bit count neither wraps round nor asks for two thousand million lines.
+// Column counts of a damaged header: a count below 0 is refused in the
+// user's words, naming the definition; the largest 32-bit store count
+// neither wraps round nor asks for more lines than the header's count.
 TEST(FileSistema, ExtremeHeaderCountsAreComparedWide) {
     Banco b;
     prepara(*b.s, "estremo", 3);
     ASSERT_TRUE(salvaSistema(*b.s).ok);
     auto righe = readTextLines(b.file("klb\\estremo.qdf"));
     ASSERT_TRUE(righe);
-    RecordReader r({(*righe)[0]});
-    std::string header;
-    for (int k = 1; k <= 20; ++k) {
-        const auto v = r.nextInt();
-        ASSERT_TRUE(v);
-        header += RecordWriter::printed(k == 9 ? std::int64_t{INT32_MIN} : *v);  // ColonneCaricate
-    }
-    (*righe)[0] = header;
-    ASSERT_TRUE(writeTextLines(b.file("klb\\estremo.qdf"), *righe));
+    auto testata = [&](std::int64_t ottavo, std::int64_t nono) {
+        RecordReader r({(*righe)[0]});
+        std::string header;
+        for (int k = 1; k <= 20; ++k) {
+            const auto v = r.nextInt();
+            ASSERT_TRUE(v);
+            header += RecordWriter::printed(k == 8 ? ottavo : k == 9 ? nono : *v);
+        }
+        auto altre = *righe;
+        altre[0] = header;
+        ASSERT_TRUE(writeTextLines(b.file("klb\\estremo.qdf"), altre));
+    };
+    auto n = b.nuovaSessione(100);
+    testata(3, std::int64_t{INT32_MIN});
+    EsitoSistema e = apriSistema(*n, "estremo");
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.errore, "estremo.qdf: riga 1: numero di colonne non valido");
 
     // Two lines where the header's three are needed: refused with the count.
+    testata(INT32_MAX, 3);
     const std::string cna = test::readFile(b.file("klb\\estremo.cna"));
     test::writeFile(b.file("klb\\estremo.cna"),
                     cna.substr(0, cna.rfind(" \r\n", cna.size() - 4) + 3));
-    auto n = b.nuovaSessione(100);
-    EsitoSistema e = apriSistema(*n, "estremo");
+    e = apriSistema(*n, "estremo");
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.errore, "estremo.cna: ha 2 colonne, ne servono 3");
 
@@ -458,7 +480,8 @@ TEST(FileSistema, ExtremeHeaderCountsAreComparedWide) {
     test::writeFile(b.file("klb\\estremo.cna"), cna);
     e = apriSistema(*n, "estremo");
     ASSERT_TRUE(e.ok) << e.errore;
-    EXPECT_EQ(n->sistema.ColonneCaricate, INT32_MIN);
+    EXPECT_EQ(n->sistema.ColonneCaricate, 3);
+    EXPECT_EQ(n->sistema.NumColonne, 3);
     EXPECT_EQ(colonne(*n), colonne(*b.s));
     ASSERT_TRUE(salvaColonne(*n).ok);
     EXPECT_EQ(test::readFile(b.file("klb\\estremo.cna")), cna);

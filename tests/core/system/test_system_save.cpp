@@ -279,7 +279,8 @@ TEST(SalvataggioSistema, ColumnFileLineEndsAndCountsAsTheyCameIn) {
         EXPECT_EQ(n->sistema.NumColonne, 3);
         EXPECT_EQ(n->MatriceColonne_.leggi(3), (Colonna{1, 20, 30, 40, 50, 53}));
     }
-    // A header whose ColonneCaricate is below NumColonne keeps it.
+    // A header whose ColonneCaricate is below NumColonne: its count holds, as
+    // for every reader of the system.
     auto lines = *readTextLines(b.file("klb/fine.qdf"));
     RecordReader r({lines[0]});
     std::vector<long long> h;
@@ -292,7 +293,8 @@ TEST(SalvataggioSistema, ColumnFileLineEndsAndCountsAsTheyCameIn) {
     auto n = b.nuovaSessione(100);
     ASSERT_TRUE(apriSistema(*n, "fine").ok);
     EXPECT_EQ(n->sistema.ColonneCaricate, 2);
-    EXPECT_EQ(n->sistema.NumColonne, 3);
+    EXPECT_EQ(n->sistema.NumColonne, 2);
+    EXPECT_EQ(n->MatriceColonne_.leggi(2), b.s->MatriceColonne_.leggi(2));
 }
 
 }  // namespace

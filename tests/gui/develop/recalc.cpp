@@ -107,7 +107,7 @@ private slots:
                                     std::stop_token st) {
                 const EsitoSistema e =
                     apriSistema(ss, r.nome, VersioneDefinizione::Corrente, p, st);
-                return e.ok ? std::string() : e.errore;
+                return e.ok ? EsitoApertura() : EsitoApertura(e.errore);
             };
             GestioneSistemiDialog d(s, PronosticoWindow::di(w), apri, false, &w);
             d.chiudiAllApertura()->setChecked(false);

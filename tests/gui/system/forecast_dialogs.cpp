@@ -39,7 +39,7 @@ void qdf(Sessione& s, const std::string& file, long long cols, const std::string
 ApriSistemaFn contaAperture(std::atomic<int>& aperture) {
     return [&aperture](Sessione&, const RichiestaApertura&, const ProgressSink&, std::stop_token) {
         ++aperture;
-        return std::string();
+        return EsitoApertura();
     };
 }
 
@@ -68,7 +68,7 @@ private slots:
         ApriSistemaFn fn = [&aperti](Sessione&, const RichiestaApertura& r, const ProgressSink&,
                                      std::stop_token) {
             aperti.push_back(r.nome);
-            return std::string();
+            return EsitoApertura();
         };
         g.s->impostazioni.ParametriQuadri[21] = 7;  // out of range: becomes 1
         GestioneSistemiDialog d(*g.s, nullptr, fn);
@@ -115,7 +115,7 @@ private slots:
         qdf(*g.s, "alfa.qdf", 84, "Sistema Integrale");
         qdf(*g.s, "beta.qdf", 84, "Sistema Integrale");
         ApriSistemaFn fn = [](Sessione&, const RichiestaApertura&, const ProgressSink&,
-                              std::stop_token) { return std::string(); };
+                              std::stop_token) { return EsitoApertura(); };
         GestioneSistemiDialog d(*g.s, nullptr, fn);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -141,7 +141,7 @@ private slots:
                                      std::stop_token st) {
             for (int i = 0; i < 1000 && !st.stop_requested(); ++i) QThread::msleep(10);
             finita = true;
-            return std::string(200, 'x');
+            return EsitoApertura(std::string(200, 'x'));
         };
         auto* d = new GestioneSistemiDialog(*g.s, nullptr, fn);
         d->chiudiAllApertura()->setChecked(false);
@@ -161,7 +161,7 @@ private slots:
         ApriSistemaFn fn = [](Sessione&, const RichiestaApertura&, const ProgressSink&,
                               std::stop_token) {
             QThread::msleep(100);
-            return std::string();
+            return EsitoApertura();
         };
         GestioneSistemiDialog d(*g.s, nullptr, fn);
         d.chiudiAllApertura()->setChecked(false);
@@ -244,7 +244,7 @@ private slots:
                                std::stop_token stop) {
             ++aperture;
             while (attendi && !stop.stop_requested()) std::this_thread::yield();
-            return std::string();
+            return EsitoApertura();
         };
         GestioneSistemiDialog d(*g.s, nullptr, fn);
         d.chiudiAllApertura()->setChecked(false);
