@@ -7,6 +7,7 @@
 
 #include "core/archive/working_selection.h"
 #include "core/base/data_lock.h"
+#include "core/base/textfile.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/StartupNotices.h"
