@@ -1,7 +1,8 @@
-// The downloaded archive tail merged into the archive (the first byte picks
-// how many lines of a fixed local archive come first, whether an empty line
-// comes before and after them, and whether a draw among them is wrong), and
-// the version file.
+// The downloaded archive tail merged into the archive, and the version file.
+// The first byte picks the local archive: how many lines of a fixed one come
+// first (bits 0-1), an empty line after them (bit 2) and before them (bit 3),
+// a wrong number in one of them (bit 4), and a line out of date order among
+// them (bits 5-7, `kFuoriOrdine`).
 #include <algorithm>
 
 #include "core/archive/archive_file.h"
@@ -13,6 +14,23 @@ long data(const std::string& riga) {
     const auto e = klb::analizzaRiga(riga);
     return e ? e->anno * 10000L + e->mese * 100L + e->giorno : 0;
 }
+
+struct FuoriOrdine {
+    const char* riga;
+    bool inTesta;  // before the first line, else after it
+};
+// d4 or d9 in front, d5 or d3 after the first draw, d2 in front, a line
+// without a date, a draw of the year before.
+const FuoriOrdine kFuoriOrdine[] = {
+    {nullptr, false},
+    {"60-61-62-63-64-658804-01-202607", true},
+    {"60-61-62-63-64-658809-01-202607", true},
+    {"60-61-62-63-64-658805-01-202607", false},
+    {"60-61-62-63-64-658803-01-202607", false},
+    {"60-61-62-63-64-658802-01-202607", true},
+    {"60-61-62-63-64-6588", false},
+    {"60-61-62-63-64-658831-12-202507", false},
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data_, std::size_t size) {
@@ -26,36 +44,68 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data_, std::size_t siz
     if (data_[0] & 8) locale.push_back("");  // an empty draw before the first one
     locale.insert(locale.end(), kArchivio.begin(), kArchivio.begin() + piene);
     if ((data_[0] & 16) && piene >= 2) locale[locale.size() - 2][16] = '9';  // a wrong number
+    if (const FuoriOrdine& f = kFuoriOrdine[data_[0] >> 5]; f.riga)
+        locale.insert(locale.begin() + (f.inTesta ? 0 : std::min<std::ptrdiff_t>(1, locale.size())),
+                      f.riga);
     if (data_[0] & 4) locale.push_back("");  // an empty draw after the last one
     const auto coda = fuzz::testo(data_ + 1, size - 1);
     const EsitoUnione r = unisciCoda(locale, coda);
+    const std::vector<std::string> pubblicate = righeCodaScaricata(coda);
+    std::vector<long> date;  // of the published draws
+    for (const auto& l : pubblicate)
+        if (!l.empty()) date.push_back(data(l));
+    const auto tiene = [&locale](long d) {
+        return std::any_of(locale.begin(), locale.end(),
+                           [d](const std::string& l) { return data(l) == d; });
+    };
+    if (r.stato == EsitoUnione::Stato::NessunaNovita &&
+        !std::all_of(date.begin(), date.end(), tiene))
+        fuzz::guasto("a published draw the archive lacks taken as no news");
     if (r.stato == EsitoUnione::Stato::Unito) {
-        // Local lines, then the publisher's own last lines.
-        const std::vector<std::string> pubblicate = righeCodaScaricata(coda);
-        const std::size_t dopo = std::min(r.righe.size(), pubblicate.size());
-        std::size_t n = 0;
-        while (n < dopo &&
-               std::equal(r.righe.end() - static_cast<std::ptrdiff_t>(n + 1), r.righe.end(),
-                          pubblicate.end() - static_cast<std::ptrdiff_t>(n + 1)))
-            ++n;
-        const std::size_t prima = r.righe.size() - n;
-        if (prima > locale.size() ||
-            !std::equal(r.righe.begin(), r.righe.begin() + prima, locale.begin()))
-            fuzz::guasto("merged lines are not local lines and the published tail");
-        // No draw twice: the dates grow.
-        long ultima = 0;
-        for (const auto& l : r.righe) {
-            if (trim(l).empty()) continue;
-            if (data(l) <= ultima) fuzz::guasto("a draw written twice or out of order");
-            ultima = data(l);
+        // Local lines in their order, then every published line.
+        if (r.righe.size() < pubblicate.size() ||
+            !std::equal(pubblicate.begin(), pubblicate.end(),
+                        r.righe.end() - static_cast<std::ptrdiff_t>(pubblicate.size())))
+            fuzz::guasto("the merged archive does not end with the published lines");
+        auto l = locale.begin();
+        for (std::size_t i = 0; i + pubblicate.size() < r.righe.size(); ++i, ++l) {
+            l = std::find(l, locale.end(), r.righe[i]);
+            if (l == locale.end())
+                fuzz::guasto("a merged line before the published ones not local");
         }
-        // The local draws older than the published file's first are kept.
-        const auto primaPubblicata = std::find_if(pubblicate.begin(), pubblicate.end(),
-                                                  [](const std::string& l) { return !l.empty(); });
-        for (const auto& l : locale)
-            if (!l.empty() && data(l) < data(*primaPubblicata) &&
-                std::find(r.righe.begin(), r.righe.end(), l) == r.righe.end())
-                fuzz::guasto("a local draw older than the published file lost");
+        // No published date twice.
+        for (long d : date)
+            if (std::count_if(r.righe.begin(), r.righe.end(),
+                              [d](const std::string& x) { return data(x) == d; }) != 1)
+                fuzz::guasto("a published draw written twice");
+        // No local draw the publisher does not give back lost: those dated
+        // outside the published file's dates stay, as many as they were.
+        for (const auto& x : locale) {
+            const long d = data(x);
+            if (d != 0 && (d < date.front() || d > date.back()) &&
+                std::count(r.righe.begin(), r.righe.end(), x) !=
+                    std::count(locale.begin(), locale.end(), x))
+                fuzz::guasto("a local draw the publisher does not give back lost");
+        }
+        // The new draws are the published ones the archive lacked.
+        if (r.nuoveEstrazioni !=
+            static_cast<std::size_t>(
+                std::count_if(date.begin(), date.end(), [&tiene](long d) { return !tiene(d); })))
+            fuzz::guasto("new draws miscounted");
+        // An archive in date order stays in date order.
+        long ultima = 0;
+        bool ordinato = true;
+        for (const auto& x : locale)
+            if (!trim(x).empty()) {
+                ordinato = ordinato && data(x) > ultima;
+                ultima = data(x);
+            }
+        ultima = 0;
+        for (const auto& x : r.righe) {
+            if (!ordinato || trim(x).empty()) continue;
+            if (data(x) <= ultima) fuzz::guasto("a draw out of order in a merge of ordered draws");
+            ultima = data(x);
+        }
     }
     leggiNotaVersione(coda);
     for (const auto& l : fuzz::righe(data_ + 1, size - 1)) {

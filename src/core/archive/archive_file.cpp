@@ -45,14 +45,12 @@ bool twoDigits(std::string_view s, std::size_t pos1) {
 
 constexpr std::size_t kPosNumeri[6] = {1, 4, 7, 10, 13, 16};
 
-// A file saved by another editor may begin with a UTF-8 byte order mark
-// (read here as the three Windows-1252 characters it is made of).
+}  // namespace
+
 void togliMarcaBom(std::vector<std::string>& lines) {
     constexpr std::string_view kBom = "\u00EF\u00BB\u00BF";
     if (!lines.empty() && lines.front().starts_with(kBom)) lines.front().erase(0, kBom.size());
 }
-
-}  // namespace
 
 std::string caratteri(std::string_view line, std::size_t first, std::size_t count) {
     if (first < 1) first = 1;

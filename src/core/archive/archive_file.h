@@ -52,6 +52,10 @@ struct Estrazione {
 // Characters `first`..`first+count-1` (1-based) of a UTF-8 line, counted as
 // characters; shorter when the line ends first.
 std::string caratteri(std::string_view line, std::size_t first, std::size_t count);
+// A file saved by another editor may begin with a UTF-8 byte order mark
+// (read as the three Windows-1252 characters it is made of): every reader of
+// lines of draws passes it over with this.
+void togliMarcaBom(std::vector<std::string>& lines);
 // Numeric value of a field by its leading digits (blanks skipped first); a
 // blank or non-numeric field is 0.
 int valoreCampo(std::string_view field);

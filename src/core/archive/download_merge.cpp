@@ -1,6 +1,9 @@
 #include "core/archive/download_merge.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -58,12 +61,39 @@ std::optional<std::string> controllaRigaScaricata(std::string_view line) {
 std::string chiaveEstrazione(std::string_view line) { return caratteri(line, 1, 29); }
 
 std::vector<std::string> righeCodaScaricata(std::string_view bytes) {
-    // Read as every reader of the archive reads its lines, so a file that
-    // begins with a UTF-8 mark is taken as the archive would be.
-    std::vector<std::string> out = letturaRighe(splitLines(cp1252ToUtf8(bytes)), kFileCoda).righe;
+    std::vector<std::string> out = splitLines(cp1252ToUtf8(bytes));
+    // A file that begins with a UTF-8 mark is taken as the archive would be.
+    togliMarcaBom(out);
     for (std::string& l : out) l = trim(l);
     return out;
 }
+
+namespace {
+// Four bytes as a number in their order, so that numbers compare as the
+// bytes do ("2025" < "2026" < "2100").
+std::uint32_t quattroByte(const char* p) {
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(p[k]);
+    return v;
+}
+
+// Whether a line may be dated in the years whose four digits, as
+// `quattroByte` reads them, run from `da` to `a`: false only when it cannot.
+// Read straight from the bytes, so that the archive's older lines cost next
+// to nothing; a line with characters of more than one byte before its date
+// is left to the full reading.
+bool forseNegliAnni(std::string_view l, std::uint32_t da, std::uint32_t a) {
+    if (l.size() < 29) return false;  // fewer than 29 characters: no date
+    const std::uint32_t anno = quattroByte(l.data() + 25);
+    std::uint64_t w[4];
+    std::memcpy(&w[0], l.data(), 8);
+    std::memcpy(&w[1], l.data() + 8, 8);
+    std::memcpy(&w[2], l.data() + 16, 8);
+    std::memcpy(&w[3], l.data() + 21, 8);
+    const bool ascii = ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) == 0;
+    return !ascii || (anno >= da && anno <= a);
+}
+}  // namespace
 
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
     EsitoUnione r;
@@ -74,12 +104,12 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         r.motivo = "l'archivio locale è vuoto: non si può sapere da dove continuare";
         return r;
     }
-    const std::vector<std::string> tail = righeCodaScaricata(coda);
+    std::vector<std::string> tail = righeCodaScaricata(coda);
     if (ultimaPiena(tail) == 0) {
         r.motivo = "il file scaricato è vuoto";
         return r;
     }
-    long prima = 0;
+    std::vector<long> date;                // of the published draws, ascending as checked
     std::size_t primaPiena = tail.size();  // the published file's first draw
     for (std::size_t i = 0; i < tail.size(); ++i) {
         if (tail[i].empty()) continue;  // an empty draw: nothing to check
@@ -88,65 +118,79 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
             return r;
         }
         const long d = dataRiga(tail[i]);
-        if (primaPiena < tail.size() && d <= prima) {
+        if (!date.empty() && d <= date.back()) {
             r.motivo =
                 "le date del file scaricato non sono crescenti alla riga " + std::to_string(i + 1);
             return r;
         }
-        if (primaPiena == tail.size()) primaPiena = i;
-        prima = d;
+        if (date.empty()) primaPiena = i;
+        date.push_back(d);
     }
-    // Draws are found by their date, which no two draws share (the dates
-    // grow, as checked above): a draw the publisher has corrected, or one
-    // typed here with a wrong number, is still the same draw.
+    // Draws are found by their date, which no two published draws share: a
+    // draw the publisher has corrected, or one typed here with a wrong
+    // number, is still the same draw.
+    const auto pubblicata = [&date](long d) {
+        const auto it = std::lower_bound(date.begin(), date.end(), d);
+        return it != date.end() && *it == d ? static_cast<std::size_t>(it - date.begin())
+                                            : date.size();
+    };
     const std::string& ultima = archivio[piene - 1];
-    const long dataUltima = dataRiga(ultima);
-    std::size_t trovata = tail.size();
-    for (std::size_t i = 0; i < tail.size() && dataUltima != 0; ++i)
-        if (!tail[i].empty() && dataRiga(tail[i]) == dataUltima) trovata = i;
-    if (trovata == tail.size()) {
+    if (pubblicata(dataRiga(ultima)) == date.size()) {
         r.motivo = "l'ultima estrazione dell'archivio (" + trim(chiaveEstrazione(ultima)) +
                    ") non si trova nel file scaricato";
         return r;
     }
-    const auto dopo = tail.begin() + static_cast<std::ptrdiff_t>(trovata) + 1;
-    const auto nuove = static_cast<std::size_t>(
-        std::count_if(dopo, tail.end(), [](const std::string& l) { return !l.empty(); }));
-    // Empty lines alone are no news: the archive stays as it is until the
-    // next draw brings them along.
-    if (nuove == 0) {
-        r.stato = EsitoUnione::Stato::NessunaNovita;
-        return r;
+    // The published draws the local archive holds, wherever it holds them.
+    std::vector<bool> tenute(date.size(), false);
+    // The stretch the published file covers: back from the local last draw
+    // over every line that is empty, has no date, or is dated within the
+    // file's dates, up to the first local draw dated outside them.
+    std::size_t inizio = piene;
+    for (; inizio > 0; --inizio) {
+        const std::string& l = archivio[inizio - 1];
+        if (vuota(l)) continue;
+        const long d = dataRiga(l);
+        if (d == 0) continue;
+        if (d < date.front() || d > date.back()) break;
+        if (const std::size_t k = pubblicata(d); k < date.size()) tenute[k] = true;
     }
-    // Where the published file begins in the local archive: the first local
-    // draw that is not older than the published file's first draw.
-    const long dataPrima = dataRiga(tail[primaPiena]);
-    std::size_t inizio = 0;
-    while (inizio < piene && (vuota(archivio[inizio]) || dataRiga(archivio[inizio]) < dataPrima))
-        ++inizio;
-    const bool primaPresente = dataRiga(archivio[inizio]) == dataPrima;
-    const bool nienteDavanti = std::all_of(archivio.begin(), archivio.begin() + inizio, vuota);
-    if (primaPresente || nienteDavanti) {
-        // From there on the lines are the publisher's: a draw corrected there,
-        // or a line the publisher has not, gives way to the published line.
-        // The published file's empty draws before its first draw take the
-        // place of as many local empty lines before it, never of a draw, so
-        // no draw is written twice and none older than the file is lost.
-        // A file that reaches back before the local archive's first draw
-        // replaces it whole, its empty lines too.
-        std::size_t davanti = primaPiena;
-        if (nienteDavanti && !primaPresente) inizio = 0;
-        while (inizio > 0 && davanti > 0 && vuota(archivio[inizio - 1])) --inizio, --davanti;
-        r.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(inizio));
-        r.righe.insert(r.righe.end(), tail.begin(), tail.end());
-    } else {
-        // The local archive lacks the published file's first draw: where the
-        // two would line up is not known, so the local lines stay up to the
-        // local last draw and the published lines after it follow.
-        r.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(piene));
-        r.righe.insert(r.righe.end(), dopo, tail.end());
+    // The published file's empty draws before its first draw take the place
+    // of as many local empty lines before that draw, never of a draw.
+    std::size_t vuote = 0;
+    while (inizio + vuote < piene && vuota(archivio[inizio + vuote])) ++vuote;
+    if (inizio + vuote < piene && dataRiga(archivio[inizio + vuote]) == date.front())
+        inizio += vuote - std::min(vuote, primaPiena);
+    // A correction or empty lines alone are no news: the archive stays as
+    // it is until a draw it lacks comes along.
+    const auto nessunaNovita = [&r, &tenute] {
+        r.nuoveEstrazioni =
+            static_cast<std::size_t>(std::count(tenute.begin(), tenute.end(), false));
+        if (r.nuoveEstrazioni == 0) r.stato = EsitoUnione::Stato::NessunaNovita;
+        return r.nuoveEstrazioni == 0;
+    };
+    if (nessunaNovita()) return r;
+    // Before the stretch a local line gives way only to the published draw
+    // of its own date, which the stretch writes; every other stays where it
+    // stood, whatever the order of the dates.
+    const auto anno = [](long d) { return quattroByte(std::to_string(d / 10000).c_str()); };
+    const std::uint32_t annoDa = anno(date.front()), annoA = anno(date.back());
+    std::vector<std::size_t> cedono;
+    for (std::size_t i = 0; i < inizio; ++i)
+        if (forseNegliAnni(archivio[i], annoDa, annoA))
+            if (const std::size_t k = pubblicata(dataRiga(archivio[i])); k < date.size()) {
+                tenute[k] = true;
+                cedono.push_back(i);
+            }
+    if (nessunaNovita()) return r;
+    std::size_t da = 0;
+    cedono.push_back(inizio);
+    for (const std::size_t fino : cedono) {
+        r.righe.insert(r.righe.end(), archivio.begin() + static_cast<std::ptrdiff_t>(da),
+                       archivio.begin() + static_cast<std::ptrdiff_t>(fino));
+        da = fino + 1;
     }
-    r.nuoveEstrazioni = nuove;
+    r.righe.insert(r.righe.end(), std::make_move_iterator(tail.begin()),
+                   std::make_move_iterator(tail.end()));
     r.stato = EsitoUnione::Stato::Unito;
     return r;
 }

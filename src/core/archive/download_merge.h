@@ -2,7 +2,8 @@
 // Bringing the archive up to date from the published tail of draws. The
 // merge trusts nothing it receives: every downloaded line is checked and the
 // local last draw must be found in the tail. Where the two overlap the
-// publisher's lines hold; the local draws older than the tail are kept.
+// publisher's lines hold; no local draw the publisher does not give back is
+// lost, and no published draw is written twice.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ struct EsitoUnione {
     Stato stato = Stato::NonUnito;
     std::string motivo;               // why it was not merged (for the user)
     std::vector<std::string> righe;   // the merged archive (Unito only)
-    std::size_t nuoveEstrazioni = 0;  // draws appended
+    std::size_t nuoveEstrazioni = 0;  // draws the archive gains
 };
 
 // The key of a draw: numbers, Jolly and date (characters 1..29).
@@ -52,16 +53,18 @@ ArchivioPerCoda archivioPerCoda(std::vector<std::string> righe);
 // trimmed; an empty draw is published as an empty line and kept as one.
 std::vector<std::string> righeCodaScaricata(std::string_view bytes);
 
-// Merges the downloaded tail (raw bytes) into the local archive lines. Draws
-// are matched by date; the tail must hold the local last draw that is not
-// empty. When the local archive holds the tail's first draw, or has no draw
-// before it, the result is the local lines before the place the tail begins
-// (less as many empty lines as the tail has before its first draw) and then
-// every published line. When the local archive lacks the tail's first draw
-// among its own, the local lines up to the local last draw are kept and the
-// published lines after that draw follow. `nuoveEstrazioni` counts the
-// published draws after the local last draw that are not empty; with none,
-// nothing is merged (NessunaNovita).
+// Merges the downloaded tail (raw bytes) into the local archive lines.
+// Draws are matched by date; the tail must hold the local last draw that is
+// not empty. The stretch the tail covers runs back from the local last draw
+// over every line that is empty, has no date or is dated from the tail's
+// first draw to its last, up to the first local draw dated outside them.
+// That stretch becomes every published line, in the publisher's order; the
+// published empty draws before the first published draw take the place of
+// as many local empty lines before the stretch's first draw when that draw
+// is the tail's first. Before the stretch a local line gives way only to a
+// published draw of its own date; every other stays where it stood, in any
+// order of dates. `nuoveEstrazioni` counts the published draws whose date
+// no local line has; with none, nothing is merged (NessunaNovita).
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
 // The notice of the version file: its third line, trimmed ("" when none).

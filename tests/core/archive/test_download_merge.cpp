@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/download_merge.h"
+#include "core/base/portable_random.h"
 #include "core/base/version_check.h"
 
 using namespace klb;
@@ -19,6 +20,15 @@ std::string coda(std::initializer_list<std::string> lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\r\n";
     return s;
+}
+// A merge as a table row expects it: `atteso` empty for nothing new.
+void controllaUnione(const EsitoUnione& r, const std::vector<std::string>& atteso,
+                     std::size_t nuove, const char* nome) {
+    EXPECT_EQ(r.stato,
+              atteso.empty() ? EsitoUnione::Stato::NessunaNovita : EsitoUnione::Stato::Unito)
+        << nome << ": " << r.motivo;
+    EXPECT_EQ(r.righe, atteso) << nome;
+    EXPECT_EQ(r.nuoveEstrazioni, nuove) << nome;
 }
 }  // namespace
 
@@ -87,12 +97,7 @@ TEST(DownloadMerge, AfterTheLastDrawTheLinesAreThePublishers) {
     for (const auto& c : cases) {
         const auto a = archivioPerCoda(c.local);
         ASSERT_TRUE(a.pronta) << c.nome;
-        const EsitoUnione r = unisciCoda(a.righe, c.tail);
-        EXPECT_EQ(r.stato,
-                  c.atteso.empty() ? EsitoUnione::Stato::NessunaNovita : EsitoUnione::Stato::Unito)
-            << c.nome << ": " << r.motivo;
-        EXPECT_EQ(r.righe, c.atteso) << c.nome;
-        EXPECT_EQ(r.nuoveEstrazioni, c.nuove) << c.nome;
+        controllaUnione(unisciCoda(a.righe, c.tail), c.atteso, c.nuove, c.nome);
     }
 }
 
@@ -126,7 +131,7 @@ std::string testo(const std::vector<std::string>& righe) {
 
 // Wherever the local archive and the published file overlap, the
 // publisher's lines hold; the local draws older than the file stay; no draw
-// is written twice; new draws are those after the local last draw.
+// is written twice; the new draws are those the local archive lacked.
 TEST(DownloadMerge, WhereTheyOverlapThePublishersLinesHold) {
     using Righe = std::vector<std::string>;
     const std::string bom = "\xEF\xBB\xBF";
@@ -135,41 +140,45 @@ TEST(DownloadMerge, WhereTheyOverlapThePublishersLinesHold) {
         Righe local;
         std::string tail;
         Righe atteso;
+        std::size_t nuove;
     } cases[] = {
         {"a draw the publisher corrected", serie(1, 6) + Righe{W(7)} + serie(8, 10),
-         testo(serie(4, 12)), serie(1, 12)},
+         testo(serie(4, 12)), serie(1, 12), 2},
         {"the local last draw corrected", serie(1, 9) + Righe{W(10)}, testo(serie(4, 12)),
-         serie(1, 12)},
+         serie(1, 12), 2},
         {"the published file's first draw corrected", serie(1, 3) + Righe{W(4)} + serie(5, 10),
-         testo(serie(4, 12)), serie(1, 12)},
+         testo(serie(4, 12)), serie(1, 12), 2},
         {"a line the publisher has not", serie(1, 6) + Righe{E(6)} + serie(7, 10),
-         testo(serie(4, 12)), serie(1, 12)},
+         testo(serie(4, 12)), serie(1, 12), 2},
         {"a file that begins with a UTF-8 mark", serie(1, 6) + Righe{W(7)} + serie(8, 10),
-         bom + testo(serie(4, 12)), serie(1, 12)},
+         bom + testo(serie(4, 12)), serie(1, 12), 2},
         {"the local archive is the file's first lines", serie(1, 10), testo(serie(1, 12)),
-         serie(1, 12)},
+         serie(1, 12), 2},
+        // The draws filled in count as new ones.
         {"the file reaches back before the local archive", serie(5, 10), testo(serie(3, 12)),
-         serie(3, 12)},
+         serie(3, 12), 4},
         {"... and the local archive begins with empty lines", Righe{"", ""} + serie(5, 10),
-         testo(serie(3, 12)), serie(3, 12)},
+         testo(serie(3, 12)), serie(3, 12), 4},
         {"the file's empty draw before its first draw replaces the local one",
          serie(1, 5) + Righe{""} + serie(6, 10), testo(Righe{""} + serie(6, 12)),
-         serie(1, 5) + Righe{""} + serie(6, 12)},
+         serie(1, 5) + Righe{""} + serie(6, 12), 2},
         {"... and never a local draw", serie(1, 10), testo(Righe{"", ""} + serie(6, 12)),
-         serie(1, 5) + Righe{"", ""} + serie(6, 12)},
+         serie(1, 5) + Righe{"", ""} + serie(6, 12), 2},
         {"local empty lines beyond the file's stay", serie(1, 5) + Righe{"", ""} + serie(6, 10),
-         testo(Righe{""} + serie(6, 12)), serie(1, 5) + Righe{"", ""} + serie(6, 12)},
-        // Without the file's first draw there is no telling where the two
-        // line up: the local lines stay, corrected draw and all.
+         testo(Righe{""} + serie(6, 12)), serie(1, 5) + Righe{"", ""} + serie(6, 12), 2},
         {"the local archive lacks the file's first draw",
-         serie(1, 3) + serie(5, 7) + Righe{W(8)} + serie(9, 10), testo(serie(4, 12)),
-         serie(1, 3) + serie(5, 7) + Righe{W(8)} + serie(9, 12)},
+         serie(1, 3) + serie(5, 7) + Righe{W(8)} + serie(9, 10), testo(serie(4, 12)), serie(1, 12),
+         3},
+        {"a draw missing inside the overlap", serie(1, 5) + serie(7, 10), testo(serie(4, 12)),
+         serie(1, 12), 3},
+        {"... and no draw after the local last one", serie(1, 5) + serie(7, 10),
+         testo(serie(4, 10)), serie(1, 10), 1},
     };
     for (const auto& c : cases) {
         const EsitoUnione r = unisciCoda(archivioPerCoda(c.local).righe, c.tail);
         ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << c.nome << ": " << r.motivo;
         EXPECT_EQ(r.righe, c.atteso) << c.nome;
-        EXPECT_EQ(r.nuoveEstrazioni, 2u) << c.nome;
+        EXPECT_EQ(r.nuoveEstrazioni, c.nuove) << c.nome;
     }
     // The local last draw must still be in the file, by its date.
     const EsitoUnione r = unisciCoda(serie(1, 10) + Righe{E(10)}, testo(serie(4, 12)));
@@ -178,6 +187,133 @@ TEST(DownloadMerge, WhereTheyOverlapThePublishersLinesHold) {
     // A correction alone is no news.
     EXPECT_EQ(unisciCoda(serie(1, 6) + Righe{W(7)} + serie(8, 10), testo(serie(4, 10))).stato,
               EsitoUnione::Stato::NessunaNovita);
+}
+
+// Local dates out of order before the published part (a restored backup, an
+// archive edited by hand): every local draw the publisher does not give back
+// stays where it stood, a local draw the file holds gives way to it, and the
+// stretch the file covers, back from the local last draw, is the file's.
+TEST(DownloadMerge, OutOfOrderLocalDatesLoseNoDraw) {
+    using Righe = std::vector<std::string>;
+    const auto D = [](int d) { return riga(d, d); };
+    const auto Ds = [&D](std::initializer_list<int> giorni) {
+        Righe r;
+        for (int d : giorni) r.push_back(D(d));
+        return r;
+    };
+    // Twenty draws whose line 8 was typed with the date of line 16, the
+    // published file's first draw.
+    Righe venti = Ds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    venti[7] = riga(16, 30);
+    struct Case {
+        const char* nome;
+        Righe local;
+        Righe pubblicato;
+        Righe atteso;  // empty: nothing new
+        std::size_t nuove;
+    } cases[] = {
+        {"an old line dated as the file's first draw", venti, Ds({16, 17, 18, 19, 20, 21, 22}),
+         Ds({1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}), 2},
+        {"d1 d3 d2 d4, the file from d3", Ds({1, 3, 2, 4}), Ds({3, 4, 5}), Ds({1, 2, 3, 4, 5}), 1},
+        {"d4 d1 d2, the file from d2 to d5", Ds({4, 1, 2}), Ds({2, 3, 4, 5}), Ds({1, 2, 3, 4, 5}),
+         2},
+        {"d4 d1 d2, the file from d2 to d3", Ds({4, 1, 2}), Ds({2, 3}), Ds({4, 1, 2, 3}), 1},
+        {"d9 d1 d2, the file from d1 to d3", Ds({9, 1, 2}), Ds({1, 2, 3}), Ds({9, 1, 2, 3}), 1},
+        {"d1 d5 d2 d3, the file from d2 to d6", Ds({1, 5, 2, 3}), Ds({2, 3, 4, 5, 6}),
+         Ds({1, 2, 3, 4, 5, 6}), 2},
+        {"d1 d5 d2 d3, the file from d2 to d4", Ds({1, 5, 2, 3}), Ds({2, 3, 4}),
+         Ds({1, 5, 2, 3, 4}), 1},
+        // The stretch stops at a draw after the file's last, which stays; a
+        // draw within the file's dates is the publisher's to give.
+        {"a draw after the file's last before the stretch", Ds({1, 2, 9, 3, 4}),
+         Ds({2, 3, 4, 5, 6}), Ds({1, 9, 2, 3, 4, 5, 6}), 2},
+        {"a draw within the file's dates the publisher has not", Ds({1, 2, 6, 3, 4}),
+         Ds({2, 3, 4, 5, 7}), Ds({1, 2, 3, 4, 5, 7}), 2},
+        {"a line without a date inside the stretch",
+         Righe{D(1), D(2), "01-02-03-04-05-0607"} + Ds({3}), Ds({2, 3, 4}), Ds({1, 2, 3, 4}), 1},
+        {"an old duplicate and nothing new", Ds({1, 3, 2, 4}), Ds({3, 4}), {}, 0},
+    };
+    for (const auto& c : cases)
+        controllaUnione(unisciCoda(c.local, testo(c.pubblicato)), c.atteso, c.nuove, c.nome);
+}
+
+namespace {
+// A line of draw `giorno` (a day count from 2020) with numbers from `base`.
+std::string datata(int giorno, int base) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-%02d-%04d%02d", base,
+                  base + 10, base + 20, base + 30, base + 40, base + 50, 89, giorno % 28 + 1,
+                  giorno / 28 % 12 + 1, 2020 + giorno / 336, base);
+    return buf;
+}
+}  // namespace
+
+// A local archive in date order that holds the published file's first draw
+// is merged as it always was: its lines before that draw (less as many
+// empty lines as the file has before its first draw), then every published
+// line; what the merge counts are the published draws it lacked.
+TEST(DownloadMerge, InDateOrderTheLinesBeforeTheFirstPublishedDrawStay) {
+    PortableRandom caso(135);
+    const auto tra = [&caso](std::size_t n) { return static_cast<std::size_t>(caso.below(n)); };
+    for (int prova = 0; prova < 2000; ++prova) {
+        // The publisher's archive: draws on growing days, empty draws among them.
+        std::vector<std::string> pub;
+        std::vector<bool> estrazione;
+        int giorno = static_cast<int>(tra(300));
+        const std::size_t n = 6 + tra(20);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (tra(6) == 0) pub.push_back(""), estrazione.push_back(false);
+            giorno += 1 + static_cast<int>(tra(3));
+            pub.push_back(datata(giorno, 1 + static_cast<int>(tra(38))));
+            estrazione.push_back(true);
+        }
+        // The published file from line `t`, its first draw at `f`; the local
+        // archive up to a draw of the file, `fine`.
+        const std::size_t t = tra(pub.size());
+        std::size_t f = t;
+        while (!estrazione[f]) ++f;
+        std::vector<std::size_t> dopo;
+        for (std::size_t i = f; i < pub.size(); ++i)
+            if (estrazione[i]) dopo.push_back(i);
+        const std::size_t fine = dopo[tra(dopo.size())] + 1;
+        // The local copy: draws corrected or missing (never the file's first
+        // draw nor the local last), empty lines of its own, some at the end.
+        std::vector<std::string> local;
+        std::size_t primaLocale = 0;
+        for (std::size_t i = 0; i < fine; ++i) {
+            if (tra(8) == 0) local.push_back("");
+            const bool tenere = i == f || i + 1 == fine;
+            if (!tenere && tra(6) == 0) continue;
+            std::string l = pub[i];
+            if (!l.empty() && tra(5) == 0) l[16] = l[16] == '9' ? '8' : '9';
+            if (i == f) primaLocale = local.size();
+            local.push_back(l);
+        }
+        for (std::size_t k = tra(3); k > 0; --k) local.push_back("");
+        const std::vector<std::string> tail(pub.begin() + static_cast<std::ptrdiff_t>(t),
+                                            pub.end());
+
+        std::size_t inizio = primaLocale, davanti = f - t;
+        while (inizio > 0 && davanti > 0 && local[inizio - 1].empty()) --inizio, --davanti;
+        std::vector<std::string> atteso(local.begin(),
+                                        local.begin() + static_cast<std::ptrdiff_t>(inizio));
+        atteso.insert(atteso.end(), tail.begin(), tail.end());
+        std::size_t nuove = 0;
+        for (const auto& l : tail)
+            if (!l.empty() && std::none_of(local.begin(), local.end(), [&l](const std::string& x) {
+                    return x.size() > 19 && x.compare(19, 10, l, 19, 10) == 0;  // its date
+                }))
+                ++nuove;
+
+        const EsitoUnione r = unisciCoda(local, testo(tail));
+        ASSERT_EQ(r.nuoveEstrazioni, nuove) << "case " << prova;
+        if (nuove == 0) {
+            ASSERT_EQ(r.stato, EsitoUnione::Stato::NessunaNovita) << "case " << prova;
+            continue;
+        }
+        ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << "case " << prova << ": " << r.motivo;
+        ASSERT_TRUE(r.righe == atteso) << "case " << prova;
+    }
 }
 
 // The published file as it is made: the publisher's archive from its line
@@ -208,6 +344,17 @@ TEST(DownloadMerge, ALongArchiveKeepsItsFirst10710Lines) {
     parte.insert(parte.end(), tail.begin(), tail.end());
     EXPECT_TRUE(r.righe == parte);  // no copy of it printed when it fails
     EXPECT_TRUE(r.righe == pubblicato);
+
+    // Line 10701 typed with the date of the published file's first draw:
+    // it gives way to that draw, and no other line is lost.
+    std::vector<std::string> battuta(pubblicato.begin(), pubblicato.begin() + 10740);
+    battuta[10700] = "01-02-03-04-05-0607" + linea(10710).substr(19);
+    const EsitoUnione b = unisciCoda(battuta, testo(tail));
+    ASSERT_EQ(b.stato, EsitoUnione::Stato::Unito) << b.motivo;
+    EXPECT_EQ(b.nuoveEstrazioni, 15u);
+    pubblicato.erase(pubblicato.begin() + 10700);
+    EXPECT_EQ(b.righe.size(), 10754u);
+    EXPECT_TRUE(b.righe == pubblicato);
 }
 
 // Downloads in a row of a published archive that ends with an empty line:

@@ -128,8 +128,9 @@ private slots:
     }
 
     // A draw the publisher has corrected since it was stored here (its last
-    // number 75 for 76), in a published file that begins with a UTF-8 mark:
-    // the archive becomes the publisher's, and the two draws after the local
+    // number 75 for 76), in a published file that begins with a UTF-8 mark,
+    // and a draw missing here inside the published part: the archive becomes
+    // the publisher's, and the draw filled in and the two after the local
     // last one are the new ones.
     void aCorrectedDrawIsThePublishers() {
         test::GuiSession g;
@@ -141,6 +142,7 @@ private slots:
         pubblicato[17][16] = '6';
         std::vector<std::string> locale(pubblicato.begin(), pubblicato.begin() + 20);
         locale[17][16] = '5';
+        locale.erase(locale.begin() + 14);
         writeTextLines(g.s->dati.resolve("vrel\\archivio.cna"), locale);
         QByteArray tail = "\xEF\xBB\xBF";
         for (std::size_t i = 10; i < pubblicato.size(); ++i)
@@ -148,7 +150,7 @@ private slots:
         srv.bodies["/archivi/prelvrel2/archivio.txt"] = tail;
         BoxCloser boxes;
         const QString st = runDownload(g, w);
-        QVERIFY2(st.contains("Nuove estrazioni: 2"), qPrintable(st));
+        QVERIFY2(st.contains("Nuove estrazioni: 3"), qPrintable(st));
         QCOMPARE(*readTextLines(archivePath(g)), pubblicato);
     }
 
