@@ -427,7 +427,7 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
 }
 
 int larghezzaPerTitolo(const QWidget* w) {
-    QString titolo = w->windowTitle().trimmed();
+    QString titolo = w->windowTitle();
     if (titolo.isEmpty()) return 0;
     if (!QApplication::applicationDisplayName().isEmpty())
         titolo += QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();

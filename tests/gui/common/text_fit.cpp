@@ -288,9 +288,8 @@ bool runsEnded(QWidget* f) {
 // in bold, the program's name after it, beside the bar's icon and its
 // buttons (about five of its height), where the screen has room ("" whole).
 QString titoloTagliato(const QWidget* f) {
-    if (!f->isWindow() || f->windowType() != Qt::Dialog || f->windowTitle().trimmed().isEmpty())
-        return {};
-    QString titolo = f->windowTitle().trimmed();
+    if (!f->isWindow() || f->windowType() != Qt::Dialog || f->windowTitle().isEmpty()) return {};
+    QString titolo = f->windowTitle();
     if (!QApplication::applicationDisplayName().isEmpty())
         titolo += QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
     QFont grassetto = f->font();
