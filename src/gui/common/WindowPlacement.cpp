@@ -401,6 +401,13 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
     QWidget* f = frameOf(w);
     const QRect area = areaDi(f);
     if (area.isEmpty()) return;
+    // While its parts take back their width and give it up again, a window
+    // on the screen keeps its size: a size it took for a moment reaches the
+    // window system, and the window manager may keep it.
+    QLayout* l = w->layout();
+    const bool trattiene = l && !cedevoli.isEmpty() && w->isVisible() &&
+                           l->sizeConstraint() == QLayout::SetDefaultConstraint;
+    if (trattiene) l->setSizeConstraint(QLayout::SetNoConstraint);
     for (QWidget* c : cedevoli) {
         const int propria = larghezzaPropria(c);
         c->setProperty(kLarghezzaPropria, propria);
@@ -414,6 +421,10 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         if (eccesso <= 0) break;
         c->setMinimumWidth(std::max(c->minimumSizeHint().width(), c->minimumWidth() - eccesso));
         c->setProperty(kLarghezzaCeduta, c->minimumWidth());
+        assesta(w);
+    }
+    if (trattiene) {
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
         assesta(w);
     }
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
