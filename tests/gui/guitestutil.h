@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
+#include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -174,9 +175,18 @@ inline QMap<QString, QRect> postoBottoni(QWidget& f) {
 
 // Whether window `f` lies inside its screen's available area: it never
 // opens or grows past it.
+// Window `f`'s frame as the window system has it: Qt's widget may go on
+// reading the frame it knew at its last move long after the window manager
+// framed it, its native window knows it at once.
+inline QRect corniceDi(const QWidget& f) {
+    if (f.isWindow() && f.windowHandle() && f.windowHandle()->handle())
+        return f.geometry().marginsAdded(f.windowHandle()->frameMargins());
+    return f.frameGeometry();
+}
+
 inline bool entroLoSchermo(const QWidget& f) {
     const QScreen* sc = f.screen();
-    return sc && sc->availableGeometry().contains(f.frameGeometry());
+    return sc && sc->availableGeometry().contains(corniceDi(f));
 }
 
 struct GuiSession {

@@ -101,9 +101,12 @@ inline void ogniFinestra(
     shell->avviaProgramma = [](const QString&) { return false; };
 
     std::set<QString> viste;
+    bool inVisita = false;  // a visit may wait on the window: it stays open
     auto guarda = [&](QWidget* f) {
         if (!f || finestraDaSaltare(f) || !viste.insert(nomeFinestra(f)).second) return;
+        inVisita = true;
         visita(f);
+        inVisita = false;
     };
 
     // Modal windows are seen as they come up, then closed (again and again:
@@ -112,7 +115,7 @@ inline void ogniFinestra(
     QPointer<QWidget> ultimo;
     QObject::connect(&t, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m) return;
+        if (!m || inVisita) return;
         if (m != ultimo) {
             // Seen once done with the work it starts as it opens: its title
             // may name what that work loaded.

@@ -2,7 +2,10 @@
 # Under a window manager (openbox on a virtual X server of 1366 x 768), the
 # crossword window opened again and again has its frame, title bar included,
 # inside the screen each time: the window manager frames a window only once
-# it shows, and the fit counts the frame it is going to get. Skipped (77)
+# it shows, and the fit counts the frame it is going to get, then fits it
+# again once framed. The file dialog of "Backup Archivio" opens centred over
+# the main window, and every window of the walk is framed inside the screen,
+# at once where the program had seen a window framed before. Skipped (77)
 # where Xvfb, openbox or xprop (to see the window manager up) is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
 set -u
@@ -30,4 +33,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$tmp/openbox.log"; echo "openbox did not start"; exit 1; }
-QT_QPA_PLATFORM=xcb timeout 120 "$exe" screen_sizes crosswordWindowAsWideAsTheScreenAllows
+QT_QPA_PLATFORM=xcb timeout 280 "$exe" screen_sizes crosswordWindowAsWideAsTheScreenAllows \
+  windowsFramedInsideTheScreen

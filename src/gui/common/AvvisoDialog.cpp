@@ -195,16 +195,8 @@ void AvvisoDialog::adattaLarghezza() {
     const int spazio = std::max(1, spazioRighe() - margini);
     const bool aCapo = widest > spazio;
     for (QLabel* l : lines_) l->setWordWrap(aCapo);
-    // Its title shown whole where the screen has room, as window managers
-    // show it: in bold, the program's name after it, and room for the
-    // title bar's icon and buttons (about five of its height).
-    QString titolo = windowTitle();
-    if (!QApplication::applicationDisplayName().isEmpty())
-        titolo += QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
-    QFont grassetto = font();
-    grassetto.setBold(true);
-    const QFontMetrics fmTitolo(grassetto);
-    const int perTitolo = fmTitolo.horizontalAdvance(titolo) + 5 * (fmTitolo.height() + 8);
+    // Its title shown whole where the screen has room.
+    const int perTitolo = larghezzaPerTitolo(this);
     const int larghezza =
         std::max({336, std::min(widest, spazio) + margini, std::min(perTitolo, spazioRighe())});
     setMinimumWidth(larghezza);

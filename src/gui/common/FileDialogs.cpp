@@ -89,8 +89,9 @@ public:
 // is widened to its Italian heading ("Dimensione") and, but for the names,
 // to what its rows show ("29/12/26 19:00"); the places of the sidebar
 // ("Computer", the home folder) are given their width too. The dialog then
-// grows by what the view and the sidebar lack, within the screen.
-void adattaDialogoFile(QFileDialog& d) {
+// grows by what the view and the sidebar lack, as far as the screen has
+// room.
+void allargaDialogoFile(QFileDialog& d) {
     int manca = 0;
     if (auto* vista = d.findChild<QTreeView*>("treeView")) {
         QHeaderView* h = vista->header();
@@ -117,15 +118,19 @@ void adattaDialogoFile(QFileDialog& d) {
             manca += oltre;
         }
     }
-    if (manca > 0) d.resize(d.width() + manca, d.height());
-    entroLoSchermo(&d);
+    if (manca > 0)
+        d.resize(std::max(d.width(), std::min(d.width() + manca, spazioInterno(&d).width())),
+                 d.height());
 }
 
 // At the dialog's opening, and once each folder it shows is read (the rows
 // come in after it opens, and again in every folder the user goes to: their
 // types, "Documento in testo semplice", are wider than the folders'). The
 // columns only widen: a column the user narrowed stays so until a folder
-// shows a wider text in it.
+// shows a wider text in it. At the opening it only widens: Qt then centres
+// it over its window at that size, and the program's windows are fitted
+// inside the screen after that (`installaFinestreEntroLoSchermo`); a dialog
+// that widens once open is kept inside the screen.
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
@@ -134,10 +139,12 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &d_ && e->type() == QEvent::Show && !aperto_) {
             aperto_ = true;
-            adattaDialogoFile(d_);
+            allargaDialogoFile(d_);
             if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
-                connect(m, &QFileSystemModel::directoryLoaded, this,
-                        [this] { adattaDialogoFile(d_); });
+                connect(m, &QFileSystemModel::directoryLoaded, this, [this] {
+                    allargaDialogoFile(d_);
+                    entroLoSchermo(&d_);
+                });
         }
         return false;
     }

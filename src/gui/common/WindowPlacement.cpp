@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMargins>
 #include <QMdiSubWindow>
@@ -70,16 +72,20 @@ constexpr char kPostoDato[] = "klbPostoDato";
 // that of the last window of the program seen framed at a size of its own
 // (else of one framed now: the main window); once framed, it is put where
 // its frame was meant to be and fitted again (`DopoLaCornice`).
-// (A frame Qt reads while the window manager is still making it may be
-// smaller than the inside: not the one it gets.)
-bool incorniciata(const QWidget* f) {
-    const QRect c = f->frameGeometry(), g = f->geometry();
-    return c != g && c.contains(g);
-}
-
+// The frame is read from the native window: Qt's widget may go on reading
+// the frame it knew at its last move (none) long after the window manager
+// framed the window. (A frame read while the window manager is still making
+// it may be smaller than the inside: not the one it gets.)
 QMargins marginiDi(const QWidget* f) {
+    if (f->isWindow() && f->windowHandle() && f->windowHandle()->handle())
+        return f->windowHandle()->frameMargins();
     const QRect g = f->geometry(), c = f->frameGeometry();
     return {g.left() - c.left(), g.top() - c.top(), c.right() - g.right(), c.bottom() - g.bottom()};
+}
+
+bool incorniciata(const QWidget* f) {
+    const QMargins m = marginiDi(f);
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
 }
 
 bool aPienoSchermo(const QWidget* f) {
@@ -115,9 +121,13 @@ QPoint postoVoluto(const QWidget* f) {
 
 // Waits for window `f` to be framed (or closed): then puts its frame where
 // it was last meant to be and fits it again with the parts that yielded
-// last, as the frame it got may not be the one expected. Seen framed as it
-// is activated: the frame and the place Qt reads as the window manager
-// frames the window may not yet be the ones it gets.
+// last, as the frame it got may not be the one expected. Done once framed
+// as it is activated: the frame and the place Qt reads as the window
+// manager frames the window may not yet be the ones it gets. Till then it is
+// fitted again each time the window system shows it framed otherwise, or
+// past its area, however late (a busy machine may have Qt learn the frame
+// seconds after the window shows, and activate it later still, or never).
+void poniCornice(QWidget* f, QPoint posto, QSize interno);
 constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
 class DopoLaCornice : public QObject {
 public:
@@ -141,6 +151,27 @@ public:
             case QEvent::WindowActivate:
                 if (!f->isVisible() || !incorniciata(f)) return false;
                 break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+                // As the window system shows it (not the program's own moves
+                // as it fits the window), once on the screen: the places Qt
+                // reads while the window manager takes the window are not
+                // where it shows.
+                if (e->spontaneous() && inVista(f) && incorniciata(f) && !inAttesa_ &&
+                    rifatte_ < kRifatteAlPiu) {
+                    const bool nuova = marginiDi(f) != vista_;
+                    if (nuova || !areaDi(f).contains(rettangoloCornice(f))) {
+                        vista_ = marginiDi(f);
+                        inAttesa_ = true;
+                        ++rifatte_;
+                        QTimer::singleShot(0, this, [this, f] {
+                            inAttesa_ = false;
+                            if (inVista(f)) rifai(f, posto_, cedevoli_);
+                        });
+                    }
+                }
+                return false;
             case QEvent::Hide:
                 break;
             default:
@@ -151,42 +182,61 @@ public:
         deleteLater();
         if (e->type() == QEvent::Hide) return false;
         QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = posto_, c = cedevoli_] {
-            if (!f || !f->isVisible()) return;
-            if (!aPienoSchermo(f)) corniceVista = marginiDi(f);
-            if (p && f->frameGeometry().topLeft() != *p) f->move(*p);
-            QList<QWidget*> parti;
-            for (const QPointer<QWidget>& w : c)
-                if (w) parti << w;
-            entroLoSchermo(f, parti);
+            if (f && f->isVisible()) rifai(f, p, c);
         });
         return false;
     }
 
 private:
     explicit DopoLaCornice(QWidget* f) : QObject(f) { setObjectName(kDopoLaCornice); }
+    static bool inVista(const QWidget* f) {
+        return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
+    }
+    // Framed: its frame at `p`, where it was meant to be, and fitted again.
+    static void rifai(QWidget* f, std::optional<QPoint> p,
+                      const std::vector<QPointer<QWidget>>& c) {
+        if (incorniciata(f)) {
+            if (!aPienoSchermo(f)) corniceVista = marginiDi(f);
+            if (p && rettangoloCornice(f).topLeft() != *p) poniCornice(f, *p, f->size());
+        }
+        QList<QWidget*> parti;
+        for (const QPointer<QWidget>& w : c)
+            if (w) parti << w;
+        entroLoSchermo(f, parti);
+    }
+    // A window manager that keeps moving a window off its area is not
+    // fought without end.
+    static constexpr int kRifatteAlPiu = 8;
     std::optional<QPoint> posto_;
     std::vector<QPointer<QWidget>> cedevoli_;
+    QMargins vista_;
+    bool inAttesa_ = false;
+    int rifatte_ = 0;
 };
 
 // Puts frame `f` at `posto`, its inside at size `interno`.
 void poniCornice(QWidget* f, QPoint posto, QSize interno) {
-    if (!f->isWindow() || incorniciata(f)) {
+    if (!f->isWindow()) {
         if (interno != f->size()) f->resize(interno);
-        if (f->frameGeometry().topLeft() != posto) f->move(posto);
+        if (f->pos() != posto) f->move(posto);
         return;
     }
     if (const QMargins m = cornice(f); !m.isNull()) {
         // A size given only with the place leaves the window the one Qt
         // gives it as it shows.
         const bool dimensionata = f->testAttribute(Qt::WA_Resized) || interno != f->size();
-        f->setGeometry(QRect(posto + QPoint(m.left(), m.top()), interno));
+        const QRect g(posto + QPoint(m.left(), m.top()), interno);
+        if (g != f->geometry()) f->setGeometry(g);
         f->setAttribute(Qt::WA_Resized, dimensionata);
     } else {
         // No frame known: Qt puts the frame there where it learns it in time.
         if (interno != f->size()) f->resize(interno);
         f->move(posto);
     }
-    DopoLaCornice::di(f)->posto(posto);
+    if (!incorniciata(f))
+        DopoLaCornice::di(f)->posto(posto);
+    else if (auto* d = f->findChild<DopoLaCornice*>(kDopoLaCornice, Qt::FindDirectChildrenOnly))
+        d->posto(posto);  // still to be activated: a later fit puts it here
 }
 
 // Frame `f` inside `area`, its inside at size `interno`.
@@ -201,7 +251,9 @@ void spostaDentro(QWidget* f, const QRect& area, QSize interno) {
 void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size()); }
 
 // Puts the child windows that keep a place of their own back at it, as near
-// as the area allows, each time the area changes size.
+// as the area allows, each time the area changes size, and moves the others
+// the area no longer holds (it shrinks as the main window takes its final
+// size, a bar shows) inside it.
 constexpr char kPostiNellArea[] = "klbPostiNellArea";
 class PostiNellArea : public QObject {
 public:
@@ -211,12 +263,21 @@ public:
             const QRect area = static_cast<QWidget*>(o)->rect();
             for (QObject* c : o->children())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(c);
-                    sub && haPostoProprio(sub) && !sub->isMinimized() && !sub->isMaximized())
+                    sub && !sub->isMinimized() && !sub->isMaximized() &&
+                    (haPostoProprio(sub) || (!sub->isHidden() && !area.contains(sub->geometry()))))
                     spostaDentro(sub, area);
         }
         return false;
     }
 };
+
+// The main window's area `area` keeps its child windows inside it.
+void seguiArea(QWidget* area) {
+    if (area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) return;
+    auto* posti = new PostiNellArea(area);
+    posti->setObjectName(kPostiNellArea);
+    area->installEventFilter(posti);
+}
 
 double dpiOf(const QWidget* w) {
     const QScreen* sc = w->screen();
@@ -243,11 +304,7 @@ void collocaInArea(QWidget* w, QPoint posto) {
         poniCornice(f, posto, f->size());
         return;
     }
-    if (!area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) {
-        auto* posti = new PostiNellArea(area);
-        posti->setObjectName(kPostiNellArea);
-        area->installEventFilter(posti);
-    }
+    seguiArea(area);
     // Stored by another window of the pair, on a larger main window, or
     // before this one has its size: a child goes straight to its place
     // inside the area (a move past it would show the area's scroll bars and
@@ -262,12 +319,15 @@ void collocaInArea(QWidget* w, QPoint posto) {
 
 QRect postoNellArea(const QWidget* w) {
     const QWidget* f = frameOf(w);
-    return {postoVoluto(f), f->frameGeometry().size()};
+    return {postoVoluto(f), rettangoloCornice(f).size()};
 }
 
 void entroLArea(QWidget* w) {
     QWidget* f = frameOf(w);
-    if (const QRect area = areaMdi(f); !area.isEmpty()) spostaDentro(f, area);
+    if (const QRect area = areaMdi(f); !area.isEmpty()) {
+        seguiArea(f->parentWidget());
+        spostaDentro(f, area);
+    }
 }
 
 void dimensionaFinestra(QWidget* w, QSize dimensione) {
@@ -341,6 +401,13 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
     QWidget* f = frameOf(w);
     const QRect area = areaDi(f);
     if (area.isEmpty()) return;
+    // While its parts take back their width and give it up again, a window
+    // on the screen keeps its size: a size it took for a moment reaches the
+    // window system, and the window manager may keep it.
+    QLayout* l = w->layout();
+    const bool trattiene = l && !cedevoli.isEmpty() && w->isVisible() &&
+                           l->sizeConstraint() == QLayout::SetDefaultConstraint;
+    if (trattiene) l->setSizeConstraint(QLayout::SetNoConstraint);
     for (QWidget* c : cedevoli) {
         const int propria = larghezzaPropria(c);
         c->setProperty(kLarghezzaPropria, propria);
@@ -356,6 +423,10 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         c->setProperty(kLarghezzaCeduta, c->minimumWidth());
         assesta(w);
     }
+    if (trattiene) {
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
+        assesta(w);
+    }
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
     if (f != w) {
         if (dentro != w->size()) w->resize(dentro);
@@ -366,12 +437,41 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
     if (f->isWindow() && !incorniciata(f)) DopoLaCornice::di(f)->cedevoli(cedevoli);
 }
 
+int larghezzaPerTitolo(const QWidget* w) {
+    QString titolo = w->windowTitle();
+    if (titolo.isEmpty()) return 0;
+    if (!QApplication::applicationDisplayName().isEmpty())
+        titolo += QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
+    QFont grassetto = w->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    return fm.horizontalAdvance(titolo) + 5 * (fm.height() + 8);
+}
+
+void largoComeIlTitolo(QWidget* w) {
+    const int voluta = std::min(larghezzaPerTitolo(w), spazioInterno(w).width());
+    if (w->width() >= voluta) return;
+    if (w->minimumWidth() == w->maximumWidth()) {
+        w->setFixedWidth(voluta);
+    } else {
+        w->setMaximumWidth(std::max(w->maximumWidth(), voluta));
+        w->resize(voluta, w->height());
+    }
+}
+
 namespace {
 class FinestreEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Show) return false;
+        if (o->isWidgetType()) {
+            // Its size is settled and Qt has not yet placed it over its
+            // window: it is placed at the width its title takes.
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->windowType() == Qt::Dialog) largoComeIlTitolo(w);
+            if (!qobject_cast<QMdiSubWindow*>(o)) return false;
+        }
         if (auto* sub = qobject_cast<QMdiSubWindow*>(o); sub && sub->widget()) {
             // A child window inside the main window's area, once its
             // opener has sized it and put it where the last one closed.

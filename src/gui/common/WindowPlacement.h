@@ -44,11 +44,21 @@ QSize spazioInterno(const QWidget* w);
 // window manager is fitted for the frame it is going to get, and again once
 // framed.
 void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli = {});
+// The inside's width that shows window `w`'s title whole as window managers
+// draw it: in bold, the program's name after it, with room for the title
+// bar's icon and buttons (about five of its height).
+int larghezzaPerTitolo(const QWidget* w);
+// Dialog `w` widened to `larghezzaPerTitolo` as far as the screen has room
+// (a dialog of a fixed size keeps it fixed at that width).
+void largoComeIlTitolo(QWidget* w);
 // Every window of the program but the main one inside the screen
 // (`entroLoSchermo`) as its native window shows, before the window manager
 // takes it, and again once laid out: one that grew as it laid out its
 // contents, or that was placed before it did, is moved back onto it; an MDI
-// child is moved inside the area (`entroLArea`). Lives as long as `owner`.
+// child is moved inside the area (`entroLArea`). A dialog is first made as
+// wide as its title (`largoComeIlTitolo`) before Qt places it over the
+// window it belongs to; the fit comes after that placement, never in place
+// of it. Lives as long as `owner`.
 void installaFinestreEntroLoSchermo(QObject* owner);
 
 }  // namespace klb::gui

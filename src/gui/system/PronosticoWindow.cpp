@@ -633,13 +633,6 @@ void PronosticoWindow::tastoFunzione(int key) {
 }
 
 bool PronosticoWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == &main_ && e->type() == QEvent::Close) {
-        // Shutdown: the main window closes its children next; allow it for
-        // this round only (a cancelled shutdown keeps the window permanent).
-        chiusuraConsentita_ = true;
-        QTimer::singleShot(0, this, [this] { chiusuraConsentita_ = false; });
-        return false;
-    }
     if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         auto* w = qobject_cast<QWidget*>(o);
@@ -671,8 +664,11 @@ bool PronosticoWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void PronosticoWindow::closeEvent(QCloseEvent* e) {
-    if (!chiusuraConsentita_) {
-        e->ignore();  // the forecast window lives as long as the program
+    // The forecast window lives as long as the program: it closes only as
+    // the main window closes its children, once whatever it asked on the
+    // way (a system to save) let the program close.
+    if (!main_.chiusuraInCorso()) {
+        e->ignore();
         return;
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -140,7 +140,6 @@ private:
     bool ricalcoloRichiesto_ = false;
     bool previsioneEsclusa_ = false;
     std::array<bool, 7> ordineFrequenza_{};
-    bool chiusuraConsentita_ = false;
     bool bloccoImmediato_ = false;  // the immediate loop runs a locked development
     // This window announces its own marking: it has redrawn what changed and
     // keeps its current cell, which a whole redraw would move.

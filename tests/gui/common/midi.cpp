@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/base/twips.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MidiPlayer.h"
@@ -131,6 +134,51 @@ private slots:
         QVERIFY(std::abs(m->player().guadagno() - 0.11) < 1e-6);  // kept across files
         w.close();
         QVERIFY(!m->player().staSuonando());
+    }
+
+    // The program closed with a system to save: answered "Sì" or "No", the
+    // forecast window stores the place it was moved to and its music stops;
+    // "Annulla" keeps the program, the window and its music as they were.
+    void closingThroughTheSaveQuestion_data() {
+        QTest::addColumn<int>("bottone");
+        QTest::newRow("Sì") << 1;
+        QTest::newRow("No") << 2;
+        QTest::newRow("Annulla") << 3;
+    }
+    void closingThroughTheSaveQuestion() {
+        QFETCH(int, bottone);
+        test::GuiSession g;
+        fs::copy_file(kTune, g.s->dati.resolve("midi") / "benvenuto.mid");
+        MainWindow w(*g.s);
+        w.salvaSistema = [] { return true; };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PronosticoWindow* f = PronosticoWindow::di(w);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QPoint mosso = sub->pos() + QPoint(-3, 7);
+        sub->move(mosso);
+        MidiPanel* m = f->pannelloMidi();
+        w.azione(cmd::UtilitaMusicaMidi)->trigger();
+        clicca(m->elenco(), 0);
+        QVERIFY(m->player().staSuonando());
+        const std::int32_t prima = g.s->impostazioni.ParametriQuadri[5];
+        g.s->sistema.SistemaModificato = 1;
+        QString titolo;
+        test::rispondiAvviso(bottone, nullptr, &titolo);
+        w.close();
+        QVERIFY2(titolo.startsWith("Nome sistema"), qPrintable(titolo));
+        if (bottone == 3) {
+            QVERIFY(w.isVisible() && f->isVisible());
+            QVERIFY(m->player().staSuonando());
+            QCOMPARE(g.s->impostazioni.ParametriQuadri[5], prima);
+            g.s->sistema.SistemaModificato = 0;
+            w.close();
+        }
+        QVERIFY(!w.isVisible());
+        QVERIFY(!m->player().staSuonando());
+        QCOMPARE(g.s->impostazioni.ParametriQuadri[5], pixelsToTwips(mosso.x(), w.logicalDpiX()));
+        QCOMPARE(g.s->impostazioni.ParametriQuadri[6], pixelsToTwips(mosso.y(), w.logicalDpiY()));
     }
 };
 

@@ -284,6 +284,24 @@ bool runsEnded(QWidget* f) {
     return !running();
 }
 
+// A dialog narrower than its title takes in a window manager's title bar:
+// in bold, the program's name after it, beside the bar's icon and its
+// buttons (about five of its height), where the screen has room ("" whole).
+QString titoloTagliato(const QWidget* f) {
+    if (!f->isWindow() || f->windowType() != Qt::Dialog || f->windowTitle().isEmpty()) return {};
+    QString titolo = f->windowTitle();
+    if (!QApplication::applicationDisplayName().isEmpty())
+        titolo += QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
+    QFont grassetto = f->font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    const int serve = fm.horizontalAdvance(titolo) + 5 * (fm.height() + 8);
+    const int spazio =
+        f->screen()->availableGeometry().width() - (f->frameGeometry().width() - f->width());
+    if (f->width() >= std::min(serve, spazio)) return {};
+    return QString("title \"%1\" cut: %2 px of %3").arg(titolo).arg(f->width()).arg(serve);
+}
+
 // What of `f` is cut: a label, button, check box, radio button or frame
 // whose caption does not fit it, a grid cell or a drop-down list's text
 // that is shortened, and a widget that reaches past the edge of what holds it (a clipped strip).
@@ -550,7 +568,7 @@ private slots:
 
     // Every window the program opens, with a developed system and an archive
     // in it, shows its captions, headings and cells whole and no widget
-    // reaching past the edge of what holds it.
+    // reaching past the edge of what holds it; every dialog its title.
     void everyWindowShowsItsCaptionsWhole() {
         // A printer of a long name among the system's, as an office has them.
         test::TestPrinters stampanti({"Ufficio_Laser_Stampante_Piano_Terra"});
@@ -570,6 +588,8 @@ private slots:
             ++finestre;
             if (!runsEnded(f)) errori << test::nomeFinestra(f) + ": its run did not end";
             for (const QString& t : tagliati(f)) errori << test::nomeFinestra(f) + ": " + t;
+            if (const QString t = titoloTagliato(f); !t.isEmpty())
+                errori << test::nomeFinestra(f) + ": " + t;
             const QString nome =
                 QString("walk_%1_").arg(finestre, 3, 10, QChar('0')) +
                 (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className())

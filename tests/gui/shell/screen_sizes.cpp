@@ -5,14 +5,19 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
@@ -113,6 +118,63 @@ QStringList finestreFuori(MainWindow& w) {
     if (viste != test::kWindowsWalked) fuori << QString("%1 windows walked").arg(viste);
     return fuori;
 }
+
+// Under a window manager a window has a frame only once the window manager
+// has framed it, on a busy machine late.
+bool incorniciata(const QWidget& f) {
+    const QRect c = test::corniceDi(f), g = f.geometry();
+    return c != g && c.contains(g);
+}
+
+QString rettangolo(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Each window of its own the program opens (the main one aside): where Qt
+// first learnt its frame, before the program could fit it again, and
+// whether a window of its own had been seen framed before it opened (the
+// program then knows the frame it is going to get).
+class PrimeCornici : public QObject {
+public:
+    struct Apertura {
+        QPointer<QWidget> finestra;
+        QString nome;
+        bool guidata = false;
+        std::optional<QRect> prima;
+    };
+    PrimeCornici() { qApp->installEventFilter(this); }
+    ~PrimeCornici() override { qApp->removeEventFilter(this); }
+    PrimeCornici(const PrimeCornici&) = delete;
+    PrimeCornici& operator=(const PrimeCornici&) = delete;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* f = static_cast<QWidget*>(o);
+        const Qt::WindowType tipo = f->windowType();
+        if (!f->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) ||
+            qobject_cast<MainWindow*>(f))
+            return false;
+        if (e->type() == QEvent::Show) {
+            aperture.push_back({f, test::nomeFinestra(f), vista_, {}});
+        } else if (e->spontaneous() && f->windowHandle() && f->windowHandle()->isExposed()) {
+            // As the window system shows it, on the screen: a window's own
+            // moves as the program fits it are not seen yet, nor the places
+            // Qt reads as the window manager takes the window.
+            for (auto a = aperture.rbegin(); a != aperture.rend(); ++a)
+                if (a->finestra == f) {
+                    if (!a->prima && incorniciata(*f)) {
+                        a->prima = test::corniceDi(*f);
+                        vista_ = true;
+                    }
+                    break;
+                }
+        }
+        return false;
+    }
+    std::vector<Apertura> aperture;
+
+private:
+    bool vista_ = false;
+};
 
 // The main window (shown) at size `voluta`, or as much of it as the
 // screen holds, at the screen's top left corner.
@@ -385,9 +447,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             // Framed (under a window manager, later still: Qt may not learn
             // the frame on a busy machine), then fitted again.
-            QTest::qWaitFor([&] { return d.frameGeometry() != d.geometry(); }, 2000);
+            // Under a window manager (on X) a frame that never comes fails.
+            if (QGuiApplication::platformName() == "xcb")
+                QVERIFY2(QTest::qWaitFor([&] { return incorniciata(d); }, 5000),
+                         qPrintable(QString("never framed at opening %1").arg(volta + 1)));
             QTest::qWait(50);
-            const QRect c = d.frameGeometry();
+            const QRect c = test::corniceDi(d);
             QVERIFY2(test::entroLoSchermo(d), qPrintable(QString("%1,%2 %3x%4 at opening %5")
                                                              .arg(c.x())
                                                              .arg(c.y())
@@ -409,6 +474,70 @@ private slots:
             d.close();
             QTest::qWait(20);
         }
+    }
+
+    // Under a window manager (gui_frame_openbox runs it under openbox; no
+    // test elsewhere): a window opened before any is framed (the crossword,
+    // over a main window not shown yet) lies inside the screen once framed;
+    // the file dialog of "Backup Archivio" opens centred over the main
+    // window, inside the screen, at each opening; every window of the walk
+    // is framed, inside the screen, every child window inside the main
+    // window's area; and each window opened once one was seen framed has
+    // its frame inside the screen as soon as it is framed.
+    void windowsFramedInsideTheScreen() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        PrimeCornici prime;
+        QStringList fuori;
+        auto guarda = [&](QWidget& f, const QString& quando) {
+            if (!QTest::qWaitFor([&] { return incorniciata(f); }, 5000)) {
+                fuori << test::nomeFinestra(&f) + " never framed " + quando;
+                return;
+            }
+            QTest::qWait(50);  // fitted again once framed
+            if (!test::entroLoSchermo(f))
+                fuori << test::nomeFinestra(&f) + " " + rettangolo(test::corniceDi(f)) + " " +
+                             quando;
+        };
+        {
+            CruciverbaWindow d(w);
+            d.show();
+            guarda(d, "with no window framed before");
+        }
+        test::developWalkSystem(w);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+        QTest::qWait(100);
+        for (int volta = 1; volta <= 2; ++volta) {
+            const QString quando = QString("at opening %1").arg(volta);
+            bool visto = false;
+            test::suModale<QFileDialog>([&](QFileDialog* d) {
+                visto = true;
+                guarda(*d, quando);
+                const QPoint via = test::corniceDi(*d).center() - test::corniceDi(w).center();
+                // Qt centres it for a frame of its own guess.
+                if (std::abs(via.x()) > 12 || std::abs(via.y()) > 45)
+                    fuori << QString("file dialog %1 off the main window's centre by %2,%3 %4")
+                                 .arg(rettangolo(test::corniceDi(*d)))
+                                 .arg(via.x())
+                                 .arg(via.y())
+                                 .arg(quando);
+                d->reject();
+            });
+            w.azione(cmd::ArchivioBackup)->trigger();
+            QTRY_VERIFY(visto);
+        }
+        test::ogniFinestra(w, [&](QWidget* f) {
+            if (f->window() != &w) guarda(*f->window(), "in the walk");
+            if (const QString a = fuoriDallArea(f); !a.isEmpty()) fuori << a;
+        });
+        const QRect schermo = w.screen()->availableGeometry();
+        for (const PrimeCornici::Apertura& a : prime.aperture)
+            if (a.guidata && a.prima && !schermo.contains(*a.prima))
+                fuori << a.nome + " framed at " + rettangolo(*a.prima);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
