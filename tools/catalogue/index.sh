@@ -12,10 +12,9 @@
 # build/tools/klb-rename): the tests take those counts from here. A
 # klb-rename built from other contents of the catalogue's data or code fails
 # the run too: it would count the tables of an earlier catalogue. So does a
-# command with a word naming a path of the machine that ran it (from its
-# root, its home, a variable or the output of a command) or one climbing out
-# of the checkout, wherever the word stands: it must run from the
-# repository's root anywhere.
+# command not written whole in the plain forms the index reads, or naming a
+# path from the root or out of the checkout (see portable below): it must
+# run from the repository's root anywhere.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -59,7 +58,10 @@ done >"$searches"
 
 write() {
     awk '
-    BEGIN { FS = "\t" }
+    BEGIN {
+        FS = "\t"
+        WORD = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-=/,:+"
+    }
     FILENAME == ARGV[1] { source[$1] = $2; next }
 
     function esc(s) { gsub(/\|/, "\\|", s); return s }
@@ -96,28 +98,23 @@ write() {
         }
         return out
     }
-    # A command must run from the root of any checkout: each of its words is
-    # judged by what it names, wherever it stands (the note in brackets too,
-    # quoted or not, after a blank of any kind, an "=", a ":" or a ",", an
-    # option letter or a redirection). Refused: a path from the root (/...),
-    # from a home (~...), through a variable ($X, ${X...}), the output of a
-    # command in place of a path, and a path that climbs out of the checkout
-    # from the folder the command stands in (a "cd" moves it). The output of a
-    # command may stand only as what files of the checkout hold (paste): its
-    # own words are judged the same way.
+    # A command must run from the root of any checkout, and the index must be
+    # able to read it whole: it is taken only in the plain forms the records
+    # use, and anything else is refused, named by its word. The forms: words
+    # of letters, digits and ._-=/,:+ (a part in double quotes may hold
+    # blanks and ";" too); ";" between commands; ">" or "<" before such a
+    # word; a note in round brackets after a word (brackets nest in it, it
+    # may run to the end of its line), whose prose may also hold single
+    # quotes and ">". Every part of a word between "=", ":", "," or blanks
+    # that is a path stays in the checkout: none starts with "/" (nor does
+    # the value joined to an option letter, but for "/" alone, as paste -d/
+    # takes), none holds "..", and none is "cd", "pushd" or "popd".
     function portable(cmd, key,    why) {
-        why = unportable(cmd)
+        why = plain(cmd)
         if (why != "") {
             printf "index.sh: %s: the command names %s\n", key, why > "/dev/stderr"
             failed = 1
         }
-    }
-    # The first command substitution of s: where "$(" or "`" opens it, or 0.
-    function firstsub(s,    a, b) {
-        a = index(s, "$(")
-        b = index(s, "`")
-        if (a == 0 || (b > 0 && b < a)) return b
-        return a
     }
     # The word of s around positions from..to (blanks bound it).
     function wordat(s, from, to) {
@@ -125,67 +122,84 @@ write() {
         while (to < length(s) && substr(s, to + 1, 1) !~ /[[:space:]]/) ++to
         return substr(s, from, to - from + 1)
     }
-    # "" when every word of cmd names something of the checkout; else the
-    # word and what is wrong with it.
-    function unportable(cmd,    i, j, c, depth, body, close_, why, nw, words, w, t, np, pieces,
-                        k, p, cwd, d, ns, seg, m, stack, sp, wantdir, machine, out) {
-        machine = ", a path of the machine that ran it"
-        out = ", a path out of the checkout"
-        while ((i = firstsub(cmd)) > 0) {
-            if (substr(cmd, i, 1) == "`") {
-                j = index(substr(cmd, i + 1), "`")
-                if (j == 0) return wordat(cmd, i, i) machine
-                close_ = i + j
-                body = substr(cmd, i + 1, j - 1)
-            } else {
+    # "" when every character of s is one of allowed; else the word of cmd
+    # (at offset at) holding the first other one, and what it is.
+    function only(s, allowed, cmd, at,    i, c) {
+        for (i = 1; i <= length(s); ++i) {
+            c = substr(s, i, 1)
+            if (!index(allowed, c)) return wordat(cmd, at + i, at + i) ", which holds " c ", none of the plain forms the index reads"
+        }
+        return ""
+    }
+    # "" when the parts of word w (its text unquoted: val) name only paths of
+    # the checkout; else w and what is wrong with it.
+    function staysin(w, val, cmd,    np, pieces, k, p, ns, seg, m) {
+        np = split(val, pieces, /[=:,; \t\047>()]/)
+        for (k = 1; k <= np; ++k) {
+            p = pieces[k]
+            # Quoted too: a shell may be handed the word as a command (eval).
+            if (cmd && (p == "cd" || p == "pushd" || p == "popd")) return w ", a change of folder"
+            # A short option with its value joined (-o/tmp/x); "/" alone is
+            # a value, not a file (paste -d/).
+            if (p ~ /^-[A-Za-z]./ && substr(p, 3) != "/") p = substr(p, 3)
+            if (p ~ /^\//) return w ", a path of the machine that ran it"
+            ns = split(p, seg, "/")
+            for (m = 1; m <= ns; ++m)
+                if (seg[m] == "..") return w ", a path out of the checkout"
+        }
+        return ""
+    }
+    # "" when cmd is read whole in the plain forms; else the first word that
+    # is not, and what is wrong with it.
+    function plain(cmd,    n, i, c, j, raw, val, inner, why, depth, redirect, words, blank,
+                   nw, notewords, k) {
+        n = length(cmd)
+        raw = val = ""
+        redirect = words = 0
+        for (i = 1; i <= n + 1; ++i) {
+            c = i <= n ? substr(cmd, i, 1) : " "
+            if (index(WORD, c)) { raw = raw c; val = val c; continue }
+            if (c == "\"") {
+                j = index(substr(cmd, i + 1), "\"")
+                if (j == 0) return wordat(cmd, i, i) ", a quote not closed"
+                inner = substr(cmd, i + 1, j - 1)
+                if ((why = only(inner, WORD " \t;", cmd, i)) != "") return why
+                raw = raw substr(cmd, i, j + 1)
+                val = val inner
+                i += j
+                continue
+            }
+            # A note stands after a word of the command, so that no shell
+            # takes it for a command of its own.
+            if (c == "(" && raw == "" && words > 0 && !redirect) {
                 depth = 0
-                for (j = i + 1; j <= length(cmd); ++j) {
-                    c = substr(cmd, j, 1)
-                    if (c == "(") ++depth
-                    else if (c == ")" && --depth == 0) break
+                for (j = i; j <= n; ++j) {
+                    if (substr(cmd, j, 1) == "(") ++depth
+                    else if (substr(cmd, j, 1) == ")" && --depth == 0) break
                 }
-                if (j > length(cmd)) return wordat(cmd, i, i) machine
-                close_ = j
-                body = substr(cmd, i + 2, j - i - 2)
+                inner = substr(cmd, i, j - i + 1)
+                if (inner == "()") return "(), an empty note"
+                if ((why = only(inner, WORD " \t;\047>()", cmd, i - 1)) != "") return why
+                nw = split(inner, notewords, /[ \t]+/)
+                for (k = 1; k <= nw; ++k)
+                    if ((why = staysin(notewords[k], notewords[k], 0)) != "") return why
+                i = j
+                continue
             }
-            if (body !~ /^[[:space:]]*paste[[:space:]]/) return wordat(cmd, i, close_) machine
-            if ((why = unportable(body)) != "") return why
-            cmd = substr(cmd, 1, i - 1) "S" substr(cmd, close_ + 1)
+            blank = c == " " || c == "\t"
+            # The word ends here.
+            if (raw != "") {
+                if ((why = staysin(raw, val, 1)) != "") return why
+                if (!redirect) ++words
+                raw = val = ""
+                redirect = 0
+            } else if (redirect && !blank) return wordat(cmd, i, i) ", a redirection to no plain path"
+            if (blank) continue
+            if (c == ";" && !redirect) { words = 0; continue }
+            if ((c == ">" || c == "<") && !redirect) { redirect = 1; continue }
+            return wordat(cmd, i, i) ", which holds " c ", none of the plain forms the index reads"
         }
-        cwd = 0
-        sp = 0
-        wantdir = 0
-        nw = split(cmd, words, /[[:space:]]+/)
-        for (i = 1; i <= nw; ++i) {
-            w = words[i]
-            t = w
-            gsub(/["'"'"']/, "", t)
-            gsub(/[;|&<>]/, " \002 ", t)
-            gsub(/\(/, " \003 ", t)
-            gsub(/\)/, " \004 ", t)
-            gsub(/[=:,]/, " ", t)
-            np = split(t, pieces, " ")
-            for (k = 1; k <= np; ++k) {
-                p = pieces[k]
-                if (p == "\002") {
-                    if (wantdir) return "cd with no folder (the home)" machine
-                    continue
-                }
-                if (p == "\003") { stack[++sp] = cwd; continue }
-                if (p == "\004") { if (sp > 0) cwd = stack[sp--]; continue }
-                # A short option with its value joined (-o/tmp/x).
-                if (p ~ /^-[A-Za-z][\/.~]/) p = substr(p, 3)
-                if (p ~ /^[\/~]/ || p ~ /[$`]/) return w machine
-                d = cwd
-                ns = split(p, seg, "/")
-                for (m = 1; m <= ns; ++m)
-                    if (seg[m] == "..") { if (--d < 0) return w out }
-                    else if (seg[m] != "." && seg[m] != "") ++d
-                if (wantdir) { cwd = d; wantdir = 0 }
-                else if (p == "cd") wantdir = 1
-            }
-        }
-        if (wantdir) return "cd with no folder (the home)" machine
+        if (redirect) return wordat(cmd, n, n) ", a redirection to no path"
         return ""
     }
     function row(key, data, cmd) {

@@ -8,7 +8,7 @@
 // are split away (a column with two sets of its own becomes two columns, one
 // through each) so that the table has no column to spare.
 //
-//   klb-anneal cover-tabu v=15 k=5 t=4 count=295 fixed="..." [hi="9 10 13 14 15"]
+//   klb-anneal cover-tabu v=15 k=5 t=4 count=295 fixed="..."|fixed-file=FILE [hi="9 10 13 14 15"]
 //       [lo="..."] [avoid=2,7] [seed=1] [secs=60] [tenure=10] [spread=10]
 //       [bump=1] [smooth=0] [through=P:N] [pool=FILE:N] [byloss=1]
 //       [start=earlier-output.txt] [best=file]
@@ -19,9 +19,9 @@
 // `through=P:N` asks exactly N free columns through position P; `pool=FILE:N`
 // exactly N free columns out of the columns listed in FILE (one a line), the
 // rest from outside it. Swaps then exchange columns of the same kind only.
-// `fixed` lists columns (positions separated by blanks, columns by commas);
-// free columns lie strictly between `lo` and `hi` in lexicographic order when
-// given, and hold no position of `avoid`. `start` begins from the columns of
+// `fixed` lists columns (positions separated by blanks, columns by commas),
+// `fixed-file` names a file of them, one a line; free columns lie strictly
+// between `lo` and `hi` in lexicographic order when given, and hold no position of `avoid`. `start` begins from the columns of
 // an earlier output (those that are allowed and not fixed); `best` is
 // rewritten with the best state each time it improves, so a long run can be
 // stopped at any moment. The output is lambda-cover's: the fixed columns,
@@ -419,6 +419,10 @@ int annealCoverTabu(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
+        if (!klb::args::fromFile(key, val)) {
+            std::fprintf(stderr, "cannot read %s\n", val.c_str());
+            return 2;
+        }
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")

@@ -4,10 +4,11 @@
 // between fixed columns, and a usage range per position.
 //
 //   klb-anneal lambda-cover v=11 k=6 t=4 count=32 [lambda=1] [umin=17 umax=18]
-//       [fixed="1 2 3 4 6 11,1 2 3 5 6 8"] [win=a:b:n ...] [seed=1] [secs=60] [t0=0.5 tmin=0.08]
+//       [fixed="1 2 3 4 6 11,1 2 3 5 6 8" | fixed-file=FILE] [win=a:b:n ...] [seed=1] [secs=60] [t0=0.5 tmin=0.08]
 //       [uses=18,18,17,...] [start=earlier-output.txt]
 //
-// `fixed` lists columns (positions separated by blanks, columns by commas).
+// `fixed` lists columns (positions separated by blanks, columns by commas);
+// `fixed-file=FILE` takes them from FILE, one a line.
 // Each `win=a:b:n` asks n free columns lying strictly between fixed column a
 // and fixed column b in lexicographic order (0-based; "-" for no bound).
 // Without any `win` every free column may lie anywhere. `uses=a,b,...` asks
@@ -109,6 +110,10 @@ int annealLambdaCover(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
+        if (!klb::args::fromFile(key, val)) {
+            std::fprintf(stderr, "cannot read %s\n", val.c_str());
+            return 2;
+        }
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")

@@ -2,6 +2,7 @@
 // The "key=value" arguments of the searches: each argument as a command line
 // takes it again (the value quoted where it holds blanks), so that a search
 // can print the line that made its output.
+#include <fstream>
 #include <string>
 
 namespace klb::args {
@@ -18,6 +19,25 @@ inline bool split(const std::string& a, std::string& key, std::string& val) {
     if (eq == std::string::npos) return false;
     key = a.substr(0, eq);
     val = a.substr(eq + 1);
+    return true;
+}
+
+// "key-file=FILE" in place of "key=value": the value is the lines of FILE
+// joined by commas (as `paste -sd, FILE` joins them), so that a command names
+// a list kept in a file by its path and no shell has to read it in. Other
+// arguments are left as they are; false when FILE cannot be read.
+inline bool fromFile(std::string& key, std::string& val) {
+    const std::string suffix = "-file";
+    if (key.size() <= suffix.size() ||
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return true;
+    std::ifstream in(val);
+    if (!in) return false;
+    std::string joined, line;
+    for (bool first = true; std::getline(in, line); first = false)
+        joined += (first ? "" : ",") + line;
+    key.resize(key.size() - suffix.size());
+    val = joined;
     return true;
 }
 

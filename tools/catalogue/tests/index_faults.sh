@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # index.sh on a copy of the files it reads, once as they are and once with
 # each fault it must refuse: a "# made by:" line naming a search that is gone,
-# a script that is gone or a path of the machine that ran it or out of the
-# checkout (in each form a word can name one), a manifest line
+# a script that is gone, a path of the machine that ran it or out of the
+# checkout, or a word in none of the plain forms the index reads whole (in
+# each form tried), a manifest line
 # with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
@@ -99,77 +100,107 @@ chmod +x "$work/rename-here"
 rename_real=$rename
 rename="$work/rename-here"
 expect_fault "a folder of the machine" "O6N39F0G22V01: the command names /tmp/h62"
-# ... in every form of a word that names a path of the machine or one out of
-# the checkout, wherever it stands: quoted or not, after any blank, an "=",
-# a ":", a redirection or the note, from the root, the home, a variable or
-# the output of a command, or climbing out from where the command stands.
-# Each case: the words after the search's own, the word the message names,
-# and what it says of it.
+# ... and every word that is not in one of the plain forms the index reads
+# whole, wherever it stands: quoted or not, after any blank, an "=", a ":", a
+# redirection or in the note. Each case: the words planted, the word the
+# message names, and what it says of it.
 machine="a path of the machine"
 out="a path out of the checkout"
+form="none of the plain forms"
+folder="a change of folder"
 tab=$'\t'
 # The words are planted as they stand: nothing in them is for this shell.
 # shellcheck disable=SC2016,SC2088
 cases=(
     '--out "/tmp/h62"' '"/tmp/h62"' "$machine"
-    "--out '/tmp/h62'" "'/tmp/h62'" "$machine"
+    "--out '/tmp/h62'" "'/tmp/h62'" "$form"
     "--out$tab/tmp/h62" '/tmp/h62' "$machine"
-    '--out ~/h62' '~/h62' "$machine"
-    '--out "~/h62"' '"~/h62"' "$machine"
-    '--out $HOME/h62' '$HOME/h62' "$machine"
-    '--out "$HOME/h62"' '"$HOME/h62"' "$machine"
-    '--out ${HOME}/h62' '${HOME}/h62' "$machine"
-    "--out '\${HOME}/h62'" "'\${HOME}/h62'" "$machine"
-    '--out ${HOME:-x}/h62' '${HOME:-x}/h62' "$machine"
-    '--out $PWD/h62' '$PWD/h62' "$machine"
-    '--out $TMPDIR/h62' '$TMPDIR/h62' "$machine"
-    '--out `pwd`/h62' '`pwd`/h62' "$machine"
-    '--out $(pwd)/h62' '$(pwd)/h62' "$machine"
-    '--out "$(mktemp -d)"' '"$(mktemp -d)"' "$machine"
-    '--start "$(paste -sd, /tmp/h62)"' '/tmp/h62' "$machine"
+    '--out ~/h62' '~/h62' "$form"
+    '--out "~/h62"' '"~/h62"' "$form"
+    '--out $HOME/h62' '$HOME/h62' "$form"
+    '--out "$HOME/h62"' '"$HOME/h62"' "$form"
+    '--out ${HOME}/h62' '${HOME}/h62' "$form"
+    "--out '\${HOME}/h62'" "'\${HOME}/h62'" "$form"
+    '--out ${HOME:-x}/h62' '${HOME:-x}/h62' "$form"
+    '--out $PWD/h62' '$PWD/h62' "$form"
+    '--out `pwd`/h62' '`pwd`/h62' "$form"
+    '--out $(pwd)/h62' '$(pwd)/h62' "$form"
+    '--out "$(mktemp -d)"' '"$(mktemp' "$form"
+    '--start "$(paste -sd, /tmp/h62)"' '"$(paste' "$form"
+    '--start "$(paste -sd, tools/catalogue/stated.txt)"' '"$(paste' "$form"
     '--out=/tmp/h62' '--out=/tmp/h62' "$machine"
-    '--out="$HOME/h62"' '--out="$HOME/h62"' "$machine"
-    '--out=~/h62' '--out=~/h62' "$machine"
-    'x=$HOME/h62' 'x=$HOME/h62' "$machine"
+    '--out="$HOME/h62"' '--out="$HOME/h62"' "$form"
+    '--out=~/h62' '--out=~/h62' "$form"
     '--dirs tools:/tmp/h62' 'tools:/tmp/h62' "$machine"
     '-o/tmp/h62' '-o/tmp/h62' "$machine"
-    '--out h62 2>/tmp/h62.log' '2>/tmp/h62.log' "$machine"
-    '--out h62; cd; cat h62' 'cd with no folder (the home)' "$machine"
+    '--out h62 2>/tmp/h62.log' '/tmp/h62.log' "$machine"
+    '--out h62 >/tmp/h62' '/tmp/h62' "$machine"
+    '--out h62 >>h62.log' '>>h62.log' "a redirection to no plain path"
+    '--out h62; cd; cat h62' 'cd' "$folder"
+    '--out h62; pushd tools; cat h62' 'pushd' "$folder"
+    '--out h62; eval "cd "; cat h62' '"cd "' "$folder"
     '(a note) --out /tmp/h62' '/tmp/h62' "$machine"
     '--out h62 (kept in /tmp/h62)' '/tmp/h62)' "$machine"
+    '--out h62 (kept in ../h62)' '../h62)' "$out"
+    '--out h62 (kept in $HOME)' '$HOME)' "$form"
     '--out ../../h62' '../../h62' "$out"
     '--out tools/../../h62' 'tools/../../h62' "$out"
-    '--out h62 && cd tools && cat ../../h62' '../../h62' "$out"
-    '--out h62 && (cd tools/catalogue) && cat ../h62' '../h62' "$out"
+    '--out tools/catalogue/../h62' 'tools/catalogue/../h62' "$out"
+    '--out ..' '..' "$out"
+    '--out h62 && cd tools && cat ../../h62' '&&' "$form"
+    '--out h62; (cd tools/catalogue); cat ../h62' '(cd' "$form"
+    '--out {/x,}' '{/x,}' "$form"
+    '--out {..,a}/{..,b}/x' '{..,a}/{..,b}/x' "$form"
+    '--out \/x' '\/x' "$form"
+    '--out \.\./\.\./x' '\.\./\.\./x' "$form"
+    '--out h62; cd -P ..; cat h62' 'cd' "$folder"
+    '--out h62; cd -L ..; cat h62' 'cd' "$folder"
+    '--out h62; cd -- ..; cat h62' 'cd' "$folder"
+    '--out h62; cd -; cat h62' 'cd' "$folder"
+    '--start "$(paste f; pwd)"' '"$(paste' "$form"
+    '--start $(paste f && hostname)' '$(paste' "$form"
+    '--start $(paste <(pwd))' '$(paste' "$form"
+    '--out h62; pwd | cat "$(paste -)"' '|' "$form"
+    '--start tools/catalogue/starts/*.txt' 'tools/catalogue/starts/*.txt' "$form"
+    '--start tools/catalogue/stated.tx?' 'tools/catalogue/stated.tx?' "$form"
+    '--start tools/catalogue/[s]tated.txt' 'tools/catalogue/[s]tated.txt' "$form"
+    '--start ~root' '~root' "$form"
+    '--out "h62' '"h62' "a quote not closed"
 )
-# Each case is a section of its own in one more data file, so that one run
-# judges them all; each is named, and nothing else.
+# Each case is a section of its own in one more data file, once after the
+# words of a search and once in another record, after a script and a ";", so
+# that one run judges them all; each is named, and nothing else.
 copy
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s (a note)\n[PATH%02d]\n' "${cases[i]}" $((i / 3))
+    printf '# made by: python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1; klb-lotto layers O6N14F0G45V01 1 60 %s\n[MORE%02d]\n' "${cases[i]}" $((i / 3))
 done >"$work/repo/data/embed/catalogue/paths.txt"
-expect_fault "a path in each form" "PATH00: the command names ${cases[1]}, ${cases[2]}" file
+expect_fault "a word in each form" "PATH00: the command names ${cases[1]}, " file
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
-    key=$(printf 'PATH%02d' $((i / 3)))
-    grep -qF -- "$key: the command names ${cases[i + 1]}, ${cases[i + 2]}" "$work/err" ||
-        { echo "${cases[i]}: not \"${cases[i + 1]}, ${cases[i + 2]}\""; status=1; }
+    for record in PATH MORE; do
+        key=$(printf '%s%02d' $record $((i / 3)))
+        grep -F -- "$key: the command names ${cases[i + 1]}, " "$work/err" | grep -qF -- "${cases[i + 2]}" ||
+            { echo "$key ${cases[i]}: not \"${cases[i + 1]}, ${cases[i + 2]}\""; status=1; }
+    done
 done
-if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3)) ]; then
-    echo "a path in each form: other commands refused:"; cat "$work/err"; status=1
+if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3 * 2)) ]; then
+    echo "a word in each form: other commands refused:"; cat "$work/err"; status=1
 fi
-# A path of the checkout is none of these, however it is reached, and so is
-# the output of a command that gives what a file of the checkout holds.
+# The plain forms pass, wherever they stand: a path of the checkout, a word
+# in double quotes, redirections, ";", an option with "/" as its value, and
+# prose in a note.
 copy
 i=0
 # shellcheck disable=SC2016
-for fine in '--out tools/catalogue/../h62' '--out ./h62 && cd tools/catalogue && cat ../../h62' \
-    '--start "$(paste -sd, tools/catalogue/stated.txt)"'; do
+for fine in '--out tools/catalogue/h62' '--out ./h62 > tools/catalogue/h62.txt; paste -d/ a b <a.txt' \
+    'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt' \
+    'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' ; do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
 done >"$work/repo/data/embed/catalogue/paths.txt"
 if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>"$work/err"; then
-    echo "a path of the checkout: passes"
+    echo "the plain forms: pass"
 else
-    echo "a path of the checkout: refused:"; cat "$work/err"; status=1
+    echo "the plain forms: refused:"; cat "$work/err"; status=1
 fi
 rename=$rename_real
 
