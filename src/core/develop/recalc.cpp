@@ -214,6 +214,7 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
     while (p < fine) {
         // The program's own lines: six fields of three characters, " 7 " or
         // " 12", then CR LF. Anything else is read field by field below.
+        bool fissa = false;
         if (fine - p >= 20 && p[18] == '\r' && p[19] == '\n') {
             std::uint64_t b0, b1;
             std::memcpy(&b0, p, 8);
@@ -234,13 +235,16 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
                 precedente = true;
                 p += 20;
                 ++pz.righe;
-                ++pz.colonne;
-                if (giudice.accetta(c)) pz.tenute.push_back(c);
-                continue;
+                fissa = true;
             }
         }
-        precedente = false;
-        if (!rigaLibera(p, fine, c, pz.righe)) return false;
+        if (!fissa) {
+            precedente = false;
+            if (!rigaLibera(p, fine, c, pz.righe)) return false;
+        }
+        // One place that keeps a column: with two, the compiler calls
+        // push_back out of line, and the call costs more than the judging
+        // of a kept column.
         ++pz.colonne;
         if (giudice.accetta(c)) pz.tenute.push_back(c);
     }
