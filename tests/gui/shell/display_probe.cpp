@@ -4,10 +4,12 @@
 // that does not answer; a server closing the connection before a byte is
 // asked again; a refusal is told with X's reason; the user's cookie goes
 // with the request, read once from a plain file in bounded time (a FIFO,
-// a device, a file too large or too slow is none, and a refusal names it),
-// and Qt's connection is given what was read; a name lookup that never
-// ends does not hold the probe. A display that does not answer or refuses
-// is left out of the platforms Qt tries.
+// a device, a file too large or too slow is none, and a refusal names it,
+// as is a file turned into one before its opening), and Qt's connection is
+// given what was read, XAUTHORITY the user's again once it is made; a name
+// lookup that never ends does not hold the probe. The display asked is the
+// one Qt opens (its "-display" option's, else DISPLAY's). A display that
+// does not answer or refuses is left out of the platforms Qt tries.
 #include <X11/Xauth.h>
 #include <fcntl.h>
 #include <netdb.h>
