@@ -11,8 +11,9 @@
 # that fails for want of its plugin, a lock file that is no file, a data
 # folder that cannot be written, and folders the user linked into the data
 # folder: never walked, never touched. On a virtual X server (Xvfb) of its
-# own, the cookie file turning into a FIFO or of 1 GiB holds no start, and
-# a start right after another copy closed is on X.
+# own, the cookie file turning into a FIFO or of 1 GiB holds no start, a
+# start right after another copy closed is on X, and so is one told its
+# display by "-display" while DISPLAY names one gone.
 # Usage: check_self_check.sh <executable> <fake_display>.
 set -u
 exe=$1
@@ -282,6 +283,33 @@ suo posto c'è una FIFO." ] || fail "Xvfb, the cookie file turning into a FIFO, 
     [ "$(on_x after "$tmp/xcookie")" = x ] || fail "Xvfb, start $i right after another: not on X"
     sleep 1
   done
+  # Qt's "-display" names the server when DISPLAY names one gone: the
+  # self-check is on X, and a plain start opens its windows there.
+  gone=$((n + 1))
+  while [ -e "/tmp/.X11-unix/X$gone" ] || [ -e "/tmp/.X$gone-lock" ]; do gone=$((gone + 1)); done
+  start_as "-arg" timeout 20 env DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
+    XAUTHORITY="$tmp/xcookie" "$exe" --self-check -display ":$n"
+  rc=$?
+  [ "$rc" -eq 0 ] || { cat "$tmp/out-arg" "$tmp/err-arg"; fail "Xvfb, -display :$n: the self-check exits $rc"; }
+  ! grep "^schermo:" "$tmp/out-arg" || fail "Xvfb, -display :$n: the self-check is not on X"
+  [ ! -s "$tmp/err-arg" ] || { cat "$tmp/err-arg"; fail "Xvfb, -display :$n: more than the self-check's own lines"; }
+  if command -v xwininfo >/dev/null; then
+    (exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+      -u XDG_RUNTIME_DIR HOME="$tmp/home" DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
+      XAUTHORITY="$tmp/xcookie" "$exe" -display ":$n" >"$tmp/out-plain" 2>"$tmp/err-plain") &
+    first=$!
+    for _ in $(seq 600); do
+      XAUTHORITY="$tmp/xcookie" xwininfo -display ":$n" -root -tree 2>/dev/null |
+        grep -q '"klb-estralia"' && break
+      kill -0 "$first" 2>/dev/null || break
+      sleep 0.1
+    done
+    XAUTHORITY="$tmp/xcookie" xwininfo -display ":$n" -root -tree 2>/dev/null |
+      grep -q '"klb-estralia"' || { cat "$tmp/err-plain"; fail "Xvfb, -display :$n: a plain start opens no window there"; }
+    kill "$first"
+    wait "$first" 2>/dev/null
+    first=
+  fi
   kill $xvfb
   wait $xvfb 2>/dev/null
   xvfb=

@@ -29,6 +29,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/base/file_messages.h"
 #include "core/base/xauthority.h"
@@ -436,7 +437,8 @@ HostLookup lookUpHost(const std::string& host, const std::string& service, int t
     return r ? std::move(*r) : HostLookup{};
 }
 
-CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read) {
+CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read,
+                              FileOpen open) {
     if (path.empty()) return {};
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
@@ -444,7 +446,8 @@ CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead r
     // Checked before it is opened, as no opening of a FIFO or a device is
     // wanted, and again once opened: what is read is what was checked.
     if (std::string why = notACookieFile(st); !why.empty()) return {{}, std::move(why)};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int fd = open ? open(path.c_str(), flags) : ::open(path.c_str(), flags);
     if (fd < 0) return {{}, klb::errorReason(errno)};
     if (::fstat(fd, &st) != 0 || !notACookieFile(st).empty()) {
         std::string why = notACookieFile(st);
@@ -493,26 +496,31 @@ DisplayReply probeX11Display(const std::string& display, int timeoutMs) {
 
 namespace {
 
-std::string displayNames() {
-    std::string names;
-    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const QByteArray v = qgetenv(var);
-        if (!v.isEmpty())
-            names += (names.empty() ? "" : ", ") + std::string(var) + "=" + v.toStdString();
-    }
-    return names;
-}
-
 // What the start holds from its probe until Qt's connection is made.
 struct StartHeld {
-    int probeConnection = -1;  // the probe's own, welcomed: the server's client meanwhile
-    int cookieCopy = -1;       // the file in memory XAUTHORITY names for Qt's connection
+    int probeConnection = -1;        // the probe's own, welcomed: the server's client meanwhile
+    int cookieCopy = -1;             // the file in memory XAUTHORITY names for Qt's connection
+    bool xauthorityChanged = false;  // XAUTHORITY names the copy, or /dev/null
     bool hadXauthority = false;
-    QByteArray userXauthority;  // XAUTHORITY as the user set it
-    std::string cookieFile;     // the user's cookie file, as named at the start
-    std::string cookieProblem;  // why it was not used
+    QByteArray userXauthority;                   // XAUTHORITY as the user set it
+    std::string cookieFile;                      // the user's cookie file, as named at the start
+    std::string cookieProblem;                   // why it was not used
+    std::optional<std::string> displayArgument;  // the command line's "-display"
 };
 StartHeld gHeld;
+
+// The displays the start was given, as the user named them.
+std::string displayNames() {
+    std::string names;
+    const auto add = [&](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+    if (gHeld.displayArgument)
+        add("-display " + *gHeld.displayArgument);
+    else if (const QByteArray v = qgetenv("DISPLAY"); !v.isEmpty())
+        add("DISPLAY=" + v.toStdString());
+    if (const QByteArray v = qgetenv("WAYLAND_DISPLAY"); !v.isEmpty())
+        add("WAYLAND_DISPLAY=" + v.toStdString());
+    return names;
+}
 
 // Hands Qt's connection what was read of the cookie file: XAUTHORITY names
 // a file in memory holding the entries for this display, which no one can
@@ -538,11 +546,58 @@ bool handCookiesToQt(const std::vector<klb::XauthEntry>& entries) {
     }
     ::close(check);
     gHeld.cookieCopy = fd;
+    gHeld.xauthorityChanged = true;
     qputenv("XAUTHORITY", QByteArray::fromStdString(name));
     return true;
 }
 
 }  // namespace
+
+std::optional<std::string> displayOnCommandLine(int argc, char** argv) {
+    // The application object's pass first: the values of its options are
+    // taken there, never seen by the platform. "-geometry", "-title" and
+    // "-icon" are its own too where X is the platform chosen so far.
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) platform = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland" : "xcb";
+    std::vector<std::string_view> left;
+    for (int i = 1; i < argc; ++i) {
+        if (!argv[i]) continue;
+        std::string_view a = argv[i];
+        if (!a.starts_with('-')) {
+            left.push_back(a);
+            continue;
+        }
+        if (a.starts_with("--")) a.remove_prefix(1);
+        const bool x = platform.startsWith("xcb");
+        if (a == "-platform") {
+            if (++i < argc) platform = argv[i];
+        } else if (a == "-platformpluginpath" || a == "-platformtheme" || a == "-qwindowgeometry" ||
+                   a == "-qwindowtitle" || a == "-qwindowicon" ||
+                   (x && (a == "-geometry" || a == "-title" || a == "-icon"))) {
+            ++i;
+        } else {
+            left.push_back(argv[i]);
+        }
+    }
+    // Then X's platform: the last "-display NAME"; "-name" and "-visual"
+    // take a value too.
+    std::optional<std::string> display;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        std::string_view a = left[i];
+        if (a.starts_with("--")) a.remove_prefix(1);
+        const bool valued = i + 1 < left.size();
+        if (a == "-display" && valued)
+            display = std::string(left[++i]);
+        else if ((a == "-name" || a == "-visual") && valued)
+            ++i;
+    }
+    return display;
+}
+
+std::string xDisplayToOpen(int argc, char** argv) {
+    if (std::optional<std::string> d = displayOnCommandLine(argc, argv)) return std::move(*d);
+    return qgetenv("DISPLAY").toStdString();
+}
 
 std::string cookieFileProblem() {
     if (gHeld.cookieProblem.empty()) return {};
@@ -568,22 +623,26 @@ const DisplayReply& displayLeftOut() { return gDisplayLeftOut; }
 void displayConnectionMade() {
     if (gHeld.probeConnection >= 0) ::close(gHeld.probeConnection);
     gHeld.probeConnection = -1;
-    if (gHeld.cookieCopy < 0) return;
-    // Qt has read it: what the program starts later reads the user's own.
+    if (gHeld.cookieCopy >= 0) ::close(gHeld.cookieCopy);
+    gHeld.cookieCopy = -1;
+    if (!gHeld.xauthorityChanged) return;
+    gHeld.xauthorityChanged = false;
+    // Qt has connected: what the program starts later (a browser, a
+    // program a help page opens) finds the user's own cookies, whether or
+    // not the start could use them.
     if (gHeld.hadXauthority)
         qputenv("XAUTHORITY", gHeld.userXauthority);
     else
         qunsetenv("XAUTHORITY");
-    ::close(gHeld.cookieCopy);
-    gHeld.cookieCopy = -1;
 }
 
 bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
     displayConnectionMade();  // a start before this one (the tests') holds nothing more
     gHeld.cookieProblem.clear();
     gDisplayLeftOut = {};
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) return true;
+    gHeld.displayArgument = displayOnCommandLine(argc, argv);
+    const std::string display = xDisplayToOpen(argc, argv);
+    if (display.empty()) return true;
     // The platforms Qt will try, in its order: the command line's, else
     // QT_QPA_PLATFORM's, else its default (Wayland first in its sessions).
     QByteArray choices;
@@ -618,19 +677,21 @@ bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
     const auto end = ProbeClock::now() + std::chrono::milliseconds(timeoutMs);
     gHeld.cookieFile = cookieFileName();
     const CookieFileRead file = readCookieFile(gHeld.cookieFile, timeoutMs / 2, &::read);
-    const std::vector<klb::XauthEntry> cookies = klb::entriesForDisplay(
-        klb::parseXauthority(file.bytes), displayNumberText(display.toStdString()));
+    const std::vector<klb::XauthEntry> cookies =
+        klb::entriesForDisplay(klb::parseXauthority(file.bytes), displayNumberText(display));
     gHeld.hadXauthority = qEnvironmentVariableIsSet("XAUTHORITY");
     gHeld.userXauthority = qgetenv("XAUTHORITY");
     gHeld.cookieProblem = file.problem;
     // A file that could not be read is none: nothing to read, at once.
     // Where the system gives no file in memory, Qt reads the user's file
     // by its name, as it always did.
-    if (!file.problem.empty())
+    if (!file.problem.empty()) {
         qputenv("XAUTHORITY", "/dev/null");
-    else
+        gHeld.xauthorityChanged = true;
+    } else {
         handCookiesToQt(cookies);
-    DisplayReply reply = probeWith(display.toStdString(), end, cookies, &gHeld.probeConnection);
+    }
+    DisplayReply reply = probeWith(display, end, cookies, &gHeld.probeConnection);
     if (reply.answer != DisplayAnswer::Silent && reply.answer != DisplayAnswer::Refuses)
         return true;
     gDisplayLeftOut = std::move(reply);

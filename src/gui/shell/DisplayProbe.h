@@ -1,5 +1,5 @@
 #pragma once
-// The X display of DISPLAY, asked before Qt connects to it. Qt's X platform
+// The X display Qt will open, asked before Qt connects to it. Qt's X platform
 // waits without end for a display that takes the connection and never
 // completes its answer (a stopped server, something else on its socket, a
 // name server that does not answer), and lets X's own lines reach the
@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ constexpr std::size_t kCookieFileMost = std::size_t{1} << 20;
 
 // A read of a file as read(2) makes it.
 using FileRead = ssize_t (*)(int fd, void* buffer, std::size_t n);
+// An opening of a file as open(2) makes it (with no mode).
+using FileOpen = int (*)(const char* path, int flags);
 
 struct CookieFileRead {
     std::string bytes;    // the whole file, as read
@@ -53,10 +56,11 @@ struct CookieFileRead {
 };
 
 // Reads the cookie file `path` by `read`, waiting at most `timeoutMs`: only
-// a plain file (no FIFO, no device), opened without waiting, checked again
-// once open, of kCookieFileMost bytes at most. A file that is not there is
-// read as empty, with no problem.
-CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read);
+// a plain file (no FIFO, no device), opened (by `open`; null: open(2))
+// without waiting, checked again once open, of kCookieFileMost bytes at
+// most. A file that is not there is read as empty, with no problem.
+CookieFileRead readCookieFile(const std::string& path, int timeoutMs, FileRead read,
+                              FileOpen open = nullptr);
 
 // A name lookup as getaddrinfo makes it (its list freed with freeaddrinfo).
 using AddressLookup = int (*)(const char* host, const char* service, const addrinfo* hints,
@@ -78,22 +82,34 @@ struct HostLookup {
 HostLookup lookUpHost(const std::string& host, const std::string& service, int timeoutMs,
                       AddressLookup lookup);
 
+// The display the command line tells Qt's X platform to open: the value of
+// the last "-display NAME" (or "--display NAME"; Qt takes no
+// "-display=NAME"), walked as Qt walks it: a value of the options the
+// application object takes first ("-platform", "-qwindowtitle", …) or of
+// the platform's own "-name" and "-visual" is no option. None when not
+// given.
+std::optional<std::string> displayOnCommandLine(int argc, char** argv);
+
+// The X display Qt will open: the command line's, else DISPLAY's.
+std::string xDisplayToOpen(int argc, char** argv);
+
 // Called before the application object is made. Where X is among the
-// platforms Qt will try, the display of DISPLAY is asked first, for at most
-// `timeoutMs`. When it does not answer or refuses, X is left out of the
-// platforms chosen by QT_QPA_PLATFORM or by default (a self-check goes on
-// offscreen); when no other platform is left, or the command line chose
-// them, it prints one line on standard error (displayFailureLine) and
-// returns false: the program ends with 1. The cookie file is read once,
-// here: Qt's connection is given what was read (XAUTHORITY names a copy in
-// memory), or none when the file could not be read (XAUTHORITY /dev/null).
-// A display that answers keeps the probe's connection until
-// displayConnectionMade: a server whose last client goes resets itself.
+// platforms Qt will try, the display Qt will open (xDisplayToOpen) is asked
+// first, for at most `timeoutMs`. When it does not answer or refuses, X is
+// left out of the platforms chosen by QT_QPA_PLATFORM or by default (a
+// self-check goes on offscreen); when no other platform is left, or the
+// command line chose them, it prints one line on standard error
+// (displayFailureLine) and returns false: the program ends with 1. The
+// cookie file is read once, here: until displayConnectionMade, Qt's
+// connection is given that display's entries of what was read (XAUTHORITY
+// names a copy in memory), or none when the file could not be read
+// (XAUTHORITY /dev/null). A display that answers keeps the probe's
+// connection until then too: a server whose last client goes resets itself.
 bool skipSilentDisplay(int argc, char** argv, int timeoutMs);
 
 // Called once the application object is made, Qt's connection with it:
 // closes the probe's connection and gives XAUTHORITY back as the user set
-// it, where the start had named its copy there.
+// it (or unset), whatever the start had put there.
 void displayConnectionMade();
 
 // Where the start did not use the user's cookie file, the sentence saying
@@ -106,7 +122,8 @@ const DisplayReply& displayLeftOut();
 
 // The one line of a start that cannot open its windows for want of a
 // display: none at all, one that does not answer, or one that refuses the
-// connection (with its reason), naming DISPLAY and WAYLAND_DISPLAY as set.
+// connection (with its reason), naming the X display as given (the
+// command line's "-display", else DISPLAY) and WAYLAND_DISPLAY.
 std::string displayFailureLine();
 
 }  // namespace klb::gui

@@ -103,7 +103,7 @@ bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
             return false;
     }
     if (!controllo || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool x11 = !xDisplayToOpen(argc, argv).empty();
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (x11 || wayland) {
         // Qt tries the platforms in turn: a display that does not answer

@@ -17,8 +17,9 @@ bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextS
 
 // A self-check needs no window on screen: when the command line asks for one
 // and no platform is chosen (QT_QPA_PLATFORM, -platform), it runs on Qt's
-// offscreen platform where there is no display to open (neither DISPLAY nor
-// WAYLAND_DISPLAY), and falls back to it where the display does not answer.
+// offscreen platform where there is no display to open (neither an X one,
+// by "-display" or DISPLAY, nor WAYLAND_DISPLAY), and falls back to it where
+// the display does not answer.
 // Called before the application object is made; sets QT_QPA_PLATFORM and
 // returns true when it chose offscreen for want of a display.
 bool chooseOffscreenWithoutDisplay(int argc, char** argv);

@@ -4,11 +4,14 @@
 // that does not answer; a server closing the connection before a byte is
 // asked again; a refusal is told with X's reason; the user's cookie goes
 // with the request, read once from a plain file in bounded time (a FIFO,
-// a device, a file too large or too slow is none, and a refusal names it),
-// and Qt's connection is given what was read; a name lookup that never
-// ends does not hold the probe. A display that does not answer or refuses
-// is left out of the platforms Qt tries.
+// a device, a file too large or too slow is none, and a refusal names it,
+// as is a file turned into one before its opening), and Qt's connection is
+// given what was read, XAUTHORITY the user's again once it is made; a name
+// lookup that never ends does not hold the probe. The display asked is the
+// one Qt opens (its "-display" option's, else DISPLAY's). A display that
+// does not answer or refuses is left out of the platforms Qt tries.
 #include <X11/Xauth.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -228,6 +232,22 @@ ssize_t letturaSenzaFine(int, void* buffer, std::size_t n) {
     return ssize_t(n);
 }
 
+// Opens a file as open(2) does, once gSwapIn has been renamed over it: a
+// cookie file that turns into another between its check and its opening.
+std::string gSwapIn;
+int openAfterSwap(const char* path, int flags) {
+    if (::rename(gSwapIn.c_str(), path) != 0) return -1;
+    return ::open(path, flags);
+}
+
+// XAUTHORITY as a program the test starts finds it ("<unset>": not set).
+QByteArray xauthorityOfAChild() {
+    QProcess p;
+    p.start("/bin/sh", {"-c", "printf %s \"${XAUTHORITY-<unset>}\""});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return "<no child>";
+    return p.readAllStandardOutput();
+}
+
 // A lookup whose name server never answers in time.
 int lookupLento(const char* host, const char* service, const addrinfo* hints, addrinfo** out) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -406,6 +426,8 @@ private slots:
     // nor Qt's connection: the probe presents no cookie, in its bound, Qt
     // is given none (XAUTHORITY /dev/null), and a refusal says why the
     // file was not used. A plain file, or none at all, is given as read.
+    // Once Qt has connected, a program the start runs finds XAUTHORITY as
+    // the user left it, named or unset (~/.Xauthority a link to the file).
     void cookieFileThatCannotBeRead_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("motivo");  // empty: read
@@ -459,15 +481,58 @@ private slots:
             displayConnectionMade();
             qputenv("XAUTHORITY", file);
         }
-        FintoDisplay d(false, xWelcome());
-        QVERIFY(d.pronto());
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
-        qputenv("DISPLAY", QByteArray::fromStdString(d.display(false)));
-        QVERIFY(skipSilentDisplay(1, argv, 1000));
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));
-        if (motivo.isEmpty()) QVERIFY(qgetenv("XAUTHORITY").startsWith("/proc/self/fd/"));
-        displayConnectionMade();
-        QCOMPARE(qgetenv("XAUTHORITY"), motivo.isEmpty() ? file : QByteArray("/dev/null"));
+        const QByteArray home = cartella.filePath("home").toUtf8();
+        QVERIFY(QDir().mkdir(home));
+        QCOMPARE(::symlink(file.constData(), (home + "/.Xauthority").constData()), 0);
+        qputenv("HOME", home);
+        for (const bool nominato : {true, false}) {
+            FintoDisplay d(false, xWelcome());
+            QVERIFY(d.pronto());
+            qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+            qputenv("DISPLAY", QByteArray::fromStdString(d.display(false)));
+            if (nominato)
+                qputenv("XAUTHORITY", file);
+            else
+                qunsetenv("XAUTHORITY");
+            QVERIFY(skipSilentDisplay(1, argv, 1000));
+            QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));
+            if (motivo.isEmpty())
+                QVERIFY(qgetenv("XAUTHORITY").startsWith("/proc/self/fd/"));
+            else
+                QCOMPARE(qgetenv("XAUTHORITY"), QByteArray("/dev/null"));
+            displayConnectionMade();
+            QCOMPARE(xauthorityOfAChild(), nominato ? file : QByteArray("<unset>"));
+        }
+    }
+
+    // The cookie file is what was checked: a file turned into a FIFO or a
+    // device between its check and its opening is given up, as either is
+    // before.
+    void cookieFileSwappedBeforeOpening_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("FIFO") << "fifo" << QString::fromUtf8("al suo posto c'è una FIFO");
+        QTest::newRow("device") << "dispositivo"
+                                << QString::fromUtf8("al suo posto c'è un dispositivo");
+    }
+    void cookieFileSwappedBeforeOpening() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, motivo);
+        QTemporaryDir cartella;
+        const std::string file = cartella.filePath("Xauthority").toStdString();
+        std::ofstream(file, std::ios::binary) << klb::writeXauthority(
+            {{klb::kXauthFamilyLocal, "hst", "0", "MIT-MAGIC-COOKIE-1", "0123456789abcdef"}});
+        gSwapIn = cartella.filePath("altro").toStdString();
+        if (tipo == "fifo")
+            QCOMPARE(::mkfifo(gSwapIn.c_str(), 0600), 0);
+        else
+            QCOMPARE(::symlink("/dev/zero", gSwapIn.c_str()), 0);
+        const CookieFileRead r = readCookieFile(file, 1000, &::read, &openAfterSwap);
+        QCOMPARE(r.problem, motivo.toStdString());
+        QVERIFY(r.bytes.empty());
+        struct stat st {};
+        QCOMPARE(::stat(file.c_str(), &st), 0);
+        QVERIFY(!S_ISREG(st.st_mode));  // the swap took place
     }
 
     // A cookie file slow to give its bytes (48 bytes at 200 ms a byte), or
@@ -490,6 +555,116 @@ private slots:
         const CookieFileRead letto = readCookieFile(file, 1000, &::read);
         QCOMPARE(letto.problem, std::string());
         QCOMPARE(letto.bytes, bytes);
+    }
+
+    // The display Qt's X platform is told to open by the command line, as
+    // Qt reads it: the last "-display NAME"; no "-display=NAME", no value
+    // of another option.
+    void displayOnTheCommandLine_data() {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QByteArray>("piattaforme");  // QT_QPA_PLATFORM
+        QTest::addColumn<QString>("display");         // null: none
+        const QString none;
+        QTest::newRow("none") << QStringList{"--self-check"} << QByteArray() << none;
+        QTest::newRow("-display") << QStringList{"--self-check", "-display", ":7"} << QByteArray()
+                                  << ":7";
+        QTest::newRow("--display") << QStringList{"--display", "h:7.0"} << QByteArray() << "h:7.0";
+        QTest::newRow("the last one")
+            << QStringList{"-display", ":7", "-display", ":8"} << QByteArray() << ":8";
+        QTest::newRow("-display=") << QStringList{"-display=:7"} << QByteArray() << none;
+        QTest::newRow("no value") << QStringList{"-display"} << QByteArray() << none;
+        QTest::newRow("a title's value")
+            << QStringList{"-qwindowtitle", "-display", ":7"} << QByteArray() << none;
+        QTest::newRow("-name's value")
+            << QStringList{"-name", "-display", ":7"} << QByteArray() << none;
+        QTest::newRow("-title under X")
+            << QStringList{"-title", "-display", ":7"} << QByteArray("xcb") << none;
+        QTest::newRow("-title elsewhere")
+            << QStringList{"-title", "-display", ":7"} << QByteArray("offscreen") << ":7";
+        QTest::newRow("-platform's value")
+            << QStringList{"-platform", "-display", ":7"} << QByteArray() << none;
+        QTest::newRow("after -platform")
+            << QStringList{"-platform", "xcb", "-display", ":7"} << QByteArray() << ":7";
+    }
+    void displayOnTheCommandLine() {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QByteArray, piattaforme);
+        QFETCH(QString, display);
+        qunsetenv("XDG_SESSION_TYPE");
+        if (piattaforme.isEmpty())
+            qunsetenv("QT_QPA_PLATFORM");
+        else
+            qputenv("QT_QPA_PLATFORM", piattaforme);
+        qputenv("DISPLAY", ":3");
+        std::vector<QByteArray> testi{"klb-estralia"};
+        for (const QString& a : argomenti) testi.push_back(a.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& t : testi) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        const auto trovato = displayOnCommandLine(int(testi.size()), argv.data());
+        QCOMPARE(trovato.has_value(), !display.isNull());
+        if (trovato) QCOMPARE(QString::fromStdString(*trovato), display);
+        QCOMPARE(QString::fromStdString(xDisplayToOpen(int(testi.size()), argv.data())),
+                 display.isNull() ? QString(":3") : display);
+    }
+
+    // With "-display" naming another display than DISPLAY, each wanting
+    // its own cookie, the start asks the one of "-display" and gives Qt
+    // that display's cookie: DISPLAY may be silent, gone or unset; when
+    // the one of "-display" is silent, the start ends naming it.
+    void displayOfTheCommandLineIsAsked_data() {
+        QTest::addColumn<QString>("ambiente");  // DISPLAY's: silent, gone, unset, answers
+        QTest::addColumn<bool>("risponde");     // whether the one of "-display" answers
+        QTest::newRow("DISPLAY silent") << "silent" << true;
+        QTest::newRow("DISPLAY gone") << "gone" << true;
+        QTest::newRow("DISPLAY unset") << "unset" << true;
+        QTest::newRow("-display silent") << "answers" << false;
+    }
+    void displayOfTheCommandLineIsAsked() {
+        QFETCH(QString, ambiente);
+        QFETCH(bool, risponde);
+        QTemporaryDir cartella;
+        const std::string cookieA = "aaaaaaaaaaaaaaaa", cookieB = "bbbbbbbbbbbbbbbb";
+        FintoDisplay a(true, ambiente == "answers" ? "cookie" : "", cookieA);
+        FintoDisplay b(true, risponde ? "cookie" : "", cookieB);
+        QVERIFY(a.pronto() && b.pronto());
+        int gone = 0;  // a display that was there
+        {
+            const FintoDisplay g(true, {});
+            QVERIFY(g.pronto());
+            gone = g.numero();
+        }
+        const std::string file = cartella.filePath("Xauthority").toStdString();
+        const std::string magic = "MIT-MAGIC-COOKIE-1";
+        std::ofstream(file, std::ios::binary) << klb::writeXauthority(
+            {{klb::kXauthFamilyLocal, nomeHost(), std::to_string(a.numero()), magic, cookieA},
+             {klb::kXauthFamilyLocal, nomeHost(), std::to_string(b.numero()), magic, cookieB}});
+        qputenv("XAUTHORITY", QByteArray::fromStdString(file));
+        if (ambiente == "unset")
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", ambiente == "gone" ? ":" + QByteArray::number(gone)
+                                                  : QByteArray::fromStdString(a.display(true)));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qunsetenv("WAYLAND_DISPLAY");
+        QByteArray nome = "klb-estralia", opzione = "-display",
+                   valore = QByteArray::fromStdString(b.display(true));
+        char* argv[] = {nome.data(), opzione.data(), valore.data(), nullptr};
+        QCOMPARE(skipSilentDisplay(3, argv, 1000), risponde);
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+        if (!risponde) {
+            QCOMPARE(displayFailureLine(),
+                     "klb-estralia: Il display non risponde (-display " + b.display(true) +
+                         "): il programma non pu\xC3\xB2 aprire le sue finestre.\n");
+            return;
+        }
+        QCOMPARE(b.cookieRicevuto().second, cookieB);
+        // Qt's connection finds the cookie of "-display" and no other.
+        const auto letto = klb::readFileBytes(qgetenv("XAUTHORITY").toStdString());
+        QVERIFY(letto);
+        const auto voci = klb::parseXauthority(*letto);
+        QCOMPARE(voci.size(), std::size_t{1});
+        QCOMPARE(voci[0].data, cookieB);
     }
 
     // A server that closes the connection before a byte of its answer (an

@@ -1,6 +1,7 @@
 // A self-check started without a display runs on the offscreen platform by
-// itself; with a display, a chosen platform, or for a plain start, nothing
-// is chosen for Qt.
+// itself; with a display (DISPLAY, "-display", WAYLAND_DISPLAY) it tries it
+// first; with a chosen platform, or for a plain start, nothing is chosen
+// for Qt.
 #include <QTest>
 #include <vector>
 
@@ -26,6 +27,8 @@ private slots:
         QTest::newRow("platform chosen") << controllo << QByteArray("QT_QPA_PLATFORM=xcb") << false;
         QTest::newRow("-platform")
             << QStringList{"--self-check", "-platform", "vnc"} << QByteArray() << false;
+        QTest::newRow("-display") << QStringList{"--self-check", "-display", ":0"} << QByteArray()
+                                  << false;
         QTest::newRow("a plain start") << QStringList() << QByteArray() << false;
     }
     void offscreenOnlyWithoutDisplay() {
@@ -45,6 +48,8 @@ private slots:
 
         QCOMPARE(chooseOffscreenWithoutDisplay(int(testi.size()), argv.data()), offscreen);
         if (offscreen) QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+        if (argomenti.contains("-display"))
+            QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));  // X tried first
         if (ambiente.startsWith("QT_QPA_PLATFORM="))
             QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));  // left as chosen
     }
