@@ -201,6 +201,9 @@ int main(int argc, char** argv) {
                     {"Un salvataggio non era stato completato.",
                      "Questi file sono tornati come erano prima:", files});
     }
+    // The working selection's lines the scans could not count: one box, at
+    // the first start with windows.
+    klb::gui::avvisaScansioneAvvio(soloControllo, &w, sessione);
     // A refused setting, told once the main window is up (the self-check
     // asks nothing of the user).
     if (!sessione.erroreImpostazioni.empty() && !soloControllo)

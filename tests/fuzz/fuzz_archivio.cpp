@@ -56,10 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::guasto("the search window counts other draws than the reading");
     StatoArchivio s;
     eseguiScansioniArchivio(fuzz::radice(), s);
-    // The selection (written with the archive's bytes) is made anew from the
-    // archive when it holds a line the reading refuses.
-    if (!s.erroreSelezione.empty())
-        fuzz::guasto("a selection with a damaged line was kept beside the archive");
+    // The selection (written with the archive's bytes) counts the draws its
+    // reading takes, and tells a line it refuses; written again without such
+    // lines, it holds the same draws and reads whole.
+    if (s.selezione.size() != letto.estrazioni.size() ||
+        s.erroreScansione.empty() != letto.scartate.empty())
+        fuzz::guasto("the selection's scans count other draws than its reading");
+    if (risanaSelezione(fuzz::radice(), s)) {
+        const LetturaEstrazioni risanata = leggiSelezione(fuzz::radice());
+        if (!risanata.scartate.empty() || !s.erroreScansione.empty() ||
+            s.selezione.size() != letto.estrazioni.size() ||
+            risanata.estrazioni.size() != letto.estrazioni.size())
+            fuzz::guasto("the selection written without its damaged lines is not its other draws");
+        for (std::size_t k = 0; k < s.selezione.size(); ++k)
+            if (s.selezione[k].numeri != letto.estrazioni[k].numeri)
+                fuzz::guasto("the selection written again holds other draws");
+    }
     leggiArchivioLavoro(fuzz::radice());
     convertiArchivioInSistema(fuzz::radice());
     // Just converted: the pseudo-system is up to date.

@@ -4,7 +4,9 @@
 # on standard error, and no box waits for an answer. Then the move of an
 # earlier version's settings: kept whole when the data folder has no room for
 # them (a file-size limit stands in for a full disk), tried again at the next
-# start when they could not be read. Then a display that does not answer,
+# start when they could not be read. Then a working selection holding a line
+# no reader takes: told in one line, the file left as it is, at every
+# self-check. Then a display that does not answer,
 # and a second start while a first copy runs on the same data folder, or on
 # one that shares its klb. Then displays that take the connection and do
 # not answer as X does, or refuse it (the helper fake_display), a platform
@@ -99,6 +101,23 @@ rc=$(rc_of "$exe" --self-check)
 grep -qx "volume=33" "$data/klb-estralia.conf" || fail "the earlier volume did not arrive"
 [ "$(grep -c '^chiave' "$data/klb-estralia.conf")" -eq 5000 ] || fail "settings lost in the move"
 [ ! -e "$config" ] || fail "the earlier settings were not removed after the move"
+# A working selection holding a line no reader takes (an earlier version's):
+# each self-check names it in one line and counts the other lines, and
+# writes nothing, leaving the one box to the first start with windows.
+sel=$tmp/selezione
+mkdir -p "$sel/vrel"
+printf '01-02-03-04-05-069001-01-2009\r\n12-11-13-14-15-169003-01-2009\r\n21-22-23-24-25-269006-01-2009\r\n' \
+  >"$sel/vrel/archivio2.cna"
+cp "$sel/vrel/archivio2.cna" "$tmp/selezione-before"
+for i in 1 2; do
+  rc=$(rc_of env KLB_ESTRALIA_DATA="$sel" "$exe" --self-check)
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a damaged selection, self-check $i: exit $rc"; }
+  one_line "klb-estralia: Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non \
+crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le altre 2 righe." \
+    "a damaged selection, self-check $i"
+  cmp -s "$sel/vrel/archivio2.cna" "$tmp/selezione-before" ||
+    fail "a damaged selection, self-check $i: the selection was written"
+done
 # A folder where the data folder's settings file goes: named, and the
 # earlier file stays whole and in use (the self-check stops).
 mkdir -p "$config" "$tmp/portable/klb-estralia.conf"

@@ -71,6 +71,10 @@ struct StatoArchivio {
     // What the last scans could not count (file and line named), empty when
     // fine; the GUI shows it, so no line is left out in silence.
     std::string erroreScansione;
+
+    // The lines the last write of the selection left out of the file it was
+    // taken from, as `avvisoRigheLasciateFuori` tells them; empty when none.
+    std::string righeLasciateFuori;
 };
 
 }  // namespace klb

@@ -111,25 +111,11 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     contaEstrazioni({}, s);
     LetturaEstrazioni r = leggiSelezione(root);
     // The delays are those of the draws counted: a damaged line is left out
-    // here as everywhere, and named so that the user is told.
+    // here as everywhere, and told so by the one rule; the file is written
+    // without it only once the user has been told (`risanaSelezione`).
     std::string daDire = r.aperto ? r.errore : std::string();
-    if (!r.scartate.empty()) {
-        // The selection is made from the archive, whose reading leaves such
-        // a line out: this file was written by an earlier version or by
-        // hand. Made anew, it is told once, at the archive's own line, and
-        // not again at every start.
-        bool fatta = false;
-        std::string errore;
-        const bool scritta = rifaiSelezione(root, s, fatta, &errore);
-        if (fatta) {
-            contaEstrazioni({}, s);
-            r = leggiSelezione(root);
-            // What the archive's reading left out, or, when the file could
-            // not be written, its damage still and why.
-            daDire = r.scartate.empty() ? s.erroreArchivio : r.errore;
-            if (!scritta) daDire += (daDire.empty() ? "" : " ") + errore;
-        }
-    }
+    if (!r.scartate.empty())
+        daDire = avvisoRigheLasciateFuori(r, 1, r.righe.size(), r.estrazioni.size());
     ProblemaSelezione problema = problemaLetturaSelezione(root, r);
     s.erroreSelezione = std::move(problema.testo);
     s.esitoSelezione = problema.esito;

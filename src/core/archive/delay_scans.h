@@ -45,11 +45,10 @@ void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s);
 // Reads vrel\archivio2.cna once and runs every scan in order, rewriting every
 // table. A missing selection is an empty one (all zero), told as the one
 // hint `avvisoNessunaEstrazione` when the archive is missing too. The scans
-// count the draws every reader counts (`contaEstrazioni`). A selection with
-// a damaged line is made anew from the archive (`rifaiSelezione`), and
-// `erroreScansione` tells what the archive's reading left out; with no
-// archive to make it from, or when it cannot be written, the line is left
-// out of every table and named in `erroreScansione` and `erroreSelezione`.
+// count the draws every reader counts (`contaEstrazioni`). A damaged line of
+// the selection is left out of every table, named in `erroreSelezione` and
+// told in `erroreScansione` (`avvisoRigheLasciateFuori`); the file is not
+// written (`risanaSelezione` does it once the user is told).
 // False when `erroreScansione` has something to tell the user.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);
 

@@ -59,11 +59,17 @@ void perOgniConcorsoScelto(Lettura& archivio, const ImpostazioniRicerca& imp, Pr
 // reading's own draws as a reading of the written lines gives them (their
 // line there, their place among its draws of the year, no prize text). So
 // the selection is counted as it is made, never read back, and its draws
-// take no room beside the archive's.
+// take no room beside the archive's. Lines `daRiga`..`aRiga` of the reading
+// are those it is taken from: a line among them that no reader takes is
+// left out (it is no draw of the reading) and told.
 class SelezioneInCorso {
 public:
     // At most `quante` draws are taken.
-    SelezioneInCorso(LetturaEstrazioni& l, std::size_t quante) : l_(l) { righe_.reserve(quante); }
+    SelezioneInCorso(LetturaEstrazioni& l, std::size_t quante, std::size_t daRiga,
+                     std::size_t aRiga)
+        : l_(l), daRiga_(daRiga), aRiga_(aRiga) {
+        righe_.reserve(quante);
+    }
     // `e` is a draw of the reading not passed yet, `riga` its line.
     void prendi(Estrazione& e, const std::string& riga) {
         righe_.push_back(caratteri(riga, 1, kLarghezzaSelezione));
@@ -76,15 +82,20 @@ public:
     // Writes the lines as the selection and, once they are written, makes
     // their draws the state's.
     bool scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
-        if (!writeTextLines(root.resolve(kFileSelezione), righe_, errore)) return false;
+        std::string lasciateFuori = avvisoRigheLasciateFuori(l_, daRiga_, aRiga_, prese_);
+        // The reading's lines and the draws not taken go before the write,
+        // which needs room for the file's text: they are never held beside it.
         l_.estrazioni.resize(prese_);
-        l_.righe = {};  // the archive's lines are no longer needed
+        l_.righe = {};
+        if (!writeTextLines(root.resolve(kFileSelezione), righe_, errore)) return false;
         contaEstrazioni(std::move(l_), s);
+        s.righeLasciateFuori = std::move(lasciateFuori);
         return true;
     }
 
 private:
     LetturaEstrazioni& l_;
+    std::size_t daRiga_, aRiga_;
     std::vector<std::string> righe_;
     std::size_t prese_ = 0;
     NumeraConcorsi numera_;
@@ -94,7 +105,10 @@ private:
 bool scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::size_t quante, StatoArchivio& s,
                  std::string* errore) {
     quante = std::min(quante, l.estrazioni.size());
-    SelezioneInCorso sel(l, quante);
+    // The lines up to the first draw not taken.
+    const std::size_t aRiga =
+        quante < l.estrazioni.size() ? l.estrazioni[quante].riga - 1 : l.righe.size();
+    SelezioneInCorso sel(l, quante, 1, aRiga);
     for (std::size_t k = 0; k < quante; ++k) {
         Estrazione& e = l.estrazioni[k];
         sel.prendi(e, l.righe[e.riga - 1]);
@@ -168,7 +182,9 @@ bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& im
     LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
     const auto [da, a] = estrazioniNelRange(l, imp);
-    SelezioneInCorso sel(l, a - da);
+    const auto primaRiga = static_cast<std::size_t>(std::max<std::int64_t>(imp.primaRiga, 1));
+    const auto ultimaRiga = static_cast<std::size_t>(std::max<std::int64_t>(imp.ultimaRiga, 0));
+    SelezioneInCorso sel(l, a - da, primaRiga, ultimaRiga);
     perOgniConcorsoScelto(l, imp,
                           [&](Estrazione& e, const std::string& riga) { sel.prendi(e, riga); });
     return sel.scrivi(root, s, errore);
@@ -191,11 +207,33 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
         return fail("Nome di archivio non valido: " + nome);
     LetturaEstrazioni l = leggiEstrazioni(root.resolve(rel), rel);
     if (!l.aperto) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
+    // Chosen as every archive is: a line no reader takes is left out and
+    // told (`righeLasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;
-    // A damaged line among the lines copied refuses the archive.
-    if (l.rigaDanneggiata != 0 && l.rigaDanneggiata <= kMassimo)
-        return fail(l.dannoAllaRiga(l.rigaDanneggiata));
     return scriviPrime(root, l, kMassimo, s, errore);
+}
+
+std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga,
+                                     std::size_t aRiga, std::size_t tenute) {
+    std::vector<std::size_t> fuori;
+    for (std::size_t r : l.scartate)
+        if (r >= daRiga && r <= aRiga) fuori.push_back(r);
+    if (fuori.empty()) return {};
+    std::string t = l.dannoAllaRiga(fuori.front());
+    if (fuori.size() == 1) {
+        t += " La riga è lasciata fuori dalla selezione";
+    } else {
+        // The lines are named, a long list cut short.
+        constexpr std::size_t kNominate = 10;
+        t += " Non sono estrazioni " + std::to_string(fuori.size()) + " righe (";
+        for (std::size_t k = 0; k < fuori.size() && k < kNominate; ++k)
+            t += (k ? ", " : "") + std::to_string(fuori[k]);
+        if (fuori.size() > kNominate) t += ", ...";
+        t += "): sono lasciate fuori dalla selezione";
+    }
+    if (tenute == 0) return t + ", che resta senza estrazioni.";
+    if (tenute == 1) return t + ", che tiene l'altra riga.";
+    return t + ", che tiene le altre " + std::to_string(tenute) + " righe.";
 }
 
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
@@ -217,22 +255,23 @@ bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicer
     return ok;
 }
 
-bool rifaiSelezione(const DataRoot& root, StatoArchivio& s, bool& fatta, std::string* errore) {
-    fatta = false;
+bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    std::error_code ec;
+    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
     const LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
     if (!l.aperto) return true;  // nothing to make it from
-    fatta = true;
     const ImpostazioniRicerca imp =
         impostazioniRicercaSalvate(root, static_cast<std::int64_t>(l.righe.size()));
     return scriviSelezioneDaImpostazioni(root, imp, s, errore);
 }
 
-bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
-    std::error_code ec;
-    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
-    bool fatta = false;
-    return rifaiSelezione(root, s, fatta, errore);
+bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    LetturaEstrazioni l = leggiSelezione(root);
+    if (!l.aperto || l.scartate.empty()) return true;
+    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore)) return false;
+    aggiornaSelezione(root, s);
+    return true;
 }
 
 bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,

@@ -54,17 +54,17 @@ AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
 
 // Writers, each from the archive or a personal archive (the selection is
 // the program's own file). Each replaces vrel\archivio2.cna atomically and
-// sets `NumColVincenti` and `selezione`; on failure the file and the state
-// stay as they were and `errore` says why. None runs the delay scans: see
-// `aggiornaSelezione`.
+// sets `NumColVincenti`, `selezione` and `righeLasciateFuori`; on failure
+// the file and the state stay as they were and `errore` says why. None runs
+// the delay scans: see `aggiornaSelezione`.
 // `scriviSelezioneConcorsi`` (a missing archive gives an empty selection).
 bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
                              std::string* errore = nullptr);
 // `scriviTuttoArchivio``.
 bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore = nullptr);
 // `apriArchivioPersonale``: the personal archive vrel\<nome>.cna ("archivio" is
-// the archive itself), at most 1,000,000 lines. A missing or damaged file is
-// refused with a message and the selection is left as it was.
+// the archive itself), its first 1,000,000 draws. A missing or unreadable
+// file is refused with a message and the selection is left as it was.
 bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
                            std::string* errore = nullptr);
 
@@ -75,16 +75,27 @@ ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_
 // filters select nothing). No delay scan.
 bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicerca& imp,
                                    StatoArchivio& s, std::string* errore = nullptr);
-// The selection made anew from the archive and the saved search settings,
-// as their "OK" writes it. With no archive to make it from (missing, or
-// unreadable: `erroreArchivio` says why) nothing is written and `fatta`
-// stays false. No delay scan.
-bool rifaiSelezione(const DataRoot& root, StatoArchivio& s, bool& fatta,
-                    std::string* errore = nullptr);
-// Start-up: a missing selection is made anew (`rifaiSelezione`). Nothing
-// happens when the selection exists or there is no archive.
+// The one rule for a line no reader takes in a file the selection is made
+// from, the selection itself included: it is left out, every other line is
+// kept as it stands, and it is never replaced by draws of another file or
+// range. What the user is told of those among lines `daRiga`..`aRiga` (from
+// 1), the selection keeping `tenute` lines: the file, the lines, and that
+// they are left out; empty when there are none.
+std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga,
+                                     std::size_t aRiga, std::size_t tenute);
+
+// Start-up: a missing selection is made anew from the archive and the saved
+// search settings, as their "OK" writes it. Nothing happens when the
+// selection exists or there is no archive (missing, or unreadable:
+// `erroreArchivio` says why). No delay scan.
 bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s,
                                  std::string* errore = nullptr);
+// A selection holding lines no reader takes (an earlier version's, one
+// edited by hand) is written again without them, by the rule above, then
+// scanned. The scans count it so before, and tell it (`erroreScansione`):
+// this is called once the user has been told, so that the telling is not
+// lost. Nothing happens to a selection read whole or missing.
+bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore = nullptr);
 
 // "OK" of the search settings: writes the selection of the chosen mode (the
 // whole archive when the filters select nothing), saves the settings, then

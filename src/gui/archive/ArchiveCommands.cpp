@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QTimer>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
@@ -71,9 +70,6 @@ void installaComandiArchivio(MainFrame& w) {
                        {FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}}, QDir::homePath());
         if (!file.isEmpty()) eseguiRipristino(&w, s, file);
     });
-    // A failed start-up scan is told once the main window is up.
-    if (!s.archivio.erroreScansione.empty())
-        QTimer::singleShot(0, &w, [&w, &s] { segnalaErroreScansione(&w, s); });
 }
 
 }  // namespace klb::gui

@@ -1,6 +1,6 @@
 #pragma once
 // The draw archive's commands in the main window: search settings, backup and
-// restore of the archive, and the report of a failed start-up scan.
+// restore of the archive, and the report of what a scan could not count.
 #include <QString>
 
 class QWidget;

@@ -219,6 +219,8 @@ void RicercaWindow::ok() {
     std::string err;
     const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
     if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+    if (good && !s_.archivio.righeLasciateFuori.empty())
+        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.righeLasciateFuori), {});
     if (!s_.archivio.erroreScansione.empty())
         avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();
@@ -240,6 +242,8 @@ void RicercaWindow::apriArchivioScelto() {
     avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.",
            "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
+    if (!s_.archivio.righeLasciateFuori.empty())
+        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.righeLasciateFuori), {});
     if (!s_.archivio.erroreScansione.empty())
         avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.erroreScansione), {});
     accept();

@@ -2,7 +2,9 @@
 
 #include <QTextStream>
 
+#include "core/archive/working_selection.h"
 #include "core/base/data_lock.h"
+#include "core/session/session.h"
 
 namespace klb::gui {
 
@@ -23,6 +25,20 @@ void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco) {
         righe << "Si pu\u00F2 aprire una sola copia del programma per cartella dei dati:"
               << "chiudere l'altra prima di avviarne una nuova.";
     avvisoAvvio(soloControllo, nullptr, StileAvviso::OkAttenzione, "Avviso:", righe);
+}
+
+void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s) {
+    if (s.archivio.erroreScansione.empty()) return;
+    avvisoAvvio(soloControllo, parent, StileAvviso::OkAttenzione,
+                "Errore:", {{}, QString::fromStdString(s.archivio.erroreScansione)});
+    if (soloControllo) return;
+    std::string errore;
+    if (!risanaSelezione(s.dati, s.archivio, &errore))
+        avvisoAvvio(false, parent, StileAvviso::OkAttenzione, "Errore:",
+                    {{},
+                     QString::fromStdString(errore),
+                     "La selezione resta com'era e le sue righe danneggiate",
+                     "non sono contate: sarà detto di nuovo al prossimo avvio."});
 }
 
 }  // namespace klb::gui

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace klb {
 class DataFolderLock;
-}
+struct Sessione;
+}  // namespace klb
 
 namespace klb::gui {
 
@@ -23,5 +24,11 @@ void avvisoAvvio(bool soloControllo, QWidget* parent, StileAvviso stile, const Q
 // avvisoAvvio does, with the warning sign (the box asks nothing); another
 // copy in the way is told how to go on.
 void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco);
+// What the start-up's scans of the working selection could not count, told
+// as avvisoAvvio does with the warning sign. A line of the selection left
+// out is then written out of the file (`risanaSelezione`) only once a box
+// has told it: a self-check before the first start with windows tells it
+// too, and leaves the box to that start.
+void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s);
 
 }  // namespace klb::gui

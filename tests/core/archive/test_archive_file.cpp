@@ -402,19 +402,20 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
                  ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(8);
                  imp.selezione = true;
                  scriviSelezioneConcorsi(t.root(), imp, s);
+                 EXPECT_NE(s.righeLasciateFuori.find(nellArchivio), std::string::npos);
                  return Letti{s.selezione.size(), s.erroreArchivio};
              },
              7, nellArchivio},
-            {"scansioni di una selezione che contiene la riga",  // made anew from the archive
+            {"scansioni di una selezione che contiene la riga",  // its other lines kept
              [&] {
                  writeTextLines(t.root().resolve(kFileSelezione), lines);
                  StatoArchivio s;
                  EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
-                 EXPECT_EQ(s.erroreSelezione, "");
+                 EXPECT_NE(s.erroreSelezione.find(nellaSelezione), std::string::npos);
                  tabelleDellaSelezione(s);
                  return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreScansione};
              },
-             7, nellArchivio},
+             7, nellaSelezione},
             {"statistiche del pronostico",
              [&] {
                  writeTextLines(t.root().resolve(kFileSelezione), lines);
@@ -454,15 +455,16 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
                  return Letti{righe ? righe->size() : 0, errore};
              },
              7, "Il file vrel\\mio.cna è" + danno},
-            {"archivio personale come selezione",  // refused whole
+            {"archivio personale come selezione",  // chosen, the line left out
              [&] {
                  writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
                  StatoArchivio s;
-                 std::string errore;
-                 EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore));
-                 return Letti{s.selezione.size(), errore};
+                 EXPECT_TRUE(apriArchivioPersonale(t.root(), "mio", s));
+                 aggiornaSelezione(t.root(), s);
+                 tabelleDellaSelezione(s);
+                 return Letti{s.selezione.size(), s.righeLasciateFuori};
              },
-             0, "Il file vrel\\mio.cna è" + danno},
+             7, "Il file vrel\\mio.cna è" + danno},
         };
         for (const auto& c : casi) {
             SCOPED_TRACE(c.lettore);

@@ -257,7 +257,9 @@ TEST(DelayScans, ADamagedLineIsLeftOutByEveryReader) {
     EXPECT_EQ(s.erroreSelezione,
               "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numero 95 non valido. La "
               "riga non è contata.");
-    EXPECT_EQ(s.erroreScansione, s.erroreSelezione);
+    EXPECT_EQ(s.erroreScansione,
+              "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numero 95 non valido. La "
+              "riga è lasciata fuori dalla selezione, che tiene le altre 2 righe.");
     EXPECT_EQ(s.NumColVincenti, 2);
     ASSERT_EQ(s.selezione.size(), 2u);
     EXPECT_EQ(s.selezione[1].riga, 3u);

@@ -9,6 +9,7 @@
 #include "core/archive/archive_tables.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
+#include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "core/print/slip_pictures.h"
 #include "core/session/services.h"
@@ -91,31 +92,111 @@ TEST(ArchiveStartup, MissingSelectionRebuiltFromTheSearchSettings) {
     EXPECT_EQ(d.archivio.NumColVincenti, 1);
 }
 
-// A data folder of an earlier version whose archive holds a line with a
-// number twice, and whose working selection that version wrote with the
-// line: the first start makes the selection anew and tells the archive's
-// line; the starts after it have nothing to tell. The archive is the user's:
-// never written.
-TEST(ArchiveStartup, AnEarlierSelectionWithALineNoReaderTakesIsToldOnce) {
-    test::TempDataRoot t;
-    auto righe = *readTextLines(fs::path(KLB_FIXTURES_DIR) / "archive" / "ritardi10.cna");
-    righe[4] = "05-05-23-33-43-53" + righe[4].substr(17);
-    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), righe));
-    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), righe));
-    const std::string archivio = test::readFile(t.root().resolve(kFileArchivio));
-    std::vector<std::string> detti;
-    for (int avvio = 0; avvio < 3; ++avvio) {
-        Sessione s(t.root());
-        ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
-        if (!s.archivio.erroreScansione.empty()) detti.push_back(s.archivio.erroreScansione);
-        EXPECT_EQ(s.archivio.NumColVincenti, 9);
-        EXPECT_EQ(s.archivio.erroreSelezione, "");
-        EXPECT_EQ(test::readFile(t.root().resolve(kFileArchivio)), archivio);
+// A working selection holding a line no reader takes keeps the draws the
+// user chose: a start counts every other line and tells that one, naming the
+// file and the line, and writes nothing, so that a self-check leaves the
+// telling to the first start with windows; once told, the file is written
+// without the line and the next start has nothing to tell. It never becomes
+// the archive's draws or those of the saved settings; the archive and the
+// personal archive are never written.
+TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
+    auto archivio = test::archivioSintetico(402, 3, 200);
+    archivio[249] = archivio[299] = "";  // two empty draws
+    // Six different numbers out of order, and one twice.
+    const auto nonCrescenti = [](const std::string& r) {
+        return r.substr(3, 3) + r.substr(0, 3) + r.substr(6);
+    };
+    const auto ripetuto = [](const std::string& r) {
+        return r.substr(0, 3) + r.substr(0, 3) + r.substr(6);
+    };
+    const auto righe = [&](std::size_t da, std::size_t a) {
+        return std::vector<std::string>(archivio.begin() + static_cast<std::ptrdiff_t>(da - 1),
+                                        archivio.begin() + static_cast<std::ptrdiff_t>(a));
+    };
+    const struct {
+        const char* nome;
+        std::vector<std::string> selezione;
+        std::size_t danneggiata;  // the selection's line no reader takes
+        bool conArchivio, archivioDanneggiato, impostazioni;
+        std::size_t estrazioni, vuote;
+    } casi[] = {
+        {"l'archivio personale mio, 50 estrazioni", righe(100, 149), 22, true, false, true, 49, 0},
+        {"le estrazioni 201..402, senza impostazioni", righe(201, 402), 60, true, false, false, 201,
+         2},
+        {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2},
+        {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::TempDataRoot t;
+        auto selezione = c.selezione;
+        const std::string sana = selezione[c.danneggiata - 1];
+        selezione[c.danneggiata - 1] = c.danneggiata == 5 ? ripetuto(sana) : nonCrescenti(sana);
+        auto suoArchivio = archivio;
+        if (c.archivioDanneggiato) suoArchivio[c.danneggiata - 1] = selezione[c.danneggiata - 1];
+        if (c.conArchivio)
+            ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), suoArchivio));
+        ASSERT_TRUE(writeTextLines(t.root().resolve("vrel\\mio.cna"), selezione));
+        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), selezione));
+        if (c.impostazioni) {  // saved settings that choose other draws
+            ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(402);
+            imp.selezione = true;
+            imp.primaRiga = 10;
+            imp.ultimaRiga = 20;
+            ASSERT_TRUE(salvaImpostazioniRicerca(t.root(), imp));
+        }
+        const std::string primaArchivio =
+            c.conArchivio ? test::readFile(t.root().resolve(kFileArchivio)) : "";
+        const std::string primaSelezione = test::readFile(t.root().resolve(kFileSelezione));
+        auto attese = selezione;
+        attese.erase(attese.begin() + static_cast<std::ptrdiff_t>(c.danneggiata - 1));
+        const std::string detto =
+            "Il file vrel\\archivio2.cna è danneggiato alla riga " + std::to_string(c.danneggiata) +
+            ": numeri non crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che "
+            "tiene le altre " +
+            std::to_string(attese.size()) + " righe.";
+        const auto contaVuote = [](const StatoArchivio& a) {
+            return static_cast<std::size_t>(
+                std::count_if(a.selezione.begin(), a.selezione.end(),
+                              [](const Estrazione& e) { return e.vuota(); }));
+        };
+        const auto stesseEstrazioni = [&](const StatoArchivio& a) {
+            ASSERT_EQ(a.selezione.size(), attese.size());
+            for (std::size_t k = 0; k < attese.size(); ++k) {
+                Estrazione e;
+                leggiRigaEstrazione(attese[k], e);
+                EXPECT_EQ(a.selezione[k].numeri, e.numeri) << k;
+                EXPECT_EQ(a.selezione[k].data, e.data) << k;
+            }
+        };
+        // Two starts (a self-check, then one whose box is not answered yet).
+        for (int avvio = 0; avvio < 2; ++avvio) {
+            Sessione s(t.root());
+            ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
+            EXPECT_EQ(s.archivio.erroreScansione, detto);
+            EXPECT_EQ(static_cast<std::size_t>(s.archivio.NumColVincenti), c.estrazioni);
+            EXPECT_EQ(contaVuote(s.archivio), c.vuote);
+            stesseEstrazioni(s.archivio);
+            EXPECT_EQ(test::readFile(t.root().resolve(kFileSelezione)), primaSelezione);
+        }
+        {
+            Sessione s(t.root());
+            ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
+            ASSERT_TRUE(risanaSelezione(s.dati, s.archivio));  // told: written without it
+            EXPECT_EQ(s.archivio.erroreScansione, "");
+            stesseEstrazioni(s.archivio);
+        }
+        EXPECT_EQ(*readTextLines(t.root().resolve(kFileSelezione)), attese);
+        Sessione dopo(t.root());
+        ASSERT_EQ(avvioSessione(dopo, 60000000.0, {}), EsitoAvvio::Pronto);
+        EXPECT_EQ(dopo.archivio.erroreScansione, "");
+        EXPECT_EQ(dopo.archivio.erroreSelezione, "");
+        EXPECT_EQ(contaVuote(dopo.archivio), c.vuote);
+        stesseEstrazioni(dopo.archivio);
+        if (c.conArchivio)
+            EXPECT_EQ(test::readFile(t.root().resolve(kFileArchivio)), primaArchivio);
+        EXPECT_EQ(*readTextLines(t.root().resolve("vrel\\mio.cna")), selezione);
     }
-    ASSERT_EQ(detti.size(), 1u);
-    EXPECT_EQ(detti[0],
-              "Il file vrel\\archivio.cna è danneggiato alla riga 5: numeri non crescenti o "
-              "ripetuti. La riga non è contata.");
 }
 
 TEST(ArchiveStartup, PseudoSystemRebuiltAndInterruptedSavesUndone) {

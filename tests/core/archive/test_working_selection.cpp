@@ -241,64 +241,64 @@ TEST(WorkingSelection, TheDrawsWrittenAreTheDrawsReadBack) {
     }
 }
 
-// The selection is the program's own file, made from the archive: one that
-// holds a line the archive's reading refuses (an earlier version's, one
-// edited by hand) is made anew by the scans from the archive and the saved
-// search settings, as "OK" makes it, and what is told is the archive's own
-// damage, once. With no archive to make it from it stays, its line named.
-TEST(WorkingSelection, ASelectionWithALineNoReaderTakesIsMadeAnewFromTheArchive) {
-    const std::string danneggiata = "01-14-27-40-53-01" + fixture()[4].substr(17);
-    ImpostazioniRicerca imp = tutte(10, 20);
-    imp.CheMese[1] = 0;  // the saved settings choose February's draws of lines 10..20
+// A line no reader takes is left out by every writer of the selection, by
+// one rule: every other line of the file it is taken from stays, in its
+// order, and the lines left out of the range written are named with the
+// file. The mend of the selection itself is one of them.
+TEST(WorkingSelection, ALineNoReaderTakesIsLeftOutByEveryWriterAndNamed) {
+    auto righe = fixture();
+    righe.resize(12);
+    righe[2] = "01-14-27-40-53-01" + righe[2].substr(17);  // a number twice
+    righe[6] = "14-01-27-40-53-66" + righe[6].substr(17);  // not ascending
+    auto sane = righe;
+    sane.erase(sane.begin() + 6);
+    sane.erase(sane.begin() + 2);
+    for (std::string& r : sane) r.resize(std::min<std::size_t>(r.size(), 31));  // as written
+    const std::string danno =
+        " è danneggiato alla riga 3: numeri non crescenti o ripetuti. Non "
+        "sono estrazioni 2 righe (3, 7): sono lasciate fuori dalla "
+        "selezione, che tiene le altre 10 righe.";
     const struct {
-        const char* nome;
-        bool archivio, archivioDanneggiato;
-        std::string detto;  // what the first scans tell
+        const char* scrittore;
+        std::function<bool(const DataRoot&, StatoArchivio&)> scrivi;
+        std::vector<std::string> scritte;
+        std::string detto;
     } casi[] = {
-        {"archivio sano", true, false, ""},
-        {"archivio danneggiato alla stessa riga", true, true,
-         "Il file vrel\\archivio.cna è danneggiato alla riga 5: numeri non crescenti o "
-         "ripetuti. La riga non è contata."},
-        {"nessun archivio", false, false,
-         "Il file vrel\\archivio2.cna è danneggiato alla riga 5: numeri non crescenti o "
-         "ripetuti. La riga non è contata."},
+        {"archivio personale",
+         [](const DataRoot& r, StatoArchivio& s) { return apriArchivioPersonale(r, "mio", s); },
+         sane, "Il file vrel\\mio.cna" + danno},
+        {"tutto l'archivio",
+         [](const DataRoot& r, StatoArchivio& s) { return scriviTuttoArchivio(r, s); }, sane,
+         "Il file vrel\\archivio.cna" + danno},
+        {"conferma delle impostazioni, righe 5..12",
+         [](const DataRoot& r, StatoArchivio& s) { return confermaRicerca(r, tutte(5, 12), s); },
+         std::vector<std::string>(sane.begin() + 3, sane.end()),
+         "Il file vrel\\archivio.cna è danneggiato alla riga 7: numeri non crescenti o ripetuti. "
+         "La riga è lasciata fuori dalla selezione, che tiene le altre 7 righe."},
+        {"la selezione stessa",
+         [](const DataRoot& r, StatoArchivio& s) { return risanaSelezione(r, s); }, sane,
+         "Il file vrel\\archivio2.cna" + danno},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.nome);
-        auto righe = fixture();
-        if (c.archivioDanneggiato) righe[4] = danneggiata;
-        TempDataRoot atteso;  // what "OK" of the settings writes
-        ASSERT_TRUE(writeTextLines(atteso.root().resolve(kFileArchivio), righe));
-        StatoArchivio ok;
-        ASSERT_TRUE(confermaRicerca(atteso.root(), imp, ok));
-
+        SCOPED_TRACE(c.scrittore);
         TempDataRoot t;
-        if (c.archivio) ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), righe));
-        ASSERT_TRUE(salvaImpostazioniRicerca(t.root(), imp));
-        righe[4] = danneggiata;
-        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), righe));
-        const std::string primaArchivio = readFile(t.root().resolve(kFileArchivio));
-        const std::string primaSelezione = readFile(t.root().resolve(kFileSelezione));
+        for (const char* f : {kFileArchivio, kFileSelezione, "vrel\\mio.cna"})
+            ASSERT_TRUE(writeTextLines(t.root().resolve(f), righe));
         StatoArchivio s;
-        EXPECT_EQ(eseguiScansioniArchivio(t.root(), s), c.detto.empty());
-        EXPECT_EQ(s.erroreScansione, c.detto);
-        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), primaArchivio);
-        if (!c.archivio) {
-            EXPECT_EQ(readFile(t.root().resolve(kFileSelezione)), primaSelezione);
-            EXPECT_EQ(s.NumColVincenti, 29);
-            continue;
-        }
-        EXPECT_EQ(readFile(t.root().resolve(kFileSelezione)),
-                  readFile(atteso.root().resolve(kFileSelezione)));
-        EXPECT_EQ(s.NumColVincenti, ok.NumColVincenti);
-        EXPECT_EQ(s.RitardoAmbi, ok.RitardoAmbi);
-        EXPECT_EQ(s.erroreSelezione, "");
-        // Made once: the next scans have nothing to tell.
-        StatoArchivio dopo;
-        EXPECT_TRUE(eseguiScansioniArchivio(t.root(), dopo));
-        EXPECT_EQ(dopo.erroreScansione, "");
-        EXPECT_EQ(dopo.NumColVincenti, ok.NumColVincenti);
+        ASSERT_TRUE(c.scrivi(t.root(), s));
+        EXPECT_EQ(*readTextLines(t.root().resolve(kFileSelezione)), c.scritte);
+        EXPECT_EQ(s.NumColVincenti, static_cast<std::int32_t>(c.scritte.size()));
+        EXPECT_EQ(s.righeLasciateFuori, c.detto);
     }
+    // The scans of such a selection count it so, and tell it in the same
+    // words, before anything is written.
+    TempDataRoot t;
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), righe));
+    StatoArchivio s;
+    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.erroreScansione, "Il file vrel\\archivio2.cna" + danno);
+    EXPECT_EQ(s.NumColVincenti, 10);
+    EXPECT_EQ(*readTextLines(t.root().resolve(kFileSelezione)), righe);
 }
 
 // The one hint names the file that lacks the draws: the archive when it has
@@ -355,9 +355,17 @@ TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
     EXPECT_EQ(s.NumColVincenti, 2);
     ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err));
     EXPECT_EQ(s.NumColVincenti, 30);
-    writeFile(t.root().resolve("vrel\\rotto.cna"), "01-02-03-04-05-999001-01-2009\r\n");
-    EXPECT_FALSE(apriArchivioPersonale(t.root(), "rotto", s, &err));
-    EXPECT_NE(err.find("riga 1"), std::string::npos);
+    EXPECT_EQ(s.righeLasciateFuori, "");
+    // One with a damaged line is chosen as every archive is: the line named
+    // and left out.
+    writeFile(t.root().resolve("vrel\\rotto.cna"),
+              "01-02-03-04-05-999001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
+    ASSERT_TRUE(apriArchivioPersonale(t.root(), "rotto", s, &err)) << err;
+    EXPECT_EQ(s.NumColVincenti, 1);
+    EXPECT_EQ(s.righeLasciateFuori,
+              "Il file vrel\\rotto.cna è danneggiato alla riga 1: numero 99 non valido. La riga "
+              "è lasciata fuori dalla selezione, che tiene l'altra riga.");
+    ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err));
     EXPECT_FALSE(apriArchivioPersonale(t.root(), "../x", s, &err));
     EXPECT_EQ(s.NumColVincenti, 30);
 }

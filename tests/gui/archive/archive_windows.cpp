@@ -36,11 +36,13 @@ void installaArchivio(Sessione& s) {
 
 struct Messaggi {
     QStringList titoli;
+    QString testi;  // the lines of every box, each followed by "|"
     gui::Bottone risposta = gui::Bottone::Si;
     template <class W>
     void aggancia(W& w) {
-        w.avviso = [this](gui::StileAvviso, const QString& t, auto&&...) {
+        w.avviso = [this](gui::StileAvviso, const QString& t, const auto&... righe) {
             titoli << t;
+            ((testi += QString(righe) + "|"), ...);
             return gui::RispostaAvviso{risposta};
         };
     }
@@ -163,6 +165,24 @@ private slots:
         QCOMPARE(g.s->archivio.NumColVincenti, 1);
         QCOMPARE(g.s->archivio.RitardoAmbate[1], 0);
         QCOMPARE(g.s->archivio.RitardoAmbate[90], 1);
+        // One with a line that is no draw is chosen all the same: the line
+        // named in a box and left out, the other lines the selection.
+        writeTextLines(g.s->dati.resolve("vrel\\mio.cna"),
+                       {"01-02-03-04-05-069001-01-2009", "12-11-13-14-15-169003-01-2009",
+                        "21-22-23-24-25-269006-01-2009"});
+        m.testi.clear();
+        RicercaWindow di(*g.s);
+        m.aggancia(di);
+        di.archiviPersonali()->setCurrentText("mio");
+        di.apriArchivioScelto();
+        QCOMPARE(m.titoli.mid(m.titoli.size() - 2), (QStringList{"Archivio Cambiato:", "Errore:"}));
+        QVERIFY2(m.testi.contains("Il file vrel\\mio.cna è danneggiato alla riga 2: numeri non "
+                                  "crescenti o ripetuti. La riga è lasciata fuori dalla selezione, "
+                                  "che tiene le altre 2 righe."),
+                 qPrintable(m.testi));
+        QCOMPARE(g.s->archivio.NumColVincenti, 2);
+        QCOMPARE(righe(*g.s, kFileSelezione), std::size_t{2});
+        QCOMPARE(g.s->archivio.erroreScansione, std::string());
     }
 
     void personalArchiveWindowSelectsSavesAndDeletes() {

@@ -393,14 +393,11 @@ private slots:
             if (!selezione.isEmpty())
                 test::writeFile(r.resolve(kFileSelezione), selezione.toStdString());
         });
+        // The start-up's own box of the damage is the start's (startup_notices),
+        // not the main window's: the window alone tells it at "St.A".
         MainWindow w(*g.s);
-        // The damage is told as the program starts too: that box first.
-        std::shared_ptr<bool> avvio;
-        if (!selezione.isEmpty())
-            avvio = test::suModale<AvvisoDialog>([](AvvisoDialog*) {}, test::DopoAzione::chiudi);
         w.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        if (avvio) QTRY_VERIFY(*avvio);
         PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         bool visto = false;
