@@ -337,10 +337,12 @@ namespace {
 // the running delays when it is a draw (an empty line is an empty draw, with
 // the values of no numbers). A damaged row is left out of the delays, as
 // every reader leaves it out.
-void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e) {
+// `linea` is the row's line: as read from the file, or as its cells write it.
+void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e,
+                 std::string_view linea) {
     r.problema.clear();
     r.valori = {};
-    if (leggiRigaEstrazione(rigaDaCelle(r.celle), e, &r.problema) == TipoRiga::Danneggiata) {
+    if (leggiRigaEstrazione(linea, e, &r.problema) == TipoRiga::Danneggiata) {
         if (r.problema.empty()) r.problema = "riga non valida";
         return;
     }
@@ -353,7 +355,7 @@ void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e) {
 void ricalcolaGriglia(GrigliaArchivio& g) {
     g.ritardi = {};
     Estrazione e;
-    for (auto& r : g.righe) giudicaRiga(g, r, e);
+    for (auto& r : g.righe) giudicaRiga(g, r, e, rigaDaCelle(r.celle));
     g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
 }
 
@@ -367,7 +369,7 @@ bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& c
     RigaGrigliaArchivio r;
     r.celle = celle;
     Estrazione e;
-    giudicaRiga(g, r, e);
+    giudicaRiga(g, r, e, rigaDaCelle(r.celle));
     r.correggibile = r.danneggiata();
     const bool ok = !r.danneggiata();
     g.righe.push_back(std::move(r));
@@ -433,18 +435,28 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
     g.RigheEscluse = total > static_cast<std::size_t>(kRigheEditor)
                          ? static_cast<std::int32_t>(total - kRigheEditor)
                          : 0;
+    togliMarcaBom(*lines);
+    Estrazione e;
     // The lines before the rows are only copied: a damage there is named.
-    percorriRighe(l, std::move(*lines), kFileArchivio, [](const Estrazione&) {});
-    const std::size_t escluse = static_cast<std::size_t>(g.RigheEscluse);
-    if (!l.scartate.empty() && l.scartate.front() <= escluse)
-        g.errore = l.dannoAllaRiga(l.scartate.front()) + " La riga è prima delle " +
-                   std::to_string(kRigheEditor) +
+    std::string problema;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(g.RigheEscluse); ++i) {
+        if (leggiRigaEstrazione((*lines)[i], e, &problema) != TipoRiga::Danneggiata) continue;
+        g.errore = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema) +
+                   " La riga è prima delle " + std::to_string(kRigheEditor) +
                    " che questa finestra mostra: non è contata, e resta com'è.";
-    g.righe.resize(l.righe.size() - escluse);
-    for (std::size_t i = escluse; i < l.righe.size(); ++i)
-        g.righe[i - escluse].celle = celleDaRiga(l.righe[i]);
-    ricalcolaGriglia(g);
-    for (auto& r : g.righe) r.correggibile = r.danneggiata();
+        break;
+    }
+    // Each row judged on its line as read: its cells write the same fields
+    // at the same places.
+    g.righe.resize(total - static_cast<std::size_t>(g.RigheEscluse));
+    for (std::size_t k = 0; k < g.righe.size(); ++k) {
+        const std::string& linea = (*lines)[static_cast<std::size_t>(g.RigheEscluse) + k];
+        RigaGrigliaArchivio& r = g.righe[k];
+        r.celle = celleDaRiga(linea);
+        giudicaRiga(g, r, e, linea);
+        r.correggibile = r.danneggiata();
+    }
+    g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
     return g;
 }
 
