@@ -85,8 +85,10 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
             Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
     };
 
-    // Open at the latest draw, on the numbers.
-    if (g_.RigheArchivio > 0)
+    // Open at the first line to mend, else at the latest draw, on the numbers.
+    if (const int danno = primaRigaDanneggiata(g_))
+        mostraRiga(danno, 1);
+    else if (g_.RigheArchivio > 0)
         mostraRiga(g_.RigheArchivio, 1);
     else
         scegliColonna(1);

@@ -320,8 +320,9 @@ private slots:
                 GridWidget* g = w.grigliaArchivio();
                 QCOMPARE(g->rowCount(), 11);
                 QCOMPARE(g->text(10, 0), QString("24-01-2017"));  // the newest draw
-                QCOMPARE(g->cellBackground(5, 1), QColor(255, 192, 192));
-                QVERIFY(!g->cellBackground(4, 1).isValid());
+                QCOMPARE(g->currentRow(), 5);                     // it opens on the line to mend
+                QCOMPARE(g->cellBackground(5, 2), QColor(255, 192, 192));
+                QVERIFY(!g->cellBackground(4, 2).isValid());
                 QVERIFY(g->item(5, 0)->toolTip().contains("riga 5: numeri non crescenti"));
                 QVERIFY(g->item(5, 1)->flags() & Qt::ItemIsEditable);
                 QVERIFY(!(g->item(4, 1)->flags() & Qt::ItemIsEditable));
