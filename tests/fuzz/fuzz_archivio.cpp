@@ -24,7 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto a = fuzz::scrivi(kFileArchivio, bytes);
     fuzz::scrivi(kFileSelezione, bytes);
     leggiEstrazioni(a, kFileArchivio);
-    leggiArchivio(fuzz::radice());
+    {
+        // The editor: a row for every line it shows, each judged as the
+        // reading judges its line.
+        const GrigliaArchivio g = leggiArchivio(fuzz::radice());
+        const LetturaEstrazioni l = leggiFileArchivio(fuzz::radice());
+        if (g.righe.size() + static_cast<std::size_t>(g.RigheEscluse) != l.righe.size())
+            fuzz::guasto("the editor has not one row for every line");
+        for (std::size_t k = 0; k < g.righe.size(); ++k) {
+            const std::size_t riga = static_cast<std::size_t>(g.RigheEscluse) + k + 1;
+            if (g.righe[k].danneggiata() !=
+                std::binary_search(l.scartate.begin(), l.scartate.end(), riga))
+                fuzz::guasto("the editor judges a row otherwise than the reading");
+        }
+    }
     {
         // The full view: a row for every line, marked where the reading names one.
         const auto vista = caricaArchivioTutto(fuzz::radice());

@@ -324,45 +324,103 @@ std::array<std::string, 5> celleDaRiga(std::string_view line) {
 }
 
 std::string rigaDaCelle(const std::array<std::string, 5>& c) {
-    std::string line = fit(trim(c[1]), 17) + fit(trim(c[2]), 2) + fit(trim(c[0]), 10) +
-                       fit(trim(c[3]), 2) + "      " + trim(c[4]);
-    return trim(line);
+    // Blanks before a field stay: every field is read at its place, so a
+    // leading blank dropped would move the rest of the line.
+    std::string line = fit(rtrim(c[1]), 17) + fit(rtrim(c[2]), 2) + fit(rtrim(c[0]), 10) +
+                       fit(rtrim(c[3]), 2) + "      " + trim(c[4]);
+    return rtrim(line);
 }
 
 namespace {
 
-Colonna numeriDaCella(const std::string& numeri, bool& valida) {
-    Colonna n{};
-    valida = true;
-    for (int k = 0; k < 6; ++k) {
-        int v = valoreCampo(caratteri(numeri, kPosNumeri[k], 2));
-        if (v > 90) valida = false;
-        n[k] = static_cast<std::uint8_t>(std::min(v, 255));
+// Row `r` judged as the line it will be saved as, and its values taken with
+// the running delays when it is a draw (an empty line is an empty draw, with
+// the values of no numbers). A damaged row is left out of the delays, as
+// every reader leaves it out.
+// `linea` is the row's line: as read from the file, or as its cells write it.
+void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e,
+                 std::string_view linea) {
+    r.problema.clear();
+    r.valori = {};
+    if (leggiRigaEstrazione(linea, e, &r.problema) == TipoRiga::Danneggiata) {
+        if (r.problema.empty()) r.problema = "riga non valida";
+        return;
     }
-    return n;
+    r.problema.clear();
+    calcolaValoriEstrazione(e.numeri, g.ritardi, r.valori);
 }
 
-}  // namespace
-
-namespace {
-
-// A grid row of the editor with the values of its numbers.
-bool aggiungiRiga(GrigliaArchivio& g, const std::array<std::string, 5>& celle,
-                  const Colonna& numeri, bool valida) {
-    RigaGrigliaArchivio r;
-    r.celle = celle;
-    const bool ok = valida && calcolaValoriEstrazione(numeri, g.ritardi, r.valori);
-    g.righe.push_back(std::move(r));
+// Every row judged again and its values taken anew from the first row: a
+// row mended or removed changes the delays of every row after it.
+void ricalcolaGriglia(GrigliaArchivio& g) {
+    g.ritardi = {};
+    Estrazione e;
+    for (auto& r : g.righe) giudicaRiga(g, r, e, rigaDaCelle(r.celle));
     g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
-    return ok;
+}
+
+bool rigaEsiste(const GrigliaArchivio& g, int riga) {
+    return riga >= 1 && static_cast<std::size_t>(riga) <= g.righe.size();
 }
 
 }  // namespace
 
 bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle) {
-    bool valida = false;
-    const Colonna n = numeriDaCella(celle[1], valida);
-    return aggiungiRiga(g, celle, n, valida);
+    RigaGrigliaArchivio r;
+    r.celle = celle;
+    Estrazione e;
+    giudicaRiga(g, r, e, rigaDaCelle(r.celle));
+    r.correggibile = r.danneggiata();
+    const bool ok = !r.danneggiata();
+    g.righe.push_back(std::move(r));
+    g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
+    return ok;
+}
+
+int primaRigaDanneggiata(const GrigliaArchivio& g) {
+    const auto it = std::find_if(g.righe.begin(), g.righe.end(),
+                                 [](const RigaGrigliaArchivio& r) { return r.danneggiata(); });
+    return it == g.righe.end() ? 0 : static_cast<int>(it - g.righe.begin()) + 1;
+}
+
+int righeDanneggiate(const GrigliaArchivio& g) {
+    return static_cast<int>(
+        std::count_if(g.righe.begin(), g.righe.end(),
+                      [](const RigaGrigliaArchivio& r) { return r.danneggiata(); }));
+}
+
+std::string dannoRigaGriglia(const GrigliaArchivio& g, int riga) {
+    if (!rigaEsiste(g, riga)) return {};
+    return messaggioRigaDanneggiata(kFileArchivio, static_cast<std::size_t>(g.RigheEscluse + riga),
+                                    g.righe[riga - 1].problema);
+}
+
+std::string avvisoGriglia(const GrigliaArchivio& g) {
+    const int n = righeDanneggiate(g);
+    if (n == 0) return g.errore;
+    std::string s = dannoRigaGriglia(g, primaRigaDanneggiata(g));
+    s += n == 1 ? " La riga è in rosso: correggerla con un doppio clic sulle sue celle, o "
+                  "eliminarla con \"Elimina\" stando su di essa; poi salvare con \"OK\"."
+                : " Le righe che non sono estrazioni sono " + std::to_string(n) +
+                      ", in rosso: correggerle con un doppio clic sulle loro celle, o eliminarle "
+                      "con \"Elimina\" stando su di esse; poi salvare con \"OK\".";
+    if (!g.errore.empty()) s += " " + g.errore;
+    return s;
+}
+
+bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::string, 5>& celle) {
+    if (!rigaEsiste(g, riga)) return false;
+    // The cells as the line will be saved: what the grid shows is what is written.
+    g.righe[riga - 1].celle = celleDaRiga(rigaDaCelle(celle));
+    ricalcolaGriglia(g);
+    return true;
+}
+
+bool eliminaRigaGriglia(GrigliaArchivio& g, int riga) {
+    if (!rigaEsiste(g, riga)) return false;
+    g.righe.erase(g.righe.begin() + (riga - 1));
+    ricalcolaGriglia(g);
+    return true;
 }
 
 GrigliaArchivio leggiArchivio(const DataRoot& root) {
@@ -377,25 +435,28 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
     g.RigheEscluse = total > static_cast<std::size_t>(kRigheEditor)
                          ? static_cast<std::int32_t>(total - kRigheEditor)
                          : 0;
-    g.righe.reserve(total - g.RigheEscluse);
-    // The rows take the archive's reading as it goes, without a copy of its
-    // draws: the editor holds the last 4500 only.
-    std::size_t prossima = static_cast<std::size_t>(g.RigheEscluse) + 1;  // next line shown
-    auto fermaAlDanno = [&] {
-        // The damaged line is shown, the reading ends there.
-        aggiungiRigaGriglia(g, celleDaRiga(l.righe[prossima - 1]));
-        g.rigaDanneggiata = prossima;
-        g.errore = l.dannoAllaRiga(prossima);
-    };
-    percorriRighe(l, std::move(*lines), kFileArchivio, [&](const Estrazione& e) {
-        if (g.rigaDanneggiata != 0 || e.riga < prossima) return;
-        if (e.riga > prossima) return fermaAlDanno();
-        // An empty line is an empty row, with the values of no numbers.
-        aggiungiRiga(g, celleDaRiga(l.righe[e.riga - 1]), e.numeri, true);
-        ++prossima;
-    });
-    if (g.rigaDanneggiata == 0 && prossima <= total) fermaAlDanno();
-    if (g.rigaDanneggiata == 0) g.errore = l.errore;  // damage before the rows shown
+    togliMarcaBom(*lines);
+    Estrazione e;
+    // The lines before the rows are only copied: a damage there is named.
+    std::string problema;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(g.RigheEscluse); ++i) {
+        if (leggiRigaEstrazione((*lines)[i], e, &problema) != TipoRiga::Danneggiata) continue;
+        g.errore = messaggioRigaDanneggiata(kFileArchivio, i + 1, problema) +
+                   " La riga è prima delle " + std::to_string(kRigheEditor) +
+                   " che questa finestra mostra: non è contata, e resta com'è.";
+        break;
+    }
+    // Each row judged on its line as read: its cells write the same fields
+    // at the same places.
+    g.righe.resize(total - static_cast<std::size_t>(g.RigheEscluse));
+    for (std::size_t k = 0; k < g.righe.size(); ++k) {
+        const std::string& linea = (*lines)[static_cast<std::size_t>(g.RigheEscluse) + k];
+        RigaGrigliaArchivio& r = g.righe[k];
+        r.celle = celleDaRiga(linea);
+        giudicaRiga(g, r, e, linea);
+        r.correggibile = r.danneggiata();
+    }
+    g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
     return g;
 }
 
@@ -404,11 +465,11 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
     auto say = [&](const std::string& m) {
         if (messaggio) *messaggio = m;
     };
-    if (g.rigaDanneggiata != 0) {
-        say("Archivio non salvato: la lettura si è fermata alla riga " +
-            std::to_string(g.rigaDanneggiata) +
-            " danneggiata, e il salvataggio perderebbe le righe seguenti.");
-        return EsitoSalvaArchivio::LetturaIncompleta;
+    if (const int riga = primaRigaDanneggiata(g)) {
+        std::string danno = dannoRigaGriglia(g, riga);
+        danno[0] = 'i';  // "Il file" inside the sentence
+        say("Archivio non salvato: " + danno + " Correggere la riga o eliminarla, poi salvare.");
+        return EsitoSalvaArchivio::RigaDanneggiata;
     }
     const auto path = root.resolve(kFileArchivio);
     std::vector<std::string> out;

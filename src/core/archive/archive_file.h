@@ -138,48 +138,72 @@ std::filesystem::path fileSelezione(const DataRoot& root);
 LetturaEstrazioni leggiSelezione(const DataRoot& root);
 
 // ---------------------------------------------------------------------------
-// The archive editor's model: the last 4500 draws as grid rows, each with its
-// condition values, and the count of lines before them.
+// The archive editor's model: the last 4500 lines as grid rows, each draw
+// with its condition values, and the count of lines before them. A line that
+// is no draw is a row too, marked with what is wrong, so the user sees every
+// line and can type it right or delete it.
 struct RigaGrigliaArchivio {
     // 0 date (10), 1 numbers (17), 2 Jolly (2), 3 SuperStar (2), 4 prize text (<= 31)
     std::array<std::string, 5> celle;
-    // Columns 5..66: the condition values; 0..4 unused.
+    // Columns 5..66: the condition values; 0..4 unused. All 0 on a damaged row.
     std::array<int, kColonneGrigliaArchivio> valori{};
+    // What `leggiRigaEstrazione` finds wrong with the row's line; empty for a
+    // draw or an empty line.
+    std::string problema;
+    // Read as no draw: its cells may be typed anew, until the next reading.
+    bool correggibile = false;
+    bool danneggiata() const { return !problema.empty(); }
 };
 
 struct GrigliaArchivio {
-    std::int32_t RigheArchivio = 0;          // draws in the grid (rows 1..RigheArchivio)
+    std::int32_t RigheArchivio = 0;          // rows in the grid (rows 1..RigheArchivio)
     std::int32_t RigheEscluse = 0;           // archive lines before the first row shown
     std::vector<RigaGrigliaArchivio> righe;  // righe[0] is grid row 1
     RitardiGriglia ritardi{};                // running delays over the rows, for a draw added next
-    // Archive line (1-based) at which the reading stopped on a damaged draw;
-    // 0 when the whole archive was read. A grid read only in part is never saved.
-    std::size_t rigaDanneggiata = 0;
+    // A folder in the archive's place, or a damaged line among those before
+    // the grid (copied as they are); the damaged rows are in `righe`.
     std::string errore;
 };
 
-// `leggiArchivio``: the last 4500 draws of vrel\archivio.cna with their values.
-// A missing archive gives an empty grid.
+// `leggiArchivio``: the last 4500 lines of vrel\archivio.cna as rows, the
+// draws with their values. A missing archive gives an empty grid.
 GrigliaArchivio leggiArchivio(const DataRoot& root);
 // Builds the grid cells of one archive line (blank-filled as the editor shows).
 std::array<std::string, 5> celleDaRiga(std::string_view line);
-// The archive line of a grid row (fields padded or cut, prize trimmed, the
-// whole line trimmed).
+// The archive line of a grid row (fields padded or cut at their places,
+// prize trimmed, the whole line trimmed).
 std::string rigaDaCelle(const std::array<std::string, 5>& celle);
 // Appends a row at the end and computes its values with the running delays
 // (the editor's entry of a new draw). False when a number is above 90.
 bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle);
+// The grid row (from 1) of the first damaged row, 0 when none.
+int primaRigaDanneggiata(const GrigliaArchivio& g);
+// How many rows are damaged.
+int righeDanneggiate(const GrigliaArchivio& g);
+// "Il file vrel\archivio.cna è danneggiato alla riga <line>: <problema>."
+// for grid row `riga`, numbered as the archive's line.
+std::string dannoRigaGriglia(const GrigliaArchivio& g, int riga);
+// The notice above the grid: the first damaged row, how many there are and
+// how to mend them, then `errore`. Empty when all is well.
+std::string avvisoGriglia(const GrigliaArchivio& g);
+// Grid row `riga` (from 1) holds `celle` as typed: the row is judged again
+// by the one reading of a line and every value after it is computed anew.
+// False when there is no such row.
+bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::string, 5>& celle);
+// Removes grid row `riga` (from 1); the values after it are computed anew.
+bool eliminaRigaGriglia(GrigliaArchivio& g, int riga);
 
 enum class EsitoSalvaArchivio {
     Salvato,
-    LetturaIncompleta,  // the grid stopped at a damaged line: saving would drop the rest
-    ArchivioCambiato,   // the archive now has fewer lines than those kept before the grid
+    RigaDanneggiata,   // a row is no draw: it is corrected or deleted first
+    ArchivioCambiato,  // the archive now has fewer lines than those kept before the grid
     ErroreScrittura,
 };
 // `salvaArchivio``: lines before the grid copied unchanged, then the grid rows;
 // the archive is replaced atomically, then the pseudo-system "archivio" is
 // rebuilt. With a missing or empty archive the rows are written all the same,
-// so draws just entered are kept. `messaggio` says what went wrong.
+// so draws just entered are kept. Refused while a row is damaged, naming the
+// first. `messaggio` says what went wrong.
 EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
                                  std::string* messaggio = nullptr);
 

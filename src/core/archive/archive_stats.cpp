@@ -142,10 +142,7 @@ StatisticheColonna calcolaStatisticheColonna(const GrigliaArchivio& g, int colon
     st.variante = varianteColonna(colonna);
     if (st.variante == VarianteStatistiche::Nessuna) return st;
 
-    // A damaged line ends the reading and is shown last: no draw, not counted.
-    int righe = static_cast<int>(g.righe.size());
-    if (g.rigaDanneggiata != 0)
-        righe = std::min(righe, static_cast<int>(g.rigaDanneggiata) - g.RigheEscluse - 1);
+    const int righe = static_cast<int>(g.righe.size());
     int primo = std::min(primaRiga, ultimaRiga), ultimo = std::max(primaRiga, ultimaRiga);
     if (primo == ultimo) {
         primo = 1;
@@ -153,26 +150,28 @@ StatisticheColonna calcolaStatisticheColonna(const GrigliaArchivio& g, int colon
     }
     primo = std::max(primo, 1);
     ultimo = std::min(ultimo, righe);
-    st.N = ultimo >= primo ? ultimo - primo + 1 : 0;
 
+    // A damaged row is no draw: it is not counted, as every reader leaves it out.
     std::vector<int> valori;
     int perEstrazione = 1, numValori = 91;
     if (st.variante == VarianteStatistiche::Numeri) {
         perEstrazione = 6;
         st.primoValore = 1;
         st.larghezzaCiclo = 7;
-        valori.reserve(static_cast<std::size_t>(st.N) * 6);
-        for (int r = primo; r <= ultimo; ++r)
+    } else if (st.variante == VarianteStatistiche::Somma) {
+        numValori = 1609;
+        st.larghezzaCiclo = 4;
+    }
+    valori.reserve(static_cast<std::size_t>(std::max(ultimo - primo + 1, 0)) * perEstrazione);
+    for (int r = primo; r <= ultimo; ++r) {
+        const RigaGrigliaArchivio& riga = g.righe[r - 1];
+        if (riga.danneggiata()) continue;
+        ++st.N;
+        if (st.variante == VarianteStatistiche::Numeri)
             for (int k = 0; k < 6; ++k)
-                valori.push_back(valoreCampo(caratteri(g.righe[r - 1].celle[1], 1 + 3 * k, 2)));
-    } else {
-        if (st.variante == VarianteStatistiche::Somma) {
-            numValori = 1609;
-            st.larghezzaCiclo = 4;
-        }
-        valori.reserve(static_cast<std::size_t>(st.N));
-        for (int r = primo; r <= ultimo; ++r)
-            valori.push_back(valoreCella(g.righe[r - 1], colonna));
+                valori.push_back(valoreCampo(caratteri(riga.celle[1], 1 + 3 * k, 2)));
+        else
+            valori.push_back(valoreCella(riga, colonna));
     }
     st.valori = calcolaStatisticaUscite(valori, perEstrazione, numValori);
     if (st.variante == VarianteStatistiche::Numeri) st.valori.erase(st.valori.begin());

@@ -1,6 +1,7 @@
 #include "core/archive/backup.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -13,14 +14,31 @@
 
 namespace klb {
 
-bool backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
-                    std::string* errore) {
-    auto bytes = readFileBytes(root.resolve(kFileArchivio));
-    if (!bytes) {
-        if (errore) *errore = "Il file " + std::string(kFileArchivio) + " non esiste.";
-        return false;
+EsitoBackup backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
+                           std::string* errore) {
+    auto say = [&](const std::string& m) {
+        if (errore) *errore = m;
+    };
+    const auto path = root.resolve(kFileArchivio);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        say("L'archivio " + std::string(kFileArchivio) +
+            " non c'è ancora: non c'è nessuna estrazione da copiare.");
+        return EsitoBackup::NessunArchivio;
     }
-    return saveFileAtomically(cartella / kNomeCopiaArchivio, *bytes, errore);
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        say(readFailure(path));  // a folder in its place, no permission
+        return EsitoBackup::ErroreCopia;
+    }
+    if (bytes->empty()) {
+        say("L'archivio " + std::string(kFileArchivio) +
+            " è vuoto: non c'è nessuna estrazione da copiare.");
+        return EsitoBackup::NessunArchivio;
+    }
+    return saveFileAtomically(cartella / kNomeCopiaArchivio, *bytes, errore)
+               ? EsitoBackup::Copiato
+               : EsitoBackup::ErroreCopia;
 }
 
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,

@@ -12,11 +12,15 @@ class DataRoot;
 
 inline constexpr const char* kNomeCopiaArchivio = "archivio.cna";
 
+enum class EsitoBackup {
+    Copiato,
+    NessunArchivio,  // no archive yet, or one with no line: nothing to copy
+    ErroreCopia,     // the archive cannot be read or the copy cannot be written
+};
 // Copies vrel\archivio.cna to <cartella>/archivio.cna (replacing it
-// atomically). False with a message when the archive is missing or the copy
-// fails.
-bool backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
-                    std::string* errore = nullptr);
+// atomically). `errore` says why nothing was copied.
+EsitoBackup backupArchivio(const DataRoot& root, const std::filesystem::path& cartella,
+                           std::string* errore = nullptr);
 
 // The copy's path as the backup message shows it.
 std::string testoCopiaArchivio(const std::filesystem::path& cartella);

@@ -137,24 +137,6 @@ bool aggiungiEstrazione(GrigliaArchivio& g, const ControlloEstrazione& c) {
     return aggiungiRigaGriglia(g, c.celle);
 }
 
-bool eliminaUltimaEstrazione(GrigliaArchivio& g) {
-    if (g.righe.empty()) return false;
-    g.righe.pop_back();
-    g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
-    // The delays are a running count from the first row: replay the rows left.
-    g.ritardi = {};
-    for (const auto& r : g.righe) {
-        Colonna n{};
-        bool valida = true;
-        for (int k = 0; k < 6; ++k) {
-            int v = valoreCampo(caratteri(r.celle[1], 1 + 3 * k, 2));
-            if (v > 90) valida = false;
-            n[k] = static_cast<std::uint8_t>(std::min(v, 90));
-        }
-        if (!valida) break;  // reading stopped there too
-        avanzaRitardiGriglia(n, g.ritardi);
-    }
-    return true;
-}
+bool eliminaUltimaEstrazione(GrigliaArchivio& g) { return eliminaRigaGriglia(g, g.RigheArchivio); }
 
 }  // namespace klb

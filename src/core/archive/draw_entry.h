@@ -50,9 +50,9 @@ std::string raggruppaMigliaia(const std::string& cifre);
 
 // Appends the checked draw to the grid with its condition values.
 bool aggiungiEstrazione(GrigliaArchivio& g, const ControlloEstrazione& c);
-// Removes the latest draw and rewinds the running delays, so a draw added
+// Removes the latest row and rewinds the running delays, so a draw added
 // next gets the same values as after a save and a fresh reading. False when
-// the grid holds no draw.
+// the grid holds no row.
 bool eliminaUltimaEstrazione(GrigliaArchivio& g);
 
 // Date "DD-MM-YYYY" as a sortable number YYYYMMDD, nullopt when it is no date.

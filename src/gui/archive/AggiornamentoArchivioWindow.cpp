@@ -33,19 +33,25 @@ namespace klb::gui {
 namespace {
 using F = AggiornamentoArchivioWindowForm;
 constexpr int kPosizione = 55;  // ParametriQuadri pair of the window's position
+constexpr auto kTitolo = "Aggiornamento archivio:";
+// A line that is no draw: its cells on pink, its text red.
+constexpr QColor kFondoDanno = kRosa;
+constexpr QColor kTestoDanno(176, 0, 0);
 }  // namespace
 
 AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* parent)
     : QDialog(parent), s_(s) {
-    setWindowTitle("Aggiornamento archivio:");
+    setWindowTitle(kTitolo);
     setModal(true);
     setMinimumSize(twipsToPixels(13900), twipsToPixels(8000));
 
     g_ = leggiArchivio(s_.dati);
 
     ui_.setupUi(this);
-    ui_.avviso->setText(q(g_.errore));
-    ui_.avviso->setVisible(!g_.errore.empty());
+    // A damaged row's cells are typed anew in place; the other rows' are not editable.
+    ui_.grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+    aggiornaAvviso();
     connect(ui_.bottoni[F::Elimina], &QPushButton::clicked, this,
             &AggiornamentoArchivioWindow::elimina);
     connect(ui_.bottoni[F::Aggiungi], &QPushButton::clicked, this,
@@ -55,6 +61,8 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     connect(ui_.bottoni[F::Ok], &QPushButton::clicked, this, &AggiornamentoArchivioWindow::ok);
 
     riempiGriglia();
+    connect(ui_.grid, &QTableWidget::cellChanged, this,
+            [this](int riga, int col) { cellaCambiata(riga, col); });
 
     connect(ui_.grid, &QTableWidget::currentCellChanged, this, [this](int riga, int col, int, int) {
         if (riga < 1 || col < 0) return;
@@ -77,8 +85,10 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
             Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
     };
 
-    // Open at the latest draw, on the numbers.
-    if (g_.RigheArchivio > 0)
+    // Open at the first line to mend, else at the latest draw, on the numbers.
+    if (const int danno = primaRigaDanneggiata(g_))
+        mostraRiga(danno, 1);
+    else if (g_.RigheArchivio > 0)
         mostraRiga(g_.RigheArchivio, 1);
     else
         scegliColonna(1);
@@ -128,17 +138,69 @@ void AggiornamentoArchivioWindow::riempiGriglia() {
 
 void AggiornamentoArchivioWindow::scriviRiga(int riga) {
     const RigaGrigliaArchivio& r = g_.righe[riga - 1];
+    const bool prima = scrivendo_;
+    scrivendo_ = true;
     for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle[c]));
+    // A damaged row has no values: it is no draw.
     for (int c = kPrimaColonnaValori; c < kColonneGrigliaArchivio; ++c)
-        ui_.grid->setText(riga, c, QString::number(r.valori[c]));
+        ui_.grid->setText(riga, c, r.danneggiata() ? QString() : QString::number(r.valori[c]));
+    const QString stato = r.danneggiata() ? q(dannoRigaGriglia(g_, riga)) +
+                                                QString::fromUtf8(
+                                                    " Doppio clic su una cella per correggerla, "
+                                                    "\"Elimina\" per eliminare la riga.")
+                                          : QString();
+    // Only a row read as damaged has ever been coloured or editable.
+    for (int c = 0; (r.correggibile || r.danneggiata()) && c < kColonneGrigliaArchivio; ++c) {
+        QTableWidgetItem* it = ui_.grid->item(riga, c);
+        if (!it) continue;
+        const bool modificabile = r.correggibile && c < kPrimaColonnaValori;
+        it->setFlags(modificabile ? it->flags() | Qt::ItemIsEditable
+                                  : it->flags() & ~Qt::ItemIsEditable);
+        it->setToolTip(stato);
+        ui_.grid->setCellBackground(riga, c, r.danneggiata() ? kFondoDanno : QColor());
+        ui_.grid->setCellForeground(riga, c, r.danneggiata() ? kTestoDanno : QColor());
+    }
+    if (riga == rigaEvidenziata_) rigaEvidenziata_ = -1;  // its colour was written anew
+    scrivendo_ = prima;
+}
+
+void AggiornamentoArchivioWindow::aggiornaAvviso() {
+    const std::string testo = avvisoGriglia(g_);
+    ui_.avviso->setText(q(testo));
+    ui_.avviso->setVisible(!testo.empty());
+}
+
+void AggiornamentoArchivioWindow::cellaCambiata(int riga, int col) {
+    if (scrivendo_ || riga < 1 || riga > g_.RigheArchivio || col >= kPrimaColonnaValori) return;
+    std::array<std::string, 5> celle;
+    for (int c = 0; c < kPrimaColonnaValori; ++c) celle[c] = u(ui_.grid->text(riga, c));
+    if (!correggiRigaGriglia(g_, riga, celle)) return;
+    modificato_ = true;
+    // The delays run on from the row: every row after it takes its values anew.
+    ui_.grid->setFilling(true);
+    for (int r = riga; r <= g_.RigheArchivio; ++r) scriviRiga(r);
+    ui_.grid->setFilling(false);
+    aggiornaAvviso();
+    evidenzia(riga, col);
+    aggiornaStatistiche();
 }
 
 void AggiornamentoArchivioWindow::evidenzia(int riga, int col) {
-    if (rigaEvidenziata_ >= 1 && rigaEvidenziata_ < ui_.grid->rowCount())
-        ui_.grid->setCellBackground(rigaEvidenziata_, colEvidenziata_, QColor());
+    if (rigaEvidenziata_ >= 1 && rigaEvidenziata_ < ui_.grid->rowCount()) {
+        const bool danno =
+            rigaEvidenziata_ <= g_.RigheArchivio && g_.righe[rigaEvidenziata_ - 1].danneggiata();
+        const bool prima = scrivendo_;
+        scrivendo_ = true;
+        ui_.grid->setCellBackground(rigaEvidenziata_, colEvidenziata_,
+                                    danno ? kFondoDanno : QColor());
+        scrivendo_ = prima;
+    }
     rigaEvidenziata_ = riga;
     colEvidenziata_ = col;
+    const bool prima = scrivendo_;
+    scrivendo_ = true;
     ui_.grid->setCellBackground(riga, col, kCianoTenue);
+    scrivendo_ = prima;
 }
 
 void AggiornamentoArchivioWindow::scegliColonna(int col) {
@@ -212,6 +274,12 @@ void AggiornamentoArchivioWindow::aggiungi() {
 
 void AggiornamentoArchivioWindow::elimina() {
     if (g_.RigheArchivio < 1) return;
+    // On a damaged row, that row goes; elsewhere the latest draw, as always.
+    const int corrente = ui_.grid->currentRow();
+    if (corrente >= 1 && corrente <= g_.RigheArchivio && g_.righe[corrente - 1].danneggiata()) {
+        eliminaDanneggiata(corrente);
+        return;
+    }
     const int riga = g_.RigheArchivio;
     mostraRiga(riga, 0);
     if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", {}, {},
@@ -221,14 +289,34 @@ void AggiornamentoArchivioWindow::elimina() {
     rigaEvidenziata_ = -1;
     ui_.grid->setRowCount(g_.RigheArchivio + 1);
     modificato_ = true;
+    aggiornaAvviso();
     if (g_.RigheArchivio > 0) mostraRiga(g_.RigheArchivio, 1);
+    aggiornaStatistiche();
+}
+
+void AggiornamentoArchivioWindow::eliminaDanneggiata(int riga) {
+    const std::string linea = rigaDaCelle(g_.righe[riga - 1].celle);
+    if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", q(dannoRigaGriglia(g_, riga)),
+               "Eliminare la riga", linea.empty() ? QString() : "\"" + q(linea) + "\"",
+               "da " + QString(kFileArchivio) + "?") != Bottone::Si)
+        return;
+    if (!eliminaRigaGriglia(g_, riga)) return;
+    rigaEvidenziata_ = -1;
+    ui_.grid->removeRow(riga);
+    modificato_ = true;
+    ui_.grid->setFilling(true);
+    for (int r = riga; r <= g_.RigheArchivio; ++r) scriviRiga(r);
+    ui_.grid->setFilling(false);
+    aggiornaAvviso();
+    if (g_.RigheArchivio > 0) mostraRiga(std::min(riga, static_cast<int>(g_.RigheArchivio)), 1);
     aggiornaStatistiche();
 }
 
 bool AggiornamentoArchivioWindow::puoChiudere() {
     if (!modificato_ || chiusuraDecisa_) return true;
-    const RispostaAvviso r = Avviso(this, StileAvviso::SiNoAnnulla, "Colonne vincenti:", {},
-                                    "Salvare le modifiche", "alle colonne vincenti?");
+    const RispostaAvviso r =
+        Avviso(this, StileAvviso::SiNoAnnulla, "Colonne vincenti:", {}, "Salvare le modifiche",
+               "alle colonne vincenti", "dell'archivio " + QString(kFileArchivio) + "?");
     if (r == Bottone::No) {
         chiusuraDecisa_ = true;  // the changes are dropped
         return true;
@@ -236,10 +324,10 @@ bool AggiornamentoArchivioWindow::puoChiudere() {
     if (r != Bottone::Si) return false;
     std::string msg;
     if (salvaArchivio(s_.dati, g_, &msg) != EsitoSalvaArchivio::Salvato) {
-        Avviso(this, StileAvviso::OkManomesso, "Errore:", {}, "Archivio non salvato:", q(msg));
+        Avviso(this, StileAvviso::OkAttenzione, kTitolo, {}, q(msg));
         return false;
     }
-    if (!msg.empty()) Avviso(this, StileAvviso::Ok, "Attenzione:", {}, q(msg));
+    if (!msg.empty()) Avviso(this, StileAvviso::Ok, kTitolo, {}, q(msg));
     modificato_ = false;
     chiusuraDecisa_ = true;
     if (dopoSalvataggio) dopoSalvataggio();

@@ -1,7 +1,9 @@
 #pragma once
-// "Aggiornamento archivio:": the last 4500 draws with their condition values,
-// the statistics of the column the user stands on, and the entry and deletion
-// of draws. Changes live in the window's grid until "OK" and a confirmed save.
+// "Aggiornamento archivio:": the last 4500 lines of the archive, the draws
+// with their condition values, the statistics of the column the user stands
+// on, and the entry and deletion of draws. A line that is no draw is shown in
+// red, to be typed right in place or deleted. Changes live in the window's
+// grid until "OK" and a confirmed save.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -29,6 +31,7 @@ public:
     explicit AggiornamentoArchivioWindow(Sessione& s, QWidget* parent = nullptr);
 
     // The buttons ("Elimina", "Aggiungi", "Annulla", "OK"), callable by tests.
+    // "Elimina" deletes the damaged row the user stands on, else the latest draw.
     void elimina();
     void aggiungi();
     void annulla();
@@ -66,6 +69,11 @@ protected:
 private:
     void riempiGriglia();
     void scriviRiga(int riga);
+    // The notice above the grid, from the rows' damage.
+    void aggiornaAvviso();
+    // A damaged row's cell typed anew: the row judged again.
+    void cellaCambiata(int riga, int col);
+    void eliminaDanneggiata(int riga);
     void evidenzia(int riga, int col);
     void scegliColonna(int col);
     // Makes (riga, col) current with its row on top, its date in view.
@@ -78,6 +86,7 @@ private:
     AggiornamentoArchivioWindowForm ui_;
     bool modificato_ = false;      // `ArchivioModificato`
     bool chiusuraDecisa_ = false;  // the question was answered: close without asking again
+    bool scrivendo_ = false;       // the window writes the cells: no typing to take
     int colonnaScelta_ = -1;       // `colonnaScelta``
     int rigaEvidenziata_ = -1, colEvidenziata_ = -1;
 };

@@ -24,10 +24,18 @@ void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
 
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
     std::string err;
-    if (!backupArchivio(s.dati, cartella.toStdString(), &err)) {
-        Avviso(parent, StileAvviso::Ok, "Copia Fallita", {},
-               "Copia Non effettuata:", "Riprova:", q(err));
-        return;
+    switch (backupArchivio(s.dati, cartella.toStdString(), &err)) {
+        case EsitoBackup::Copiato:
+            break;
+        case EsitoBackup::NessunArchivio:  // trying again would not help
+            Avviso(parent, StileAvviso::Ok, "Backup Archivio:", {}, "Copia non effettuata:", q(err),
+                   QString::fromUtf8("Le estrazioni si inseriscono con \"Aggiornamento "
+                                     "archivio\" (F9)."));
+            return;
+        case EsitoBackup::ErroreCopia:
+            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {},
+                   "Copia Non effettuata:", "Riprova:", q(err));
+            return;
     }
     Avviso(parent, StileAvviso::Ok, "Copia:", {},
            "Copia effettuata con successo:", q(testoCopiaArchivio(cartella.toStdString())));

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
@@ -59,7 +60,7 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
     archivio_ = leggiFileArchivio(s_.dati);
     indice_ = indiceArchivio(archivio_);
     const auto n = static_cast<int>(indice_.righe());
-    ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(indice_.ultimaData));
+    ui_.dataLab[RicercaWindowForm::A]->setText(q(indice_.ultimaData));
     for (auto* b : ui_.barra) b->setRange(0, n);
     // `leggiImpostazioniRicerca`` over the defaults of a first opening.
     applica(impostazioniRicercaSalvate(s_.dati, n));
@@ -131,8 +132,15 @@ std::int64_t RicercaWindow::valoreTesto(int i) const {
 
 void RicercaWindow::aggiornaIntervallo() {
     const std::int64_t f = valoreTesto(0), l = valoreTesto(1);
-    // A line number the year index cannot hold ends the update there.
-    const auto prima = klb::etichettaConcorso(indice_, f);
+    if (indice_.righe() == 0) {
+        for (auto* lab : ui_.concorsoLab) lab->setText("nessuna estrazione in archivio");
+        ui_.nellIntervallo->setText("0");
+        return;
+    }
+    // A line number the year index cannot hold ends the update there. A
+    // range from 0 starts at the first draw, as the count takes it: its
+    // label is that draw's.
+    const auto prima = klb::etichettaConcorso(indice_, std::max<std::int64_t>(f, 1));
     if (!prima) return;
     ui_.concorsoLab[RicercaWindowForm::Da]->setText(q(*prima));
     const auto ultima = klb::etichettaConcorso(indice_, l);
@@ -145,8 +153,9 @@ void RicercaWindow::contaConcorsi() {
     if (caricamento_) return;
     const AnteprimaRicerca a = contaConcorsiInGioco(archivio_, impostazioni());
     ui_.conteggio->setText("Concorsi in Gioco = " + QString::number(a.conteggio));
-    ui_.dataLab[RicercaWindowForm::Da]->setText("Anno " + q(a.dataPrima));
-    ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(a.dataUltima));
+    // The caption before them says "Anno:".
+    ui_.dataLab[RicercaWindowForm::Da]->setText(q(a.dataPrima));
+    ui_.dataLab[RicercaWindowForm::A]->setText(q(a.dataUltima));
 }
 
 void RicercaWindow::abilitaFiltri() {

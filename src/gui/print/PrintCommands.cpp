@@ -1,5 +1,8 @@
 #include "gui/print/PrintCommands.h"
 
+#include <QAction>
+#include <QShortcut>
+
 #include "core/print/listing_columns.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
@@ -38,6 +41,18 @@ void installaComandiStampa(MainFrame& w) {
         w.notificaSistema();
     };
     w.collega(cmd::StampaSchedine, schedine);
+    // With no columns the command is off and its key would do nothing: the
+    // key then says why. Under a run's lock it stays inert, as every command.
+    if (QAction* a = w.azione(cmd::StampaSchedine)) {
+        auto* tasto = new QShortcut(a->shortcut(), &w);
+        auto segui = [a, tasto] { tasto->setEnabled(!a->isEnabled()); };
+        QObject::connect(a, &QAction::changed, tasto, segui);
+        segui();
+        QObject::connect(tasto, &QShortcut::activated, &w, [&w] {
+            if (w.sessione().sistema.NumColonne == 0 && !w.bloccoComandi())
+                avvisaSenzaColonne(&w, w.sessione());
+        });
+    }
     w.collega(cmd::StampaTaratura, [&w] { apriTaraturaStampante(&w, w.sessione()); });
     w.collega(cmd::BarStampaSchedine, schedine);
     w.apriSuperStar = [&w] { apriSuperStar(w.sessione(), &w); };

@@ -161,10 +161,7 @@ void StampaSchedineWindow::apriCedolinaCarta(bool subito) {
 bool StampaSchedineWindow::contaSchedine() {
     const auto& sys = s_.sistema;
     if (sys.NumColonne == 0) {
-        Avviso(parentWidget(), StileAvviso::Ok, "Colonne inesistenti:",
-               "Il sistema  ''" + QString::fromStdString(sys.NomeSistema) + ".cna''",
-               "Non è stato sviluppato!", "bisogna andare allo sviluppo",
-               "prima di potere stampare le schedine:");
+        avvisaSenzaColonne(parentWidget(), s_);
         return false;
     }
     // Custom slips carry one column per play area of the calibration.
@@ -320,6 +317,13 @@ void StampaSchedineWindow::reject() {
     if (inCorso_) return;  // no closing while slips are composed
     salvaTaratura();
     QDialog::reject();
+}
+
+void avvisaSenzaColonne(QWidget* parent, const Sessione& s) {
+    Avviso(parent, StileAvviso::Ok, "Colonne inesistenti:",
+           "Il sistema  ''" + QString::fromStdString(s.sistema.NomeSistema) + ".cna''",
+           QString::fromUtf8("non ha colonne: non è stato sviluppato."),
+           "Sviluppare le colonne (\"Sviluppa Colonne\", F5)", "prima di stampare le schedine.");
 }
 
 void apriStampaSchedine(QWidget* parent, Sessione& s) {

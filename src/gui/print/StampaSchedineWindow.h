@@ -75,5 +75,7 @@ private:
 
 // The command: writes giocate\cedolina.txt, then opens the window.
 void apriStampaSchedine(QWidget* parent, Sessione& s);
+// The box of a system with no columns to print: develop it first.
+void avvisaSenzaColonne(QWidget* parent, const Sessione& s);
 
 }  // namespace klb::gui

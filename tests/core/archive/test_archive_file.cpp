@@ -108,6 +108,10 @@ TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
                                        "                   50.000"};
     EXPECT_EQ(rigaDaCelle(jack).substr(37), "50.000");
     EXPECT_EQ(rigaDaCelle(celleDaRiga("")), "");
+    // A blank before a field stays: every field is read at its place.
+    for (const std::string lead :
+         {" 5-12-33-45-67-891502-05-200907", "05-12-33-45-67-8915 2-05-2009"})
+        EXPECT_EQ(rigaDaCelle(celleDaRiga(lead)), lead);
 }
 
 TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
@@ -119,7 +123,7 @@ TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
     GrigliaArchivio g = leggiArchivio(t.root());
     EXPECT_EQ(g.RigheEscluse, 1);
     EXPECT_EQ(g.RigheArchivio, 4500);
-    EXPECT_EQ(g.rigaDanneggiata, 0u);
+    EXPECT_EQ(primaRigaDanneggiata(g), 0);
     EXPECT_EQ(g.righe[9].celle[1], std::string(17, ' '));
     EXPECT_EQ(g.righe.front().valori[56], 0);
 
@@ -143,29 +147,59 @@ TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
 }
 
 // A number above 90 and a line that is no draw at all are the same damage:
-// the editor shows the line (in red) and stops there, naming it.
-TEST(ArchiveFile, ADamagedLineStopsTheReadingAndTheSaveIsRefused) {
+// the editor shows every line, marks the damaged one and refuses to save it;
+// typed right, or deleted, it saves what a fresh reading of the result gives.
+TEST(ArchiveFile, ADamagedLineIsShownMarkedAndMendedBeforeTheSave) {
+    const auto sane = test::archivioSintetico(20);
+    TempDataRoot pulito;
+    writeTextLines(pulito.root().resolve(kFileArchivio), sane);
+    const std::string archivioSano = readFile(pulito.root().resolve(kFileArchivio));
+    const GrigliaArchivio attesa = leggiArchivio(pulito.root());
+    auto senzaRiga = sane;
+    senzaRiga.erase(senzaRiga.begin() + 11);
+    writeTextLines(pulito.root().resolve(kFileArchivio), senzaRiga);
+    const std::string archivioSenza = readFile(pulito.root().resolve(kFileArchivio));
+    const GrigliaArchivio attesaSenza = leggiArchivio(pulito.root());
+    auto stessiValori = [](const GrigliaArchivio& a, const GrigliaArchivio& b) {
+        ASSERT_EQ(a.righe.size(), b.righe.size());
+        for (std::size_t i = 0; i < a.righe.size(); ++i) {
+            EXPECT_EQ(a.righe[i].valori, b.righe[i].valori) << i;
+            EXPECT_EQ(a.righe[i].celle, b.righe[i].celle) << i;
+        }
+        EXPECT_EQ(a.ritardi, b.ritardi);
+    };
     for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
              {"01-02-03-04-05-999002-05-1874", "numero 99 non valido"},
              {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
              {"12 34", "numero 3 mancante"},
              {"garbage", "numero 1 (\"ga\") non è un numero"},
-             {"01-14-27-40-53-019002-05-1874", "numeri non crescenti o ripetuti"}}) {
+             {"01-14-27-40-53-019002-05-1874", "numeri non crescenti o ripetuti"},
+             {"01-14-27-40-40-539002-05-1874", "numeri non crescenti o ripetuti"}}) {
         SCOPED_TRACE(riga);
         TempDataRoot t;
-        auto lines = test::archivioSintetico(20);
+        auto lines = sane;
         lines[11] = riga;
         writeTextLines(t.root().resolve(kFileArchivio), lines);
         const std::string before = readFile(t.root().resolve(kFileArchivio));
 
         GrigliaArchivio g = leggiArchivio(t.root());
-        EXPECT_EQ(g.RigheArchivio, 12);  // the damaged line included
-        EXPECT_EQ(g.rigaDanneggiata, 12u);
-        EXPECT_EQ(g.errore,
+        EXPECT_EQ(g.RigheArchivio, 20);  // every line, the newest draw included
+        EXPECT_EQ(g.righe.back().celle, celleDaRiga(sane.back()));
+        EXPECT_EQ(primaRigaDanneggiata(g), 12);
+        EXPECT_EQ(righeDanneggiate(g), 1);
+        EXPECT_EQ(g.righe[11].problema, problema);
+        EXPECT_TRUE(g.righe[11].correggibile);
+        EXPECT_FALSE(g.righe[10].correggibile);
+        EXPECT_EQ(g.righe[11].valori, (std::array<int, kColonneGrigliaArchivio>{}));
+        EXPECT_EQ(dannoRigaGriglia(g, 12),
                   "Il file vrel\\archivio.cna è danneggiato alla riga 12: " + problema + ".");
+        EXPECT_EQ(avvisoGriglia(g).rfind(dannoRigaGriglia(g, 12), 0), 0u) << avvisoGriglia(g);
         std::string msg;
-        EXPECT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::LetturaIncompleta);
-        EXPECT_NE(msg.find("12"), std::string::npos);
+        EXPECT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::RigaDanneggiata);
+        EXPECT_EQ(msg,
+                  "Archivio non salvato: il file vrel\\archivio.cna è danneggiato alla riga "
+                  "12: " +
+                      problema + ". Correggere la riga o eliminarla, poi salvare.");
         EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), before);
 
         // The plain reading names the line and leaves it out, as every reader.
@@ -177,7 +211,53 @@ TEST(ArchiveFile, ADamagedLineStopsTheReadingAndTheSaveIsRefused) {
         EXPECT_EQ(r.rigaDanneggiata, 12u);
         EXPECT_EQ(r.errore, "Il file vrel\\archivio.cna è danneggiato alla riga 12: " + problema +
                                 ". La riga non è contata.");
+
+        // Typed right: the values after it are those of the sound archive.
+        GrigliaArchivio corretta = g;
+        ASSERT_TRUE(correggiRigaGriglia(corretta, 12, celleDaRiga(sane[11])));
+        EXPECT_EQ(primaRigaDanneggiata(corretta), 0);
+        EXPECT_EQ(avvisoGriglia(corretta), "");
+        EXPECT_TRUE(corretta.righe[11].correggibile);  // may be typed again
+        stessiValori(corretta, attesa);
+        ASSERT_EQ(salvaArchivio(t.root(), corretta, &msg), EsitoSalvaArchivio::Salvato) << msg;
+        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), archivioSano);
+
+        // Deleted: the values after it are those of the archive without it.
+        writeFile(t.root().resolve(kFileArchivio), before);
+        GrigliaArchivio senza = leggiArchivio(t.root());
+        ASSERT_TRUE(eliminaRigaGriglia(senza, 12));
+        stessiValori(senza, attesaSenza);
+        ASSERT_EQ(salvaArchivio(t.root(), senza), EsitoSalvaArchivio::Salvato);
+        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), archivioSenza);
     }
+}
+
+// A damaged line before the 4500 rows shown is named, counted nowhere and
+// copied as it is.
+TEST(ArchiveFile, ADamagedLineBeforeTheRowsShownIsNamedAndKept) {
+    TempDataRoot t;
+    auto lines = test::archivioSintetico(4503, 7, 3000);
+    lines[1] = "01-14-27-40-53-019002-05-1874";
+    lines[4000] = "12 34";
+    writeTextLines(t.root().resolve(kFileArchivio), lines);
+    const std::string before = readFile(t.root().resolve(kFileArchivio));
+    GrigliaArchivio g = leggiArchivio(t.root());
+    EXPECT_EQ(g.RigheEscluse, 3);
+    EXPECT_EQ(g.errore,
+              "Il file vrel\\archivio.cna è danneggiato alla riga 2: numeri non crescenti o "
+              "ripetuti. La riga è prima delle 4500 che questa finestra mostra: non è contata, e "
+              "resta com'è.");
+    EXPECT_EQ(primaRigaDanneggiata(g), 3998);
+    EXPECT_EQ(dannoRigaGriglia(g, 3998),
+              "Il file vrel\\archivio.cna è danneggiato alla riga 4001: numero 3 mancante.");
+    const std::string avviso = avvisoGriglia(g);
+    EXPECT_NE(avviso.find("riga 4001"), std::string::npos) << avviso;
+    EXPECT_NE(avviso.find(g.errore), std::string::npos) << avviso;
+    ASSERT_TRUE(eliminaRigaGriglia(g, 3998));
+    ASSERT_EQ(salvaArchivio(t.root(), g), EsitoSalvaArchivio::Salvato);
+    auto dopo = *readTextLines(t.root().resolve(kFileArchivio));
+    lines.erase(lines.begin() + 4000);
+    EXPECT_EQ(dopo, lines);
 }
 
 // The archive's one reading names a folder in the file's place and every
@@ -233,8 +313,10 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     EXPECT_EQ(selezioneConcorsi(l, imp).size(), 7u);
 
     g = leggiArchivio(t.root());
-    EXPECT_EQ(g.RigheArchivio, 3);  // up to the first line that is no draw
-    EXPECT_EQ(g.rigaDanneggiata, 3u);
+    EXPECT_EQ(g.RigheArchivio, 9);  // every line, the two that are no draw marked
+    EXPECT_EQ(primaRigaDanneggiata(g), 3);
+    EXPECT_EQ(righeDanneggiate(g), 2);
+    EXPECT_TRUE(g.righe[5].danneggiata());
 
     // The raw lines are every line as stored, the leading mark passed over.
     writeFile(path, "\xEF\xBB\xBF" + lines[0] + "\r\n12 34\r\n\r\n");
@@ -285,7 +367,7 @@ TEST(ArchiveFile, EmptyLinesAreEmptyDrawsForEveryReader) {
     // The editor: empty rows, written back as empty lines.
     const GrigliaArchivio g = leggiArchivio(t.root());
     EXPECT_EQ(g.RigheArchivio, 12);
-    EXPECT_EQ(g.rigaDanneggiata, 0u);
+    EXPECT_EQ(primaRigaDanneggiata(g), 0);
     EXPECT_EQ(g.errore, "");
     EXPECT_EQ(g.righe[3].celle[1], std::string(17, ' '));
     ASSERT_EQ(salvaArchivio(t.root(), g), EsitoSalvaArchivio::Salvato);
@@ -381,12 +463,14 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
                  return Letti{l.estrazioni.size(), l.errore};
              },
              7, nellArchivio},
-            {"Aggiornamento archivio",  // shows the line and stops there
+            {"Aggiornamento archivio",  // shows every line, the damaged one marked
              [&] {
                  const GrigliaArchivio g = leggiArchivio(t.root());
-                 return Letti{static_cast<std::size_t>(g.RigheArchivio), g.errore};
+                 EXPECT_EQ(g.RigheArchivio, 8);
+                 return Letti{static_cast<std::size_t>(g.RigheArchivio - righeDanneggiate(g)),
+                              avvisoGriglia(g)};
              },
-             4, nellArchivio},
+             7, nellArchivio},
             {"selezione di tutto l'archivio e scansioni",
              [&] {
                  StatoArchivio s;

@@ -88,20 +88,21 @@ GrigliaArchivio grigliaSintetica(std::size_t n) {
     return g;
 }
 
-// The line where a damaged archive's reading ends is shown, but it is no
-// draw: the editor's statistics leave it out.
+// A damaged line is shown, but it is no draw: the editor's statistics leave
+// it out.
 TEST(ArchiveStats, DamagedLineShownIsNotCounted) {
     test::TempDataRoot t;
     test::writeFile(t.root().resolve(kFileArchivio),
                     "01-02-03-04-05-06 07 01-01-2026 08\r\n12 34\r\n"
                     "11-12-13-14-15-16 17 03-01-2026 18\r\n");
     const GrigliaArchivio g = leggiArchivio(t.root());
-    ASSERT_EQ(g.rigaDanneggiata, 2u);
-    ASSERT_EQ(g.righe.size(), 2u);
+    ASSERT_EQ(primaRigaDanneggiata(g), 2);
+    ASSERT_EQ(g.righe.size(), 3u);
     const auto numeri = calcolaStatisticheColonna(g, 1, 1, 1);
-    EXPECT_EQ(numeri.N, 1);
-    EXPECT_EQ(numeri.valori[0].Usciti, 1);   // number 1, of the one draw
-    EXPECT_EQ(numeri.valori[11].Usciti, 0);  // 12, of the damaged line only
+    EXPECT_EQ(numeri.N, 2);
+    EXPECT_EQ(numeri.valori[0].Usciti, 1);   // number 1, of the first draw
+    EXPECT_EQ(numeri.valori[10].Usciti, 1);  // 11, of the last
+    EXPECT_EQ(numeri.valori[11].Usciti, 1);  // 12: the last draw's, not the damaged line's
     EXPECT_EQ(numeri.valori[33].Usciti, 0);  // 34
 }
 

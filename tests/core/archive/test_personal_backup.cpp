@@ -163,11 +163,25 @@ TEST(Backup, CopyToAFolderAndRestoreFromIt) {
     TempDir disk;
     std::string err;
     StatoArchivio s;
-    EXPECT_FALSE(backupArchivio(t.root(), disk.path(), &err));  // no archive yet
+    // No archive yet, or an empty one: nothing to copy, said as such; a
+    // folder in its place is a failed copy.
+    EXPECT_EQ(backupArchivio(t.root(), disk.path(), &err), EsitoBackup::NessunArchivio);
+    EXPECT_EQ(err,
+              "L'archivio vrel\\archivio.cna non c'è ancora: non c'è nessuna estrazione da "
+              "copiare.");
+    writeFile(t.root().resolve(kFileArchivio), "");
+    EXPECT_EQ(backupArchivio(t.root(), disk.path(), &err), EsitoBackup::NessunArchivio);
+    EXPECT_EQ(err, "L'archivio vrel\\archivio.cna è vuoto: non c'è nessuna estrazione da copiare.");
+    fs::remove(t.root().resolve(kFileArchivio));
+    fs::create_directories(t.root().resolve(kFileArchivio));
+    EXPECT_EQ(backupArchivio(t.root(), disk.path(), &err), EsitoBackup::ErroreCopia);
+    EXPECT_NE(err.find("cartella"), std::string::npos) << err;
+    fs::remove(t.root().resolve(kFileArchivio));
+    EXPECT_FALSE(fs::exists(disk.path() / "archivio.cna"));
 
     auto lines = test::archivioSintetico(40, 9, 10);
     writeTextLines(t.root().resolve(kFileArchivio), lines);
-    ASSERT_TRUE(backupArchivio(t.root(), disk.path() / "sub", &err)) << err;
+    ASSERT_EQ(backupArchivio(t.root(), disk.path() / "sub", &err), EsitoBackup::Copiato) << err;
     const fs::path copy = disk.path() / "sub" / "archivio.cna";
     EXPECT_EQ(readFile(copy), readFile(t.root().resolve(kFileArchivio)));
 

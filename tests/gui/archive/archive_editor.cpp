@@ -32,6 +32,37 @@ struct Risposta {
     QStringList righe;
     bool vista = false;
 };
+
+// Answers the next message boxes, one by one, with `buttons`, and records
+// each box's title and lines.
+struct Risposte {
+    QStringList titoli;
+    std::vector<QString> testi;
+};
+std::shared_ptr<Risposte> rispondiInOrdine(std::vector<int> buttons) {
+    auto r = std::make_shared<Risposte>();
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, r, buttons] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<AvvisoDialog*>(w);
+            if (!box || !box->isVisible()) continue;
+            QStringList righe;
+            for (auto* l : box->findChildren<QLabel*>()) righe << l->text();
+            r->titoli << box->windowTitle();
+            r->testi.push_back(righe.join(' '));
+            const std::size_t n = r->testi.size();
+            if (n == buttons.size()) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            box->bottone(buttons[n - 1])->click();
+            return;
+        }
+    });
+    timer->start();
+    return r;
+}
 std::shared_ptr<Risposta> rispondi(int button) {
     auto r = std::make_shared<Risposta>();
     auto* timer = new QTimer;
@@ -56,6 +87,19 @@ std::shared_ptr<Risposta> rispondi(int button) {
 QLabel* avvisoDi(QWidget& w) {
     for (auto* l : w.findChildren<QLabel*>())
         if (l->styleSheet().contains("#b00000")) return l;
+    return nullptr;
+}
+
+std::string byteDi(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The editor open on a cell of the grid, as F2 opens it.
+QLineEdit* editoreDi(GridWidget* g) {
+    QTest::keyClick(g, Qt::Key_F2);
+    for (auto* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;  // not one closed before
     return nullptr;
 }
 
@@ -248,12 +292,100 @@ private slots:
         w.show();
         QLabel* avviso = avvisoDi(w);
         QVERIFY(avviso && avviso->isVisible());
-        QCOMPARE(
-            avviso->text(),
-            QString("Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 (\"xx\") non "
-                    "è un numero."));
-        QCOMPARE(w.grigliaArchivio()->rowCount(), 6);  // up to the damaged line
+        QVERIFY2(avviso->text().startsWith(
+                     "Il file vrel\\archivio.cna è danneggiato alla riga 5: numero 1 (\"xx\") "
+                     "non è un numero. La riga è in rosso: correggerla con un doppio clic"),
+                 qPrintable(avviso->text()));
+        QCOMPARE(w.grigliaArchivio()->rowCount(), 11);  // every line, the newest included
         test::salvaSchermata(w, "archivio_riga.png");
+    }
+
+    // A 1.0.0 archive holding six numbers out of order or one twice: every
+    // line shown, the damaged one marked; the save is refused until it is
+    // typed right or deleted, and then writes the archive as mended.
+    void aDamagedLineIsTypedRightOrDeletedAndSaved() {
+        const auto archivio = gs->s->dati.resolve(kFileArchivio);
+        const QString giusta = QString::fromStdString(originale[4].substr(0, 17));
+        for (const std::string& numeri :
+             {std::string("16-05-27-38-49-60"), std::string("05-16-27-27-49-60")}) {
+            for (const bool elimina : {false, true}) {
+                const QString caso = QString::fromStdString(numeri) + (elimina ? " eliminata" : "");
+                auto righe = originale;
+                righe[4] = numeri + originale[4].substr(17);
+                writeTextLines(archivio, righe);
+                const std::string prima = byteDi(archivio);
+                AggiornamentoArchivioWindow w(*gs->s);
+                w.dopoSalvataggio = nullptr;
+                w.show();
+                GridWidget* g = w.grigliaArchivio();
+                QCOMPARE(g->rowCount(), 11);
+                QCOMPARE(g->text(10, 0), QString("24-01-2017"));  // the newest draw
+                QCOMPARE(g->currentRow(), 5);                     // it opens on the line to mend
+                QCOMPARE(g->cellBackground(5, 2), QColor(255, 192, 192));
+                QVERIFY(!g->cellBackground(4, 2).isValid());
+                QVERIFY(g->item(5, 0)->toolTip().contains("riga 5: numeri non crescenti"));
+                QVERIFY(g->item(5, 1)->flags() & Qt::ItemIsEditable);
+                QVERIFY(!(g->item(4, 1)->flags() & Qt::ItemIsEditable));
+                QVERIFY(!(g->item(5, 8)->flags() & Qt::ItemIsEditable));
+                QCOMPARE(g->text(5, 8), QString());  // no values: it is no draw
+                QVERIFY(avvisoDi(w)->text().contains("riga 5: numeri non crescenti o ripetuti"));
+
+                if (elimina) {
+                    g->setCurrentCell(5, 1);
+                    auto r = rispondiInOrdine({1});
+                    w.elimina();
+                    QCOMPARE(r->testi.size(), std::size_t(1));
+                    QVERIFY2(r->testi[0].contains(QString::fromStdString(righe[4])),
+                             qPrintable(r->testi[0]));
+                    QCOMPARE(g->rowCount(), 10);
+                    righe.erase(righe.begin() + 4);
+                } else {
+                    // A prize typed on the row changes nothing of its damage:
+                    // the save is refused in the window's own words, and the
+                    // window stays with the change.
+                    g->setCurrentCell(5, 4);
+                    QLineEdit* campo = editoreDi(g);
+                    QVERIFY(campo);
+                    QTest::keyClicks(campo, "1");
+                    QTest::keyClick(campo, Qt::Key_Return);
+                    QApplication::processEvents();  // the typing is taken after the key
+                    QVERIFY(w.modificato());
+                    auto r = rispondiInOrdine({1, 1});  // Sì, then OK
+                    w.ok();
+                    QCOMPARE(r->testi.size(), std::size_t(2));
+                    QVERIFY2(r->testi[0].contains("vrel\\archivio.cna"), qPrintable(r->testi[0]));
+                    QCOMPARE(r->titoli[1], QString("Aggiornamento archivio:"));
+                    QVERIFY2(r->testi[1].contains("Archivio non salvato: il file "
+                                                  "vrel\\archivio.cna è danneggiato alla riga 5"),
+                             qPrintable(r->testi[1]));
+                    QVERIFY(w.isVisible());
+                    QCOMPARE(byteDi(archivio), prima);
+
+                    // The numbers typed right, in place.
+                    g->setCurrentCell(5, 1);
+                    campo = editoreDi(g);
+                    QVERIFY(campo);
+                    campo->selectAll();
+                    QTest::keyClicks(campo, giusta);
+                    QTest::keyClick(campo, Qt::Key_Return);
+                    QApplication::processEvents();
+                    QCOMPARE(g->text(5, 1), giusta);
+                    QVERIFY(!g->cellBackground(5, 0).isValid());
+                    QVERIFY(!avvisoDi(w)->isVisible());
+                    QVERIFY(!g->text(5, 8).isEmpty());
+                    righe[4] = originale[4] + "      1";
+                }
+                auto r = rispondiInOrdine({1});
+                w.ok();
+                QVERIFY2(!w.isVisible(), qPrintable(caso));
+                QCOMPARE(righeArchivio(*gs->s), righe);
+                // Read again, it is whole and its values are those of a
+                // fresh reading.
+                AggiornamentoArchivioWindow dopo(*gs->s);
+                QVERIFY(!avvisoDi(dopo)->isVisible());
+                QCOMPARE(dopo.grigliaArchivio()->text(5, 8), g->text(5, 8));
+            }
+        }
     }
 
     void fullViewShowsEveryDraw() {

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/search_settings.h"
 #include "core/base/textfile.h"
+#include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/CommandKeys.h"
@@ -69,9 +71,47 @@ private slots:
         QCOMPARE(w.testoRiga(1)->text(), QString("30"));
         QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 30"));
         QCOMPARE(w.etichettaIntervallo()->text(), QString("30"));
-        QCOMPARE(w.etichettaData(1)->text(), QString("Anno 10-03-2009"));
+        // Every value at once, the range's start (0: from the first draw)
+        // included; the caption before a date says "Anno:" already.
+        QCOMPARE(w.etichettaData(0)->text(), QString("01-01-2009"));
+        QCOMPARE(w.etichettaConcorso(0)->text(), QString("2009  Concorso  1"));
+        QCOMPARE(w.etichettaData(1)->text(), QString("10-03-2009"));
         QCOMPARE(w.etichettaConcorso(1)->text(), QString("2009  Concorso  30"));
         QCOMPARE(w.archiviPersonali()->currentText(), QString("archivio"));
+    }
+
+    // A fresh data folder: no draw yet, said as such, and no date.
+    void aFreshFolderHasNoDrawToShow() {
+        test::GuiSession g;
+        test::cartellaNuova(*g.s);
+        RicercaWindow w(*g.s);
+        for (int i : {0, 1}) {
+            QCOMPARE(w.etichettaData(i)->text(), QString());
+            QCOMPARE(w.etichettaConcorso(i)->text(), QString("nessuna estrazione in archivio"));
+        }
+        QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 0"));
+    }
+
+    // "Backup Archivio" on a fresh data folder says there is no archive to
+    // copy yet (not to try again), and copies nothing; with draws it copies.
+    void backupOnAFreshFolderSaysThereIsNoArchiveYet() {
+        test::GuiSession g;
+        test::cartellaNuova(*g.s);
+        QTemporaryDir dest;
+        {
+            test::Conferme c;
+            eseguiBackup(nullptr, *g.s, dest.path());
+            QCOMPARE(c.titoli, QStringList{"Backup Archivio:"});
+            QVERIFY2(c.testi.contains(QString::fromUtf8("vrel\\archivio.cna non c'è ancora")),
+                     qPrintable(c.testi));
+            QVERIFY2(!c.testi.contains("Riprova"), qPrintable(c.testi));
+            QVERIFY(!QFile::exists(dest.filePath("archivio.cna")));
+        }
+        installaArchivio(*g.s);
+        test::Conferme c;
+        eseguiBackup(nullptr, *g.s, dest.path());
+        QCOMPARE(c.titoli, QStringList{"Copia:"});
+        QVERIFY(QFile::exists(dest.filePath("archivio.cna")));
     }
 
     void rangeBoxesCorrectWhatIsTyped() {

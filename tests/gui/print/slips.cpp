@@ -363,6 +363,42 @@ private slots:
         QVERIFY(!anteprima);
     }
 
+    // F8 on a fresh data folder, where the command is off: the key says why,
+    // and once there are columns it opens the window.
+    void f8WithNoColumnsSaysWhy() {
+        test::GuiSession g;
+        test::cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
+        {
+            test::Conferme c;
+            QTest::keyClick(&w, Qt::Key_F8);
+            QTRY_COMPARE(c.titoli, QStringList{"Colonne inesistenti:"});
+            QVERIFY2(c.testi.contains(QString::fromUtf8("non ha colonne: non è stato sviluppato.")),
+                     qPrintable(c.testi));
+            QVERIFY2(c.testi.contains("Sviluppa Colonne"), qPrintable(c.testi));
+        }
+        colonne(*g.s, 12);
+        abilitaComandiColonne(w, true);
+        QVERIFY(w.azione(cmd::StampaSchedine)->isEnabled());
+        QApplication::setActiveWindow(&w);  // as it was before the box
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QString titolo;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<StampaSchedineWindow*>(QApplication::activeModalWidget())) {
+                titolo = d->windowTitle();
+                d->reject();
+            }
+        });
+        test::Conferme c;
+        QTest::keyClick(&w, Qt::Key_F8);
+        QCOMPARE(titolo, QString("Stampa schedine:"));
+        QVERIFY(c.titoli.isEmpty());
+    }
+
     void noColumnsNoWindow() {
         test::GuiSession g;
         test::Conferme c;
