@@ -5,6 +5,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/popcount.h"
 #include "core/base/textfile.h"
+#include "core/system/definition_file.h"
 #include "core/system/system_manager.h"
 
 namespace klb::combine {
@@ -161,7 +162,7 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
 
 namespace {
 
-std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root,
+std::optional<std::vector<std::string>> lineeDefinizione(const DataRoot& root,
                                                          const std::string& nome) {
     if (!nomeSicuro(nome)) return std::nullopt;
     auto l = readTextLines(findCaseInsensitive(root.resolve("klb"), nome + ".qdf"));
@@ -173,11 +174,12 @@ std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root,
 
 std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
                                                       const std::string& nome) {
-    auto l = righeDefinizione(root, nome);
+    auto l = lineeDefinizione(root, nome);
     if (!l) return std::nullopt;
+    // After the header as every reader takes it: line 1.
+    if (!righeDefinizione(*l).errore.empty()) return std::vector<long long>{};
+    l->erase(l->begin());
     RecordReader r(std::move(*l));
-    for (int k = 0; k < 20; ++k)
-        if (!r.nextInt()) return std::vector<long long>{};
     std::vector<long long> stati;
     while (stati.size() < 90) {
         const auto v = r.nextInt();
@@ -215,7 +217,7 @@ std::optional<std::string> previsioneCombinata(const DataRoot& root, OperatoreCo
         case O::Spezza:
         case O::ConfrontaColonne:
         case O::EliminaUguali: {
-            const auto l = righeDefinizione(root, primo);
+            const auto l = lineeDefinizione(root, primo);
             if (!l) return std::nullopt;
             return l->size() > 1 ? (*l)[1] : std::string();
         }
