@@ -48,9 +48,11 @@ Colonna leggiTestoColonnaVideo(std::string_view testo) {
 
 namespace {
 
+// Every column of the list is of 1..90: a saved system's as its reader
+// takes it, the current system's as loaded (one outside is refused), an
+// entry as marked on the grid.
 void conta(std::array<std::int32_t, 91>& presenze, const Colonna& c, int segno) {
-    for (std::uint8_t n : c)
-        if (n <= 90) presenze[n] += segno;
+    for (std::uint8_t n : c) presenze[n] += segno;
 }
 
 Colonna ordinata(Colonna c) {
