@@ -27,6 +27,7 @@
 #include "core/base/datapaths.h"
 #include "core/combine/combine_support.h"
 #include "core/combine/merge.h"
+#include "core/system/sistemi_salvati.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void BM_Copertura4Lineare(benchmark::State& state) {
         for (const Colonna& c : s2) {
             bool coperta = false;
             for (const Colonna& k : tab)
-                if (combine::puntiPosizione(k, c) > 2) {
+                if (test::puntiPosizione(k, c) > 2) {
                     coperta = true;
                     break;
                 }

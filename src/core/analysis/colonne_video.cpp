@@ -48,9 +48,11 @@ Colonna leggiTestoColonnaVideo(std::string_view testo) {
 
 namespace {
 
+// Every column of the list is of 1..90: a saved system's as its reader
+// takes it, the current system's as loaded (one outside is refused), an
+// entry as marked on the grid.
 void conta(std::array<std::int32_t, 91>& presenze, const Colonna& c, int segno) {
-    for (std::uint8_t n : c)
-        if (n <= 90) presenze[n] += segno;
+    for (std::uint8_t n : c) presenze[n] += segno;
 }
 
 Colonna ordinata(Colonna c) {
@@ -138,7 +140,7 @@ EsitoCaricamento caricaColonneCorrenti(const DataRoot& root, const SistemaCorren
     EsitoCaricamento e;
     e.pronostico = sys.StatoNumeriPronostico;
     e.TipoSistema = sys.TipoSistema;
-    e.conteggio = sys.righeFileLavoro() + std::max<std::int32_t>(sys.NumColonne, 0);
+    e.conteggio = sys.righeSistema();
     if (e.conteggio > kMaxColonneVideo) {
         e.stato = Stato::TroppeColonne;
         return e;
@@ -173,17 +175,10 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     // An empty definition says nothing of its columns: shown as an empty
     // list, a save from the window would write that over the column file.
     if (vuoto) return fallito(std::move(e), qdf, "il file è vuoto");
-    // The count, as every reader of a saved system takes it.
+    // The header, as every reader of a saved system takes it.
     const RigheDefinizione conto = righeDefinizione(*righe);
     if (!conto.errore.empty()) return fallito(std::move(e), qdf, conto.errore);
-    std::vector<long long> testata;
-    {
-        RecordReader r({(*righe)[0]});
-        for (int k = 0; k < 20; ++k)
-            if (auto v = r.nextInt()) testata.push_back(*v);
-    }
-    if (testata.size() < 20 || righe->size() < 2)
-        return fallito(std::move(e), qdf, "intestazione incompleta");
+    if (righe->size() < 2) return fallito(std::move(e), qdf, "intestazione incompleta");
     {
         RecordReader r({(*righe)[1]});
         for (int n = 1; n <= 90; ++n) {

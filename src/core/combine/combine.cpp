@@ -244,22 +244,19 @@ struct Corsa {
             if (!combine::prossima(*l, c))
                 throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n1));
             if (da <= k && k <= a) {
-                // Each place holding the number is replaced in turn, as long
-                // as no replacement number is in the column yet: a column
-                // holding the number twice gets one replacement, never the
-                // same number twice. A column with a refusal counts once.
-                bool rifiutata = false;
-                for (std::uint8_t& n : c) {
-                    if (x[0] <= 0 || n != x[0]) continue;
+                // The number is replaced unless a replacement number of any
+                // row is in the column already: the column then stays and
+                // counts among those not modified.
+                const auto n = x[0] > 0 ? std::find(c.begin(), c.end(), x[0]) : c.end();
+                if (n != c.end()) {
                     const bool gia = std::any_of(y.begin(), y.end(), [&c](long long v) {
                         return v > 0 && std::find(c.begin(), c.end(), v) != c.end();
                     });
                     if (gia)
-                        rifiutata = true;
+                        ++nonModificate;
                     else
-                        n = static_cast<std::uint8_t>(y[0]);
+                        *n = static_cast<std::uint8_t>(y[0]);
                 }
-                if (rifiutata) ++nonModificate;
                 std::sort(c.begin(), c.end());
             }
             scriviChiave(c);
@@ -576,10 +573,7 @@ std::optional<std::array<long long, 91>> contaSegni(const DataRoot& root, const 
     Colonna c;
     try {
         for (long long k = 1; k <= t.colonne && combine::prossima(l, c); ++k) {
-            for (std::uint8_t v : c) {
-                if (v > 90) return std::nullopt;
-                ++conta[v];
-            }
+            for (std::uint8_t v : c) ++conta[v];
             passo(k, 0, 0);
         }
     } catch (const Guasto&) {

@@ -5,25 +5,19 @@
 #include "core/base/datapaths.h"
 #include "core/base/popcount.h"
 #include "core/base/textfile.h"
+#include "core/system/definition_file.h"
 #include "core/system/system_manager.h"
 
 namespace klb::combine {
 
 namespace {
 
-// The numbers of `c` that the indexes can hold, each once, ascending.
-int numeriDistinti(const Colonna& c, std::uint8_t* out) {
-    const Insieme90 s = Insieme90::daColonna(c);
-    int k = 0;
-    for (int v = 1; v <= 90 && k < 6; ++v)
-        if (s.contiene(v)) out[k++] = static_cast<std::uint8_t>(v);
-    return k;
+Colonna ordinata(Colonna c) {
+    std::sort(c.begin(), c.end());
+    return c;
 }
 
-std::uint64_t chiaveOrdinata(Colonna c) {
-    std::sort(c.begin(), c.end());
-    return chiaveColonna(c);
-}
+std::uint64_t chiaveOrdinata(const Colonna& c) { return chiaveColonna(ordinata(c)); }
 
 }  // namespace
 
@@ -32,30 +26,16 @@ Trattenute::Trattenute(int soglia) : soglia_(soglia) {
 }
 
 bool Trattenute::coperta(const Colonna& c) const {
-    if (soglia_ >= 5) {
-        if (regolare(c) && uguali_.contiene(chiaveOrdinata(c))) return true;
-    } else {
-        std::uint8_t n[6];
-        const int k = numeriDistinti(c, n);
-        if (indice_->tocca(n, k)) return true;
-    }
-    for (const Colonna& k : altre_)
-        if (puntiPosizione(k, c) > soglia_) return true;
-    return false;
+    if (soglia_ >= 5) return uguali_.contiene(chiaveOrdinata(c));
+    const Colonna n = ordinata(c);
+    return indice_->tocca(n.data(), 6);
 }
 
 void Trattenute::aggiungi(const Colonna& c) {
-    if (!regolare(c)) {
-        altre_.push_back(c);
-        return;
-    }
-    if (soglia_ >= 5) {
+    if (soglia_ >= 5)
         uguali_.inserisci(chiaveOrdinata(c));
-    } else {
-        Colonna s = c;
-        std::sort(s.begin(), s.end());
-        indice_->aggiungi(s.data());
-    }
+    else
+        indice_->aggiungi(ordinata(c).data());
 }
 
 bool ConfrontoPunti::imposta(const ParametriCombina& p) {
@@ -88,13 +68,10 @@ bool ConfrontoPunti::imposta(const ParametriCombina& p) {
 }
 
 void ConfrontoPunti::seleziona(const Colonna& c) {
-    sel_.push_back({c, Insieme90::daColonna(c), regolare(c)});
-    if (sel_.back().regolare) {
-        lo_.push_back(sel_.back().s.lo);
-        hi_.push_back(sel_.back().s.hi);
-    } else {
-        altre_.push_back(c);
-    }
+    sel_.push_back(c);
+    const Insieme90 s = Insieme90::daColonna(c);
+    lo_.push_back(s.lo);
+    hi_.push_back(s.hi);
 }
 
 std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c) {
@@ -125,8 +102,8 @@ std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c) {
 bool ConfrontoPunti::accetta(const Colonna& c) const {
     long long conta[7] = {};
     if (differenziata_) {
-        for (const Sel& s : sel_) {
-            const auto [punti, run] = puntiEConsecutivi(s.c, c);
+        for (const Colonna& s : sel_) {
+            const auto [punti, run] = puntiEConsecutivi(s, c);
             if (tab_[punti][run]) ++conta[punti];
         }
     } else {
@@ -149,10 +126,6 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
         for (int p = 0; p <= 6; ++p) conta[p] += perPunti[static_cast<std::size_t>(p)];
         for (int p = 0; p <= 6; ++p)
             if (!tab_[p][0]) conta[p] = 0;
-        for (const Colonna& s : altre_) {
-            const int punti = puntiPosizione(s, c);
-            if (tab_[punti][0]) ++conta[punti];
-        }
     }
     for (int i = 0; i <= 6; ++i)
         if (conta[i] < da_[i] || conta[i] > a_[i]) return false;
@@ -161,7 +134,7 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
 
 namespace {
 
-std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root,
+std::optional<std::vector<std::string>> lineeDefinizione(const DataRoot& root,
                                                          const std::string& nome) {
     if (!nomeSicuro(nome)) return std::nullopt;
     auto l = readTextLines(findCaseInsensitive(root.resolve("klb"), nome + ".qdf"));
@@ -173,11 +146,12 @@ std::optional<std::vector<std::string>> righeDefinizione(const DataRoot& root,
 
 std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
                                                       const std::string& nome) {
-    auto l = righeDefinizione(root, nome);
+    auto l = lineeDefinizione(root, nome);
     if (!l) return std::nullopt;
+    // After the header as every reader takes it: line 1.
+    if (!righeDefinizione(*l).errore.empty()) return std::vector<long long>{};
+    l->erase(l->begin());
     RecordReader r(std::move(*l));
-    for (int k = 0; k < 20; ++k)
-        if (!r.nextInt()) return std::vector<long long>{};
     std::vector<long long> stati;
     while (stati.size() < 90) {
         const auto v = r.nextInt();
@@ -215,7 +189,7 @@ std::optional<std::string> previsioneCombinata(const DataRoot& root, OperatoreCo
         case O::Spezza:
         case O::ConfrontaColonne:
         case O::EliminaUguali: {
-            const auto l = righeDefinizione(root, primo);
+            const auto l = lineeDefinizione(root, primo);
             if (!l) return std::nullopt;
             return l->size() > 1 ? (*l)[1] : std::string();
         }

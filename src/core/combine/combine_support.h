@@ -157,20 +157,6 @@ private:
     std::size_t maschera_ = 0, n_ = 0;
 };
 
-// Six different numbers of 1..90: the columns the indexes hold. Any other
-// column is compared number by number, as written.
-inline bool regolare(const Colonna& c) {
-    Insieme90 s = Insieme90::daColonna(c);
-    return s.conta() == 6;
-}
-// Positions of `k` whose number is one of the numbers of `c`.
-inline int puntiPosizione(const Colonna& k, const Colonna& c) {
-    int n = 0;
-    for (std::uint8_t v : k)
-        if (std::find(c.begin(), c.end(), v) != c.end()) ++n;
-    return n;
-}
-
 // The retained columns of "Copertura": a column is covered when it shares
 // more than `soglia` numbers with one of them.
 class Trattenute {
@@ -183,7 +169,6 @@ private:
     int soglia_;
     std::optional<IndiceCopertura> indice_;  // thresholds 2..4
     InsiemeChiavi uguali_{1024};             // threshold 5: sorted keys
-    std::vector<Colonna> altre_;             // columns that are not six different numbers
 };
 
 // "Confronta Colonne": the selected columns of the second system and the
@@ -198,16 +183,9 @@ public:
     bool differenziata() const { return differenziata_; }
 
 private:
-    struct Sel {
-        Colonna c;
-        Insieme90 s;
-        bool regolare;
-    };
-    std::vector<Sel> sel_;
-    // The selected columns of six different numbers as their two words, for
-    // the plain count; the others are compared number by number.
+    std::vector<Colonna> sel_;
+    // The selected columns as the two words of their sets, for the plain count.
     std::vector<std::uint64_t> lo_, hi_;
-    std::vector<Colonna> altre_;
     bool tab_[7][7] = {};
     long long da_[7] = {}, a_[7] = {};
     bool differenziata_ = false;
@@ -217,8 +195,9 @@ private:
 // longest run of common numbers.
 std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c);
 
-// The forecast states (up to 90) after the 20 header values of a saved
-// system's definition; nullopt when it cannot be read or is empty.
+// The forecast states (up to 90) after the header of a saved system's
+// definition (none when its header is refused); nullopt when it cannot be
+// read or is empty.
 std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
                                                       const std::string& nome);
 // 90 states (1..90) as the definition's forecast line.

@@ -25,16 +25,12 @@ Guasto nonElaborato(std::string dettaglio) {
 struct Voce {
     Colonna c;
     Insieme90 s;
-    bool regolare;
     int grado = 0;
 };
-Voce voce(const Colonna& c) { return {c, Insieme90::daColonna(c), combine::regolare(c)}; }
+Voce voce(const Colonna& c) { return {c, Insieme90::daColonna(c)}; }
 
 // Within the guarantee: fewer than `m` numbers of `a` missing from `b`.
-bool entro(const Voce& a, const Voce& b, int m) {
-    if (a.regolare && b.regolare) return 6 - Insieme90::comuni(a.s, b.s) < m;
-    return 6 - combine::puntiPosizione(a.c, b.c) < m;
-}
+bool entro(const Voce& a, const Voce& b, int m) { return 6 - Insieme90::comuni(a.s, b.s) < m; }
 
 struct Unione {
     const DataRoot& root;

@@ -3,6 +3,7 @@
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "core/system/definition_file.h"
 
 namespace klb {
 
@@ -70,12 +71,8 @@ std::optional<std::vector<long long>> leggiTestataSistema(const DataRoot& root,
     auto lines = readTextLines(root.resolve("klb\\" + nome + ".qdf"));
     if (!lines) return std::nullopt;
     std::vector<long long> t;
-    RecordReader r(std::move(*lines));
-    for (int k = 0; k < 20; ++k) {
-        auto v = r.nextInt();
-        if (!v) break;
-        t.push_back(*v);
-    }
+    if (const RigheDefinizione d = righeDefinizione(*lines); d.errore.empty())
+        t.assign(d.valori.begin() + 1, d.valori.end());
     return t;
 }
 

@@ -42,8 +42,9 @@ std::string colonneColonnari(std::span<const Colonna> colonne);
 bool scriviSistemaColonnare(const DataRoot& root, const std::string& nome, const std::string& qdf,
                             const std::string& cna, std::string* errore = nullptr);
 
-// The first 20 numbers of klb\<nome>.qdf: an empty vector for an empty file,
-// nullopt when the file is missing or unreadable.
+// The 20 header values of klb\<nome>.qdf as every reader takes them
+// (`righeDefinizione`): none for an empty file or a header refused, nullopt
+// when the file is missing or unreadable.
 std::optional<std::vector<long long>> leggiTestataSistema(const DataRoot& root,
                                                           const std::string& nome);
 

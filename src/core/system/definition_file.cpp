@@ -277,25 +277,33 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
 }
 
 RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
-    // Read as the layout reads record 1: values one after the other, line
-    // ends only separating them.
-    constexpr int kPosizione = 9;
-    Cursore r(lines);
+    // Line 1 alone, its values read as the layout reads record 1: every
+    // writer puts the record there, and a line holding more values moves
+    // every later record of the file.
+    constexpr int kValori = 20, kConto = 9;
+    Cursore r(lines.empty() ? std::vector<std::string>{} : std::vector<std::string>{lines[0]});
     RigheDefinizione d;
-    for (int k = 1; k <= kPosizione; ++k) {
+    for (int k = 1; k <= kValori; ++k) {
         if (r.atEnd()) {
-            d.errore = "l'intestazione non dice quante colonne ha";
+            d.errore = k <= kConto ? "riga 1: l'intestazione non dice quante colonne ha"
+                                   : "riga 1: intestazione incompleta, " + std::to_string(k - 1) +
+                                         " valori su 20";
             return d;
         }
         const auto v = r.nextInt();
-        if (!v || (k == kPosizione && (*v < 0 || *v > std::numeric_limits<std::int32_t>::max()))) {
-            d.errore =
-                "riga " + std::to_string(r.lineNumber()) +
-                (k == kPosizione ? ": numero di colonne non valido" : ": intestazione non valida");
+        const long long minimo = k == kConto ? 0 : std::numeric_limits<std::int32_t>::min();
+        if (!v || *v < minimo || *v > std::numeric_limits<std::int32_t>::max()) {
+            d.errore = k == kConto ? "riga 1: numero di colonne non valido"
+                                   : "riga 1: intestazione non valida, valore " + std::to_string(k);
             return d;
         }
-        d.righe = *v;
+        d.valori[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*v);
     }
+    if (!r.atEnd()) {
+        d.errore = "riga 1: intestazione non valida, più di 20 valori";
+        return d;
+    }
+    d.righe = d.valori[kConto];
     return d;
 }
 

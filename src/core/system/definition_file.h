@@ -2,6 +2,7 @@
 // The system definition file klb\<name>.qdf and the AND/OR quadri block as
 // text: the writer and the readers of the current and previous layout, all
 // driven by the one description in definition_layout.h.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,14 +34,18 @@ struct EsitoDefinizione {
 EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDefinizione d,
                                   VersioneDefinizione ver, bool soloIntestazione = false);
 
-// The lines of the column file a definition's header counts, as every
-// reader of a saved system takes them: the ninth value of record 1
-// (`ColonneCaricate`), a whole number from 0 within its 32-bit field. The
-// eighth (`NumColonne`) only says how many of them were in the store when the
-// system was saved. `errore`, when not empty, says in the user's words what
-// is wrong instead ("riga 1: numero di colonne non valido").
+// The header of a definition as every reader of a saved system takes it,
+// the opener, the lists and the column view included: line 1 holds its 20
+// values and nothing else, each a whole number within its 32-bit field read
+// as the layout reads it (blanks or commas between, a "+" allowed); the
+// ninth (`ColonneCaricate`), from 0, counts the lines of the column file.
+// The eighth (`NumColonne`) only says how many of them were in the store
+// when the system was saved. `errore`, when not empty, says in the user's
+// words what is wrong instead ("riga 1: numero di colonne non valido",
+// "riga 1: intestazione non valida, più di 20 valori").
 struct RigheDefinizione {
     std::int64_t righe = 0;
+    std::array<std::int32_t, 21> valori{};  // header positions 1..20
     std::string errore;
 };
 RigheDefinizione righeDefinizione(const std::vector<std::string>& lines);

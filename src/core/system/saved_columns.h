@@ -4,9 +4,10 @@
 // (open, the column view, the scrutiny of every system, combine and merge,
 // the imports, the recalculation), so that they all take the same columns:
 // - the header counts the file's lines: its ninth value, a whole number from
-//   0 (`righeDefinizione`); a header where it is anything else is refused
-//   ("riga 1: numero di colonne non valido"). Those lines are read, one
-//   column a line, and whatever follows them is passed over;
+//   0, of the 20 that line 1 holds (`righeDefinizione`); any other header is
+//   refused ("riga 1: numero di colonne non valido", "riga 1: intestazione
+//   non valida, più di 20 valori"). Those lines are read, one column a line,
+//   and whatever follows them is passed over;
 // - a file with fewer lines than its header counts is refused
 //   ("ha 2 colonne, ne servono 3");
 // - a counted line that is not six different numbers of 1..90 is refused

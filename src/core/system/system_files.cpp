@@ -1,6 +1,7 @@
 #include "core/system/system_files.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -518,9 +519,14 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     // The header counts the lines its column file holds, the working file's
     // and the store's, which every reader takes: a store that held more
     // columns than the count (no road is known to leave one so) loses none.
+    const std::int64_t righeCna = sys.righeSistema();
+    if (righeCna > std::numeric_limits<std::int32_t>::max())
+        return nonSalvato(qdf, "Impossibile salvare il file " + qdf + ": " +
+                                   std::to_string(righeCna) +
+                                   " colonne, l'intestazione ne conta al massimo " +
+                                   std::to_string(std::numeric_limits<std::int32_t>::max()));
     SistemaCorrente scritto = sys;
-    scritto.ColonneCaricate =
-        static_cast<std::int32_t>(sys.righeFileLavoro() + std::max(sys.NumColonne, 0));
+    scritto.ColonneCaricate = static_cast<std::int32_t>(righeCna);
     std::string err;
     const std::vector<std::string> righe =
         scriviDefinizione(scritto, s.condizioni, s.filtri, conColonne, &err);
@@ -576,15 +582,9 @@ std::vector<SistemaSalvato> elencoSistemi(const DataRoot& root) {
         SistemaSalvato ss;
         ss.nome = name.substr(0, name.size() - 4);
         if (auto lines = readTextLines(it->path())) {
-            if (const RigheDefinizione r = righeDefinizione(*lines); r.errore.empty())
+            if (const RigheDefinizione r = righeDefinizione(*lines); r.errore.empty()) {
                 ss.righe = r.righe;
-            if (!lines->empty()) {
-                RecordReader r({(*lines)[0]});
-                for (int k = 1; k <= 20; ++k) {
-                    auto v = r.nextInt();
-                    if (!v) break;
-                    ss.intestazione[k] = static_cast<std::int32_t>(*v);
-                }
+                ss.intestazione = r.valori;
             }
             if (lines->size() > 2) ss.TipoSistema = (*lines)[2];
         }

@@ -163,9 +163,10 @@ bool aggiungiColonne(const SistemaConFile& s, const std::vector<Colonna>& nuove)
 // Saved systems (the system manager's list).
 struct SistemaSalvato {
     std::string nome;
-    std::array<std::int32_t, 21> intestazione{};  // header positions 1..20
-    // The lines of its column file, as every reader counts them
-    // (`righeDefinizione`); none when the header holds no such count.
+    // Header positions 1..20 and the lines of its column file, as every
+    // reader takes them (`righeDefinizione`); zeros and none when the header
+    // is refused.
+    std::array<std::int32_t, 21> intestazione{};
     std::optional<std::int64_t> righe;
     std::string TipoSistema;
 };

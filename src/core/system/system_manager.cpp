@@ -172,6 +172,10 @@ ModoScelta modoDaOrigine(const std::string& o) {
     return ModoScelta::Sistemi;
 }
 
+SistemaInMemoria sistemaInMemoria(const SistemaCorrente& sys) {
+    return {sys.NomeSistema, sys.TipoSistema, sys.righeSistema()};
+}
+
 std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
                                         const SistemaInMemoria& corrente) {
     std::vector<VoceElenco> out;
@@ -189,7 +193,7 @@ std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
                 if (n == minuscolo(corrente.nome)) {
                     // The current system as held in memory, not as on disk.
                     out.push_back({corrente.tipo.empty() ? "Sistema Sconosciuto" : corrente.tipo, n,
-                                   std::to_string(corrente.colonneCaricate)});
+                                   std::to_string(corrente.colonne)});
                     continue;
                 }
                 auto t = leggiTestaSistema(root, n);

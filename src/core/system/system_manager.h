@@ -86,10 +86,13 @@ std::vector<VoceElenco> elencaRidottiPersonali(const DataRoot& root);
 // The three lists of the column-system chooser, by the opener's mode.
 enum class ModoScelta { Sistemi, Picchetti, RidottiPiramide };
 ModoScelta modoDaOrigine(const std::string& nomeOrigine);
+// The current system's row, from memory: its kind and its columns
+// (`righeSistema`, as its saved header would count them).
 struct SistemaInMemoria {
     std::string nome, tipo;
-    long long colonneCaricate = 0;
+    long long colonne = 0;
 };
+SistemaInMemoria sistemaInMemoria(const SistemaCorrente& sys);
 std::vector<VoceElenco> elencaPerScelta(const DataRoot& root, ModoScelta modo,
                                         const SistemaInMemoria& corrente);
 

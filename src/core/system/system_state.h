@@ -69,6 +69,11 @@ struct SistemaCorrente {
         const std::int64_t d = std::int64_t{ColonneCaricate} - std::int64_t{NumColonne};
         return d > 0 ? d : 0;
     }
+    // Lines of the system's columns, the working file's and the store's:
+    // what its header counts once saved and every list shows for it.
+    std::int64_t righeSistema() const {
+        return righeFileLavoro() + (NumColonne > 0 ? NumColonne : 0);
+    }
     // The columns are what the system is: opened for re-elaboration,
     // imported from text (`GaranziaSistema` 6) or a columnar system (saved
     // as one, or edited in the columns window). They cannot be made again

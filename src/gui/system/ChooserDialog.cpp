@@ -263,8 +263,8 @@ ScegliColonnareDialog::ScegliColonnareDialog(Sessione& s, const std::string& ori
         frame2_->setTitle("Apri Colonne Picchetto Salvate");
     }
     colonneElenco(1500);
-    SistemaInMemoria corrente{s.sistema.NomeSistema, s.sistema.TipoSistema, s.sistema.NumColonne};
-    riempi(elencaPerScelta(s.dati, modo_, corrente), modo_ == ModoScelta::Sistemi ? 450 : 350);
+    riempi(elencaPerScelta(s.dati, modo_, sistemaInMemoria(s.sistema)),
+           modo_ == ModoScelta::Sistemi ? 450 : 350);
 }
 
 void ScegliColonnareDialog::apri() {

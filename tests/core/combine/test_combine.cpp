@@ -65,7 +65,7 @@ Atteso coperturaLineare(int soglia, const std::vector<Colonna>& s1,
     for (const Colonna& c : s2) {
         bool coperta = false;
         for (const Colonna& k : t)
-            if (combine::puntiPosizione(k, c) > soglia) {
+            if (test::puntiPosizione(k, c) > soglia) {
                 coperta = true;
                 break;
             }
@@ -400,7 +400,7 @@ Atteso confrontoLineare(const ParametriCombina& p, const std::vector<Colonna>& s
     for (const Colonna& c : s1) {
         long long conta[7] = {};
         for (const Colonna& s : sel) {
-            const int punti = combine::puntiPosizione(s, c);
+            const int punti = test::puntiPosizione(s, c);
             if (punti < 6) ++conta[punti];
         }
         bool ok = true;
@@ -455,7 +455,7 @@ TEST_F(Combina, ComparisonByPointsOverSeveralBlocks) {
     std::vector<long long> tre;
     for (std::size_t i = 0; i < s1.size(); i += 7) {
         long long n = 0;
-        for (const Colonna& s : s2) n += combine::puntiPosizione(s, s1[i]) == 3;
+        for (const Colonna& s : s2) n += test::puntiPosizione(s, s1[i]) == 3;
         tre.push_back(n);
     }
     std::nth_element(tre.begin(), tre.begin() + static_cast<std::ptrdiff_t>(tre.size() / 2),

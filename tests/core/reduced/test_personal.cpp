@@ -135,7 +135,8 @@ TEST(FileRidotto, DamagedFilesAreRefusedNamingTheFile) {
 
 TEST(FileRidotto, ImportOfASavedSystem) {
     test::TempDataRoot dir;
-    test::writeFile(dir.root().resolve("klb\\salvato.qdf"), " 0  0  0  0  0  0  0  0  3 \r\n");
+    test::writeFile(dir.root().resolve("klb\\salvato.qdf"),
+                    " 0  0  0  0  0  0  0  0  3  0  0  0  0  0  0  0  0  0  0  0 \r\n");
     test::writeFile(dir.root().resolve("klb\\salvato.cna"),
                     " 1  2  3  4  5  6 \r\n 1  2  3  4  5  7 \r\n 1  2  3 40 50 60\r\n");
     LetturaRidotto l = importaSistemaInRidotto(dir.root(), "salvato");
@@ -147,7 +148,8 @@ TEST(FileRidotto, ImportOfASavedSystem) {
     EXPECT_EQ(l.ridotto.numeriCapogiochi, 3);
 
     // Saved without columns: an empty system.
-    test::writeFile(dir.root().resolve("klb\\vuoto.qdf"), " 0  0  0  0  0  0  0  0  0 \r\n");
+    test::writeFile(dir.root().resolve("klb\\vuoto.qdf"),
+                    " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");
     l = importaSistemaInRidotto(dir.root(), "vuoto");
     EXPECT_EQ(l.difetto, DifettoRidotto::Nessuno);
     EXPECT_TRUE(l.ridotto.colonne.empty());
@@ -158,7 +160,8 @@ TEST(FileRidotto, ImportOfASavedSystem) {
     l = importaSistemaInRidotto(dir.root(), "salvato");
     EXPECT_EQ(l.difetto, DifettoRidotto::NumeroInvalido);
     EXPECT_NE(l.motivo.find("klb\\salvato.cna: riga 2"), std::string::npos) << l.motivo;
-    test::writeFile(dir.root().resolve("klb\\salvato.qdf"), " 0  0  0  0  0  0  0  0  10001 \r\n");
+    test::writeFile(dir.root().resolve("klb\\salvato.qdf"),
+                    " 0  0  0  0  0  0  0  0  10001  0  0  0  0  0  0  0  0  0  0  0 \r\n");
     EXPECT_EQ(importaSistemaInRidotto(dir.root(), "salvato").difetto,
               DifettoRidotto::TroppeColonne);
 }

@@ -2,6 +2,7 @@
 // Test helper: saved systems written straight to a data folder (definition
 // with its column count and forecast, columns one a line), and random
 // columns for the comparisons with the plain scans.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -41,6 +42,15 @@ inline void salvato(const DataRoot& root, const std::string& nome, const std::ve
     writeFile(root.resolve("klb\\" + nome + ".qdf"),
               definizione(n < 0 ? static_cast<long long>(cs.size()) : n, stati));
     writeFile(root.resolve("klb\\" + nome + ".cna"), righe(cs));
+}
+
+// Positions of `k` whose number is one of the numbers of `c`: the points of
+// the plain scans, counted number by number.
+inline int puntiPosizione(const Colonna& k, const Colonna& c) {
+    int n = 0;
+    for (std::uint8_t v : k)
+        if (std::find(c.begin(), c.end(), v) != c.end()) ++n;
+    return n;
 }
 
 inline Colonna C(int a, int b, int c, int d, int e, int f) {

@@ -1,8 +1,9 @@
 // Every reader of a saved system takes the columns its header counts (its
 // ninth value, whatever the eighth says): the lines after them are passed
 // over; a file holding fewer lines than its header, a counted line with a
-// number twice and a header whose count is no whole number from 0 are
-// refused by each of them naming the file; a lone carriage return ends a
+// number twice, a header whose count is no whole number from 0 and a first
+// line that holds other than the header's 20 values are refused by each of
+// them naming the file; a lone carriage return ends a
 // line, and CR CR LF one line, for each of them alike.
 #include <gtest/gtest.h>
 
@@ -240,6 +241,28 @@ TEST(SistemiSalvati, EveryReaderTakesTheColumnsItsHeaderCounts) {
          test::righe(cs),
          {},
          "riga 1: numero di colonne non valido",
+         ".qdf"},
+        // One rule for how the count is written, in every reader: a sign
+        // is the layout's, a comma separates values, so "10,0" leaves the
+        // header 21 values and every later record moved.
+        {"a header whose ninth value has a sign", "mio", testata("10", "+10"), test::righe(cs), cs,
+         ""},
+        {"a header whose ninth value has a decimal comma",
+         "mio",
+         testata("10", "10,0"),
+         test::righe(cs),
+         {},
+         "riga 1: intestazione non valida, più di 20 valori",
+         ".qdf"},
+        {"a header of 19 values",
+         "mio",
+         [&] {
+             std::string d = testata("10", "10");
+             return d.erase(0, d.find('0') + 1);  // its first value gone
+         }(),
+         test::righe(cs),
+         {},
+         "riga 1: intestazione incompleta, 19 valori su 20",
          ".qdf"},
         {"a counted line with a number twice",
          "mio",

@@ -487,6 +487,28 @@ TEST(FileSistema, ExtremeHeaderCountsAreComparedWide) {
     EXPECT_EQ(test::readFile(b.file("klb\\estremo.cna")), cna);
 }
 
+// Counts in memory whose lines pass what the header's 32 bits hold: the save
+// is refused naming the definition, and both files stay as they were.
+TEST(FileSistema, ASaveWhoseLinesPassTheHeaderIsRefused) {
+    Banco b;
+    prepara(*b.s, "largo", 3);
+    ASSERT_TRUE(salvaSistema(*b.s).ok);
+    const std::string qdf = test::readFile(b.file("klb\\largo.qdf"));
+    const std::string cna = test::readFile(b.file("klb\\largo.cna"));
+    b.s->sistema.NumColonne = -1;
+    b.s->sistema.ColonneCaricate = INT32_MAX;
+    b.s->sistema.ColonneNuove = true;
+    ASSERT_EQ(b.s->sistema.righeSistema(), std::int64_t{INT32_MAX} + 1);
+    const EsitoSistema e = salvaSistema(*b.s);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.file, "largo.qdf");
+    EXPECT_EQ(e.errore,
+              "Impossibile salvare il file largo.qdf: 2147483648 colonne, "
+              "l'intestazione ne conta al massimo 2147483647");
+    EXPECT_EQ(test::readFile(b.file("klb\\largo.qdf")), qdf);
+    EXPECT_EQ(test::readFile(b.file("klb\\largo.cna")), cna);
+}
+
 // `StatoAmbata` is 32-bit in the file: -1 (unset) and 300 open and save back.
 TEST(FileSistema, AmbataStatesOutsideAByteOpen) {
     Banco b;
