@@ -113,8 +113,8 @@ write() {
     # "=", ":", "," or blanks that is a path stays in the checkout: none
     # starts with "/" (nor does the value joined to the letters of an
     # option, but for paste -d/), none holds "..", none is "cd", "pushd" or
-    # "popd"; and a file the command reads (after "<", fixed-file=, start=)
-    # is there.
+    # "popd"; and a file the command reads (after "<", fixed-file=, start=,
+    # --start) is there.
     function portable(cmd, key,    why) {
         why = plain(cmd)
         if (why != "") {
@@ -173,9 +173,9 @@ write() {
     # "" when cmd is read whole in the plain forms; else the first word that
     # is not, and what is wrong with it.
     function plain(cmd,    n, i, c, j, raw, val, inner, why, depth, redirect, name, args,
-                   nw, notewords, k) {
+                   nw, notewords, k, last, whole) {
         n = length(cmd)
-        raw = val = name = ""
+        raw = val = name = last = ""
         redirect = args = 0
         for (i = 1; i <= n + 1; ++i) {
             c = i <= n ? substr(cmd, i, 1) : " "
@@ -210,8 +210,13 @@ write() {
             # The word ends here.
             if (raw != "") {
                 if ((why = staysin(raw, val)) != "") return why
-                if (redirect == "<" && (why = present(raw, val)) != "") return why
-                if (!redirect && val ~ /^(fixed-file|start)=/ && (why = present(raw, substr(val, index(val, "=") + 1))) != "") return why
+                # A file read is looked for once its word is whole (any other
+                # character goes on to be refused below).
+                whole = index(" \t;<>", c) > 0
+                if (whole && redirect == "<" && (why = present(raw, val)) != "") return why
+                if (whole && !redirect && val ~ /^(fixed-file|start)=/ && (why = present(raw, substr(val, index(val, "=") + 1))) != "") return why
+                if (whole && !redirect && last == "--start" && (why = present(raw, val)) != "") return why
+                last = redirect ? "" : val
                 if (redirect) ;
                 else if (name == "python3") {
                     if (!script(val)) return raw ", no script of the catalogue for python3 to run"

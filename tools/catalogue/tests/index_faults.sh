@@ -209,6 +209,7 @@ cases=(
     '--out h62 fixed-file=tools/catalogue/gone.txt' 'fixed-file=tools/catalogue/gone.txt' "$absent"
     '--out h62 fixed-file="gone file.txt"' 'fixed-file="gone file.txt"' "$absent"
     '--out h62 start=out/g44n13e.txt' 'start=out/g44n13e.txt' "$absent"
+    '--out h62 --start n18.txt' 'n18.txt' "$absent"
 )
 # Each case is a section of its own in one more data file, once after the
 # words of a search and once in another record, after a script and a ";", so
@@ -236,7 +237,7 @@ fi
 copy
 i=0
 # shellcheck disable=SC2016
-for fine in '--out tools/catalogue/h62' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
+for fine in '--out tools/catalogue/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
     'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt start="tools/catalogue/stated.txt"' \
     'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' \
     '1; KLB_X=1 build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
