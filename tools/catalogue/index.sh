@@ -56,8 +56,13 @@ for m in $methods; do
         done
 done >"$searches"
 
+# The settings a command may give (NAME=value before its tool): the names the
+# catalogue's tools and scripts read, as their sources spell them.
+settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
+    --include='*.cpp' --include='*.h' --include='*.py' --include='*.sh' | tr -d "\"'" | sort -u | tr '\n' ' ')
+
 write() {
-    awk '
+    awk -v SETTINGS=" $settings " '
     BEGIN {
         FS = "\t"
         WORD = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-=/,:+"
@@ -105,8 +110,8 @@ write() {
     # blanks and ";" too); ";" between commands; ">" or "<" before such a
     # word; a note in round brackets after an argument of a command (brackets
     # nest in it, it may run to the end of its line), whose prose may also
-    # hold single quotes and ">". Each command is settings (NAME=value), then
-    # a tool of the catalogue: a klb- executable of its methods, one of its
+    # hold single quotes and ">". Each command is settings (NAME=value, a
+    # name the tools read), then a tool of the catalogue: a klb- executable of its methods, one of its
     # scripts, or python3 running one of its scripts. So no shell word (time,
     # if, while, coproc, function, ...) ever starts one, and a note, which
     # follows an argument, is never a subshell. Every part of a word between
@@ -223,7 +228,10 @@ write() {
                     name = val
                     ++args
                 } else if (name != "") ++args
-                else if (val !~ /^[A-Za-z_][A-Za-z0-9_]*=/) {
+                else if (val ~ /^[A-Za-z_][A-Za-z0-9_]*=/) {
+                    if (!index(SETTINGS, " " substr(val, 1, index(val, "=") - 1) " "))
+                        return raw ", a setting no tool of the catalogue reads"
+                } else {
                     if (!tool(val) && val != "python3") return raw ", no tool of the catalogue"
                     name = val
                 }

@@ -111,6 +111,7 @@ folder="a change of folder"
 tool="no tool of the catalogue"
 script="no script of the catalogue for python3 to run"
 absent="a file the command reads that is not in the checkout"
+setting="a setting no tool of the catalogue reads"
 tab=$'\t'
 # The words are planted as they stand: nothing in them is for this shell.
 # shellcheck disable=SC2016,SC2088
@@ -183,7 +184,7 @@ cases=(
     '--out h62; ! (cd; cat .profile)' '!' "$form"
     '--out h62; { (cd; cat .profile); }' '{' "$form"
     '--out h62; (cd; cat .profile)' '(cd;' "$form"
-    '--out h62; KLB_X=1 (cd; cat .profile)' '(cd;' "$form"
+    '--out h62; KLB_SEARCH_TEMP=1 (cd; cat .profile)' '(cd;' "$form"
     '--out h62; klb-anneal (cd; cat .profile)' '(cd;' "$form"
     '--out h62; python3 (cd; cat .profile)' '(cd;' "$form"
     '--out h62 (then cd; cat .profile)' 'cd;' "$folder"
@@ -195,6 +196,8 @@ cases=(
     '--out h62; tools/catalogue/stated.txt' 'tools/catalogue/stated.txt' "$tool"
     '--out h62; python3 -c print' '-c' "$script"
     '--out h62; python3 -m http.server' '-m' "$script"
+    '--out h62; LD_PRELOAD=tools/catalogue/x.so klb-anneal pairs 26 1 90' 'LD_PRELOAD=tools/catalogue/x.so' "$setting"
+    '--out h62; PATH=tools/catalogue klb-anneal pairs 26 1 90' 'PATH=tools/catalogue' "$setting"
     # A value joined to any letter of an option: "/" alone only for -d.
     '--out h62 -C/' '-C/' "$machine"
     '--out h62 -C/etc' '-C/etc' "$machine"
@@ -240,7 +243,7 @@ i=0
 for fine in '--out tools/catalogue/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
     'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt start="tools/catalogue/stated.txt"' \
     'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' \
-    '1; KLB_X=1 build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
+    '1; KLB_CHECK=1 W_START=tools/a build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
     '1; tools/catalogue/lotto/design_runs.sh -s 1 o5g22n56 (a note); python3 tools/catalogue/rename/relabel_lex.py (a note)' ; do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
 done >"$work/repo/data/embed/catalogue/paths.txt"
