@@ -2,9 +2,11 @@
 # index.sh on a copy of the files it reads, once as they are and once with
 # each fault it must refuse: a "# made by:" line naming a search that is gone,
 # a script that is gone, a path of the machine that ran it or out of the
-# checkout, or a word in none of the plain forms the index reads whole (in
-# each form tried), a manifest line
-# with an unknown method, a klb-rename built from other contents of the
+# checkout (an option's value too, at any letter of its cluster), a word in
+# none of the plain forms the index reads whole (in each form tried), a
+# command that is no tool of the catalogue (a shell word, a note where it
+# would be a subshell, another program, a setting no tool reads), a file it
+# reads that is not in the checkout, a manifest line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
 # tables above or below their count are not the index's. Each faulty run
