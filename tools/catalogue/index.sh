@@ -56,8 +56,13 @@ for m in $methods; do
         done
 done >"$searches"
 
+# The settings a command may give (NAME=value before its tool): the names the
+# catalogue's tools and scripts read, as their sources spell them.
+settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
+    --include='*.cpp' --include='*.h' --include='*.py' --include='*.sh' | tr -d "\"'" | sort -u | tr '\n' ' ')
+
 write() {
-    awk '
+    awk -v SETTINGS=" $settings " '
     BEGIN {
         FS = "\t"
         WORD = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-=/,:+"
@@ -103,12 +108,18 @@ write() {
     # use, and anything else is refused, named by its word. The forms: words
     # of letters, digits and ._-=/,:+ (a part in double quotes may hold
     # blanks and ";" too); ";" between commands; ">" or "<" before such a
-    # word; a note in round brackets after a word (brackets nest in it, it
-    # may run to the end of its line), whose prose may also hold single
-    # quotes and ">". Every part of a word between "=", ":", "," or blanks
-    # that is a path stays in the checkout: none starts with "/" (nor does
-    # the value joined to an option letter, but for "/" alone, as paste -d/
-    # takes), none holds "..", and none is "cd", "pushd" or "popd".
+    # word; a note in round brackets after an argument of a command (brackets
+    # nest in it, it may run to the end of its line), whose prose may also
+    # hold single quotes and ">". Each command is settings (NAME=value, a
+    # name the tools read), then a tool of the catalogue: a klb- executable of its methods, one of its
+    # scripts, or python3 running one of its scripts. So no shell word (time,
+    # if, while, coproc, function, ...) ever starts one, and a note, which
+    # follows an argument, is never a subshell. Every part of a word between
+    # "=", ":", "," or blanks that is a path stays in the checkout: none
+    # starts with "/" (nor does the value joined to the letters of an
+    # option, but for paste -d/), none holds "..", none is "cd", "pushd" or
+    # "popd"; and a file the command reads (after "<", fixed-file=, start=,
+    # --start) is there.
     function portable(cmd, key,    why) {
         why = plain(cmd)
         if (why != "") {
@@ -133,15 +144,16 @@ write() {
     }
     # "" when the parts of word w (its text unquoted: val) name only paths of
     # the checkout; else w and what is wrong with it.
-    function staysin(w, val, cmd,    np, pieces, k, p, ns, seg, m) {
+    function staysin(w, val,    np, pieces, k, p, ns, seg, m) {
         np = split(val, pieces, /[=:,; \t\047>()]/)
         for (k = 1; k <= np; ++k) {
             p = pieces[k]
-            # Quoted too: a shell may be handed the word as a command (eval).
-            if (cmd && (p == "cd" || p == "pushd" || p == "popd")) return w ", a change of folder"
-            # A short option with its value joined (-o/tmp/x); "/" alone is
-            # a value, not a file (paste -d/).
-            if (p ~ /^-[A-Za-z]./ && substr(p, 3) != "/") p = substr(p, 3)
+            # Quoted or in a note too: a shell may be handed it as a command.
+            if (p == "cd" || p == "pushd" || p == "popd") return w ", a change of folder"
+            # A value may be joined to any letter of an option cluster
+            # (-xC/dir): what follows the letters is a path. "/" alone is
+            # the delimiter of paste.
+            if (p != "-d/" && p ~ /^-/) sub(/^-+[A-Za-z0-9]*/, "", p)
             if (p ~ /^\//) return w ", a path of the machine that ran it"
             ns = split(p, seg, "/")
             for (m = 1; m <= ns; ++m)
@@ -149,13 +161,27 @@ write() {
         }
         return ""
     }
+    # The tools a command may run, by its name (the word after its settings).
+    function tool(name) {
+        return name ~ /^(build\/tools\/)?klb-(anneal|orbits|sat|rename|lotto|external)$/ || script(name)
+    }
+    function script(name) {
+        return name ~ /^tools\/catalogue\/(anneal|orbits|sat|rename|lotto|external)\/[A-Za-z0-9_]+\.(py|sh)$/
+    }
+    # "" when word w names a file of the checkout (val: its text unquoted),
+    # else w and what is wrong with it. val holds no single quote (a plain
+    # form).
+    function present(w, val) {
+        if (val != "" && system("test -f \047" val "\047 && test -r \047" val "\047") == 0) return ""
+        return w ", a file the command reads that is not in the checkout"
+    }
     # "" when cmd is read whole in the plain forms; else the first word that
     # is not, and what is wrong with it.
-    function plain(cmd,    n, i, c, j, raw, val, inner, why, depth, redirect, words, blank,
-                   nw, notewords, k) {
+    function plain(cmd,    n, i, c, j, raw, val, inner, why, depth, redirect, name, args,
+                   nw, notewords, k, last, whole) {
         n = length(cmd)
-        raw = val = ""
-        redirect = words = 0
+        raw = val = name = last = ""
+        redirect = args = 0
         for (i = 1; i <= n + 1; ++i) {
             c = i <= n ? substr(cmd, i, 1) : " "
             if (index(WORD, c)) { raw = raw c; val = val c; continue }
@@ -169,9 +195,9 @@ write() {
                 i += j
                 continue
             }
-            # A note stands after a word of the command, so that no shell
-            # takes it for a command of its own.
-            if (c == "(" && raw == "" && words > 0 && !redirect) {
+            # A note stands after an argument of a tool, where no shell takes
+            # it for a command of its own.
+            if (c == "(" && raw == "" && !redirect && args > 0) {
                 depth = 0
                 for (j = i; j <= n; ++j) {
                     if (substr(cmd, j, 1) == "(") ++depth
@@ -182,24 +208,48 @@ write() {
                 if ((why = only(inner, WORD " \t;\047>()", cmd, i - 1)) != "") return why
                 nw = split(inner, notewords, /[ \t]+/)
                 for (k = 1; k <= nw; ++k)
-                    if ((why = staysin(notewords[k], notewords[k], 0)) != "") return why
+                    if ((why = staysin(notewords[k], notewords[k])) != "") return why
                 i = j
                 continue
             }
-            blank = c == " " || c == "\t"
             # The word ends here.
             if (raw != "") {
-                if ((why = staysin(raw, val, 1)) != "") return why
-                if (!redirect) ++words
+                if ((why = staysin(raw, val)) != "") return why
+                # A file read is looked for once its word is whole (any other
+                # character goes on to be refused below).
+                whole = index(" \t;<>", c) > 0
+                if (whole && redirect == "<" && (why = present(raw, val)) != "") return why
+                if (whole && !redirect && val ~ /^(fixed-file|start)=/ && (why = present(raw, substr(val, index(val, "=") + 1))) != "") return why
+                if (whole && !redirect && last == "--start" && (why = present(raw, val)) != "") return why
+                last = redirect ? "" : val
+                if (redirect) ;
+                else if (name == "python3") {
+                    if (!script(val)) return raw ", no script of the catalogue for python3 to run"
+                    name = val
+                    ++args
+                } else if (name != "") ++args
+                else if (val ~ /^[A-Za-z_][A-Za-z0-9_]*=/) {
+                    if (!index(SETTINGS, " " substr(val, 1, index(val, "=") - 1) " "))
+                        return raw ", a setting no tool of the catalogue reads"
+                } else {
+                    if (!tool(val) && val != "python3") return raw ", no tool of the catalogue"
+                    name = val
+                }
                 raw = val = ""
                 redirect = 0
-            } else if (redirect && !blank) return wordat(cmd, i, i) ", a redirection to no plain path"
-            if (blank) continue
-            if (c == ";" && !redirect) { words = 0; continue }
-            if ((c == ">" || c == "<") && !redirect) { redirect = 1; continue }
+            } else if (redirect && c != " " && c != "\t") return wordat(cmd, i, i) ", a redirection to no plain path"
+            if (c == " " || c == "\t") continue
+            if (c == ";" && !redirect) {
+                if (name == "python3") return "python3, no script of the catalogue for python3 to run"
+                name = ""
+                args = 0
+                continue
+            }
+            if ((c == ">" || c == "<") && !redirect) { redirect = c; continue }
             return wordat(cmd, i, i) ", which holds " c ", none of the plain forms the index reads"
         }
         if (redirect) return wordat(cmd, n, n) ", a redirection to no path"
+        if (name == "python3") return "python3, no script of the catalogue for python3 to run"
         return ""
     }
     function row(key, data, cmd) {

@@ -541,9 +541,10 @@ int annealCoverTabu(int argc, char** argv) {
     std::mt19937_64 rng(seed);
     auto rnd = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     if (!startFile.empty()) {
-        std::FILE* f = std::fopen(startFile.c_str(), "r");
+        std::FILE* f = klb::args::openStart(startFile);
+        if (!f) return 2;
         char line[256];
-        while (f && std::fgets(line, sizeof line, f) && static_cast<int>(s.sol.size()) < nFree) {
+        while (std::fgets(line, sizeof line, f) && static_cast<int>(s.sol.size()) < nFree) {
             if (line[0] == '#') continue;
             const std::uint32_t m = parseColumn(line);
             const int c = m < full ? s.candIndex[m] : -1;
@@ -551,7 +552,7 @@ int annealCoverTabu(int argc, char** argv) {
                 quota[s.kind[static_cast<std::size_t>(c)]] > 0)
                 quota[s.kind[static_cast<std::size_t>(c)]]--, s.add(c);
         }
-        if (f) std::fclose(f);
+        std::fclose(f);
     }
     while (static_cast<int>(s.sol.size()) < nFree) {
         const int c = static_cast<int>(rnd(nCand));

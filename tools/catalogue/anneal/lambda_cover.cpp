@@ -187,10 +187,11 @@ int annealLambdaCover(int argc, char** argv) {
     // A previous run's output (best state so far): its free columns, window by window.
     std::vector<std::vector<std::uint32_t>> resumed(windows.size());
     if (!startFile.empty()) {
-        std::FILE* f = std::fopen(startFile.c_str(), "r");
+        std::FILE* f = klb::args::openStart(startFile);
+        if (!f) return 2;
         char line[256];
         int w = -1;
-        while (f && std::fgets(line, sizeof line, f)) {
+        while (std::fgets(line, sizeof line, f)) {
             std::string l = line;
             if (l.rfind("# window", 0) == 0)
                 w = std::stoi(l.substr(9));

@@ -578,7 +578,7 @@ int annealPairs(int argc, char** argv) {
         result.push_back(s.job.last);
     }
     const bool space = n >= 42 && n <= 54;
-    std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
+    std::ostringstream out;
     const char* te = std::getenv("KLB_SEARCH_TEMP");
     const char* sw = std::getenv("KLB_SEARCH_SWAP");
     out << "# made by: " << (std::getenv("KLB_SEARCH_FIXED") ? "KLB_SEARCH_FIXED=1 " : "")
@@ -587,5 +587,5 @@ int annealPairs(int argc, char** argv) {
         << " " << seconds << "\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& c : result) out << '"' << stringaColonna(c, space) << "\"\r\n";
-    return 0;
+    return tools::writeOut(outDir, key(n) + ".txt", out.str()) ? 0 : 1;
 }

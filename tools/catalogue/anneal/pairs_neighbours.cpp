@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,10 +67,11 @@ std::uint64_t pack(const Colonna& c) {
     return k | (static_cast<std::uint64_t>(c.size()) << 56);
 }
 
-void write(const std::string& section, const std::string& madeBy, const Colonne& c) {
-    std::ofstream out(outDir + "/" + section.substr(0, 13) + ".txt", std::ios::binary);
+bool write(const std::string& section, const std::string& madeBy, const Colonne& c) {
+    std::ostringstream out;
     out << "# made by: " << madeBy << "\r\n[" << section << "]\r\n";
     for (const auto& x : c) out << '"' << stringaColonna(x) << "\"\r\n";
+    return tools::writeOut(outDir, section.substr(0, 13) + ".txt", out.str());
 }
 
 // ---------------------------------------------------------------- 73 numbers
@@ -345,8 +347,9 @@ int run73(std::uint64_t seed) {
             colonneInComune(t, leggi(t74, 74)) != 145 || colonneInComune(t, leggi(t75, 75)) != 0)
             continue;
         ordinaLessicografico(extra);
-        write(key(73) + "/aggiunte", "klb-anneal pairs-neighbours 73 " + std::to_string(seed),
-              extra);
+        if (!write(key(73) + "/aggiunte", "klb-anneal pairs-neighbours 73 " + std::to_string(seed),
+                   extra))
+            return 1;
         std::cerr << "N73 found after " << attempt + 1 << " attempts\n";
         return 0;
     }
@@ -780,14 +783,16 @@ int run6x(int n, std::uint64_t seed, double seconds, double temp) {
     std::snprintf(t, sizeof t, "%g", temp);
     const char* w = std::getenv("KLB_W");
     const char* tb = std::getenv("KLB_TABU");
-    write(key(n),
-          (std::getenv("KLB_REFMOVES") ? "KLB_REFMOVES=1 " : "") +
-              (tb ? "KLB_TABU=\"" + std::string(tb) + "\" " : std::string()) +
-              (w ? "KLB_W=" + std::string(w) + " " : std::string()) +
-              "klb-anneal pairs-neighbours " + std::to_string(n) + " " + std::to_string(seed) +
-              " " + std::to_string(static_cast<int>(seconds)) + " " + t,
-          res);
-    return 0;
+    return write(key(n),
+                 (std::getenv("KLB_REFMOVES") ? "KLB_REFMOVES=1 " : "") +
+                     (tb ? "KLB_TABU=\"" + std::string(tb) + "\" " : std::string()) +
+                     (w ? "KLB_W=" + std::string(w) + " " : std::string()) +
+                     "klb-anneal pairs-neighbours " + std::to_string(n) + " " +
+                     std::to_string(seed) + " " + std::to_string(static_cast<int>(seconds)) + " " +
+                     t,
+                 res)
+               ? 0
+               : 1;
 }
 
 }  // namespace

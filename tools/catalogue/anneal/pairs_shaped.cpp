@@ -26,6 +26,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -932,7 +933,7 @@ int annealPairsShaped(int argc, char** argv) {
     Colonne result = s.cols;
     std::sort(result.begin(), result.end());
     const bool space = n >= 42 && n <= 54;
-    std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
+    std::ostringstream out;
     out << "# made by: " << (te ? std::string("KLB_SEARCH_TEMP=") + te + " " : std::string())
         << (rep ? std::string("KLB_SEARCH_REPAIR=") + rep + " " : std::string())
         << "klb-anneal pairs-shaped " << n << " " << seed << " " << argv[3]
@@ -940,5 +941,5 @@ int annealPairsShaped(int argc, char** argv) {
         << (s.job.note.empty() ? "" : "; " + s.job.note) << ")\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& c : result) out << '"' << stringaColonna(c, space) << "\"\r\n";
-    return 0;
+    return tools::writeOut(outDir, key(n) + ".txt", out.str()) ? 0 : 1;
 }

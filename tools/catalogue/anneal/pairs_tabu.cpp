@@ -27,6 +27,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1139,14 +1140,15 @@ Colonne da37a36(const Colonne& c37, uint64_t seed, int seconds) {
     return {};
 }
 
-void scrivi(int n, Colonne c, const std::string& comando) {
+bool scrivi(int n, Colonne c, const std::string& comando) {
     ordinaLessicografico(c);
-    const std::string path = outDir + "/" + key(n) + ".txt";
-    std::ofstream out(path, std::ios::binary);
+    std::ostringstream out;
     out << "# made by: " << comando << "\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& s : formatta(c, false)) out << '"' << s << "\"\r\n";
-    std::fprintf(stderr, "wrote %s\n", path.c_str());
+    if (!tools::writeOut(outDir, key(n) + ".txt", out.str())) return false;
+    std::fprintf(stderr, "wrote %s/%s.txt\n", outDir.c_str(), key(n).c_str());
+    return true;
 }
 
 }  // namespace
@@ -1213,7 +1215,7 @@ int annealPairsTabu(int argc, char** argv) {
                     std::fprintf(stderr, "no renumbering of 36 and 37 %s\n", why.c_str());
                     return 1;
                 }
-                scrivi(36, r[1], comando);
+                if (!scrivi(36, r[1], comando)) return 1;
                 found = r[0];
             } else {
                 found = rinumera(c, job.first, job.last, n, rnd);
@@ -1252,6 +1254,5 @@ int annealPairsTabu(int argc, char** argv) {
         std::fprintf(stderr, "no table for %d %s\n", n, why.c_str());
         return 1;
     }
-    scrivi(n, found, comando);
-    return 0;
+    return scrivi(n, found, comando) ? 0 : 1;
 }

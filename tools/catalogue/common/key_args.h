@@ -2,6 +2,7 @@
 // The "key=value" arguments of the searches: each argument as a command line
 // takes it again (the value quoted where it holds blanks), so that a search
 // can print the line that made its output.
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -39,6 +40,21 @@ inline bool fromFile(std::string& key, std::string& val) {
     key.resize(key.size() - suffix.size());
     val = joined;
     return true;
+}
+
+// A file a search starts from (start=FILE), open to read; null, said on
+// stderr, when it cannot be read (a folder opens but reads nothing): a search
+// told to start from a file must not start from nothing.
+inline std::FILE* openStart(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    const int first = f ? std::fgetc(f) : EOF;
+    if (f && (first != EOF || !std::ferror(f))) {
+        if (first != EOF) std::ungetc(first, f);
+        return f;
+    }
+    if (f) std::fclose(f);
+    std::fprintf(stderr, "cannot read the start file %s\n", path.c_str());
+    return nullptr;
 }
 
 }  // namespace klb::args

@@ -7,6 +7,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "write_out.h"
 
 namespace klb::catalogue::tools {
 

@@ -21,9 +21,12 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "write_out.h"
 
 namespace {
 
@@ -598,7 +601,7 @@ int lottoCurve(int argc, char** argv) {
         fin[static_cast<std::size_t>(q)] =
             s.fisso[static_cast<std::size_t>(q)] ? s.col[static_cast<std::size_t>(q)] : liste[k++];
     std::string percorso = cartella + "/" + chiave + ".txt";
-    std::ofstream out(percorso);
+    std::ostringstream out;
     out << "# made by: klb-lotto curve " << chiave << " " << seme << " " << argv[3] << opzioni
         << " (seed " << seme << ", " << passi << " moves, " << static_cast<int>(trascorsi())
         << " s)\n";
@@ -610,6 +613,7 @@ int lottoCurve(int argc, char** argv) {
             if (leggi(f) == x) str = f;
         out << '"' << str << "\"\n";
     }
+    if (!klb::catalogue::tools::writeOut(cartella, chiave + ".txt", out.str())) return 1;
     std::fprintf(stderr, "found after %.0fs, %ld moves: %s\n", trascorsi(), passi,
                  percorso.c_str());
     return 0;

@@ -57,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "key_args.h"
 #include "relabel_tell.h"
 
 namespace {
@@ -637,6 +638,9 @@ int lottoLayers(int argc, char** argv) {
     std::vector<int> free;
     std::vector<Mask> given;
     if (!start.empty()) {
+        std::FILE* readable = klb::args::openStart(start);
+        if (!readable) return 2;
+        std::fclose(readable);
         std::ifstream in(start);
         std::string line;
         while (std::getline(in, line))

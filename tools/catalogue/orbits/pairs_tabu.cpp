@@ -29,6 +29,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -753,8 +754,9 @@ int orbitsPairsTabu(int argc, char** argv) {
         if (!s.bestSlots.empty()) {
             // The closest state, as single columns, for a later pass (KLB_START).
             s.slot = s.bestSlots;
-            std::ofstream part(outDir + "/" + key(s.job.n) + ".partial", std::ios::binary);
+            std::ostringstream part;
             for (const auto& c : s.result()) part << '"' << formatta({c}, false)[0] << "\"\n";
+            klb::catalogue::tools::writeOut(outDir, key(s.job.n) + ".partial", part.str());
         }
         return 1;
     }
@@ -765,7 +767,7 @@ int orbitsPairsTabu(int argc, char** argv) {
     }
     ordinaLessicografico(result);
     const int n = s.job.n;
-    std::ofstream out(outDir + "/" + key(n) + ".txt", std::ios::binary);
+    std::ostringstream out;
     out << "# made by: ";
     if (const char* e = std::getenv("KLB_SAMPLE")) out << "KLB_SAMPLE=" << e << " ";
     if (const char* e = std::getenv("KLB_TENURE")) out << "KLB_TENURE=" << e << " ";
@@ -777,6 +779,7 @@ int orbitsPairsTabu(int argc, char** argv) {
     out << "klb-orbits pairs-tabu " << jobId << " " << seed << " " << argv[3] << "\r\n";
     out << "[" << key(n) << "]\r\n";
     for (const auto& str : formatta(result, s.job.space)) out << '"' << str << "\"\r\n";
+    if (!klb::catalogue::tools::writeOut(outDir, key(n) + ".txt", out.str())) return 1;
     std::cerr << "written " << outDir << "/" << key(n) << ".txt\n";
     return 0;
 }

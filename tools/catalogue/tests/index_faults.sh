@@ -2,9 +2,11 @@
 # index.sh on a copy of the files it reads, once as they are and once with
 # each fault it must refuse: a "# made by:" line naming a search that is gone,
 # a script that is gone, a path of the machine that ran it or out of the
-# checkout, or a word in none of the plain forms the index reads whole (in
-# each form tried), a manifest line
-# with an unknown method, a klb-rename built from other contents of the
+# checkout (an option's value too, at any letter of its cluster), a word in
+# none of the plain forms the index reads whole (in each form tried), a
+# command that is no tool of the catalogue (a shell word, a note where it
+# would be a subshell, another program, a setting no tool reads), a file it
+# reads that is not in the checkout, a manifest line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
 # tables above or below their count are not the index's. Each faulty run
@@ -108,6 +110,10 @@ machine="a path of the machine"
 out="a path out of the checkout"
 form="none of the plain forms"
 folder="a change of folder"
+tool="no tool of the catalogue"
+script="no script of the catalogue for python3 to run"
+absent="a file the command reads that is not in the checkout"
+setting="a setting no tool of the catalogue reads"
 tab=$'\t'
 # The words are planted as they stand: nothing in them is for this shell.
 # shellcheck disable=SC2016,SC2088
@@ -138,7 +144,8 @@ cases=(
     '--out h62 >>h62.log' '>>h62.log' "a redirection to no plain path"
     '--out h62; cd; cat h62' 'cd' "$folder"
     '--out h62; pushd tools; cat h62' 'pushd' "$folder"
-    '--out h62; eval "cd "; cat h62' '"cd "' "$folder"
+    '--out h62; eval "cd "; cat h62' 'eval' "$tool"
+    '--out "cd "' '"cd "' "$folder"
     '(a note) --out /tmp/h62' '/tmp/h62' "$machine"
     '--out h62 (kept in /tmp/h62)' '/tmp/h62)' "$machine"
     '--out h62 (kept in ../h62)' '../h62)' "$out"
@@ -160,12 +167,54 @@ cases=(
     '--start "$(paste f; pwd)"' '"$(paste' "$form"
     '--start $(paste f && hostname)' '$(paste' "$form"
     '--start $(paste <(pwd))' '$(paste' "$form"
-    '--out h62; pwd | cat "$(paste -)"' '|' "$form"
+    '--out h62 | cat "$(paste -)"' '|' "$form"
     '--start tools/catalogue/starts/*.txt' 'tools/catalogue/starts/*.txt' "$form"
     '--start tools/catalogue/stated.tx?' 'tools/catalogue/stated.tx?' "$form"
     '--start tools/catalogue/[s]tated.txt' 'tools/catalogue/[s]tated.txt' "$form"
     '--start ~root' '~root' "$form"
     '--out "h62' '"h62' "a quote not closed"
+    # A note after a shell word, a setting or a command name is a subshell
+    # (or a syntax error); after an argument it is prose, but no cd in it.
+    '--out h62; time (cd; cat .profile)' 'time' "$tool"
+    '--out h62; if (cd; cat .profile) then true; fi' 'if' "$tool"
+    '--out h62; while (cd; cat .profile) do break; done' 'while' "$tool"
+    '--out h62; until (cd; cat .profile) do break; done' 'until' "$tool"
+    '--out h62; coproc (cd; cat .profile)' 'coproc' "$tool"
+    '--out h62; function f (cd; cat .profile); f' 'function' "$tool"
+    '--out h62; case x in (x) cat .profile;; esac' 'case' "$tool"
+    '--out h62; then (cd; cat .profile)' 'then' "$tool"
+    '--out h62; ! (cd; cat .profile)' '!' "$form"
+    '--out h62; { (cd; cat .profile); }' '{' "$form"
+    '--out h62; (cd; cat .profile)' '(cd;' "$form"
+    '--out h62; KLB_SEARCH_TEMP=1 (cd; cat .profile)' '(cd;' "$form"
+    '--out h62; klb-anneal (cd; cat .profile)' '(cd;' "$form"
+    '--out h62; python3 (cd; cat .profile)' '(cd;' "$form"
+    '--out h62 (then cd; cat .profile)' 'cd;' "$folder"
+    '--out h62 (see pushd)' 'pushd)' "$folder"
+    # Only the tools of the catalogue run, python3 only on one of its scripts.
+    '--out h62; env -C/ cat etc/hostname' 'env' "$tool"
+    '--out h62; tar -C/ -cf h.tar etc/hostname' 'tar' "$tool"
+    '--out h62; sh tools/catalogue/lotto/design_runs.sh' 'sh' "$tool"
+    '--out h62; tools/catalogue/stated.txt' 'tools/catalogue/stated.txt' "$tool"
+    '--out h62; python3 -c print' '-c' "$script"
+    '--out h62; python3 -m http.server' '-m' "$script"
+    '--out h62; LD_PRELOAD=tools/catalogue/x.so klb-anneal pairs 26 1 90' 'LD_PRELOAD=tools/catalogue/x.so' "$setting"
+    '--out h62; PATH=tools/catalogue klb-anneal pairs 26 1 90' 'PATH=tools/catalogue' "$setting"
+    # A value joined to any letter of an option: "/" alone only for -d.
+    '--out h62 -C/' '-C/' "$machine"
+    '--out h62 -C/etc' '-C/etc' "$machine"
+    '--out h62 -xC/etc' '-xC/etc' "$machine"
+    '--out h62 -sd/' '-sd/' "$machine"
+    '--out h62 -C..' '-C..' "$out"
+    '--out h62 -xC../h62' '-xC../h62' "$out"
+    # A file the command reads is in the checkout.
+    '--out h62 < tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    '--out h62 <tools/catalogue/starts' 'tools/catalogue/starts' "$absent"
+    '--keep <the 32 columns> --forbid <the 36 table>' 'the' "$absent"
+    '--out h62 fixed-file=tools/catalogue/gone.txt' 'fixed-file=tools/catalogue/gone.txt' "$absent"
+    '--out h62 fixed-file="gone file.txt"' 'fixed-file="gone file.txt"' "$absent"
+    '--out h62 start=out/g44n13e.txt' 'start=out/g44n13e.txt' "$absent"
+    '--out h62 --start n18.txt' 'n18.txt' "$absent"
 )
 # Each case is a section of its own in one more data file, once after the
 # words of a search and once in another record, after a script and a ";", so
@@ -187,14 +236,17 @@ if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3 * 2)) ]
     echo "a word in each form: other commands refused:"; cat "$work/err"; status=1
 fi
 # The plain forms pass, wherever they stand: a path of the checkout, a word
-# in double quotes, redirections, ";", an option with "/" as its value, and
-# prose in a note.
+# in double quotes, redirections (from a file that is there), ";", the tools
+# by name or path, settings, an option with "/" as its value, files read that
+# are there, and prose in a note after an argument.
 copy
 i=0
 # shellcheck disable=SC2016
-for fine in '--out tools/catalogue/h62' '--out ./h62 > tools/catalogue/h62.txt; paste -d/ a b <a.txt' \
-    'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt' \
-    'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' ; do
+for fine in '--out tools/catalogue/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
+    'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt start="tools/catalogue/stated.txt"' \
+    'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' \
+    '1; KLB_CHECK=1 W_START=tools/a build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
+    '1; tools/catalogue/lotto/design_runs.sh -s 1 o5g22n56 (a note); python3 tools/catalogue/rename/relabel_lex.py (a note)' ; do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
 done >"$work/repo/data/embed/catalogue/paths.txt"
 if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>"$work/err"; then
