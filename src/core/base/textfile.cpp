@@ -118,7 +118,10 @@ LineEnd findLineEnd(std::string_view text, std::size_t from) {
     const char* const e = b + text.size();
     const char* p = b + std::min(from, text.size());
     // Every byte above CR is no line end: one comparison for most bytes.
-    while (p < e && (static_cast<unsigned char>(*p) > '\r' || (*p != '\r' && *p != '\n'))) ++p;
+    for (;; ++p) {
+        while (p<e&& static_cast<unsigned char>(*p)> '\r') ++p;
+        if (p == e || *p == '\r' || *p == '\n') break;
+    }
     LineEnd r;
     r.at = static_cast<std::size_t>(p - b);
     if (p == e) return r;
