@@ -2,8 +2,11 @@
 // The first byte picks the local archive: how many lines of a fixed one come
 // first (bits 0-1), an empty line after them (bit 2) and before them (bit 3),
 // a wrong number in one of them (bit 4), and a line out of date order among
-// them (bits 5-7, `kFuoriOrdine`).
+// them (bits 5-7, `kFuoriOrdine`). The tail read as a file by every reader
+// of lines gives the same lines, the file reader in pieces of 1 to 8 bytes
+// (bits 0-2); with each CR LF made CR CR LF it merges as it did.
 #include <algorithm>
+#include <iterator>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/download_merge.h"
@@ -51,6 +54,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data_, std::size_t siz
     const auto coda = fuzz::testo(data_ + 1, size - 1);
     const EsitoUnione r = unisciCoda(locale, coda);
     const std::vector<std::string> pubblicate = righeCodaScaricata(coda);
+    // One line end for every reader of lines.
+    const std::vector<std::string> comeTesto = splitLines(coda);
+    const auto file = fuzz::scrivi("vrel\\cambiasn.kbb", coda);
+    {
+        LineReader in(file, 1 + (data_[0] & 7));
+        std::vector<std::string> lette;
+        for (std::string l; in.next(l);) lette.push_back(l);
+        if (lette != comeTesto || in.position() != static_cast<std::int64_t>(coda.size()))
+            fuzz::guasto("the file reader's lines are not splitLines'");
+        if (readTextLines(file) != splitLines(cp1252ToUtf8(coda)))
+            fuzz::guasto("readTextLines' lines are not splitLines'");
+    }
+    if (coda.find("\r\r") == std::string_view::npos) {
+        std::string gemello;  // every CR LF made CR CR LF
+        for (const char ch : coda) {
+            if (ch == '\n' && !gemello.empty() && gemello.back() == '\r') gemello += '\r';
+            gemello += ch;
+        }
+        const EsitoUnione g = unisciCoda(locale, gemello);
+        if (g.stato != r.stato || g.righe != r.righe || g.nuoveEstrazioni != r.nuoveEstrazioni ||
+            g.tolte.size() != r.tolte.size())
+            fuzz::guasto("a tail with CR CR LF merges other than its CR LF twin");
+    }
+    if (r.stato != EsitoUnione::Stato::Unito && !r.tolte.empty())
+        fuzz::guasto("lines named as removed by a merge that changes nothing");
     std::vector<long> date;  // of the published draws
     for (const auto& l : pubblicate)
         if (!l.empty()) date.push_back(data(l));
@@ -87,6 +115,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data_, std::size_t siz
                     std::count(locale.begin(), locale.end(), x))
                 fuzz::guasto("a local draw the publisher does not give back lost");
         }
+        // What is named is what the archive lost: the local draws that do
+        // not stand in the result, each once, as they stood; the result holds
+        // the local draws, plus the new ones, less those removed.
+        std::vector<std::string> prima, dopo, nominate;
+        for (const auto& x : locale)
+            if (!trim(x).empty()) prima.push_back(x);
+        for (const auto& x : r.righe)
+            if (!trim(x).empty()) dopo.push_back(x);
+        for (const RigaLocaleTolta& t : r.tolte) {
+            if (t.riga == 0 || t.riga > locale.size() || locale[t.riga - 1] != t.testo)
+                fuzz::guasto("a named line that is not the local line of its number");
+            nominate.push_back(t.testo);
+        }
+        if (dopo.size() + r.rimosse() != prima.size() + r.nuoveEstrazioni)
+            fuzz::guasto("the draws gained are not the new ones less those removed");
+        std::sort(prima.begin(), prima.end());
+        std::sort(dopo.begin(), dopo.end());
+        std::sort(nominate.begin(), nominate.end());
+        std::vector<std::string> perse;
+        std::set_difference(prima.begin(), prima.end(), dopo.begin(), dopo.end(),
+                            std::back_inserter(perse));
+        if (perse != nominate) fuzz::guasto("the named lines are not the local lines lost");
         // The new draws are the published ones the archive lacked.
         if (r.nuoveEstrazioni !=
             static_cast<std::size_t>(

@@ -27,7 +27,7 @@ class DataRoot;
 
 inline constexpr const char* kFileArchivio = "vrel\\archivio.cna";
 inline constexpr const char* kFileSelezione = "vrel\\archivio2.cna";
-// The copy a restore keeps of the archive it replaces.
+// The copy a restore or a download keeps of the archive it replaces.
 inline constexpr const char* kFileCopiaArchivio = "vrel\\archivio.bak";
 // The archive's file, and its lines as stored (none when it cannot be read).
 std::filesystem::path fileArchivio(const DataRoot& root);

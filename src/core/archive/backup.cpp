@@ -41,6 +41,20 @@ EsitoBackup backupArchivio(const DataRoot& root, const std::filesystem::path& ca
                : EsitoBackup::ErroreCopia;
 }
 
+bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::string* errore) {
+    const auto target = root.resolve(kFileArchivio);
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) || ec) {
+        const auto old = readFileBytes(target);
+        if (!old) {
+            if (errore) *errore = readFailure(target);
+            return false;
+        }
+        if (!saveFileAtomically(root.resolve(kFileCopiaArchivio), *old, errore)) return false;
+    }
+    return saveFileAtomically(target, bytes, errore);
+}
+
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
                                    StatoArchivio& s, std::string* errore) {
     auto say = [&](const std::string& m) {
@@ -66,16 +80,8 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         say("L'archivio in questione non è del Estralia: non contiene estrazioni.");
         return EsitoRipristino::NonValido;
     }
-    const auto target = root.resolve(kFileArchivio);
-    if (auto old = readFileBytes(target)) {
-        std::string err;
-        if (!saveFileAtomically(root.resolve(kFileCopiaArchivio), *old, &err)) {
-            say(err);
-            return EsitoRipristino::ErroreCopia;
-        }
-    }
     std::string err;
-    if (!saveFileAtomically(target, *bytes, &err)) {
+    if (!sostituisciArchivio(root, *bytes, &err)) {
         say(err);
         return EsitoRipristino::ErroreCopia;
     }

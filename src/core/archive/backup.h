@@ -3,6 +3,7 @@
 // restore from such a copy.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/archive/archive_state.h"
 
@@ -32,9 +33,17 @@ enum class EsitoRipristino {
     ErroreCopia,
 };
 
+// Replaces vrel\archivio.cna with `bytes`, keeping the archive it replaces
+// as vrel\archivio.bak: the copy first, then the archive, each written to a
+// temporary file renamed over the old one, so that a failure leaves the
+// archive as it was. An archive that is there but cannot be read is not
+// replaced (no copy could be kept). False with `errore` naming the file.
+// The one road of every replacement of the whole archive (restore, download).
+bool sostituisciArchivio(const DataRoot& root, std::string_view bytes,
+                         std::string* errore = nullptr);
+
 // Restores `file` over vrel\archivio.cna: every line is checked first; the
-// archive it replaces is kept as vrel\archivio.bak; the archive is replaced
-// atomically; then the pseudo-system "archivio", the working selection (by the
+// archive is replaced by `sostituisciArchivio`; then the pseudo-system "archivio", the working selection (by the
 // saved search settings) and the delay tables are rebuilt.
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
                                    StatoArchivio& s, std::string* errore = nullptr);

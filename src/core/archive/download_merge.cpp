@@ -7,6 +7,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
+#include "core/archive/backup.h"
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 
@@ -93,7 +94,54 @@ bool forseNegliAnni(std::string_view l, std::uint32_t da, std::uint32_t a) {
     const bool ascii = ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) == 0;
     return !ascii || (anno >= da && anno <= a);
 }
+
+// The local lines the merge takes out, `cedono` before the stretch and the
+// lines of the stretch [inizio, piene) that are not empty, as they stand in
+// the merged archive: per published date, a line equal to the published one
+// stands, or else the last of them is changed into it; every other is
+// removed. `pubblicata` gives a date's place in `doveInCoda`.
+template <typename Pubblicata>
+std::vector<RigaLocaleTolta> righeTolte(const std::vector<std::string>& archivio,
+                                        const std::vector<std::size_t>& cedono, std::size_t inizio,
+                                        std::size_t piene, const std::vector<std::string>& tail,
+                                        const std::vector<std::size_t>& doveInCoda,
+                                        const Pubblicata& pubblicata) {
+    std::vector<std::size_t> fuori = cedono;
+    for (std::size_t i = inizio; i < piene; ++i)
+        if (!vuota(archivio[i])) fuori.push_back(i);
+    // The published date each line has (doveInCoda.size() when none), and
+    // whether a local line already stands for that date.
+    std::vector<std::size_t> k(fuori.size());
+    std::vector<bool> presa(doveInCoda.size(), false), resta(fuori.size(), false);
+    for (std::size_t j = 0; j < fuori.size(); ++j) {
+        k[j] = pubblicata(dataRiga(archivio[fuori[j]]));
+        if (k[j] < doveInCoda.size() && !presa[k[j]] &&
+            tail[doveInCoda[k[j]]] == archivio[fuori[j]])
+            presa[k[j]] = resta[j] = true;
+    }
+    std::vector<RigaLocaleTolta> out;
+    for (std::size_t j = fuori.size(); j-- > 0;) {
+        if (resta[j]) continue;
+        RigaLocaleTolta t{fuori[j] + 1, archivio[fuori[j]], false};
+        if (k[j] < doveInCoda.size() && !presa[k[j]]) presa[k[j]] = t.cambiata = true;
+        out.push_back(std::move(t));
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
 }  // namespace
+
+std::size_t EsitoUnione::rimosse() const {
+    return static_cast<std::size_t>(std::count_if(
+        tolte.begin(), tolte.end(), [](const RigaLocaleTolta& t) { return !t.cambiata; }));
+}
+
+std::string descriviRigaTolta(const RigaLocaleTolta& r) {
+    const std::string data = trim(caratteri(r.testo, 20, 10));
+    const std::string numeri = trim(caratteri(r.testo, 1, 17));
+    return "riga " + std::to_string(r.riga) + ": " + (data.empty() ? "senza data" : data) +
+           (numeri.empty() ? "" : "  " + numeri) + (r.cambiata ? " (cambiata)" : " (tolta)");
+}
 
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
     EsitoUnione r;
@@ -110,6 +158,7 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         return r;
     }
     std::vector<long> date;                // of the published draws, ascending as checked
+    std::vector<std::size_t> doveInCoda;   // their lines in `tail`
     std::size_t primaPiena = tail.size();  // the published file's first draw
     for (std::size_t i = 0; i < tail.size(); ++i) {
         if (tail[i].empty()) continue;  // an empty draw: nothing to check
@@ -125,6 +174,7 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         }
         if (date.empty()) primaPiena = i;
         date.push_back(d);
+        doveInCoda.push_back(i);
     }
     // Draws are found by their date, which no two published draws share: a
     // draw the publisher has corrected, or one typed here with a wrong
@@ -182,6 +232,7 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
                 cedono.push_back(i);
             }
     if (nessunaNovita()) return r;
+    r.tolte = righeTolte(archivio, cedono, inizio, piene, tail, doveInCoda, pubblicata);
     std::size_t da = 0;
     cedono.push_back(inizio);
     for (const std::size_t fino : cedono) {
@@ -202,7 +253,7 @@ std::string leggiNotaVersione(std::string_view bytes) {
 
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
                       std::string* errore) {
-    if (!writeTextLines(root.resolve(kFileArchivio), righe, errore)) return false;
+    if (!sostituisciArchivio(root, textLinesBytes(righe), errore)) return false;
     convertiArchivioInSistema(root, errore);
     return true;
 }

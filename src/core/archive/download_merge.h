@@ -2,8 +2,14 @@
 // Bringing the archive up to date from the published tail of draws. The
 // merge trusts nothing it receives: every downloaded line is checked and the
 // local last draw must be found in the tail. Where the two overlap the
-// publisher's lines hold; no local draw the publisher does not give back is
-// lost, and no published draw is written twice.
+// publisher's lines hold, and no published draw is written twice. A local
+// draw dated outside the published dates stays where it stood; one the
+// publisher gives back under its date gives way to that line; and a line of
+// the stretch the published file covers that the publisher does not give
+// back (no date, a date such as "00-01-2026", or a date within the file's
+// that the site lacks) is removed. Every local draw removed or changed is
+// named in the result, and the archive it replaces is kept as
+// vrel\archivio.bak when it is installed.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,12 +33,30 @@ constexpr std::size_t kMassimaRisposta = 4 * 1024 * 1024;
 // Returns the problem, or nullopt when the line is sound.
 std::optional<std::string> controllaRigaScaricata(std::string_view line);
 
+// A local line that does not stand in the merged archive byte for byte (an
+// empty line is never one).
+struct RigaLocaleTolta {
+    std::size_t riga = 0;  // its line in the local archive, from 1
+    std::string testo;     // the line as stored
+    // The publisher's line of its date, another, stands in its place;
+    // otherwise the line is removed with none in its place.
+    bool cambiata = false;
+};
+// "riga 4: 04-01-2026 04-14-24-34-44-54 (tolta)", "... (cambiata)"; a line
+// with no date says "senza data".
+std::string descriviRigaTolta(const RigaLocaleTolta& r);
+
 struct EsitoUnione {
     enum class Stato { Unito, NessunaNovita, NonUnito };
     Stato stato = Stato::NonUnito;
     std::string motivo;               // why it was not merged (for the user)
     std::vector<std::string> righe;   // the merged archive (Unito only)
-    std::size_t nuoveEstrazioni = 0;  // draws the archive gains
+    std::size_t nuoveEstrazioni = 0;  // published draws whose date no local line has
+    // The local lines removed or changed (Unito only), in their order: the
+    // merged archive holds as many draws as the local one, plus
+    // `nuoveEstrazioni`, less those removed.
+    std::vector<RigaLocaleTolta> tolte;
+    std::size_t rimosse() const;  // the lines of `tolte` not `cambiata`
 };
 
 // The key of a draw: numbers, Jolly and date (characters 1..29).
@@ -64,7 +88,10 @@ std::vector<std::string> righeCodaScaricata(std::string_view bytes);
 // is the tail's first. Before the stretch a local line gives way only to a
 // published draw of its own date; every other stays where it stood, in any
 // order of dates. `nuoveEstrazioni` counts the published draws whose date
-// no local line has; with none, nothing is merged (NessunaNovita).
+// no local line has; with none, nothing is merged (NessunaNovita). Of the
+// local lines of a published draw's date, one that is that line byte for
+// byte stands; otherwise the last of them is `cambiata`; any other is
+// removed, as is every line of the stretch of no published date.
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
 // The notice of the version file: its third line, trimmed ("" when none).
@@ -77,7 +104,8 @@ bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes);
 // Both removed when the window closes (missing ones are no failure).
 void eliminaFileScaricati(const DataRoot& root);
 
-// Writes the merged archive atomically, rebuilds the pseudo-system
+// Writes the merged archive through `sostituisciArchivio` (the archive it
+// replaces kept as vrel\archivio.bak), rebuilds the pseudo-system
 // "archivio" and leaves the working selection to the caller.
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
                       std::string* errore = nullptr);

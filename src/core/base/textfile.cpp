@@ -1,9 +1,11 @@
 #include "core/base/textfile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -111,57 +113,109 @@ std::optional<std::string> readFileBytes(const fs::path& path) {
     return std::move(ss).str();
 }
 
+LineEnd findLineEnd(std::string_view text, std::size_t from) {
+    const char* const b = text.data();
+    const char* const e = b + text.size();
+    const char* p = b + std::min(from, text.size());
+    // Every byte above CR is no line end: one comparison for most bytes.
+    for (;; ++p) {
+        while (p<e&& static_cast<unsigned char>(*p)> '\r') ++p;
+        if (p == e || *p == '\r' || *p == '\n') break;
+    }
+    LineEnd r;
+    r.at = static_cast<std::size_t>(p - b);
+    if (p == e) return r;
+    r.length = 1;
+    if (*p == '\r') {
+        const std::size_t after = static_cast<std::size_t>(e - p) - 1;
+        if (after >= 1 && p[1] == '\n')
+            r.length = 2;
+        else if (after >= 2 && p[1] == '\r' && p[2] == '\n')
+            r.length = 3;
+        else
+            r.open = after == 0 || (after == 1 && p[1] == '\r');
+    }
+    return r;
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
+    while (start < text.size()) {
+        const LineEnd e = findLineEnd(text, start);
+        lines.emplace_back(text.substr(start, e.at - start));
+        start = e.at + e.length;
+        if (e.length == 0) break;
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
 }
 
-LineReader::LineReader(const fs::path& path) : f_(std::fopen(path.c_str(), "rb")) {}
+LineReader::LineReader(const fs::path& path, std::size_t piece)
+    : f_(std::fopen(path.c_str(), "rb")), piece_(std::max<std::size_t>(piece, 1)) {}
 
 LineReader::~LineReader() {
     if (f_) std::fclose(f_);
 }
 
+bool LineReader::fill() {
+    if (eof_) return false;
+    if (pos_ > 0) {
+        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        base_ += static_cast<std::int64_t>(pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    // Room for a piece after what is left; a line longer than the buffer
+    // makes it grow, so that it is read whole.
+    if (buf_.size() < end_ + piece_) buf_.resize(std::max(end_ + piece_, 2 * buf_.size()));
+    const std::size_t n = std::fread(buf_.data() + end_, 1, piece_, f_);
+    end_ += n;
+    if (n == 0) {
+        eof_ = true;
+        error_ = std::ferror(f_) != 0;
+    }
+    return n > 0;
+}
+
 bool LineReader::next(std::string& line) {
     line.clear();
     if (!f_) return false;
-    int c = getc_unlocked(f_);
-    if (c == EOF) return false;
-    while (c != EOF && c != '\r' && c != '\n') {
-        line.push_back(static_cast<char>(c));
-        c = getc_unlocked(f_);
-    }
-    if (c == '\r') {
-        // CR LF, and CR CR LF (a CR LF written over a CR), end a line once;
-        // a lone CR ends one on its own.
-        const int d = getc_unlocked(f_);
-        if (d == '\r') {
-            // Not CR CR LF: back to the second CR, which ends a line of its own.
-            const int e = getc_unlocked(f_);
-            if (e != '\n') fseeko(f_, e == EOF ? -1 : -2, SEEK_CUR);
-        } else if (d != '\n' && d != EOF) {
-            std::ungetc(d, f_);
+    std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
+    for (;;) {
+        const std::string_view rest(buf_.data() + pos_, end_ - pos_);
+        const LineEnd e = findLineEnd(rest, scanned);
+        // A CR last in what was read waits for the bytes after it (a CR LF
+        // or CR CR LF cut between two pieces), unless none follow.
+        if (e.length > 0 && (!e.open || eof_)) {
+            line.assign(rest.data(), e.at);
+            pos_ += e.at + e.length;
+            return true;
         }
+        if (eof_) {
+            if (rest.empty()) return false;
+            line.assign(rest);  // the last line, with no end
+            pos_ = end_;
+            return true;
+        }
+        scanned = e.at;
+        fill();
     }
-    return true;
 }
 
 bool LineReader::seek(std::int64_t offset) {
-    return f_ && fseeko(f_, static_cast<off_t>(offset), SEEK_SET) == 0;
+    if (!f_ || fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+    std::clearerr(f_);
+    pos_ = end_ = 0;
+    base_ = offset;
+    eof_ = error_ = false;
+    return true;
 }
 
-std::int64_t LineReader::position() const { return f_ ? static_cast<std::int64_t>(ftello(f_)) : 0; }
+std::int64_t LineReader::position() const {
+    return f_ ? base_ + static_cast<std::int64_t>(pos_) : 0;
+}
 
-bool LineReader::failed() const { return f_ && std::ferror(f_); }
+bool LineReader::failed() const { return error_; }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
     auto bytes = readFileBytes(path);
@@ -177,14 +231,18 @@ bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::strin
     return false;
 }
 
-bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines,
-                    std::string* error) {
+std::string textLinesBytes(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) {
         out += utf8ToCp1252(l);
         out += "\r\n";
     }
-    return saveFileAtomically(path, out, error);
+    return out;
+}
+
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines,
+                    std::string* error) {
+    return saveFileAtomically(path, textLinesBytes(lines), error);
 }
 
 RecordWriter& RecordWriter::line(std::string_view text) {

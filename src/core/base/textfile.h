@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the program stores them: Windows-1252 on disk, UTF-8 in
-// memory, CRLF written, CRLF or LF read. Every save goes to a temporary file
+// memory, CRLF written; read with one line end (`findLineEnd`) by every
+// reader of lines. Every save goes to a temporary file
 // in the same folder that is renamed over the old one, so a failed save never
 // loses the previous copy.
 #include <cstdint>
@@ -21,19 +22,31 @@ std::string utf8ToCp1252(std::string_view text);
 // place included).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
-// Whole file decoded to UTF-8 and split into lines (CRLF, LF; a lone CR also
-// ends a line). A last line without terminator is kept; a trailing terminator
-// gives no extra empty line.
+// The one line end of every reader of lines (`splitLines`, `readTextLines`,
+// `LineReader`): CR LF, LF, a lone CR, and CR CR LF (a file of CR LF lines
+// converted to CR LF once more) each end one line, so a file reads as the
+// lines of its CR LF twin. CR CR CR LF is a lone CR, then CR CR LF.
+struct LineEnd {
+    std::size_t at = 0;      // where the end starts: the text's size when there is none
+    std::size_t length = 0;  // its bytes, 0 when there is none
+    // A CR among the text's last two bytes that bytes after them could make
+    // a longer end (a CR, or CR CR, last): a reader of pieces reads on first.
+    bool open = false;
+};
+// The first line end at or after `from`.
+LineEnd findLineEnd(std::string_view text, std::size_t from = 0);
+
+// Whole file decoded to UTF-8 and split into lines. A last line without an
+// end is kept; an end after the last line gives no extra empty line.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 std::vector<std::string> splitLines(std::string_view text);
 
-// Reads a file line by line without holding it whole: CR LF, LF and a lone
-// CR each end a line (as `splitLines` does), and CR CR LF ends one line, as
-// a file of CR LF lines converted to CR LF once more holds them; bytes are
-// returned as stored.
+// Reads a file line by line without holding it whole, in pieces of `piece`
+// bytes (a line longer than a piece is read whole all the same); the lines
+// are those `splitLines` gives, bytes as stored.
 class LineReader {
 public:
-    explicit LineReader(const std::filesystem::path& path);
+    explicit LineReader(const std::filesystem::path& path, std::size_t piece = 64 * 1024);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -48,7 +61,16 @@ public:
     bool failed() const;
 
 private:
+    // Moves the bytes not yet read to the buffer's front and reads more
+    // after them; false when nothing more came (the end, or a failed read).
+    bool fill();
     std::FILE* f_ = nullptr;
+    std::string buf_;  // buf_[pos_, end_) not yet read
+    std::size_t pos_ = 0, end_ = 0;
+    std::size_t piece_;
+    std::int64_t base_ = 0;  // the file's byte at buf_[0]
+    bool eof_ = false;
+    bool error_ = false;
 };
 
 // Atomic replace through `AtomicFile` (atomic_file.h): a temporary beside
@@ -75,6 +97,9 @@ FileMove moveFileVerified(const std::filesystem::path& from, const std::string& 
                           const std::filesystem::path& to, bool removeOld,
                           std::string* error = nullptr);
 
+// Lines (UTF-8) as Windows-1252 with CRLF after each: the bytes
+// `writeTextLines` writes.
+std::string textLinesBytes(const std::vector<std::string>& lines);
 // Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically.
 bool writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                     std::string* error = nullptr);

@@ -59,6 +59,10 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
     nota_ = new QTextEdit(this);
     nota_->setReadOnly(true);
     nota_->hide();
+    tolte_ = new QTextEdit(this);
+    tolte_->setObjectName("Tolte");
+    tolte_->setReadOnly(true);
+    tolte_->hide();
     auto* home = new QPushButton("Home  Page", this);
     auto* mail = new QPushButton("E-Mail", this);
     home->setFlat(true);
@@ -72,6 +76,7 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(frame);
     lay->addWidget(label2_);
+    lay->addWidget(tolte_, 1);
     lay->addWidget(nota_, 1);
     lay->addLayout(buttons);
     resize(460, 300);
@@ -104,6 +109,9 @@ QString DownloadDialog::stato() const { return label2_->text(); }
 QString DownloadDialog::nota() const {
     return nota_->isVisible() ? nota_->toPlainText() : QString();
 }
+QString DownloadDialog::tolte() const {
+    return tolte_->isHidden() ? QString() : tolte_->toPlainText();
+}
 
 void DownloadDialog::scarica() {
     if (inCorso_ || !pronto_) return;
@@ -111,6 +119,7 @@ void DownloadDialog::scarica() {
     if (sito.isEmpty()) return;
     inCorso_ = true;
     esito_ = EsitoUnione{};
+    tolte_->hide();
     label2_->show();
     check_->setEnabled(false);
     scarica_->setEnabled(false);
@@ -170,12 +179,22 @@ void DownloadDialog::scaricaCoda() {
 
 void DownloadDialog::fine() {
     inCorso_ = false;
-    if (esito_.stato == EsitoUnione::Stato::Unito)
+    if (esito_.stato == EsitoUnione::Stato::Unito) {
         label2_->setText(
             "Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).\n"
             "Archivio scaricato regolarmente. Nuove estrazioni: " +
-            QString::number(esito_.nuoveEstrazioni));
-    else
+            QString::number(esito_.nuoveEstrazioni) +
+            "  (estrazioni locali tolte o cambiate: " + QString::number(esito_.tolte.size()) + ")");
+        if (!esito_.tolte.empty()) {
+            QString testo =
+                "Estrazioni locali tolte o cambiate (alla chiusura l'archivio di prima resta "
+                "in vrel\\archivio.bak):";
+            for (const RigaLocaleTolta& t : esito_.tolte)
+                testo += "\n" + QString::fromStdString(descriviRigaTolta(t));
+            tolte_->setPlainText(testo);
+            tolte_->show();
+        }
+    } else
         label2_->setText(esito_.motivo.empty()
                              ? QString("Archivio non scaricato.")
                              : "Archivio non scaricato: " + QString::fromStdString(esito_.motivo));

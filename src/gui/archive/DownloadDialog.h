@@ -1,7 +1,9 @@
 #pragma once
 // "Download da Internet:": fetches the version notice and the published tail
 // of draws, merges the new draws into the archive and installs it when the
-// window closes. Nothing is installed unless the merge succeeded.
+// window closes (the archive it replaces kept as vrel\archivio.bak). Nothing
+// is installed unless the merge succeeded; the window names every local
+// draw the merge removed or changed.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ public:
     EsitoUnione::Stato esito() const { return esito_.stato; }
     QString stato() const;
     QString nota() const;
+    // The local draws the merge removed or changed, one a line ("" when none).
+    QString tolte() const;
     HttpFetch* http() const { return http_; }
 
 signals:
@@ -50,6 +54,7 @@ private:
     QPushButton* scarica_ = nullptr;
     QLabel* label2_ = nullptr;
     QTextEdit* nota_ = nullptr;
+    QTextEdit* tolte_ = nullptr;
     std::vector<std::string> archivio_;
     EsitoUnione esito_;
     bool pronto_ = false;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/download_merge.h"
 #include "core/base/portable_random.h"
+#include "core/base/textfile.h"
 #include "core/base/version_check.h"
+#include "core/testutil.h"
 
 using namespace klb;
 
@@ -29,6 +34,43 @@ void controllaUnione(const EsitoUnione& r, const std::vector<std::string>& attes
         << nome << ": " << r.motivo;
     EXPECT_EQ(r.righe, atteso) << nome;
     EXPECT_EQ(r.nuoveEstrazioni, nuove) << nome;
+}
+}  // namespace
+
+namespace {
+using Tolte = std::vector<std::pair<std::size_t, bool>>;  // line, changed
+Tolte tolte(const EsitoUnione& r) {
+    Tolte t;
+    for (const RigaLocaleTolta& x : r.tolte) t.emplace_back(x.riga, x.cambiata);
+    return t;
+}
+// What the merge names is what the archive lost: the local draws that do
+// not stand in the result byte for byte, each once; the result holds as
+// many draws as the local archive, plus the new ones, less those removed.
+void controllaTolte(const std::vector<std::string>& locale, const EsitoUnione& r,
+                    const char* nome) {
+    if (r.stato != EsitoUnione::Stato::Unito) {
+        EXPECT_TRUE(r.tolte.empty()) << nome;  // the archive stays as it is
+        return;
+    }
+    std::vector<std::string> perse, risultato;
+    for (const auto& l : locale)
+        if (!trim(l).empty()) perse.push_back(l);
+    for (const auto& l : r.righe)
+        if (!trim(l).empty()) risultato.push_back(l);
+    std::vector<std::string> nominate;
+    for (const RigaLocaleTolta& t : r.tolte) {
+        EXPECT_EQ(locale.at(t.riga - 1), t.testo) << nome;
+        nominate.push_back(t.testo);
+    }
+    EXPECT_EQ(risultato.size() + r.rimosse(), perse.size() + r.nuoveEstrazioni) << nome;
+    std::sort(perse.begin(), perse.end());
+    std::sort(risultato.begin(), risultato.end());
+    std::vector<std::string> mancano;
+    std::set_difference(perse.begin(), perse.end(), risultato.begin(), risultato.end(),
+                        std::back_inserter(mancano));
+    std::sort(nominate.begin(), nominate.end());
+    EXPECT_EQ(nominate, mancano) << nome;
 }
 }  // namespace
 
@@ -233,8 +275,156 @@ TEST(DownloadMerge, OutOfOrderLocalDatesLoseNoDraw) {
          Righe{D(1), D(2), "01-02-03-04-05-0607"} + Ds({3}), Ds({2, 3, 4}), Ds({1, 2, 3, 4}), 1},
         {"an old duplicate and nothing new", Ds({1, 3, 2, 4}), Ds({3, 4}), {}, 0},
     };
-    for (const auto& c : cases)
-        controllaUnione(unisciCoda(c.local, testo(c.pubblicato)), c.atteso, c.nuove, c.nome);
+    for (const auto& c : cases) {
+        const EsitoUnione r = unisciCoda(c.local, testo(c.pubblicato));
+        controllaUnione(r, c.atteso, c.nuove, c.nome);
+        controllaTolte(c.local, r, c.nome);
+    }
+}
+
+// Every local draw the merge removes or changes is named with its line, in
+// the order of the lines; one that stands in the result byte for byte, moved
+// or not, and an empty line are not.
+TEST(DownloadMerge, EveryLocalDrawRemovedOrChangedIsNamed) {
+    using Righe = std::vector<std::string>;
+    const auto D = [](int d) { return riga(d, d); };
+    const auto Ds = [&D](std::initializer_list<int> giorni) {
+        Righe r;
+        for (int d : giorni) r.push_back(D(d));
+        return r;
+    };
+    Righe dieci = Ds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Righe senzaData = dieci, dataZero = dieci, vuotaDentro = dieci;
+    senzaData[3] = D(4).substr(0, 19);
+    dataZero[3] = riga(0, 4);  // "00-01-2026"
+    vuotaDentro.insert(vuotaDentro.begin() + 6, "   ");
+    Righe venti;
+    for (int d = 1; d <= 20; ++d) venti.push_back(D(d));
+    venti[7] = riga(16, 30);  // typed with the date of the file's first draw
+    Righe d2due = Ds({1, 2, 3}), d2cambiate = Ds({1, 2, 3});
+    d2due.insert(d2due.begin() + 2, riga(2, 40));  // two draws dated d2, one the publisher's
+    d2cambiate[1] = riga(2, 39);
+    d2cambiate.insert(d2cambiate.begin() + 2, riga(2, 40));  // neither the publisher's
+    Righe corretta = dieci;
+    corretta[6] = riga(7, 30);
+    struct Case {
+        const char* nome;
+        Righe local;
+        Righe pubblicato;
+        Tolte nominate;
+        std::size_t nuove;
+        const char* prima;  // how the first one is described ("" when none)
+    } cases[] = {
+        {"draw 4 without a date inside the stretch",
+         senzaData,
+         Ds({5, 6, 7, 8, 9, 10, 11, 12}),
+         {{4, false}},
+         2,
+         "riga 4: senza data  04-14-24-34-44-54 (tolta)"},
+        {"draw 4 dated 00-01-2026 inside the stretch",
+         dataZero,
+         Ds({5, 6, 7, 8, 9, 10, 11, 12}),
+         {{4, false}},
+         2,
+         "riga 4: 00-01-2026  04-14-24-34-44-54 (tolta)"},
+        {"d1 d2 d3 d5, the site from d2 without d3",
+         Ds({1, 2, 3, 5}),
+         Ds({2, 4, 5, 6}),
+         {{3, false}},
+         2,
+         "riga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"},
+        {"a line typed with the date of the file's first draw",
+         venti,
+         Ds({16, 17, 18, 19, 20, 21, 22}),
+         {{8, false}},
+         2,
+         "riga 8: 16-01-2026  30-40-50-60-70-80 (tolta)"},
+        {"two local draws on one date, one the publisher's",
+         d2due,
+         Ds({2, 3, 4, 5, 6}),
+         {{3, false}},
+         3,
+         ""},
+        {"two local draws on one date, neither the publisher's",
+         d2cambiate,
+         Ds({2, 3, 4, 5, 6}),
+         {{2, false}, {3, true}},
+         3,
+         ""},
+        {"a draw the publisher corrected",
+         corretta,
+         Ds({5, 6, 7, 8, 9, 10, 11, 12}),
+         {{7, true}},
+         2,
+         "riga 7: 07-01-2026  30-40-50-60-70-80 (cambiata)"},
+        {"a draw twice, byte for byte", Ds({1, 2, 2, 3}), Ds({2, 3, 4}), {{3, false}}, 1, ""},
+        {"draws that stand and an empty line",
+         vuotaDentro,
+         Ds({5, 6, 7, 8, 9, 10, 11, 12}),
+         {},
+         2,
+         ""},
+        {"d1 d3 d2 d4, the file from d3", Ds({1, 3, 2, 4}), Ds({3, 4, 5}), {}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const EsitoUnione r = unisciCoda(c.local, testo(c.pubblicato));
+        ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << c.nome << ": " << r.motivo;
+        EXPECT_EQ(r.nuoveEstrazioni, c.nuove) << c.nome;
+        EXPECT_EQ(tolte(r), c.nominate) << c.nome;
+        controllaTolte(c.local, r, c.nome);
+        if (*c.prima) EXPECT_EQ(descriviRigaTolta(r.tolte.at(0)), c.prima) << c.nome;
+    }
+    // Nothing merged, nothing named.
+    EXPECT_TRUE(unisciCoda(dieci, testo(Ds({9, 10}))).tolte.empty());
+}
+
+// The merged archive replaces the local one, which stays byte for byte as
+// vrel\archivio.bak; an archive that cannot be read is not replaced.
+TEST(DownloadMerge, InstallingKeepsTheArchiveItReplaces) {
+    test::TempDataRoot t;
+    const auto archivio = t.root().resolve(kFileArchivio);
+    const auto copia = t.root().resolve(kFileCopiaArchivio);
+    test::writeFile(copia, "una copia di prima\r\n");
+    // As a user's editor left it: no end after the last line, CR CR LF before.
+    const std::string prima = riga(1, 1) + "\r\r\n" + riga(0, 2) + "\r\n" + riga(3, 3);
+    test::writeFile(archivio, prima);
+    const std::vector<std::string> locale = righeArchivio(t.root());
+    const EsitoUnione r = unisciCoda(locale, coda({riga(1, 1), riga(3, 3), riga(4, 4)}));
+    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
+    EXPECT_EQ(tolte(r), (Tolte{{2, false}}));
+    std::string errore;
+    ASSERT_TRUE(installaArchivio(t.root(), r.righe, &errore)) << errore;
+    EXPECT_EQ(test::readFile(copia), prima);
+    EXPECT_EQ(righeArchivio(t.root()), r.righe);
+    EXPECT_TRUE(std::filesystem::exists(t.root().resolve("klb\\archivio.cna")));
+
+    std::filesystem::remove(archivio);
+    std::filesystem::create_directory(archivio);  // a folder in its place
+    EXPECT_FALSE(installaArchivio(t.root(), r.righe, &errore));
+    EXPECT_NE(errore.find("vrel\\archivio.cna"), std::string::npos) << errore;
+    EXPECT_EQ(test::readFile(copia), prima);
+    EXPECT_TRUE(std::filesystem::is_directory(archivio));
+}
+
+// A published file whose lines end with CR CR LF, LF or a lone CR merges as
+// its CR LF twin: no empty draw after each published one.
+TEST(DownloadMerge, APublishedFileMergesAsItsCrLfTwin) {
+    std::vector<std::string> local;
+    for (int d = 1; d <= 10; ++d) local.push_back(riga(d, d));
+    const std::vector<std::string> pubblicato = {
+        riga(8, 8), riga(9, 9), riga(10, 10), "", riga(11, 11), riga(12, 12), ""};
+    const EsitoUnione gemello = unisciCoda(local, testo(pubblicato));
+    ASSERT_EQ(gemello.stato, EsitoUnione::Stato::Unito) << gemello.motivo;
+    ASSERT_EQ(gemello.righe.size(), 14u);
+    for (const char* fine : {"\r\r\n", "\n", "\r"}) {
+        std::string t;
+        for (const auto& l : pubblicato) t += l + fine;
+        const EsitoUnione r = unisciCoda(local, t);
+        EXPECT_EQ(r.stato, gemello.stato) << r.motivo;
+        EXPECT_EQ(r.righe, gemello.righe);
+        EXPECT_EQ(r.nuoveEstrazioni, 2u);
+        EXPECT_TRUE(r.tolte.empty());
+    }
 }
 
 namespace {
@@ -313,6 +503,7 @@ TEST(DownloadMerge, InDateOrderTheLinesBeforeTheFirstPublishedDrawStay) {
         }
         ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << "case " << prova << ": " << r.motivo;
         ASSERT_TRUE(r.righe == atteso) << "case " << prova;
+        controllaTolte(local, r, "a local archive in date order");
     }
 }
 
@@ -344,6 +535,7 @@ TEST(DownloadMerge, ALongArchiveKeepsItsFirst10710Lines) {
     parte.insert(parte.end(), tail.begin(), tail.end());
     EXPECT_TRUE(r.righe == parte);  // no copy of it printed when it fails
     EXPECT_TRUE(r.righe == pubblicato);
+    EXPECT_EQ(tolte(r), (Tolte{{10721, true}}));
 
     // Line 10701 typed with the date of the published file's first draw:
     // it gives way to that draw, and no other line is lost.
@@ -355,6 +547,8 @@ TEST(DownloadMerge, ALongArchiveKeepsItsFirst10710Lines) {
     pubblicato.erase(pubblicato.begin() + 10700);
     EXPECT_EQ(b.righe.size(), 10754u);
     EXPECT_TRUE(b.righe == pubblicato);
+    EXPECT_EQ(tolte(b), (Tolte{{10701, false}}));
+    controllaTolte(battuta, b, "line 10701 typed with the file's first date");
 }
 
 // Downloads in a row of a published archive that ends with an empty line:

@@ -29,6 +29,83 @@ TEST(TextLines, AcceptsCrlfLfAndMissingLastTerminator) {
     EXPECT_TRUE(splitLines("").empty());
 }
 
+// CR LF, LF, a lone CR and CR CR LF are each one line end to every reader
+// of lines, so a file reads as the lines of its CR LF twin; the reader of a
+// file in pieces reads so wherever a piece ends (inside a CR LF or a
+// CR CR LF included), and a place it gives is where that line starts again.
+TEST(LineEnds, EveryReaderTakesTheLinesOfTheCrLfTwin) {
+    using Righe = std::vector<std::string>;
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        Righe righe;
+    } casi[] = {
+        {"CR LF", "uno\r\ndue\r\n", {"uno", "due"}},
+        {"LF", "uno\ndue\n", {"uno", "due"}},
+        {"a lone CR", "uno\rdue\r", {"uno", "due"}},
+        {"CR CR LF", "uno\r\r\ndue\r\r\n", {"uno", "due"}},
+        {"CR CR LF around an empty line", "uno\r\r\n\r\r\ndue", {"uno", "", "due"}},
+        {"mixed",
+         "uno\r\r\ndue\ntre\rquattro\r\ncinque",
+         {"uno", "due", "tre", "quattro", "cinque"}},
+        {"CR CR CR LF: a CR, then CR CR LF", "a\r\r\r\nb", {"a", "", "b"}},
+        {"CR CR last: two lone CRs", "a\r\r", {"a", ""}},
+        {"CR CR then a line", "a\r\rb", {"a", "", "b"}},
+        {"LF CR", "a\n\rb", {"a", "", "b"}},
+        {"LF LF", "a\n\nb\n", {"a", "", "b"}},
+        {"no end after the last line", "a\r\nb", {"a", "b"}},
+        {"an end alone", "\r\r\n", {""}},
+        {"nothing", "", {}},
+        {"a long line",
+         std::string(300, 'x') + "\r\r\n" + std::string(200, 'y'),
+         {std::string(300, 'x'), std::string(200, 'y')}},
+    };
+    test::TempDir d;
+    const auto f = d.path() / "righe.txt";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string gemello;  // the CR LF twin
+        for (const auto& r : c.righe) gemello += r + "\r\n";
+        EXPECT_EQ(splitLines(gemello), c.righe);
+        EXPECT_EQ(splitLines(c.testo), c.righe);
+        test::writeFile(f, c.testo);
+        EXPECT_EQ(readTextLines(f), c.righe);
+        // Pieces of 1 to 7 bytes put a piece's end at every byte of a line end.
+        for (const std::size_t pezzo : {1, 2, 3, 4, 5, 6, 7, 64 * 1024}) {
+            SCOPED_TRACE(pezzo);
+            LineReader in(f, pezzo);
+            Righe lette;
+            std::vector<std::int64_t> inizi;
+            std::string riga;
+            for (inizi.push_back(in.position()); in.next(riga); inizi.push_back(in.position()))
+                lette.push_back(riga);
+            EXPECT_EQ(lette, c.righe);
+            EXPECT_EQ(inizi.back(), static_cast<std::int64_t>(c.testo.size()));
+            EXPECT_FALSE(in.failed());
+            for (std::size_t i = 0; i < c.righe.size(); ++i) {
+                ASSERT_TRUE(in.seek(inizi[i]));
+                ASSERT_TRUE(in.next(riga));
+                EXPECT_EQ(riga, c.righe[i]) << "from byte " << inizi[i];
+                EXPECT_EQ(in.position(), inizi[i + 1]);
+            }
+        }
+    }
+    // Where a line end starts, its length, and whether more bytes could make it longer.
+    struct Fine {
+        const char* testo;
+        std::size_t at, length;
+        bool open;
+    } fini[] = {{"ab", 2, 0, false},     {"a\n", 1, 1, false},   {"a\r", 1, 1, true},
+                {"a\r\r", 1, 1, true},   {"a\r\n", 1, 2, false}, {"a\r\r\n", 1, 3, false},
+                {"a\r\rb", 1, 1, false}, {"a\rb", 1, 1, false}};
+    for (const Fine& x : fini) {
+        const LineEnd e = findLineEnd(x.testo);
+        EXPECT_EQ(e.at, x.at) << x.testo;
+        EXPECT_EQ(e.length, x.length) << x.testo;
+        EXPECT_EQ(e.open, x.open) << x.testo;
+    }
+}
+
 TEST(AtomicSave, WritesCrlfAndReplacesWhole) {
     test::TempDir dir;
     auto p = dir.path() / "f.txt";

@@ -154,6 +154,37 @@ private slots:
         QCOMPARE(*readTextLines(archivePath(g)), pubblicato);
     }
 
+    // The site lacks a local draw dated within its file's dates: the window
+    // names it beside the count of new draws, and once closed the archive is
+    // the merge's and the one before it is kept byte for byte.
+    void aRemovedDrawIsNamedAndTheArchiveKept() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        prepare(g, srv);
+        const std::string prima =
+            riga(1, 1) + "\r\n" + riga(2, 2) + "\r\n" + riga(3, 3) + "\r\r\n" + riga(5, 5) + "\r\n";
+        QVERIFY(saveFileAtomically(g.s->dati.resolve("vrel\\archivio.cna"), prima));
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] =
+            coda({riga(2, 2), riga(4, 4), riga(5, 5), riga(6, 6)});
+        BoxCloser boxes;
+        DownloadDialog d(w);
+        QVERIFY(d.pronto());
+        QSignalSpy done(&d, &DownloadDialog::finito);
+        d.scarica();
+        QVERIFY(done.wait(10000));
+        QVERIFY2(d.stato().contains("Nuove estrazioni: 2  (estrazioni locali tolte o cambiate: 1)"),
+                 qPrintable(d.stato()));
+        QVERIFY2(d.tolte().contains("vrel\\archivio.bak"), qPrintable(d.tolte()));
+        QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"),
+                 qPrintable(d.tolte()));
+        d.close();
+        QCOMPARE(
+            *readTextLines(archivePath(g)),
+            (std::vector<std::string>{riga(1, 1), riga(2, 2), riga(4, 4), riga(5, 5), riga(6, 6)}));
+        QCOMPARE(*readFileBytes(g.s->dati.resolve("vrel\\archivio.bak")), prima);
+    }
+
     // A published archive that ends with an empty line and holds an empty
     // draw the local archive holds as well, downloaded again and again: the
     // archive is the publisher's each time, the search settings open only
