@@ -36,7 +36,7 @@ TEST(ArchiveLineEnds, TenDrawsReadAsTenWhateverTheLineEnd) {
         EXPECT_EQ(righeArchivio(t.root()), righe);
         const GrigliaArchivio g = leggiArchivio(t.root());
         EXPECT_EQ(g.RigheArchivio, 10);
-        EXPECT_EQ(g.rigaDanneggiata, 0u) << g.errore;
+        EXPECT_EQ(primaRigaDanneggiata(g), 0) << g.errore;
         std::string problema = "x";
         EXPECT_EQ(caricaArchivioTutto(t.root(), &problema).size(), 10u);
         EXPECT_EQ(problema, "");
