@@ -21,6 +21,13 @@ std::string riga(int d, int base = 1) {
                   base + 10, base + 20, base + 30, base + 40, base + 50, 88, d, 7);
     return buf;
 }
+// Day `d`'s draw on numbers from `d`, and a run of them.
+std::string D(int d) { return riga(d, d); }
+std::vector<std::string> Ds(std::initializer_list<int> giorni) {
+    std::vector<std::string> r;
+    for (int d : giorni) r.push_back(D(d));
+    return r;
+}
 std::string coda(std::initializer_list<std::string> lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\r\n";
@@ -106,7 +113,6 @@ TEST(DownloadMerge, TheLocalArchiveEndsAtItsLastDraw) {
 // hold is written once, and the empty draws before the published file stay.
 TEST(DownloadMerge, AfterTheLastDrawTheLinesAreThePublishers) {
     using Righe = std::vector<std::string>;
-    const auto D = [](int d) { return riga(d, d); };
     Righe dieci;
     for (int d = 1; d <= 10; ++d) dieci.push_back(D(d));
     const auto con = [](Righe r, std::initializer_list<std::string> piu) {
@@ -237,12 +243,6 @@ TEST(DownloadMerge, WhereTheyOverlapThePublishersLinesHold) {
 // stretch the file covers, back from the local last draw, is the file's.
 TEST(DownloadMerge, OutOfOrderLocalDatesLoseNoDraw) {
     using Righe = std::vector<std::string>;
-    const auto D = [](int d) { return riga(d, d); };
-    const auto Ds = [&D](std::initializer_list<int> giorni) {
-        Righe r;
-        for (int d : giorni) r.push_back(D(d));
-        return r;
-    };
     // Twenty draws whose line 8 was typed with the date of line 16, the
     // published file's first draw.
     Righe venti = Ds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
@@ -287,12 +287,6 @@ TEST(DownloadMerge, OutOfOrderLocalDatesLoseNoDraw) {
 // or not, and an empty line are not.
 TEST(DownloadMerge, EveryLocalDrawRemovedOrChangedIsNamed) {
     using Righe = std::vector<std::string>;
-    const auto D = [](int d) { return riga(d, d); };
-    const auto Ds = [&D](std::initializer_list<int> giorni) {
-        Righe r;
-        for (int d : giorni) r.push_back(D(d));
-        return r;
-    };
     Righe dieci = Ds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     Righe senzaData = dieci, dataZero = dieci, vuotaDentro = dieci;
     senzaData[3] = D(4).substr(0, 19);
