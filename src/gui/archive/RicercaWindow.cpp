@@ -60,7 +60,7 @@ RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget*
     archivio_ = leggiFileArchivio(s_.dati);
     indice_ = indiceArchivio(archivio_);
     const auto n = static_cast<int>(indice_.righe());
-    ui_.dataLab[RicercaWindowForm::A]->setText(q(indice_.ultimaData));
+    ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(indice_.ultimaData));
     for (auto* b : ui_.barra) b->setRange(0, n);
     // `leggiImpostazioniRicerca`` over the defaults of a first opening.
     applica(impostazioniRicercaSalvate(s_.dati, n));
@@ -153,9 +153,8 @@ void RicercaWindow::contaConcorsi() {
     if (caricamento_) return;
     const AnteprimaRicerca a = contaConcorsiInGioco(archivio_, impostazioni());
     ui_.conteggio->setText("Concorsi in Gioco = " + QString::number(a.conteggio));
-    // The caption before them says "Anno:".
-    ui_.dataLab[RicercaWindowForm::Da]->setText(q(a.dataPrima));
-    ui_.dataLab[RicercaWindowForm::A]->setText(q(a.dataUltima));
+    ui_.dataLab[RicercaWindowForm::Da]->setText("Anno " + q(a.dataPrima));
+    ui_.dataLab[RicercaWindowForm::A]->setText("Anno " + q(a.dataUltima));
 }
 
 void RicercaWindow::abilitaFiltri() {

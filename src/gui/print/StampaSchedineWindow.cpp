@@ -322,8 +322,8 @@ void StampaSchedineWindow::reject() {
 void avvisaSenzaColonne(QWidget* parent, const Sessione& s) {
     Avviso(parent, StileAvviso::Ok, "Colonne inesistenti:",
            "Il sistema  ''" + QString::fromStdString(s.sistema.NomeSistema) + ".cna''",
-           QString::fromUtf8("non ha colonne: non è stato sviluppato."),
-           "Sviluppare le colonne (\"Sviluppa Colonne\", F5)", "prima di stampare le schedine.");
+           QString::fromUtf8("Non è stato sviluppato!"), "bisogna andare allo sviluppo",
+           "prima di potere stampare le schedine:");
 }
 
 void apriStampaSchedine(QWidget* parent, Sessione& s) {

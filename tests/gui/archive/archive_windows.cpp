@@ -72,10 +72,10 @@ private slots:
         QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 30"));
         QCOMPARE(w.etichettaIntervallo()->text(), QString("30"));
         // Every value at once, the range's start (0: from the first draw)
-        // included; the caption before a date says "Anno:" already.
-        QCOMPARE(w.etichettaData(0)->text(), QString("01-01-2009"));
+        // included.
+        QCOMPARE(w.etichettaData(0)->text(), QString("Anno 01-01-2009"));
         QCOMPARE(w.etichettaConcorso(0)->text(), QString("2009  Concorso  1"));
-        QCOMPARE(w.etichettaData(1)->text(), QString("10-03-2009"));
+        QCOMPARE(w.etichettaData(1)->text(), QString("Anno 10-03-2009"));
         QCOMPARE(w.etichettaConcorso(1)->text(), QString("2009  Concorso  30"));
         QCOMPARE(w.archiviPersonali()->currentText(), QString("archivio"));
     }
@@ -86,7 +86,7 @@ private slots:
         test::cartellaNuova(*g.s);
         RicercaWindow w(*g.s);
         for (int i : {0, 1}) {
-            QCOMPARE(w.etichettaData(i)->text(), QString());
+            QCOMPARE(w.etichettaData(i)->text(), QString("Anno "));
             QCOMPARE(w.etichettaConcorso(i)->text(), QString("nessuna estrazione in archivio"));
         }
         QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 0"));

@@ -377,9 +377,9 @@ private slots:
             test::Conferme c;
             QTest::keyClick(&w, Qt::Key_F8);
             QTRY_COMPARE(c.titoli, QStringList{"Colonne inesistenti:"});
-            QVERIFY2(c.testi.contains(QString::fromUtf8("non ha colonne: non è stato sviluppato.")),
+            QVERIFY2(c.testi.contains(QString::fromUtf8("Non è stato sviluppato!")),
                      qPrintable(c.testi));
-            QVERIFY2(c.testi.contains("Sviluppa Colonne"), qPrintable(c.testi));
+            QVERIFY2(c.testi.contains("bisogna andare allo sviluppo"), qPrintable(c.testi));
         }
         colonne(*g.s, 12);
         abilitaComandiColonne(w, true);
