@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMargins>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -449,7 +451,21 @@ int larghezzaPerTitolo(const QWidget* w) {
 }
 
 void largoComeIlTitolo(QWidget* w) {
-    const int voluta = std::min(larghezzaPerTitolo(w), spazioInterno(w).width());
+    int voluta = std::min(larghezzaPerTitolo(w), spazioInterno(w).width());
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        // Qt gives a message box the size its layout asks as it shows and at
+        // each layout request, whatever it was given: its row of buttons,
+        // which spans the box, asks the width. Qt never makes one wider than
+        // its screen less 480 px (1000 px at most) past a screen of 1024.
+        auto* bottoni = box->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!bottoni || !box->layout()) return;
+        if (const QScreen* sc = box->screen(); sc && sc->availableSize().width() > 1024)
+            voluta = std::min(voluta, std::min(sc->availableSize().width() - 480, 1000));
+        const QMargins m = box->layout()->contentsMargins();
+        const int riga = voluta - m.left() - m.right();
+        bottoni->setMinimumWidth(riga > bottoni->minimumSizeHint().width() ? riga : 0);
+        return;
+    }
     if (w->width() >= voluta) return;
     if (w->minimumWidth() == w->maximumWidth()) {
         w->setFixedWidth(voluta);

@@ -49,7 +49,8 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli = {});
 // bar's icon and buttons (about five of its height).
 int larghezzaPerTitolo(const QWidget* w);
 // Dialog `w` widened to `larghezzaPerTitolo` as far as the screen has room
-// (a dialog of a fixed size keeps it fixed at that width).
+// (a dialog of a fixed size keeps it fixed at that width; a message box,
+// which Qt sizes itself as it shows, asks that width of its layout).
 void largoComeIlTitolo(QWidget* w);
 // Every window of the program but the main one inside the screen
 // (`entroLoSchermo`) as its native window shows, before the window manager

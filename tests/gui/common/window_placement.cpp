@@ -3,11 +3,13 @@
 // shown or maximised), the window goes to that place once the area grows,
 // and stores it again unless the user moved it; every window stores the
 // place it opened at. Fitting one window to the screen lays out that window
-// alone.
+// alone. A message box is as wide as its title.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -17,6 +19,7 @@
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ChooserDialog.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -200,6 +203,75 @@ private slots:
                              .arg(imp.ParametriQuadri[i])
                              .arg(prima[i]);
         QVERIFY2(mossi.isEmpty(), qPrintable(mossi.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Every form of message box the program builds, with the titles its
+    // windows give them, is as wide as its title on a desktop's screen;
+    // one whose title is wider than Qt lets a box be keeps its buttons
+    // whole. The chooser's question comes by its own road.
+    void messageBoxesAsWideAsTheirTitles_data() {
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<bool>("intero");  // the title whole
+        const QString ritardatari = "Copia Ritardatari sulla finestra del Pronostico:";
+        QTest::newRow("warning") << ritardatari << 0 << true;
+        QTest::newRow("built") << "Nome sistema = un nome di sistema lungo" << 1 << true;
+        QTest::newRow("information") << "Pronostico Modificato:" << 2 << true;
+        QTest::newRow("question") << "Conferma eliminazione pagina" << 3 << true;
+        QTest::newRow("critical") << "EasyPrint.VisualizzaPaginaAnteprima" << 4 << true;
+        QTest::newRow("past Qt's limit") << QString(120, 'M') << 0 << false;
+        QTest::newRow("chooser") << "Eliminare il sistema  = sistema" << 5 << true;
+    }
+    void messageBoxesAsWideAsTheirTitles() {
+        QFETCH(QString, titolo);
+        QFETCH(int, forma);
+        QFETCH(bool, intero);
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QString tagliato = "no box";
+        QStringList bottoni;
+        test::suModale<QMessageBox>([&](QMessageBox* m) {
+            tagliato = test::titoloTagliato(m);
+            for (QAbstractButton* b : m->buttons())
+                if (b->width() < b->minimumSizeHint().width() ||
+                    !m->rect().contains(QRect(b->mapTo(m, QPoint()), b->size())))
+                    bottoni << b->text();
+            m->buttons().constFirst()->click();
+        });
+        const QString testo = "Vuoi inserire i ritardatari\nsulla finestra del Pronostico? :";
+        switch (forma) {
+            case 0:
+                QMessageBox::warning(&w, titolo, testo, QMessageBox::Ok | QMessageBox::Cancel);
+                break;
+            case 1: {
+                QMessageBox box(QMessageBox::Warning, titolo, "File gia esistente\nSostituire?",
+                                QMessageBox::Yes | QMessageBox::No, &w);
+                box.exec();
+                break;
+            }
+            case 2:
+                QMessageBox::information(&w, titolo, testo);
+                break;
+            case 3:
+                QMessageBox::question(&w, titolo, testo, QMessageBox::Yes | QMessageBox::No);
+                break;
+            case 4:
+                QMessageBox::critical(&w, titolo, testo);
+                break;
+            default: {
+                test::writeFile(g.s->dati.resolve("klb\\sistema.qdf"), " 0 \r\n");
+                test::writeFile(g.s->dati.resolve("klb\\sistema.cna"), "");
+                ScegliColonnareDialog d(*g.s, "", &w);
+                d.griglia()->setCurrentCell(0, 1);
+                d.elimina();
+                break;
+            }
+        }
+        QVERIFY2(tagliato.isEmpty() || (!intero && tagliato != "no box"), qPrintable(tagliato));
+        QVERIFY2(bottoni.isEmpty(), qPrintable(bottoni.join(", ")));
         g.s->sistema.SistemaModificato = 0;
     }
 
