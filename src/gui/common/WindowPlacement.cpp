@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -317,6 +318,46 @@ void collocaInArea(QWidget* w, QPoint posto) {
     f->move(p);
     f->setProperty(kPostoVoluto, posto);
     f->setProperty(kPostoDato, f->pos());
+}
+
+void centraSopra(QWidget* w, const QWidget* sopra) {
+    const QRect s = rettangoloCornice(frameOf(sopra));
+    const QRect c = rettangoloCornice(frameOf(w));
+    collocaInArea(w,
+                  s.topLeft() + QPoint((s.width() - c.width()) / 2, (s.height() - c.height()) / 2));
+}
+
+namespace {
+// Moves window `f`, once on the screen, by half of each change of size the
+// program makes, and keeps it inside the screen: the window manager's
+// resizes (the user's among them) come spontaneous and are left alone.
+class RestaAlCentro : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* f = static_cast<QWidget*>(o);
+        if (e->type() != QEvent::Resize || e->spontaneous() || !f->isVisible() ||
+            !f->windowHandle() || !f->windowHandle()->isVisible() || aPienoSchermo(f))
+            return false;
+        const QSize prima = static_cast<QResizeEvent*>(e)->oldSize();
+        if (!prima.isValid()) return false;
+        const QSize dopo = static_cast<QResizeEvent*>(e)->size();
+        // Half the change on each side: growing and shrinking back returns
+        // it where it was.
+        const QPoint p =
+            rettangoloCornice(f).topLeft() +
+            QPoint((prima.width() - dopo.width()) / 2, (prima.height() - dopo.height()) / 2);
+        collocaInArea(f, p);
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f)] {
+            if (f && f->isVisible()) entroLoSchermo(f);
+        });
+        return false;
+    }
+};
+}  // namespace
+
+void restaAlCentro(QWidget* w) {
+    if (w->isWindow()) w->installEventFilter(new RestaAlCentro(w));
 }
 
 QRect postoNellArea(const QWidget* w) {

@@ -15,6 +15,7 @@
 
 #include "core/base/settings.h"
 #include "core/base/twips.h"
+#include "gui/common/HelpWindow.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
@@ -273,6 +274,61 @@ private slots:
         QVERIFY2(tagliato.isEmpty() || (!intero && tagliato != "no box"), qPrintable(tagliato));
         QVERIFY2(bottoni.isEmpty(), qPrintable(bottoni.join(", ")));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The help viewer (F1) opens centred over the main window, not at the
+    // screen's corner over its title bar and menus.
+    void helpOpensOverTheMainWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.setGeometry(300, 200, 1100, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        HelpWindow* h = apriHelp(w);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QCoreApplication::processEvents();
+        const QPoint scarto = test::corniceDi(*h).center() - test::corniceDi(w).center();
+        QVERIFY2(scarto.manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2 off the centre").arg(scarto.x()).arg(scarto.y())));
+        h->close();
+    }
+
+    // A dialog that grows as a part shows keeps its centre; the chooser
+    // opened over a dialog ("Unisci sistemi") opens centred over it, not at
+    // the place the choosers share.
+    void dialogsStayCentredOverTheirWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDialog d(&w);
+        auto* parte = new QLabel(QString(60, 'x'), &d);
+        auto* lay = new QVBoxLayout(&d);
+        lay->addWidget(new QLabel("corto", &d));
+        lay->addWidget(parte);
+        parte->hide();
+        restaAlCentro(&d);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QRect prima = test::corniceDi(d);
+        parte->show();
+        d.adjustSize();
+        QCoreApplication::processEvents();
+        QVERIFY(test::corniceDi(d).width() > prima.width() + 100);
+        QVERIFY2((test::corniceDi(d).center() - prima.center()).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(test::corniceDi(d).x()).arg(prima.x())));
+
+        // The choosers' shared place far off: over the dialog it is centred.
+        g.s->impostazioni.ParametriQuadri[95] = pixelsToTwips(5, w.logicalDpiX());
+        g.s->impostazioni.ParametriQuadri[96] = pixelsToTwips(5, w.logicalDpiY());
+        QPoint scarto(1000, 1000);
+        test::suModale<ScegliColonnareDialog>([&](ScegliColonnareDialog* c) {
+            scarto = test::corniceDi(*c).center() - test::corniceDi(d).center();
+            c->reject();
+        });
+        scegliColonnare(*g.s, "", &d);
+        QVERIFY2(scarto.manhattanLength() <= 30,
+                 qPrintable(QString("%1,%2 off the centre").arg(scarto.x()).arg(scarto.y())));
     }
 
     // Fitting a window to the screen handles the layout requests of that

@@ -28,6 +28,7 @@
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/MidiPanel.h"
 #include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
@@ -555,6 +556,33 @@ private slots:
             griglia->visualRect(griglia->model()->index(griglia->rowCount() - 1, 0));
         QVERIFY(griglia->viewport()->rect().contains(ultima));
         test::salvaSchermata(a, "archivio_editor.png");
+    }
+
+    // "Musica Midi" shown in the forecast window leaves the window inside
+    // the main window's area, "Close Midi" above the status bar, and the
+    // area without scroll bars (which would push the other windows aside).
+    void musicPanelKeepsTheForecastInsideTheArea() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(20);
+        auto* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        f->mostraMidi(true);
+        QCoreApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QRect area = sub->parentWidget()->rect();
+        QVERIFY2(area.contains(sub->geometry()),
+                 qPrintable(rettangolo(sub->geometry()) + " in " + rettangolo(area)));
+        auto* midi = f->findChild<MidiPanel*>();
+        QVERIFY(midi && midi->isVisible());
+        const QRect chiudi(midi->chiudi()->mapTo(sub->parentWidget(), QPoint()),
+                           midi->chiudi()->size());
+        QVERIFY2(area.contains(chiudi), qPrintable(rettangolo(chiudi)));
+        QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
+        QVERIFY(!w.mdi()->horizontalScrollBar()->isVisible());
     }
 };
 
