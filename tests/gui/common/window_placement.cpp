@@ -19,8 +19,11 @@
 #include "gui/common/WindowPlacement.h"
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
+#include "gui/reduced/GestRidottiPDialog.h"
+#include "gui/shell/ForecastCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -210,7 +213,8 @@ private slots:
     // Every form of message box the program builds, with the titles its
     // windows give them, is as wide as its title on a desktop's screen;
     // one whose title is wider than Qt lets a box be keeps its buttons
-    // whole. The chooser's question comes by its own road.
+    // whole. The chooser's question and the forecast's notice come by their
+    // own roads.
     void messageBoxesAsWideAsTheirTitles_data() {
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<int>("forma");
@@ -223,6 +227,7 @@ private slots:
         QTest::newRow("critical") << "EasyPrint.VisualizzaPaginaAnteprima" << 4 << true;
         QTest::newRow("past Qt's limit") << QString(120, 'M') << 0 << false;
         QTest::newRow("chooser") << "Eliminare il sistema  = sistema" << 5 << true;
+        QTest::newRow("reduced system to insert") << "(its own)" << 6 << true;
     }
     void messageBoxesAsWideAsTheirTitles() {
         QFETCH(QString, titolo);
@@ -261,6 +266,14 @@ private slots:
                 break;
             case 4:
                 QMessageBox::critical(&w, titolo, testo);
+                break;
+            case 6:
+                // A personal reduced system that is not there.
+                test::suModale<GestRidottiPDialog>([](GestRidottiPDialog* d) {
+                    d->nomeOrigine = "nessuno.rid";
+                    d->accept();
+                });
+                inserisciRidottoPersonale(w, *PronosticoWindow::di(w));
                 break;
             default: {
                 test::writeFile(g.s->dati.resolve("klb\\sistema.qdf"), " 0 \r\n");
