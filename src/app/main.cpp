@@ -22,8 +22,10 @@
 #include "gui/common/ProgramLocale.h"
 #include "gui/common/ProgramSettings.h"
 #include "gui/common/ShippedData.h"
+#include "gui/common/ToolbarSupport.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/AppIcon.h"
+#include "gui/shell/AppIdentity.h"
 #include "gui/shell/AvvioPiattaforma.h"
 #include "gui/shell/DisplayProbe.h"
 #include "gui/shell/MainWindow.h"
@@ -91,10 +93,8 @@ bool leggiRigaDiComando(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName("klb-estralia");
-    QCoreApplication::setOrganizationName("KLB-Estralia");
-    QCoreApplication::setApplicationVersion(
-        QString("%1.%2.%3").arg(KLB_VERSION_MAJOR).arg(KLB_VERSION_MINOR).arg(KLB_VERSION_PATCH));
+    QCoreApplication::setApplicationName(QString::fromLatin1(klb::gui::kApplicazione));
+    klb::gui::setAppIdentity();
     const bool soloControllo = leggiRigaDiComando(argc, argv);
     if (soloControllo) klb::gui::keepQtQuiet();
 
@@ -107,9 +107,6 @@ int main(int argc, char** argv) {
     klb::gui::displayConnectionMade();
     klb::gui::impostaLocaleProgramma();
     const QString traduzioniQt = klb::gui::installQtTranslations();
-    QApplication::setApplicationDisplayName("KLB-Estralia");
-    // The desktop entry's name: the desktop finds the program's icon by it.
-    QGuiApplication::setDesktopFileName("klb-estralia");
     QApplication::setWindowIcon(klb::gui::iconaProgramma());
 
     if (const QString schermo = klb::gui::offscreenLine(senzaSchermo);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/shell/AppIdentity.h"
 #include "own_home.h"
 
 namespace klb::test {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         for (const auto& [nome, run] : registro) std::fprintf(stderr, "  %s\n", nome.c_str());
         return 2;
     }
+    // The windows' titles end in the program's name, as a user sees them.
+    klb::gui::setAppIdentity();
     // The file runs as the program test_gui_<file> in the same folder: the
     // application's name (its settings among them) is the one it had on its
     // own, and the file's name is not taken for a QTest option.

@@ -39,6 +39,7 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
 #include "gui/common/SystemPrinterSeam.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/conditions/ConditionOpener.h"
 #include "gui/guitestmain.h"
 
@@ -187,6 +188,20 @@ inline QRect corniceDi(const QWidget& f) {
 inline bool entroLoSchermo(const QWidget& f) {
     const QScreen* sc = f.screen();
     return sc && sc->availableGeometry().contains(corniceDi(f));
+}
+
+// A dialog narrower than its title takes in a window manager's title bar
+// (`larghezzaPerTitolo`), where the screen has room ("" whole).
+inline QString titoloTagliato(const QWidget* f) {
+    if (!f->isWindow() || f->windowType() != Qt::Dialog || f->windowTitle().isEmpty()) return {};
+    const int serve = gui::larghezzaPerTitolo(f);
+    const int spazio =
+        f->screen()->availableGeometry().width() - (f->frameGeometry().width() - f->width());
+    if (f->width() >= std::min(serve, spazio)) return {};
+    return QString("title \"%1\" cut: %2 px of %3")
+        .arg(f->windowTitle())
+        .arg(f->width())
+        .arg(serve);
 }
 
 struct GuiSession {

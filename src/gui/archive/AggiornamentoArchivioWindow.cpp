@@ -73,6 +73,14 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
             [this](int, int, Qt::MouseButton) { aggiornaStatistiche(); });
     ui_.grid->installEventFilter(this);
 
+    // No wider than the screen (a laptop's at larger fonts): the statistics
+    // panel, whose grid scrolls, gives up the width the window lacks.
+    if (const int manca = ui_.layout->minimumSize().width() - spazioInterno(this).width();
+        manca > 0) {
+        ui_.stats->setFixedWidth(
+            std::max(ui_.stats->minimumSizeHint().width(), ui_.stats->minimumWidth() - manca));
+        ui_.layout->invalidate();
+    }
     // Never narrower than what the layout needs at this font, so no box
     // slides under its neighbour.
     setMinimumSize(minimumSize().expandedTo(ui_.layout->minimumSize()));

@@ -24,6 +24,7 @@
 #include "core/session/session.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
+#include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
@@ -306,6 +307,10 @@ HelpWindow* apriHelp(MainFrame& w, const QString& pagina) {
     if (!h) {
         h = new HelpWindow(HelpWindow::cartellaHelp(w.sessione().dati), sopra);
         if (sopra != &w) h->setAttribute(Qt::WA_DeleteOnClose);
+        // Over the window it helps with, not at the screen's corner: Qt
+        // places only a dialog over its window. Later openings find it
+        // where it was left.
+        centraSopra(h, sopra);
     }
     h->mostraPagina(pagina);
     h->show();

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMargins>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -317,6 +320,46 @@ void collocaInArea(QWidget* w, QPoint posto) {
     f->setProperty(kPostoDato, f->pos());
 }
 
+void centraSopra(QWidget* w, const QWidget* sopra) {
+    const QRect s = rettangoloCornice(frameOf(sopra));
+    const QRect c = rettangoloCornice(frameOf(w));
+    collocaInArea(w,
+                  s.topLeft() + QPoint((s.width() - c.width()) / 2, (s.height() - c.height()) / 2));
+}
+
+namespace {
+// Moves window `f`, once on the screen, by half of each change of size the
+// program makes, and keeps it inside the screen: the window manager's
+// resizes (the user's among them) come spontaneous and are left alone.
+class RestaAlCentro : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* f = static_cast<QWidget*>(o);
+        if (e->type() != QEvent::Resize || e->spontaneous() || !f->isVisible() ||
+            !f->windowHandle() || !f->windowHandle()->isVisible() || aPienoSchermo(f))
+            return false;
+        const QSize prima = static_cast<QResizeEvent*>(e)->oldSize();
+        if (!prima.isValid()) return false;
+        const QSize dopo = static_cast<QResizeEvent*>(e)->size();
+        // Half the change on each side: growing and shrinking back returns
+        // it where it was.
+        const QPoint p =
+            rettangoloCornice(f).topLeft() +
+            QPoint((prima.width() - dopo.width()) / 2, (prima.height() - dopo.height()) / 2);
+        collocaInArea(f, p);
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f)] {
+            if (f && f->isVisible()) entroLoSchermo(f);
+        });
+        return false;
+    }
+};
+}  // namespace
+
+void restaAlCentro(QWidget* w) {
+    if (w->isWindow()) w->installEventFilter(new RestaAlCentro(w));
+}
+
 QRect postoNellArea(const QWidget* w) {
     const QWidget* f = frameOf(w);
     return {postoVoluto(f), rettangoloCornice(f).size()};
@@ -449,7 +492,21 @@ int larghezzaPerTitolo(const QWidget* w) {
 }
 
 void largoComeIlTitolo(QWidget* w) {
-    const int voluta = std::min(larghezzaPerTitolo(w), spazioInterno(w).width());
+    int voluta = std::min(larghezzaPerTitolo(w), spazioInterno(w).width());
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        // Qt gives a message box the size its layout asks as it shows and at
+        // each layout request, whatever it was given: its row of buttons,
+        // which spans the box, asks the width. Qt never makes one wider than
+        // its screen less 480 px (1000 px at most) past a screen of 1024.
+        auto* bottoni = box->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!bottoni || !box->layout()) return;
+        if (const QScreen* sc = box->screen(); sc && sc->availableSize().width() > 1024)
+            voluta = std::min(voluta, std::min(sc->availableSize().width() - 480, 1000));
+        const QMargins m = box->layout()->contentsMargins();
+        const int riga = voluta - m.left() - m.right();
+        bottoni->setMinimumWidth(riga > bottoni->minimumSizeHint().width() ? riga : 0);
+        return;
+    }
     if (w->width() >= voluta) return;
     if (w->minimumWidth() == w->maximumWidth()) {
         w->setFixedWidth(voluta);

@@ -20,6 +20,14 @@ void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
 // place stored at the end is the one it keeps). A window of its own moves
 // there, its frame put there once the window manager has framed it.
 void collocaInArea(QWidget* w, QPoint posto);
+// Window `w`'s frame centred over that of window `sopra` (`collocaInArea`):
+// a window of its own that Qt does not place over the window it belongs to.
+void centraSopra(QWidget* w, const QWidget* sopra);
+// Window `w`, once on the screen, keeps its frame's centre where it is as
+// the program changes its size (a part shown or hidden), inside the screen:
+// a dialog that grows stays centred over the window it opened over. The
+// sizes the user gives it are left alone.
+void restaAlCentro(QWidget* w);
 // An MDI child's frame at the place it keeps (`collocaInArea`), or where it
 // is; a window of its own where it is.
 QRect postoNellArea(const QWidget* w);
@@ -49,7 +57,8 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli = {});
 // bar's icon and buttons (about five of its height).
 int larghezzaPerTitolo(const QWidget* w);
 // Dialog `w` widened to `larghezzaPerTitolo` as far as the screen has room
-// (a dialog of a fixed size keeps it fixed at that width).
+// (a dialog of a fixed size keeps it fixed at that width; a message box,
+// which Qt sizes itself as it shows, asks that width of its layout).
 void largoComeIlTitolo(QWidget* w);
 // Every window of the program but the main one inside the screen
 // (`entroLoSchermo`) as its native window shows, before the window manager

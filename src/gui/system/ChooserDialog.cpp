@@ -88,7 +88,10 @@ ChooserDialog::ChooserDialog(Sessione& s, const QString& titolo, const QString& 
     connect(apri_, &QPushButton::clicked, this, [this] { apri(); });
     connect(elimina_, &QPushButton::clicked, this, [this] { elimina(); });
     connect(chiudi_, &QPushButton::clicked, this, &QDialog::reject);
-    ripristinaPosizione();
+    // Opened over another dialog ("Unisci sistemi"), it is centred over it
+    // as Qt places a dialog, not at the place the choosers share.
+    if (!parent || !qobject_cast<QDialog*>(parent->window())) ripristinaPosizione();
+    restaAlCentro(this);
 }
 
 void ChooserDialog::ripristinaPosizione() {

@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/archive/working_selection.h"
 #include "core/base/cost_text.h"
@@ -521,6 +522,13 @@ void PronosticoWindow::adattaAltezza() {
         sub->adjustSize();
         if (!ui_.fram->isVisible() && !ui_.framFrequenza->isVisible() && !midi_->isVisible())
             sub->resize(sub->minimumSizeHint().expandedTo(sub->sizeHint()));
+        // A panel shown ("Musica Midi" on a laptop's screen) takes no more
+        // than the main window's area: its list gives up the height, its
+        // buttons stay above the status bar and the area shows no scroll
+        // bars, which would push the other child windows aside.
+        if (const QWidget* area = sub->parentWidget(); area && sub->height() > area->height())
+            sub->resize(sub->width(), std::max(sub->minimumHeight(), area->height()));
+        entroLArea(this);
     } else {
         adjustSize();
     }

@@ -190,8 +190,13 @@ private slots:
             n.testo()->setText("altra");
             n.accept();
         });
-        allApertura<QMessageBox>([](QMessageBox& m) { m.button(QMessageBox::No)->click(); });
+        QString tagliato;
+        allApertura<QMessageBox>([&tagliato](QMessageBox& m) {
+            tagliato = test::titoloTagliato(&m);
+            m.button(QMessageBox::No)->click();
+        });
         d.salvaColNome();
+        QVERIFY2(tagliato.isEmpty(), qPrintable(tagliato));
         QCOMPARE(QString::fromStdString(d.nomeScheda()), QString("tre"));
         QCOMPARE(leggiScheda(s.dati, "altra")[4], std::uint8_t{0});
 

@@ -284,24 +284,6 @@ bool runsEnded(QWidget* f) {
     return !running();
 }
 
-// A dialog narrower than its title takes in a window manager's title bar:
-// in bold, the program's name after it, beside the bar's icon and its
-// buttons (about five of its height), where the screen has room ("" whole).
-QString titoloTagliato(const QWidget* f) {
-    if (!f->isWindow() || f->windowType() != Qt::Dialog || f->windowTitle().isEmpty()) return {};
-    QString titolo = f->windowTitle();
-    if (!QApplication::applicationDisplayName().isEmpty())
-        titolo += QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
-    QFont grassetto = f->font();
-    grassetto.setBold(true);
-    const QFontMetrics fm(grassetto);
-    const int serve = fm.horizontalAdvance(titolo) + 5 * (fm.height() + 8);
-    const int spazio =
-        f->screen()->availableGeometry().width() - (f->frameGeometry().width() - f->width());
-    if (f->width() >= std::min(serve, spazio)) return {};
-    return QString("title \"%1\" cut: %2 px of %3").arg(titolo).arg(f->width()).arg(serve);
-}
-
 // What of `f` is cut: a label, button, check box, radio button or frame
 // whose caption does not fit it, a grid cell or a drop-down list's text
 // that is shortened, and a widget that reaches past the edge of what holds it (a clipped strip).
@@ -588,7 +570,7 @@ private slots:
             ++finestre;
             if (!runsEnded(f)) errori << test::nomeFinestra(f) + ": its run did not end";
             for (const QString& t : tagliati(f)) errori << test::nomeFinestra(f) + ": " + t;
-            if (const QString t = titoloTagliato(f); !t.isEmpty())
+            if (const QString t = test::titoloTagliato(f); !t.isEmpty())
                 errori << test::nomeFinestra(f) + ": " + t;
             const QString nome =
                 QString("walk_%1_").arg(finestre, 3, 10, QChar('0')) +

@@ -3,20 +3,27 @@
 // shown or maximised), the window goes to that place once the area grows,
 // and stores it again unless the user moved it; every window stores the
 // place it opened at. Fitting one window to the screen lays out that window
-// alone.
+// alone. A message box is as wide as its title.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "core/base/settings.h"
 #include "core/base/twips.h"
+#include "gui/common/HelpWindow.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
+#include "gui/reduced/GestRidottiPDialog.h"
+#include "gui/shell/ForecastCommands.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/ChooserDialog.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -201,6 +208,140 @@ private slots:
                              .arg(prima[i]);
         QVERIFY2(mossi.isEmpty(), qPrintable(mossi.join('\n')));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Every form of message box the program builds, with the titles its
+    // windows give them, is as wide as its title on a desktop's screen;
+    // one whose title is wider than Qt lets a box be keeps its buttons
+    // whole. The chooser's question and the forecast's notice come by their
+    // own roads.
+    void messageBoxesAsWideAsTheirTitles_data() {
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<bool>("intero");  // the title whole
+        const QString ritardatari = "Copia Ritardatari sulla finestra del Pronostico:";
+        QTest::newRow("warning") << ritardatari << 0 << true;
+        QTest::newRow("built") << "Nome sistema = un nome di sistema lungo" << 1 << true;
+        QTest::newRow("information") << "Pronostico Modificato:" << 2 << true;
+        QTest::newRow("question") << "Conferma eliminazione pagina" << 3 << true;
+        QTest::newRow("critical") << "EasyPrint.VisualizzaPaginaAnteprima" << 4 << true;
+        QTest::newRow("past Qt's limit") << QString(120, 'M') << 0 << false;
+        QTest::newRow("chooser") << "Eliminare il sistema  = sistema" << 5 << true;
+        QTest::newRow("reduced system to insert") << "(its own)" << 6 << true;
+    }
+    void messageBoxesAsWideAsTheirTitles() {
+        QFETCH(QString, titolo);
+        QFETCH(int, forma);
+        QFETCH(bool, intero);
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QString tagliato = "no box";
+        QStringList bottoni;
+        test::suModale<QMessageBox>([&](QMessageBox* m) {
+            tagliato = test::titoloTagliato(m);
+            for (QAbstractButton* b : m->buttons())
+                if (b->width() < b->minimumSizeHint().width() ||
+                    !m->rect().contains(QRect(b->mapTo(m, QPoint()), b->size())))
+                    bottoni << b->text();
+            m->buttons().constFirst()->click();
+        });
+        const QString testo = "Vuoi inserire i ritardatari\nsulla finestra del Pronostico? :";
+        switch (forma) {
+            case 0:
+                QMessageBox::warning(&w, titolo, testo, QMessageBox::Ok | QMessageBox::Cancel);
+                break;
+            case 1: {
+                QMessageBox box(QMessageBox::Warning, titolo, "File gia esistente\nSostituire?",
+                                QMessageBox::Yes | QMessageBox::No, &w);
+                box.exec();
+                break;
+            }
+            case 2:
+                QMessageBox::information(&w, titolo, testo);
+                break;
+            case 3:
+                QMessageBox::question(&w, titolo, testo, QMessageBox::Yes | QMessageBox::No);
+                break;
+            case 4:
+                QMessageBox::critical(&w, titolo, testo);
+                break;
+            case 6:
+                // A personal reduced system that is not there.
+                test::suModale<GestRidottiPDialog>([](GestRidottiPDialog* d) {
+                    d->nomeOrigine = "nessuno.rid";
+                    d->accept();
+                });
+                inserisciRidottoPersonale(w, *PronosticoWindow::di(w));
+                break;
+            default: {
+                test::writeFile(g.s->dati.resolve("klb\\sistema.qdf"), " 0 \r\n");
+                test::writeFile(g.s->dati.resolve("klb\\sistema.cna"), "");
+                ScegliColonnareDialog d(*g.s, "", &w);
+                d.griglia()->setCurrentCell(0, 1);
+                d.elimina();
+                break;
+            }
+        }
+        QVERIFY2(tagliato.isEmpty() || (!intero && tagliato != "no box"), qPrintable(tagliato));
+        QVERIFY2(bottoni.isEmpty(), qPrintable(bottoni.join(", ")));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The help viewer (F1) opens centred over the main window, not at the
+    // screen's corner over its title bar and menus.
+    void helpOpensOverTheMainWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.setGeometry(300, 200, 1100, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        HelpWindow* h = apriHelp(w);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QCoreApplication::processEvents();
+        const QPoint scarto = test::corniceDi(*h).center() - test::corniceDi(w).center();
+        QVERIFY2(scarto.manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2 off the centre").arg(scarto.x()).arg(scarto.y())));
+        h->close();
+    }
+
+    // A dialog that grows as a part shows keeps its centre; the chooser
+    // opened over a dialog ("Unisci sistemi") opens centred over it, not at
+    // the place the choosers share.
+    void dialogsStayCentredOverTheirWindow() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDialog d(&w);
+        auto* parte = new QLabel(QString(60, 'x'), &d);
+        auto* lay = new QVBoxLayout(&d);
+        lay->addWidget(new QLabel("corto", &d));
+        lay->addWidget(parte);
+        parte->hide();
+        restaAlCentro(&d);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QRect prima = test::corniceDi(d);
+        parte->show();
+        d.adjustSize();
+        QCoreApplication::processEvents();
+        QVERIFY(test::corniceDi(d).width() > prima.width() + 100);
+        QVERIFY2((test::corniceDi(d).center() - prima.center()).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(test::corniceDi(d).x()).arg(prima.x())));
+
+        // The choosers' shared place far off: over the dialog it is centred.
+        g.s->impostazioni.ParametriQuadri[95] = pixelsToTwips(5, w.logicalDpiX());
+        g.s->impostazioni.ParametriQuadri[96] = pixelsToTwips(5, w.logicalDpiY());
+        QPoint scarto(1000, 1000);
+        test::suModale<ScegliColonnareDialog>([&](ScegliColonnareDialog* c) {
+            scarto = test::corniceDi(*c).center() - test::corniceDi(d).center();
+            c->reject();
+        });
+        scegliColonnare(*g.s, "", &d);
+        QVERIFY2(scarto.manhattanLength() <= 30,
+                 qPrintable(QString("%1,%2 off the centre").arg(scarto.x()).arg(scarto.y())));
     }
 
     // Fitting a window to the screen handles the layout requests of that

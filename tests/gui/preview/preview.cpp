@@ -21,6 +21,7 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MainCommands.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/guitestutil.h"
 #include "gui/preview/Anteprima.h"
 #include "gui/preview/PaintDisplayList.h"
@@ -32,12 +33,16 @@ using namespace klb::gui;
 
 namespace {
 
+// The titles the message boxes answered cut (`titoloTagliato`).
+QStringList titoliTagliati;
+
 // Answers the next message box with `tasto`, remembering its text.
 void rispondi(QMessageBox::StandardButton tasto, QString* testo = nullptr) {
     QTimer::singleShot(0, [tasto, testo] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         if (testo) *testo = box->text();
+        if (const QString t = test::titoloTagliato(box); !t.isEmpty()) titoliTagliati << t;
         box->button(tasto)->click();
     });
 }
@@ -91,6 +96,9 @@ class TestAnteprima : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // The windows fitted as the program fits them (its main window does it).
+    void initTestCase() { installaFinestreEntroLoSchermo(this); }
+
     void paginePrintToAPdfOfThreePages() {
         auto d = documentoPagine(3);
         QVERIFY(d);
@@ -235,6 +243,7 @@ private slots:
         rispondi(QMessageBox::Ok, &messaggio);
         QVERIFY(!sel.conferma());
         QCOMPARE(messaggio, QString("Pagina DA non valida"));
+        QVERIFY2(titoliTagliati.isEmpty(), qPrintable(titoliTagliati.join('\n')));
     }
 
     void deletingTheOnlyPageEmptiesThePreview() {
@@ -265,6 +274,7 @@ private slots:
             QWidget* m = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
                 messaggi << box->windowTitle() + ": " + box->text();
+                if (const QString t = test::titoloTagliato(box); !t.isEmpty()) titoliTagliati << t;
                 if (auto* no = box->button(QMessageBox::No))
                     no->click();
                 else
@@ -285,6 +295,7 @@ private slots:
                  qPrintable(messaggi[0]));
         QCOMPARE(messaggi[1], QString("EasyPrint: Visualizzare ulteriori errori ?"));
         QVERIFY(anteprima);
+        QVERIFY2(titoliTagliati.isEmpty(), qPrintable(titoliTagliati.join('\n')));
     }
 
     // The PDF file of a print is chosen starting in the data folder, not in

@@ -11,6 +11,7 @@
 #include "core/reduced/personal.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/WindowPlacement.h"
 #include "gui/guitestutil.h"
 #include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/reduced/RidottiWindow.h"
@@ -30,7 +31,7 @@ void clicca(GridWidget* g, int n, Qt::MouseButton b = Qt::LeftButton) {
 // Answers the next system message box (Yes/No) with `b`.
 void rispondiDomanda(QMessageBox::StandardButton b, QString* testo) {
     test::suModale<QMessageBox>([b, testo](QMessageBox* m) {
-        *testo = m->windowTitle() + "|" + m->text();
+        *testo = m->windowTitle() + "|" + m->text() + "|" + test::titoloTagliato(m);
         m->button(b)->click();
     });
 }
@@ -143,12 +144,14 @@ private slots:
         test::writeFile(g.s->dati.resolve("klb\\sis.cna"), " 1 11 21 31 41 51\r\n");
         test::writeFile(g.s->dati.resolve("ridotti\\sis.rid"), "vecchio");
         RidottiWindow e(*g.s);
+        installaFinestreEntroLoSchermo(&e);  // as the program's main window does
         QVERIFY(e.carica("sis.cna"));
         QVERIFY(e.modificato());
         QString testo;
         rispondiDomanda(QMessageBox::No, &testo);
         e.tasto(RidottiWindow::Salva)->click();
         QVERIFY(testo.contains("File gia esistente  = sis"));
+        QVERIFY2(testo.endsWith('|'), qPrintable(testo));  // as wide as its title
         QCOMPARE(test::readFile(g.s->dati.resolve("ridotti\\sis.rid")), std::string("vecchio"));
         QVERIFY(e.modificato());
         rispondiDomanda(QMessageBox::Yes, &testo);

@@ -326,12 +326,15 @@ private slots:
             p.segnaNumero(89, 0);
             p.scegliRidotto(1);
             bool messaggio = false;
+            QString tagliato;
             test::allApertura<QMessageBox>([&](QMessageBox& m) {
                 messaggio = m.windowTitle() == "Pronostico Modificato:";
+                tagliato = test::titoloTagliato(&m);
                 m.accept();
             });
             p.eseguiTasto("Spoglio");
             QVERIFY(messaggio);
+            QVERIFY2(tagliato.isEmpty(), qPrintable(tagliato));
             QCOMPARE(aperti.size(), 1);
             QVERIFY(!p.azione("Spoglio")->isEnabled());
             // The changed scheme is offered for saving; "No" drops it.

@@ -28,6 +28,7 @@
 #include "gui/guitestutil.h"
 #include "gui/ognifinestra.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/MidiPanel.h"
 #include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
@@ -308,6 +309,44 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
+    // With the desktop's fonts at 125 % (QT_FONT_DPI=120: Qt draws every
+    // window 1.25 times as large, so a screen of 1366 x 768 holds what one of
+    // 1093 x 614 would), every window of the walk lies on the screen, every
+    // child window inside the main window's area, but those listed: their
+    // least size is still larger than that. A listed window that fits fails
+    // too, so that the list stays true. Run by gui_screen_sizes_dpi120.
+    void everyWindowOpensOnTheScreenAtLargerFonts() {
+        if (qEnvironmentVariableIntValue("QT_FONT_DPI") <= 96)
+            QSKIP("for larger fonts (QT_FONT_DPI above 96)");
+        const QStringList ancoraFuori = {
+            "klb::gui::AmboDialog/CondizAmbo",
+            "klb::gui::ValueConditionDialog/Condizioni4",
+            "klb::gui::CountConditionDialog/Sequele1",
+            "klb::gui::ConditionsPanel/CondizioniInGioco",
+            "klb::gui::CruciverbaWindow/Cruciverba",
+            "klb::gui::RidottiAutomaticiWindow/gestRidotti2",
+            "klb::gui::RidottiImmediatiWindow/GestRidotti",
+            "klb::gui::TaraturaSchedineWindow/ImpostaStampante",
+            "klb::gui::AnalisiCombinazioniWindow/StatAnalisi",
+            "klb::gui::RitardatariWindow/StatRitardatari",
+        };
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        test::developWalkSystem(w);
+        dimensionaPrincipale(w, QSize(1500, 900));
+        QStringList inattese, rientrate = ancoraFuori;
+        for (const QString& f : finestreFuori(w)) {
+            const QString nome = f.section(" \"", 0, 0);
+            if (ancoraFuori.contains(nome))
+                rientrate.removeAll(nome);
+            else
+                inattese << f;
+        }
+        QVERIFY2(inattese.isEmpty(), qPrintable(inattese.join('\n')));
+        QVERIFY2(rientrate.isEmpty(), qPrintable("now on the screen: " + rientrate.join(", ")));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
     // The same with every stored position near the screen's far corner
     // (1400, 800): each window is moved back, a child window inside the area.
     void everyStoredPositionFarOff() {
@@ -552,6 +591,33 @@ private slots:
             griglia->visualRect(griglia->model()->index(griglia->rowCount() - 1, 0));
         QVERIFY(griglia->viewport()->rect().contains(ultima));
         test::salvaSchermata(a, "archivio_editor.png");
+    }
+
+    // "Musica Midi" shown in the forecast window leaves the window inside
+    // the main window's area, "Close Midi" above the status bar, and the
+    // area without scroll bars (which would push the other windows aside).
+    void musicPanelKeepsTheForecastInsideTheArea() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(20);
+        auto* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        f->mostraMidi(true);
+        QCoreApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QRect area = sub->parentWidget()->rect();
+        QVERIFY2(area.contains(sub->geometry()),
+                 qPrintable(rettangolo(sub->geometry()) + " in " + rettangolo(area)));
+        auto* midi = f->findChild<MidiPanel*>();
+        QVERIFY(midi && midi->isVisible());
+        const QRect chiudi(midi->chiudi()->mapTo(sub->parentWidget(), QPoint()),
+                           midi->chiudi()->size());
+        QVERIFY2(area.contains(chiudi), qPrintable(rettangolo(chiudi)));
+        QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
+        QVERIFY(!w.mdi()->horizontalScrollBar()->isVisible());
     }
 };
 

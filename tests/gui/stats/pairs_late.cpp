@@ -40,9 +40,15 @@ using namespace klb::gui;
 
 namespace {
 
+// The titles the message boxes answered cut (`titoloTagliato`).
+QStringList titoliTagliati;
+
 // Answers the next standard message box with `b`.
 void rispondi(QMessageBox::StandardButton b) {
-    test::suModale<QMessageBox>([b](QMessageBox* m) { m->button(b)->click(); });
+    test::suModale<QMessageBox>([b](QMessageBox* m) {
+        if (const QString t = test::titoloTagliato(m); !t.isEmpty()) titoliTagliati << t;
+        m->button(b)->click();
+    });
 }
 
 void archivio(Sessione& s, std::size_t righe) {
@@ -251,6 +257,8 @@ private slots:
             if (fc.ColFiltroNumeri[1][static_cast<std::size_t>(n)]) colonna.push_back(n);
         QCOMPARE(colonna, numeri);
         QCOMPARE(int(s.condizioni.CondAttiva[0]), 1);
+        // Each question as wide as its title.
+        QVERIFY2(titoliTagliati.isEmpty(), qPrintable(titoliTagliati.join('\n')));
         r->close();
         s.sistema.SistemaModificato = 0;
     }
