@@ -59,6 +59,9 @@ public:
     std::function<void()> apriCadenze;
     std::function<void()> apriSuperStar;
     std::function<void()> apriColonneSulVideo;
+    // F8 while "Stampa schedine" is off: with no columns it says why (set by
+    // the print area); the main window's key and the forecast window's call it.
+    std::function<void()> stampaSchedineSpenta;
 
     // Tiles the picture of vrel\foto.txt behind the child windows.
     void applicaSfondo();

@@ -43,15 +43,16 @@ void installaComandiStampa(MainFrame& w) {
     w.collega(cmd::StampaSchedine, schedine);
     // With no columns the command is off and its key would do nothing: the
     // key then says why. Under a run's lock it stays inert, as every command.
+    w.stampaSchedineSpenta = [&w] {
+        if (w.sessione().sistema.NumColonne == 0 && !w.bloccoComandi())
+            avvisaSenzaColonne(&w, w.sessione());
+    };
     if (QAction* a = w.azione(cmd::StampaSchedine)) {
         auto* tasto = new QShortcut(a->shortcut(), &w);
         auto segui = [a, tasto] { tasto->setEnabled(!a->isEnabled()); };
         QObject::connect(a, &QAction::changed, tasto, segui);
         segui();
-        QObject::connect(tasto, &QShortcut::activated, &w, [&w] {
-            if (w.sessione().sistema.NumColonne == 0 && !w.bloccoComandi())
-                avvisaSenzaColonne(&w, w.sessione());
-        });
+        QObject::connect(tasto, &QShortcut::activated, &w, [&w] { w.stampaSchedineSpenta(); });
     }
     w.collega(cmd::StampaTaratura, [&w] { apriTaraturaStampante(&w, w.sessione()); });
     w.collega(cmd::BarStampaSchedine, schedine);

@@ -621,7 +621,13 @@ void PronosticoWindow::tastoFunzione(int key) {
             attiva(cmd::AnalizzaSpoglio);
             break;
         case Qt::Key_F8:
-            attiva(cmd::StampaSchedine);
+            // The window has the focus from the start: its F8 tells, as the
+            // main window's, why the command is off.
+            if (QAction* a = main_.azione(QString::fromLatin1(cmd::StampaSchedine));
+                a && !a->isEnabled() && main_.stampaSchedineSpenta)
+                main_.stampaSchedineSpenta();
+            else
+                attiva(cmd::StampaSchedine);
             break;
         case Qt::Key_F9:
             attiva(cmd::ArchivioAggiornamento);

@@ -28,6 +28,7 @@
 #include "gui/preview/PrinterPreviewWindow.h"
 #include "gui/print/StampaSchedineWindow.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -364,7 +365,8 @@ private slots:
     }
 
     // F8 on a fresh data folder, where the command is off: the key says why,
-    // and once there are columns it opens the window.
+    // on the main window and in the forecast window, which has the focus at
+    // the start, and once there are columns it opens the window.
     void f8WithNoColumnsSaysWhy() {
         test::GuiSession g;
         test::cartellaNuova(*g.s);
@@ -373,9 +375,11 @@ private slots:
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(!w.azione(cmd::StampaSchedine)->isEnabled());
-        {
+        QWidget* griglia = PronosticoWindow::di(w)->griglia();
+        for (QWidget* dove : {static_cast<QWidget*>(&w), griglia}) {
+            if (dove == griglia) griglia->setFocus();
             test::Conferme c;
-            QTest::keyClick(&w, Qt::Key_F8);
+            QTest::keyClick(dove, Qt::Key_F8);
             QTRY_COMPARE(c.titoli, QStringList{"Colonne inesistenti:"});
             QVERIFY2(c.testi.contains(QString::fromUtf8("Non è stato sviluppato!")),
                      qPrintable(c.testi));
