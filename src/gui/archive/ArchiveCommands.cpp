@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
+#include "core/archive/working_selection.h"
 #include "core/base/file_messages.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
@@ -69,6 +70,11 @@ void installaComandiArchivio(MainFrame& w) {
         r.exec();
     });
     w.collega(cmd::ArchivioBackup, [&w, &s] {
+        // With no draw to copy, the box says so before a folder is asked for.
+        if (archivioVuoto(s.dati)) {
+            eseguiBackup(&w, s, {});
+            return;
+        }
         const QString dir = scegliCartella(&w, "Copia di riserva Dell'archivio:", QDir::homePath());
         if (!dir.isEmpty()) eseguiBackup(&w, s, dir);
     });

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/search_settings.h"
@@ -106,6 +108,23 @@ private slots:
                      qPrintable(c.testi));
             QVERIFY2(!c.testi.contains("Riprova"), qPrintable(c.testi));
             QVERIFY(!QFile::exists(dest.filePath("archivio.cna")));
+        }
+        {
+            // From the menu: the box comes before any folder is asked for.
+            MainWindow w(*g.s);
+            QStringList chiesti;
+            QTimer chiudi;
+            QObject::connect(&chiudi, &QTimer::timeout, [&chiesti] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    chiesti << d->windowTitle();
+                    d->reject();
+                }
+            });
+            chiudi.start(20);
+            test::Conferme c;
+            w.azione(cmd::ArchivioBackup)->trigger();
+            QCOMPARE(chiesti, QStringList{});
+            QCOMPARE(c.titoli, QStringList{"Backup Archivio:"});
         }
         installaArchivio(*g.s);
         test::Conferme c;
