@@ -127,6 +127,9 @@ QPoint postoVoluto(const QWidget* f) {
 // fitted again each time the window system shows it framed otherwise, or
 // past its area, however late (a busy machine may have Qt learn the frame
 // seconds after the window shows, and activate it later still, or never).
+// Only the program's own placement is mended so: a window the window system
+// shows elsewhere than the program put it was moved there by the user or
+// the window manager, and stays there, past its area too.
 void poniCornice(QWidget* f, QPoint posto, QSize interno);
 constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
 class DopoLaCornice : public QObject {
@@ -139,7 +142,10 @@ public:
         }
         return d;
     }
-    void posto(QPoint cornice) { posto_ = cornice; }
+    void posto(QPoint cornice) {
+        posto_ = cornice;
+        datoQui(static_cast<QWidget*>(parent()));
+    }
     void cedevoli(const QList<QWidget*>& c) {
         if (c.isEmpty()) return;
         cedevoli_.clear();
@@ -147,6 +153,7 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* f = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Move && !e->spontaneous()) datoQui(f);
         switch (e->type()) {
             case QEvent::WindowActivate:
                 if (!f->isVisible() || !incorniciata(f)) return false;
@@ -159,7 +166,7 @@ public:
                 // reads while the window manager takes the window are not
                 // where it shows.
                 if (e->spontaneous() && inVista(f) && incorniciata(f) && !inAttesa_ &&
-                    rifatte_ < kRifatteAlPiu) {
+                    rifatte_ < kRifatteAlPiu && dalProgramma(f)) {
                     const bool nuova = marginiDi(f) != vista_;
                     if (nuova || !areaDi(f).contains(rettangoloCornice(f))) {
                         vista_ = marginiDi(f);
@@ -167,7 +174,7 @@ public:
                         ++rifatte_;
                         QTimer::singleShot(0, this, [this, f] {
                             inAttesa_ = false;
-                            if (inVista(f)) rifai(f, posto_, cedevoli_);
+                            if (inVista(f) && dalProgramma(f)) rifai(f, posto_, cedevoli_);
                         });
                     }
                 }
@@ -180,7 +187,7 @@ public:
         f->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
-        if (e->type() == QEvent::Hide) return false;
+        if (e->type() == QEvent::Hide || !dalProgramma(f)) return false;
         QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = posto_, c = cedevoli_] {
             if (f && f->isVisible()) rifai(f, p, c);
         });
@@ -188,7 +195,25 @@ public:
     }
 
 private:
-    explicit DopoLaCornice(QWidget* f) : QObject(f) { setObjectName(kDopoLaCornice); }
+    explicit DopoLaCornice(QWidget* f) : QObject(f) {
+        setObjectName(kDopoLaCornice);
+        datoQui(f);
+    }
+    // The program (or Qt for it) has just put the inside of `f` where it is.
+    void datoQui(const QWidget* f) {
+        const QPoint p = f->geometry().topLeft();
+        if (std::find(dati_.begin(), dati_.end(), p) == dati_.end()) dati_.push_back(p);
+    }
+    // Whether `f` is where the program put it: its frame at the place meant,
+    // or its inside at a place the program gave it, or its frame there (a
+    // window manager that takes the place given for the frame's).
+    bool dalProgramma(const QWidget* f) const {
+        const QRect c = rettangoloCornice(f);
+        if (posto_ && c.topLeft() == *posto_) return true;
+        const QPoint dentro = f->geometry().topLeft();
+        return std::any_of(dati_.begin(), dati_.end(),
+                           [&](QPoint p) { return p == dentro || p == c.topLeft(); });
+    }
     static bool inVista(const QWidget* f) {
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
     }
@@ -208,6 +233,7 @@ private:
     // fought without end.
     static constexpr int kRifatteAlPiu = 8;
     std::optional<QPoint> posto_;
+    std::vector<QPoint> dati_;  // where the program put the inside
     std::vector<QPointer<QWidget>> cedevoli_;
     QMargins vista_;
     bool inAttesa_ = false;

@@ -12,10 +12,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <optional>
 
@@ -176,6 +179,48 @@ private:
     bool vista_ = false;
 };
 
+// The sizes window `f` asks of the window system while this lives (those
+// of its resizes as it shows, not the ones the window system reports).
+class TaglieChieste : public QObject {
+public:
+    explicit TaglieChieste(QWidget& f) : f_(f) { f_.installEventFilter(this); }
+    ~TaglieChieste() override { f_.removeEventFilter(this); }
+    TaglieChieste(const TaglieChieste&) = delete;
+    TaglieChieste& operator=(const TaglieChieste&) = delete;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && !e->spontaneous() && f_.isVisible())
+            taglie_.push_back(static_cast<QResizeEvent*>(e)->size());
+        return false;
+    }
+    // Those wider than `larghezza`.
+    QStringList oltre(int larghezza) const {
+        QStringList out;
+        for (const QSize& t : taglie_)
+            if (t.width() > larghezza) out << QString("%1x%2").arg(t.width()).arg(t.height());
+        return out;
+    }
+
+private:
+    QWidget& f_;
+    std::vector<QSize> taglie_;
+};
+
+// Another X client acting on window `f` as a user does through the window
+// manager (xdotool: `windowmove`, `windowactivate`).
+bool xdotool(const QWidget& f, const QString& comando, const QStringList& altri = {}) {
+    QProcess p;
+    p.start("xdotool", QStringList{comando, QString::number(f.winId())} + altri);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Once the events queued so far are handled (a fit the program queued as the
+// window was framed, moved or activated included).
+void dopoLeCodeAttuali() {
+    bool fatto = false;
+    QTimer::singleShot(0, [&] { fatto = true; });
+    QTRY_VERIFY(fatto);
+}
+
 // The main window (shown) at size `voluta`, or as much of it as the
 // screen holds, at the screen's top left corner.
 void dimensionaPrincipale(MainWindow& w, QSize voluta) {
@@ -283,11 +328,16 @@ private slots:
         QVERIFY(primo->minimumWidth() < 600);
         const int ceduta = primo->minimumWidth();
 
+        // While they take back their width and give it up again, the window
+        // asks the window system for no size but the one it keeps.
+        TaglieChieste chieste(d);
         secondo->setMinimumWidth(560);  // its window wants it wider now
         entroLoSchermo(&d, {primo, secondo});
         QVERIFY(test::entroLoSchermo(d));
         QCOMPARE(secondo->minimumWidth(), 560);
         QCOMPARE(primo->minimumWidth(), ceduta - 60);
+        QVERIFY2(chieste.oltre(schermo - bordi).isEmpty(),
+                 qPrintable(chieste.oltre(schermo - bordi).join(' ')));
 
         fisso->hide();  // room enough again
         entroLoSchermo(&d, {primo, secondo});
@@ -538,6 +588,68 @@ private slots:
                 fuori << a.nome + " framed at " + rettangolo(*a.prima);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Under a window manager, before the program has seen any window framed
+    // (gui_frame_openbox runs it first, in a process of its own): a window
+    // put at the screen's top edge once its native window is made has its
+    // frame there once framed, its title bar inside the screen.
+    void aWindowPlacedBeforeAnyIsFramedGetsItsFrameThere() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        QWidget f;
+        f.setWindowTitle("In alto");
+        f.resize(300, 200);
+        f.winId();
+        const QPoint posto(200, 0);
+        collocaInArea(&f, posto);
+        f.show();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
+            qPrintable(rettangolo(test::corniceDi(f))));
+        QVERIFY(test::entroLoSchermo(f));
+    }
+
+    // Under a window manager: a window placed by the program, then moved by
+    // the user before it is activated (by another client, as a window
+    // manager's move or a pager does), stays where it was moved once
+    // activated, inside the screen or partly past its right edge.
+    void aWindowMovedBeforeItIsActivatedStaysThere_data() {
+        QTest::addColumn<int>("daDestra");  // the frame's left from the screen's right
+        QTest::addColumn<int>("y");
+        QTest::newRow("inside the screen") << 766 << 400;
+        QTest::newRow("partly past the right edge") << 150 << 300;
+    }
+    void aWindowMovedBeforeItIsActivatedStaysThere() {
+        QFETCH(int, daDestra);
+        QFETCH(int, y);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        QObject proprietario;
+        installaFinestreEntroLoSchermo(&proprietario);
+        QWidget f;
+        f.setWindowTitle("Spostata");
+        f.resize(300, 200);
+        f.setAttribute(Qt::WA_ShowWithoutActivating);
+        const QPoint posto(200, 150);
+        collocaInArea(&f, posto);
+        f.show();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
+            qPrintable(rettangolo(test::corniceDi(f))));
+        QVERIFY(!f.isActiveWindow());
+        const QRect schermo = f.screen()->geometry();
+        QVERIFY(xdotool(f, "windowmove",
+                        {QString::number(schermo.right() + 1 - daDestra), QString::number(y)}));
+        QVERIFY2(QTest::qWaitFor([&] { return test::corniceDi(f).topLeft() != posto; }, 20000),
+                 "never seen moved");
+        dopoLeCodeAttuali();
+        const QRect spostata = test::corniceDi(f);
+        QVERIFY2(spostata.topLeft() != posto, qPrintable(rettangolo(spostata)));
+        QVERIFY(xdotool(f, "windowactivate"));
+        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
