@@ -19,7 +19,7 @@ program=(build-essential cmake ninja-build ccache pkg-config lld
   qt6-translations-l10n timgm6mb-soundfont fonts-liberation2)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libminizip-dev
   clang libclang-rt-14-dev clang-format desktop-file-utils appstream
-  xvfb openbox x11-utils g++-multilib)
+  xvfb openbox x11-utils xdotool g++-multilib)
 
 bin=$tmp/bin
 mkdir -p "$bin"
