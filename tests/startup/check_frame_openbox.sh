@@ -14,7 +14,7 @@
 # Usage: check_frame_openbox.sh <test_gui executable>.
 set -u
 exe=$1
-for p in Xvfb openbox xprop xdotool; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
+for p in Xvfb openbox xprop xwininfo xdotool; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
 tmp=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -42,7 +42,7 @@ wm_up() {
 }
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-wm=$(wm_up) || { cat "$tmp/openbox.log"; echo "openbox did not start"; exit 1; }
+wm=$(wm_up) || { cat "$tmp/xvfb.log" "$tmp/openbox.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
 rc=0
 run() {
   local limit=$1

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -133,10 +134,29 @@ QString rettangolo(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Each window of its own the program opens (the main one aside): where Qt
-// first learnt its frame, before the program could fit it again, and
-// whether a window of its own had been seen framed before it opened (the
-// program then knows the frame it is going to get).
+// Where the X server has the inside of window `f` now (xwininfo), if it
+// answers.
+std::optional<QPoint> postoSulServer(const QWidget& f) {
+    QProcess p;
+    p.start("xwininfo", {"-id", QString::number(f.winId())});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QRegularExpressionMatch x =
+        QRegularExpression(R"(Absolute upper-left X:\s+(-?\d+))").match(out);
+    const QRegularExpressionMatch y =
+        QRegularExpression(R"(Absolute upper-left Y:\s+(-?\d+))").match(out);
+    if (!x.hasMatch() || !y.hasMatch()) return {};
+    return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
+}
+
+// Each window of its own the program opens (the main one aside): where it
+// first showed framed, before the program could fit it again, and whether a
+// window of its own had been seen framed before it opened (the program then
+// knows the frame it is going to get). Only a place the X server confirms
+// counts: Qt may report, after the window shows, a place it read while the
+// window manager was still framing it (its inside at the corner of a frame
+// not yet moved to its place), one no user sees.
 class PrimeCornici : public QObject {
 public:
     struct Apertura {
@@ -164,7 +184,8 @@ public:
             // Qt reads as the window manager takes the window.
             for (auto a = aperture.rbegin(); a != aperture.rend(); ++a)
                 if (a->finestra == f) {
-                    if (!a->prima && incorniciata(*f)) {
+                    if (!a->prima && incorniciata(*f) &&
+                        postoSulServer(*f) == f->geometry().topLeft()) {
                         a->prima = test::corniceDi(*f);
                         vista_ = true;
                     }
