@@ -132,6 +132,10 @@ QPoint postoVoluto(const QWidget* f) {
 // the window manager, and stays there, past its area too.
 void poniCornice(QWidget* f, QPoint posto, QSize interno);
 constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
+// Where a window's native window was made: a window manager may show the
+// window there, taking no notice of a move the program (or Qt, centring a
+// dialog) made before the window showed.
+constexpr char kPostoNativo[] = "klbPostoNativo";
 class DopoLaCornice : public QObject {
 public:
     static DopoLaCornice* di(QWidget* f) {
@@ -174,7 +178,7 @@ public:
                         ++rifatte_;
                         QTimer::singleShot(0, this, [this, f] {
                             inAttesa_ = false;
-                            if (inVista(f) && dalProgramma(f)) rifai(f, posto_, cedevoli_);
+                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_, true);
                         });
                     }
                 }
@@ -188,8 +192,8 @@ public:
         setObjectName(QString());
         deleteLater();
         if (e->type() == QEvent::Hide || !dalProgramma(f)) return false;
-        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = posto_, c = cedevoli_] {
-            if (f && f->isVisible()) rifai(f, p, c);
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_] {
+            if (f && f->isVisible()) rifai(f, p, c, false);
         });
         return false;
     }
@@ -202,7 +206,16 @@ private:
     // The program (or Qt for it) has just put the inside of `f` where it is.
     void datoQui(const QWidget* f) {
         const QPoint p = f->geometry().topLeft();
+        ultimo_ = p;
         if (std::find(dati_.begin(), dati_.end(), p) == dati_.end()) dati_.push_back(p);
+    }
+    // Where the frame is to be put once framed: where it was meant to be,
+    // else around the inside's last place the program gave.
+    std::optional<QPoint> meta() const {
+        if (posto_ || !ultimo_) return posto_;
+        const auto* f = static_cast<const QWidget*>(parent());
+        const QMargins m = marginiDi(f);
+        return *ultimo_ - QPoint(m.left(), m.top());
     }
     // Whether `f` is where the program put it: its frame at the place meant,
     // or its inside at a place the program gave it, or its frame there (a
@@ -211,6 +224,8 @@ private:
         const QRect c = rettangoloCornice(f);
         if (posto_ && c.topLeft() == *posto_) return true;
         const QPoint dentro = f->geometry().topLeft();
+        if (const QVariant n = f->property(kPostoNativo); n.isValid() && n.toPoint() == dentro)
+            return true;
         return std::any_of(dati_.begin(), dati_.end(),
                            [&](QPoint p) { return p == dentro || p == c.topLeft(); });
     }
@@ -218,11 +233,17 @@ private:
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
     }
     // Framed: its frame at `p`, where it was meant to be, and fitted again.
-    static void rifai(QWidget* f, std::optional<QPoint> p,
-                      const std::vector<QPointer<QWidget>>& c) {
+    // As the window system shows it framed (`ancora`), asked again where Qt
+    // has it there already: a window manager may have kept the window where
+    // it was made, with no word to Qt.
+    static void rifai(QWidget* f, std::optional<QPoint> p, const std::vector<QPointer<QWidget>>& c,
+                      bool ancora) {
         if (incorniciata(f)) {
             if (!aPienoSchermo(f)) corniceVista = marginiDi(f);
-            if (p && rettangoloCornice(f).topLeft() != *p) poniCornice(f, *p, f->size());
+            if (p && rettangoloCornice(f).topLeft() != *p)
+                poniCornice(f, *p, f->size());
+            else if (p && ancora && !aPienoSchermo(f))
+                f->windowHandle()->setFramePosition(*p);
         }
         QList<QWidget*> parti;
         for (const QPointer<QWidget>& w : c)
@@ -233,7 +254,8 @@ private:
     // fought without end.
     static constexpr int kRifatteAlPiu = 8;
     std::optional<QPoint> posto_;
-    std::vector<QPoint> dati_;  // where the program put the inside
+    std::vector<QPoint> dati_;      // where the program put the inside
+    std::optional<QPoint> ultimo_;  // the last of them
     std::vector<QPointer<QWidget>> cedevoli_;
     QMargins vista_;
     bool inAttesa_ = false;
@@ -490,6 +512,11 @@ class FinestreEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WinIdChange && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow()) w->setProperty(kPostoNativo, w->geometry().topLeft());
+            return false;
+        }
         if (e->type() != QEvent::Show) return false;
         if (o->isWidgetType()) {
             // Its size is settled and Qt has not yet placed it over its

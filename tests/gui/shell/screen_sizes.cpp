@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -151,12 +152,13 @@ std::optional<QPoint> postoSulServer(const QWidget& f) {
 }
 
 // Each window of its own the program opens (the main one aside): where it
-// first showed framed, before the program could fit it again, and whether a
+// first showed framed, before the program could fit it again, whether a
 // window of its own had been seen framed before it opened (the program then
-// knows the frame it is going to get). Only a place the X server confirms
-// counts: Qt may report, after the window shows, a place it read while the
-// window manager was still framing it (its inside at the corner of a frame
-// not yet moved to its place), one no user sees.
+// knows the frame it is going to get), and whether it first showed where its
+// native window was made (openbox may keep a window there, taking no notice
+// of the place the program or Qt gave it before it showed; the program puts
+// it back once framed). Only a place the X server confirms counts: the one
+// Qt reports may not be where the window is.
 class PrimeCornici : public QObject {
 public:
     struct Apertura {
@@ -164,6 +166,7 @@ public:
         QString nome;
         bool guidata = false;
         std::optional<QRect> prima;
+        bool doveFatta = false;
     };
     PrimeCornici() { qApp->installEventFilter(this); }
     ~PrimeCornici() override { qApp->removeEventFilter(this); }
@@ -176,7 +179,9 @@ public:
         if (!f->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) ||
             qobject_cast<MainWindow*>(f))
             return false;
-        if (e->type() == QEvent::Show) {
+        if (e->type() == QEvent::WinIdChange) {
+            fatte_[f] = f->geometry().topLeft();
+        } else if (e->type() == QEvent::Show) {
             aperture.push_back({f, test::nomeFinestra(f), vista_, {}});
         } else if (e->spontaneous() && f->windowHandle() && f->windowHandle()->isExposed()) {
             // As the window system shows it, on the screen: a window's own
@@ -187,6 +192,7 @@ public:
                     if (!a->prima && incorniciata(*f) &&
                         postoSulServer(*f) == f->geometry().topLeft()) {
                         a->prima = test::corniceDi(*f);
+                        a->doveFatta = fatte_.value(f) == f->geometry().topLeft();
                         vista_ = true;
                     }
                     break;
@@ -198,6 +204,7 @@ public:
 
 private:
     bool vista_ = false;
+    QHash<const QWidget*, QPoint> fatte_;  // where each native window was made
 };
 
 // The sizes window `f` asks of the window system while this lives (those
@@ -566,8 +573,17 @@ private slots:
                 fuori << test::nomeFinestra(&f) + " never framed " + quando;
                 return;
             }
-            QTest::qWait(50);  // fitted again once framed
-            if (!test::entroLoSchermo(f))
+            // Fitted again once framed, at the latest as it is activated; then
+            // where the X server has it, the place Qt reports, inside the
+            // screen.
+            QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
+            dopoLeCodeAttuali();
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return postoSulServer(f) == f.geometry().topLeft() &&
+                               test::entroLoSchermo(f);
+                    },
+                    20000))
                 fuori << test::nomeFinestra(&f) + " " + rettangolo(test::corniceDi(f)) + " " +
                              quando;
         };
@@ -605,7 +621,7 @@ private slots:
         });
         const QRect schermo = w.screen()->availableGeometry();
         for (const PrimeCornici::Apertura& a : prime.aperture)
-            if (a.guidata && a.prima && !schermo.contains(*a.prima))
+            if (a.guidata && a.prima && !a.doveFatta && !schermo.contains(*a.prima))
                 fuori << a.nome + " framed at " + rettangolo(*a.prima);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
@@ -658,6 +674,7 @@ private slots:
             QTest::qWaitFor(
                 [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
             qPrintable(rettangolo(test::corniceDi(f))));
+        dopoLeCodeAttuali();  // the refit once framed done
         QVERIFY(!f.isActiveWindow());
         const QRect schermo = f.screen()->geometry();
         QVERIFY(xdotool(f, "windowmove",
