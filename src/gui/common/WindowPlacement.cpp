@@ -157,7 +157,6 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* f = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Move && !e->spontaneous()) datoQui(f);
         switch (e->type()) {
             case QEvent::WindowActivate:
                 if (!f->isVisible() || !incorniciata(f)) return false;
@@ -175,10 +174,10 @@ public:
                     if (nuova || !areaDi(f).contains(rettangoloCornice(f))) {
                         vista_ = marginiDi(f);
                         inAttesa_ = true;
-                        ++rifatte_;
-                        QTimer::singleShot(0, this, [this, f] {
+                        const bool prima = rifatte_++ == 0;
+                        QTimer::singleShot(0, this, [this, f, prima] {
                             inAttesa_ = false;
-                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_, true);
+                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_, prima);
                         });
                     }
                 }
@@ -192,9 +191,10 @@ public:
         setObjectName(QString());
         deleteLater();
         if (e->type() == QEvent::Hide || !dalProgramma(f)) return false;
-        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_] {
-            if (f && f->isVisible()) rifai(f, p, c, false);
-        });
+        QTimer::singleShot(
+            0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_, ancora = rifatte_ == 0] {
+                if (f && f->isVisible()) rifai(f, p, c, ancora);
+            });
         return false;
     }
 
@@ -203,7 +203,8 @@ private:
         setObjectName(kDopoLaCornice);
         datoQui(f);
     }
-    // The program (or Qt for it) has just put the inside of `f` where it is.
+    // The program (or Qt for it, before) has just put the inside of `f` where
+    // it is.
     void datoQui(const QWidget* f) {
         const QPoint p = f->geometry().topLeft();
         ultimo_ = p;
@@ -233,9 +234,9 @@ private:
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
     }
     // Framed: its frame at `p`, where it was meant to be, and fitted again.
-    // As the window system shows it framed (`ancora`), asked again where Qt
-    // has it there already: a window manager may have kept the window where
-    // it was made, with no word to Qt.
+    // The first time once framed (`ancora`), asked again where Qt has it
+    // there already: a window manager may have kept the window where it was
+    // made, with no word to Qt.
     static void rifai(QWidget* f, std::optional<QPoint> p, const std::vector<QPointer<QWidget>>& c,
                       bool ancora) {
         if (incorniciata(f)) {
