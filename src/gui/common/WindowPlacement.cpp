@@ -136,6 +136,9 @@ constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
 // window there, taking no notice of a move the program (or Qt, centring a
 // dialog) made before the window showed.
 constexpr char kPostoNativo[] = "klbPostoNativo";
+// Where the program (or Qt) had the inside as the window showed, till the
+// window system shows it somewhere.
+constexpr char kPostoMostrato[] = "klbPostoMostrato";
 class DopoLaCornice : public QObject {
 public:
     static DopoLaCornice* di(QWidget* f) {
@@ -174,10 +177,10 @@ public:
                     if (nuova || !areaDi(f).contains(rettangoloCornice(f))) {
                         vista_ = marginiDi(f);
                         inAttesa_ = true;
-                        const bool prima = rifatte_++ == 0;
-                        QTimer::singleShot(0, this, [this, f, prima] {
+                        ++rifatte_;
+                        QTimer::singleShot(0, this, [this, f] {
                             inAttesa_ = false;
-                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_, prima);
+                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_);
                         });
                     }
                 }
@@ -191,10 +194,9 @@ public:
         setObjectName(QString());
         deleteLater();
         if (e->type() == QEvent::Hide || !dalProgramma(f)) return false;
-        QTimer::singleShot(
-            0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_, ancora = rifatte_ == 0] {
-                if (f && f->isVisible()) rifai(f, p, c, ancora);
-            });
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_] {
+            if (f && f->isVisible()) rifai(f, p, c);
+        });
         return false;
     }
 
@@ -234,17 +236,11 @@ private:
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
     }
     // Framed: its frame at `p`, where it was meant to be, and fitted again.
-    // The first time once framed (`ancora`), asked again where Qt has it
-    // there already: a window manager may have kept the window where it was
-    // made, with no word to Qt.
-    static void rifai(QWidget* f, std::optional<QPoint> p, const std::vector<QPointer<QWidget>>& c,
-                      bool ancora) {
+    static void rifai(QWidget* f, std::optional<QPoint> p,
+                      const std::vector<QPointer<QWidget>>& c) {
         if (incorniciata(f)) {
             if (!aPienoSchermo(f)) corniceVista = marginiDi(f);
-            if (p && rettangoloCornice(f).topLeft() != *p)
-                poniCornice(f, *p, f->size());
-            else if (p && ancora && !aPienoSchermo(f))
-                f->windowHandle()->setFramePosition(*p);
+            if (p && rettangoloCornice(f).topLeft() != *p) poniCornice(f, *p, f->size());
         }
         QList<QWidget*> parti;
         for (const QPointer<QWidget>& w : c)
@@ -518,6 +514,22 @@ public:
             if (w->isWindow()) w->setProperty(kPostoNativo, w->geometry().topLeft());
             return false;
         }
+        if (e->type() == QEvent::Move && e->spontaneous() && o->isWidgetType()) {
+            // Shown where its native window was made, not where it was put
+            // before it showed (a window manager that took no notice of the
+            // move, Qt told of it late): put back there, once.
+            auto* w = static_cast<QWidget*>(o);
+            const QVariant mostrato = w->property(kPostoMostrato);
+            if (!w->isWindow() || !mostrato.isValid()) return false;
+            w->setProperty(kPostoMostrato, QVariant());
+            const QPoint qui = w->geometry().topLeft();
+            if (qui != w->property(kPostoNativo).toPoint() || qui == mostrato.toPoint())
+                return false;
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), dove = mostrato.toPoint()] {
+                if (p && p->isVisible()) p->setGeometry(QRect(dove, p->size()));
+            });
+            return false;
+        }
         if (e->type() != QEvent::Show) return false;
         if (o->isWidgetType()) {
             // Its size is settled and Qt has not yet placed it over its
@@ -539,9 +551,13 @@ public:
             // it frames the window may be lost. After the show again: its
             // layout may still make it grow.
             entroLoSchermo(w);
+            w->setProperty(kPostoMostrato, w->geometry().topLeft());
             QPointer<QWidget> p(w);
             QTimer::singleShot(0, w, [p] {
-                if (p && p->isVisible()) entroLoSchermo(p);
+                if (!p || !p->isVisible()) return;
+                entroLoSchermo(p);
+                if (p->property(kPostoMostrato).isValid())
+                    p->setProperty(kPostoMostrato, p->geometry().topLeft());
             });
         }
         return false;
