@@ -4,8 +4,10 @@
 # inside the screen each time: the window manager frames a window only once
 # it shows, and the fit counts the frame it is going to get, then fits it
 # again once framed. The file dialog of "Backup Archivio" opens centred over
-# the main window, and every window of the walk is framed inside the screen,
-# at once where the program had seen a window framed before. A window placed
+# the main window, and every window of the walk is framed inside the screen
+# once settled where the X server has it, at once where the program had seen
+# a window framed before (but for one openbox first shows where its native
+# window was made, which the program puts back). A window placed
 # before any was framed (in a process of its own) gets its frame where it was
 # put; a window moved by another client (xdotool) before it is activated
 # stays where it was moved, also under openbox set not to activate new

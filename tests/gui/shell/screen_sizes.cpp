@@ -560,8 +560,10 @@ private slots:
     // the file dialog of "Backup Archivio" opens centred over the main
     // window, inside the screen, at each opening; every window of the walk
     // is framed, inside the screen, every child window inside the main
-    // window's area; and each window opened once one was seen framed has
-    // its frame inside the screen as soon as it is framed.
+    // window's area, once settled where the X server has it; and each window
+    // opened once one was seen framed has its frame inside the screen as
+    // soon as it is framed (but for one openbox first shows where its native
+    // window was made: put back once framed, it is judged once settled).
     void windowsFramedInsideTheScreen() {
         if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
         test::GuiSession g(test::writeWalkArchive);
