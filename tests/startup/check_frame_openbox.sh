@@ -4,13 +4,19 @@
 # inside the screen each time: the window manager frames a window only once
 # it shows, and the fit counts the frame it is going to get, then fits it
 # again once framed. The file dialog of "Backup Archivio" opens centred over
-# the main window, and every window of the walk is framed inside the screen,
-# at once where the program had seen a window framed before. Skipped (77)
-# where Xvfb, openbox or xprop (to see the window manager up) is not installed.
+# the main window, and every window of the walk is framed inside the screen
+# once settled where the X server has it, at once where the program had seen
+# a window framed before (but for one openbox first shows where its native
+# window was made, which the program puts back). A window placed
+# before any was framed (in a process of its own) gets its frame where it was
+# put; a window moved by another client (xdotool) before it is activated
+# stays where it was moved, also under openbox set not to activate new
+# windows. Skipped (77) where Xvfb, openbox, xprop (to see the window manager
+# up) or xdotool is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
 set -u
 exe=$1
-for p in Xvfb openbox xprop; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
+for p in Xvfb openbox xprop xwininfo xdotool; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
 tmp=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -26,12 +32,38 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -1 "$tmp/display")
+# The window manager's check window once one other than $1 is up.
+wm_up() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
+    [ -n "$id" ] && [ "$id" != "${1:-}" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$tmp/openbox.log"; echo "openbox did not start"; exit 1; }
-QT_QPA_PLATFORM=xcb timeout 280 "$exe" screen_sizes crosswordWindowAsWideAsTheScreenAllows \
-  windowsFramedInsideTheScreen
+wm=$(wm_up) || { cat "$tmp/xvfb.log" "$tmp/openbox.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
+rc=0
+run() {
+  local limit=$1
+  shift
+  QT_QPA_PLATFORM=xcb timeout "$limit" "$exe" screen_sizes "$@"
+  local r=$?
+  [ $r -eq 0 ] || [ $rc -ne 0 ] || rc=$r
+}
+# Before the program has seen a window framed: a process of its own.
+run 60 aWindowPlacedBeforeAnyIsFramedGetsItsFrameThere
+run 240 crosswordWindowAsWideAsTheScreenAllows windowsFramedInsideTheScreen \
+  aWindowMovedBeforeItIsActivatedStaysThere
+# Openbox again, set not to activate new windows.
+rcxml=/etc/xdg/openbox/rc.xml
+[ -f "$rcxml" ] || { echo "no $rcxml"; exit 1; }
+sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' "$rcxml" >"$tmp/rc.xml"
+grep -q '<focusNew>no</focusNew>' "$tmp/rc.xml" || { echo "no focusNew in $rcxml"; exit 1; }
+openbox --replace --sm-disable --config-file "$tmp/rc.xml" >"$tmp/openbox2.log" 2>&1 &
+pids+=($!)
+wm_up "$wm" >/dev/null || { cat "$tmp/openbox2.log"; echo "openbox did not start again"; exit 1; }
+run 60 aWindowMovedBeforeItIsActivatedStaysThere
+exit $rc

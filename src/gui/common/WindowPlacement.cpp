@@ -130,8 +130,18 @@ QPoint postoVoluto(const QWidget* f) {
 // fitted again each time the window system shows it framed otherwise, or
 // past its area, however late (a busy machine may have Qt learn the frame
 // seconds after the window shows, and activate it later still, or never).
+// Only the program's own placement is mended so: a window the window system
+// shows elsewhere than the program put it was moved there by the user or
+// the window manager, and stays there, past its area too.
 void poniCornice(QWidget* f, QPoint posto, QSize interno);
 constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
+// Where a window's native window was made: a window manager may show the
+// window there, taking no notice of a move the program (or Qt, centring a
+// dialog) made before the window showed.
+constexpr char kPostoNativo[] = "klbPostoNativo";
+// Where the program (or Qt) had the inside as the window showed, till the
+// window system shows it somewhere.
+constexpr char kPostoMostrato[] = "klbPostoMostrato";
 class DopoLaCornice : public QObject {
 public:
     static DopoLaCornice* di(QWidget* f) {
@@ -142,7 +152,10 @@ public:
         }
         return d;
     }
-    void posto(QPoint cornice) { posto_ = cornice; }
+    void posto(QPoint cornice) {
+        posto_ = cornice;
+        datoQui(static_cast<QWidget*>(parent()));
+    }
     void cedevoli(const QList<QWidget*>& c) {
         if (c.isEmpty()) return;
         cedevoli_.clear();
@@ -162,7 +175,7 @@ public:
                 // reads while the window manager takes the window are not
                 // where it shows.
                 if (e->spontaneous() && inVista(f) && incorniciata(f) && !inAttesa_ &&
-                    rifatte_ < kRifatteAlPiu) {
+                    rifatte_ < kRifatteAlPiu && dalProgramma(f)) {
                     const bool nuova = marginiDi(f) != vista_;
                     if (nuova || !areaDi(f).contains(rettangoloCornice(f))) {
                         vista_ = marginiDi(f);
@@ -170,7 +183,7 @@ public:
                         ++rifatte_;
                         QTimer::singleShot(0, this, [this, f] {
                             inAttesa_ = false;
-                            if (inVista(f)) rifai(f, posto_, cedevoli_);
+                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_);
                         });
                     }
                 }
@@ -183,15 +196,45 @@ public:
         f->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
-        if (e->type() == QEvent::Hide) return false;
-        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = posto_, c = cedevoli_] {
+        if (e->type() == QEvent::Hide || !dalProgramma(f)) return false;
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_] {
             if (f && f->isVisible()) rifai(f, p, c);
         });
         return false;
     }
 
 private:
-    explicit DopoLaCornice(QWidget* f) : QObject(f) { setObjectName(kDopoLaCornice); }
+    explicit DopoLaCornice(QWidget* f) : QObject(f) {
+        setObjectName(kDopoLaCornice);
+        datoQui(f);
+    }
+    // The program (or Qt for it, before) has just put the inside of `f` where
+    // it is.
+    void datoQui(const QWidget* f) {
+        const QPoint p = f->geometry().topLeft();
+        ultimo_ = p;
+        if (std::find(dati_.begin(), dati_.end(), p) == dati_.end()) dati_.push_back(p);
+    }
+    // Where the frame is to be put once framed: where it was meant to be,
+    // else around the inside's last place the program gave.
+    std::optional<QPoint> meta() const {
+        if (posto_ || !ultimo_) return posto_;
+        const auto* f = static_cast<const QWidget*>(parent());
+        const QMargins m = marginiDi(f);
+        return *ultimo_ - QPoint(m.left(), m.top());
+    }
+    // Whether `f` is where the program put it: its frame at the place meant,
+    // or its inside at a place the program gave it, or its frame there (a
+    // window manager that takes the place given for the frame's).
+    bool dalProgramma(const QWidget* f) const {
+        const QRect c = rettangoloCornice(f);
+        if (posto_ && c.topLeft() == *posto_) return true;
+        const QPoint dentro = f->geometry().topLeft();
+        if (const QVariant n = f->property(kPostoNativo); n.isValid() && n.toPoint() == dentro)
+            return true;
+        return std::any_of(dati_.begin(), dati_.end(),
+                           [&](QPoint p) { return p == dentro || p == c.topLeft(); });
+    }
     static bool inVista(const QWidget* f) {
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
     }
@@ -211,6 +254,8 @@ private:
     // fought without end.
     static constexpr int kRifatteAlPiu = 8;
     std::optional<QPoint> posto_;
+    std::vector<QPoint> dati_;      // where the program put the inside
+    std::optional<QPoint> ultimo_;  // the last of them
     std::vector<QPointer<QWidget>> cedevoli_;
     QMargins vista_;
     bool inAttesa_ = false;
@@ -521,6 +566,27 @@ class FinestreEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WinIdChange && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow()) w->setProperty(kPostoNativo, w->geometry().topLeft());
+            return false;
+        }
+        if (e->type() == QEvent::Move && e->spontaneous() && o->isWidgetType()) {
+            // Shown where its native window was made, not where it was put
+            // before it showed (a window manager that took no notice of the
+            // move, Qt told of it late): put back there, once.
+            auto* w = static_cast<QWidget*>(o);
+            const QVariant mostrato = w->property(kPostoMostrato);
+            if (!w->isWindow() || !mostrato.isValid()) return false;
+            w->setProperty(kPostoMostrato, QVariant());
+            const QPoint qui = w->geometry().topLeft();
+            if (qui != w->property(kPostoNativo).toPoint() || qui == mostrato.toPoint())
+                return false;
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), dove = mostrato.toPoint()] {
+                if (p && p->isVisible()) p->setGeometry(QRect(dove, p->size()));
+            });
+            return false;
+        }
         if (e->type() != QEvent::Show) return false;
         if (o->isWidgetType()) {
             // Its size is settled and Qt has not yet placed it over its
@@ -542,9 +608,13 @@ public:
             // it frames the window may be lost. After the show again: its
             // layout may still make it grow.
             entroLoSchermo(w);
+            w->setProperty(kPostoMostrato, w->geometry().topLeft());
             QPointer<QWidget> p(w);
             QTimer::singleShot(0, w, [p] {
-                if (p && p->isVisible()) entroLoSchermo(p);
+                if (!p || !p->isVisible()) return;
+                entroLoSchermo(p);
+                if (p->property(kPostoMostrato).isValid())
+                    p->setProperty(kPostoMostrato, p->geometry().topLeft());
             });
         }
         return false;

@@ -8,14 +8,19 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <optional>
 
@@ -131,10 +136,30 @@ QString rettangolo(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Each window of its own the program opens (the main one aside): where Qt
-// first learnt its frame, before the program could fit it again, and
-// whether a window of its own had been seen framed before it opened (the
-// program then knows the frame it is going to get).
+// Where the X server has the inside of window `f` now (xwininfo), if it
+// answers.
+std::optional<QPoint> postoSulServer(const QWidget& f) {
+    QProcess p;
+    p.start("xwininfo", {"-id", QString::number(f.winId())});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QRegularExpressionMatch x =
+        QRegularExpression(R"(Absolute upper-left X:\s+(-?\d+))").match(out);
+    const QRegularExpressionMatch y =
+        QRegularExpression(R"(Absolute upper-left Y:\s+(-?\d+))").match(out);
+    if (!x.hasMatch() || !y.hasMatch()) return {};
+    return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
+}
+
+// Each window of its own the program opens (the main one aside): where it
+// first showed framed, before the program could fit it again, whether a
+// window of its own had been seen framed before it opened (the program then
+// knows the frame it is going to get), and whether it first showed where its
+// native window was made (openbox may keep a window there, taking no notice
+// of the place the program or Qt gave it before it showed; the program puts
+// it back once framed). Only a place the X server confirms counts: the one
+// Qt reports may not be where the window is.
 class PrimeCornici : public QObject {
 public:
     struct Apertura {
@@ -142,6 +167,7 @@ public:
         QString nome;
         bool guidata = false;
         std::optional<QRect> prima;
+        bool doveFatta = false;
     };
     PrimeCornici() { qApp->installEventFilter(this); }
     ~PrimeCornici() override { qApp->removeEventFilter(this); }
@@ -154,7 +180,9 @@ public:
         if (!f->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) ||
             qobject_cast<MainWindow*>(f))
             return false;
-        if (e->type() == QEvent::Show) {
+        if (e->type() == QEvent::WinIdChange) {
+            fatte_[f] = f->geometry().topLeft();
+        } else if (e->type() == QEvent::Show) {
             aperture.push_back({f, test::nomeFinestra(f), vista_, {}});
         } else if (e->spontaneous() && f->windowHandle() && f->windowHandle()->isExposed()) {
             // As the window system shows it, on the screen: a window's own
@@ -162,8 +190,10 @@ public:
             // Qt reads as the window manager takes the window.
             for (auto a = aperture.rbegin(); a != aperture.rend(); ++a)
                 if (a->finestra == f) {
-                    if (!a->prima && incorniciata(*f)) {
+                    if (!a->prima && incorniciata(*f) &&
+                        postoSulServer(*f) == f->geometry().topLeft()) {
                         a->prima = test::corniceDi(*f);
+                        a->doveFatta = fatte_.value(f) == f->geometry().topLeft();
                         vista_ = true;
                     }
                     break;
@@ -175,7 +205,50 @@ public:
 
 private:
     bool vista_ = false;
+    QHash<const QWidget*, QPoint> fatte_;  // where each native window was made
 };
+
+// The sizes window `f` asks of the window system while this lives (those
+// of its resizes as it shows, not the ones the window system reports).
+class TaglieChieste : public QObject {
+public:
+    explicit TaglieChieste(QWidget& f) : f_(f) { f_.installEventFilter(this); }
+    ~TaglieChieste() override { f_.removeEventFilter(this); }
+    TaglieChieste(const TaglieChieste&) = delete;
+    TaglieChieste& operator=(const TaglieChieste&) = delete;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && !e->spontaneous() && f_.isVisible())
+            taglie_.push_back(static_cast<QResizeEvent*>(e)->size());
+        return false;
+    }
+    // Those wider than `larghezza`.
+    QStringList oltre(int larghezza) const {
+        QStringList out;
+        for (const QSize& t : taglie_)
+            if (t.width() > larghezza) out << QString("%1x%2").arg(t.width()).arg(t.height());
+        return out;
+    }
+
+private:
+    QWidget& f_;
+    std::vector<QSize> taglie_;
+};
+
+// Another X client acting on window `f` as a user does through the window
+// manager (xdotool: `windowmove`, `windowactivate`).
+bool xdotool(const QWidget& f, const QString& comando, const QStringList& altri = {}) {
+    QProcess p;
+    p.start("xdotool", QStringList{comando, QString::number(f.winId())} + altri);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Once the events queued so far are handled (a fit the program queued as the
+// window was framed, moved or activated included).
+void dopoLeCodeAttuali() {
+    bool fatto = false;
+    QTimer::singleShot(0, [&] { fatto = true; });
+    QTRY_VERIFY(fatto);
+}
 
 // The main window (shown) at size `voluta`, or as much of it as the
 // screen holds, at the screen's top left corner.
@@ -284,11 +357,16 @@ private slots:
         QVERIFY(primo->minimumWidth() < 600);
         const int ceduta = primo->minimumWidth();
 
+        // While they take back their width and give it up again, the window
+        // asks the window system for no size but the one it keeps.
+        TaglieChieste chieste(d);
         secondo->setMinimumWidth(560);  // its window wants it wider now
         entroLoSchermo(&d, {primo, secondo});
         QVERIFY(test::entroLoSchermo(d));
         QCOMPARE(secondo->minimumWidth(), 560);
         QCOMPARE(primo->minimumWidth(), ceduta - 60);
+        QVERIFY2(chieste.oltre(schermo - bordi).isEmpty(),
+                 qPrintable(chieste.oltre(schermo - bordi).join(' ')));
 
         fisso->hide();  // room enough again
         entroLoSchermo(&d, {primo, secondo});
@@ -518,8 +596,10 @@ private slots:
     // the file dialog of "Backup Archivio" opens centred over the main
     // window, inside the screen, at each opening; every window of the walk
     // is framed, inside the screen, every child window inside the main
-    // window's area; and each window opened once one was seen framed has
-    // its frame inside the screen as soon as it is framed.
+    // window's area, once settled where the X server has it; and each window
+    // opened once one was seen framed has its frame inside the screen as
+    // soon as it is framed (but for one openbox first shows where its native
+    // window was made: put back once framed, it is judged once settled).
     void windowsFramedInsideTheScreen() {
         if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
         test::GuiSession g(test::writeWalkArchive);
@@ -531,8 +611,17 @@ private slots:
                 fuori << test::nomeFinestra(&f) + " never framed " + quando;
                 return;
             }
-            QTest::qWait(50);  // fitted again once framed
-            if (!test::entroLoSchermo(f))
+            // Fitted again once framed, at the latest as it is activated; then
+            // where the X server has it, the place Qt reports, inside the
+            // screen.
+            QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
+            dopoLeCodeAttuali();
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return postoSulServer(f) == f.geometry().topLeft() &&
+                               test::entroLoSchermo(f);
+                    },
+                    20000))
                 fuori << test::nomeFinestra(&f) + " " + rettangolo(test::corniceDi(f)) + " " +
                              quando;
         };
@@ -570,10 +659,73 @@ private slots:
         });
         const QRect schermo = w.screen()->availableGeometry();
         for (const PrimeCornici::Apertura& a : prime.aperture)
-            if (a.guidata && a.prima && !schermo.contains(*a.prima))
+            if (a.guidata && a.prima && !a.doveFatta && !schermo.contains(*a.prima))
                 fuori << a.nome + " framed at " + rettangolo(*a.prima);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Under a window manager, before the program has seen any window framed
+    // (gui_frame_openbox runs it first, in a process of its own): a window
+    // put at the screen's top edge once its native window is made has its
+    // frame there once framed, its title bar inside the screen.
+    void aWindowPlacedBeforeAnyIsFramedGetsItsFrameThere() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        QWidget f;
+        f.setWindowTitle("In alto");
+        f.resize(300, 200);
+        f.winId();
+        const QPoint posto(200, 0);
+        collocaInArea(&f, posto);
+        f.show();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
+            qPrintable(rettangolo(test::corniceDi(f))));
+        QVERIFY(test::entroLoSchermo(f));
+    }
+
+    // Under a window manager: a window placed by the program, then moved by
+    // the user before it is activated (by another client, as a window
+    // manager's move or a pager does), stays where it was moved once
+    // activated, inside the screen or partly past its right edge.
+    void aWindowMovedBeforeItIsActivatedStaysThere_data() {
+        QTest::addColumn<int>("daDestra");  // the frame's left from the screen's right
+        QTest::addColumn<int>("y");
+        QTest::newRow("inside the screen") << 766 << 400;
+        QTest::newRow("partly past the right edge") << 150 << 300;
+    }
+    void aWindowMovedBeforeItIsActivatedStaysThere() {
+        QFETCH(int, daDestra);
+        QFETCH(int, y);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        QObject proprietario;
+        installaFinestreEntroLoSchermo(&proprietario);
+        QWidget f;
+        f.setWindowTitle("Spostata");
+        f.resize(300, 200);
+        f.setAttribute(Qt::WA_ShowWithoutActivating);
+        const QPoint posto(200, 150);
+        collocaInArea(&f, posto);
+        f.show();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
+            qPrintable(rettangolo(test::corniceDi(f))));
+        dopoLeCodeAttuali();  // the refit once framed done
+        QVERIFY(!f.isActiveWindow());
+        const QRect schermo = f.screen()->geometry();
+        QVERIFY(xdotool(f, "windowmove",
+                        {QString::number(schermo.right() + 1 - daDestra), QString::number(y)}));
+        QVERIFY2(QTest::qWaitFor([&] { return test::corniceDi(f).topLeft() != posto; }, 20000),
+                 "never seen moved");
+        dopoLeCodeAttuali();
+        const QRect spostata = test::corniceDi(f);
+        QVERIFY2(spostata.topLeft() != posto, qPrintable(rettangolo(spostata)));
+        QVERIFY(xdotool(f, "windowactivate"));
+        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
