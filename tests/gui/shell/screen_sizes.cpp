@@ -319,14 +319,7 @@ private slots:
         if (qEnvironmentVariableIntValue("QT_FONT_DPI") <= 96)
             QSKIP("for larger fonts (QT_FONT_DPI above 96)");
         const QStringList ancoraFuori = {
-            "klb::gui::AmboDialog/CondizAmbo",
-            "klb::gui::ValueConditionDialog/Condizioni4",
-            "klb::gui::CountConditionDialog/Sequele1",
             "klb::gui::ConditionsPanel/CondizioniInGioco",
-            "klb::gui::CruciverbaWindow/Cruciverba",
-            "klb::gui::RidottiAutomaticiWindow/gestRidotti2",
-            "klb::gui::RidottiImmediatiWindow/GestRidotti",
-            "klb::gui::TaraturaSchedineWindow/ImpostaStampante",
             "klb::gui::AnalisiCombinazioniWindow/StatAnalisi",
             "klb::gui::RitardatariWindow/StatRitardatari",
         };

@@ -1,0 +1,104 @@
+#include "gui/common/ScrollToFit.h"
+
+#include <QLayout>
+#include <QList>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <utility>
+#include <vector>
+
+namespace klb::gui {
+
+namespace {
+constexpr char kContenuto[] = "klbContenutoScorrevole";
+
+QSize minimoDi(const QWidget* w) {
+    QSize m = w->minimumSize();
+    if (const QLayout* l = w->layout()) m = m.expandedTo(l->totalMinimumSize());
+    return m.expandedTo(w->minimumSizeHint());
+}
+
+// The room a scroll bar takes beside the content.
+int barra(const QWidget* w) {
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
+QScrollArea* areaDi(const QWidget* w) {
+    return w->findChild<QScrollArea*>(kContenuto, Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+QWidget* contenutoDi(QWidget* w) {
+    const QScrollArea* a = areaDi(w);
+    return a && a->widget() ? a->widget() : w;
+}
+
+QSize minimoIntero(QWidget* w, QSize spazio) {
+    QWidget* c = contenutoDi(w);
+    QSize m = c == w ? w->minimumSizeHint() : c->minimumSizeHint().expandedTo(c->minimumSize());
+    if (c == w) return m;
+    // A scroll bar along one side narrows the other.
+    if (m.height() > spazio.height()) m.rwidth() += barra(w);
+    if (m.width() > spazio.width()) m.rheight() += barra(w);
+    return m;
+}
+
+bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
+    // A message box is laid out by Qt as it shows.
+    if (areaDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
+    const QSize minimo = minimoDi(w);
+    if (minimo.width() <= spazio.width() && minimo.height() <= spazio.height()) return false;
+    const QSize intero = w->size().expandedTo(minimo);
+
+    auto* contenuto = new QWidget;
+    contenuto->setObjectName("contenuto");
+    contenuto->setMinimumSize(w->minimumSize());
+    contenuto->setMaximumSize(w->maximumSize());
+    // The parts placed by hand keep their place on the content, shown or
+    // hidden as they were; those of the layout go with it.
+    std::vector<std::pair<QWidget*, bool>> sciolti;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && !qobject_cast<QSizeGrip*>(c) &&
+            (!w->layout() || w->layout()->indexOf(c) < 0))
+            sciolti.emplace_back(c, !c->isHidden());
+    std::vector<std::pair<QWidget*, bool>> nelLayout;
+    if (QLayout* l = w->layout()) {
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && l->indexOf(c) >= 0) nelLayout.emplace_back(c, !c->isHidden());
+        contenuto->setLayout(l);
+    }
+    for (auto [c, visto] : sciolti) {
+        const QRect g = c->geometry();
+        c->setParent(contenuto);
+        c->setGeometry(g);
+        c->setVisible(visto);
+    }
+    for (auto [c, visto] : nelLayout) c->setVisible(visto);
+
+    auto* area = new QScrollArea(w);
+    area->setObjectName(kContenuto);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contenuto);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(area);
+    contenuto->show();
+
+    // As large as the content where there is room, the scroll bars counted.
+    QSize voluta = intero;
+    if (intero.height() > spazio.height()) voluta.rwidth() += barra(w);
+    if (intero.width() > spazio.width()) voluta.rheight() += barra(w);
+    voluta = voluta.boundedTo(spazio);
+    l->activate();
+    w->resize(voluta);
+    return true;
+}
+
+}  // namespace klb::gui
