@@ -9,12 +9,15 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/base/column_store.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainCommands.h"
+#include "gui/common/ScrollToFit.h"
+#include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
@@ -137,6 +140,11 @@ void MainFrame::apriFinestra(QWidget* w) {
     sub->setAttribute(Qt::WA_DeleteOnClose, w->testAttribute(Qt::WA_DeleteOnClose));
     w->installEventFilter(new ChiusuraCornice(sub));
     w->show();
+    // Once its opener has sized and placed it: a window larger than the
+    // area scrolls its content.
+    QTimer::singleShot(0, sub, [p = QPointer<QWidget>(w)] {
+        if (p && p->isVisible() && scorreSeNonCiSta(p, spazioInterno(p))) entroLArea(p);
+    });
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -97,6 +98,12 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     if (intero.width() > spazio.width()) voluta.rheight() += barra(w);
     voluta = voluta.boundedTo(spazio);
     l->activate();
+    // A child window's frame takes the inside's new size.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        const QSize cornice = sub->size() - w->size();
+        sub->setMinimumSize(0, 0);
+        sub->resize(voluta + cornice);
+    }
     w->resize(voluta);
     return true;
 }

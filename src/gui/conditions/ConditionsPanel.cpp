@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/condition_windows/in_play.h"
 #include "core/session/session.h"
@@ -55,6 +56,31 @@ const char* chiaveStrumento(int col, int row) {
     if (col == 1 && row == 17) return cmd::CondizioniNatiStanchi;
     return nullptr;
 }
+
+// The panel's rows stretch: on a main window's area lower than the panel
+// (a laptop's screen at larger fonts) its frame gives up the height the
+// area lacks, down to its least, and takes its own height back as the area
+// grows.
+class AltezzaNellArea : public QObject {
+public:
+    AltezzaNellArea(QMdiSubWindow* sub, int propria) : QObject(sub), sub_(sub), propria_(propria) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Resize || o != sub_->parentWidget() || sub_->isMinimized() ||
+            sub_->isMaximized())
+            return false;
+        const int h = std::max(std::min(propria_, static_cast<QWidget*>(o)->height()),
+                               sub_->minimumSizeHint().height());
+        if (h != sub_->height()) {
+            sub_->resize(sub_->width(), h);
+            if (sub_->widget()) entroLArea(sub_->widget());
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow* sub_;
+    int propria_;
+};
 }  // namespace
 
 ConditionsPanel::ConditionsPanel(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
@@ -223,6 +249,8 @@ void installaCondizioniInGioco(MainFrame& w) {
         panel, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sub->resize(panel->size() + QSize(8, 30));
     sub->move(0, 0);
+    if (QWidget* area = sub->parentWidget())
+        area->installEventFilter(new AltezzaNellArea(sub, sub->height()));
     panel->show();
     ripristinaPosizione(panel, w.sessione().impostazioni, 41);
     w.collega(cmd::ElaborazioneCondizioni, [&w] {
