@@ -59,26 +59,20 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     contenuto->setObjectName("contenuto");
     contenuto->setMinimumSize(w->minimumSize());
     contenuto->setMaximumSize(w->maximumSize());
-    // The parts placed by hand keep their place on the content, shown or
-    // hidden as they were; those of the layout go with it.
-    std::vector<std::pair<QWidget*, bool>> sciolti;
+    // The parts placed by hand keep their place on the content; those of the
+    // layout go with it. Each is shown or hidden as it was.
+    std::vector<std::pair<QWidget*, bool>> parti;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!c->isWindow() && !qobject_cast<QSizeGrip*>(c) &&
-            (!w->layout() || w->layout()->indexOf(c) < 0))
-            sciolti.emplace_back(c, !c->isHidden());
-    std::vector<std::pair<QWidget*, bool>> nelLayout;
-    if (QLayout* l = w->layout()) {
-        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!c->isWindow() && l->indexOf(c) >= 0) nelLayout.emplace_back(c, !c->isHidden());
-        contenuto->setLayout(l);
-    }
-    for (auto [c, visto] : sciolti) {
-        const QRect g = c->geometry();
-        c->setParent(contenuto);
-        c->setGeometry(g);
+        if (!c->isWindow() && !qobject_cast<QSizeGrip*>(c)) parti.emplace_back(c, !c->isHidden());
+    if (QLayout* l = w->layout()) contenuto->setLayout(l);
+    for (auto [c, visto] : parti) {
+        if (c->parentWidget() == w) {
+            const QRect g = c->geometry();
+            c->setParent(contenuto);
+            c->setGeometry(g);
+        }
         c->setVisible(visto);
     }
-    for (auto [c, visto] : nelLayout) c->setVisible(visto);
 
     auto* area = new QScrollArea(w);
     area->setObjectName(kContenuto);
@@ -90,6 +84,8 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(area);
+    // At once: a layout shows a part it takes only later.
+    if (w->isVisible()) area->show();
     contenuto->show();
 
     // As large as the content where there is room, the scroll bars counted.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -63,21 +64,27 @@ const char* chiaveStrumento(int col, int row) {
 // grows.
 class AltezzaNellArea : public QObject {
 public:
-    AltezzaNellArea(QMdiSubWindow* sub, int propria) : QObject(sub), sub_(sub), propria_(propria) {}
+    AltezzaNellArea(QMdiSubWindow* sub, int propria) : QObject(sub), sub_(sub), propria_(propria) {
+        if (QWidget* area = sub->parentWidget()) area->installEventFilter(this);
+        // The area may have its size already.
+        QTimer::singleShot(0, this, [this] { adatta(); });
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Resize || o != sub_->parentWidget() || sub_->isMinimized() ||
-            sub_->isMaximized())
-            return false;
-        const int h = std::max(std::min(propria_, static_cast<QWidget*>(o)->height()),
-                               sub_->minimumSizeHint().height());
-        if (h != sub_->height()) {
-            sub_->resize(sub_->width(), h);
-            if (sub_->widget()) entroLArea(sub_->widget());
-        }
+        if (e->type() == QEvent::Resize && o == sub_->parentWidget()) adatta();
         return false;
     }
 
 private:
+    void adatta() {
+        const QWidget* area = sub_->parentWidget();
+        if (!area || sub_->isMinimized() || sub_->isMaximized()) return;
+        const int h =
+            std::max(std::min(propria_, area->height()), sub_->minimumSizeHint().height());
+        if (h != sub_->height()) {
+            sub_->resize(sub_->width(), h);
+            if (sub_->widget()) entroLArea(sub_->widget());
+        }
+    }
     QMdiSubWindow* sub_;
     int propria_;
 };
@@ -249,8 +256,7 @@ void installaCondizioniInGioco(MainFrame& w) {
         panel, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sub->resize(panel->size() + QSize(8, 30));
     sub->move(0, 0);
-    if (QWidget* area = sub->parentWidget())
-        area->installEventFilter(new AltezzaNellArea(sub, sub->height()));
+    new AltezzaNellArea(sub, sub->height());
     panel->show();
     ripristinaPosizione(panel, w.sessione().impostazioni, 41);
     w.collega(cmd::ElaborazioneCondizioni, [&w] {
