@@ -64,7 +64,8 @@ const char* chiaveStrumento(int col, int row) {
 // grows.
 class AltezzaNellArea : public QObject {
 public:
-    AltezzaNellArea(QMdiSubWindow* sub, int propria) : QObject(sub), sub_(sub), propria_(propria) {
+    AltezzaNellArea(QMdiSubWindow* sub, int propria)
+        : QObject(sub), sub_(sub), propria_(propria), data_(propria) {
         if (QWidget* area = sub->parentWidget()) area->installEventFilter(this);
         // The area may have its size already.
         QTimer::singleShot(0, this, [this] { adatta(); });
@@ -78,8 +79,11 @@ private:
     void adatta() {
         const QWidget* area = sub_->parentWidget();
         if (!area || sub_->isMinimized() || sub_->isMaximized()) return;
+        // A height the user gave it is its own from then on.
+        if (sub_->height() != data_) propria_ = sub_->height();
         const int h =
             std::max(std::min(propria_, area->height()), sub_->minimumSizeHint().height());
+        data_ = h;
         if (h != sub_->height()) {
             sub_->resize(sub_->width(), h);
             if (sub_->widget()) entroLArea(sub_->widget());
@@ -87,6 +91,7 @@ private:
     }
     QMdiSubWindow* sub_;
     int propria_;
+    int data_;  // the height it was last given
 };
 }  // namespace
 
