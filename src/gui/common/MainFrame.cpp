@@ -16,7 +16,6 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainCommands.h"
-#include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -140,10 +139,13 @@ void MainFrame::apriFinestra(QWidget* w) {
     sub->setAttribute(Qt::WA_DeleteOnClose, w->testAttribute(Qt::WA_DeleteOnClose));
     w->installEventFilter(new ChiusuraCornice(sub));
     w->show();
-    // Once its opener has sized and placed it: a window larger than the
-    // area scrolls its content.
+    // Once its opener has sized and placed it: inside the area, cut to it
+    // where its parts allow, its content scrolling where they do not.
     QTimer::singleShot(0, sub, [p = QPointer<QWidget>(w)] {
-        if (p && p->isVisible() && scorreSeNonCiSta(p, spazioInterno(p))) entroLArea(p);
+        if (p && p->isVisible()) {
+            entroLoSchermo(p);
+            entroLArea(p);
+        }
     });
 }
 

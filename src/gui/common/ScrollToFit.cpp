@@ -51,6 +51,15 @@ QSize minimoIntero(QWidget* w, QSize spazio) {
 bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     // A message box is laid out by Qt as it shows.
     if (areaDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        // A child window's frame given its drawn size as its least gives
+        // way to the area, its parts deciding what it takes.
+        const QSize stanza = spazio + (sub->size() - w->size());
+        if (!QRect(QPoint(), stanza).contains(QRect(QPoint(), sub->size()))) {
+            sub->setMinimumSize(sub->minimumSize().boundedTo(stanza));
+            sub->resize(sub->size().boundedTo(stanza).expandedTo(sub->minimumSizeHint()));
+        }
+    }
     const QSize minimo = minimoDi(w);
     if (minimo.width() <= spazio.width() && minimo.height() <= spazio.height()) return false;
     const QSize intero = w->size().expandedTo(minimo);
