@@ -9,12 +9,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/base/column_store.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainCommands.h"
+#include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
 
@@ -137,6 +139,14 @@ void MainFrame::apriFinestra(QWidget* w) {
     sub->setAttribute(Qt::WA_DeleteOnClose, w->testAttribute(Qt::WA_DeleteOnClose));
     w->installEventFilter(new ChiusuraCornice(sub));
     w->show();
+    // Once its opener has sized and placed it: inside the area, cut to it
+    // where its parts allow, its content scrolling where they do not.
+    QTimer::singleShot(0, sub, [p = QPointer<QWidget>(w)] {
+        if (p && p->isVisible()) {
+            entroLoSchermo(p);
+            entroLArea(p);
+        }
+    });
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,7 @@
 #include "core/base/settings.h"
 #include "core/base/twips.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/ScrollToFit.h"
 
 namespace klb::gui {
 
@@ -505,7 +506,7 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
     assesta(w);
     const QSize spazio = spazioInterno(w);
     for (QWidget* c : cedevoli) {
-        const int eccesso = w->minimumSizeHint().width() - spazio.width();
+        const int eccesso = minimoIntero(w, spazio).width() - spazio.width();
         if (eccesso <= 0) break;
         c->setMinimumWidth(std::max(c->minimumSizeHint().width(), c->minimumWidth() - eccesso));
         c->setProperty(kLarghezzaCeduta, c->minimumWidth());
@@ -515,6 +516,8 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         l->setSizeConstraint(QLayout::SetDefaultConstraint);
         assesta(w);
     }
+    // Still larger than the room it has: its content scrolls.
+    if (scorreSeNonCiSta(w, spazio)) assesta(w);
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
     if (f != w) {
         if (dentro != w->size()) w->resize(dentro);

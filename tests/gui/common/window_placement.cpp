@@ -3,13 +3,16 @@
 // shown or maximised), the window goes to that place once the area grows,
 // and stores it again unless the user moved it; every window stores the
 // place it opened at. Fitting one window to the screen lays out that window
-// alone. A message box is as wide as its title.
+// alone; one larger than the screen scrolls its content. A message box is as
+// wide as its title.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -360,6 +363,58 @@ private slots:
         QCOMPARE(cb.n, 0);
         QCoreApplication::processEvents();
         QVERIFY(cb.n > 0);
+    }
+
+    // A window whose least size is larger than the screen (a laptop's at
+    // larger fonts) is fitted with its content in a scroll area: inside the
+    // screen, its parts there as they were (a hidden one hidden, one placed
+    // by hand at its place), and scrolling only the way it was cut. One that
+    // fits is left as it is.
+    void aWindowLargerThanTheScreenScrollsItsContent_data() {
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("altezza");
+        QTest::addRow("fits") << 400 << 300;
+        QTest::addRow("too tall") << 400 << 3000;
+        QTest::addRow("too wide") << 3000 << 300;
+        QTest::addRow("both") << 3000 << 3000;
+    }
+    void aWindowLargerThanTheScreenScrollsItsContent() {
+        QFETCH(int, larghezza);
+        QFETCH(int, altezza);
+        QWidget w;
+        auto* l = new QVBoxLayout(&w);
+        auto* grande = new QLabel("contenuto", &w);
+        grande->setMinimumSize(larghezza, altezza);
+        l->addWidget(grande);
+        auto* nascosta = new QLabel("nascosta", &w);
+        l->addWidget(nascosta);
+        nascosta->hide();
+        auto* aMano = new QLabel("a mano", &w);
+        aMano->setGeometry(7, 9, 50, 20);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        entroLoSchermo(&w);
+        QCoreApplication::processEvents();
+        const QRect schermo = w.screen()->availableGeometry();
+        const bool cade = larghezza > schermo.width() || altezza > schermo.height();
+        auto* area = w.findChild<QScrollArea*>();
+        QCOMPARE(area != nullptr, cade);
+        QVERIFY(test::entroLoSchermo(w));
+        QVERIFY(grande->isVisible());
+        QVERIFY(!nascosta->isVisible());
+        QVERIFY(aMano->isVisible());
+        QCOMPARE(aMano->geometry(), QRect(7, 9, 50, 20));
+        if (!cade) return;
+        QVERIFY(area->isAncestorOf(grande) && area->isAncestorOf(nascosta) &&
+                area->isAncestorOf(aMano));
+        // The scroll area shows or hides its bars once their ranges are set.
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), altezza > schermo.height());
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), larghezza > schermo.width());
+        // Fitted again, it stays as it is.
+        const QSize prima = w.size();
+        entroLoSchermo(&w);
+        QCOMPARE(w.findChildren<QScrollArea*>().size(), 1);
+        QCOMPARE(w.size(), prima);
     }
 };
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -101,6 +102,35 @@ private slots:
         QCOMPARE(t.LivelliMax1[1], 2);
         QCOMPARE(int(t.LivelliIncrocio[1][1]), 1);
         QCOMPARE(g.s->sistema.SistemaModificato, 1);
+    }
+
+    // Its rows stretch: on an area lower than the panel its frame gives up
+    // the height the area lacks and takes it back as the area grows; a
+    // height the user gives it is kept.
+    void panelGivesUpTheHeightTheAreaLacks() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        auto* sub = qobject_cast<QMdiSubWindow*>(ConditionsPanel::istanza(w)->parentWidget());
+        QVERIFY(sub);
+        QWidget* area = sub->parentWidget();
+        w.resize(1200, 1000);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const int propria = sub->height(), oltre = w.height() - area->height();
+        QVERIFY(area->height() > propria);
+        auto altaLArea = [&](int h) {
+            w.resize(w.width(), oltre + h);
+            QTRY_COMPARE(area->height(), h);
+        };
+        altaLArea(propria - 60);
+        QCOMPARE(sub->height(), propria - 60);
+        QVERIFY(area->rect().contains(sub->geometry()));
+        altaLArea(propria + 100);
+        QCOMPARE(sub->height(), propria);
+        sub->resize(sub->width(), propria - 40);
+        altaLArea(propria + 200);
+        QCOMPARE(sub->height(), propria - 40);
     }
 };
 

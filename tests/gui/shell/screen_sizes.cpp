@@ -390,38 +390,17 @@ private slots:
     // With the desktop's fonts at 125 % (QT_FONT_DPI=120: Qt draws every
     // window 1.25 times as large, so a screen of 1366 x 768 holds what one of
     // 1093 x 614 would), every window of the walk lies on the screen, every
-    // child window inside the main window's area, but those listed: their
-    // least size is still larger than that. A listed window that fits fails
-    // too, so that the list stays true. Run by gui_screen_sizes_dpi120.
+    // child window inside the main window's area. Run by
+    // gui_screen_sizes_dpi120.
     void everyWindowOpensOnTheScreenAtLargerFonts() {
         if (qEnvironmentVariableIntValue("QT_FONT_DPI") <= 96)
             QSKIP("for larger fonts (QT_FONT_DPI above 96)");
-        const QStringList ancoraFuori = {
-            "klb::gui::AmboDialog/CondizAmbo",
-            "klb::gui::ValueConditionDialog/Condizioni4",
-            "klb::gui::CountConditionDialog/Sequele1",
-            "klb::gui::ConditionsPanel/CondizioniInGioco",
-            "klb::gui::CruciverbaWindow/Cruciverba",
-            "klb::gui::RidottiAutomaticiWindow/gestRidotti2",
-            "klb::gui::RidottiImmediatiWindow/GestRidotti",
-            "klb::gui::TaraturaSchedineWindow/ImpostaStampante",
-            "klb::gui::AnalisiCombinazioniWindow/StatAnalisi",
-            "klb::gui::RitardatariWindow/StatRitardatari",
-        };
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         test::developWalkSystem(w);
         dimensionaPrincipale(w, QSize(1500, 900));
-        QStringList inattese, rientrate = ancoraFuori;
-        for (const QString& f : finestreFuori(w)) {
-            const QString nome = f.section(" \"", 0, 0);
-            if (ancoraFuori.contains(nome))
-                rientrate.removeAll(nome);
-            else
-                inattese << f;
-        }
-        QVERIFY2(inattese.isEmpty(), qPrintable(inattese.join('\n')));
-        QVERIFY2(rientrate.isEmpty(), qPrintable("now on the screen: " + rientrate.join(", ")));
+        const QStringList fuori = finestreFuori(w);
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
     }
 

@@ -1,0 +1,116 @@
+#include "gui/common/ScrollToFit.h"
+
+#include <QLayout>
+#include <QList>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <utility>
+#include <vector>
+
+namespace klb::gui {
+
+namespace {
+constexpr char kContenuto[] = "klbContenutoScorrevole";
+
+QSize minimoDi(const QWidget* w) {
+    QSize m = w->minimumSize();
+    if (const QLayout* l = w->layout()) m = m.expandedTo(l->totalMinimumSize());
+    return m.expandedTo(w->minimumSizeHint());
+}
+
+// The room a scroll bar takes beside the content.
+int barra(const QWidget* w) {
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
+QScrollArea* areaDi(const QWidget* w) {
+    return w->findChild<QScrollArea*>(kContenuto, Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+QWidget* contenutoDi(QWidget* w) {
+    const QScrollArea* a = areaDi(w);
+    return a && a->widget() ? a->widget() : w;
+}
+
+QSize minimoIntero(QWidget* w, QSize spazio) {
+    QWidget* c = contenutoDi(w);
+    QSize m = c == w ? w->minimumSizeHint() : c->minimumSizeHint().expandedTo(c->minimumSize());
+    if (c == w) return m;
+    // A scroll bar along one side narrows the other.
+    if (m.height() > spazio.height()) m.rwidth() += barra(w);
+    if (m.width() > spazio.width()) m.rheight() += barra(w);
+    return m;
+}
+
+bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
+    // A message box is laid out by Qt as it shows.
+    if (areaDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        // A child window's frame given its drawn size as its least gives
+        // way to the area, its parts deciding what it takes.
+        const QSize stanza = spazio + (sub->size() - w->size());
+        if (!QRect(QPoint(), stanza).contains(QRect(QPoint(), sub->size()))) {
+            sub->setMinimumSize(sub->minimumSize().boundedTo(stanza));
+            sub->resize(sub->size().boundedTo(stanza).expandedTo(sub->minimumSizeHint()));
+        }
+    }
+    const QSize minimo = minimoDi(w);
+    if (minimo.width() <= spazio.width() && minimo.height() <= spazio.height()) return false;
+    const QSize intero = w->size().expandedTo(minimo);
+
+    auto* contenuto = new QWidget;
+    contenuto->setObjectName("contenuto");
+    contenuto->setMinimumSize(w->minimumSize());
+    contenuto->setMaximumSize(w->maximumSize());
+    // The parts placed by hand keep their place on the content; those of the
+    // layout go with it. Each is shown or hidden as it was.
+    std::vector<std::pair<QWidget*, bool>> parti;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && !qobject_cast<QSizeGrip*>(c)) parti.emplace_back(c, !c->isHidden());
+    if (QLayout* l = w->layout()) contenuto->setLayout(l);
+    for (auto [c, visto] : parti) {
+        if (c->parentWidget() == w) {
+            const QRect g = c->geometry();
+            c->setParent(contenuto);
+            c->setGeometry(g);
+        }
+        c->setVisible(visto);
+    }
+
+    auto* area = new QScrollArea(w);
+    area->setObjectName(kContenuto);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contenuto);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(area);
+    // At once: a layout shows a part it takes only later.
+    if (w->isVisible()) area->show();
+    contenuto->show();
+
+    // As large as the content where there is room, the scroll bars counted.
+    QSize voluta = intero;
+    if (intero.height() > spazio.height()) voluta.rwidth() += barra(w);
+    if (intero.width() > spazio.width()) voluta.rheight() += barra(w);
+    voluta = voluta.boundedTo(spazio);
+    l->activate();
+    // A child window's frame takes the inside's new size.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        const QSize cornice = sub->size() - w->size();
+        sub->setMinimumSize(0, 0);
+        sub->resize(voluta + cornice);
+    }
+    w->resize(voluta);
+    return true;
+}
+
+}  // namespace klb::gui
