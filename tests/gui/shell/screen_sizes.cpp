@@ -376,25 +376,11 @@ private slots:
 
     // Every window of the walk lies inside the screen as it shows, also one
     // that grows as it lays out its contents or was centred before it did;
-    // every child window inside the main window's area.
+    // every child window inside the main window's area. Run again by
+    // gui_screen_sizes_dpi120 with the desktop's fonts at 125 % (QT_FONT_DPI=120:
+    // Qt draws every window 1.25 times as large, so a screen of 1366 x 768
+    // holds what one of 1093 x 614 would).
     void everyWindowOpensOnTheScreen() {
-        test::GuiSession g(test::writeWalkArchive);
-        MainWindow w(*g.s);
-        test::developWalkSystem(w);
-        dimensionaPrincipale(w, QSize(1500, 900));
-        const QStringList fuori = finestreFuori(w);
-        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
-        g.s->sistema.SistemaModificato = 0;
-    }
-
-    // With the desktop's fonts at 125 % (QT_FONT_DPI=120: Qt draws every
-    // window 1.25 times as large, so a screen of 1366 x 768 holds what one of
-    // 1093 x 614 would), every window of the walk lies on the screen, every
-    // child window inside the main window's area. Run by
-    // gui_screen_sizes_dpi120.
-    void everyWindowOpensOnTheScreenAtLargerFonts() {
-        if (qEnvironmentVariableIntValue("QT_FONT_DPI") <= 96)
-            QSKIP("for larger fonts (QT_FONT_DPI above 96)");
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         test::developWalkSystem(w);
