@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
 #include <QMdiSubWindow>
@@ -16,8 +17,13 @@
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include "core/base/settings.h"
 #include "core/base/twips.h"
@@ -143,6 +149,8 @@ constexpr char kPostoNativo[] = "klbPostoNativo";
 // Where the program (or Qt) had the inside as the window showed, till the
 // window system shows it somewhere.
 constexpr char kPostoMostrato[] = "klbPostoMostrato";
+// Set once the X server was asked where a window just shown lies.
+constexpr char kGuardatoSulServer[] = "klbGuardatoSulServer";
 class DopoLaCornice : public QObject {
 public:
     static DopoLaCornice* di(QWidget* f) {
@@ -565,6 +573,51 @@ void largoComeIlTitolo(QWidget* w) {
 }
 
 namespace {
+// Where the X server has the inside of window `w` (the place Qt reports may
+// not be where it is), when the program runs on X and it answers.
+std::optional<QPoint> postoSulServer(const QWidget* w) {
+#if QT_CONFIG(xcb)
+    const QWindow* h = w->windowHandle();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || !h || !h->handle() || !x11 ||
+        !x11->connection())
+        return {};
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(h->winId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    if (!g) return {};
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, id, g->root, 0, 0), nullptr);
+    std::free(g);
+    if (!t) return {};
+    const qreal r = h->devicePixelRatio();
+    const QPoint p(qRound(t->dst_x / r), qRound(t->dst_y / r));
+    std::free(t);
+    return p;
+#else
+    Q_UNUSED(w);
+    return {};
+#endif
+}
+
+// Moves the native window of `w` to the place Qt has for it: Qt, sure it is
+// there already, would send no move.
+void mandaAlServer(QWidget* w) {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !w->windowHandle()) return;
+    const qreal r = w->windowHandle()->devicePixelRatio();
+    const QPoint p = w->geometry().topLeft();
+    const quint32 xy[] = {static_cast<quint32>(qRound(p.x() * r)),
+                          static_cast<quint32>(qRound(p.y() * r))};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(w->windowHandle()->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+    xcb_flush(x11->connection());
+#else
+    Q_UNUSED(w);
+#endif
+}
+
 class FinestreEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
@@ -590,6 +643,23 @@ public:
             });
             return false;
         }
+        if (e->type() == QEvent::Expose) {
+            // First on the screen, with Qt told of no place by the window
+            // system: the X server may still have it where its native window
+            // was made (a window manager that lost the move made before it
+            // showed, and never said so). No user moves a window before it
+            // is on the screen; one seen elsewhere stays there.
+            QWidget* w = finestraDi(qobject_cast<QWindow*>(o));
+            if (!w || !w->property(kPostoMostrato).isValid() || !w->windowHandle()->isExposed() ||
+                w->property(kGuardatoSulServer).isValid())
+                return false;
+            w->setProperty(kGuardatoSulServer, true);
+            const std::optional<QPoint> qui = postoSulServer(w);
+            if (qui && *qui != w->geometry().topLeft() &&
+                *qui == w->property(kPostoNativo).toPoint())
+                mandaAlServer(w);
+            return false;
+        }
         if (e->type() != QEvent::Show) return false;
         if (o->isWidgetType()) {
             // Its size is settled and Qt has not yet placed it over its
@@ -612,6 +682,7 @@ public:
             // layout may still make it grow.
             entroLoSchermo(w);
             w->setProperty(kPostoMostrato, w->geometry().topLeft());
+            w->setProperty(kGuardatoSulServer, QVariant());
             QPointer<QWidget> p(w);
             QTimer::singleShot(0, w, [p] {
                 if (!p || !p->isVisible()) return;

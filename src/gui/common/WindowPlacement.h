@@ -67,7 +67,9 @@ void largoComeIlTitolo(QWidget* w);
 // child is moved inside the area (`entroLArea`). A dialog is first made as
 // wide as its title (`largoComeIlTitolo`) before Qt places it over the
 // window it belongs to; the fit comes after that placement, never in place
-// of it. Lives as long as `owner`.
+// of it. On X, a window the X server first shows where its native window was
+// made, not where Qt has it, with no word of it to Qt, is moved to Qt's place.
+// Lives as long as `owner`.
 void installaFinestreEntroLoSchermo(QObject* owner);
 
 }  // namespace klb::gui
