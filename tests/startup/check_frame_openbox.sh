@@ -32,7 +32,9 @@ unset WAYLAND_DISPLAY
 display=
 for n in $(seq 110 199); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  # -noreset: the server would reset as the probe below leaves, its last
+  # client, and refuse openbox meanwhile.
+  Xvfb ":$n" -noreset -screen 0 1366x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
   xvfb=$!
   # Up once the lock file names this server and it answers.
   for _ in $(seq 100); do
