@@ -136,6 +136,17 @@ QString rettangolo(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Shows `f`, put at `posto` by the program, and waits (at most 20 s) for its
+// frame there; false, with the frame it has, when it never gets it.
+bool mostraConCorniceIn(QWidget& f, QPoint posto, QString& dove) {
+    collocaInArea(&f, posto);
+    f.show();
+    const bool ok = QTest::qWaitFor(
+        [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000);
+    dove = rettangolo(test::corniceDi(f));
+    return ok;
+}
+
 // Where the X server has the inside of window `f` now (xwininfo), if it
 // answers.
 std::optional<QPoint> postoSulServer(const QWidget& f) {
@@ -641,12 +652,8 @@ private slots:
         f.resize(300, 200);
         f.winId();
         const QPoint posto(200, 0);
-        collocaInArea(&f, posto);
-        f.show();
-        QVERIFY2(
-            QTest::qWaitFor(
-                [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
-            qPrintable(rettangolo(test::corniceDi(f))));
+        QString dove;
+        QVERIFY2(mostraConCorniceIn(f, posto, dove), qPrintable(dove));
         QVERIFY(test::entroLoSchermo(f));
     }
 
@@ -671,12 +678,8 @@ private slots:
         f.resize(300, 200);
         f.setAttribute(Qt::WA_ShowWithoutActivating);
         const QPoint posto(200, 150);
-        collocaInArea(&f, posto);
-        f.show();
-        QVERIFY2(
-            QTest::qWaitFor(
-                [&] { return incorniciata(f) && test::corniceDi(f).topLeft() == posto; }, 20000),
-            qPrintable(rettangolo(test::corniceDi(f))));
+        QString dove;
+        QVERIFY2(mostraConCorniceIn(f, posto, dove), qPrintable(dove));
         dopoLeCodeAttuali();  // the refit once framed done
         QVERIFY(!f.isActiveWindow());
         const QRect schermo = f.screen()->geometry();
