@@ -395,8 +395,9 @@ TEST(SistemiSalvati, EveryReaderTakesAHeaderOverSeveralLines) {
     }
 }
 
-// Where the lines holding the header do not hold its 20 values, each reader
-// refuses it naming the line, a list shows no kind text for it.
+// Where the lines holding the header do not hold its 20 values and end with
+// them, every reader refuses the file naming the line, and the list shows no
+// kind text for it.
 TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
     const std::string normale = test::definizione(3);
     const std::string testa = normale.substr(0, normale.find("\r\n"));
@@ -425,10 +426,22 @@ TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        const auto lines = splitLines(k.qdf);
-        const RigheDefinizione d = righeDefinizione(lines);
+        const RigheDefinizione d = righeDefinizione(splitLines(k.qdf));
         EXPECT_EQ(d.errore, k.errore);
         EXPECT_FALSE(d.tipo);
+        test::Banco b(100);
+        test::salvato(b.root(), "uno", {test::C(80, 81, 82, 83, 84, 85)});
+        test::writeFile(b.file("klb\\mio.qdf"), k.qdf);
+        test::writeFile(b.file("klb\\mio.cna"), test::righe(dieci()));
+        for (const Lettore& l : lettori()) {
+            SCOPED_TRACE(l.nome);
+            const Lettura r = l.leggi(b, "mio");
+            EXPECT_FALSE(r.preso);
+            if (!r.messaggio.empty())
+                EXPECT_NE(r.messaggio.find(k.errore), std::string::npos) << r.messaggio;
+        }
+        for (const VoceElenco& v : elencaSistemi(b.root()))
+            if (v.nome == "mio") EXPECT_EQ(v.tipo, "Sistema Sconosciuto");
     }
 }
 
