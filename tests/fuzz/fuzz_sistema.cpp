@@ -81,10 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const EsitoSistema e = apriSistema(*s, "fuzz", versione);
     if (e.ok && modo == 0 && !precedente) ripeti(*s);
 
-    // The same files as the lists and the scrutiny read them.
+    // The same files as the lists and the scrutiny read them; a system that
+    // opens is listed with the kind it opened with.
     const DataRoot& r = fuzz::radice();
     elencoSistemi(r);
-    elencaSistemi(r);
+    for (const VoceElenco& v : elencaSistemi(r)) {
+        if (v.nome != "fuzz" || !e.ok || modo != 0) continue;
+        const std::string tipo = trim(s->sistema.TipoSistema);
+        if (v.tipo != (tipo.empty() ? "Sistema Sconosciuto" : tipo))
+            fuzz::guasto("the list shows another kind than the open gives");
+    }
     elencaRidottiPersonali(r);
     importaSistemaInRidotto(r, "fuzz");
     analysis::ColonnaSpoglio vincente;

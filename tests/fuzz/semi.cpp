@@ -135,6 +135,19 @@ std::string conIntestazione(const std::string& qdf, std::vector<std::pair<int, l
     return w.lines()[0] + qdf.substr(fine);
 }
 
+// The definition with its header's values `perRiga` a line, as a hand-edited
+// file may hold them.
+std::string intestazioneAvvolta(const std::string& qdf, int perRiga) {
+    const auto fine = qdf.find("\r\n");
+    RecordReader r({qdf.substr(0, fine)});
+    std::string out;
+    for (int k = 1; k <= 20; ++k) {
+        out += RecordWriter::printed(r.nextInt().value_or(0));
+        if (k % perRiga == 0) out += "\r\n";
+    }
+    return out + qdf.substr(fine + 2);
+}
+
 std::string pacco(std::uint8_t modo, const std::string& qdf, const std::string& cna) {
     return std::string(1, static_cast<char>(modo)) + qdf + std::string(1, '\0') + cna;
 }
@@ -165,6 +178,13 @@ void sistemi() {
     for (auto [k, v] : campi)
         semina("sistema", "campo" + std::to_string(k) + "_" + std::to_string(v),
                pacco(0, conIntestazione(c.qdf, {{k, v}}), c.cna));
+
+    for (auto [per, nome] : {std::pair{1, "una_per_riga"}, std::pair{10, "dieci_e_dieci"}}) {
+        const std::string avvolta = intestazioneAvvolta(c.qdf, per);
+        semina("sistema", std::string("testata_") + nome, pacco(0, avvolta, c.cna));
+        semina("definizione", std::string("testata_") + nome, avvolta);
+        semina("testata_sistema", nome, avvolta);
+    }
 
     // Short definitions, an empty one, and a system saved without columns.
     const auto righe = fuzz::righe(c.qdf);

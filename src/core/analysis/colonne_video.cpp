@@ -178,17 +178,15 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     // The header, as every reader of a saved system takes it.
     const RigheDefinizione conto = righeDefinizione(*righe);
     if (!conto.errore.empty()) return fallito(std::move(e), qdf, conto.errore);
-    if (righe->size() < 2) return fallito(std::move(e), qdf, "intestazione incompleta");
-    {
-        RecordReader r({(*righe)[1]});
-        for (int n = 1; n <= 90; ++n) {
-            auto v = r.nextInt();
-            if (!v || *v < 0 || *v > 2)
-                return fallito(std::move(e), qdf, "stati dei numeri non validi");
-            e.pronostico[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(*v);
-        }
+    if (conto.pronostico.empty()) return fallito(std::move(e), qdf, "intestazione incompleta");
+    for (int n = 1; n <= 90; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n);
+        if (conto.pronostico.size() < i || conto.pronostico[i - 1] < 0 ||
+            conto.pronostico[i - 1] > 2)
+            return fallito(std::move(e), qdf, "stati dei numeri non validi");
+        e.pronostico[i] = conto.pronostico[i - 1];
     }
-    if (righe->size() > 2) e.TipoSistema = (*righe)[2];
+    e.TipoSistema = conto.tipo.value_or("");
     e.conteggio = conto.righe;
     if (e.conteggio > kMaxColonneVideo) {
         e.stato = Stato::TroppeColonne;

@@ -148,17 +148,10 @@ std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
                                                       const std::string& nome) {
     auto l = lineeDefinizione(root, nome);
     if (!l) return std::nullopt;
-    // After the header as every reader takes it: line 1.
-    if (!righeDefinizione(*l).errore.empty()) return std::vector<long long>{};
-    l->erase(l->begin());
-    RecordReader r(std::move(*l));
-    std::vector<long long> stati;
-    while (stati.size() < 90) {
-        const auto v = r.nextInt();
-        if (!v) break;
-        stati.push_back(*v);
-    }
-    return stati;
+    // After the header, as every reader takes them.
+    const RigheDefinizione d = righeDefinizione(*l);
+    if (!d.errore.empty()) return std::vector<long long>{};
+    return std::vector<long long>(d.pronostico.begin(), d.pronostico.end());
 }
 
 std::string rigaPrevisione(const std::array<int, 91>& stati) {

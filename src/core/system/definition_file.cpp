@@ -126,6 +126,15 @@ private:
     std::size_t line_ = 0, col_ = 0;
 };
 
+// A text record: the rest of the line, or the next line when the rest is
+// blank, its leading blanks dropped.
+std::optional<std::string> testoDa(Cursore& r) {
+    auto l = r.nextLine();
+    if (!l) return std::nullopt;
+    const std::size_t b = l->find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : l->substr(b);
+}
+
 class Lettore {
 public:
     static constexpr bool lettura = true;
@@ -149,10 +158,9 @@ public:
     }
     bool testo(std::string& s) {
         if (!ok_) return true;
-        auto l = r_.nextLine();
+        auto l = testoDa(r_);
         if (!l) return false;
-        std::size_t b = l->find_first_not_of(' ');
-        s = b == std::string::npos ? std::string() : l->substr(b);
+        s = std::move(*l);
         return true;
     }
     void percentuale(float& p) {
@@ -277,33 +285,58 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
 }
 
 RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
-    // Line 1 alone, its values read as the layout reads record 1: every
-    // writer puts the record there, and a line holding more values moves
-    // every later record of the file.
-    constexpr int kValori = 20, kConto = 9;
-    Cursore r(lines.empty() ? std::vector<std::string>{} : std::vector<std::string>{lines[0]});
+    constexpr int kValori = 20, kConto = 9, kPronostico = 90;
+    Cursore r(lines);
     RigheDefinizione d;
+    auto riga = [](std::size_t n) { return "riga " + std::to_string(n) + ": "; };
+    std::size_t prima = 0, ultima = 0;  // the lines of the first and the last value read
+    int primaDellUltima = 0;            // values on the lines before the last one
     for (int k = 1; k <= kValori; ++k) {
         if (r.atEnd()) {
-            d.errore = k <= kConto ? "riga 1: l'intestazione non dice quante colonne ha"
-                                   : "riga 1: intestazione incompleta, " + std::to_string(k - 1) +
+            const std::size_t l = prima == 0 ? 1 : prima;
+            d.errore = k <= kConto ? riga(l) + "l'intestazione non dice quante colonne ha"
+                                   : riga(l) + "intestazione incompleta, " + std::to_string(k - 1) +
                                          " valori su 20";
             return d;
         }
+        if (r.lineNumber() != ultima) {
+            ultima = r.lineNumber();
+            primaDellUltima = k - 1;
+        }
+        if (prima == 0) prima = ultima;
         const auto v = r.nextInt();
         const long long minimo = k == kConto ? 0 : std::numeric_limits<std::int32_t>::min();
         if (!v || *v < minimo || *v > std::numeric_limits<std::int32_t>::max()) {
-            d.errore = k == kConto ? "riga 1: numero di colonne non valido"
-                                   : "riga 1: intestazione non valida, valore " + std::to_string(k);
+            d.errore = k == kConto
+                           ? riga(ultima) + "numero di colonne non valido"
+                           : riga(ultima) + "intestazione non valida, valore " + std::to_string(k);
             return d;
         }
         d.valori[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*v);
     }
-    if (!r.atEnd()) {
-        d.errore = "riga 1: intestazione non valida, più di 20 valori";
+    if (!r.atEnd() && r.lineNumber() == ultima) {
+        // The line of the last value holds more. On the header's own first
+        // line, or on a short line, the header has too many values; on a line
+        // longer than a whole header (the forecast's), the lines before it
+        // held too few.
+        int sullaRiga = kValori - primaDellUltima;
+        while (!r.atEnd() && r.lineNumber() == ultima && r.nextInt()) ++sullaRiga;
+        if (ultima == prima || sullaRiga <= kValori || r.lineNumber() == ultima)
+            d.errore = riga(ultima) + "intestazione non valida, più di 20 valori";
+        else
+            d.errore = riga(prima) + "intestazione incompleta, " + std::to_string(primaDellUltima) +
+                       " valori su 20";
         return d;
     }
     d.righe = d.valori[kConto];
+    while (d.pronostico.size() < kPronostico && !r.atEnd()) {
+        const auto v = r.nextInt();
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
+            *v > std::numeric_limits<std::int32_t>::max())
+            return d;
+        d.pronostico.push_back(static_cast<std::int32_t>(*v));
+    }
+    if (d.pronostico.size() == kPronostico) d.tipo = testoDa(r);
     return d;
 }
 

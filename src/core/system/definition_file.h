@@ -4,6 +4,7 @@
 // driven by the one description in definition_layout.h.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,19 +35,29 @@ struct EsitoDefinizione {
 EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDefinizione d,
                                   VersioneDefinizione ver, bool soloIntestazione = false);
 
-// The header of a definition as every reader of a saved system takes it,
-// the opener, the lists and the column view included: line 1 holds its 20
-// values and nothing else, each a whole number within its 32-bit field read
-// as the layout reads it (blanks or commas between, a "+" allowed); the
-// ninth (`ColonneCaricate`), from 0, counts the lines of the column file.
-// The eighth (`NumColonne`) only says how many of them were in the store
-// when the system was saved. `errore`, when not empty, says in the user's
-// words what is wrong instead ("riga 1: numero di colonne non valido",
-// "riga 1: intestazione non valida, più di 20 valori").
+// The first records of a definition as every reader of a saved system takes
+// them, the opener, the lists and the column view included: the header's 20
+// values, then the forecast's 90, then the kind text. Values are read as the
+// layout reads them (blanks, commas and line ends between, a "+" allowed), so
+// they may lie on one line or on several; the header's last value ends its
+// line, since a line holding more would move every later record. Each header
+// value is a whole number within its 32-bit field; the ninth
+// (`ColonneCaricate`), from 0, counts the lines of the column file. The
+// eighth (`NumColonne`) only says how many of them were in the store when
+// the system was saved. `errore`, when not empty, says in the user's words
+// what is wrong with the header instead, naming its line ("riga 1: numero di
+// colonne non valido", "riga 1: intestazione non valida, più di 20 valori").
 struct RigheDefinizione {
     std::int64_t righe = 0;
     std::array<std::int32_t, 21> valori{};  // header positions 1..20
     std::string errore;
+    // The forecast's values in order, at most 90: fewer when the file ends
+    // or a value that is no 32-bit number comes first. None when the header
+    // is refused.
+    std::vector<std::int32_t> pronostico;
+    // The record after the 90 values, leading blanks dropped, as the opener
+    // takes it; none when the forecast is not whole or the file ends there.
+    std::optional<std::string> tipo;
 };
 RigheDefinizione righeDefinizione(const std::vector<std::string>& lines);
 

@@ -4,7 +4,8 @@
 // (open, the column view, the scrutiny of every system, combine and merge,
 // the imports, the recalculation), so that they all take the same columns:
 // - the header counts the file's lines: its ninth value, a whole number from
-//   0, of the 20 that line 1 holds (`righeDefinizione`); any other header is
+//   0, of the 20 that open the definition, on one line or several
+//   (`righeDefinizione`); any other header is
 //   refused ("riga 1: numero di colonne non valido", "riga 1: intestazione
 //   non valida, più di 20 valori"). Those lines are read, one column a line,
 //   and whatever follows them is passed over;

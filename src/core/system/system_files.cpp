@@ -585,8 +585,8 @@ std::vector<SistemaSalvato> elencoSistemi(const DataRoot& root) {
             if (const RigheDefinizione r = righeDefinizione(*lines); r.errore.empty()) {
                 ss.righe = r.righe;
                 ss.intestazione = r.valori;
+                ss.TipoSistema = r.tipo.value_or("");
             }
-            if (lines->size() > 2) ss.TipoSistema = (*lines)[2];
         }
         out.push_back(std::move(ss));
     }

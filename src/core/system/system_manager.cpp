@@ -80,7 +80,7 @@ std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::s
         t.colonneSalvate = r.righe;
     else
         t.errore = messageFileName(qdf) + ": " + r.errore;
-    if (lines->size() >= 3) t.descrizione = trim((*lines)[2]);
+    t.descrizione = trim(r.tipo.value_or(""));
     return t;
 }
 

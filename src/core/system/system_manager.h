@@ -26,9 +26,9 @@ struct VoceElenco {
 };
 
 // What the lists and the readers of saved systems read of a definition
-// file: the count of its header (the columns saved with the system: the lines
-// of its column file, `righeDefinizione`) and line 3 (the description). Its
-// column file is not read.
+// file (`righeDefinizione`): the count of its header (the columns saved with
+// the system: the lines of its column file) and its kind text (the
+// description). Its column file is not read.
 struct TestaSistema {
     std::optional<long long> colonneSalvate;
     // Why there is no count, naming the file ("klb\mio.qdf: riga 1: numero

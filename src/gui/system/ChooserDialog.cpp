@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
@@ -21,6 +22,9 @@
 namespace klb::gui {
 
 namespace {
+
+// The widest the kind column grows, whatever its texts.
+constexpr int kTipoMassimoTwips = 3000;
 
 QIcon iconaApri() {
     QPixmap pm(22, 22);
@@ -130,6 +134,18 @@ void ChooserDialog::riempi(const std::vector<VoceElenco>& voci, int altezzaTwips
         grid_->setCellBackground(r, 2, QColor());
     }
     grid_->widenColumnsToText();
+    // The kind is a line of the file: one edited by hand may be of any length.
+    // It is cut short, in full in its tooltip, rather than widen the window
+    // past the screen.
+    const int tipoMassimo = twipsToPixels(kTipoMassimoTwips, grid_->logicalDpiX());
+    if (grid_->columnWidth(0) > tipoMassimo) {
+        grid_->setColumnWidth(0, tipoMassimo);
+        for (int r = 0; r < grid_->rowCount(); ++r)
+            if (QTableWidgetItem* it = grid_->item(r, 0))
+                it->setToolTip(grid_->fontMetrics().horizontalAdvance(it->text()) + 12 > tipoMassimo
+                                   ? it->text()
+                                   : QString());
+    }
     // Every column in sight, with room for the scroll bar of a long list.
     grid_->setMinimumWidth(grid_->horizontalHeader()->length() + 2 * grid_->frameWidth() +
                            grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));

@@ -18,7 +18,9 @@ void qdf(const test::TempDataRoot& d, const std::string& file, long long cols,
          const std::string& desc) {
     std::string l1;
     for (int k = 1; k <= 20; ++k) l1 += " " + std::to_string(k == 9 ? cols : 0) + " ";
-    test::writeFile(d.root().resolve("klb\\" + file), l1 + "\r\n 0 0 0\r\n" + desc + "\r\n");
+    std::string stati;  // the forecast: nothing in play
+    for (int n = 1; n <= 90; ++n) stati += " 0 ";
+    test::writeFile(d.root().resolve("klb\\" + file), l1 + "\r\n" + stati + "\r\n" + desc + "\r\n");
 }
 }  // namespace
 

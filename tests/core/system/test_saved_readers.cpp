@@ -18,12 +18,14 @@
 #include "core/base/textfile.h"
 #include "core/colonne_sessione.h"
 #include "core/combine/combine.h"
+#include "core/combine/combine_support.h"
 #include "core/combine/merge.h"
 #include "core/develop/recalc.h"
 #include "core/filter_windows/filter_files.h"
 #include "core/session/develop_services.h"
 #include "core/session/system_services.h"
 #include "core/system/banco.h"
+#include "core/system/definition_file.h"
 #include "core/system/sistemi_salvati.h"
 #include "core/system/system_files.h"
 #include "core/system/system_manager.h"
@@ -304,6 +306,142 @@ TEST(SistemiSalvati, EveryReaderTakesTheColumnsItsHeaderCounts) {
             // No reader touches the system's files.
             EXPECT_EQ(test::readFile(b.file("klb\\" + k.sistema + ".cna")), cna);
         }
+    }
+}
+
+// The header's 20 values and the forecast's 90 may lie on one line or on
+// several: every reader takes the same columns, forecast and kind text, and
+// every list shows that kind text, not whatever line 3 holds.
+TEST(SistemiSalvati, EveryReaderTakesAHeaderOverSeveralLines) {
+    const std::vector<Colonna> cs = dieci();
+    std::vector<int> stati(90, 0);
+    stati[0] = 1;
+    stati[44] = 2;
+    stati[89] = 1;
+    const std::string normale = test::definizione(10, stati);
+    const std::size_t fineTesta = normale.find("\r\n");
+    const std::size_t finePronostico = normale.find("\r\n", fineTesta + 2);
+    const std::string testa = normale.substr(0, fineTesta);
+    const std::string pronostico = normale.substr(fineTesta + 2, finePronostico - fineTesta - 2);
+    const std::string tipo = "Sistema Integrale";
+    // The values of a record, `perRiga` a line.
+    auto avvolto = [](const std::string& record, int perRiga) {
+        RecordReader r({record});
+        std::string out;
+        int k = 0;
+        while (const auto v = r.nextInt()) {
+            out += RecordWriter::printed(*v);
+            if (++k % perRiga == 0) out += "\r\n";
+        }
+        return out;
+    };
+    struct Caso {
+        const char* nome;
+        std::string qdf;
+    };
+    const Caso casi[] = {
+        {"on one line each", testa + "\r\n" + pronostico + "\r\n" + tipo + "\r\n"},
+        {"one header value a line", avvolto(testa, 1) + pronostico + "\r\n" + tipo + "\r\n"},
+        {"ten and ten header values on two lines",
+         avvolto(testa, 10) + pronostico + "\r\n" + tipo + "\r\n"},
+        {"the forecast one value a line too, a blank line before it",
+         avvolto(testa, 1) + "\r\n" + avvolto(pronostico, 1) + tipo + "\r\n"},
+    };
+    std::array<std::int32_t, 91> attesi{};
+    for (int n = 1; n <= 90; ++n) attesi[static_cast<std::size_t>(n)] = stati[n - 1];
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        test::Banco b(100);
+        test::salvato(b.root(), "uno", {test::C(80, 81, 82, 83, 84, 85)});
+        test::writeFile(b.file("klb\\mio.qdf"), k.qdf);
+        test::writeFile(b.file("klb\\mio.cna"), test::righe(cs));
+        for (const Lettore& l : lettori()) {
+            SCOPED_TRACE(l.nome);
+            const Lettura r = l.leggi(b, "mio");
+            ASSERT_TRUE(r.preso) << r.messaggio;
+            if (!r.colonne.empty() || r.numero < 0) EXPECT_EQ(r.colonne, cs);
+            if (r.numero >= 0) EXPECT_EQ(r.numero, 10);
+        }
+        // The forecast and the kind text, where a reader gives them.
+        auto s = b.nuovaSessione(100);
+        ASSERT_TRUE(apriSistema(*s, "mio").ok);
+        EXPECT_EQ(s->sistema.TipoSistema, tipo);
+        EXPECT_EQ(s->sistema.StatoNumeriPronostico, attesi);
+        const auto v = analysis::caricaColonneSalvate(b.root(), "mio");
+        EXPECT_EQ(v.TipoSistema, tipo) << v.errore;
+        EXPECT_EQ(v.pronostico, attesi);
+        EXPECT_EQ(combine::statiPrevisione(b.root(), "mio"),
+                  std::vector<long long>(stati.begin(), stati.end()));
+        // Every list.
+        auto riga = [](const std::vector<VoceElenco>& voci) {
+            for (const VoceElenco& v : voci)
+                if (v.nome == "mio") return v;
+            return VoceElenco{};
+        };
+        const VoceElenco gestione = riga(elencaSistemi(b.root()));
+        EXPECT_EQ(gestione.tipo, tipo);
+        EXPECT_EQ(gestione.colonne, "10");
+        const VoceElenco colonnari =
+            riga(elencaPerScelta(b.root(), ModoScelta::Sistemi, {"altro", "", 0}));
+        EXPECT_EQ(colonnari.tipo, tipo);
+        EXPECT_EQ(colonnari.colonne, "10");
+        EXPECT_EQ(riga(elencaRidottiPersonali(b.root())).colonne, "10");
+        const auto salvati = elencoSistemi(b.root());
+        const auto mio = std::find_if(salvati.begin(), salvati.end(),
+                                      [](const SistemaSalvato& x) { return x.nome == "mio"; });
+        ASSERT_NE(mio, salvati.end());
+        EXPECT_EQ(mio->TipoSistema, tipo);
+        EXPECT_EQ(mio->righe, 10);
+    }
+}
+
+// Where the lines holding the header do not hold its 20 values and end with
+// them, every reader refuses the file naming the line, and the list shows no
+// kind text for it.
+TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
+    const std::string normale = test::definizione(3);
+    const std::string testa = normale.substr(0, normale.find("\r\n"));
+    const std::string dopo = normale.substr(normale.find("\r\n"));
+    struct Caso {
+        const char* nome;
+        std::string qdf;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"twenty-one values on line 1", testa + " 0 " + dopo,
+         "riga 1: intestazione non valida, più di 20 valori"},
+        {"eleven values on line 2 after ten",
+         testa.substr(0, 30) + "\r\n" + testa.substr(30) + " 0 " + dopo,
+         "riga 2: intestazione non valida, più di 20 valori"},
+        {"the forecast on the header's line", testa + dopo.substr(2),
+         "riga 1: intestazione non valida, più di 20 valori"},
+        {"nineteen values, then the forecast", testa.substr(3) + dopo,
+         "riga 1: intestazione incompleta, 19 valori su 20"},
+        {"the ninth value a word on line 9",
+         " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n tre \r\n" + dopo,
+         "riga 9: numero di colonne non valido"},
+        {"the file ends after eight values",
+         " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n",
+         "riga 1: l'intestazione non dice quante colonne ha"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const RigheDefinizione d = righeDefinizione(splitLines(k.qdf));
+        EXPECT_EQ(d.errore, k.errore);
+        EXPECT_FALSE(d.tipo);
+        test::Banco b(100);
+        test::salvato(b.root(), "uno", {test::C(80, 81, 82, 83, 84, 85)});
+        test::writeFile(b.file("klb\\mio.qdf"), k.qdf);
+        test::writeFile(b.file("klb\\mio.cna"), test::righe(dieci()));
+        for (const Lettore& l : lettori()) {
+            SCOPED_TRACE(l.nome);
+            const Lettura r = l.leggi(b, "mio");
+            EXPECT_FALSE(r.preso);
+            if (!r.messaggio.empty())
+                EXPECT_NE(r.messaggio.find(k.errore), std::string::npos) << r.messaggio;
+        }
+        for (const VoceElenco& v : elencaSistemi(b.root()))
+            if (v.nome == "mio") EXPECT_EQ(v.tipo, "Sistema Sconosciuto");
     }
 }
 

@@ -32,7 +32,9 @@ namespace {
 void qdf(Sessione& s, const std::string& file, long long cols, const std::string& desc) {
     std::string l1;
     for (int k = 1; k <= 20; ++k) l1 += " " + std::to_string(k == 9 ? cols : 0) + " ";
-    test::writeFile(s.dati.resolve("klb\\" + file), l1 + "\r\n 0 0 0\r\n" + desc + "\r\n");
+    std::string stati;  // the forecast: nothing in play
+    for (int n = 1; n <= 90; ++n) stati += " 0 ";
+    test::writeFile(s.dati.resolve("klb\\" + file), l1 + "\r\n" + stati + "\r\n" + desc + "\r\n");
 }
 
 // A stand-in open that only counts the opens (on the loading thread).
@@ -390,6 +392,51 @@ private slots:
             QCOMPARE(d.righe(), 1);
             d.apri();
             QCOMPARE(d.nomeOrigine, std::string("mia scelta"));
+        }
+    }
+
+    // Both lists show the kind text after the header and the forecast,
+    // however their values are spread over lines; a long one does not widen
+    // them past the screen.
+    void listsShowTheKindAfterAHeaderOverSeveralLines() {
+        test::GuiSession g;
+        auto scrivi = [&](const std::string& nome, int perRiga, const std::string& tipo) {
+            std::string t;
+            for (int k = 1; k <= 20; ++k) {
+                t += " " + std::to_string(k == 9 ? 0 : k) + " ";
+                if (k % perRiga == 0) t += "\r\n";
+            }
+            for (int n = 1; n <= 90; ++n) t += " 0 ";
+            test::writeFile(g.s->dati.resolve("klb\\" + nome + ".qdf"), t + "\r\n" + tipo + "\r\n");
+            test::writeFile(g.s->dati.resolve("klb\\" + nome + ".cna"), "");
+        };
+        const std::string lungo(400, 'x');
+        scrivi("a_uno", 1, "Sistema Integrale");
+        scrivi("b_dieci", 10, "Sistema Unito");
+        scrivi("c_lungo", 20, lungo);
+        auto controlla = [&](ChooserDialog& d) {
+            GridWidget* grid = d.griglia();
+            QCOMPARE(grid->rowCount(), 3);
+            QCOMPARE(grid->text(0, 0), QString("Sistema Integrale"));
+            QCOMPARE(grid->text(0, 2), QString("0"));
+            QCOMPARE(grid->text(1, 0), QString("Sistema Unito"));
+            QCOMPARE(grid->text(1, 2), QString("0"));
+            QCOMPARE(grid->text(2, 0), QString::fromStdString(lungo));
+            d.show();
+            QVERIFY2(d.width() < 1000, QByteArray::number(d.width()));
+            QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+            // Cut short in the list, in full in its tooltip.
+            QCOMPARE(grid->item(2, 0)->toolTip(), QString::fromStdString(lungo));
+            QVERIFY(grid->item(0, 0)->toolTip().isEmpty());
+        };
+        {
+            std::atomic<int> aperture{0};
+            GestioneSistemiDialog d(*g.s, nullptr, contaAperture(aperture));
+            controlla(d);
+        }
+        {
+            ScegliColonnareDialog d(*g.s, "");
+            controlla(d);
         }
     }
 
