@@ -302,16 +302,18 @@ suo posto c'è una FIFO." ] || fail "Xvfb, the cookie file turning into a FIFO, 
     [ "$(on_x after "$tmp/xcookie")" = x ] || fail "Xvfb, start $i right after another: not on X"
     sleep 1
   done
-  # Qt's "-display" names the server when DISPLAY names one gone: the
-  # self-check is on X, and a plain start opens its windows there.
+  # Qt's "-display" names the server when DISPLAY names one gone, in either
+  # form: the self-check is on X, and a plain start opens its windows there.
   gone=$((n + 1))
   while [ -e "/tmp/.X11-unix/X$gone" ] || [ -e "/tmp/.X$gone-lock" ]; do gone=$((gone + 1)); done
-  start_as "-arg" timeout 20 env DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
-    XAUTHORITY="$tmp/xcookie" "$exe" --self-check -display ":$n"
-  rc=$?
-  [ "$rc" -eq 0 ] || { cat "$tmp/out-arg" "$tmp/err-arg"; fail "Xvfb, -display :$n: the self-check exits $rc"; }
-  ! grep "^schermo:" "$tmp/out-arg" || fail "Xvfb, -display :$n: the self-check is not on X"
-  [ ! -s "$tmp/err-arg" ] || { cat "$tmp/err-arg"; fail "Xvfb, -display :$n: more than the self-check's own lines"; }
+  for form in "-display :$n" "-display=:$n" "--display=:$n"; do
+    start_as "-arg" timeout 20 env DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
+      XAUTHORITY="$tmp/xcookie" "$exe" --self-check $form
+    rc=$?
+    [ "$rc" -eq 0 ] || { cat "$tmp/out-arg" "$tmp/err-arg"; fail "Xvfb, $form: the self-check exits $rc"; }
+    ! grep "^schermo:" "$tmp/out-arg" || fail "Xvfb, $form: the self-check is not on X"
+    [ ! -s "$tmp/err-arg" ] || { cat "$tmp/err-arg"; fail "Xvfb, $form: more than the self-check's own lines"; }
+  done
   if command -v xwininfo >/dev/null; then
     (exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
       -u XDG_RUNTIME_DIR HOME="$tmp/home" DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
