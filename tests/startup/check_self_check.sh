@@ -118,6 +118,12 @@ crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le al
   cmp -s "$sel/vrel/archivio2.cna" "$tmp/selezione-before" ||
     fail "a damaged selection, self-check $i: the selection was written"
 done
+# The option in one dash, as the options list takes it, is the self-check
+# too: offscreen without a display.
+rc=$(rc_of env KLB_ESTRALIA_DATA="$tmp/dati-one-dash" "$exe" -self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "-self-check: exit $rc"; }
+grep -qx "schermo: nessun display, uso la piattaforma offscreen" "$tmp/out" ||
+  { cat "$tmp/out" "$tmp/err"; fail "-self-check: not offscreen"; }
 # A folder where the data folder's settings file goes: named, and the
 # earlier file stays whole and in use (the self-check stops).
 mkdir -p "$config" "$tmp/portable/klb-estralia.conf"
