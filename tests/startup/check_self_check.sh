@@ -118,6 +118,29 @@ crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le al
   cmp -s "$sel/vrel/archivio2.cna" "$tmp/selezione-before" ||
     fail "a damaged selection, self-check $i: the selection was written"
 done
+# What a self-check writes in the data folder, beside the setting up of a
+# new one: the archive's pseudo-system when it does not hold what the
+# archive gives, the working selection when it is missing, and the settings
+# at the close; nothing else.
+w=$tmp/dati-writes
+mkdir -p "$w/vrel"
+printf '01-02-03-04-05-069001-01-2009\r\n21-22-23-24-25-269006-01-2009\r\n' >"$w/vrel/archivio.cna"
+settings="klb-estralia.conf vrel/Cedolina.txt vrel/couscit2.txt vrel/quadri.csv vrel/stampante.csv vrel/varie.csv"
+written() {  # the files a self-check on $w writes, in order
+  : >"$tmp/before-writes"
+  rc=$(rc_of env KLB_ESTRALIA_DATA="$w" "$exe" --self-check)
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "what a self-check writes: exit $rc"; }
+  (cd "$w" && find . -type f -newer "$tmp/before-writes" | sed 's|^\./||' | sort | tr '\n' ' ')
+}
+written >/dev/null
+expected=$(printf '%s\n' $settings | sort | tr '\n' ' ')
+got=$(written)
+[ "$got" = "$expected" ] || fail "a self-check on a data folder in use writes: $got"
+printf '11-12-13-14-15-169013-01-2009\r\n' >>"$w/vrel/archivio.cna"
+rm "$w/vrel/archivio2.cna"
+expected=$(printf '%s\n' $settings klb/archivio.cna klb/archivio.qdf vrel/archivio2.cna | sort | tr '\n' ' ')
+got=$(written)
+[ "$got" = "$expected" ] || fail "a self-check after a change of the archive writes: $got"
 # The option in one dash, as the options list takes it, is the self-check
 # too: offscreen without a display.
 rc=$(rc_of env KLB_ESTRALIA_DATA="$tmp/dati-one-dash" "$exe" -self-check)
