@@ -701,8 +701,8 @@ bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
     // QT_QPA_PLATFORM's, else its default (Wayland first in its sessions).
     const std::optional<std::string> chosen = readQtCommandLine(argc, argv).platform;
     const bool fromCommandLine = chosen.has_value();
-    QByteArray choices = fromCommandLine ? QByteArray::fromStdString(*chosen) : QByteArray();
-    if (!fromCommandLine) choices = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray choices =
+        fromCommandLine ? QByteArray::fromStdString(*chosen) : qgetenv("QT_QPA_PLATFORM");
     QList<QByteArray> platforms;
     for (const QByteArray& p : choices.split(';'))
         if (!p.trimmed().isEmpty()) platforms << p.trimmed();

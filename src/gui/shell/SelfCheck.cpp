@@ -7,7 +7,6 @@
 #include <QTextBrowser>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
