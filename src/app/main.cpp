@@ -77,7 +77,9 @@ struct Opzioni {
 // --version print and end the program, an unknown option prints the options
 // and ends it with 2. Returns whether --self-check was asked.
 bool leggiRigaDiComando(int argc, char** argv) {
-    QCoreApplication testo(argc, argv);
+    // The object may take arguments out of its copy of argv.
+    std::vector<char*> copia(argv, argv + argc + 1);
+    QCoreApplication testo(argc, copia.data());
     klb::gui::installQtTranslations();  // Qt's own texts of --help, in Italian too
     Opzioni o;
     if (!o.parser.parse(QCoreApplication::arguments())) {
@@ -95,14 +97,19 @@ bool leggiRigaDiComando(int argc, char** argv) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(klb::gui::kApplicazione));
     klb::gui::setAppIdentity();
-    const bool soloControllo = leggiRigaDiComando(argc, argv);
+    // What Qt reads of the command line before it opens a display, in the
+    // form it takes: all that follows reads this and the probe asks the
+    // display Qt will open.
+    klb::gui::QtArguments argomenti(argc, argv);
+    const bool soloControllo = leggiRigaDiComando(argomenti.argc(), argomenti.argv());
     if (soloControllo) klb::gui::keepQtQuiet();
 
-    const bool senzaSchermo = klb::gui::chooseOffscreenWithoutDisplay(argc, argv);
+    const bool senzaSchermo =
+        klb::gui::chooseOffscreenWithoutDisplay(soloControllo, argomenti.argc(), argomenti.argv());
     // A few seconds for the display to answer, its name's lookup included.
-    if (!klb::gui::skipSilentDisplay(argc, argv, 5000)) return 1;
+    if (!klb::gui::skipSilentDisplay(argomenti.argc(), argomenti.argv(), 5000)) return 1;
     std::optional<klb::gui::AvvioPiattaforma> avvioPiattaforma(std::in_place);
-    QApplication app(argc, argv);
+    QApplication app(argomenti.argc(), argomenti.argv());
     avvioPiattaforma.reset();
     klb::gui::displayConnectionMade();
     klb::gui::impostaLocaleProgramma();

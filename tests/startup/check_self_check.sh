@@ -118,6 +118,35 @@ crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le al
   cmp -s "$sel/vrel/archivio2.cna" "$tmp/selezione-before" ||
     fail "a damaged selection, self-check $i: the selection was written"
 done
+# What a self-check writes in the data folder, beside the setting up of a
+# new one: the archive's pseudo-system when it does not hold what the
+# archive gives, the working selection when it is missing, and the settings
+# at the close; nothing else.
+w=$tmp/dati-writes
+mkdir -p "$w/vrel"
+printf '01-02-03-04-05-069001-01-2009\r\n21-22-23-24-25-269006-01-2009\r\n' >"$w/vrel/archivio.cna"
+settings="klb-estralia.conf vrel/Cedolina.txt vrel/couscit2.txt vrel/quadri.csv vrel/stampante.csv vrel/varie.csv"
+written() {  # the files a self-check on $w writes, in order
+  : >"$tmp/before-writes"
+  rc=$(rc_of env KLB_ESTRALIA_DATA="$w" "$exe" --self-check)
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "what a self-check writes: exit $rc"; }
+  (cd "$w" && find . -type f -newer "$tmp/before-writes" | sed 's|^\./||' | sort | tr '\n' ' ')
+}
+written >/dev/null
+expected=$(printf '%s\n' $settings | sort | tr '\n' ' ')
+got=$(written)
+[ "$got" = "$expected" ] || fail "a self-check on a data folder in use writes: $got"
+printf '11-12-13-14-15-169013-01-2009\r\n' >>"$w/vrel/archivio.cna"
+rm "$w/vrel/archivio2.cna"
+expected=$(printf '%s\n' $settings klb/archivio.cna klb/archivio.qdf vrel/archivio2.cna | sort | tr '\n' ' ')
+got=$(written)
+[ "$got" = "$expected" ] || fail "a self-check after a change of the archive writes: $got"
+# The option in one dash, as the options list takes it, is the self-check
+# too: offscreen without a display.
+rc=$(rc_of env KLB_ESTRALIA_DATA="$tmp/dati-one-dash" "$exe" -self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "-self-check: exit $rc"; }
+grep -qx "schermo: nessun display, uso la piattaforma offscreen" "$tmp/out" ||
+  { cat "$tmp/out" "$tmp/err"; fail "-self-check: not offscreen"; }
 # A folder where the data folder's settings file goes: named, and the
 # earlier file stays whole and in use (the self-check stops).
 mkdir -p "$config" "$tmp/portable/klb-estralia.conf"
@@ -302,16 +331,18 @@ suo posto c'è una FIFO." ] || fail "Xvfb, the cookie file turning into a FIFO, 
     [ "$(on_x after "$tmp/xcookie")" = x ] || fail "Xvfb, start $i right after another: not on X"
     sleep 1
   done
-  # Qt's "-display" names the server when DISPLAY names one gone: the
-  # self-check is on X, and a plain start opens its windows there.
+  # Qt's "-display" names the server when DISPLAY names one gone, in either
+  # form: the self-check is on X, and a plain start opens its windows there.
   gone=$((n + 1))
   while [ -e "/tmp/.X11-unix/X$gone" ] || [ -e "/tmp/.X$gone-lock" ]; do gone=$((gone + 1)); done
-  start_as "-arg" timeout 20 env DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
-    XAUTHORITY="$tmp/xcookie" "$exe" --self-check -display ":$n"
-  rc=$?
-  [ "$rc" -eq 0 ] || { cat "$tmp/out-arg" "$tmp/err-arg"; fail "Xvfb, -display :$n: the self-check exits $rc"; }
-  ! grep "^schermo:" "$tmp/out-arg" || fail "Xvfb, -display :$n: the self-check is not on X"
-  [ ! -s "$tmp/err-arg" ] || { cat "$tmp/err-arg"; fail "Xvfb, -display :$n: more than the self-check's own lines"; }
+  for form in "-display :$n" "-display=:$n" "--display=:$n"; do
+    start_as "-arg" timeout 20 env DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \
+      XAUTHORITY="$tmp/xcookie" "$exe" --self-check $form
+    rc=$?
+    [ "$rc" -eq 0 ] || { cat "$tmp/out-arg" "$tmp/err-arg"; fail "Xvfb, $form: the self-check exits $rc"; }
+    ! grep "^schermo:" "$tmp/out-arg" || fail "Xvfb, $form: the self-check is not on X"
+    [ ! -s "$tmp/err-arg" ] || { cat "$tmp/err-arg"; fail "Xvfb, $form: more than the self-check's own lines"; }
+  done
   if command -v xwininfo >/dev/null; then
     (exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
       -u XDG_RUNTIME_DIR HOME="$tmp/home" DISPLAY=":$gone" KLB_ESTRALIA_DATA="$tmp/dati-arg" \

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -513,7 +514,7 @@ StartHeld gHeld;
 std::string displayNames() {
     std::string names;
     const auto add = [&](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
-    if (gHeld.displayArgument)
+    if (gHeld.displayArgument && !gHeld.displayArgument->empty())
         add("-display " + *gHeld.displayArgument);
     else if (const QByteArray v = qgetenv("DISPLAY"); !v.isEmpty())
         add("DISPLAY=" + v.toStdString());
@@ -553,49 +554,102 @@ bool handCookiesToQt(const std::vector<klb::XauthEntry>& entries) {
 
 }  // namespace
 
-std::optional<std::string> displayOnCommandLine(int argc, char** argv) {
-    // The application object's pass first: the values of its options are
-    // taken there, never seen by the platform. "-geometry", "-title" and
-    // "-icon" are its own too where X is the platform chosen so far.
+QtCommandLine readQtCommandLine(int argc, char** argv) {
+    QtCommandLine line;
+    std::vector<std::string>& out = line.arguments;
+    if (argc > 0 && argv[0]) out.emplace_back(argv[0]);
+    // An option of `names` (each with one dash) that `a` names, in either
+    // form: its name, as `a` spells it (empty when `a` names none of them),
+    // and its value in the "=" form.
+    struct Option {
+        std::string_view spelt;
+        std::optional<std::string_view> value;
+    };
+    const auto option = [](std::string_view a, std::initializer_list<std::string_view> names) {
+        const std::size_t dashes = a.starts_with("--") ? 1 : 0;
+        const std::string_view name = a.substr(dashes, a.find('=') - dashes);
+        if (std::find(names.begin(), names.end(), name) == names.end()) return Option{};
+        const std::size_t length = dashes + name.size();
+        if (length == a.size()) return Option{a, std::nullopt};
+        return Option{a.substr(0, length), a.substr(length + 1)};
+    };
+    // The application object's pass: the values of its options are taken
+    // there, never seen by the platform.
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty()) platform = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland" : "xcb";
-    std::vector<std::string_view> left;
+    struct Left {
+        std::string_view text;
+        std::size_t at;  // in `out`
+    };
+    std::vector<Left> left;
+    // Adds the option `o` and its value, the "=" form split, to `out`:
+    // the value, none when no argument follows.
+    const auto take = [&](const Option& o, int& i) -> std::optional<std::string> {
+        out.emplace_back(o.spelt);
+        if (!o.value && (++i >= argc || !argv[i])) return std::nullopt;
+        out.emplace_back(o.value ? *o.value : std::string_view(argv[i]));
+        return out.back();
+    };
     for (int i = 1; i < argc; ++i) {
         if (!argv[i]) continue;
-        std::string_view a = argv[i];
-        if (!a.starts_with('-')) {
-            left.push_back(a);
-            continue;
-        }
-        if (a.starts_with("--")) a.remove_prefix(1);
-        const bool x = platform.startsWith("xcb");
-        if (a == "-platform") {
-            if (++i < argc) platform = argv[i];
-        } else if (a == "-platformpluginpath" || a == "-platformtheme" || a == "-qwindowgeometry" ||
-                   a == "-qwindowtitle" || a == "-qwindowicon" ||
-                   (x && (a == "-geometry" || a == "-title" || a == "-icon"))) {
-            ++i;
+        const std::string_view a = argv[i];
+        const Option p = option(a, {"-platform"});
+        Option o = option(a, {"-platformpluginpath", "-platformtheme", "-qwindowgeometry",
+                              "-qwindowtitle", "-qwindowicon"});
+        // Its own too where X is the platform chosen so far.
+        if (o.spelt.empty() && platform.startsWith("xcb"))
+            o = option(a, {"-geometry", "-title", "-icon"});
+        if (!p.spelt.empty()) {
+            if (std::optional<std::string> v = take(p, i)) {
+                platform = QByteArray::fromStdString(*v);
+                line.platform = std::move(v);
+            }
+        } else if (!o.spelt.empty()) {
+            take(o, i);
         } else {
-            left.push_back(argv[i]);
+            left.push_back({a, out.size()});
+            out.emplace_back(a);
         }
     }
-    // Then X's platform: the last "-display NAME"; "-name" and "-visual"
-    // take a value too.
-    std::optional<std::string> display;
+    // Then X's platform on what is left: the last "-display NAME".
+    std::vector<std::pair<std::size_t, Option>> splits;  // where in `out`, what
     for (std::size_t i = 0; i < left.size(); ++i) {
-        std::string_view a = left[i];
-        if (a.starts_with("--")) a.remove_prefix(1);
-        const bool valued = i + 1 < left.size();
-        if (a == "-display" && valued)
-            display = std::string(left[++i]);
-        else if ((a == "-name" || a == "-visual") && valued)
-            ++i;
+        const Option o = option(left[i].text, {"-display", "-name", "-visual"});
+        if (o.spelt.empty()) continue;
+        const bool display = o.spelt.ends_with("-display");
+        if (o.value) {
+            splits.emplace_back(left[i].at, o);
+            if (display) line.display = std::string(*o.value);
+        } else if (i + 1 < left.size()) {
+            if (display)
+                line.display = std::string(left[++i].text);
+            else
+                ++i;
+        }
     }
-    return display;
+    // Split last to first, so that the places still hold.
+    for (auto s = splits.rbegin(); s != splits.rend(); ++s) {
+        const auto at = out.begin() + std::ptrdiff_t(s->first);
+        *at = std::string(s->second.spelt);
+        out.insert(at + 1, std::string(*s->second.value));
+    }
+    return line;
+}
+
+QtArguments::QtArguments(int argc, char** argv) : texts_(readQtCommandLine(argc, argv).arguments) {
+    for (std::string& t : texts_) pointers_.push_back(t.data());
+    argc_ = int(pointers_.size());
+    pointers_.push_back(nullptr);
+}
+
+std::optional<std::string> displayOnCommandLine(int argc, char** argv) {
+    return readQtCommandLine(argc, argv).display;
 }
 
 std::string xDisplayToOpen(int argc, char** argv) {
-    if (std::optional<std::string> d = displayOnCommandLine(argc, argv)) return std::move(*d);
+    // An empty name is DISPLAY's for Qt too.
+    if (std::optional<std::string> d = displayOnCommandLine(argc, argv); d && !d->empty())
+        return std::move(*d);
     return qgetenv("DISPLAY").toStdString();
 }
 
@@ -645,19 +699,10 @@ bool skipSilentDisplay(int argc, char** argv, int timeoutMs) {
     if (display.empty()) return true;
     // The platforms Qt will try, in its order: the command line's, else
     // QT_QPA_PLATFORM's, else its default (Wayland first in its sessions).
-    QByteArray choices;
-    bool fromCommandLine = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if ((a == "-platform" || a == "--platform") && i + 1 < argc) {
-            choices = argv[i + 1];
-            fromCommandLine = true;
-        } else if (a.starts_with("-platform=") || a.starts_with("--platform=")) {
-            choices = QByteArray(a.substr(a.find('=') + 1).data());
-            fromCommandLine = true;
-        }
-    }
-    if (!fromCommandLine) choices = qgetenv("QT_QPA_PLATFORM");
+    const std::optional<std::string> chosen = readQtCommandLine(argc, argv).platform;
+    const bool fromCommandLine = chosen.has_value();
+    const QByteArray choices =
+        fromCommandLine ? QByteArray::fromStdString(*chosen) : qgetenv("QT_QPA_PLATFORM");
     QList<QByteArray> platforms;
     for (const QByteArray& p : choices.split(';'))
         if (!p.trimmed().isEmpty()) platforms << p.trimmed();

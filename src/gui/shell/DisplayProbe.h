@@ -82,15 +82,46 @@ struct HostLookup {
 HostLookup lookUpHost(const std::string& host, const std::string& service, int timeoutMs,
                       AddressLookup lookup);
 
-// The display the command line tells Qt's X platform to open: the value of
-// the last "-display NAME" (or "--display NAME"; Qt takes no
-// "-display=NAME"), walked as Qt walks it: a value of the options the
-// application object takes first ("-platform", "-qwindowtitle", …) or of
-// the platform's own "-name" and "-visual" is no option. None when not
-// given.
+// The command line as Qt reads it up to opening a display: first the
+// application object's pass ("-platform NAME", and the values of
+// "-platformpluginpath", "-platformtheme", "-qwindowgeometry",
+// "-qwindowtitle", "-qwindowicon", and of "-geometry", "-title" and "-icon"
+// where X is the platform chosen so far), then X's platform on what is left
+// ("-display NAME", and the values of "-name" and "-visual"). Each option
+// may start with "--". Qt takes the options read later ("-session",
+// "-plugin", "-style", …) after these passes, so a "-display" spelled as
+// their value is still X's option. Qt takes none of these in the form
+// "-option=VALUE": `arguments` has that form split into "-option", "VALUE"
+// where a pass would read the option, and is what Qt is to be given.
+struct QtCommandLine {
+    std::vector<std::string> arguments;   // argv[0] first
+    std::optional<std::string> platform;  // the last "-platform NAME"
+    std::optional<std::string> display;   // the last "-display NAME" X's platform takes
+};
+QtCommandLine readQtCommandLine(int argc, char** argv);
+
+// Qt's application object's argc and argv, readQtCommandLine's arguments,
+// kept as long as the object lives.
+class QtArguments {
+public:
+    QtArguments(int argc, char** argv);
+    QtArguments(const QtArguments&) = delete;
+    QtArguments& operator=(const QtArguments&) = delete;
+    int& argc() { return argc_; }
+    char** argv() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+    int argc_ = 0;
+};
+
+// The display the command line tells Qt's X platform to open
+// (readQtCommandLine's); none when not given.
 std::optional<std::string> displayOnCommandLine(int argc, char** argv);
 
-// The X display Qt will open: the command line's, else DISPLAY's.
+// The X display Qt will open: the command line's, else (none, or an empty
+// one) DISPLAY's.
 std::string xDisplayToOpen(int argc, char** argv);
 
 // Called before the application object is made. Where X is among the

@@ -7,7 +7,6 @@
 #include <QTextBrowser>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "core/base/datapaths.h"
 #include "core/reduced/catalogue/tables.h"
@@ -93,16 +92,10 @@ bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextS
     return a && b && c && !traduzioniQt.isEmpty() && !propria.isEmpty();
 }
 
-bool chooseOffscreenWithoutDisplay(int argc, char** argv) {
-    bool controllo = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--self-check") controllo = true;
-        if (a == "-platform" || a == "--platform" || a.starts_with("-platform=") ||
-            a.starts_with("--platform="))
-            return false;
-    }
-    if (!controllo || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+bool chooseOffscreenWithoutDisplay(bool selfCheck, int argc, char** argv) {
+    if (!selfCheck || readQtCommandLine(argc, argv).platform ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return false;
     const bool x11 = !xDisplayToOpen(argc, argv).empty();
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (x11 || wayland) {

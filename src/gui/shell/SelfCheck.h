@@ -15,14 +15,14 @@ class MainWindow;
 
 bool controllaFileDistribuiti(MainWindow& w, const QString& traduzioniQt, QTextStream& out);
 
-// A self-check needs no window on screen: when the command line asks for one
-// and no platform is chosen (QT_QPA_PLATFORM, -platform), it runs on Qt's
+// A self-check needs no window on screen: for one (`selfCheck`, as the
+// command line asked) where no platform is chosen (QT_QPA_PLATFORM, -platform), it runs on Qt's
 // offscreen platform where there is no display to open (neither an X one,
 // by "-display" or DISPLAY, nor WAYLAND_DISPLAY), and falls back to it where
 // the display does not answer.
 // Called before the application object is made; sets QT_QPA_PLATFORM and
 // returns true when it chose offscreen for want of a display.
-bool chooseOffscreenWithoutDisplay(int argc, char** argv);
+bool chooseOffscreenWithoutDisplay(bool selfCheck, int argc, char** argv);
 // The self-check's line on the platform it runs on when that is offscreen
 // for want of a display: none at all (`offscreenChosen`, what
 // chooseOffscreenWithoutDisplay said), or one that does not answer or

@@ -558,38 +558,67 @@ private slots:
     }
 
     // The display Qt's X platform is told to open by the command line, as
-    // Qt reads it: the last "-display NAME"; no "-display=NAME", no value
-    // of another option.
+    // Qt reads it: the last "-display NAME", in either form ("-display=NAME"
+    // given to Qt split in two), no value of the options read before it;
+    // those read after it ("-session", …) leave "-display" X's option.
     void displayOnTheCommandLine_data() {
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<QByteArray>("piattaforme");  // QT_QPA_PLATFORM
         QTest::addColumn<QString>("display");         // null: none
+        QTest::addColumn<QStringList>("aQt");         // given to Qt; empty: as given
         const QString none;
-        QTest::newRow("none") << QStringList{"--self-check"} << QByteArray() << none;
+        const QStringList same;
+        QTest::newRow("none") << QStringList{"--self-check"} << QByteArray() << none << same;
         QTest::newRow("-display") << QStringList{"--self-check", "-display", ":7"} << QByteArray()
-                                  << ":7";
-        QTest::newRow("--display") << QStringList{"--display", "h:7.0"} << QByteArray() << "h:7.0";
+                                  << ":7" << same;
+        QTest::newRow("--display")
+            << QStringList{"--display", "h:7.0"} << QByteArray() << "h:7.0" << same;
         QTest::newRow("the last one")
-            << QStringList{"-display", ":7", "-display", ":8"} << QByteArray() << ":8";
-        QTest::newRow("-display=") << QStringList{"-display=:7"} << QByteArray() << none;
-        QTest::newRow("no value") << QStringList{"-display"} << QByteArray() << none;
+            << QStringList{"-display", ":7", "-display", ":8"} << QByteArray() << ":8" << same;
+        QTest::newRow("-display=") << QStringList{"-display=:7", "x"} << QByteArray() << ":7"
+                                   << QStringList{"-display", ":7", "x"};
+        QTest::newRow("--display=") << QStringList{"-display", ":6", "--display=:7"} << QByteArray()
+                                    << ":7" << QStringList{"-display", ":6", "--display", ":7"};
+        QTest::newRow("-display= empty")
+            << QStringList{"-display="} << QByteArray() << "" << QStringList{"-display", ""};
+        QTest::newRow("no value") << QStringList{"-display"} << QByteArray() << none << same;
+        QTest::newRow("-display's value")
+            << QStringList{"-display", "-display=:7"} << QByteArray() << "-display=:7" << same;
         QTest::newRow("a title's value")
-            << QStringList{"-qwindowtitle", "-display", ":7"} << QByteArray() << none;
+            << QStringList{"-qwindowtitle", "-display", ":7"} << QByteArray() << none << same;
+        QTest::newRow("a title's value, = form")
+            << QStringList{"-qwindowtitle=-display", ":7"} << QByteArray() << none
+            << QStringList{"-qwindowtitle", "-display", ":7"};
+        QTest::newRow("-display= as a title")
+            << QStringList{"--qwindowtitle", "-display=:7"} << QByteArray() << none << same;
         QTest::newRow("-name's value")
-            << QStringList{"-name", "-display", ":7"} << QByteArray() << none;
+            << QStringList{"-name", "-display", ":7"} << QByteArray() << none << same;
+        QTest::newRow("-display= as -visual's value")
+            << QStringList{"-visual", "-display=:7"} << QByteArray() << none << same;
+        QTest::newRow("-name=") << QStringList{"-name=-display", ":7"} << QByteArray() << none
+                                << QStringList{"-name", "-display", ":7"};
         QTest::newRow("-title under X")
-            << QStringList{"-title", "-display", ":7"} << QByteArray("xcb") << none;
+            << QStringList{"-title", "-display", ":7"} << QByteArray("xcb") << none << same;
         QTest::newRow("-title elsewhere")
-            << QStringList{"-title", "-display", ":7"} << QByteArray("offscreen") << ":7";
+            << QStringList{"-title", "-display", ":7"} << QByteArray("offscreen") << ":7" << same;
+        QTest::newRow("-title= elsewhere")
+            << QStringList{"-title=-display", ":7"} << QByteArray("offscreen") << none << same;
         QTest::newRow("-platform's value")
-            << QStringList{"-platform", "-display", ":7"} << QByteArray() << none;
+            << QStringList{"-platform", "-display", ":7"} << QByteArray() << none << same;
         QTest::newRow("after -platform")
-            << QStringList{"-platform", "xcb", "-display", ":7"} << QByteArray() << ":7";
+            << QStringList{"-platform", "xcb", "-display", ":7"} << QByteArray() << ":7" << same;
+        QTest::newRow("-title after -platform=")
+            << QStringList{"-platform=offscreen", "-title", "-display", ":7"} << QByteArray()
+            << ":7" << QStringList{"-platform", "offscreen", "-title", "-display", ":7"};
+        for (const char* later : {"-session", "-smkey", "-plugin", "-style", "-stylesheet"})
+            QTest::newRow(later) << QStringList{later, "-display", ":7"} << QByteArray() << ":7"
+                                 << same;
     }
     void displayOnTheCommandLine() {
         QFETCH(QStringList, argomenti);
         QFETCH(QByteArray, piattaforme);
         QFETCH(QString, display);
+        QFETCH(QStringList, aQt);
         qunsetenv("XDG_SESSION_TYPE");
         if (piattaforme.isEmpty())
             qunsetenv("QT_QPA_PLATFORM");
@@ -601,11 +630,19 @@ private slots:
         std::vector<char*> argv;
         for (QByteArray& t : testi) argv.push_back(t.data());
         argv.push_back(nullptr);
-        const auto trovato = displayOnCommandLine(int(testi.size()), argv.data());
-        QCOMPARE(trovato.has_value(), !display.isNull());
-        if (trovato) QCOMPARE(QString::fromStdString(*trovato), display);
+        const QtCommandLine letta = readQtCommandLine(int(testi.size()), argv.data());
+        QCOMPARE(letta.display.has_value(), !display.isNull());
+        if (letta.display) QCOMPARE(QString::fromStdString(*letta.display), display);
+        QStringList dati;
+        for (const std::string& a : letta.arguments) dati << QString::fromStdString(a);
+        QCOMPARE(dati, QStringList{"klb-estralia"} + (aQt.isEmpty() ? argomenti : aQt));
         QCOMPARE(QString::fromStdString(xDisplayToOpen(int(testi.size()), argv.data())),
-                 display.isNull() ? QString(":3") : display);
+                 display.isEmpty() ? QString(":3") : display);
+        // What Qt is given reads the same.
+        QtArguments perQt(int(testi.size()), argv.data());
+        QCOMPARE(perQt.argc(), int(dati.size()));
+        QCOMPARE(readQtCommandLine(perQt.argc(), perQt.argv()).display, letta.display);
+        QCOMPARE(readQtCommandLine(perQt.argc(), perQt.argv()).arguments, letta.arguments);
     }
 
     // With "-display" naming another display than DISPLAY, each wanting
@@ -728,6 +765,9 @@ private slots:
         QTest::newRow("the command line")
             << QByteArray("offscreen") << QStringList{"-platform", "xcb;offscreen"} << zitto
             << false << QByteArray("offscreen");
+        QTest::newRow("a title's value")
+            << QByteArray("xcb;offscreen") << QStringList{"-qwindowtitle", "-platform", "offscreen"}
+            << zitto << true << QByteArray("offscreen");
         QTest::newRow("no X") << QByteArray("offscreen") << no << zitto << true
                               << QByteArray("offscreen");
         const std::string welcome = xWelcome(), rifiuto = xFailed("Go away");

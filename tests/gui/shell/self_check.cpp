@@ -27,6 +27,10 @@ private slots:
         QTest::newRow("platform chosen") << controllo << QByteArray("QT_QPA_PLATFORM=xcb") << false;
         QTest::newRow("-platform")
             << QStringList{"--self-check", "-platform", "vnc"} << QByteArray() << false;
+        QTest::newRow("-platform=")
+            << QStringList{"--self-check", "-platform=vnc"} << QByteArray() << false;
+        QTest::newRow("a title's value")
+            << QStringList{"--self-check", "-qwindowtitle", "-platform"} << QByteArray() << true;
         QTest::newRow("-display") << QStringList{"--self-check", "-display", ":0"} << QByteArray()
                                   << false;
         QTest::newRow("a plain start") << QStringList() << QByteArray() << false;
@@ -46,7 +50,9 @@ private slots:
         for (QByteArray& t : testi) argv.push_back(t.data());
         argv.push_back(nullptr);
 
-        QCOMPARE(chooseOffscreenWithoutDisplay(int(testi.size()), argv.data()), offscreen);
+        const bool controllo = argomenti.contains("--self-check");
+        QCOMPARE(chooseOffscreenWithoutDisplay(controllo, int(testi.size()), argv.data()),
+                 offscreen);
         if (offscreen) QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
         if (argomenti.contains("-display"))
             QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;offscreen"));  // X tried first
