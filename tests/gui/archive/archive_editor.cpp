@@ -170,7 +170,7 @@ private slots:
         w.show();
         // 31 February does not exist.
         scrivi(w, {"31", "2", "2017", "3", "14", "25", "36", "47", "58", "9", "90"});
-        auto r = rispondi(1);
+        auto r = rispondi(2);  // OK
         w.aggiungi();
         QVERIFY(r->vista);
         QVERIFY(r->righe.join(' ').contains("Puo darsi che la data non sia inserita giusta."));
@@ -208,7 +208,7 @@ private slots:
         for (const QStringList& numeri : {QStringList{"14", "3", "25", "36", "47", "58"},
                                           QStringList{"50", "10", "40", "20", "60", "30"}}) {
             scrivi(w, QStringList{"26", "1", "2017"} + numeri + QStringList{"9", "90"});
-            auto r = rispondiInOrdine({1});
+            auto r = rispondiInOrdine({2});  // OK
             w.aggiungi();
             QCOMPARE(r->titoli, QStringList{"Informazione:"});
             QCOMPARE(r->testi[0].simplified(),
