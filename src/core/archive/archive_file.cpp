@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/archive/archive_tables.h"
+#include "core/archive/backup.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
@@ -136,6 +137,12 @@ std::string riempi(std::string_view v, std::size_t width) {
 
 }  // namespace
 
+int primoNonCrescente(const Colonna& numeri) {
+    for (int k = 1; k < 6; ++k)
+        if (numeri[k] <= numeri[k - 1]) return k;
+    return 0;
+}
+
 TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema) {
     // Every field anew. A reading that keeps its draws moves their strings
     // out; one that does not (the editor's grid) fills the same buffers again.
@@ -167,11 +174,10 @@ TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* 
     // A draw is six different numbers in ascending order, as the file lays
     // them out: one twice would be counted twice, and every figure that reads
     // a place (the second number's tens, a pair a < b) takes them as stored.
-    for (int k = 1; k < 6; ++k)
-        if (e.numeri[k] <= e.numeri[k - 1]) {
-            if (problema) *problema = kNumeriNonCrescenti;
-            return TipoRiga::Danneggiata;
-        }
+    if (primoNonCrescente(e.numeri) != 0) {
+        if (problema) *problema = kNumeriNonCrescenti;
+        return TipoRiga::Danneggiata;
+    }
     e.jolly = valore(campo(18, 2));
     e.data = senzaSpazi(campo(20, 10));
     e.giorno = valore(campo(20, 2));
@@ -323,27 +329,63 @@ std::array<std::string, 5> celleDaRiga(std::string_view line) {
             std::string(c(38, 31))};
 }
 
-std::string rigaDaCelle(const std::array<std::string, 5>& c) {
+namespace {
+
+// A cell as one line of the file holds it: a line break would end the line
+// there, and a character with no Windows-1252 form would read back as '?'.
+std::string cellaScrivibile(std::string_view cella) {
+    std::string out;
+    out.reserve(cella.size());
+    for (std::size_t i = 0; i < cella.size();) {
+        if (cella[i] != '\r' && cella[i] != '\n') {
+            out += cella[i++];
+            continue;
+        }
+        out += ' ';
+        while (i < cella.size() && (cella[i] == '\r' || cella[i] == '\n')) ++i;
+    }
+    return cp1252ToUtf8(utf8ToCp1252(out));
+}
+
+}  // namespace
+
+std::string rigaDaCelle(const std::array<std::string, 5>& celle) {
+    std::array<std::string, 5> c;
+    for (std::size_t k = 0; k < c.size(); ++k) c[k] = cellaScrivibile(celle[k]);
     // Blanks before a field stay: every field is read at its place, so a
-    // leading blank dropped would move the rest of the line.
+    // leading blank dropped would move the rest of the line. The prize is cut
+    // where its cell ends, so the line's cells give the line back.
     std::string line = fit(rtrim(c[1]), 17) + fit(rtrim(c[2]), 2) + fit(rtrim(c[0]), 10) +
-                       fit(rtrim(c[3]), 2) + "      " + trim(c[4]);
+                       fit(rtrim(c[3]), 2) + "      " + trim(caratteri(trim(c[4]), 1, 31));
     return rtrim(line);
 }
 
 namespace {
 
+// The numbers of a line that is no draw as far as its fields go: each field
+// by its leading digits, one with no number 1..90 as 0.
+Colonna numeriLeggibili(std::string_view linea) {
+    const Campi campo(linea);
+    Colonna n{};
+    for (int k = 0; k < 6; ++k) {
+        const int v = valoreCampo(campo(kPosNumeri[k], 2));
+        n[k] = static_cast<std::uint8_t>(v <= 90 ? v : 0);
+    }
+    return n;
+}
+
 // Row `r` judged as the line it will be saved as, and its values taken with
-// the running delays when it is a draw (an empty line is an empty draw, with
-// the values of no numbers). A damaged row is left out of the delays, as
-// every reader leaves it out.
-// `linea` is the row's line: as read from the file, or as its cells write it.
-void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e,
-                 std::string_view linea) {
+// the running delays (an empty line is an empty draw, with the values of no
+// numbers). A damaged row shows the values of the fields it has, but is
+// left out of the delays, as every reader leaves it out.
+void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e) {
+    const std::string& linea = r.linea;
     r.problema.clear();
     r.valori = {};
     if (leggiRigaEstrazione(linea, e, &r.problema) == TipoRiga::Danneggiata) {
         if (r.problema.empty()) r.problema = "riga non valida";
+        RitardiGriglia ritardi = g.ritardi;
+        calcolaValoriEstrazione(numeriLeggibili(linea), ritardi, r.valori);
         return;
     }
     r.problema.clear();
@@ -355,7 +397,7 @@ void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e,
 void ricalcolaGriglia(GrigliaArchivio& g) {
     g.ritardi = {};
     Estrazione e;
-    for (auto& r : g.righe) giudicaRiga(g, r, e, rigaDaCelle(r.celle));
+    for (auto& r : g.righe) giudicaRiga(g, r, e);
     g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
 }
 
@@ -367,9 +409,10 @@ bool rigaEsiste(const GrigliaArchivio& g, int riga) {
 
 bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle) {
     RigaGrigliaArchivio r;
-    r.celle = celle;
+    r.linea = rigaDaCelle(celle);
+    r.celle = celleDaRiga(r.linea);
     Estrazione e;
-    giudicaRiga(g, r, e, rigaDaCelle(r.celle));
+    giudicaRiga(g, r, e);
     r.correggibile = r.danneggiata();
     const bool ok = !r.danneggiata();
     g.righe.push_back(std::move(r));
@@ -410,8 +453,11 @@ std::string avvisoGriglia(const GrigliaArchivio& g) {
 
 bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::string, 5>& celle) {
     if (!rigaEsiste(g, riga)) return false;
+    RigaGrigliaArchivio& r = g.righe[riga - 1];
+    if (celle == r.celle) return true;  // nothing typed: the line stays as read
     // The cells as the line will be saved: what the grid shows is what is written.
-    g.righe[riga - 1].celle = celleDaRiga(rigaDaCelle(celle));
+    r.linea = rigaDaCelle(celle);
+    r.celle = celleDaRiga(r.linea);
     ricalcolaGriglia(g);
     return true;
 }
@@ -450,10 +496,10 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
     // at the same places.
     g.righe.resize(total - static_cast<std::size_t>(g.RigheEscluse));
     for (std::size_t k = 0; k < g.righe.size(); ++k) {
-        const std::string& linea = (*lines)[static_cast<std::size_t>(g.RigheEscluse) + k];
         RigaGrigliaArchivio& r = g.righe[k];
-        r.celle = celleDaRiga(linea);
-        giudicaRiga(g, r, e, linea);
+        r.linea = std::move((*lines)[static_cast<std::size_t>(g.RigheEscluse) + k]);
+        r.celle = celleDaRiga(r.linea);
+        giudicaRiga(g, r, e);
         r.correggibile = r.danneggiata();
     }
     g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
@@ -484,9 +530,9 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         out = std::move(*lines);
     }
     out.reserve(out.size() + g.righe.size());
-    for (const auto& r : g.righe) out.push_back(rigaDaCelle(r.celle));
+    for (const auto& r : g.righe) out.push_back(r.linea);
     std::string err;
-    if (!writeTextLines(path, out, &err)) {
+    if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
         say(err);
         return EsitoSalvaArchivio::ErroreScrittura;
     }

@@ -70,6 +70,10 @@ enum class TipoRiga : std::uint8_t {
 // The problem of a line whose six numbers are not ascending (one twice among
 // them), as every reader and the download's check name it.
 inline constexpr const char* kNumeriNonCrescenti = "numeri non crescenti o ripetuti";
+// The one rule of a draw's order, for a line read and a draw typed alike: the
+// place (1..5) of the first number not above the one before it, 0 when the
+// six ascend strictly (and so are six different numbers).
+int primoNonCrescente(const Colonna& numeri);
 // The one parse of a line: fills `e` (an empty draw for an empty line) and,
 // for a damaged line, the reason in `problema`.
 TipoRiga leggiRigaEstrazione(std::string_view line, Estrazione& e, std::string* problema = nullptr);
@@ -145,8 +149,13 @@ LetturaEstrazioni leggiSelezione(const DataRoot& root);
 struct RigaGrigliaArchivio {
     // 0 date (10), 1 numbers (17), 2 Jolly (2), 3 SuperStar (2), 4 prize text (<= 31)
     std::array<std::string, 5> celle;
-    // Columns 5..66: the condition values; 0..4 unused. All 0 on a damaged row.
+    // Columns 5..66: the condition values; 0..4 unused. A damaged row's are
+    // those of the number fields it has (a field with no number 1..90 as 0).
     std::array<int, kColonneGrigliaArchivio> valori{};
+    // The line the row is judged and saved as, `celle` being the cells it
+    // gives: as read from the file until the row is typed anew (so a line
+    // made by hand keeps what its cells cannot hold), then its cells' line.
+    std::string linea;
     // What `leggiRigaEstrazione` finds wrong with the row's line; empty for a
     // draw or an empty line.
     std::string problema;
@@ -170,11 +179,15 @@ struct GrigliaArchivio {
 GrigliaArchivio leggiArchivio(const DataRoot& root);
 // Builds the grid cells of one archive line (blank-filled as the editor shows).
 std::array<std::string, 5> celleDaRiga(std::string_view line);
-// The archive line of a grid row (fields padded or cut at their places,
-// prize trimmed, the whole line trimmed).
+// The archive line of grid cells: a line break in a cell (CR, LF, a run of
+// them, as a paste brings) becomes one blank and a character the file cannot
+// hold its '?', each field is padded or cut at its place, the prize trimmed
+// and cut to 31 characters, the line's trailing blanks dropped (the blanks
+// before a field stay).
 std::string rigaDaCelle(const std::array<std::string, 5>& celle);
-// Appends a row at the end and computes its values with the running delays
-// (the editor's entry of a new draw). False when a number is above 90.
+// Appends a row at the end, its cells as their line gives them, and computes
+// its values with the running delays (the editor's entry of a new draw).
+// False when the line is no draw: the row is added all the same, marked.
 bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle);
 // The grid row (from 1) of the first damaged row, 0 when none.
 int primaRigaDanneggiata(const GrigliaArchivio& g);
@@ -186,9 +199,10 @@ std::string dannoRigaGriglia(const GrigliaArchivio& g, int riga);
 // The notice above the grid: the first damaged row, how many there are and
 // how to mend them, then `errore`. Empty when all is well.
 std::string avvisoGriglia(const GrigliaArchivio& g);
-// Grid row `riga` (from 1) holds `celle` as typed: the row is judged again
-// by the one reading of a line and every value after it is computed anew.
-// False when there is no such row.
+// Grid row `riga` (from 1) holds `celle` as typed, as their line gives them
+// back (cells as they were leave the row's line as it was): the row is
+// judged again by the one reading of a line and every value after it is
+// computed anew. False when there is no such row.
 bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::string, 5>& celle);
 // Removes grid row `riga` (from 1); the values after it are computed anew.
 bool eliminaRigaGriglia(GrigliaArchivio& g, int riga);
@@ -199,8 +213,9 @@ enum class EsitoSalvaArchivio {
     ArchivioCambiato,  // the archive now has fewer lines than those kept before the grid
     ErroreScrittura,
 };
-// `salvaArchivio``: lines before the grid copied unchanged, then the grid rows;
-// the archive is replaced atomically, then the pseudo-system "archivio" is
+// `salvaArchivio``: lines before the grid copied unchanged, then each grid
+// row's `linea`; the archive is replaced by `sostituisciArchivio`
+// (the archive it replaces is kept), then the pseudo-system "archivio" is
 // rebuilt. With a missing or empty archive the rows are written all the same,
 // so draws just entered are kept. Refused while a row is damaged, naming the
 // first. `messaggio` says what went wrong.

@@ -1,6 +1,7 @@
 #include "core/archive/draw_entry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
@@ -60,68 +61,61 @@ std::string testoPremi(const std::string& montepremi, const std::string& jackpot
 
 ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const InserimentoEstrazione& in) {
     ControlloEstrazione c;
+    auto rifiuta = [&c](int casella, std::string errore) {
+        c.casella = casella;
+        c.errore = std::move(errore);
+        return c;
+    };
     auto giorno = numero(in.giorno), mese = numero(in.mese), anno = numero(in.anno);
-    if (!giorno || *giorno < 1 || *giorno > 31) {
-        c.errore = "Il giorno deve essere da 1 a 31.";
-        return c;
-    }
-    if (!mese || *mese < 1 || *mese > 12) {
-        c.errore = "Il mese deve essere da 1 a 12.";
-        return c;
-    }
-    if (!anno || *anno < 1000 || *anno > 9999) {
-        c.errore = "L'anno deve avere quattro cifre.";
-        return c;
-    }
+    if (!giorno || *giorno < 1 || *giorno > 31)
+        return rifiuta(0, "Il giorno deve essere da 1 a 31.");
+    if (!mese || *mese < 1 || *mese > 12) return rifiuta(1, "Il mese deve essere da 1 a 12.");
+    if (!anno || *anno < 1000 || *anno > 9999)
+        return rifiuta(2, "L'anno deve avere quattro cifre.");
     const std::string data = due(*giorno) + "-" + due(*mese) + "-" + std::to_string(*anno);
-    if (giornoSettimana(*giorno, *mese, *anno) == 0) {
-        c.errore = "La data " + data + " non esiste.";
-        return c;
-    }
+    if (giornoSettimana(*giorno, *mese, *anno) == 0)
+        return rifiuta(0, "La data " + data + " non esiste.");
     // The new draw goes at the end: it must come after the latest draw with a date.
     const int chiave = *anno * 10000 + *mese * 100 + *giorno;
     for (auto it = g.righe.rbegin(); it != g.righe.rend(); ++it) {
         if (auto k = chiaveData(it->celle[0])) {
-            if (chiave <= *k) {
-                c.errore = "La data " + data + " non segue quella dell'ultima estrazione (" +
-                           trim(it->celle[0], " ") + ").";
-                return c;
-            }
+            if (chiave <= *k)
+                return rifiuta(0, "La data " + data + " non segue quella dell'ultima estrazione (" +
+                                      trim(it->celle[0], " ") + ").");
             break;
         }
     }
-    std::array<int, 6> n{};
-    for (int i = 0; i < 6; ++i) {
-        auto v = numero(in.numeri[i]);
-        if (!v || *v < 1 || *v > 90) {
-            c.errore = "Il " + std::to_string(i + 1) + "° numero deve essere da 1 a 90.";
-            return c;
-        }
-        n[i] = *v;
+    // The six numbers, the Jolly and the SuperStar in the order of their boxes.
+    const std::string* caselle[8] = {&in.numeri[0], &in.numeri[1], &in.numeri[2], &in.numeri[3],
+                                     &in.numeri[4], &in.numeri[5], &in.jolly,     &in.superstar};
+    std::array<int, 8> v{};
+    for (int i = 0; i < 8; ++i) {
+        const auto x = numero(*caselle[i]);
+        if (!x || *x < 1 || *x > 90)
+            return rifiuta(3 + i,
+                           i < 6 ? "Il " + std::to_string(i + 1) + "° numero deve essere da 1 a 90."
+                           : i == 6 ? std::string("Il Jolly deve essere da 1 a 90.")
+                                    : std::string("Il SuperStar deve essere da 1 a 90."));
+        v[i] = *x;
     }
-    std::sort(n.begin(), n.end());
-    for (int i = 0; i < 5; ++i) {
-        if (n[i] == n[i + 1]) {
-            c.errore = "Il numero " + std::to_string(n[i]) + " è inserito due volte.";
-            return c;
-        }
+    Colonna n{};
+    for (int i = 0; i < 6; ++i) n[i] = static_cast<std::uint8_t>(v[i]);
+    // Typed as a line of the archive holds them: a draw out of order is
+    // refused, not sorted, as a line out of order is no draw to any reader.
+    if (const int k = primoNonCrescente(n)) {
+        if (n[k] == n[k - 1])
+            return rifiuta(3 + k, "Il numero " + std::to_string(n[k]) + " è inserito due volte.");
+        return rifiuta(3 + k, "I numeri vanno inseriti in ordine crescente: il " +
+                                  std::to_string(k + 1) + "° (" + std::to_string(n[k]) +
+                                  ") non supera il " + std::to_string(k) + "° (" +
+                                  std::to_string(n[k - 1]) + ").");
     }
-    auto jolly = numero(in.jolly), superstar = numero(in.superstar);
-    if (!jolly || *jolly < 1 || *jolly > 90) {
-        c.errore = "Il Jolly deve essere da 1 a 90.";
-        return c;
-    }
-    if (std::find(n.begin(), n.end(), *jolly) != n.end()) {
-        c.errore = "Il Jolly " + std::to_string(*jolly) + " è uno dei sei numeri.";
-        return c;
-    }
-    if (!superstar || *superstar < 1 || *superstar > 90) {
-        c.errore = "Il SuperStar deve essere da 1 a 90.";
-        return c;
-    }
+    const int jolly = v[6], superstar = v[7];
+    if (std::find(n.begin(), n.end(), jolly) != n.end())
+        return rifiuta(9, "Il Jolly " + std::to_string(jolly) + " è uno dei sei numeri.");
     std::string numeri;
     for (int i = 0; i < 6; ++i) numeri += (i ? "-" : "") + due(n[i]);
-    c.celle = {data, numeri, due(*jolly), due(*superstar), testoPremi(in.montepremi, in.jackpot)};
+    c.celle = {data, numeri, due(jolly), due(superstar), testoPremi(in.montepremi, in.jackpot)};
     for (auto it = g.righe.rbegin(); it != g.righe.rend(); ++it) {
         if (trim(it->celle[1], " ") == numeri) {
             c.ripetuta = trim(it->celle[0], " ");

@@ -14,12 +14,12 @@ namespace klb {
 // What the user typed, as the boxes hold it (digits only, may be empty).
 struct InserimentoEstrazione {
     std::string giorno, mese, anno;
-    std::array<std::string, 6> numeri;  // in any order: they are stored ascending
+    std::array<std::string, 6> numeri;  // ascending, as a line of the archive holds them
     std::string jolly, superstar;
     std::string montepremi, jackpot;
 };
 
-// The four lines of the refusal, as the program always showed them.
+// The four lines of every refusal, as the program always showed them.
 inline constexpr std::array<const char*, 4> kRigheRifiutoEstrazione = {
     "Inserire nel campo data la data = Es. 16  6  2016",
     "Inserire la colonna vincente progressivamente.",
@@ -30,6 +30,9 @@ inline constexpr std::array<const char*, 4> kRigheRifiutoEstrazione = {
 struct ControlloEstrazione {
     // Empty when the draw may be added; otherwise what is wrong, naming the field.
     std::string errore;
+    // The box holding what is wrong, -1 when none: 0 day, 1 month, 2 year,
+    // 3..8 the six numbers, 9 Jolly, 10 SuperStar.
+    int casella = -1;
     // A draw of the grid with the same six numbers (its date), empty when
     // none: the window asks before adding a repeated draw.
     std::string ripetuta;
@@ -38,8 +41,10 @@ struct ControlloEstrazione {
     bool ok() const { return errore.empty(); }
 };
 
-// Checks a typed draw against the grid: a real date after the last draw's,
-// six different numbers 1-90, a Jolly 1-90 not among them, a SuperStar 1-90.
+// Checks a typed draw against the grid, stopping at the first fault: a real
+// date after the last draw's, the six numbers, the Jolly and the SuperStar
+// each 1-90, the six strictly ascending (`primoNonCrescente`, the rule of
+// every line read), the Jolly not among them.
 ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const InserimentoEstrazione& in);
 
 // The prize cell: Montepremi grouped in thousands ("1.500.000"), padded to

@@ -32,6 +32,9 @@ namespace klb::gui {
 
 namespace {
 using F = AggiornamentoArchivioWindowForm;
+static_assert(F::Giorno == 0 && F::Mese == 1 && F::Anno == 2 && F::PrimoNumero == 3 &&
+                  F::Jolly == 9 && F::SuperStar == 10,
+              "the boxes as ControlloEstrazione::casella counts them");
 constexpr int kPosizione = 55;  // ParametriQuadri pair of the window's position
 constexpr auto kTitolo = "Aggiornamento archivio:";
 // A line that is no draw: its cells on pink, its text red.
@@ -94,12 +97,20 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     };
 
     // Open at the first line to mend, else at the latest draw, on the numbers.
-    if (const int danno = primaRigaDanneggiata(g_))
-        mostraRiga(danno, 1);
-    else if (g_.RigheArchivio > 0)
-        mostraRiga(g_.RigheArchivio, 1);
+    const int danno = primaRigaDanneggiata(g_);
+    rigaIniziale_ = danno ? danno : g_.RigheArchivio;
+    if (rigaIniziale_ > 0)
+        mostraRiga(rigaIniziale_, 1);
     else
         scegliColonna(1);
+}
+
+void AggiornamentoArchivioWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Scrolled before the grid had its size and its rows their height, the
+    // row would not be the one on top.
+    if (rigaIniziale_ > 0 && rigaIniziale_ <= g_.RigheArchivio) mostraRiga(rigaIniziale_, 1);
+    rigaIniziale_ = 0;
 }
 
 void AggiornamentoArchivioWindow::mostraRiga(int riga, int col) {
@@ -149,9 +160,8 @@ void AggiornamentoArchivioWindow::scriviRiga(int riga) {
     const bool prima = scrivendo_;
     scrivendo_ = true;
     for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle[c]));
-    // A damaged row has no values: it is no draw.
     for (int c = kPrimaColonnaValori; c < kColonneGrigliaArchivio; ++c)
-        ui_.grid->setText(riga, c, r.danneggiata() ? QString() : QString::number(r.valori[c]));
+        ui_.grid->setText(riga, c, QString::number(r.valori[c]));
     const QString stato = r.danneggiata() ? q(dannoRigaGriglia(g_, riga)) +
                                                 QString::fromUtf8(
                                                     " Doppio clic su una cella per correggerla, "
@@ -183,14 +193,18 @@ void AggiornamentoArchivioWindow::cellaCambiata(int riga, int col) {
     std::array<std::string, 5> celle;
     for (int c = 0; c < kPrimaColonnaValori; ++c) celle[c] = u(ui_.grid->text(riga, c));
     if (!correggiRigaGriglia(g_, riga, celle)) return;
+    righeCambiateDa(riga);
+    evidenzia(riga, col);
+    aggiornaStatistiche();
+}
+
+void AggiornamentoArchivioWindow::righeCambiateDa(int riga) {
     modificato_ = true;
     // The delays run on from the row: every row after it takes its values anew.
     ui_.grid->setFilling(true);
     for (int r = riga; r <= g_.RigheArchivio; ++r) scriviRiga(r);
     ui_.grid->setFilling(false);
     aggiornaAvviso();
-    evidenzia(riga, col);
-    aggiornaStatistiche();
 }
 
 void AggiornamentoArchivioWindow::evidenzia(int riga, int col) {
@@ -258,10 +272,17 @@ void AggiornamentoArchivioWindow::aggiungi() {
     in.montepremi = ui_.caselle[F::Montepremi]->text().toStdString();
     in.jackpot = ui_.caselle[F::Jackpot]->text().toStdString();
 
+    for (int i = F::Giorno; i <= F::SuperStar; ++i) ui_.caselle[i]->setToolTip({});
     const ControlloEstrazione c = controllaEstrazione(g_, in);
     if (!c.ok()) {
-        Avviso(this, StileAvviso::Ok, "Informazione:", q(c.errore), kRigheRifiutoEstrazione[0],
-               kRigheRifiutoEstrazione[1], kRigheRifiutoEstrazione[3]);
+        Avviso(this, StileAvviso::Ok, "Informazione:", kRigheRifiutoEstrazione[0],
+               kRigheRifiutoEstrazione[1], kRigheRifiutoEstrazione[2], kRigheRifiutoEstrazione[3]);
+        // The box at fault is where the typing goes on, its fault named on it.
+        if (QLineEdit* casella = c.casella >= 0 ? ui_.caselle[c.casella] : nullptr) {
+            casella->setToolTip(q(c.errore));
+            casella->setFocus();
+            casella->selectAll();
+        }
         return;
     }
     if (!c.ripetuta.empty() &&
@@ -303,7 +324,7 @@ void AggiornamentoArchivioWindow::elimina() {
 }
 
 void AggiornamentoArchivioWindow::eliminaDanneggiata(int riga) {
-    const std::string linea = rigaDaCelle(g_.righe[riga - 1].celle);
+    const std::string linea = g_.righe[riga - 1].linea;
     if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", q(dannoRigaGriglia(g_, riga)),
                "Eliminare la riga", linea.empty() ? QString() : "\"" + q(linea) + "\"",
                "da " + QString(kFileArchivio) + "?") != Bottone::Si)
@@ -311,11 +332,7 @@ void AggiornamentoArchivioWindow::eliminaDanneggiata(int riga) {
     if (!eliminaRigaGriglia(g_, riga)) return;
     rigaEvidenziata_ = -1;
     ui_.grid->removeRow(riga);
-    modificato_ = true;
-    ui_.grid->setFilling(true);
-    for (int r = riga; r <= g_.RigheArchivio; ++r) scriviRiga(r);
-    ui_.grid->setFilling(false);
-    aggiornaAvviso();
+    righeCambiateDa(riga);
     if (g_.RigheArchivio > 0) mostraRiga(std::min(riga, static_cast<int>(g_.RigheArchivio)), 1);
     aggiornaStatistiche();
 }

@@ -65,6 +65,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // Ctrl+Alt+C: the publishing export.
     void keyPressEvent(QKeyEvent* e) override;
+    // Shown, the grid is laid out: the opening row goes on top then.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void riempiGriglia();
@@ -73,6 +75,9 @@ private:
     void aggiornaAvviso();
     // A damaged row's cell typed anew: the row judged again.
     void cellaCambiata(int riga, int col);
+    // Row `riga` was typed anew or removed: it and every row after it are
+    // written again (their values follow the delays), the notice too.
+    void righeCambiateDa(int riga);
     void eliminaDanneggiata(int riga);
     void evidenzia(int riga, int col);
     void scegliColonna(int col);
@@ -89,6 +94,7 @@ private:
     bool scrivendo_ = false;       // the window writes the cells: no typing to take
     int colonnaScelta_ = -1;       // `colonnaScelta``
     int rigaEvidenziata_ = -1, colEvidenziata_ = -1;
+    int rigaIniziale_ = 0;  // the row the window opens on (0: none), until it is shown
 };
 
 }  // namespace klb::gui

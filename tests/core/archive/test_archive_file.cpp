@@ -114,6 +114,97 @@ TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
         EXPECT_EQ(rigaDaCelle(celleDaRiga(lead)), lead);
 }
 
+// A cell typed or pasted with a line break (CR, LF, any mix) is saved as one
+// line: each break a blank. The archive then reads back as the grid's rows.
+TEST(ArchiveFile, ALineBreakInACellNeverReachesTheFile) {
+    const auto sane = test::archivioSintetico(8, 5);
+    struct Caso {
+        std::size_t cella;
+        std::string testo, comeSalvata;
+    };
+    for (const auto& [cella, testo, comeSalvata] :
+         std::vector<Caso>{{4, "1.000.000\r\n2.000.000", "1.000.000 2.000.000"},
+                           {4, "premio\nsecondo", "premio secondo"},
+                           {4, "a\r\rb\n\nc\r\r\n", "a b c"},
+                           {4, "\r\n1.500.000", "1.500.000"},
+                           {4, "premio \xE6\xBC\xA2", "premio ?"},  // no Windows-1252 form
+                           {1, "02-12-22-32\r42-52", "02-12-22-32 42-52"},
+                           {1, "02-12-22-32-42-52\r\n", "02-12-22-32-42-52"},
+                           {0, "02-05-\r\n2009", "02-05- 200"},
+                           {2, "1\r\r\n5", "1 "},
+                           {3, "\n07", " 0"}}) {
+        SCOPED_TRACE(testo);
+        TempDataRoot t;
+        auto lines = sane;
+        lines[3] = "42-10-20-07-51-84" + sane[3].substr(17);
+        writeTextLines(t.root().resolve(kFileArchivio), lines);
+        GrigliaArchivio g = leggiArchivio(t.root());
+        ASSERT_EQ(primaRigaDanneggiata(g), 4);
+        auto celle = g.righe[3].celle;
+        celle[1] = "02-12-22-32-42-52";
+        celle[cella] = testo;
+        ASSERT_TRUE(correggiRigaGriglia(g, 4, celle));
+        EXPECT_EQ(g.righe[3].celle[cella], comeSalvata);
+        EXPECT_EQ(g.righe[3].linea, rigaDaCelle(g.righe[3].celle));
+        EXPECT_EQ(g.righe[3].linea.find_first_of("\r\n"), std::string::npos);
+        ASSERT_EQ(primaRigaDanneggiata(g), 0) << g.righe[3].problema;
+        std::string msg;
+        ASSERT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::Salvato) << msg;
+        const GrigliaArchivio riletta = leggiArchivio(t.root());
+        ASSERT_EQ(riletta.RigheArchivio, 8);
+        EXPECT_EQ(primaRigaDanneggiata(riletta), 0);
+        for (std::size_t k = 0; k < 8; ++k) {
+            EXPECT_EQ(riletta.righe[k].celle, g.righe[k].celle) << k;
+            EXPECT_EQ(riletta.righe[k].valori, g.righe[k].valori) << k;
+        }
+    }
+    // A draw added with a break in its prize is one line too.
+    GrigliaArchivio g;
+    ASSERT_TRUE(aggiungiRigaGriglia(g, {"02-05-2009", "05-12-33-45-67-89", "15", "07", "1\n2"}));
+    EXPECT_EQ(g.righe[0].linea, "05-12-33-45-67-891502-05-200907      1 2");
+    EXPECT_EQ(g.righe[0].celle, celleDaRiga(g.righe[0].linea));
+}
+
+// A row the user did not type into is saved as the line it was read from,
+// whatever its cells can hold: a prize a column off, a prize of more than 31
+// characters, blanks at the end. The archive replaced is kept.
+TEST(ArchiveFile, ARowNotTypedIsSavedAsItWasRead) {
+    TempDataRoot t;
+    const auto path = t.root().resolve(kFileArchivio);
+    const auto sane = test::archivioSintetico(10, 9);
+    auto lines = sane;
+    lines[1] = sane[1] + "    1.234.567";  // the prize from column 36
+    lines[2] = sane[2] + "      " + std::string(40, '9');
+    lines[4] = sane[4] + "   ";
+    lines[5] = sane[5].substr(0, 29) + "\t";
+    lines[7] = "42-10-20-07-51-84" + sane[7].substr(17);  // to be typed right
+    writeTextLines(path, lines);
+    const std::string prima = readFile(path);
+    GrigliaArchivio g = leggiArchivio(t.root());
+    ASSERT_EQ(primaRigaDanneggiata(g), 8);
+    EXPECT_EQ(g.righe[1].celle[4], "234.567");  // what the cell can show of it
+    auto celle = g.righe[7].celle;
+    celle[1] = "07-10-20-42-51-84";
+    ASSERT_TRUE(correggiRigaGriglia(g, 8, celle));
+    // Cells given back as they are change nothing.
+    ASSERT_TRUE(correggiRigaGriglia(g, 2, g.righe[1].celle));
+    ASSERT_TRUE(aggiungiRigaGriglia(g, celleDaRiga(kLineaNuova)));
+    std::string msg;
+    ASSERT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::Salvato) << msg;
+    auto attese = lines;
+    attese[7] = "07-10-20-42-51-84" + sane[7].substr(17);
+    attese.push_back(kLineaNuova);
+    EXPECT_EQ(readFile(path), textLinesBytes(attese));
+    const GrigliaArchivio riletta = leggiArchivio(t.root());
+    ASSERT_EQ(riletta.RigheArchivio, 11);
+    for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(riletta.righe[k].celle, g.righe[k].celle) << k;
+    // The archive it replaced is in a file of the data folder.
+    bool tenuto = false;
+    for (const auto& e : fs::recursive_directory_iterator(t.path()))
+        if (e.is_regular_file() && e.path() != path && readFile(e.path()) == prima) tenuto = true;
+    EXPECT_TRUE(tenuto);
+}
+
 TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
     TempDataRoot t;
     auto lines = test::archivioSintetico(4501, 7, 3000);
@@ -168,13 +259,33 @@ TEST(ArchiveFile, ADamagedLineIsShownMarkedAndMendedBeforeTheSave) {
         }
         EXPECT_EQ(a.ritardi, b.ritardi);
     };
-    for (const auto& [riga, problema] : std::vector<std::pair<std::string, std::string>>{
-             {"01-02-03-04-05-999002-05-1874", "numero 99 non valido"},
-             {"xx-02-03-04-05-069002-05-1874", "numero 1 (\"xx\") non è un numero"},
-             {"12 34", "numero 3 mancante"},
-             {"garbage", "numero 1 (\"ga\") non è un numero"},
-             {"01-14-27-40-53-019002-05-1874", "numeri non crescenti o ripetuti"},
-             {"01-14-27-40-40-539002-05-1874", "numeri non crescenti o ripetuti"}}) {
+    // The delays before line 12, for the values a damaged line 12 shows.
+    const RitardiGriglia ritardiPrima = [&] {
+        TempDataRoot undici;
+        writeTextLines(undici.root().resolve(kFileArchivio),
+                       std::vector<std::string>(sane.begin(), sane.begin() + 11));
+        return leggiArchivio(undici.root()).ritardi;
+    }();
+    struct Caso {
+        std::string riga, problema;
+        Colonna numeri;  // the fields a damaged line's values are taken from
+    };
+    for (const auto& [riga, problema, numeri] : std::vector<Caso>{
+             {"01-02-03-04-05-999002-05-1874", "numero 99 non valido", {1, 2, 3, 4, 5, 0}},
+             {"xx-02-03-04-05-069002-05-1874",
+              "numero 1 (\"xx\") non è un numero",
+              {0, 2, 3, 4, 5, 6}},
+             {"12 34", "numero 3 mancante", {12, 34, 0, 0, 0, 0}},
+             {"garbage", "numero 1 (\"ga\") non è un numero", {}},
+             {"01-14-27-40-53-019002-05-1874",
+              "numeri non crescenti o ripetuti",
+              {1, 14, 27, 40, 53, 1}},
+             {"01-14-27-40-40-539002-05-1874",
+              "numeri non crescenti o ripetuti",
+              {1, 14, 27, 40, 40, 53}},
+             {"42-10-20-07-51-849002-05-1874",
+              "numeri non crescenti o ripetuti",
+              {42, 10, 20, 7, 51, 84}}}) {
         SCOPED_TRACE(riga);
         TempDataRoot t;
         auto lines = sane;
@@ -190,7 +301,15 @@ TEST(ArchiveFile, ADamagedLineIsShownMarkedAndMendedBeforeTheSave) {
         EXPECT_EQ(g.righe[11].problema, problema);
         EXPECT_TRUE(g.righe[11].correggibile);
         EXPECT_FALSE(g.righe[10].correggibile);
-        EXPECT_EQ(g.righe[11].valori, (std::array<int, kColonneGrigliaArchivio>{}));
+        // Its values are those of the fields it has, over the delays of the
+        // lines before it; it moves no delay of the lines after it.
+        std::array<int, kColonneGrigliaArchivio> valori{};
+        RitardiGriglia ritardi = ritardiPrima;
+        calcolaValoriEstrazione(numeri, ritardi, valori);
+        EXPECT_EQ(g.righe[11].valori, valori);
+        if (numeri[0] != 0) EXPECT_NE(valori[53], 0);  // "Somma" of the fields
+        for (std::size_t k = 12; k < 20; ++k)
+            EXPECT_EQ(g.righe[k].valori, attesaSenza.righe[k - 1].valori) << k;
         EXPECT_EQ(dannoRigaGriglia(g, 12),
                   "Il file vrel\\archivio.cna è danneggiato alla riga 12: " + problema + ".");
         EXPECT_EQ(avvisoGriglia(g).rfind(dannoRigaGriglia(g, 12), 0), 0u) << avvisoGriglia(g);

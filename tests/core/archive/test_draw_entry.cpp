@@ -43,16 +43,47 @@ TEST(DrawEntry, AGoodDrawBecomesTheCellsOfANewRow) {
     EXPECT_EQ(rigaDaCelle(g.righe[0].celle), "03-14-25-36-47-580905-12-201690      1.500.000");
 }
 
-TEST(DrawEntry, NumbersInAnyOrderAreStoredAscendingAndSuperStarMayRepeatANumber) {
+// Numbers not typed ascending are refused, not sorted, by the rule every
+// line of the archive is read with: the entry takes exactly the numbers a
+// line may hold.
+TEST(DrawEntry, NumbersMustBeTypedAscendingAsALineHoldsThem) {
+    const std::vector<std::array<int, 6>> casi = {
+        {3, 14, 25, 36, 47, 58}, {14, 3, 25, 36, 47, 58}, {50, 10, 40, 20, 60, 30},
+        {3, 14, 25, 36, 58, 47}, {3, 14, 14, 36, 47, 58}, {3, 14, 25, 3, 47, 58},
+        {1, 2, 3, 4, 5, 90},     {90, 1, 2, 3, 4, 5},     {58, 47, 36, 25, 14, 3}};
+    for (const auto& n : casi) {
+        auto in = tipica();
+        std::string riga;
+        for (int i = 0; i < 6; ++i) {
+            in.numeri[i] = std::to_string(n[i]);
+            riga += (i ? "-" : "") + std::string(n[i] < 10 ? "0" : "") + std::to_string(n[i]);
+        }
+        in.jolly = "89";
+        riga += "8905-12-201690";
+        std::string problema;
+        Estrazione e;
+        const bool estrazione = leggiRigaEstrazione(riga, e, &problema) == TipoRiga::Estrazione;
+        const auto c = controllaEstrazione(GrigliaArchivio{}, in);
+        EXPECT_EQ(c.ok(), estrazione) << riga << ": " << c.errore;
+        if (c.ok()) EXPECT_EQ(c.celle[1], riga.substr(0, 17));
+        if (!estrazione) EXPECT_EQ(problema, kNumeriNonCrescenti) << riga;
+    }
     auto in = tipica();
-    in.numeri = {"58", "3", "47", "14", "36", "25"};
+    in.numeri = {"14", "3", "25", "36", "47", "58"};
+    auto c = controllaEstrazione(GrigliaArchivio{}, in);
+    EXPECT_EQ(c.errore,
+              "I numeri vanno inseriti in ordine crescente: il 2° (3) non supera il 1° (14).");
+    EXPECT_EQ(c.casella, 4);  // the second number's box
+    // The SuperStar may repeat a number or the Jolly.
+    in = tipica();
     in.superstar = "3";
     in.jackpot = "0012000";
-    auto c = controllaEstrazione(GrigliaArchivio{}, in);
+    c = controllaEstrazione(GrigliaArchivio{}, in);
     ASSERT_TRUE(c.ok()) << c.errore;
-    EXPECT_EQ(c.celle[1], "03-14-25-36-47-58");
     EXPECT_EQ(c.celle[3], "03");
     EXPECT_EQ(c.celle[4], "1.500.000          12.000");
+    in.superstar = "9";
+    EXPECT_TRUE(controllaEstrazione(GrigliaArchivio{}, in).ok());
 }
 
 TEST(DrawEntry, BadDrawsAreRefusedNamingTheField) {
@@ -61,25 +92,27 @@ TEST(DrawEntry, BadDrawsAreRefusedNamingTheField) {
         const char* nome;
         void (*cambia)(InserimentoEstrazione&);
         const char* parola;  // a word of the message
+        int casella;         // the box at fault
     };
     const Caso casi[] = {
-        {"day 0", [](InserimentoEstrazione& i) { i.giorno = "0"; }, "giorno"},
-        {"day 32", [](InserimentoEstrazione& i) { i.giorno = "32"; }, "giorno"},
-        {"month 13", [](InserimentoEstrazione& i) { i.mese = "13"; }, "mese"},
-        {"year 999", [](InserimentoEstrazione& i) { i.anno = "999"; }, "anno"},
-        {"31 February", [](InserimentoEstrazione& i) { i.giorno = "31", i.mese = "2"; }, "esiste"},
-        {"before the last draw", [](InserimentoEstrazione& i) { i.anno = "2015"; }, "ultima"},
+        {"day 0", [](InserimentoEstrazione& i) { i.giorno = "0"; }, "giorno", 0},
+        {"day 32", [](InserimentoEstrazione& i) { i.giorno = "32"; }, "giorno", 0},
+        {"month 13", [](InserimentoEstrazione& i) { i.mese = "13"; }, "mese", 1},
+        {"year 999", [](InserimentoEstrazione& i) { i.anno = "999"; }, "anno", 2},
+        {"31 February", [](InserimentoEstrazione& i) { i.giorno = "31", i.mese = "2"; }, "esiste",
+         0},
+        {"before the last draw", [](InserimentoEstrazione& i) { i.anno = "2015"; }, "ultima", 0},
         {"same day as the last draw",
-         [](InserimentoEstrazione& i) { i.giorno = "10", i.mese = "6", i.anno = "2016"; },
-         "ultima"},
-        {"number 0", [](InserimentoEstrazione& i) { i.numeri[2] = "0"; }, "3° numero"},
-        {"number 91", [](InserimentoEstrazione& i) { i.numeri[5] = "91"; }, "6° numero"},
-        {"empty number", [](InserimentoEstrazione& i) { i.numeri[0] = ""; }, "1° numero"},
+         [](InserimentoEstrazione& i) { i.giorno = "10", i.mese = "6", i.anno = "2016"; }, "ultima",
+         0},
+        {"number 0", [](InserimentoEstrazione& i) { i.numeri[2] = "0"; }, "3° numero", 5},
+        {"number 91", [](InserimentoEstrazione& i) { i.numeri[5] = "91"; }, "6° numero", 8},
+        {"empty number", [](InserimentoEstrazione& i) { i.numeri[0] = ""; }, "1° numero", 3},
         {"two equal numbers", [](InserimentoEstrazione& i) { i.numeri[1] = "3"; },
-         "Il numero 3 è inserito due volte."},
-        {"Jolly among the numbers", [](InserimentoEstrazione& i) { i.jolly = "25"; }, "Jolly"},
-        {"Jolly empty", [](InserimentoEstrazione& i) { i.jolly = ""; }, "Jolly"},
-        {"SuperStar 91", [](InserimentoEstrazione& i) { i.superstar = "91"; }, "SuperStar"},
+         "Il numero 3 è inserito due volte.", 4},
+        {"Jolly among the numbers", [](InserimentoEstrazione& i) { i.jolly = "25"; }, "Jolly", 9},
+        {"Jolly empty", [](InserimentoEstrazione& i) { i.jolly = ""; }, "Jolly", 9},
+        {"SuperStar 91", [](InserimentoEstrazione& i) { i.superstar = "91"; }, "SuperStar", 10},
     };
     for (const auto& caso : casi) {
         auto in = tipica();
@@ -87,6 +120,7 @@ TEST(DrawEntry, BadDrawsAreRefusedNamingTheField) {
         auto c = controllaEstrazione(g, in);
         EXPECT_FALSE(c.ok()) << caso.nome;
         EXPECT_NE(c.errore.find(caso.parola), std::string::npos) << caso.nome << ": " << c.errore;
+        EXPECT_EQ(c.casella, caso.casella) << caso.nome;
     }
     EXPECT_TRUE(controllaEstrazione(g, tipica()).ok());
 }

@@ -2,6 +2,7 @@
 // question on closing, the statistics of a value; the full view.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
+#include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
@@ -140,7 +142,7 @@ private slots:
         QTest::keyClicks(w.casella(0), "x7");
         QCOMPARE(w.casella(0)->text(), QString("7"));
         scrivi(w,
-               {"26", "1", "2017", "59", "3", "47", "14", "36", "25", "9", "90", "1500000", "0"});
+               {"26", "1", "2017", "3", "14", "25", "36", "47", "59", "9", "90", "1500000", "0"});
         w.aggiungi();
         QCOMPARE(w.grigliaArchivio()->rowCount(), 12);
         QCOMPARE(w.grigliaArchivio()->text(11, 0), QString("26-01-2017"));
@@ -168,10 +170,12 @@ private slots:
         w.show();
         // 31 February does not exist.
         scrivi(w, {"31", "2", "2017", "3", "14", "25", "36", "47", "58", "9", "90"});
-        auto r = rispondi(2);
+        auto r = rispondi(2);  // OK
         w.aggiungi();
         QVERIFY(r->vista);
-        QVERIFY(r->righe.join(' ').contains("non esiste"));
+        QVERIFY(r->righe.join(' ').contains("Puo darsi che la data non sia inserita giusta."));
+        QCOMPARE(w.focusWidget(), w.casella(0));
+        QVERIFY(w.casella(0)->toolTip().contains("non esiste"));
         QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
         QVERIFY(!w.modificato());
         // Same numbers as the draw of 07-01-2017: asked, and No keeps the grid.
@@ -194,6 +198,90 @@ private slots:
         QVERIFY(r->vista);
         QVERIFY(!w.isVisible());
         QCOMPARE(righeArchivio(*gs->s), originale);
+    }
+
+    // Numbers not typed ascending are refused with the four lines of every
+    // refusal; the typing goes on in the box at fault.
+    void refusesNumbersNotAscending() {
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.show();
+        for (const QStringList& numeri : {QStringList{"14", "3", "25", "36", "47", "58"},
+                                          QStringList{"50", "10", "40", "20", "60", "30"}}) {
+            scrivi(w, QStringList{"26", "1", "2017"} + numeri + QStringList{"9", "90"});
+            auto r = rispondiInOrdine({2});  // OK
+            w.aggiungi();
+            QCOMPARE(r->titoli, QStringList{"Informazione:"});
+            QCOMPARE(r->testi[0].simplified(),
+                     QString("Inserire nel campo data la data = Es. 16 6 2016 Inserire la colonna "
+                             "vincente progressivamente. Puo darsi che il 5+ sia uguale alla "
+                             "colonna vincente inserita. Puo darsi che la data non sia inserita "
+                             "giusta."));
+            QCOMPARE(w.grigliaArchivio()->rowCount(), 11);
+            QVERIFY(!w.modificato());
+            QCOMPARE(w.focusWidget(), w.casella(4));  // the second number
+            QCOMPARE(w.casella(4)->selectedText(), numeri[1]);
+            QVERIFY2(w.casella(4)->toolTip().contains("ordine crescente"),
+                     qPrintable(w.casella(4)->toolTip()));
+        }
+    }
+
+    // A line break pasted into a cell of a damaged row is a blank of the line
+    // saved: the archive reads back as the grid's rows, every line the user
+    // did not type into as it was, the one made by hand included.
+    void aPastedLineBreakNeverReachesTheFile() {
+        const auto archivio = gs->s->dati.resolve(kFileArchivio);
+        auto righe = originale;
+        righe[2] = originale[2] + "    1.234.567";  // a prize a column off, made by hand
+        righe[4] = "16-05-27-38-49-60" + originale[4].substr(17);
+        writeTextLines(archivio, righe);
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.dopoSalvataggio = nullptr;
+        w.show();
+        GridWidget* g = w.grigliaArchivio();
+        QCOMPARE(g->currentRow(), 5);
+        auto incolla = [&](int col, const QString& testo) {
+            g->setCurrentCell(5, col);
+            QLineEdit* campo = editoreDi(g);
+            QVERIFY(campo);
+            campo->selectAll();
+            QApplication::clipboard()->setText(testo);
+            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(campo, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        incolla(1, "05-16-27-38\r\n49-60");
+        incolla(4, "1.000.000\r\n2.000.000");
+        QCOMPARE(g->text(5, 1), QString("05-16-27-38 49-60"));
+        QCOMPARE(g->text(5, 4), QString("1.000.000 2.000.000"));
+        QVERIFY(!avvisoDi(w)->isVisible());
+        auto r = rispondiInOrdine({1});  // Sì
+        w.ok();
+        QVERIFY(!w.isVisible());
+        auto attese = righe;
+        attese[4] = "05-16-27-38 49-607312-01-201705      1.000.000 2.000.000";
+        QCOMPARE(righeArchivio(*gs->s), attese);
+        const GrigliaArchivio letta = leggiArchivio(gs->s->dati);
+        QCOMPARE(letta.RigheArchivio, 10);
+        QCOMPARE(primaRigaDanneggiata(letta), 0);
+        for (int riga = 1; riga <= 10; ++riga)
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(QString::fromStdString(letta.righe[riga - 1].celle[c]), g->text(riga, c));
+    }
+
+    // Opened on an archive whose first damaged line is far from its end, the
+    // grid shows that line on top.
+    void opensOnTheFirstDamagedLine() {
+        auto righe = test::archivioSintetico(300, 4);
+        righe[119] = "xx" + righe[119].substr(2);
+        righe[200] = "12 34";
+        writeTextLines(gs->s->dati.resolve(kFileArchivio), righe);
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridWidget* g = w.grigliaArchivio();
+        QCOMPARE(g->currentRow(), 120);
+        QCOMPARE(g->currentColumn(), 1);
+        QCOMPARE(g->rowAt(0), 120);
     }
 
     void deletesTheLastDraw() {
@@ -327,7 +415,10 @@ private slots:
                 QVERIFY(g->item(5, 1)->flags() & Qt::ItemIsEditable);
                 QVERIFY(!(g->item(4, 1)->flags() & Qt::ItemIsEditable));
                 QVERIFY(!(g->item(5, 8)->flags() & Qt::ItemIsEditable));
-                QCOMPARE(g->text(5, 8), QString());  // no values: it is no draw
+                // Its values are those of its fields: "Somma" is their sum.
+                int somma = 0;
+                for (int k = 0; k < 6; ++k) somma += std::stoi(numeri.substr(3 * k, 2));
+                QCOMPARE(g->text(5, 53), QString::number(somma));
                 QVERIFY(avvisoDi(w)->text().contains("riga 5: numeri non crescenti o ripetuti"));
 
                 if (elimina) {
