@@ -1,7 +1,7 @@
 #pragma once
 // "Download da Internet:": fetches the version notice and the published tail
 // of draws, merges the new draws into the archive and installs it when the
-// window closes (the archive it replaces kept as vrel\archivio.bak). Nothing
+// window closes (the archive it replaces kept in vrel\copie). Nothing
 // is installed unless the merge succeeded; the window names every local
 // draw the merge removed or changed.
 #include <QDialog>
@@ -60,6 +60,9 @@ private:
     bool pronto_ = false;
     bool inCorso_ = false;
 };
+
+// What becomes of the archive a download replaces, as the window says it.
+QString testoCopie();
 
 // Asks for the site's address when none is set; empty when the user cancels.
 QString indirizzoSito(MainFrame& w, QWidget* parent);
