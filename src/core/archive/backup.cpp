@@ -81,15 +81,16 @@ std::filesystem::path nuovaCopia(const DataRoot& root, std::time_t quando) {
     return p;
 }
 
-// Only the newest copies stay; `appena` (the copy just kept) always does. A
-// copy that cannot be removed is no failure of the replacement.
+// Only the newest copies stay, the one just kept among them whatever its
+// name (a clock set back gives it an older one). A copy that cannot be
+// removed is no failure of the replacement.
 void potaCopie(const DataRoot& root, const std::filesystem::path& appena) {
-    std::vector<std::filesystem::path> copie = copieArchivio(root);
-    if (copie.size() <= kCopieTenute) return;
-    copie.resize(copie.size() - kCopieTenute);
+    std::vector<std::filesystem::path> altre = copieArchivio(root);
+    std::erase(altre, appena);
+    if (altre.size() < kCopieTenute) return;
+    altre.resize(altre.size() - (kCopieTenute - 1));
     std::error_code ec;
-    for (const auto& p : copie)
-        if (p != appena) std::filesystem::remove(p, ec);
+    for (const auto& p : altre) std::filesystem::remove(p, ec);
 }
 
 }  // namespace

@@ -374,6 +374,12 @@ TEST(ArchiveCopies, EveryReplacedArchiveIsKept) {
     EXPECT_EQ(readFile(copia), "D10");
     EXPECT_FALSE(fs::exists(copiaA));
     EXPECT_FALSE(fs::exists(stessoSecondo[1]));
+    // A clock set back: the copy it names is kept, the oldest other one goes.
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "E", &err, &copia, 1'700'000'000)) << err;
+    EXPECT_EQ(readFile(copia), "D11");
+    EXPECT_EQ(copieArchivio(t.root()).size(), kCopieTenute);
+    EXPECT_EQ(copieArchivio(t.root()).front(), copia);
+    EXPECT_FALSE(fs::exists(rimaste.front()));
     EXPECT_EQ(readFile(cartellaCopie(t.root()) / "nota.txt"), "mia");
     EXPECT_EQ(readFile(cartellaCopie(t.root()) / "archivio-vecchio.cna"), "mio");
 }

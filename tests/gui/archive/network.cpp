@@ -213,6 +213,7 @@ private slots:
         QString cartella;
         QStringList elencati;
         QTimer dialogo;
+        int attese = 0;
         connect(&dialogo, &QTimer::timeout, [&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             auto* lista = d ? d->findChild<QListView*>("listView") : nullptr;
@@ -222,9 +223,13 @@ private slots:
             const QModelIndex radice = lista->rootIndex();
             for (int r = 0; r < lista->model()->rowCount(radice); ++r)
                 nomi << lista->model()->index(r, 0, radice).data().toString();
-            if (nomi.size() < 2) return;  // its folder is still being read
             nomi.sort();
             elencati = nomi;
+            if (nomi.size() < 2 && ++attese < 500) return;  // its folder is still being read
+            if (nomi.size() < 2) {
+                d->reject();  // what it lists is not what it should
+                return;
+            }
             d->selectFile(QString::fromStdString(copie[0].string()));
             QMetaObject::invokeMethod(d, "accept");
         });
