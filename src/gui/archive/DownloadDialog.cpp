@@ -193,16 +193,16 @@ void DownloadDialog::fine() {
         label2_->setText(
             "Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).\n"
             "Archivio scaricato regolarmente. Nuove estrazioni: " +
-            QString::number(esito_.nuoveEstrazioni) + "  (estrazioni locali tolte o cambiate: " +
-            QString::number(esito_.tolte.size()) + ")\n" + testoCopie());
+            QString::number(esito_.nuoveEstrazioni) +
+            "  (estrazioni locali tolte o cambiate: " + QString::number(esito_.tolte.size()) + ")");
+        QString testo = testoCopie();
         if (!esito_.tolte.empty()) {
-            QString testo =
-                "Estrazioni locali tolte o cambiate (restano nella copia dell'archivio di prima):";
+            testo += "\nEstrazioni locali tolte o cambiate (restano in quella copia):";
             for (const RigaLocaleTolta& t : esito_.tolte)
                 testo += "\n" + QString::fromStdString(descriviRigaTolta(t));
-            tolte_->setPlainText(testo);
-            tolte_->show();
         }
+        tolte_->setPlainText(testo);
+        tolte_->show();
     } else
         label2_->setText(esito_.motivo.empty()
                              ? QString("Archivio non scaricato.")

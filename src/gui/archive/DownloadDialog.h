@@ -33,7 +33,8 @@ public:
     EsitoUnione::Stato esito() const { return esito_.stato; }
     QString stato() const;
     QString nota() const;
-    // The local draws the merge removed or changed, one a line ("" when none).
+    // After a merge: what becomes of the archive it replaces (`testoCopie`),
+    // then the local draws it removed or changed, one a line; "" before.
     QString tolte() const;
     HttpFetch* http() const { return http_; }
 

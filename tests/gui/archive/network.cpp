@@ -190,8 +190,8 @@ private slots:
             QVERIFY2(
                 d.stato().contains("Nuove estrazioni: 2  (estrazioni locali tolte o cambiate: 1)"),
                 qPrintable(d.stato()));
-            QVERIFY2(d.stato().contains(testoCopie()), qPrintable(d.stato()));
-            QVERIFY2(d.tolte().contains("restano nella copia"), qPrintable(d.tolte()));
+            QVERIFY2(d.tolte().startsWith(testoCopie() + "\nEstrazioni locali tolte o cambiate"),
+                     qPrintable(d.tolte()));
             QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"),
                      qPrintable(d.tolte()));
             d.close();
