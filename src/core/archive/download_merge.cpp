@@ -252,8 +252,8 @@ std::string leggiNotaVersione(std::string_view bytes) {
 }
 
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
-                      std::string* errore) {
-    if (!sostituisciArchivio(root, textLinesBytes(righe), errore)) return false;
+                      std::string* errore, std::filesystem::path* copia) {
+    if (!sostituisciArchivio(root, textLinesBytes(righe), errore, copia)) return false;
     convertiArchivioInSistema(root, errore);
     return true;
 }

@@ -8,9 +8,10 @@
 // the stretch the published file covers that the publisher does not give
 // back (no date, a date such as "00-01-2026", or a date within the file's
 // that the site lacks) is removed. Every local draw removed or changed is
-// named in the result, and the archive it replaces is kept as
-// vrel\archivio.bak when it is installed.
+// named in the result, and the archive it replaces is kept in vrel\copie
+// when it is installed.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,9 +106,9 @@ bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes);
 void eliminaFileScaricati(const DataRoot& root);
 
 // Writes the merged archive through `sostituisciArchivio` (the archive it
-// replaces kept as vrel\archivio.bak), rebuilds the pseudo-system
-// "archivio" and leaves the working selection to the caller.
+// replaces kept in vrel\copie, `copia` naming the copy), rebuilds the
+// pseudo-system "archivio" and leaves the working selection to the caller.
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
-                      std::string* errore = nullptr);
+                      std::string* errore = nullptr, std::filesystem::path* copia = nullptr);
 
 }  // namespace klb

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
@@ -16,6 +18,9 @@
 #include "gui/common/TextConversion.h"
 
 namespace klb::gui {
+
+// The backup and the restore dialogs, one help page.
+constexpr char kFinestraCopia[] = "CopiaArchivio";
 
 void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
     // A file's damage asks nothing: the warning sign, not the question mark.
@@ -42,15 +47,28 @@ void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
            "Copia effettuata con successo:", q(testoCopiaArchivio(cartella.toStdString())));
 }
 
-void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
+bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
     std::string err;
-    switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err)) {
-        case EsitoRipristino::Ripristinato:
+    DettagliRipristino d;
+    switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err, &d)) {
+        case EsitoRipristino::Ripristinato: {
+            QStringList dopo;  // the copy kept, and a selection that could not be written
+            if (!d.copia.empty())
+                dopo << "L'archivio di prima resta in " + q(messageFileName(d.copia));
+            if (!err.empty()) dopo << q(err);
             Avviso(parent, StileAvviso::Ok, "Ripristico:", {},
                    "Ripristino effettuato con successo:", q(messageFileName(fileArchivio(s.dati))),
-                   q(err));
+                   dopo.join('\n'));
+            if (!d.avviso.empty()) {
+                auto riga = [&d](std::size_t i) {
+                    return i < d.avviso.size() ? q(d.avviso[i]) : QString();
+                };
+                Avviso(parent, StileAvviso::OkAttenzione, q(d.avvisoTitolo), {}, riga(0), riga(1),
+                       riga(2));
+            }
             segnalaErroreScansione(parent, s);
-            break;
+            return d.apriEditor;
+        }
         case EsitoRipristino::FileVuoto:
             break;
         case EsitoRipristino::NonValido:
@@ -61,6 +79,7 @@ void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
                    "Copia Non effettuata:", "Riprova:", q(err));
             break;
     }
+    return false;
 }
 
 void installaComandiArchivio(MainFrame& w) {
@@ -75,14 +94,22 @@ void installaComandiArchivio(MainFrame& w) {
             eseguiBackup(&w, s, {});
             return;
         }
-        const QString dir = scegliCartella(&w, "Copia di riserva Dell'archivio:", QDir::homePath());
+        const QString dir =
+            scegliCartella(&w, "Copia di riserva Dell'archivio:", QDir::homePath(), kFinestraCopia);
         if (!dir.isEmpty()) eseguiBackup(&w, s, dir);
     });
     w.collega(cmd::ArchivioRipristina, [&w, &s] {
+        // Where the program keeps every archive it replaced, once it has kept one.
+        const QString copie = q(cartellaCopie(s.dati).string());
         const QString file =
             scegliFile(&w, ModoFile::Apri, "Ripristina Archivio:", {},
-                       {FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}}, QDir::homePath());
-        if (!file.isEmpty()) eseguiRipristino(&w, s, file);
+                       {FiltroFile{"Archivi e copie", "archivio.cna;archivio-*.cna;archivio.bak"},
+                        FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}},
+                       QFileInfo(copie).isDir() ? copie : QDir::homePath(), {}, kFinestraCopia);
+        // Lines to mend: the editor opens on the first, once the menu is done.
+        if (!file.isEmpty() && eseguiRipristino(&w, s, file))
+            if (QAction* a = w.azione(cmd::ArchivioAggiornamento); a && a->isEnabled())
+                QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
     });
 }
 

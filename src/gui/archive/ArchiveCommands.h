@@ -16,9 +16,10 @@ class MainFrame;
 void installaComandiArchivio(MainFrame& w);
 
 // Backup into `cartella` and restore from `file`, with the program's messages
-// (shown over `parent`). Used by the menu after its file dialogs.
+// (shown over `parent`). Used by the menu after its file dialogs. The
+// restore is true when it left lines for the archive editor to mend.
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella);
-void eseguiRipristino(QWidget* parent, Sessione& s, const QString& file);
+bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file);
 // What the last scans of the working selection could not count, told over
 // `parent` with the warning sign; nothing when they counted every line.
 void segnalaErroreScansione(QWidget* parent, const Sessione& s);

@@ -12,7 +12,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/archive/backup.h"
 #include "core/archive/working_selection.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
 #include "core/session/session.h"
@@ -105,6 +107,14 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
                "Per scaricare da internet L'archivio", "prima reinstallare il Programma.");
 }
 
+QString testoCopie() {
+    return QString::fromUtf8(
+               "Alla chiusura l'archivio di prima è copiato in %1 con la data e l'ora nel nome "
+               "(vi restano le ultime %2 copie, che \"Ripristina Archivio\" elenca).")
+        .arg(QString::fromStdString(kCartellaCopie))
+        .arg(kCopieTenute);
+}
+
 QString DownloadDialog::stato() const { return label2_->text(); }
 QString DownloadDialog::nota() const {
     return nota_->isVisible() ? nota_->toPlainText() : QString();
@@ -185,15 +195,14 @@ void DownloadDialog::fine() {
             "Archivio scaricato regolarmente. Nuove estrazioni: " +
             QString::number(esito_.nuoveEstrazioni) +
             "  (estrazioni locali tolte o cambiate: " + QString::number(esito_.tolte.size()) + ")");
+        QString testo = testoCopie();
         if (!esito_.tolte.empty()) {
-            QString testo =
-                "Estrazioni locali tolte o cambiate (alla chiusura l'archivio di prima resta "
-                "in vrel\\archivio.bak):";
+            testo += "\nEstrazioni locali tolte o cambiate (restano in quella copia):";
             for (const RigaLocaleTolta& t : esito_.tolte)
                 testo += "\n" + QString::fromStdString(descriviRigaTolta(t));
-            tolte_->setPlainText(testo);
-            tolte_->show();
         }
+        tolte_->setPlainText(testo);
+        tolte_->show();
     } else
         label2_->setText(esito_.motivo.empty()
                              ? QString("Archivio non scaricato.")
@@ -210,11 +219,18 @@ bool DownloadDialog::chiudi() {
     eliminaFileScaricati(s.dati);
     if (esito_.stato == EsitoUnione::Stato::Unito) {
         std::string errore;
-        if (!installaArchivio(s.dati, esito_.righe, &errore)) {
+        std::filesystem::path copia;
+        if (!installaArchivio(s.dati, esito_.righe, &errore, &copia)) {
             Avviso(this, StileAvviso::Ok, "Archivio:", {},
                    "L'archivio non è stato sostituito:", QString::fromStdString(errore));
             return true;
         }
+        // The draws the merge took away are in that copy: the user is told which.
+        if (!esito_.tolte.empty() && !copia.empty())
+            Avviso(this, StileAvviso::Ok, "Archivio aggiornato:", {},
+                   "Le estrazioni locali tolte o cambiate restano nella copia",
+                   QString::fromStdString(messageFileName(copia)),
+                   "(\"Ripristina Archivio\" la elenca).");
         aggiornaSelezione(s.dati, s.archivio);
         esito_ = EsitoUnione{};
         // The user chooses the working selection again with the new draws.

@@ -1,7 +1,7 @@
 #pragma once
 // "Download da Internet:": fetches the version notice and the published tail
 // of draws, merges the new draws into the archive and installs it when the
-// window closes (the archive it replaces kept as vrel\archivio.bak). Nothing
+// window closes (the archive it replaces kept in vrel\copie). Nothing
 // is installed unless the merge succeeded; the window names every local
 // draw the merge removed or changed.
 #include <QDialog>
@@ -33,7 +33,8 @@ public:
     EsitoUnione::Stato esito() const { return esito_.stato; }
     QString stato() const;
     QString nota() const;
-    // The local draws the merge removed or changed, one a line ("" when none).
+    // After a merge: what becomes of the archive it replaces (`testoCopie`),
+    // then the local draws it removed or changed, one a line; "" before.
     QString tolte() const;
     HttpFetch* http() const { return http_; }
 
@@ -60,6 +61,9 @@ private:
     bool pronto_ = false;
     bool inCorso_ = false;
 };
+
+// What becomes of the archive a download replaces, as the window says it.
+QString testoCopie();
 
 // Asks for the site's address when none is set; empty when the user cancels.
 QString indirizzoSito(MainFrame& w, QWidget* parent);

@@ -164,9 +164,11 @@ void preparaDialogoFile(QFileDialog& d) {
     new AperturaDialogoFile(d);
 }
 
-QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella) {
+QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella,
+                       const QString& nomeFinestra) {
     QFileDialog d(owner, titolo, cartella);
     preparaDialogoFile(d);
+    if (!nomeFinestra.isEmpty()) d.setObjectName(nomeFinestra);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
@@ -175,9 +177,10 @@ QString scegliCartella(QWidget* owner, const QString& titolo, const QString& car
 
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
-                   const QString& estensione) {
+                   const QString& estensione, const QString& nomeFinestra) {
     QFileDialog d(owner, titolo, cartella.isEmpty() ? cartellaProgramma(owner) : cartella);
     preparaDialogoFile(d);
+    if (!nomeFinestra.isEmpty()) d.setObjectName(nomeFinestra);
     QStringList qt;
     for (const FiltroFile& f : filtri) qt << filtroQt(f);
     d.setNameFilters(qt);

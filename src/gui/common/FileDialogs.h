@@ -57,12 +57,14 @@ QString cartellaProgramma(const QWidget* owner);
 // columns and its sidebar's places whole, within the screen.
 void preparaDialogoFile(QFileDialog& d);
 // A folder to choose, starting in `cartella`; empty when cancelled.
-QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella);
+// `nomeFinestra` names the dialog for its help page (F1).
+QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella,
+                       const QString& nomeFinestra = {});
 // `scegliFile`` / `scegliFileFiltro``. An empty `cartella` starts in the data
 // root of `owner`.
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
-                   const QString& estensione = {});
+                   const QString& estensione = {}, const QString& nomeFinestra = {});
 QString scegliFileFiltro(QWidget* owner, int modo, const QString& titolo,
                          const QString& nomePredefinito, const QList<FiltroFile>& filtri,
                          const QString& cartella, const QString& estensione = {});

@@ -149,6 +149,7 @@ constexpr PaginaFinestra kPagineNome[] = {
     {"DiffTraSomme", "differenzasomme.html"},
     {"Condizioni4", "distanzanumeri.html"},
     {"Links", "link.html"},
+    {"CopiaArchivio", "copiaarchivio.html"},
     {"LinksPunti", "puntitracondizioni.html"},
     {"Sequele1", "condizioniuno.html"},
     {"CondResti", "resto.html"},

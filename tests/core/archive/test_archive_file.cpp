@@ -675,15 +675,17 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
             EXPECT_EQ(l.estrazioni, c.estrazioni);
             EXPECT_NE(l.messaggio.find(c.messaggio), std::string::npos) << l.messaggio;
         }
-        // A copy holding it is not restored; the download refuses it in the
-        // same words.
+        // A copy holding it is restored as it is, the line named in the same
+        // words; the download refuses it in those words too.
         const fs::path copia = t.root().resolve("copia.cna");
         writeTextLines(copia, lines);
         StatoArchivio s;
-        std::string errore;
-        EXPECT_EQ(ripristinaArchivio(t.root(), copia, s, &errore), EsitoRipristino::NonValido);
-        EXPECT_NE(errore.find("riga 4: numeri non crescenti o ripetuti."), std::string::npos)
-            << errore;
+        DettagliRipristino d;
+        EXPECT_EQ(ripristinaArchivio(t.root(), copia, s, nullptr, &d),
+                  EsitoRipristino::Ripristinato);
+        ASSERT_FALSE(d.avviso.empty());
+        EXPECT_NE(d.avviso[0].find("riga 4: numeri non crescenti o ripetuti."), std::string::npos)
+            << d.avviso[0];
         EXPECT_EQ(controllaRigaScaricata(lines[3]), "numeri non crescenti o ripetuti");
     }
 }

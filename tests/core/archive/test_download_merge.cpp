@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/backup.h"
 #include "core/archive/download_merge.h"
 #include "core/base/portable_random.h"
 #include "core/base/textfile.h"
@@ -372,13 +373,11 @@ TEST(DownloadMerge, EveryLocalDrawRemovedOrChangedIsNamed) {
     EXPECT_TRUE(unisciCoda(dieci, testo(Ds({9, 10}))).tolte.empty());
 }
 
-// The merged archive replaces the local one, which stays byte for byte as
-// vrel\archivio.bak; an archive that cannot be read is not replaced.
+// The merged archive replaces the local one, which stays byte for byte as a
+// copy in vrel\copie; an archive that cannot be read is not replaced.
 TEST(DownloadMerge, InstallingKeepsTheArchiveItReplaces) {
     test::TempDataRoot t;
     const auto archivio = t.root().resolve(kFileArchivio);
-    const auto copia = t.root().resolve(kFileCopiaArchivio);
-    test::writeFile(copia, "una copia di prima\r\n");
     // As a user's editor left it: no end after the last line, CR CR LF before.
     const std::string prima = riga(1, 1) + "\r\r\n" + riga(0, 2) + "\r\n" + riga(3, 3);
     test::writeFile(archivio, prima);
@@ -387,7 +386,9 @@ TEST(DownloadMerge, InstallingKeepsTheArchiveItReplaces) {
     ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
     EXPECT_EQ(tolte(r), (Tolte{{2, false}}));
     std::string errore;
-    ASSERT_TRUE(installaArchivio(t.root(), r.righe, &errore)) << errore;
+    std::filesystem::path copia;
+    ASSERT_TRUE(installaArchivio(t.root(), r.righe, &errore, &copia)) << errore;
+    EXPECT_EQ(copieArchivio(t.root()), std::vector<std::filesystem::path>{copia});
     EXPECT_EQ(test::readFile(copia), prima);
     EXPECT_EQ(righeArchivio(t.root()), r.righe);
     EXPECT_TRUE(std::filesystem::exists(t.root().resolve("klb\\archivio.cna")));
@@ -396,7 +397,7 @@ TEST(DownloadMerge, InstallingKeepsTheArchiveItReplaces) {
     std::filesystem::create_directory(archivio);  // a folder in its place
     EXPECT_FALSE(installaArchivio(t.root(), r.righe, &errore));
     EXPECT_NE(errore.find("vrel\\archivio.cna"), std::string::npos) << errore;
-    EXPECT_EQ(test::readFile(copia), prima);
+    EXPECT_EQ(copieArchivio(t.root()), std::vector<std::filesystem::path>{copia});
     EXPECT_TRUE(std::filesystem::is_directory(archivio));
 }
 

@@ -1,7 +1,9 @@
 // Personal archives, backup and restore of the archive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <tuple>
 
 #include "core/archive/archive_file.h"
@@ -9,6 +11,7 @@
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/atomic_file.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
@@ -189,104 +192,234 @@ TEST(Backup, CopyToAFolderAndRestoreFromIt) {
     // replaced archive and rebuilds the selection and the delays.
     writeTextLines(t.root().resolve(kFileArchivio), test::archivioSintetico(3, 4));
     const std::string replaced = readFile(t.root().resolve(kFileArchivio));
-    ASSERT_EQ(ripristinaArchivio(t.root(), copy, s, &err), EsitoRipristino::Ripristinato) << err;
+    DettagliRipristino d;
+    ASSERT_EQ(ripristinaArchivio(t.root(), copy, s, &err, &d), EsitoRipristino::Ripristinato)
+        << err;
     EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), readFile(copy));
-    EXPECT_EQ(readFile(t.root().resolve(kFileCopiaArchivio)), replaced);
+    ASSERT_EQ(copieArchivio(t.root()), std::vector<fs::path>{d.copia});
+    EXPECT_EQ(readFile(d.copia), replaced);
+    EXPECT_TRUE(d.danneggiate.empty());
+    EXPECT_TRUE(d.avviso.empty());
     EXPECT_EQ(s.NumColVincenti, 40);
     EXPECT_EQ(s.selezione.size(), 40u);
     EXPECT_TRUE(fs::exists(t.root().resolve("klb\\archivio.cna")));
 }
 
-TEST(Backup, RestoreValidatesTheWholeFile) {
-    TempDataRoot t;
-    TempDir disk;
-    StatoArchivio s;
-    auto lines = test::archivioSintetico(20, 9, 0);
-    writeTextLines(t.root().resolve(kFileArchivio), lines);
-    const std::string before = readFile(t.root().resolve(kFileArchivio));
-    std::string err;
-
-    writeFile(disk.path() / "archivio.cna", "");
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
-              EsitoRipristino::FileVuoto);
-    auto bad = lines;
-    bad[15] = "01-02-03-04-05-979002-05-1874";
-    writeTextLines(disk.path() / "archivio.cna", bad);
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
-              EsitoRipristino::NonValido);
-    EXPECT_NE(err.find("riga 16"), std::string::npos);
-    writeFile(disk.path() / "archivio.cna", "una lettera qualunque di prova\r\n");
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
-              EsitoRipristino::NonValido);
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "manca.cna", s, &err),
-              EsitoRipristino::ErroreCopia);
-    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), before);
-    EXPECT_FALSE(fs::exists(t.root().resolve(kFileCopiaArchivio)));
-
-    // An archive that starts with draws carrying a SuperStar is accepted.
-    writeTextLines(disk.path() / "archivio.cna", lines);
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
-              EsitoRipristino::Ripristinato);
-    // So is a copy another editor saved with a UTF-8 mark: the readers pass it over.
-    writeFile(disk.path() / "archivio.cna",
-              "\xEF\xBB\xBF" + readFile(disk.path() / "archivio.cna"));
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
-              EsitoRipristino::Ripristinato)
-        << err;
-    EXPECT_EQ(leggiFileArchivio(t.root()).estrazioni.size(), lines.size());
-}
-
-// The restore refuses a copy exactly when the reading of draws names one of
-// its lines, with that reading's message; what the readers take it takes.
-TEST(Backup, RestoreRefusesWhatTheReadingNames) {
-    const std::string d = "01-02-03-04-05-069002-05-1874";
+// A file is restored when its first line, trimmed, is 29 characters long (or
+// is a draw as the archive stores it), whatever its other lines hold;
+// anything else leaves the archive and its copies as they were.
+TEST(Backup, RestoreTakesAFileByItsFirstLine) {
+    const std::string d29 = "01-02-03-04-05-069002-05-1874";
+    const std::string d31 = d29 + "17";
     struct Caso {
         const char* nome;
-        std::vector<std::string> righe;
-        std::size_t danneggiata;  // 0: restored
+        std::string bytes;
+        EsitoRipristino esito;
     };
     const Caso casi[] = {
-        {"a line with leading blanks", {d, "  " + d, d}, 2},
-        {"a number above 90", {d, d, "01-02-03-04-05-919002-05-1874"}, 3},
-        {"a text line first", {"Estrazioni", d}, 1},
-        {"a number written with a blank", {d, " 1-02-03-04-05-069002-05-1874"}, 0},
-        {"an empty first line and an empty last line", {"", d, d, ""}, 0},
-        {"a draw with no date, a draw with a prize",
-         {"01-02-03-04-05-0690", "05-12-33-45-67-890702-05-200945      1.234.567"},
-         0},
+        {"29 characters of text", "una lettera qualunque di pro.\r\nresto\r\n",
+         EsitoRipristino::Ripristinato},
+        {"29 characters between blanks", "  " + d29 + "  \r\n", EsitoRipristino::Ripristinato},
+        {"28 characters", "una lettera qualunque di pro\r\n" + d29 + "\r\n",
+         EsitoRipristino::NonValido},
+        {"31 characters of text", "una lettera qualunque di prova.\r\n",
+         EsitoRipristino::NonValido},
+        {"a first draw with its SuperStar", d31 + "\r\n" + d31 + "\r\n",
+         EsitoRipristino::Ripristinato},
+        {"a UTF-8 mark before the first draw", "\xEF\xBB\xBF" + d29 + "\r\n",
+         EsitoRipristino::Ripristinato},
+        {"an empty first line", "\r\n" + d29 + "\r\n", EsitoRipristino::NonValido},
+        {"an empty file", "", EsitoRipristino::FileVuoto},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         TempDataRoot t;
         TempDir disk;
-        const fs::path copia = disk.path() / "archivio.cna";
-        writeTextLines(copia, c.righe);
+        const std::string prima = textLinesBytes(test::archivioSintetico(5, 2, 5));
+        writeFile(t.root().resolve(kFileArchivio), prima);
+        writeFile(disk.path() / "archivio.cna", c.bytes);
         StatoArchivio s;
         std::string err;
-        const EsitoRipristino esito = ripristinaArchivio(t.root(), copia, s, &err);
-        const LetturaEstrazioni letta = leggiEstrazioni(copia, messageFileName(copia));
-        if (c.danneggiata == 0) {
-            EXPECT_EQ(esito, EsitoRipristino::Ripristinato) << err;
-            // Restored, every reader takes every line.
-            EXPECT_EQ(leggiFileArchivio(t.root()).errore, "");
-            EXPECT_EQ(s.selezione.size(), c.righe.size());
+        EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err), c.esito);
+        if (c.esito == EsitoRipristino::Ripristinato) {
+            EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), c.bytes);
+            ASSERT_EQ(copieArchivio(t.root()).size(), 1u);
+            EXPECT_EQ(readFile(copieArchivio(t.root()).front()), prima);
             continue;
         }
-        EXPECT_EQ(esito, EsitoRipristino::NonValido);
-        EXPECT_EQ(err, letta.dannoAllaRiga(c.danneggiata));
-        EXPECT_NE(err.find("archivio.cna"), std::string::npos) << err;
-        EXPECT_NE(err.find("riga " + std::to_string(c.danneggiata)), std::string::npos) << err;
-        EXPECT_FALSE(fs::exists(t.root().resolve(kFileArchivio)));
+        EXPECT_EQ(err, c.esito == EsitoRipristino::NonValido
+                           ? "L'archivio in questione non è del Estralia."
+                           : "");
+        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), prima);
+        EXPECT_TRUE(copieArchivio(t.root()).empty());
     }
-    // A copy of nothing but empty lines holds no draw: it is no archive.
     TempDataRoot t;
-    TempDir disk;
-    writeFile(disk.path() / "archivio.cna", "\r\n  \r\n");
     StatoArchivio s;
     std::string err;
-    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
-              EsitoRipristino::NonValido);
-    EXPECT_NE(err.find("non contiene estrazioni"), std::string::npos);
+    EXPECT_EQ(ripristinaArchivio(t.root(), t.path() / "manca.cna", s, &err),
+              EsitoRipristino::ErroreCopia);
+    EXPECT_FALSE(fs::exists(t.root().resolve(kFileArchivio)));
+}
+
+// A backup an earlier version made, holding draws that version took (six
+// numbers not ascending, one twice), is restored byte for byte: the lines
+// are named, left out of the selection, and the editor shows them marked.
+TEST(Backup, ADamagedBackupIsRestoredByteForByte) {
+    TempDataRoot t;
+    TempDir disk;
+    auto righe = test::archivioSintetico(12, 3, 12);
+    righe[4] = "42-10-20-07-51-8411" + righe[4].substr(19);
+    righe[8] = "05-05-20-30-40-5011" + righe[8].substr(19);
+    // As another editor left it: CR CR LF once, no end after the last line.
+    std::string copia;
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        copia += righe[i] + (i == 2 ? "\r\r\n" : i + 1 < righe.size() ? "\r\n" : "");
+    writeFile(disk.path() / "archivio.cna", copia);
+    writeTextLines(t.root().resolve(kFileArchivio), test::archivioSintetico(7, 5));
+    const std::string prima = readFile(t.root().resolve(kFileArchivio));
+
+    StatoArchivio s;
+    std::string err;
+    DettagliRipristino d;
+    ASSERT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err, &d),
+              EsitoRipristino::Ripristinato)
+        << err;
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), copia);
+    EXPECT_EQ(readFile(d.copia), prima);
+    EXPECT_EQ(d.danneggiate, (std::vector<std::size_t>{5, 9}));
+    EXPECT_TRUE(d.apriEditor);
+    ASSERT_EQ(d.avviso.size(), 2u);
+    EXPECT_EQ(d.avviso[0],
+              "Il file vrel\\archivio.cna è danneggiato alla riga 5: " +
+                  std::string(kNumeriNonCrescenti) +
+                  ". Le righe che non sono estrazioni sono 2 (5, 9) e non sono contate.");
+    EXPECT_EQ(d.avviso[1],
+              "Si correggono in \"Aggiornamento archivio\" (F9), che ora si apre sulla riga 5.");
+    EXPECT_EQ(s.selezione.size(), 10u);
+    EXPECT_EQ(primaRigaDanneggiata(leggiArchivio(t.root())), 5);
+
+    // In a long archive the editor holds the last lines only: a damaged line
+    // before them is said to stay as it is, and the editor is not opened.
+    auto lunga = test::archivioSintetico(kRigheEditor + 10, 4, 0);
+    lunga[4] = "42-10-20-07-51-8411" + lunga[4].substr(19);
+    writeTextLines(disk.path() / "lungo.cna", lunga);
+    ASSERT_EQ(ripristinaArchivio(t.root(), disk.path() / "lungo.cna", s, &err, &d),
+              EsitoRipristino::Ripristinato)
+        << err;
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), readFile(disk.path() / "lungo.cna"));
+    EXPECT_EQ(readFile(d.copia), copia);
+    EXPECT_FALSE(d.apriEditor);
+    ASSERT_EQ(d.avviso.size(), 2u);
+    EXPECT_EQ(d.avviso[1],
+              "La riga 5 è prima delle ultime 4500 righe, che \"Aggiornamento archivio\" (F9) "
+              "mostra: resta com'è.");
+}
+
+// The archive each replacement overwrites is kept, every one of them, under
+// the date and time of its replacement; the newest ones stay.
+TEST(ArchiveCopies, EveryReplacedArchiveIsKept) {
+    TempDataRoot t;
+    const auto archivio = t.root().resolve(kFileArchivio);
+    fs::path copia;
+    std::string err;
+    // Nothing to keep before the first archive, or from an empty one.
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "", &err, &copia, 1'800'000'000)) << err;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "A\r\n", &err, &copia, 1'800'000'000)) << err;
+    EXPECT_TRUE(copia.empty());
+    EXPECT_TRUE(copieArchivio(t.root()).empty());
+
+    // A, B, C: A and B each kept whole, named by their time, oldest first.
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "B\r\r\n", &err, &copia, 1'800'000'000)) << err;
+    const fs::path copiaA = copia;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "C", &err, &copia, 1'800'086'461)) << err;
+    const fs::path copiaB = copia;
+    EXPECT_EQ(copieArchivio(t.root()), (std::vector<fs::path>{copiaA, copiaB}));
+    EXPECT_EQ(readFile(copiaA), "A\r\n");
+    EXPECT_EQ(readFile(copiaB), "B\r\r\n");
+    EXPECT_EQ(readFile(archivio), "C");
+    EXPECT_EQ(copiaA.parent_path(), cartellaCopie(t.root()));
+    const std::string nomeA = copiaA.filename().string();
+    ASSERT_EQ(nomeA.size(), std::string("archivio-AAAAMMGG-HHMMSS.cna").size()) << nomeA;
+    EXPECT_TRUE(nomeA.starts_with("archivio-") && nomeA.ends_with(".cna")) << nomeA;
+    EXPECT_NE(copiaB.filename(), copiaA.filename());
+
+    // Within one second no copy overwrites another: each takes the next
+    // second's name, and the names keep the order of the copies.
+    std::vector<fs::path> stessoSecondo;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i), &err, &copia, 1'800'200'000))
+            << err;
+        stessoSecondo.push_back(copia);
+    }
+    std::vector<fs::path> attese = {copiaA, copiaB};
+    attese.insert(attese.end(), stessoSecondo.begin(), stessoSecondo.end());
+    EXPECT_EQ(copieArchivio(t.root()), attese);
+    EXPECT_TRUE(std::is_sorted(attese.begin(), attese.end()));
+    EXPECT_EQ(std::set<fs::path>(attese.begin(), attese.end()).size(), attese.size());
+    for (const auto& p : attese) EXPECT_EQ(p.filename().string().size(), nomeA.size()) << p;
+    EXPECT_EQ(readFile(stessoSecondo[0]), "C");
+    EXPECT_EQ(readFile(stessoSecondo[9]), "8");
+
+    // Past kCopieTenute the oldest go; the user's own files there stay.
+    writeFile(cartellaCopie(t.root()) / "nota.txt", "mia");
+    writeFile(cartellaCopie(t.root()) / "archivio-vecchio.cna", "mio");
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(
+            sostituisciArchivio(t.root(), "D" + std::to_string(i), &err, &copia, 1'800'300'000 + i))
+            << err;
+    const std::vector<fs::path> rimaste = copieArchivio(t.root());
+    ASSERT_EQ(rimaste.size(), kCopieTenute);
+    EXPECT_EQ(rimaste.front(), stessoSecondo[2]);
+    EXPECT_EQ(rimaste.back(), copia);
+    EXPECT_EQ(readFile(copia), "D10");
+    EXPECT_FALSE(fs::exists(copiaA));
+    EXPECT_FALSE(fs::exists(stessoSecondo[1]));
+    // A clock set back: the copy it names is kept, the oldest other one goes.
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "E", &err, &copia, 1'700'000'000)) << err;
+    EXPECT_EQ(readFile(copia), "D11");
+    EXPECT_EQ(copieArchivio(t.root()).size(), kCopieTenute);
+    EXPECT_EQ(copieArchivio(t.root()).front(), copia);
+    EXPECT_FALSE(fs::exists(rimaste.front()));
+    EXPECT_EQ(readFile(cartellaCopie(t.root()) / "nota.txt"), "mia");
+    EXPECT_EQ(readFile(cartellaCopie(t.root()) / "archivio-vecchio.cna"), "mio");
+}
+
+struct SenzaGuasti {
+    ~SenzaGuasti() { setTestFault({}); }
+};
+
+// A copy that cannot be written stops the replacement: the archive stays as
+// it was, and the message names the file.
+TEST(ArchiveCopies, ACopyThatCannotBeWrittenLeavesTheArchive) {
+    SenzaGuasti pulizia;
+    TempDataRoot t;
+    const auto archivio = t.root().resolve(kFileArchivio);
+    writeFile(archivio, "A\r\n");
+    std::string err;
+    fs::path copia;
+    // A full disk on the copy (its second is 00, the archive's name does not end so).
+    setTestFault({TestFault::Tipo::DiscoPieno, "00.cna"});
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "B\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_NE(err.find("vrel\\copie\\archivio-"), std::string::npos) << err;
+    EXPECT_TRUE(copia.empty());
+    EXPECT_EQ(readFile(archivio), "A\r\n");
+    EXPECT_TRUE(copieArchivio(t.root()).empty());
+    setTestFault({});
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "B\r\n", &err, &copia, 1'800'000'000)) << err;
+    EXPECT_EQ(readFile(copia), "A\r\n");
+    // A file where the folder of the copies should be.
+    fs::remove_all(cartellaCopie(t.root()));
+    writeFile(cartellaCopie(t.root()), "");
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_NE(err.find("vrel\\copie"), std::string::npos) << err;
+    EXPECT_EQ(readFile(archivio), "B\r\n");
+    // The archive that cannot be read is not replaced, and nothing is kept.
+    fs::remove(cartellaCopie(t.root()));
+    fs::remove(archivio);
+    fs::create_directories(archivio);
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_TRUE(fs::is_directory(archivio));
+    EXPECT_TRUE(copieArchivio(t.root()).empty());
 }
 
 TEST(Backup, RestoreFollowsTheSavedSearchSettings) {

@@ -15,13 +15,16 @@
 #include <QTimer>
 
 #include "core/archive/archive_file.h"
+#include "core/archive/backup.h"
 #include "core/archive/search_settings.h"
 #include "core/base/textfile.h"
+#include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveCommands.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/HelpWindow.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
 
@@ -295,6 +298,53 @@ private slots:
         QVERIFY(
             !QFile::exists(QString::fromStdString(g.s->dati.resolve("vrel\\uno.cna").string())));
         QCOMPARE(w.nomeArchivio(), std::string("archivio"));
+    }
+
+    // A backup an earlier version made, with a line that is no draw, chosen
+    // in "Ripristina Archivio": restored byte for byte, one box names the
+    // line and says that F9 mends it, and F9 opens with that line current.
+    void aDamagedBackupIsRestoredAndTheEditorOpensOnTheLine() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        const std::string prima = *readFileBytes(g.s->dati.resolve(kFileArchivio));
+        MainWindow w(*g.s);
+        QTemporaryDir disco;
+        std::string copia;
+        for (int i = 1; i <= 8; ++i)
+            copia += (i == 5 ? std::string("42-10-20-07-51-8411")
+                             : "0" + std::to_string(i) + "-12-23-34-45-5670") +
+                     "0" + std::to_string(i) + "-01-1990\r\n";
+        const QString file = disco.filePath("archivio.cna");
+        QVERIFY(saveFileAtomically(file.toStdString(), copia));
+        QString pagina;
+        test::suModale<QFileDialog>([&file, &pagina](QFileDialog* d) {
+            pagina = paginaHelp(d);
+            d->selectFile(file);
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        });
+        int rigaCorrente = -1;
+        bool rossa = false;
+        auto editor = test::suModale<AggiornamentoArchivioWindow>(
+            [&](AggiornamentoArchivioWindow* e) {
+                rigaCorrente = e->grigliaArchivio()->currentRow();
+                rossa = e->modello().righe[4].danneggiata();
+            },
+            test::DopoAzione::chiudi);
+        test::Conferme c;
+        w.azione(cmd::ArchivioRipristina)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(*editor, 10000);
+        QCOMPARE(*readFileBytes(g.s->dati.resolve(kFileArchivio)), copia);
+        const auto copie = copieArchivio(g.s->dati);
+        QCOMPARE(copie.size(), std::size_t(1));
+        QCOMPARE(*readFileBytes(copie[0]), prima);
+        QCOMPARE(c.titoli, (QStringList{"Ripristico:", "Righe da correggere:"}));
+        QVERIFY2(c.testi.contains("vrel\\copie\\archivio-"), qPrintable(c.testi));
+        QVERIFY2(c.testi.contains(QString::fromUtf8("danneggiato alla riga 5")),
+                 qPrintable(c.testi));
+        QVERIFY2(c.testi.contains("(F9), che ora si apre sulla riga 5."), qPrintable(c.testi));
+        QCOMPARE(rigaCorrente, 5);
+        QVERIFY(rossa);
+        QCOMPARE(pagina, QString("copiaarchivio.html"));
     }
 
     void menuCommandsAreWired() {

@@ -1,5 +1,7 @@
 // Download of new draws and the version check against a small HTTP server
 // on 127.0.0.1 that the test itself runs.
+#include <QFileDialog>
+#include <QListView>
 #include <QMap>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -7,12 +9,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/archive/backup.h"
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
 #include "gui/archive/ControllaAggiornamentoDialog.h"
 #include "gui/archive/DownloadDialog.h"
 #include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/guitestutil.h"
 #include "gui/shell/MainWindow.h"
@@ -156,33 +160,85 @@ private slots:
 
     // The site lacks a local draw dated within its file's dates: the window
     // names it beside the count of new draws, and once closed the archive is
-    // the merge's and the one before it is kept byte for byte.
-    void aRemovedDrawIsNamedAndTheArchiveKept() {
+    // the merge's and the one before it is kept byte for byte. A second
+    // download keeps the first one's archive as well, and "Ripristina
+    // Archivio" opens where both copies are, lists them and restores either.
+    void everyArchiveADownloadReplacesIsKeptForTheRestore() {
         test::GuiSession g;
         MainWindow w(*g.s);
         MiniServer srv;
         prepare(g, srv);
-        const std::string prima =
+        QTimer ricerca;  // the search settings open after each download
+        ricerca.setInterval(20);
+        connect(&ricerca, &QTimer::timeout, [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* r = qobject_cast<RicercaWindow*>(t); r && r->isVisible()) r->ok();
+        });
+        ricerca.start();
+        const std::string a =
             riga(1, 1) + "\r\n" + riga(2, 2) + "\r\n" + riga(3, 3) + "\r\r\n" + riga(5, 5) + "\r\n";
-        QVERIFY(saveFileAtomically(g.s->dati.resolve("vrel\\archivio.cna"), prima));
+        QVERIFY(saveFileAtomically(g.s->dati.resolve("vrel\\archivio.cna"), a));
         srv.bodies["/archivi/prelvrel2/archivio.txt"] =
             coda({riga(2, 2), riga(4, 4), riga(5, 5), riga(6, 6)});
         BoxCloser boxes;
-        DownloadDialog d(w);
-        QVERIFY(d.pronto());
-        QSignalSpy done(&d, &DownloadDialog::finito);
-        d.scarica();
-        QVERIFY(done.wait(10000));
-        QVERIFY2(d.stato().contains("Nuove estrazioni: 2  (estrazioni locali tolte o cambiate: 1)"),
-                 qPrintable(d.stato()));
-        QVERIFY2(d.tolte().contains("vrel\\archivio.bak"), qPrintable(d.tolte()));
-        QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"),
-                 qPrintable(d.tolte()));
-        d.close();
+        {
+            DownloadDialog d(w);
+            QVERIFY(d.pronto());
+            QSignalSpy done(&d, &DownloadDialog::finito);
+            d.scarica();
+            QVERIFY(done.wait(10000));
+            QVERIFY2(
+                d.stato().contains("Nuove estrazioni: 2  (estrazioni locali tolte o cambiate: 1)"),
+                qPrintable(d.stato()));
+            QVERIFY2(d.tolte().startsWith(testoCopie() + "\nEstrazioni locali tolte o cambiate"),
+                     qPrintable(d.tolte()));
+            QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"),
+                     qPrintable(d.tolte()));
+            d.close();
+        }
+        QVERIFY2(boxes.titles.contains("Archivio aggiornato:"), qPrintable(boxes.titles.join('|')));
         QCOMPARE(
             *readTextLines(archivePath(g)),
             (std::vector<std::string>{riga(1, 1), riga(2, 2), riga(4, 4), riga(5, 5), riga(6, 6)}));
-        QCOMPARE(*readFileBytes(g.s->dati.resolve("vrel\\archivio.bak")), prima);
+        const std::string b = *readFileBytes(archivePath(g));
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] =
+            coda({riga(5, 5), riga(6, 6), riga(7, 7), riga(8, 8)});
+        QVERIFY2(runDownload(g, w).contains("Nuove estrazioni: 2"), "second download");
+        const std::vector<std::filesystem::path> copie = copieArchivio(g.s->dati);
+        QCOMPARE(copie.size(), std::size_t(2));
+        QCOMPARE(*readFileBytes(copie[0]), a);
+        QCOMPARE(*readFileBytes(copie[1]), b);
+
+        // The restore window: its folder, and the names its list shows.
+        QString cartella;
+        QStringList elencati;
+        QTimer dialogo;
+        int attese = 0;
+        connect(&dialogo, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* lista = d ? d->findChild<QListView*>("listView") : nullptr;
+            if (!lista) return;
+            cartella = d->directory().absolutePath();
+            QStringList nomi;
+            const QModelIndex radice = lista->rootIndex();
+            for (int r = 0; r < lista->model()->rowCount(radice); ++r)
+                nomi << lista->model()->index(r, 0, radice).data().toString();
+            nomi.sort();
+            elencati = nomi;
+            if (nomi.size() < 2 && ++attese < 500) return;  // its folder is still being read
+            if (nomi.size() < 2) {
+                d->reject();  // what it lists is not what it should
+                return;
+            }
+            d->selectFile(QString::fromStdString(copie[0].string()));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        dialogo.start(20);
+        w.azione(cmd::ArchivioRipristina)->trigger();
+        QCOMPARE(cartella, QString::fromStdString(cartellaCopie(g.s->dati).string()));
+        QCOMPARE(elencati, (QStringList{QString::fromStdString(copie[0].filename().string()),
+                                        QString::fromStdString(copie[1].filename().string())}));
+        QCOMPARE(*readFileBytes(archivePath(g)), a);
     }
 
     // A published archive that ends with an empty line and holds an empty
