@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "core/archive/archive_state.h"
+#include "core/base/datapaths.h"
 
 namespace klb {
-
-class DataRoot;
 
 inline constexpr const char* kNomeCopiaArchivio = "archivio.cna";
 
@@ -36,7 +35,7 @@ std::string testoCopiaArchivio(const std::filesystem::path& cartella);
 // kCopieTenute copies stay;
 // older ones are removed after a replacement. Other files of the folder are
 // never touched.
-inline constexpr const char* kCartellaCopie = "vrel\\copie";
+inline constexpr const char* kCartellaCopie = DataRoot::kCartellaCopie;
 inline constexpr std::size_t kCopieTenute = 20;
 std::filesystem::path cartellaCopie(const DataRoot& root);
 // The copies kept, oldest first.

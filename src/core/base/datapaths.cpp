@@ -96,6 +96,7 @@ const std::vector<std::string>& DataRoot::folderNames() {
 
 std::vector<fs::path> DataRoot::programFolders(const fs::path& defaults) const {
     std::vector<std::string> names = folderNames();
+    names.push_back(kCartellaCopie);
     std::set<std::string> copied;
     for (const fs::path& rel : shippedDefaults(defaults))
         for (fs::path p = rel.parent_path(); !p.empty(); p = p.parent_path())

@@ -34,10 +34,13 @@ public:
 
     // The data folders every part of the program expects.
     static const std::vector<std::string>& folderNames();
+    // The folder of the copies kept of every archive the program replaces;
+    // made by the first replacement, not at start-up.
+    static constexpr const char* kCartellaCopie = "vrel\\copie";
 
     // The folders the program writes in: the data folder itself, each of
-    // folderNames() and each folder the shipped defaults of `defaults` are
-    // copied into (Immagini\Natale), as resolve() finds them, a link to a
+    // folderNames(), the copies' folder and each folder the shipped defaults
+    // of `defaults` are copied into (Immagini\Natale), as resolve() finds them, a link to a
     // folder followed. Only those that are folders, each once (by device and
     // inode), in that order. Nothing else below the data folder is read: a
     // folder the user linked in costs nothing, whatever it points to.

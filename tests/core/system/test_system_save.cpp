@@ -161,7 +161,8 @@ TEST(SalvataggioSistema, StartUpUndoesACutSaveInALinkedFolder) {
 }
 
 // The clean-up goes through the folders the program writes in, a link to
-// one followed (klb kept elsewhere, a folder the defaults are copied into),
+// one followed (klb kept elsewhere, a folder the defaults are copied into, the
+// archive's copies),
 // and through no other: a folder of the user's below the data folder, or
 // linked into it, keeps a save of the program's naming cut short there
 // exactly as it was.
@@ -178,8 +179,9 @@ TEST(SalvataggioSistema, StartUpTouchesOnlyTheProgramsFolders) {
         bool annullato;
     };
     const Posto posti[] = {
-        {"klb", "", true},   {"Immagini/Natale", "", true}, {"usr", "usr", false},
-        {"miei", "", false}, {"klb/sotto", "", false},      {"Immagini/ancora", "foto", false},
+        {"klb", "", true},        {"Immagini/Natale", "", true}, {"usr", "usr", false},
+        {"miei", "", false},      {"klb/sotto", "", false},      {"Immagini/ancora", "foto", false},
+        {"vrel/copie", "", true},
     };
     for (const Posto& p : posti) {
         const fs::path c = dati.path() / p.cartella;
@@ -197,7 +199,8 @@ TEST(SalvataggioSistema, StartUpTouchesOnlyTheProgramsFolders) {
     }
     std::vector<std::string> annullati = pulisciSalvataggiInterrotti(root, distribuiti.path());
     std::sort(annullati.begin(), annullati.end());
-    EXPECT_EQ(annullati, (std::vector<std::string>{"Immagini\\Natale\\nota.qdf", "klb\\nota.qdf"}));
+    EXPECT_EQ(annullati, (std::vector<std::string>{"Immagini\\Natale\\nota.qdf", "klb\\nota.qdf",
+                                                   "vrel\\copie\\nota.qdf"}));
     for (const Posto& p : posti) {
         SCOPED_TRACE(p.cartella);
         const fs::path c = dati.path() / p.cartella;
