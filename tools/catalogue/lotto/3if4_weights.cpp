@@ -79,6 +79,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
+#include "key_args.h"
 #include "ld_job.h"
 #include "relabel_tell.h"
 
@@ -1157,6 +1158,8 @@ int lottoWeights3if4(int argc, char** argv) {
         std::fprintf(stderr, "the job needs a count of columns\n");
         return 2;
     }
+    if (const char* start = std::getenv("W_START"); start && !klb::args::startReadable(start))
+        return 2;
     rng.reset(std::strtoull(argv[2], nullptr, 10));
     s.target = s.count;
     s.setup(cs);
