@@ -61,8 +61,12 @@ done >"$searches"
 settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
     --include='*.cpp' --include='*.h' --include='*.py' --include='*.sh' | tr -d "\"'" | sort -u | tr '\n' ' ')
 
+# The settings naming a file the tool writes (its best state): not read, so
+# not looked for.
+written="W_BEST LD_BEST"
+
 write() {
-    awk -v SETTINGS=" $settings " '
+    awk -v SETTINGS=" $settings " -v WRITTEN=" $written " -v ROOT="$(pwd -P)" '
     BEGIN {
         FS = "\t"
         WORD = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-=/,:+"
@@ -118,8 +122,9 @@ write() {
     # "=", ":", "," or blanks that is a path stays in the checkout: none
     # starts with "/" (nor does the value joined to the letters of an
     # option, but for paste -d/), none holds "..", none is "cd", "pushd" or
-    # "popd"; and a file the command reads (after "<", fixed-file=, start=,
-    # --start) is there.
+    # "popd"; a file the command reads (see readfile) is a file of the
+    # checkout, links followed; and no step is joined to the one before by a
+    # comma (", then"), which would hand it to the tool before as arguments.
     function portable(cmd, key,    why) {
         why = plain(cmd)
         if (why != "") {
@@ -168,12 +173,44 @@ write() {
     function script(name) {
         return name ~ /^tools\/catalogue\/(anneal|orbits|sat|rename|lotto|external)\/[A-Za-z0-9_]+\.(py|sh)$/
     }
-    # "" when word w names a file of the checkout (val: its text unquoted),
-    # else w and what is wrong with it. val holds no single quote (a plain
-    # form).
-    function present(w, val) {
-        if (val != "" && system("test -f \047" val "\047 && test -r \047" val "\047") == 0) return ""
-        return w ", a file the command reads that is not in the checkout"
+    # "" when word w names a file of the checkout (val: its path unquoted):
+    # its real path, every link followed as the tool that opens it follows
+    # them, is a readable file under the root of the checkout; else w and what is
+    # wrong with it. val holds no single quote (a plain form).
+    function present(w, val,    cmd, real) {
+        real = ""
+        if (val != "") {
+            cmd = "realpath -e -- \047" val "\047 2>/dev/null"
+            cmd | getline real
+            close(cmd)
+        }
+        if (real == "" || system("test -f \047" real "\047 && test -r \047" real "\047") != 0)
+            return w ", a file the command reads that is not in the checkout"
+        if (index(real, ROOT "/") != 1) return w ", a link to " real ", out of the checkout"
+        return ""
+    }
+    # "" unless word w (val: its text unquoted) names a file the command
+    # reads that is not in the checkout. Read are: the file after "<"; the
+    # value of a setting that is a path (a "/" or the extension of a file in it),
+    # but for the settings the tool writes; the value of any NAME-file= or
+    # start= argument; the file after --start, --keep, --forbid, --init or
+    # --in, or joined to one by "="; and a script the command runs.
+    function readfile(w, val, redirect, name, last,    v, setting) {
+        if (redirect == "<") return present(w, val)
+        if (redirect) return ""
+        if (name == "" && val ~ /^[A-Za-z_][A-Za-z0-9_]*=/) {
+            # (A setting no tool reads is refused as such.)
+            setting = " " substr(val, 1, index(val, "=") - 1) " "
+            v = substr(val, index(val, "=") + 1)
+            if (!index(SETTINGS, setting) || index(WRITTEN, setting) || v !~ /\/|\.[A-Za-z][A-Za-z0-9]*$/) return ""
+            return present(w, v)
+        }
+        if ((name == "" || name == "python3") && script(val)) return present(w, val)
+        if (name == "") return ""
+        if (val ~ /^([a-z][a-z0-9]*-file|start)=/ || val ~ /^--(start|keep|forbid|init|in)=/)
+            return present(w, substr(val, index(val, "=") + 1))
+        if (last ~ /^--(start|keep|forbid|init|in)$/) return present(w, val)
+        return ""
     }
     # "" when cmd is read whole in the plain forms; else the first word that
     # is not, and what is wrong with it.
@@ -215,12 +252,15 @@ write() {
             # The word ends here.
             if (raw != "") {
                 if ((why = staysin(raw, val)) != "") return why
+                # Steps joined by a comma ("..., then python3 ...", "..., klb-anneal
+                # ...") are one command to a shell: the later ones arguments
+                # of the first tool.
+                if (!redirect && name != "" && last ~ /,$/ && (val == "then" || val == "python3" || tool(val)))
+                    return raw ", a step joined to the one before by a comma (a command of its own follows \";\")"
                 # A file read is looked for once its word is whole (any other
                 # character goes on to be refused below).
                 whole = index(" \t;<>", c) > 0
-                if (whole && redirect == "<" && (why = present(raw, val)) != "") return why
-                if (whole && !redirect && val ~ /^(fixed-file|start)=/ && (why = present(raw, substr(val, index(val, "=") + 1))) != "") return why
-                if (whole && !redirect && last == "--start" && (why = present(raw, val)) != "") return why
+                if (whole && (why = readfile(raw, val, redirect, name, last)) != "") return why
                 last = redirect ? "" : val
                 if (redirect) ;
                 else if (name == "python3") {
@@ -346,12 +386,25 @@ write() {
 # many such repeats were mended: the count shipped must be the stated count
 # less those, each column once), then those at it but short of their stated
 # shape. A table at its count and shape is left out; one below it otherwise
-# fails the run.
+# fails the run. A stated count below the count a search of the table asks
+# (the least target= of its lines in lotto/design_runs.txt) fails it too,
+# unless the note says what the stated table lacks: the stated count is the
+# table's own, not one a search has reached.
 stated() {
     local keys
     keys=$(grep -v '^#' tools/catalogue/stated.txt | cut -d';' -f1)
     # shellcheck disable=SC2086
     "$rename" columns $keys | awk '
+    FILENAME ~ /design_runs\.txt$/ {
+        if (/^#/) next
+        key = target = ""
+        for (i = 2; i <= NF; ++i) {
+            if ($i ~ /^key=/) key = substr($i, 5)
+            if ($i ~ /^target=[0-9]+$/) target = substr($i, 8) + 0
+        }
+        if (key != "" && target != "" && (!(key in asked) || target < asked[key])) asked[key] = target
+        next
+    }
     FILENAME == "-" && /^\[/ { key = substr($0, 2, length($0) - 2); shipped[key] = 0; next }
     FILENAME == "-" { ++shipped[key]; if ((key, $0) in seen) twice[key] = 1; seen[key, $0] = 1; next }
     /^#/ || !NF { next }
@@ -359,6 +412,11 @@ stated() {
         split($0, f, ";")
         if (!(f[1] in shipped) || shipped[f[1]] == 0) {
             printf "index.sh: stated.txt: no table %s\n", f[1] > "/dev/stderr"
+            failed = 1
+            next
+        }
+        if ((f[1] in asked) && f[2] < asked[f[1]] && f[3] == "") {
+            printf "index.sh: %s: stated %d, below the %d its search asks (tools/catalogue/lotto/design_runs.txt), and no note says why\n", f[1], f[2], asked[f[1]] > "/dev/stderr"
             failed = 1
             next
         }
@@ -405,7 +463,7 @@ stated() {
         for (i = 1; i <= ns; ++i) print shape[i]
         exit failed
     }
-    ' - tools/catalogue/stated.txt
+    ' tools/catalogue/lotto/design_runs.txt - tools/catalogue/stated.txt
 }
 
 # The README gives the number of tables above their count and below it: they

@@ -101,8 +101,10 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "key_args.h"
 #include "relabel_tell.h"
 #include "splitmix.h"
+#include "write_out.h"
 
 namespace {
 
@@ -133,17 +135,13 @@ std::vector<Col> readCols(const std::string& path) {
     return r;
 }
 
-void writeCols(const std::string& path, const std::vector<Col>& cols) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp);
-        for (auto c : cols) {
-            std::sort(c.begin(), c.end());
-            for (int i = 0; i < 6; ++i)
-                f << c[static_cast<std::size_t>(i)] + 1 << (i < 5 ? ' ' : '\n');
-        }
+bool writeCols(const std::string& path, const std::vector<Col>& cols) {
+    std::ostringstream f;
+    for (auto c : cols) {
+        std::sort(c.begin(), c.end());
+        for (int i = 0; i < 6; ++i) f << c[static_cast<std::size_t>(i)] + 1 << (i < 5 ? ' ' : '\n');
     }
-    std::rename(tmp.c_str(), path.c_str());
+    return klb::catalogue::tools::writeFile(path, f.str());
 }
 
 struct Anneal {
@@ -408,6 +406,7 @@ int anneal(int argc, char** argv) {
         } else if (a == "--repair-at" && i + 1 < argc) {
             repairAt = std::atof(argv[++i]);
         } else if (a == "--init" && i + 1 < argc) {
+            if (!klb::args::startReadable(argv[i + 1])) return 2;
             initFree = readCols(argv[++i]);
         } else if (a == "--lock" && i + 1 < argc) {
             std::istringstream in(argv[++i]);
@@ -803,7 +802,7 @@ int anneal(int argc, char** argv) {
     writeCols(out + ".best", bestCols);
     std::fprintf(stderr, "done: %.1fs moves %ld best %.0f\n", el, moves, best);
     if (best == 0) {
-        writeCols(out, bestCols);
+        if (!writeCols(out, bestCols)) return 1;
         std::printf("found %s in %.1f s (seed %lu)\n", out.c_str(), el, seed);
         return 0;
     }
@@ -1065,13 +1064,13 @@ int array36(int argc, char** argv) {
                 return 1;
             }
         }
-    writeCols(out, columns(a));
-    {
-        std::ofstream f(out + ".rows");
-        for (const auto& r : a)
-            for (int g = 0; g < K; ++g)
-                f << r[static_cast<std::size_t>(g)] << (g + 1 < K ? ' ' : '\n');
-    }
+    std::ostringstream rowText;
+    for (const auto& r : a)
+        for (int g = 0; g < K; ++g)
+            rowText << r[static_cast<std::size_t>(g)] << (g + 1 < K ? ' ' : '\n');
+    if (!writeCols(out, columns(a)) ||
+        !klb::catalogue::tools::writeFile(out + ".rows", rowText.str()))
+        return 1;
     std::printf("found %s in %.1f s (seed %lu, %d positions)\n", out.c_str(), el, seed, n);
     return 0;
 }
@@ -1339,7 +1338,7 @@ int repair(int argc, char** argv) {
         std::fprintf(stderr, "no repair with %d columns (%ld tries)\n", k, tried);
         return 1;
     }
-    writeCols(argv[7], cols);
+    if (!writeCols(argv[7], cols)) return 1;
     std::printf("found %s after %ld tries\n", argv[7], tried);
     return 0;
 }

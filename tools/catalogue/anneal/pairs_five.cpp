@@ -38,6 +38,9 @@
 #include <string>
 #include <vector>
 
+#include "key_args.h"
+#include "write_out.h"
+
 namespace {
 
 using Col = std::array<int, 5>;
@@ -275,6 +278,7 @@ int annealPairsFive(int argc, char** argv) {
         for (int p : c) ok = ok && s.allowed[static_cast<std::size_t>(p)];
         return ok;
     };
+    if (!start.empty() && !klb::args::startReadable(start)) return 2;
     if (!start.empty())
         for (const Col& c : readCols(start))
             if (static_cast<int>(s.cols.size()) < nFree && fits(c)) s.cols.push_back(c);
@@ -444,28 +448,29 @@ int annealPairsFive(int argc, char** argv) {
         whole = all[all.size() - nl + i] == parse(job->last[i]);
     if (s.open.empty() && !whole)
         std::fprintf(stderr, "every pair held, but a kept column leaves the window\n");
-    std::FILE* f = out.empty() ? stdout : std::fopen(out.c_str(), "w");
-    if (!f) {
-        std::fprintf(stderr, "cannot write %s\n", out.c_str());
-        return 1;
-    }
-    if (whole)
-        std::fprintf(f, "# made by: %s (%.0f s)\n[O5N%02dF0G22V01]\n", cmd.c_str(), elapsed(), n);
-    else {
+    std::string table;
+    char line[256];
+    if (whole) {
+        std::snprintf(line, sizeof line, " (%.0f s)\n[O5N%02dF0G22V01]\n", elapsed(), n);
+        table = "# made by: " + cmd + line;
+    } else {
         // The job line and the kept marks let sat/pairs_five_repair.py go on from here.
         auto under = [](std::string t) {
             std::replace(t.begin(), t.end(), ' ', '_');
             return t;
         };
-        std::fprintf(f, "# not a table yet: %zu pairs open after %.0f s; made by: %s\n", bestOpen,
-                     elapsed(), cmd.c_str());
-        std::fprintf(f, "# job: %d %s %s %d\n", n, under(text(s.lo)).c_str(),
-                     under(text(s.hi)).c_str(), job->oneOnlyQuoted ? 1 : 0);
+        std::snprintf(line, sizeof line,
+                      "# not a table yet: %zu pairs open after %.0f s; made by: ", bestOpen,
+                      elapsed());
+        table = line + cmd + "\n# job: " + std::to_string(n) + " " + under(text(s.lo)) + " " +
+                under(text(s.hi)) + " " + (job->oneOnlyQuoted ? "1" : "0") + "\n";
     }
     for (const Col& c : all)
-        std::fprintf(f, "\"%s\"%s\n", text(c).c_str(),
-                     !whole && fixedSet.count(c) ? "  # kept" : "");
-    if (f != stdout) std::fclose(f);
+        table += '"' + text(c) + '"' + (!whole && fixedSet.count(c) ? "  # kept" : "") + "\n";
+    if (out.empty())
+        std::fputs(table.c_str(), stdout);
+    else if (!klb::catalogue::tools::writeFile(out, table))
+        return 1;
     std::fprintf(stderr, "%s: %zu pairs open, %lld moves, %.0f s\n", whole ? "whole" : "not whole",
                  bestOpen, moves, elapsed());
     return whole ? 0 : 1;

@@ -59,8 +59,10 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "key_args.h"
 #include "relabel_tell.h"
 #include "splitmix.h"
+#include "write_out.h"
 
 namespace {
 
@@ -644,6 +646,7 @@ int annealPairsFree(int argc, char** argv) {
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    if (!startFile.empty() && !klb::args::startReadable(startFile)) return 2;
     std::vector<Mask64> initial = startFile.empty() ? std::vector<Mask64>{} : readStart(startFile);
     if (!permText.empty()) {
         // Orbit phase: whole orbits of the permutation (and the fixed
@@ -703,16 +706,12 @@ int annealPairsFree(int argc, char** argv) {
     const std::vector<int> first = parseCol(job->first), last = parseCol(job->last);
     double lastReport = 0;
     const std::string path = outDir + "/O6N" + std::to_string(n) + "F0G22V01.txt";
-    std::error_code dirError;
-    std::filesystem::create_directories(outDir, dirError);
-    // False when the file could not be written (the caller must not report it).
+    // False, said, when the file could not be written (the caller must not report it).
     auto saveBest = [&](const std::string& head, const std::vector<Mask64>& cols) {
-        std::ofstream out(path + ".tmp");
-        out << head << "\n[O6N" << n << "F0G22V01]\n";
+        std::string text = head + "\n[O6N" + std::to_string(n) + "F0G22V01]\n";
         // Tables on 42 to 54 numbers keep the blank after a one-digit last position.
-        for (Mask64 c : cols) out << '"' << klb::cols::write(c, n >= 42 && n <= 54) << "\"\n";
-        out.close();
-        return !out.fail() && std::rename((path + ".tmp").c_str(), path.c_str()) == 0;
+        for (Mask64 c : cols) text += '"' + klb::cols::write(c, n >= 42 && n <= 54) + "\"\n";
+        return klb::catalogue::tools::writeFile(path, text);
     };
     // A random swap of two single positions (twins stay whole), so the search goes on.
     // The column, the position coming in, then the one going out: the order
@@ -749,7 +748,7 @@ int annealPairsFree(int argc, char** argv) {
                         std::to_string(s.degreeFaults()) +
                         " degree faults; resume with --start this file\n# made by: " + command,
                     bestState))
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
         }
         if (elapsed() - lastReport > 60) {
             lastReport = elapsed();

@@ -42,9 +42,10 @@ inline bool fromFile(std::string& key, std::string& val) {
     return true;
 }
 
-// A file a search starts from (start=FILE), open to read; null, said on
-// stderr, when it cannot be read (a folder opens but reads nothing): a search
-// told to start from a file must not start from nothing.
+// A file a search starts from (start=FILE, --start FILE, W_START=FILE, ...),
+// open to read; null, said on stderr, when it cannot be read (a folder opens
+// but reads nothing): a search told to start from a file must not start from
+// nothing.
 inline std::FILE* openStart(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "r");
     const int first = f ? std::fgetc(f) : EOF;
@@ -55,6 +56,14 @@ inline std::FILE* openStart(const std::string& path) {
     if (f) std::fclose(f);
     std::fprintf(stderr, "cannot read the start file %s\n", path.c_str());
     return nullptr;
+}
+
+// The same test for a search that reads its start in its own way: false,
+// said, when it cannot.
+inline bool startReadable(const std::string& path) {
+    std::FILE* f = openStart(path);
+    if (f) std::fclose(f);
+    return f != nullptr;
 }
 
 }  // namespace klb::args

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/reduced/catalogue/construct.h"
+#include "write_out.h"
 
 namespace klb::ldjob {
 
@@ -100,12 +101,13 @@ inline bool readGroups(const std::string& key, std::istringstream& ss, std::vect
 // Writes columns (any ranges of positions) one a line, the best state of a
 // search that found no table, for a tool that goes on from it.
 template <class Cols>
-void writeState(const char* path, const Cols& cols) {
-    std::ofstream out(path);
+bool writeState(const char* path, const Cols& cols) {
+    std::ostringstream out;
     for (const auto& c : cols) {
         for (int x : c) out << x << ' ';
         out << '\n';
     }
+    return klb::catalogue::tools::writeFile(path, out.str());
 }
 
 // Prints a found 3-if-4 table as a data-file section: the telling columns at

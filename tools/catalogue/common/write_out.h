@@ -8,13 +8,14 @@
 
 namespace klb::catalogue::tools {
 
-// A table a search found, into outDir/name (the folder made when missing),
-// written whole or not at all; false, said on stderr, when it cannot be, so
-// that a search never reports a table it did not keep.
-inline bool writeOut(const std::string& outDir, const std::string& name, const std::string& text) {
+// text into path (its folder made when missing), written whole or not at
+// all; false, said on stderr, when it cannot be, so that a search never
+// reports a table it did not keep.
+inline bool writeFile(const std::string& path, const std::string& text) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code dirError;
-    std::filesystem::create_directories(outDir, dirError);
-    const std::string path = outDir + "/" + name, tmp = path + ".tmp";
+    if (!folder.empty()) std::filesystem::create_directories(folder, dirError);
+    const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary);
         out << text;
@@ -24,6 +25,11 @@ inline bool writeOut(const std::string& outDir, const std::string& name, const s
     std::remove(tmp.c_str());
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
+}
+
+// A table a search found, into outDir/name.
+inline bool writeOut(const std::string& outDir, const std::string& name, const std::string& text) {
+    return writeFile(outDir + "/" + name, text);
 }
 
 }  // namespace klb::catalogue::tools

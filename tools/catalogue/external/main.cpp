@@ -51,6 +51,7 @@
 #include "core/reduced/external_check.h"
 #include "core/reduced/lookup.h"
 #include "splitmix.h"
+#include "write_out.h"
 
 namespace fs = std::filesystem;
 using klb::catalogue::tools::Rng;
@@ -1117,7 +1118,7 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
     {
         const std::string s = testo(cols);
         e.impronta = klb::improntaFile(s);
-        std::ofstream(file, std::ios::binary) << s;
+        if (!klb::catalogue::tools::writeFile(file.string(), s)) std::exit(1);
     }
     e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     return e;
@@ -1148,9 +1149,7 @@ void scriviManifest(const fs::path& p, const std::map<std::string, std::string>&
         "# meet every m-set: Turan's number, exact for t = 2, else de Caen's or the average over points).\n"
         "# key;columns;bound;ratio;seed;fingerprint (FNV-1a 64 of the file);seconds;method\n";
     for (const auto& [k, riga] : m) s += riga + "\n";
-    const fs::path tmp = p.string() + ".tmp";
-    std::ofstream(tmp, std::ios::binary) << s;
-    fs::rename(tmp, p);
+    if (!klb::catalogue::tools::writeFile(p.string(), s)) std::exit(1);
 }
 
 std::string rigaManifest(const Esito& e, std::uint64_t seme) {

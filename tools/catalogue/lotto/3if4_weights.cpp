@@ -50,9 +50,10 @@
 // telling column): the covering is in W_BEST by then, and swaps_3if4.py
 // renames it by a descent over swaps instead (so the table on 38 was made).
 //   W_RENAME=1 W_ANNEAL=0.6 W_TEND=0.3 W_CYCLE=300 klb-lotto 3if4-weights n19.job 1 3000
-// Cut down from the table on 39 (one column a line), the 37 one came so:
-//   W_START=t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45 W_TEND=0.45
-//   W_FREE=0.1 klb-lotto 3if4-weights n37.job 32 300
+// Cut down from the table on 39 (one column a line, lotto/job_files.py
+// columns), free of the table on 36 (job_files.py forbid), the 37 one came so:
+//   W_START=tools/catalogue/starts/3if4/t39.txt W_SHRINK=1 W_STALL=30 W_RENAME=1 W_ANNEAL=0.45
+//   W_TEND=0.45 W_FREE=0.1 klb-lotto 3if4-weights tools/catalogue/starts/3if4/n37-forbid.job 32 300
 // W_GROUP="images of 1..n" (with W_ANNEAL, and W_RENAME or a free design): the columns are whole
 // orbits of that permutation and every swap is made in all columns of its
 // orbit at once, a far smaller search; no exact repair there.
@@ -79,6 +80,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/lookup.h"
 #include "core/reduced/verifier.h"
+#include "key_args.h"
 #include "ld_job.h"
 #include "relabel_tell.h"
 
@@ -1157,6 +1159,8 @@ int lottoWeights3if4(int argc, char** argv) {
         std::fprintf(stderr, "the job needs a count of columns\n");
         return 2;
     }
+    if (const char* start = std::getenv("W_START"); start && !klb::args::startReadable(start))
+        return 2;
     rng.reset(std::strtoull(argv[2], nullptr, 10));
     s.target = s.count;
     s.setup(cs);

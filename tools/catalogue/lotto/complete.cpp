@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "key_args.h"
 #include "splitmix.h"
 
 namespace {
@@ -390,6 +391,7 @@ int lottoComplete(int argc, char** argv) {
         P.forbid = readColumns(forbidFile, P.k);
         std::sort(P.forbid.begin(), P.forbid.end());
     }
+    if (!klb::args::startReadable(in)) return 2;
     const std::vector<Mask64> start = readColumns(in, P.k);
     const std::vector<Mask64> keep =
         keepFile.empty() ? std::vector<Mask64>{} : readColumns(keepFile, P.k);

@@ -51,6 +51,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/reduced/catalogue/construct.h"
@@ -59,6 +60,7 @@
 #include "ld_job.h"
 #include "lotto_design.h"
 #include "lotto_orbits.h"
+#include "write_out.h"
 
 using namespace klb::catalogue;
 using namespace klb::catalogue::tools;
@@ -120,15 +122,18 @@ Mask fromColonna(const Colonna& c) {
     return m;
 }
 
+// FILE or FILE:KEY: the file and the key of its section ("" for the whole file).
+std::pair<std::string, std::string> fileAndKey(const std::string& spec) {
+    const auto colon = spec.rfind(':');
+    if (colon != std::string::npos && colon + 1 < spec.size() && spec[colon + 1] != '/')
+        return {spec.substr(0, colon), spec.substr(colon + 1)};
+    return {spec, ""};
+}
+
 // Columns one a line: numbers, or quoted strings of two-character fields;
 // "FILE:KEY" takes the quoted lines of the data-file section [KEY].
 std::vector<Mask> readColumns(const std::string& spec) {
-    std::string path = spec, key;
-    const auto colon = spec.rfind(':');
-    if (colon != std::string::npos && colon + 1 < spec.size() && spec[colon + 1] != '/') {
-        path = spec.substr(0, colon);
-        key = spec.substr(colon + 1);
-    }
+    const auto [path, key] = fileAndKey(spec);
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
@@ -169,20 +174,6 @@ void writeColumns(std::ostream& o, const std::vector<Mask>& cols) {
         for (std::size_t i = 0; i < p.size(); ++i) o << (i ? " " : "") << p[i];
         o << '\n';
     }
-}
-
-bool writeAtomically(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
-        if (!o) return false;
-        o << text;
-        o.flush();
-        if (!o) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
 }
 
 // The table as a data-file section: the made-by line, the key, the columns
@@ -234,6 +225,7 @@ struct Shared {
     std::vector<Mask> best;   // the best state at `working`
     std::size_t bestOpen = SIZE_MAX;
     bool done = false;
+    bool unwritten = false;  // a file it was told to keep could not be written
     long long moves = 0;
 };
 
@@ -471,9 +463,15 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
                     writeColumns(o, sh.whole);
                 else
                     o << sectionText(st, sh.whole);
-                writeAtomically(st.out, o.str());
+                if (!klb::catalogue::tools::writeFile(st.out, o.str())) sh.unwritten = true;
             }
-            if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
+            if (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh)))
+                sh.unwritten = true;
+            // A table it cannot keep ends the search: nothing found is kept.
+            if (sh.unwritten) {
+                sh.done = true;
+                return;
+            }
             if (sh.working <= st.target || sh.working - s.unit() <= s.least()) {
                 sh.done = true;
                 return;
@@ -676,7 +674,10 @@ int lottoDesign(int argc, char** argv) {
         st.checks = st.needs;
         g34->m = 3;
     }
-    if (!start.empty()) st.start = readColumns(start);
+    if (!start.empty()) {
+        if (!klb::args::startReadable(fileAndKey(start).first)) return 2;
+        st.start = readColumns(start);
+    }
     if (!st.gens.empty()) {
         try {
             st.order = static_cast<int>(groupElements(st.v, st.gens).size());
@@ -742,7 +743,8 @@ int lottoDesign(int argc, char** argv) {
         if (sh.done || fermo || Clock::now() >= end) break;
         if (std::chrono::duration<double>(Clock::now() - lastWrite).count() >= st.every) {
             lastWrite = Clock::now();
-            if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
+            if (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh)))
+                sh.unwritten = true;
             std::printf("# %.0f s: %d columns, best %zu open, %lld moves\n",
                         std::chrono::duration<double>(Clock::now() - began).count(), sh.working,
                         sh.bestOpen, sh.moves);
@@ -751,7 +753,8 @@ int lottoDesign(int argc, char** argv) {
     }
     for (auto& t : pool) t.join();
     const double took = std::chrono::duration<double>(Clock::now() - began).count();
-    if (!st.state.empty()) writeAtomically(st.state, stateText(st, sh));
+    if (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh)))
+        sh.unwritten = true;
     std::printf(
         "# end after %.0f s, %lld moves (%.0f a second a chain): whole %zu, at %d best %zu "
         "open\n",
@@ -762,5 +765,6 @@ int lottoDesign(int argc, char** argv) {
         writeColumns(o, sh.whole);
         std::fputs(o.str().c_str(), stdout);
     }
-    return sh.whole.empty() || static_cast<int>(sh.whole.size()) > st.target ? 1 : 0;
+    return sh.unwritten || sh.whole.empty() || static_cast<int>(sh.whole.size()) > st.target ? 1
+                                                                                             : 0;
 }

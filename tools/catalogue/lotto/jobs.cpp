@@ -35,6 +35,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/verifier.h"
 #include "ld_job.h"
+#include "write_out.h"
 
 using namespace klb;
 using namespace klb::catalogue;
@@ -519,13 +520,13 @@ struct Search {
     static void keepBest(const std::vector<Colonna>& bestCols) {
         const char* path = std::getenv("LD_BEST");
         if (!path) return;
-        if (FILE* f = std::fopen(path, "w")) {
-            for (const auto& c : bestCols) {
-                for (std::size_t i = 0; i < c.size(); ++i) std::fprintf(f, i ? " %d" : "%d", c[i]);
-                std::fprintf(f, "\n");
-            }
-            std::fclose(f);
+        std::string text;
+        for (const auto& c : bestCols) {
+            for (std::size_t i = 0; i < c.size(); ++i)
+                text += (i ? " " : "") + std::to_string(c[i]);
+            text += "\n";
         }
+        klb::catalogue::tools::writeFile(path, text);
     }
 
     std::string section(const std::vector<Colonna>& bestCols, const std::string& header) {

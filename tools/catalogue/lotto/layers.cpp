@@ -54,11 +54,13 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "key_args.h"
 #include "relabel_tell.h"
+#include "write_out.h"
 
 namespace {
 
@@ -725,11 +727,7 @@ int lottoLayers(int argc, char** argv) {
                 j = e;
             }
         }
-        // A missing --out folder must not lose a found table.
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(where).parent_path(), ec);
-        std::ofstream out(where);
-        if (!out) std::fprintf(stderr, "cannot write %s\n", where.c_str());
+        std::ostringstream out;
         if (!done) out << "# not a table yet: cost " << (cost >= 0 ? cost : best) << "\n";
         out << "# made by: klb-lotto layers " << key << " " << seed << " " << argv[3] << options
             << " (seed " << seed << ", " << moves << " moves, " << static_cast<int>(elapsed())
@@ -741,6 +739,8 @@ int lottoLayers(int argc, char** argv) {
             if (f != job.fixed.end()) str = f->second;  // telling columns keep their literal form
             out << '"' << str << "\"\n";
         }
+        // A missing --out folder is made; a table it cannot keep is no table found.
+        return klb::catalogue::tools::writeFile(where, out.str());
     };
     // A free table renamed onto the job: 0 when the renamed table is the
     // job's own (checked against the whole job), else its faults (-1: the
@@ -999,7 +999,7 @@ int lottoLayers(int argc, char** argv) {
             bestCol = out;
         }
     }
-    save(bestCol, done);
+    if (!save(bestCol, done)) return 1;
     std::fprintf(stderr, "%s after %.0fs, %ld moves, best cost %.0f: %s\n",
                  done ? "found" : "no table", elapsed(), moves, best, path.c_str());
     return done ? 0 : 1;

@@ -74,6 +74,7 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "key_args.h"
 
 namespace {
 
@@ -672,9 +673,10 @@ int lottoTif6Cover(int argc, char** argv) {
             first = parseList(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--last"))
             last = parseList(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--start"))
+        else if (!std::strcmp(argv[i], "--start")) {
+            if (!klb::args::startReadable(argv[i + 1])) return 2;
             start = readColumns(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--keep"))
+        } else if (!std::strcmp(argv[i], "--keep"))
             keep = readColumns(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--best"))
             bestPath = argv[i + 1];

@@ -38,6 +38,7 @@
 
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
+#include "key_args.h"
 #include "splitmix.h"
 #include "tables_common.h"
 
@@ -723,6 +724,7 @@ int orbitsPairsTabu(int argc, char** argv) {
     // A second pass: start from a table found before (its columns as single
     // columns, no group) and pin positions at a degree: KLB_PIN="p:d,p:d".
     if (const char* e = std::getenv("KLB_START")) {
+        if (!klb::args::startReadable(e)) return 2;
         std::ifstream in(e);
         std::string line;
         s.start.clear();

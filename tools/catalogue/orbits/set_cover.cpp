@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "write_out.h"
+
 int orbitsSetCover(int argc, char** argv) {
     if (argc < 6) {
         std::fprintf(stderr,
@@ -190,8 +192,9 @@ int orbitsSetCover(int argc, char** argv) {
         }
     }
     if (open.empty()) best = 0, bestS = S;
-    std::ofstream o(argv[5]);
-    for (int v : bestS) o << v << "\n";
+    std::string text;
+    for (int v : bestS) text += std::to_string(v) + "\n";
+    if (!klb::catalogue::tools::writeFile(argv[5], text)) return 1;
     std::fprintf(stderr, "best %zu open after %ld steps, %.0f s\n", best, it, elapsed());
     return best ? 1 : 0;
 }

@@ -31,6 +31,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 #include "run_command.h"
+#include "write_out.h"
 
 using namespace klb::catalogue;
 
@@ -167,12 +168,13 @@ Colonne n81Outer() {
 
 void aggiungiA(Colonne& a, const Colonne& b) { a.insert(a.end(), b.begin(), b.end()); }
 
-void writeSection(const std::string& file, const std::string& madeBy, const std::string& name,
+bool writeSection(const std::string& file, const std::string& madeBy, const std::string& name,
                   const Colonne& c) {
-    std::ofstream o(outDir + "/" + file, std::ios::binary);
-    o << "# made by: " << madeBy << "\r\n[" << name << "]\r\n";
-    for (const auto& s : formatta(c, false)) o << '"' << s << "\"\r\n";
+    std::string text = "# made by: " + madeBy + "\r\n[" + name + "]\r\n";
+    for (const auto& s : formatta(c, false)) text += '"' + s + "\"\r\n";
+    if (!klb::catalogue::tools::writeOut(outDir, file, text)) return false;
     std::cout << "wrote " << outDir << "/" << file << " (" << c.size() << " columns)\n";
+    return true;
 }
 
 using Mask = std::bitset<65>;
@@ -528,8 +530,7 @@ int runCore(const std::string& how, int seed) {
         return 1;
     }
     ordinaLessicografico(out);
-    writeSection("O6N81F0G22V01.txt", madeBy, "O6N81F0G22V01", out);
-    return 0;
+    return writeSection("O6N81F0G22V01.txt", madeBy, "O6N81F0G22V01", out) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- free columns
@@ -808,11 +809,12 @@ int runN83(int seed) {
     ordinaLessicografico(base);
     if (!report(base, 83)) return 1;
     ordinaLessicografico(extra);
-    writeSection("O6N83F0G22V01-aggiunte.txt",
-                 "klb-sat unital n83 " + std::to_string(seed) +
-                     " (fours in order; the eleven columns within 66..83 by cadical --seed=" +
-                     std::to_string(seed) + ")",
-                 "O6N83F0G22V01/aggiunte", extra);
+    if (!writeSection("O6N83F0G22V01-aggiunte.txt",
+                      "klb-sat unital n83 " + std::to_string(seed) +
+                          " (fours in order; the eleven columns within 66..83 by cadical --seed=" +
+                          std::to_string(seed) + ")",
+                      "O6N83F0G22V01/aggiunte", extra))
+        return 1;
     return 0;
 }
 
@@ -920,11 +922,12 @@ int runN84(int seed) {
     ordinaLessicografico(base);
     if (!report(base, 84)) return 1;
     ordinaLessicografico(extra);
-    writeSection("O6N84F0G22V01-aggiunte.txt",
-                 "klb-sat unital n84 " + std::to_string(seed) +
-                     " (threes in order; the other seventeen columns by cadical --seed=" +
-                     std::to_string(seed) + ")",
-                 "O6N84F0G22V01/aggiunte", extra);
+    if (!writeSection("O6N84F0G22V01-aggiunte.txt",
+                      "klb-sat unital n84 " + std::to_string(seed) +
+                          " (threes in order; the other seventeen columns by cadical --seed=" +
+                          std::to_string(seed) + ")",
+                      "O6N84F0G22V01/aggiunte", extra))
+        return 1;
     return 0;
 }
 

@@ -67,6 +67,14 @@ rm "$work/repo/tools/catalogue/sat/pairs_t9_pb.py"
 expect_fault "a script gone" "no script tools/catalogue/sat/pairs_t9_pb.py"
 
 copy
+sed -i 's/^int annealPairs(int/int annealPairsGone(int/' "$work/repo/tools/catalogue/anneal/pairs.cpp"
+expect_fault "a search defined nowhere" "klb-anneal pairs: no definition of annealPairs"
+
+copy
+echo "O6N99F0G22V01;10;" >>"$work/repo/tools/catalogue/stated.txt"
+expect_fault "a stated table not shipped" "stated.txt: no table O6N99F0G22V01"
+
+copy
 echo "O6N99F0G33V01;1;1;1.000;1;0;1;by hand" >>"$work/repo/data/catalogo/manifest.txt"
 expect_fault "an unknown method" 'unknown method "by hand"'
 
@@ -114,6 +122,8 @@ tool="no tool of the catalogue"
 script="no script of the catalogue for python3 to run"
 absent="a file the command reads that is not in the checkout"
 setting="a setting no tool of the catalogue reads"
+linked="out of the checkout"
+joined="a step joined to the one before by a comma"
 tab=$'\t'
 # The words are planted as they stand: nothing in them is for this shell.
 # shellcheck disable=SC2016,SC2088
@@ -191,6 +201,7 @@ cases=(
     '--out h62; python3 (cd; cat .profile)' '(cd;' "$form"
     '--out h62 (then cd; cat .profile)' 'cd;' "$folder"
     '--out h62 (see pushd)' 'pushd)' "$folder"
+    '--out h62 ()' '()' "an empty note"
     # Only the tools of the catalogue run, python3 only on one of its scripts.
     '--out h62; env -C/ cat etc/hostname' 'env' "$tool"
     '--out h62; tar -C/ -cf h.tar etc/hostname' 'tar' "$tool"
@@ -215,15 +226,68 @@ cases=(
     '--out h62 fixed-file="gone file.txt"' 'fixed-file="gone file.txt"' "$absent"
     '--out h62 start=out/g44n13e.txt' 'start=out/g44n13e.txt' "$absent"
     '--out h62 --start n18.txt' 'n18.txt' "$absent"
+    '--out h62 --start=tools/catalogue/gone.txt' '--start=tools/catalogue/gone.txt' "$absent"
+    '--out h62 --keep tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    '--out h62 --keep=tools/catalogue/gone.txt' '--keep=tools/catalogue/gone.txt' "$absent"
+    '--out h62 --forbid t60.forbid' 't60.forbid' "$absent"
+    '--out h62 --init tools/catalogue/starts' 'tools/catalogue/starts' "$absent"
+    '--out h62 --in tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    '--out h62 pool-file=tools/catalogue/gone.txt' 'pool-file=tools/catalogue/gone.txt' "$absent"
+    '--out h62; W_START=t39.txt klb-lotto 3if4-weights n37.job 32 300' 'W_START=t39.txt' "$absent"
+    '--out h62; KLB_START=tools/catalogue/gone.txt klb-orbits pairs-tabu 1' 'KLB_START=tools/catalogue/gone.txt' "$absent"
+    '--out h62; python3 tools/catalogue/rename/gone.py 1' 'tools/catalogue/rename/gone.py' "$absent"
+    # ... and a link committed in the checkout to a file out of it is read
+    # out of it, whatever its name: a file read, or the script run.
+    '--out h62 < tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 fixed-file=tools/catalogue/starts/out.txt' 'fixed-file=tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 start=tools/catalogue/starts/out.txt' 'start=tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 --start tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 --start=tools/catalogue/starts/out.txt' '--start=tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 --keep tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 --forbid tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 --init tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 --in tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    '--out h62 pool-file=tools/catalogue/starts/out.txt' 'pool-file=tools/catalogue/starts/out.txt' "$linked"
+    '--out h62; W_START=tools/catalogue/starts/out.txt klb-lotto 3if4-weights n37.job 32 300' 'W_START=tools/catalogue/starts/out.txt' "$linked"
+    '--out h62; KLB_START=tools/catalogue/starts/out.txt klb-orbits pairs-tabu 1' 'KLB_START=tools/catalogue/starts/out.txt' "$linked"
+    '--out h62; python3 tools/catalogue/rename/out.py 1' 'tools/catalogue/rename/out.py' "$linked"
+    '--out h62; tools/catalogue/rename/out.py 1' 'tools/catalogue/rename/out.py' "$linked"
+    # Steps joined by a comma are one command: the later ones arguments of
+    # the first tool.
+    '--out h62, then klb-anneal pairs 26 1 90' 'then' "$joined"
+    '--out h62 (a note), then python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' 'then' "$joined"
+    '--out h62, klb-anneal pairs 26 1 90' 'klb-anneal' "$joined"
+    '--out h62, python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' 'python3' "$joined"
+)
+# Whole commands, planted as they stand: python3 with no script to run, a
+# redirection with no file at the end.
+whole=(
+    'python3' 'python3' "$script"
+    'klb-anneal pairs 26 1 90; python3' 'python3' "$script"
+    'python3; klb-anneal pairs 26 1 90' 'python3' "$script"
+    'klb-anneal pairs 26 1 90 >' '>' "a redirection to no path"
 )
 # Each case is a section of its own in one more data file, once after the
 # words of a search and once in another record, after a script and a ";", so
 # that one run judges them all; each is named, and nothing else.
+# The links: a file and a script of the copy that stand for files out of it.
+links() {
+    echo "1 2 3 4 5 6" >"$work/out.txt"
+    echo "print(1)" >"$work/out.py"
+    ln -s "$work/out.txt" "$work/repo/tools/catalogue/starts/out.txt"
+    ln -s ../../../../out.py "$work/repo/tools/catalogue/rename/out.py"
+}
 copy
-for ((i = 0; i < ${#cases[@]}; i += 3)); do
-    printf '# made by: klb-anneal pairs-free 39 11 60 %s (a note)\n[PATH%02d]\n' "${cases[i]}" $((i / 3))
-    printf '# made by: python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1; klb-lotto layers O6N14F0G45V01 1 60 %s\n[MORE%02d]\n' "${cases[i]}" $((i / 3))
-done >"$work/repo/data/embed/catalogue/paths.txt"
+links
+{
+    for ((i = 0; i < ${#cases[@]}; i += 3)); do
+        printf '# made by: klb-anneal pairs-free 39 11 60 %s (a note)\n[PATH%02d]\n' "${cases[i]}" $((i / 3))
+        printf '# made by: python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1; klb-lotto layers O6N14F0G45V01 1 60 %s\n[MORE%02d]\n' "${cases[i]}" $((i / 3))
+    done
+    for ((i = 0; i < ${#whole[@]}; i += 3)); do
+        printf '# made by: %s\n[WHOLE%02d]\n' "${whole[i]}" $((i / 3))
+    done
+} >"$work/repo/data/embed/catalogue/paths.txt"
 expect_fault "a word in each form" "PATH00: the command names ${cases[1]}, " file
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
     for record in PATH MORE; do
@@ -232,21 +296,30 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
             { echo "$key ${cases[i]}: not \"${cases[i + 1]}, ${cases[i + 2]}\""; status=1; }
     done
 done
-if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3 * 2)) ]; then
+for ((i = 0; i < ${#whole[@]}; i += 3)); do
+    key=$(printf 'WHOLE%02d' $((i / 3)))
+    grep -F -- "$key: the command names ${whole[i + 1]}, " "$work/err" | grep -qF -- "${whole[i + 2]}" ||
+        { echo "$key ${whole[i]}: not \"${whole[i + 1]}, ${whole[i + 2]}\""; status=1; }
+done
+if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3 * 2 + ${#whole[@]} / 3)) ]; then
     echo "a word in each form: other commands refused:"; cat "$work/err"; status=1
 fi
 # The plain forms pass, wherever they stand: a path of the checkout, a word
 # in double quotes, redirections (from a file that is there), ";", the tools
 # by name or path, settings, an option with "/" as its value, files read that
-# are there, and prose in a note after an argument.
+# are there (through a link that stays in the checkout too), and prose in a
+# note after an argument.
 copy
+ln -s ../stated.txt "$work/repo/tools/catalogue/starts/in.txt"
 i=0
 # shellcheck disable=SC2016
 for fine in '--out tools/catalogue/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
     'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt start="tools/catalogue/stated.txt"' \
     'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' \
-    '1; KLB_CHECK=1 W_START=tools/a build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
-    '1; tools/catalogue/lotto/design_runs.sh -s 1 o5g22n56 (a note); python3 tools/catalogue/rename/relabel_lex.py (a note)' ; do
+    '1; KLB_CHECK=1 W_START=tools/catalogue/stated.txt build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
+    '1; tools/catalogue/lotto/design_runs.sh -s 1 o5g22n56 (a note); python3 tools/catalogue/rename/relabel_lex.py (a note)' \
+    '--start=tools/catalogue/starts/in.txt --keep tools/catalogue/starts/in.txt pool-file=tools/catalogue/stated.txt; W_BEST=b38.txt klb-lotto 3if4-weights n38.job 1 1' \
+    '1 (a note, then more); python3 tools/catalogue/lotto/job_files.py columns O6N39F0G34V01 > t39.txt' ; do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
 done >"$work/repo/data/embed/catalogue/paths.txt"
 if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>"$work/err"; then
@@ -265,6 +338,11 @@ expect_fault "below its count" "O6N31F0G35V01: 68 columns, below its stated 69"
 copy
 sed -i 's/^O6N32F0G35V01;74;\(.*\);1$/O6N32F0G35V01;75;\1;1/' "$work/repo/tools/catalogue/stated.txt"
 expect_fault "a mend miscounted" "O6N32F0G35V01: 73 columns, not its stated 75 less the 1 repeated"
+
+# A stated count below the count its search asks, no note saying why.
+copy
+sed -i 's/^O5N56F0G22V01;164;$/O5N56F0G22V01;160;/' "$work/repo/tools/catalogue/stated.txt"
+expect_fault "stated below its search" "O5N56F0G22V01: stated 160, below the 164 its search asks"
 
 # The README is read when the index is written to a file (not for "-").
 copy
