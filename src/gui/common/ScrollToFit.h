@@ -11,9 +11,8 @@ namespace klb::gui {
 // the content's size, as far as `spazio` allows, with room for the scroll
 // bars the cut takes; its focus and its Tab order stay as they were, the
 // area neither a Tab stop nor the focus. True when it was laid so now. A
-// child window's frame
-// that was given a least larger than the area (its drawn size) is first cut
-// to the area as far as its parts allow.
+// child window's frame that was given a least larger than the area (its
+// drawn size) is first cut to the area as far as its parts allow.
 bool scorreSeNonCiSta(QWidget* w, QSize spazio);
 // The content window `w` lays out: the one inside its scroll area once laid
 // there, else `w` itself.
