@@ -698,6 +698,39 @@ private slots:
         QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
     }
 
+    // Child windows opened on a larger area than the one they end on (the
+    // main window shown or maximized after, or made smaller by the user):
+    // each is fitted again to the area it has, inside it, its content
+    // scrolling where its parts do not give way, and the area shows no
+    // scroll bar. With no draws, as on a first start.
+    void childWindowsFitTheAreaTheyEndOn() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect schermo = w.screen()->availableGeometry();
+        const QSize bordo = w.frameGeometry().size() - w.size();
+        w.resize(schermo.size() - bordo);
+        w.move(schermo.topLeft());
+        QTest::qWait(20);
+        const QStringList comandi = {cmd::StatisticheGiochiamoSuiRitardi,
+                                     cmd::StatisticheAnalisiCombinazioni};
+        for (const QString& c : comandi) w.azione(c)->trigger();
+        QTest::qWait(20);
+        // Less than each window's drawn height.
+        w.resize(std::min(w.width(), 1000), std::min(w.height(), 560));
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        QStringList fuori;
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+            if (!w.mdi()->viewport()->rect().contains(sub->geometry()))
+                fuori << test::nomeFinestra(sub->widget()) + " " + rettangolo(sub->geometry()) +
+                             " in " + rettangolo(w.mdi()->viewport()->rect());
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
+        QVERIFY(!w.mdi()->horizontalScrollBar()->isVisible());
+    }
+
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
     // in the window's own order (not the one they were made in), never
     // stopping at the area, and the part that had the focus keeps it; laid
