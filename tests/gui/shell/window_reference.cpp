@@ -185,17 +185,22 @@ class WindowReferenceTest : public QObject {
     Q_OBJECT
 private slots:
     // The main window as the program shows it (maximized), the walk's data
-    // in place: every window's entry as the reference holds it.
+    // in place: every window's entry as the reference holds it. With the
+    // desktop's fonts at 125 % (gui_window_reference_dpi120) the windows that
+    // no longer fit the screen or the main window's area show their content
+    // in a scroll area, and lie elsewhere: each window's tab order and first
+    // focus are still the ones the reference holds for the same screen at
+    // the desktop's own font size (the area neither a Tab stop nor the
+    // focus).
     void everyWindowAsTheReferenceHoldsIt() {
-        if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0))
-            QSKIP("the places are the reference's at the desktop's own font size only");
+        const bool fontPiuGrandi = !qFuzzyCompare(qApp->devicePixelRatio(), 1.0);
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         int scorrono = 0;
         const QString vista = ogniVoce(g, w, scorrono);
         if (QTest::currentTestFailed()) return;
         const QString file = fileRiferimento(w);
-        if (qEnvironmentVariableIntValue("KLB_UPDATE_REFERENCE") == 1) {
+        if (!fontPiuGrandi && qEnvironmentVariableIntValue("KLB_UPDATE_REFERENCE") == 1) {
             QFile out(file);
             QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file));
             out.write(vista.toUtf8());
@@ -204,31 +209,12 @@ private slots:
         const QString attesa = leggi(file);
         QVERIFY2(!attesa.isEmpty(),
                  qPrintable(file + ": no reference (KLB_UPDATE_REFERENCE=1 writes it)"));
-        const QString diff = confronta(attesa, vista, file);
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
-    }
-
-    // With the desktop's fonts at 125 % (gui_window_reference_dpi120) the
-    // windows that no longer fit the screen or the main window's area show
-    // their content in a scroll area: each window's tab order and first
-    // focus are still those the reference holds for the same screen at the
-    // desktop's own font size (the area neither a Tab stop nor the focus).
-    void everyWindowKeepsItsKeyboardWayAtLargerFonts() {
-        if (qFuzzyCompare(qApp->devicePixelRatio(), 1.0))
-            QSKIP("everyWindowAsTheReferenceHoldsIt compares the whole entry here");
-        test::GuiSession g(test::writeWalkArchive);
-        MainWindow w(*g.s);
-        int scorrono = 0;
-        const QString vista = ogniVoce(g, w, scorrono);
-        if (QTest::currentTestFailed()) return;
-        const QString file = fileRiferimento(w);
-        const QString attesa = leggi(file);
-        QVERIFY2(!attesa.isEmpty(), qPrintable(file + ": no reference"));
-        const QString diff = confronta(soloTastiera(attesa), soloTastiera(vista), file);
+        const QString diff = fontPiuGrandi
+                                 ? confronta(soloTastiera(attesa), soloTastiera(vista), file)
+                                 : confronta(attesa, vista, file);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         // Else nothing here tries a window that scrolls.
-        QVERIFY2(scorrono > 0, "no window scrolls at these fonts");
-        qInfo("%d windows scroll their content", scorrono);
+        if (fontPiuGrandi) QVERIFY2(scorrono > 0, "no window scrolls at these fonts");
     }
 };
 
