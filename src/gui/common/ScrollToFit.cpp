@@ -64,7 +64,13 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     if (minimo.width() <= spazio.width() && minimo.height() <= spazio.height()) return false;
     const QSize intero = w->size().expandedTo(minimo);
 
-    auto* contenuto = new QWidget;
+    // Made inside the window, the parts moved onto it stay in the window's
+    // focus chain where they were: Tab takes them in the order it did, and
+    // the window gives the focus to the same one as it opens. Hidden till
+    // it is in the scroll area.
+    QWidget* fuoco = w->focusWidget();
+    auto* contenuto = new QWidget(w);
+    contenuto->hide();
     contenuto->setObjectName("contenuto");
     contenuto->setMinimumSize(w->minimumSize());
     contenuto->setMaximumSize(w->maximumSize());
@@ -72,7 +78,8 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     // layout go with it. Each is shown or hidden as it was.
     std::vector<std::pair<QWidget*, bool>> parti;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!c->isWindow() && !qobject_cast<QSizeGrip*>(c)) parti.emplace_back(c, !c->isHidden());
+        if (c != contenuto && !c->isWindow() && !qobject_cast<QSizeGrip*>(c))
+            parti.emplace_back(c, !c->isHidden());
     if (QLayout* l = w->layout()) contenuto->setLayout(l);
     for (auto [c, visto] : parti) {
         if (c->parentWidget() == w) {
@@ -85,6 +92,8 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
 
     auto* area = new QScrollArea(w);
     area->setObjectName(kContenuto);
+    // Only a frame for the parts: neither the focus nor a Tab stop.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(contenuto);
@@ -96,6 +105,10 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     // At once: a layout shows a part it takes only later.
     if (w->isVisible()) area->show();
     contenuto->show();
+    // A part moved with the focus loses it.
+    if (fuoco && fuoco != w && w->isAncestorOf(fuoco) && !fuoco->hasFocus() &&
+        w->focusWidget() != fuoco)
+        fuoco->setFocus();
 
     // As large as the content where there is room, the scroll bars counted.
     QSize voluta = intero;

@@ -9,9 +9,10 @@ namespace klb::gui {
 // Window `w`'s content laid in a scroll area, once, when its least size is
 // larger than `spazio` (the inside it can have): the window is then given
 // the content's size, as far as `spazio` allows, with room for the scroll
-// bars the cut takes. True when it was laid so now. A child window's frame
-// that was given a least larger than the area (its drawn size) is first cut
-// to the area as far as its parts allow.
+// bars the cut takes; its focus and its Tab order stay as they were, the
+// area neither a Tab stop nor the focus. True when it was laid so now. A
+// child window's frame that was given a least larger than the area (its
+// drawn size) is first cut to the area as far as its parts allow.
 bool scorreSeNonCiSta(QWidget* w, QSize spazio);
 // The content window `w` lays out: the one inside its scroll area once laid
 // there, else `w` itself.

@@ -24,6 +24,7 @@
 #include "gui/common/MainFrame.h"
 #include "gui/common/Palette.h"
 #include "gui/common/ProgressPanel.h"
+#include "gui/common/ScrollToFit.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/develop/SviluppoColonneWindow.h"
@@ -272,11 +273,14 @@ void NatiStanchiWindow::adattaLarghezze() {
     }
     ui_.msflStatistiche->setRowHeight(
         0, std::max(ui_.msflStatistiche->rowHeight(0), fm.lineSpacing() * 3 + 6));
+    // Once laid in a scroll area (a small screen) the content takes the
+    // width, inside its own margins.
+    QWidget* contenuto = contenutoDi(this);
+    const QMargins m = contenuto->layout()->contentsMargins();
     const int voluta = totale + ui_.msflStatistiche->verticalScrollBar()->sizeHint().width() +
-                       2 * ui_.msflStatistiche->frameWidth() + layout()->contentsMargins().left() +
-                       layout()->contentsMargins().right();
+                       2 * ui_.msflStatistiche->frameWidth() + m.left() + m.right();
     if (width() < voluta) resize(voluta, height());
-    setMinimumWidth(std::min(voluta, 1200));
+    contenuto->setMinimumWidth(std::min(voluta, 1200));
     if (isVisible()) entroLoSchermo(this);  // widened past the screen's edge
 }
 

@@ -4,6 +4,7 @@
 #include "core/condition_windows/nati_stanchi.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainCommands.h"
+#include "gui/common/ScrollToFit.h"
 #include "gui/conditions/ConditionsPanel.h"
 #include "gui/conditions/NatiStanchiWindow.h"
 #include "gui/develop/SviluppoColonneWindow.h"
@@ -140,6 +142,30 @@ private slots:
         QVERIFY(gr->value(1, 5) >= gr->value(2, 5));
         d.ordina(0);
         QCOMPARE(gr->text(1, 9), QString(" 1"));
+    }
+
+    // On a screen too small for it the window shows its content in a scroll
+    // area: the widths it takes for the rows it lists go to the content, its
+    // margins counted, so every column is in the grid's view and the window
+    // stays as narrow as the room it has.
+    void aWindowThatScrollsWidensItsContent() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        sistema(s);
+        MainWindow w(s);
+        NatiStanchiWindow d(w);
+        const QSize spazio(400, 300);
+        QVERIFY(scorreSeNonCiSta(&d, spazio));
+        d.show();
+        d.attendi();
+        QVERIFY(!d.righe().empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        GridWidget* gr = d.griglia();
+        QVERIFY2(gr->horizontalHeader()->length() <= gr->viewport()->width(),
+                 qPrintable(QString("columns %1 px in a view of %2")
+                                .arg(gr->horizontalHeader()->length())
+                                .arg(gr->viewport()->width())));
+        QVERIFY2(d.minimumWidth() <= spazio.width(), qPrintable(QString::number(d.minimumWidth())));
     }
 };
 

@@ -21,12 +21,14 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <optional>
 
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/crossword/CruciverbaWindow.h"
 #include "gui/filters/ColonneFiltroWindow.h"
@@ -694,6 +696,84 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 20000));
         dopoLeCodeAttuali();
         QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
+    }
+
+    // Child windows opened on a larger area than the one they end on (the
+    // main window shown or maximized after, or made smaller by the user):
+    // each is fitted again to the area it has, inside it, its content
+    // scrolling where its parts do not give way, and the area shows no
+    // scroll bar. With no draws, as on a first start.
+    void childWindowsFitTheAreaTheyEndOn() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect schermo = w.screen()->availableGeometry();
+        const QSize bordo = w.frameGeometry().size() - w.size();
+        w.resize(schermo.size() - bordo);
+        w.move(schermo.topLeft());
+        QTest::qWait(20);
+        const QStringList comandi = {cmd::StatisticheGiochiamoSuiRitardi,
+                                     cmd::StatisticheAnalisiCombinazioni};
+        for (const QString& c : comandi) w.azione(c)->trigger();
+        QTest::qWait(20);
+        // Less than each window's drawn height.
+        w.resize(std::min(w.width(), 1000), std::min(w.height(), 560));
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        QStringList fuori;
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+            if (!w.mdi()->viewport()->rect().contains(sub->geometry()))
+                fuori << test::nomeFinestra(sub->widget()) + " " + rettangolo(sub->geometry()) +
+                             " in " + rettangolo(w.mdi()->viewport()->rect());
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
+        QVERIFY(!w.mdi()->horizontalScrollBar()->isVisible());
+    }
+
+    // A window laid in a scroll area keeps its keyboard: Tab takes its parts
+    // in the window's own order (not the one they were made in), never
+    // stopping at the area, and the part that had the focus keeps it; laid
+    // so before it shows or while it is on the screen, active.
+    void aScrollAreaKeepsTheFocusAndTheTabOrder_data() {
+        QTest::addColumn<bool>("mostrata");
+        QTest::newRow("before it shows") << false;
+        QTest::newRow("on the screen") << true;
+    }
+    void aScrollAreaKeepsTheFocusAndTheTabOrder() {
+        QFETCH(bool, mostrata);
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        std::vector<QPushButton*> b;
+        for (int i = 0; i < 4; ++i) {
+            b.push_back(new QPushButton(QString::number(i), &d));
+            b.back()->setMinimumHeight(150);
+            l->addWidget(b.back());
+        }
+        QWidget::setTabOrder(b[2], b[0]);
+        QWidget::setTabOrder(b[0], b[3]);
+        QWidget::setTabOrder(b[3], b[1]);
+        b[3]->setFocus();
+        auto mostra = [&] {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+        };
+        if (mostrata) mostra();
+        QVERIFY(scorreSeNonCiSta(&d, QSize(300, 300)));
+        QVERIFY(contenutoDi(&d) != &d);
+        if (!mostrata) mostra();
+        if (QTest::currentTestFailed()) return;
+        QStringList giro;  // the focus, then at each Tab
+        for (int i = 0; i < 5; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            giro << (f ? f->objectName() + (qobject_cast<QPushButton*>(f)
+                                                ? qobject_cast<QPushButton*>(f)->text()
+                                                : QString(f->metaObject()->className()))
+                       : QString("-"));
+            if (!f) break;
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QCOMPARE(giro.join(' '), QString("3 1 2 0 3"));
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
