@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
                     {"Un salvataggio non era stato completato.",
                      "Questi file sono tornati come erano prima:", files});
     }
+    // An archive or a selection that could not be read at all (a FIFO in
+    // its place): named, as nothing else tells it.
+    klb::gui::avvisaEstrazioniNonLette(soloControllo, &w, sessione);
     // The working selection's lines the scans could not count: one box, at
     // the first start with windows.
     klb::gui::avvisaScansioneAvvio(soloControllo, &w, sessione);

@@ -6,7 +6,8 @@
 # them (a file-size limit stands in for a full disk), tried again at the next
 # start when they could not be read. Then a working selection holding a line
 # no reader takes: told in one line, the file left as it is, at every
-# self-check. Then a display that does not answer,
+# self-check. A FIFO in the place of the archive or the selection: named,
+# the start not held. Then a display that does not answer,
 # and a second start while a first copy runs on the same data folder, or on
 # one that shares its klb. Then displays that take the connection and do
 # not answer as X does, or refuse it (the helper fake_display), a platform
@@ -117,6 +118,19 @@ crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le al
     "a damaged selection, self-check $i"
   cmp -s "$sel/vrel/archivio2.cna" "$tmp/selezione-before" ||
     fail "a damaged selection, self-check $i: the selection was written"
+done
+# A FIFO nobody writes in the place of the archive or of the selection:
+# the start is not held by it, and names it in one line.
+for file in archivio.cna archivio2.cna; do
+  fifo=$tmp/fifo-$file
+  mkdir -p "$fifo/vrel"
+  mkfifo "$fifo/vrel/$file"
+  start timeout 5 env KLB_ESTRALIA_DATA="$fifo" "$exe" --self-check
+  rc=$?
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a FIFO as vrel/$file: exit $rc"; }
+  one_line "klb-estralia: Impossibile leggere il file vrel\\$file: al suo posto c'è una FIFO. \
+Le sue estrazioni non sono contate." "a FIFO as vrel/$file"
+  [ -p "$fifo/vrel/$file" ] || fail "a FIFO as vrel/$file was replaced"
 done
 # A folder where the data folder's settings file goes: named, and the
 # earlier file stays whole and in use (the self-check stops).

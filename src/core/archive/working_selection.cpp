@@ -1,5 +1,7 @@
 #include "core/archive/working_selection.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +10,7 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/delay_scans.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -319,8 +322,24 @@ ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEs
     std::error_code ec;
     if (!std::filesystem::exists(fileSelezione(root), ec) && !ec && archivioVuoto(root))
         return {EsitoSelezione::NessunArchivio, avvisoNessunaEstrazione(root)};
+    // One that is there is named with why it cannot be read (a FIFO in its place).
+    if (std::filesystem::exists(fileSelezione(root), ec))
+        return {EsitoSelezione::Illeggibile, readFailure(fileSelezione(root))};
     return {EsitoSelezione::Illeggibile,
             "Il file " + std::string(kFileSelezione) + " manca o non si può leggere."};
+}
+
+std::vector<std::string> estrazioniNonLette(const DataRoot& root) {
+    std::vector<std::string> out;
+    for (const std::filesystem::path& f : {fileArchivio(root), fileSelezione(root)}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(f, ec)) continue;  // a missing one is made or told elsewhere
+        if (const int fd = openPlainFile(f); fd >= 0)
+            ::close(fd);
+        else
+            out.push_back(readFailure(f));
+    }
+    return out;
 }
 
 std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,

@@ -126,6 +126,11 @@ struct ProblemaSelezione {
     std::string testo;
 };
 ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& lettura);
+// The archive and the selection that are there but cannot be read at all
+// (anything but a plain file in their place, no permission), as the start
+// tells them: one message a file, naming it and why. None when both read or
+// are missing.
+std::vector<std::string> estrazioniNonLette(const DataRoot& root);
 // What a window that counts the selection's draws shows above its figures:
 // the faults of the archive and of the selection, or, when it has no draw
 // and nothing else is wrong (or the selection's fault is that there is no

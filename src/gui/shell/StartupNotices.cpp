@@ -27,6 +27,16 @@ void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco) {
     avvisoAvvio(soloControllo, nullptr, StileAvviso::OkAttenzione, "Avviso:", righe);
 }
 
+void avvisaEstrazioniNonLette(bool soloControllo, QWidget* parent, const Sessione& s) {
+    const std::vector<std::string> nonLette = estrazioniNonLette(s.dati);
+    if (nonLette.empty()) return;
+    QStringList righe{{}};
+    for (const std::string& m : nonLette) righe << QString::fromStdString(m);
+    righe << (nonLette.size() == 1 ? "Le sue estrazioni non sono contate."
+                                   : "Le loro estrazioni non sono contate.");
+    avvisoAvvio(soloControllo, parent, StileAvviso::OkAttenzione, "Errore:", righe);
+}
+
 void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s) {
     if (s.archivio.erroreScansione.empty()) return;
     avvisoAvvio(soloControllo, parent, StileAvviso::OkAttenzione,

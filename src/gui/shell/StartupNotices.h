@@ -24,6 +24,10 @@ void avvisoAvvio(bool soloControllo, QWidget* parent, StileAvviso stile, const Q
 // avvisoAvvio does, with the warning sign (the box asks nothing); another
 // copy in the way is told how to go on.
 void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco);
+// The archive and the selection that cannot be read at all (a FIFO in the
+// place of one), each named, told as avvisoAvvio does with the warning
+// sign; the program goes on without their draws.
+void avvisaEstrazioniNonLette(bool soloControllo, QWidget* parent, const Sessione& s);
 // What the start-up's scans of the working selection could not count, told
 // as avvisoAvvio does with the warning sign. A line of the selection left
 // out is then written out of the file (`risanaSelezione`) only once a box
