@@ -138,9 +138,8 @@ void RicercaWindow::aggiornaIntervallo() {
         return;
     }
     // A line number the year index cannot hold ends the update there. A
-    // range from 0 starts at the first draw, as the count takes it: its
-    // label is that draw's.
-    const auto prima = klb::etichettaConcorso(indice_, std::max<std::int64_t>(f, 1));
+    // range from 0 is labelled as line 0: no year, count 0.
+    const auto prima = klb::etichettaConcorso(indice_, f);
     if (!prima) return;
     ui_.concorsoLab[RicercaWindowForm::Da]->setText(q(*prima));
     const auto ultima = klb::etichettaConcorso(indice_, l);

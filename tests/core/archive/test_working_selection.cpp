@@ -415,6 +415,48 @@ TEST(SearchSettings, FileLayoutAndReadingRules) {
     }
 }
 
+// The range labels by their year text as the archive runs: a count that
+// restarts at 1 whenever a line's year text differs from the line before's.
+// An empty draw's text is empty, so it is a year of its own wherever it
+// lies; line 0 has no year and count 0.
+TEST(SearchSettings, RangeLabelsCountEveryLineByItsYearText) {
+    auto riga = [](int giorno, int anno) {
+        return "01-02-03-04-05-0607" + test::dueCifre(giorno % 28 + 1) + "-03-" +
+               std::to_string(anno);
+    };
+    std::vector<std::string> righe;
+    for (int k = 1; k <= 96; ++k) righe.push_back(riga(k, 1950));   // lines 1..96
+    for (int k = 1; k <= 500; ++k) righe.push_back(riga(k, 1951));  // lines 97..596
+    righe[200] = "";                                                // line 201: an empty draw
+    righe[401] = "";                                                // line 402
+    righe[402] = "";                                                // line 403
+    righe.insert(righe.begin(), "");                                // line 1: an empty draw
+    const IndiceArchivio idx = indiceArchivio(letturaRighe(righe, kFileArchivio));
+    ASSERT_EQ(idx.righe(), 597);
+    const struct {
+        std::int64_t riga;
+        const char* etichetta;
+    } casi[] = {
+        {0, "  Concorso  0"},         // no line: no year, 0
+        {1, "  Concorso  1"},         // an empty draw first: the count starts
+        {2, "1950  Concorso  1"},     // a year after it starts afresh
+        {97, "1950  Concorso  96"},   // the last of 1950
+        {98, "1951  Concorso  1"},    // a change of year
+        {194, "1951  Concorso  97"},  // full lines as ever
+        {201, "1951  Concorso  104"}, {202, "  Concorso  1"},  // an empty draw is a year of its own
+        {203, "1951  Concorso  1"},  // and the year after it counts afresh
+        {403, "  Concorso  1"},       {404, "  Concorso  2"},  // two empty draws in a row count on
+        {405, "1951  Concorso  1"},   {597, "1951  Concorso  193"},
+        {598, "  Concorso  1"},  // past the end: no year text, a count of its own
+        {600, "  Concorso  3"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(etichettaConcorso(idx, c.riga), c.etichetta) << c.riga;
+    // An archive ending in an empty draw goes on counting past its end.
+    const IndiceArchivio finale = indiceArchivio(letturaRighe({riga(1, 2009), ""}, kFileArchivio));
+    EXPECT_EQ(etichettaConcorso(finale, 2), "  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(finale, 4), "  Concorso  3");
+}
+
 TEST(SearchSettings, RangeLabels) {
     auto idx = indiceArchivio(letturaRighe(fixture(), kFileArchivio));
     EXPECT_EQ(idx.righe(), 30);
@@ -459,9 +501,12 @@ TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
     EXPECT_EQ(idx.righe(), 22);
     EXPECT_EQ(etichettaConcorso(idx, 1), "2020  Concorso  1");
     EXPECT_EQ(etichettaConcorso(idx, 11), "2020  Concorso  11");
-    EXPECT_EQ(etichettaConcorso(idx, 12), "  Concorso  0");  // no draw there
-    EXPECT_EQ(etichettaConcorso(idx, 17), "2020  Concorso  15");
-    EXPECT_EQ(etichettaConcorso(idx, 22), "2020  Concorso  20");
+    // The text line and the empty line have no year text: one count of
+    // their own, and the draws after them count afresh.
+    EXPECT_EQ(etichettaConcorso(idx, 12), "  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(idx, 13), "  Concorso  2");
+    EXPECT_EQ(etichettaConcorso(idx, 14), "2020  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(idx, 22), "2020  Concorso  9");
     const auto vista = caricaArchivioTutto(t.root());
     ASSERT_EQ(vista.size(), 22u);  // the text line is a row of its own, marked
     EXPECT_EQ(vista.front().numeri, "01-02-03-04-05-06");

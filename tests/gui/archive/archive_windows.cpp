@@ -73,10 +73,10 @@ private slots:
         QCOMPARE(w.testoRiga(1)->text(), QString("30"));
         QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 30"));
         QCOMPARE(w.etichettaIntervallo()->text(), QString("30"));
-        // Every value at once, the range's start (0: from the first draw)
-        // included.
+        // Every value at once, the range's start included: line 0 has no
+        // year, and its count is 0.
         QCOMPARE(w.etichettaData(0)->text(), QString("Anno 01-01-2009"));
-        QCOMPARE(w.etichettaConcorso(0)->text(), QString("2009  Concorso  1"));
+        QCOMPARE(w.etichettaConcorso(0)->text(), QString("  Concorso  0"));
         QCOMPARE(w.etichettaData(1)->text(), QString("Anno 10-03-2009"));
         QCOMPARE(w.etichettaConcorso(1)->text(), QString("2009  Concorso  30"));
         QCOMPARE(w.archiviPersonali()->currentText(), QString("archivio"));
