@@ -119,6 +119,18 @@ crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le al
   cmp -s "$sel/vrel/archivio2.cna" "$tmp/selezione-before" ||
     fail "a damaged selection, self-check $i: the selection was written"
 done
+# A selection made anew from an archive whose line 2 is no draw: the line
+# is named in the archive, and the selection holds the others.
+nuova=$tmp/selezione-nuova
+mkdir -p "$nuova/vrel"
+printf '01-02-03-04-05-069001-01-2009\r\n12-11-13-14-15-169003-01-2009\r\n21-22-23-24-25-269006-01-2009\r\n' \
+  >"$nuova/vrel/archivio.cna"
+rc=$(rc_of env KLB_ESTRALIA_DATA="$nuova" "$exe" --self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a selection made anew: exit $rc"; }
+one_line "klb-estralia: Il file vrel\\archivio.cna è danneggiato alla riga 2: numeri non \
+crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le altre 2 righe." \
+  "a selection made anew"
+[ "$(grep -c . "$nuova/vrel/archivio2.cna")" -eq 2 ] || fail "a selection made anew: not 2 lines"
 # A FIFO nobody writes in the place of the archive or of the selection:
 # the start is not held by it, and names it in one line.
 for file in archivio.cna archivio2.cna; do

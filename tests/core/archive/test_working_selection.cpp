@@ -517,5 +517,38 @@ TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
               "01-01-2020");
 }
 
+// The selection's own lines no reader takes are each named with the line of
+// the user's file they came from: the archive's first, then a personal
+// archive's; a line found in neither is named alone. The scans tell it so.
+TEST(WorkingSelection, ItsDamagedLinesAreNamedInTheFileTheyCameFrom) {
+    TempDataRoot t;
+    auto archivio = test::archivioSintetico(12, 3);
+    auto fuoriOrdine = [](const std::string& r) {
+        return r.substr(3, 3) + r.substr(0, 3) + r.substr(6);
+    };
+    archivio[9] = fuoriOrdine(archivio[9]);  // archive line 10
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
+    const std::string daMio = fuoriOrdine(archivio[0]);
+    ASSERT_TRUE(writeTextLines(t.root().resolve("vrel\\mio.cna"),
+                               {archivio[1], archivio[2], daMio + "      1.000.000"}));
+    const std::string altrove = "90-89-88-87-86-850101-01-2009";
+    ASSERT_TRUE(
+        writeTextLines(t.root().resolve(kFileSelezione),
+                       {archivio[1], archivio[9].substr(0, 31), archivio[3], daMio, altrove}));
+    StatoArchivio s;
+    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.erroreScansione,
+              "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non crescenti o "
+              "ripetuti. Non sono estrazioni 3 righe (2 dalla riga 10 di vrel\\archivio.cna, 4 "
+              "dalla riga 3 di vrel\\mio.cna, 5): sono lasciate fuori dalla selezione, che "
+              "tiene le altre 2 righe.");
+    // One line alone: its origin in a sentence of its own.
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), {archivio[1], daMio}));
+    EXPECT_EQ(avvisoRigheSelezione(t.root(), leggiSelezione(t.root())),
+              "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non crescenti o "
+              "ripetuti. Viene dalla riga 3 di vrel\\mio.cna. La riga è lasciata fuori dalla "
+              "selezione, che tiene l'altra riga.");
+}
+
 }  // namespace
 }  // namespace klb
