@@ -210,7 +210,13 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
         return fail("Nome di archivio non valido: " + nome);
     LetturaEstrazioni l = leggiEstrazioni(root.resolve(rel), rel);
-    if (!l.aperto) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
+    if (!l.aperto) {
+        // One that is there is named with why it cannot be read (a FIFO in its place).
+        std::error_code ec;
+        if (std::filesystem::exists(root.resolve(rel), ec))
+            return fail(readFailure(root.resolve(rel)));
+        return fail("L'archivio " + rel + " non esiste o non si può leggere.");
+    }
     // Chosen as every archive is: a line no reader takes is left out and
     // told (`righeLasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;

@@ -1,5 +1,6 @@
 // The working selection from the search settings, and the settings file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -548,6 +549,42 @@ TEST(WorkingSelection, ItsDamagedLinesAreNamedInTheFileTheyCameFrom) {
               "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non crescenti o "
               "ripetuti. Viene dalla riga 3 di vrel\\mio.cna. La riga è lasciata fuori dalla "
               "selezione, che tiene l'altra riga.");
+}
+
+// A FIFO nobody writes in the place of the archive, of the selection or of
+// a personal archive holds up no reader: each is named with what is there,
+// the selection is left as it was, and the start is told both.
+TEST(WorkingSelection, AFifoInTheirPlaceIsNamedAndHoldsUpNoReader) {
+    TempDataRoot t;
+    const std::string fifo = "Impossibile leggere il file ";
+    const std::string perche = ": al suo posto c'è una FIFO.";
+    auto archivio = test::archivioSintetico(5, 3);
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
+    StatoArchivio s;
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    const auto mio = t.root().resolve("vrel\\mio.cna");
+    ASSERT_EQ(::mkfifo(mio.c_str(), 0600), 0);
+    EXPECT_TRUE(test::endsWithoutAWriter(mio, [&] {
+        std::string errore;
+        EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore));
+        EXPECT_EQ(errore, fifo + "vrel\\mio.cna" + perche);
+    }));
+    EXPECT_EQ(s.NumColVincenti, 5);
+    EXPECT_TRUE(estrazioniNonLette(t.root()).empty());
+    for (const char* rel : {kFileSelezione, kFileArchivio}) {
+        const auto file = t.root().resolve(rel);
+        std::filesystem::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        EXPECT_TRUE(test::endsWithoutAWriter(file, [&] {
+            eseguiScansioniArchivio(t.root(), s);
+            EXPECT_EQ(leggiFileArchivio(t.root()).errore,
+                      rel == kFileArchivio ? fifo + kFileArchivio + perche : "");
+            EXPECT_EQ(s.erroreSelezione, fifo + kFileSelezione + perche);
+        }));
+    }
+    EXPECT_EQ(
+        estrazioniNonLette(t.root()),
+        (std::vector<std::string>{fifo + kFileArchivio + perche, fifo + kFileSelezione + perche}));
 }
 
 }  // namespace

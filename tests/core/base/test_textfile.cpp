@@ -114,18 +114,6 @@ TEST(LineEnds, EveryReaderTakesTheLinesOfTheCrLfTwin) {
     }
 }
 
-// Runs `read` on a thread of its own and says whether it ended by itself.
-// One that waits on the FIFO is then freed by a writer that opens it and
-// goes at once, so that the test fails rather than hangs.
-template <class Read>
-bool endsWithoutAWriter(const std::filesystem::path& fifo, Read read) {
-    auto done = std::async(std::launch::async, read);
-    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return true;
-    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
-    return false;
-}
-
 // Anything but a plain file in a data file's place (a FIFO nobody writes, a
 // device, a socket, a folder) is refused by every reader at once, and the
 // message says what is there; a plain file beside them reads as ever.
@@ -152,7 +140,7 @@ TEST(PlainFiles, EveryReaderRefusesWhatIsNoPlainFileWithoutWaiting) {
     if (conSocket) casi.push_back(Caso{socket, "al suo posto c'è un socket"});
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.file.string());
-        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] {
+        EXPECT_TRUE(test::endsWithoutAWriter(fifo, [&] {
             std::string why;
             EXPECT_EQ(openPlainFile(c.file, &why), -1);
             EXPECT_EQ(why, c.perche);
@@ -170,7 +158,7 @@ TEST(PlainFiles, EveryReaderRefusesWhatIsNoPlainFileWithoutWaiting) {
     // A move into a place that holds a FIFO is refused, and nothing waits.
     const auto vecchio = d.path() / "vecchio.conf";
     ASSERT_TRUE(saveFileAtomically(vecchio, "[General]\n"));
-    EXPECT_TRUE(endsWithoutAWriter(fifo, [&] {
+    EXPECT_TRUE(test::endsWithoutAWriter(fifo, [&] {
         std::string why;
         EXPECT_EQ(moveFileVerified(vecchio, "vecchio.conf", fifo, true, &why), FileMove::NotCopied);
         EXPECT_NE(why.find("al suo posto c'è una FIFO"), std::string::npos) << why;
