@@ -119,12 +119,15 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
         std::size_t danneggiata;  // the selection's line no reader takes
         bool conArchivio, archivioDanneggiato, impostazioni;
         std::size_t estrazioni, vuote;
+        const char* origine;  // the user's file and line the damaged line came from
     } casi[] = {
-        {"l'archivio personale mio, 50 estrazioni", righe(100, 149), 22, true, false, true, 49, 0},
+        {"l'archivio personale mio, 50 estrazioni", righe(100, 149), 22, true, false, true, 49, 0,
+         "riga 22 di vrel\\mio.cna"},
         {"le estrazioni 201..402, senza impostazioni", righe(201, 402), 60, true, false, false, 201,
-         2},
-        {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2},
-        {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0},
+         2, "riga 60 di vrel\\mio.cna"},
+        {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2,
+         "riga 5 di vrel\\archivio.cna"},
+        {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0, "riga 5 di vrel\\mio.cna"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -152,8 +155,8 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
         attese.erase(attese.begin() + static_cast<std::ptrdiff_t>(c.danneggiata - 1));
         const std::string detto =
             "Il file vrel\\archivio2.cna è danneggiato alla riga " + std::to_string(c.danneggiata) +
-            ": numeri non crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che "
-            "tiene le altre " +
+            ": numeri non crescenti o ripetuti. Viene dalla " + c.origine +
+            ". La riga è lasciata fuori dalla selezione, che tiene le altre " +
             std::to_string(attese.size()) + " righe.";
         const auto contaVuote = [](const StatoArchivio& a) {
             return static_cast<std::size_t>(
