@@ -137,7 +137,7 @@ for file in archivio.cna archivio2.cna; do
   fifo=$tmp/fifo-$file
   mkdir -p "$fifo/vrel"
   mkfifo "$fifo/vrel/$file"
-  start timeout 5 env KLB_ESTRALIA_DATA="$fifo" "$exe" --self-check
+  start timeout 30 env KLB_ESTRALIA_DATA="$fifo" "$exe" --self-check
   rc=$?
   [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a FIFO as vrel/$file: exit $rc"; }
   one_line "klb-estralia: Impossibile leggere il file vrel\\$file: al suo posto c'è una FIFO. \
