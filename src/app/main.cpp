@@ -198,9 +198,9 @@ int main(int argc, char** argv) {
                     {"Un salvataggio non era stato completato.",
                      "Questi file sono tornati come erano prima:", files});
     }
-    // An archive or a selection that could not be read at all (a FIFO in
-    // its place): named, as nothing else tells it.
-    klb::gui::avvisaEstrazioniNonLette(soloControllo, &w, sessione);
+    // Data files that could not be read at all (a FIFO in the place of the
+    // archive or of a setting): named, as nothing else tells them.
+    klb::gui::avvisaFileNonLetti(soloControllo, &w, root, defaults);
     // The working selection's lines the scans could not count: one box, at
     // the first start with windows.
     klb::gui::avvisaScansioneAvvio(soloControllo, &w, sessione);

@@ -4,6 +4,7 @@
 
 #include "core/archive/working_selection.h"
 #include "core/base/data_lock.h"
+#include "core/session/services.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
 
@@ -28,14 +29,18 @@ void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco) {
     avvisoAvvio(soloControllo, nullptr, StileAvviso::OkAttenzione, "Avviso:", righe);
 }
 
-void avvisaEstrazioniNonLette(bool soloControllo, QWidget* parent, const Sessione& s) {
-    const std::vector<std::string> nonLette = estrazioniNonLette(s.dati);
-    if (nonLette.empty()) return;
-    QStringList righe{{}};
-    for (const std::string& m : nonLette) righe << QString::fromStdString(m);
-    righe << (nonLette.size() == 1 ? "Le sue estrazioni non sono contate."
-                                   : "Le loro estrazioni non sono contate.");
-    avvisoAvvio(soloControllo, parent, StileAvviso::OkAttenzione, "Errore:", righe);
+void avvisaFileNonLetti(bool soloControllo, QWidget* parent, const DataRoot& root,
+                        const std::filesystem::path& defaults) {
+    const std::vector<std::string> nonLetti = fileDatiNonLetti(root, defaults);
+    if (nonLetti.empty()) return;
+    QString detti;
+    for (const std::string& m : nonLetti)
+        detti += (detti.isEmpty() ? "" : " ") + QString::fromStdString(m);
+    avvisoAvvio(
+        soloControllo, parent, StileAvviso::OkAttenzione, "Errore:",
+        {{},
+         detti,
+         nonLetti.size() == 1 ? "Il programma non lo legge." : "Il programma non li legge."});
 }
 
 void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s) {

@@ -1,5 +1,6 @@
 // The start-up runs the archive scans after the settings are read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -303,6 +304,36 @@ TEST(ArchiveStartup, EveryPictureCategoryIsAProgramFolder) {
         EXPECT_NE(std::find(cartelle.begin(), cartelle.end(), root.resolve("Immagini\\" + c)),
                   cartelle.end())
             << c;
+}
+
+// What the start names as not read: the archive and a setting in whose
+// place is a FIFO, a device linked in as a program file; a FIFO in a
+// folder of the user's below the data folder is not the program's to name.
+// The start itself is held by none of them.
+TEST(ArchiveStartup, FilesThatAreNoPlainFilesAreNamedAndHoldUpNoStart) {
+    test::TempDataRoot t;
+    const fs::path archivio = t.root().resolve(kFileArchivio);
+    const fs::path quadri = t.root().resolve("vrel\\quadri.csv");
+    ASSERT_EQ(::mkfifo(archivio.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(quadri.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", t.root().resolve("klb\\nullo.qdf"));
+    fs::create_directories(t.path() / "miei");
+    ASSERT_EQ(::mkfifo((t.path() / "miei" / "f.cna").c_str(), 0600), 0);
+    EXPECT_TRUE(test::endsWithoutAWriter(archivio, [&] {
+        Sessione s(t.root());
+        EXPECT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
+        EXPECT_EQ(s.archivio.NumColVincenti, 0);
+    }));
+    auto detti = fileDatiNonLetti(t.root(), {});
+    ASSERT_FALSE(detti.empty());
+    EXPECT_EQ(detti.front(),
+              "Impossibile leggere il file vrel\\archivio.cna: al suo posto c'è una FIFO.");
+    std::sort(detti.begin() + 1, detti.end());
+    EXPECT_EQ(detti,
+              (std::vector<std::string>{
+                  "Impossibile leggere il file vrel\\archivio.cna: al suo posto c'è una FIFO.",
+                  "Impossibile leggere il file klb\\nullo.qdf: al suo posto c'è un dispositivo.",
+                  "Impossibile leggere il file vrel\\quadri.csv: al suo posto c'è una FIFO."}));
 }
 
 }  // namespace
