@@ -205,6 +205,9 @@ int main(int argc, char** argv) {
                     {"Un salvataggio non era stato completato.",
                      "Questi file sono tornati come erano prima:", files});
     }
+    // Data files that could not be read at all (a FIFO in the place of the
+    // archive or of a setting): named, as nothing else tells them.
+    klb::gui::avvisaFileNonLetti(soloControllo, &w, root, defaults);
     // The working selection's lines the scans could not count: one box, at
     // the first start with windows.
     klb::gui::avvisaScansioneAvvio(soloControllo, &w, sessione);

@@ -1,13 +1,30 @@
 #pragma once
 // Shared test helpers: a fresh data root per test, removed afterwards.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <string>
 
 #include "core/base/datapaths.h"
 
 namespace klb::test {
+
+// Runs `read` on a thread of its own and says whether it ended by itself.
+// One that waits on the FIFO is then freed by a writer that opens it and
+// goes at once, so that the test fails rather than hangs.
+template <class Read>
+bool endsWithoutAWriter(const std::filesystem::path& fifo, Read read) {
+    auto done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return true;
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+    return false;
+}
 
 class TempDir {
 public:

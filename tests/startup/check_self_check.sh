@@ -6,7 +6,8 @@
 # them (a file-size limit stands in for a full disk), tried again at the next
 # start when they could not be read. Then a working selection holding a line
 # no reader takes: told in one line, the file left as it is, at every
-# self-check. Then a display that does not answer,
+# self-check. A FIFO in the place of the archive, the selection or a
+# setting: named, the start not held. Then a display that does not answer,
 # and a second start while a first copy runs on the same data folder, or on
 # one that shares its klb. Then displays that take the connection and do
 # not answer as X does, or refuse it (the helper fake_display), a platform
@@ -147,6 +148,32 @@ rc=$(rc_of env KLB_ESTRALIA_DATA="$tmp/dati-one-dash" "$exe" -self-check)
 [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "-self-check: exit $rc"; }
 grep -qx "schermo: nessun display, uso la piattaforma offscreen" "$tmp/out" ||
   { cat "$tmp/out" "$tmp/err"; fail "-self-check: not offscreen"; }
+# A selection made anew from an archive whose line 2 is no draw: the line
+# is named in the archive, and the selection holds the others.
+nuova=$tmp/selezione-nuova
+mkdir -p "$nuova/vrel"
+printf '01-02-03-04-05-069001-01-2009\r\n12-11-13-14-15-169003-01-2009\r\n21-22-23-24-25-269006-01-2009\r\n' \
+  >"$nuova/vrel/archivio.cna"
+rc=$(rc_of env KLB_ESTRALIA_DATA="$nuova" "$exe" --self-check)
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a selection made anew: exit $rc"; }
+one_line "klb-estralia: Il file vrel\\archivio.cna è danneggiato alla riga 2: numeri non \
+crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che tiene le altre 2 righe." \
+  "a selection made anew"
+[ "$(grep -c . "$nuova/vrel/archivio2.cna")" -eq 2 ] || fail "a selection made anew: not 2 lines"
+# A FIFO nobody writes in the place of the archive, of the selection or of
+# a setting: the start is not held by it, and names it in one line.
+for file in archivio.cna archivio2.cna varie.csv; do
+  fifo=$tmp/fifo-$file
+  mkdir -p "$fifo/vrel"
+  mkfifo "$fifo/vrel/$file"
+  start timeout 30 env KLB_ESTRALIA_DATA="$fifo" "$exe" --self-check
+  rc=$?
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a FIFO as vrel/$file: exit $rc"; }
+  one_line "klb-estralia: Impossibile leggere il file vrel\\$file: al suo posto c'è una FIFO. \
+Il programma non lo legge." "a FIFO as vrel/$file"
+  # The draws' files are the user's: left as they are (a setting is saved anew).
+  [ "$file" = varie.csv ] || [ -p "$fifo/vrel/$file" ] || fail "a FIFO as vrel/$file was replaced"
+done
 # A folder where the data folder's settings file goes: named, and the
 # earlier file stays whole and in use (the self-check stops).
 mkdir -p "$config" "$tmp/portable/klb-estralia.conf"

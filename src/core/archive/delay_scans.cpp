@@ -114,8 +114,7 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     // here as everywhere, and told so by the one rule; the file is written
     // without it only once the user has been told (`risanaSelezione`).
     std::string daDire = r.aperto ? r.errore : std::string();
-    if (!r.scartate.empty())
-        daDire = avvisoRigheLasciateFuori(r, 1, r.righe.size(), r.estrazioni.size());
+    if (!r.scartate.empty()) daDire = avvisoRigheSelezione(root, r);
     ProblemaSelezione problema = problemaLetturaSelezione(root, r);
     s.erroreSelezione = std::move(problema.testo);
     s.esitoSelezione = problema.esito;

@@ -77,10 +77,12 @@ IndiceArchivio indiceArchivio(const LetturaEstrazioni& archivio) {
     const std::size_t n = archivio.righe.size();
     idx.anni.resize(n + 1);
     idx.concorsi.resize(n + 1, 0);
-    for (const Estrazione& e : archivio.estrazioni) {
-        if (e.vuota()) continue;
-        idx.anni[e.riga] = caratteri(archivio.righe[e.riga - 1], 26, 4);
-        idx.concorsi[e.riga] = e.concorso;
+    // Every line by its year text, whatever it holds: a line whose text
+    // differs from the line before's starts a count of its own, so an
+    // empty line (no year) is one of its own as well.
+    for (std::size_t k = 1; k <= n; ++k) {
+        idx.anni[k] = caratteri(archivio.righe[k - 1], 26, 4);
+        idx.concorsi[k] = idx.anni[k] == idx.anni[k - 1] ? idx.concorsi[k - 1] + 1 : 1;
     }
     if (n > 0) idx.ultimaData = caratteri(archivio.righe.back(), 20, 10);
     return idx;
@@ -93,8 +95,13 @@ IndiceArchivio preparaIntervallo(const DataRoot& root) {
 std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga) {
     if (riga < 0) riga = 0;
     if (riga > kRigheIndiceAnni && riga > indice.righe()) return std::nullopt;
-    if (riga > indice.righe())
-        return "  Concorso  " + std::to_string(riga - std::max<std::int64_t>(indice.righe(), 0));
+    // Past the archive's end the lines have no year: the count of the last
+    // line goes on when it had none either, and starts afresh when it had.
+    if (const std::int64_t n = indice.righe(); riga > n) {
+        const auto u = static_cast<std::size_t>(n);
+        return "  Concorso  " +
+               std::to_string((indice.anni[u].empty() ? indice.concorsi[u] : 0) + riga - n);
+    }
     const auto i = static_cast<std::size_t>(riga);
     return indice.anni[i] + "  Concorso  " + std::to_string(indice.concorsi[i]);
 }

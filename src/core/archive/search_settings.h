@@ -43,10 +43,12 @@ int leggiImpostazioniRicerca(const DataRoot& root, ImpostazioniRicerca& imp);
 bool salvaImpostazioniRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
                               std::string* errore = nullptr);
 
-// The archive's lines as the window labels them, from the archive's one
-// reading: the year (characters 26-29) of each dated draw and its place
-// among the draws of its year; `anni[0]` is empty so line n is `anni[n]`.
-// An empty or damaged line has no year and place 0.
+// The archive's lines as the window labels them: the year text (characters
+// 26-29) of every line and a count that restarts at 1 whenever that text
+// differs from the line before's and grows by 1 otherwise. So a draw shows
+// its place among its year's draws, and an empty line, whose year text is
+// empty, starts a count of its own. `anni[0]` is empty (count 0), so line n
+// is `anni[n]`.
 struct IndiceArchivio {
     std::vector<std::string> anni{std::string()};
     std::vector<std::int32_t> concorsi{0};
@@ -62,8 +64,8 @@ inline constexpr std::int64_t kRigheIndiceAnni = 20000;
 // The year of line `riga` and its place among that year's draws, as
 // `aggiornaIntervallo`` shows it ("2009  Concorso  45"); line 0 gives
 // "  Concorso  0". Lines past the archive's end have no year and are
-// counted from 1; nullopt past both the archive and the index (the window
-// then leaves its labels as they are).
+// counted on as such; nullopt past both the archive and the index (the
+// window then leaves its labels as they are).
 std::optional<std::string> etichettaConcorso(const IndiceArchivio& indice, std::int64_t riga);
 // Draws in the range: last - max(first, 1) + 1, never below 0.
 std::int64_t estrazioniNellIntervallo(std::int64_t prima, std::int64_t ultima);

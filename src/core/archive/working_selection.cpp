@@ -1,5 +1,7 @@
 #include "core/archive/working_selection.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -7,7 +9,9 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/delay_scans.h"
+#include "core/archive/personal_archives.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 
 namespace klb {
@@ -206,34 +210,105 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
     if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
         return fail("Nome di archivio non valido: " + nome);
     LetturaEstrazioni l = leggiEstrazioni(root.resolve(rel), rel);
-    if (!l.aperto) return fail("L'archivio " + rel + " non esiste o non si può leggere.");
+    if (!l.aperto) {
+        // One that is there is named with why it cannot be read (a FIFO in its place).
+        std::error_code ec;
+        if (std::filesystem::exists(root.resolve(rel), ec))
+            return fail(readFailure(root.resolve(rel)));
+        return fail("L'archivio " + rel + " non esiste o non si può leggere.");
+    }
     // Chosen as every archive is: a line no reader takes is left out and
     // told (`righeLasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;
     return scriviPrime(root, l, kMassimo, s, errore);
 }
 
-std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga,
-                                     std::size_t aRiga, std::size_t tenute) {
+namespace {
+
+// The lines a write leaves out, told by the one rule; `origine` gives where
+// a line came from ("" when it is not known).
+template <class Origine>
+std::string righeLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga, std::size_t aRiga,
+                               std::size_t tenute, Origine&& origine) {
     std::vector<std::size_t> fuori;
     for (std::size_t r : l.scartate)
         if (r >= daRiga && r <= aRiga) fuori.push_back(r);
     if (fuori.empty()) return {};
     std::string t = l.dannoAllaRiga(fuori.front());
     if (fuori.size() == 1) {
+        if (const std::string o = origine(fuori.front()); !o.empty())
+            t += " Viene dalla " + o + ".";
         t += " La riga è lasciata fuori dalla selezione";
     } else {
         // The lines are named, a long list cut short.
         constexpr std::size_t kNominate = 10;
         t += " Non sono estrazioni " + std::to_string(fuori.size()) + " righe (";
-        for (std::size_t k = 0; k < fuori.size() && k < kNominate; ++k)
+        for (std::size_t k = 0; k < fuori.size() && k < kNominate; ++k) {
             t += (k ? ", " : "") + std::to_string(fuori[k]);
+            if (const std::string o = origine(fuori[k]); !o.empty()) t += " dalla " + o;
+        }
         if (fuori.size() > kNominate) t += ", ...";
         t += "): sono lasciate fuori dalla selezione";
     }
     if (tenute == 0) return t + ", che resta senza estrazioni.";
     if (tenute == 1) return t + ", che tiene l'altra riga.";
     return t + ", che tiene le altre " + std::to_string(tenute) + " righe.";
+}
+
+// Where each of the selection's `righe` (from 1) came from: "riga 302 di
+// vrel\archivio.cna", the first line of the archive whose first 31
+// characters are that line, else the first such line of a personal archive
+// in the order they are listed; "" when none has it. The files are read
+// only when there is a line to look for.
+std::vector<std::string> originiRighe(const DataRoot& root, const LetturaEstrazioni& sel,
+                                      const std::vector<std::size_t>& righe) {
+    std::vector<std::string> out(righe.size());
+    std::size_t mancano = righe.size();
+    std::vector<std::string> nomi = elencaArchiviPersonali(root);
+    // The archive first, whatever its place in the list.
+    std::stable_partition(nomi.begin(), nomi.end(),
+                          [](const std::string& n) { return n == "archivio"; });
+    for (const std::string& nome : nomi) {
+        if (mancano == 0) break;
+        const std::string rel = "vrel\\" + nome + ".cna";
+        auto linee = readTextLines(root.resolve(rel));
+        if (!linee) continue;
+        togliMarcaBom(*linee);
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            if (!out[k].empty() || righe[k] < 1 || righe[k] > sel.righe.size()) continue;
+            const std::string& cercata = sel.righe[righe[k] - 1];
+            for (std::size_t n = 0; n < linee->size(); ++n)
+                if (caratteri((*linee)[n], 1, kLarghezzaSelezione) == cercata) {
+                    out[k] = "riga " + std::to_string(n + 1) + " di " +
+                             messageFileName(root.resolve(rel));
+                    --mancano;
+                    break;
+                }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga,
+                                     std::size_t aRiga, std::size_t tenute) {
+    return righeLasciateFuori(l, daRiga, aRiga, tenute, [](std::size_t) { return std::string(); });
+}
+
+std::string avvisoRigheSelezione(const DataRoot& root, const LetturaEstrazioni& selezione) {
+    if (selezione.scartate.empty()) return {};
+    std::vector<std::size_t> cercate(
+        selezione.scartate.begin(),
+        selezione.scartate.begin() +
+            static_cast<std::ptrdiff_t>(std::min<std::size_t>(selezione.scartate.size(), 10)));
+    const std::vector<std::string> origini = originiRighe(root, selezione, cercate);
+    return righeLasciateFuori(selezione, 1, selezione.righe.size(), selezione.estrazioni.size(),
+                              [&](std::size_t riga) {
+                                  for (std::size_t k = 0; k < cercate.size(); ++k)
+                                      if (cercate[k] == riga) return origini[k];
+                                  return std::string();
+                              });
 }
 
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
@@ -319,8 +394,24 @@ ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEs
     std::error_code ec;
     if (!std::filesystem::exists(fileSelezione(root), ec) && !ec && archivioVuoto(root))
         return {EsitoSelezione::NessunArchivio, avvisoNessunaEstrazione(root)};
+    // One that is there is named with why it cannot be read (a FIFO in its place).
+    if (std::filesystem::exists(fileSelezione(root), ec))
+        return {EsitoSelezione::Illeggibile, readFailure(fileSelezione(root))};
     return {EsitoSelezione::Illeggibile,
             "Il file " + std::string(kFileSelezione) + " manca o non si può leggere."};
+}
+
+std::vector<std::string> estrazioniNonLette(const DataRoot& root) {
+    std::vector<std::string> out;
+    for (const std::filesystem::path& f : {fileArchivio(root), fileSelezione(root)}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(f, ec)) continue;  // a missing one is made or told elsewhere
+        if (const int fd = openPlainFile(f); fd >= 0)
+            ::close(fd);
+        else
+            out.push_back(readFailure(f));
+    }
+    return out;
 }
 
 std::string avvisoSelezione(const DataRoot& root, std::size_t estrazioni,

@@ -83,6 +83,13 @@ bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicer
 // they are left out; empty when there are none.
 std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga,
                                      std::size_t aRiga, std::size_t tenute);
+// The same for the selection's own lines no reader takes (`selezione` is its
+// reading, an earlier version's or one edited by hand): each line named is
+// followed by the line of the user's file it came from, which the user
+// knows ("Viene dalla riga 302 di vrel\archivio.cna"): the first line of
+// the archive, else of a personal archive, whose first 31 characters are
+// that line.
+std::string avvisoRigheSelezione(const DataRoot& root, const LetturaEstrazioni& selezione);
 
 // Start-up: a missing selection is made anew from the archive and the saved
 // search settings, as their "OK" writes it. Nothing happens when the
@@ -126,6 +133,11 @@ struct ProblemaSelezione {
     std::string testo;
 };
 ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEstrazioni& lettura);
+// The archive and the selection that are there but cannot be read at all
+// (anything but a plain file in their place, no permission), as the start
+// tells them: one message a file, naming it and why. None when both read or
+// are missing.
+std::vector<std::string> estrazioniNonLette(const DataRoot& root);
 // What a window that counts the selection's draws shows above its figures:
 // the faults of the archive and of the selection, or, when it has no draw
 // and nothing else is wrong (or the selection's fault is that there is no

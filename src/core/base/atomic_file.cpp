@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "core/base/file_messages.h"
+#include "core/base/textfile.h"
 #include "core/base/worker_pool.h"
 
 namespace fs = std::filesystem;
@@ -85,8 +85,9 @@ struct VoceGiornale {
 constexpr const char* kIntestazioneGiornale = "klb-sostituzione 1";
 
 bool leggiGiornale(const fs::path& path, std::vector<VoceGiornale>& voci) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    const auto bytes = readFileBytes(path);
+    if (!bytes) return false;
+    std::istringstream in(*bytes);
     std::string line;
     if (!std::getline(in, line) || line != kIntestazioneGiornale) return false;
     while (std::getline(in, line)) {
@@ -150,11 +151,9 @@ bool conservaVecchio(const fs::path& target, fs::path& vecchio) {
         if (::link(target.c_str(), vecchio.c_str()) == 0) return true;
         if (errno == EEXIST) continue;
         // Copy instead.
-        std::ifstream in(target, std::ios::binary);
-        if (!in) return false;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        const std::string bytes = std::move(ss).str();
+        const auto letti = readFileBytes(target);
+        if (!letti) return false;
+        const std::string& bytes = *letti;
         int out = ::open(vecchio.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (out < 0) return false;
         bool ok = scriviTutto(out, bytes.data(), bytes.size()) && ::fsync(out) == 0;

@@ -1,12 +1,14 @@
 #include "core/base/file_messages.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "core/base/textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -122,17 +124,24 @@ std::string errorReason(const std::error_code& ec) {
     return "errore N\xC2\xB0 " + std::to_string(ec.value());
 }
 
+std::string notAPlainFile(unsigned mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return errorReason(EISDIR);
+    if (S_ISFIFO(mode)) return "al suo posto c'\xC3\xA8 una FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "al suo posto c'\xC3\xA8 un dispositivo";
+    if (S_ISSOCK(mode)) return "al suo posto c'\xC3\xA8 un socket";
+    return "non \xC3\xA8 un file";
+}
+
 std::string readFailure(const fs::path& file) { return readFailure(file, messageFileName(file)); }
 
 std::string readFailure(const fs::path& file, const std::string& shownAs) {
+    // Asked the way every reader opens it, so that the reason is the
+    // reader's and nothing waits on a FIFO here either.
     std::string motivo;
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) {
-        motivo = errorReason(EISDIR);
-    } else if (const int fd = ::open(file.c_str(), O_RDONLY); fd < 0) {
-        motivo = errorReason(errno);
-    } else {
+    if (const int fd = openPlainFile(file, &motivo); fd >= 0) {
         ::close(fd);  // it opens now: the failure was in the reading
+        motivo.clear();
     }
     return "Impossibile leggere il file " + shownAs + (motivo.empty() ? "" : ": " + motivo) + ".";
 }

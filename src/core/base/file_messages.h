@@ -23,10 +23,14 @@ std::string messageFileName(const std::filesystem::path& file);
 // c'è una cartella", ...; an unusual code as "errore di sistema N° 71".
 std::string errorReason(int errnum);
 std::string errorReason(const std::error_code& ec);
+// Why a file whose type is `mode` (a stat's st_mode) is not read as one: "al
+// suo posto c'è una FIFO", "... una cartella", "... un dispositivo"; empty
+// for a plain file.
+std::string notAPlainFile(unsigned mode);
 
 // "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'è una
 // cartella.": a file that could not be read, with the reason when the system
-// gives one (a folder in its place, no permission, no such file).
+// gives one (no plain file in its place, no permission, no such file).
 std::string readFailure(const std::filesystem::path& file);
 // The same, naming the file `shownAs` (a file kept outside the data folders,
 // such as "~/.config/KLB-Estralia/klb-estralia.conf").

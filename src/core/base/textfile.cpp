@@ -1,13 +1,15 @@
 #include "core/base/textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "core/base/atomic_file.h"
@@ -101,16 +103,64 @@ std::string utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+int openPlainFile(const fs::path& path, std::string* why) {
+    auto refused = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return -1;
+    };
+    // Judged before it is opened, as opening a device may act on it, and
+    // again once opened: what is read is what was judged. A FIFO opens at
+    // once without blocking, and is then refused.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return refused(errorReason(errno));
+    if (std::string no = notAPlainFile(st.st_mode); !no.empty()) return refused(std::move(no));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return refused(errorReason(errno));
+    std::string no = ::fstat(fd, &st) != 0 ? errorReason(errno) : notAPlainFile(st.st_mode);
+    // A plain file's reads never wait: the flag goes, so that the readers
+    // see an ordinary descriptor.
+    const int flags = no.empty() ? ::fcntl(fd, F_GETFL) : -1;
+    if (no.empty() && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0))
+        no = errorReason(errno);
+    if (!no.empty()) {
+        ::close(fd);
+        return refused(std::move(no));
+    }
+    return fd;
+}
+
+std::FILE* fopenPlainFile(const fs::path& path, std::string* why) {
+    const int fd = openPlainFile(path, why);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        if (why) *why = errorReason(errno);
+        ::close(fd);
+    }
+    return f;
+}
+
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    // A folder opens as a file does, and reads as an empty one.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(ss).str();
+    const int fd = openPlainFile(path);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::array<char, 65536> piece;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n > 0) {
+            bytes.append(piece.data(), static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 LineEnd findLineEnd(std::string_view text, std::size_t from) {
@@ -119,7 +169,7 @@ LineEnd findLineEnd(std::string_view text, std::size_t from) {
     const char* p = b + std::min(from, text.size());
     // Every byte above CR is no line end: one comparison for most bytes.
     for (;; ++p) {
-        while (p<e&& static_cast<unsigned char>(*p)> '\r') ++p;
+        while (p < e && (static_cast<unsigned char>(*p) > '\r')) ++p;
         if (p == e || *p == '\r' || *p == '\n') break;
     }
     LineEnd r;
@@ -151,7 +201,7 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 LineReader::LineReader(const fs::path& path, std::size_t piece)
-    : f_(std::fopen(path.c_str(), "rb")), piece_(std::max<std::size_t>(piece, 1)) {}
+    : f_(fopenPlainFile(path)), piece_(std::max<std::size_t>(piece, 1)) {}
 
 LineReader::~LineReader() {
     if (f_) std::fclose(f_);
@@ -410,11 +460,13 @@ FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, 
         if (error) *error = why;
         return m;
     };
-    // A folder in the new place can be neither read nor written: said, so
-    // that the caller keeps the old file in use.
+    // A folder in the new place can be neither read nor written, and a FIFO
+    // or a device would hold up whoever reads it: said, so that the caller
+    // keeps the old file in use.
     const fs::file_status dove = fs::status(to, ec);
-    if (fs::is_directory(dove))
-        return failed(FileMove::NotCopied, saveFailure(to, errorReason(EISDIR)));
+    if (struct stat st{}; ::stat(to.c_str(), &st) == 0)
+        if (std::string no = notAPlainFile(st.st_mode); !no.empty())
+            return failed(FileMove::NotCopied, saveFailure(to, no));
     // An empty file there holds nothing: an earlier copy cut short.
     const bool toCopy = fs::exists(from, ec) &&
                         (!fs::exists(dove) || (fs::is_regular_file(dove) && fs::is_empty(to, ec)));

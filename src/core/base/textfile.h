@@ -18,8 +18,17 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 form become '?'.
 std::string utf8ToCp1252(std::string_view text);
 
-// Whole file as raw bytes; nullopt when it cannot be read (a folder in its
-// place included).
+// Opens `path` for reading (close-on-exec) without waiting on what is in its
+// place: anything but a plain file (a folder, a FIFO, a device, a socket) is
+// refused before it is opened and once more after, so that no reader waits
+// on a FIFO nobody writes. -1 when refused or not opened, `why` saying why
+// as `notAPlainFile` and `errorReason` do.
+int openPlainFile(const std::filesystem::path& path, std::string* why = nullptr);
+// The same as a stream for reading bytes ("rb"); nullptr when refused.
+std::FILE* fopenPlainFile(const std::filesystem::path& path, std::string* why = nullptr);
+
+// Whole file as raw bytes; nullopt when it cannot be read (anything but a
+// plain file in its place included: see `openPlainFile`).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // The one line end of every reader of lines (`splitLines`, `readTextLines`,
@@ -90,8 +99,8 @@ enum class FileMove {
 // Moves `from` to `to` when `to` is missing or empty (a copy cut short):
 // copied through an atomic save, read back and compared, and only then
 // `from` removed (with its folder, when nothing else is left in it) if
-// `removeOld`; otherwise it is only copied. A folder at `to` is a failure,
-// whether or not `from` exists. A failure leaves `from` as it was and `to` as
+// `removeOld`; otherwise it is only copied. Anything but a plain file at
+// `to` (a folder, a FIFO) is a failure, whether or not `from` exists. A failure leaves `from` as it was and `to` as
 // it was or absent, and `error` says why, naming `from` as `fromShownAs`.
 FileMove moveFileVerified(const std::filesystem::path& from, const std::string& fromShownAs,
                           const std::filesystem::path& to, bool removeOld,

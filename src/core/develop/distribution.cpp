@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/archive/archive_state.h"
+#include "core/base/textfile.h"
 #include "core/base/worker_pool.h"
 #include "core/conditions/values.h"
 #include "core/conditions/values_delays.h"
@@ -232,7 +233,7 @@ bool contaColonne(TabelleSviluppo& t, const std::uint8_t* colonne, std::size_t n
 bool contaFileLavoro(TabelleSviluppo& t, const std::filesystem::path& file, std::int32_t righe,
                      const ParametriConteggio& p, const std::stop_token& stop) {
     if (righe <= 0) return true;
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(fopenPlainFile(file), &std::fclose);
     if (!f) return false;
     const ContestoConteggio contesto =
         contestoConteggio(p.posizione, p.NumPatternPariDispari, p.NumSequeleDefinite, p.fonti);

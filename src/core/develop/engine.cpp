@@ -1893,6 +1893,7 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
         t.interrotto = true;
         t.stato = "Colonne finali = 0";
         t.condizionate = t.ridotte = t.eliminate = t.costo = "0";
+        t.esaminate = " 0";
         if (e.errore == ErroreSviluppo::DiscoPieno) {
             t.avvisoTitolo = "Disco pieno:";
             t.avvisoRiga3 = "Spazio sul disco esaurito elaborazione interrotta";
@@ -1929,6 +1930,8 @@ TestiFinali applicaSviluppo(const SistemaConFile& s, OpzioniSviluppo& o, Tabelle
     // The same counter the forecast window shows for a system opened later.
     t.condizionate = testoConteggio(e.ColonneTrovate);
     t.ridotte = testoConteggio(e.ColonneFinali);
+    // The engine's own count at its end: progress reports are thinned out.
+    t.esaminate = testoConteggio(e.ColonneEsaminate);
     const std::int64_t eliminate = e.ortogonale ? 0 : e.ColonneEsaminate - mostrate;
     t.eliminate = testoConteggio(eliminate);
     const std::int32_t rappresentate =

@@ -210,6 +210,7 @@ struct TestiFinali {
     std::string ridotte;        // `labba`` 3
     std::string eliminate;      // `labba`` 5
     std::string costo;          // `labba`` 2
+    std::string esaminate;      // the development window's columns examined (" 0" when stopped)
     std::string rappresentate;  // `labba`` 9 (empty: keep the previous caption)
     std::string fattore;        // `labba`` 8 (empty: keep the previous caption)
     bool interrotto = false;

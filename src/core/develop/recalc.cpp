@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/textfile.h"
 #include "core/base/worker_pool.h"
 #include "core/develop/develop_roads.h"
 #include "core/develop/engine_plan.h"
@@ -257,10 +258,10 @@ bool leggiPezzo(const std::vector<char>& testo, LetturaPezzo& pz, GiudiceColonne
 class FileAPezzi {
 public:
     explicit FileAPezzi(const std::filesystem::path& file) {
-        fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = openPlainFile(file);
         if (fd_ < 0) return;
         struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstat(fd_, &st) != 0) {
             ::close(fd_);
             fd_ = -1;
             return;
@@ -316,8 +317,8 @@ private:
 
 LettoreColonne::LettoreColonne(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
-    f_ = std::fopen(file.c_str(), "rb");
+    f_ = fopenPlainFile(file);
+    if (!f_) return;
     const auto size = std::filesystem::file_size(file, ec);
     totali_ = ec ? 0 : static_cast<std::int64_t>(size);
 }

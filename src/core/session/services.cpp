@@ -9,6 +9,7 @@
 #include "core/archive/working_selection.h"
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/retail/handover.h"
 #include "core/session/session.h"
@@ -93,6 +94,24 @@ std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root,
 void cancellaFileLavoro(const DataRoot& root) {
     std::error_code ec;
     fs::remove(root.resolve("klb\\klb.klb"), ec);
+}
+
+std::vector<std::string> fileDatiNonLetti(const DataRoot& root, const fs::path& defaults) {
+    std::vector<std::string> out = estrazioniNonLette(root);
+    const fs::path giaDetti[] = {fileArchivio(root).lexically_normal(),
+                                 fileSelezione(root).lexically_normal()};
+    for (const fs::path& c : root.programFolders(defaults)) {
+        std::error_code ec;
+        for (fs::directory_iterator it(c, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code e2;
+            const fs::file_status st = it->status(e2);  // through a link, as the readers go
+            if (e2 || !fs::exists(st) || fs::is_regular_file(st) || fs::is_directory(st)) continue;
+            const fs::path p = it->path().lexically_normal();
+            if (p == giaDetti[0] || p == giaDetti[1]) continue;
+            out.push_back(readFailure(it->path()));
+        }
+    }
+    return out;
 }
 
 EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const fs::path& defaults) {

@@ -44,6 +44,14 @@ std::vector<std::string> pulisciSalvataggiInterrotti(const DataRoot& root,
 // Deletes klb\klb.klb (a missing file is no error).
 void cancellaFileLavoro(const DataRoot& root);
 
+// The files of the data folder the start could not read at all, one message
+// each naming the file and why: the archive and the selection when either
+// is there but cannot be read (`estrazioniNonLette`), and any other entry of
+// the folders the program keeps (DataRoot::programFolders) that is no plain
+// file nor folder (a FIFO, a device, a socket), which every reader refuses.
+std::vector<std::string> fileDatiNonLetti(const DataRoot& root,
+                                          const std::filesystem::path& defaults);
+
 enum class EsitoAvvio { Pronto, PocaMemoria };
 
 // The core part of the start-up sequence: column store, shared tables,

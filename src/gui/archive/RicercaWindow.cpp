@@ -42,6 +42,20 @@ void impostaCasella(QCheckBox* c, int v) {
 }
 }  // namespace
 
+void avvisaSelezioneScritta(StatoArchivio& a, const MostraAvviso& avviso) {
+    if (!a.righeLasciateFuori.empty())
+        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(a.righeLasciateFuori), {});
+    a.righeLasciateFuori.clear();
+    if (!a.erroreScansione.empty())
+        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(a.erroreScansione), {});
+}
+
+void avvisaSelezioneScritta(StatoArchivio& a, QWidget* parent) {
+    avvisaSelezioneScritta(
+        a, [parent](StileAvviso stile, const QString& t, const QString& r1, const QString& r2,
+                    const QString& r3) { return Avviso(parent, stile, t, r1, r2, r3); });
+}
+
 RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget* parent)
     : QDialog(parent), s_(s), dopoSalvataggio_(dopoSalvataggioArchivio) {
     setWindowTitle("Impostazione di Ricerca   -  Sull'archivio delle colonne vincenti:");
@@ -138,9 +152,8 @@ void RicercaWindow::aggiornaIntervallo() {
         return;
     }
     // A line number the year index cannot hold ends the update there. A
-    // range from 0 starts at the first draw, as the count takes it: its
-    // label is that draw's.
-    const auto prima = klb::etichettaConcorso(indice_, std::max<std::int64_t>(f, 1));
+    // range from 0 is labelled as line 0: no year, count 0.
+    const auto prima = klb::etichettaConcorso(indice_, f);
     if (!prima) return;
     ui_.concorsoLab[RicercaWindowForm::Da]->setText(q(*prima));
     const auto ultima = klb::etichettaConcorso(indice_, l);
@@ -227,10 +240,8 @@ void RicercaWindow::ok() {
     std::string err;
     const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
     if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
-    if (good && !s_.archivio.righeLasciateFuori.empty())
-        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.righeLasciateFuori), {});
-    if (!s_.archivio.erroreScansione.empty())
-        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+    if (!good) s_.archivio.righeLasciateFuori.clear();  // nothing was written
+    avvisaSelezioneScritta(s_.archivio, avviso);
     accept();
 }
 
@@ -250,10 +261,7 @@ void RicercaWindow::apriArchivioScelto() {
     avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.",
            "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
-    if (!s_.archivio.righeLasciateFuori.empty())
-        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.righeLasciateFuori), {});
-    if (!s_.archivio.erroreScansione.empty())
-        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(s_.archivio.erroreScansione), {});
+    avvisaSelezioneScritta(s_.archivio, avviso);
     accept();
 }
 
@@ -263,12 +271,16 @@ void RicercaWindow::creaArchivioPersonale() {
 }
 
 void RicercaWindow::done(int r) {
-    if (!confermato_) {
-        // Never leave an empty selection, nor one older than a saved archive.
-        std::string err;
-        if (!chiudiRicerca(s_.dati, dopoSalvataggio_, s_.archivio, &err))
-            avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
-    }
+    // Never leave an empty selection (a personal archive chosen whose every
+    // line is damaged included), nor, without "OK", one older than a saved
+    // archive; a line it leaves out is told as every write tells it.
+    const bool dopoSalvataggio = !confermato_ && dopoSalvataggio_;
+    const bool scrive = dopoSalvataggio || s_.archivio.NumColVincenti == 0;
+    std::string err;
+    if (!chiudiRicerca(s_.dati, dopoSalvataggio, s_.archivio, &err))
+        avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+    else if (scrive)
+        avvisaSelezioneScritta(s_.archivio, avviso);
     salvaPosizione(this, s_.impostazioni, kPosizioneRicerca);
     QDialog::done(r);
 }

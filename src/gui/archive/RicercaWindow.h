@@ -23,9 +23,22 @@ class QGroupBox;
 
 namespace klb {
 struct Sessione;
-}
+struct StatoArchivio;
+}  // namespace klb
 
 namespace klb::gui {
+
+// A message box as the windows show one, replaceable in tests.
+using MostraAvviso = std::function<RispostaAvviso(StileAvviso, const QString&, const QString&,
+                                                  const QString&, const QString&)>;
+// What the last write of the working selection left out
+// (`righeLasciateFuori`, each line named in the file it came from) and what
+// the scans after it could not count (`erroreScansione`), each in a box
+// with the warning sign: every road that writes the selection tells them so,
+// once (the lines left out are then forgotten).
+void avvisaSelezioneScritta(StatoArchivio& a, const MostraAvviso& avviso);
+// The same in boxes over `parent`.
+void avvisaSelezioneScritta(StatoArchivio& a, QWidget* parent);
 
 class RicercaWindow : public QDialog {
     Q_OBJECT
@@ -45,9 +58,7 @@ public:
     void selezionaTutto(bool on);
 
     // Message box and personal-archive window, replaceable in tests.
-    std::function<RispostaAvviso(StileAvviso, const QString&, const QString&, const QString&,
-                                 const QString&)>
-        avviso;
+    MostraAvviso avviso;
     std::function<void()> apriFinestraPersonale;
 
     // Controls read by tests.

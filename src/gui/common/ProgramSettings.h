@@ -30,7 +30,8 @@ public:
 // the move fails, `error` says why, naming the file, the old file stays as
 // it was and remains the settings in use, and the next start tries again.
 // How the move went is the core's `FileMove`; a folder in the new file's
-// place fails it as NotCopied, and the old file stays in use.
+// place (or anything but a plain file) fails it as NotCopied, and the old
+// file stays in use.
 FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool moveOld,
                        QString* error = nullptr);
 

@@ -138,15 +138,15 @@ void SviluppoColonneWindow::concludi(std::shared_ptr<EsitoSviluppo> e) {
     main_.bloccaInterfaccia(false);
     const bool riuscito = completato && !testi_.interrotto;
     // Progress reports are thinned out and a catalogue run sends none: the
-    // caption shows the columns the run ended with. A stopped run keeps
-    // nothing, and the window shows that state, as the forecast window does,
-    // not the figures the run had reached.
+    // caption and the columns examined are those the run ended with. A
+    // stopped run keeps nothing, and the window shows that state, as the
+    // forecast window does, not the figures the run had reached.
     Vista v;
     v.barra = riuscito ? 1000 : 0;
     v.segno = QString::fromStdString("Sistema" + testoConteggio(s.sistema.NumColonne));
     v.trascorso = ui_.trascorso->text();
     if (riuscito) {
-        v.esaminate = ui_.esaminate->text();
+        v.esaminate = QString::fromStdString(testi_.esaminate);
         v.stimato = ui_.stimato->text();
     }
     v.interrotto = !riuscito;
@@ -161,7 +161,7 @@ void SviluppoColonneWindow::mostraRisultatoEsterno(std::int32_t colonne, const T
     Vista v;
     v.barra = t.interrotto ? 0 : 1000;
     v.segno = QString::fromStdString("Sistema" + testoConteggio(colonne));
-    v.esaminate = ui_.esaminate->text();
+    v.esaminate = QString::fromStdString(t.esaminate);
     v.trascorso = ui_.trascorso->text();
     v.stimato = ui_.stimato->text();
     v.esito = QString::fromStdString(

@@ -44,7 +44,8 @@ public:
     const TestiFinali& testiFinali() const { return testi_; }
     QPushButton* bottoneInterrompi() const { return ui_.interrompi; }
     QProgressBar* barra() const { return ui_.barra; }
-    QLabel* didascalia() const { return ui_.segno; }  // "Sistema" and the count
+    QLabel* didascalia() const { return ui_.segno; }     // "Sistema" and the count
+    QLabel* esaminate() const { return ui_.esaminate; }  // "Colonne esaminate:"
     QLabel* esito() const {
         return ui_.esitoSviluppo;
     }  // how the last run ended (empty while one runs)

@@ -169,10 +169,7 @@ std::string cookieFileName() {
 std::string notACookieFile(const struct stat& st) {
     if (S_ISREG(st.st_mode))
         return st.st_size > static_cast<off_t>(kCookieFileMost) ? tooBigForCookies() : "";
-    if (S_ISDIR(st.st_mode)) return klb::errorReason(EISDIR);
-    if (S_ISFIFO(st.st_mode)) return "al suo posto c'\xC3\xA8 una FIFO";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "al suo posto c'\xC3\xA8 un dispositivo";
-    return "non \xC3\xA8 un file";
+    return klb::notAPlainFile(st.st_mode);
 }
 
 // The credentials Qt's X library presents to this display: the user's

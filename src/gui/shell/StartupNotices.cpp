@@ -4,7 +4,9 @@
 
 #include "core/archive/working_selection.h"
 #include "core/base/data_lock.h"
+#include "core/session/services.h"
 #include "core/session/session.h"
+#include "gui/archive/RicercaWindow.h"
 
 namespace klb::gui {
 
@@ -27,13 +29,36 @@ void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco) {
     avvisoAvvio(soloControllo, nullptr, StileAvviso::OkAttenzione, "Avviso:", righe);
 }
 
+void avvisaFileNonLetti(bool soloControllo, QWidget* parent, const DataRoot& root,
+                        const std::filesystem::path& defaults) {
+    const std::vector<std::string> nonLetti = fileDatiNonLetti(root, defaults);
+    if (nonLetti.empty()) return;
+    QString detti;
+    for (const std::string& m : nonLetti)
+        detti += (detti.isEmpty() ? "" : " ") + QString::fromStdString(m);
+    avvisoAvvio(
+        soloControllo, parent, StileAvviso::OkAttenzione, "Errore:",
+        {{},
+         detti,
+         nonLetti.size() == 1 ? "Il programma non lo legge." : "Il programma non li legge."});
+}
+
 void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s) {
-    if (s.archivio.erroreScansione.empty()) return;
-    avvisoAvvio(soloControllo, parent, StileAvviso::OkAttenzione,
-                "Errore:", {{}, QString::fromStdString(s.archivio.erroreScansione)});
-    if (soloControllo) return;
+    // A selection made anew at this start tells the lines it left out, and
+    // one read as it was those the scans could not count: as every write of
+    // the selection tells them.
+    const bool daRisanare = !s.archivio.erroreScansione.empty();
+    avvisaSelezioneScritta(s.archivio,
+                           [&](StileAvviso stile, const QString& titolo, const QString& r1,
+                               const QString& r2, const QString& r3) {
+                               avvisoAvvio(soloControllo, parent, stile, titolo, {r1, r2, r3});
+                               return RispostaAvviso{};
+                           });
+    if (!daRisanare || soloControllo) return;
     std::string errore;
-    if (!risanaSelezione(s.dati, s.archivio, &errore))
+    const bool risanata = risanaSelezione(s.dati, s.archivio, &errore);
+    s.archivio.righeLasciateFuori.clear();  // the lines just told
+    if (!risanata)
         avvisoAvvio(false, parent, StileAvviso::OkAttenzione, "Errore:",
                     {{},
                      QString::fromStdString(errore),

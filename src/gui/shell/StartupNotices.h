@@ -3,6 +3,7 @@
 // self-check (which opens no window to answer) one line on standard error.
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 #include "gui/common/AvvisoDialog.h"
 
@@ -10,6 +11,7 @@ class QWidget;
 
 namespace klb {
 class DataFolderLock;
+class DataRoot;
 struct Sessione;
 }  // namespace klb
 
@@ -24,6 +26,12 @@ void avvisoAvvio(bool soloControllo, QWidget* parent, StileAvviso stile, const Q
 // avvisoAvvio does, with the warning sign (the box asks nothing); another
 // copy in the way is told how to go on.
 void avvisaBloccoNonPreso(bool soloControllo, const DataFolderLock& blocco);
+// The files of the data folder the start could not read at all (a FIFO in
+// the place of the archive, of the selection or of a setting: see
+// `fileDatiNonLetti`), each named, told as avvisoAvvio does with the warning
+// sign; the program goes on without them.
+void avvisaFileNonLetti(bool soloControllo, QWidget* parent, const DataRoot& root,
+                        const std::filesystem::path& defaults);
 // What the start-up's scans of the working selection could not count, told
 // as avvisoAvvio does with the warning sign. A line of the selection left
 // out is then written out of the file (`risanaSelezione`) only once a box

@@ -1,5 +1,6 @@
 // The start-up runs the archive scans after the settings are read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -119,12 +120,15 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
         std::size_t danneggiata;  // the selection's line no reader takes
         bool conArchivio, archivioDanneggiato, impostazioni;
         std::size_t estrazioni, vuote;
+        const char* origine;  // the user's file and line the damaged line came from
     } casi[] = {
-        {"l'archivio personale mio, 50 estrazioni", righe(100, 149), 22, true, false, true, 49, 0},
+        {"l'archivio personale mio, 50 estrazioni", righe(100, 149), 22, true, false, true, 49, 0,
+         "riga 22 di vrel\\mio.cna"},
         {"le estrazioni 201..402, senza impostazioni", righe(201, 402), 60, true, false, false, 201,
-         2},
-        {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2},
-        {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0},
+         2, "riga 60 di vrel\\mio.cna"},
+        {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2,
+         "riga 5 di vrel\\archivio.cna"},
+        {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0, "riga 5 di vrel\\mio.cna"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -152,8 +156,8 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
         attese.erase(attese.begin() + static_cast<std::ptrdiff_t>(c.danneggiata - 1));
         const std::string detto =
             "Il file vrel\\archivio2.cna è danneggiato alla riga " + std::to_string(c.danneggiata) +
-            ": numeri non crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che "
-            "tiene le altre " +
+            ": numeri non crescenti o ripetuti. Viene dalla " + c.origine +
+            ". La riga è lasciata fuori dalla selezione, che tiene le altre " +
             std::to_string(attese.size()) + " righe.";
         const auto contaVuote = [](const StatoArchivio& a) {
             return static_cast<std::size_t>(
@@ -300,6 +304,36 @@ TEST(ArchiveStartup, EveryPictureCategoryIsAProgramFolder) {
         EXPECT_NE(std::find(cartelle.begin(), cartelle.end(), root.resolve("Immagini\\" + c)),
                   cartelle.end())
             << c;
+}
+
+// What the start names as not read: the archive and a setting in whose
+// place is a FIFO, a device linked in as a program file; a FIFO in a
+// folder of the user's below the data folder is not the program's to name.
+// The start itself is held by none of them.
+TEST(ArchiveStartup, FilesThatAreNoPlainFilesAreNamedAndHoldUpNoStart) {
+    test::TempDataRoot t;
+    const fs::path archivio = t.root().resolve(kFileArchivio);
+    const fs::path quadri = t.root().resolve("vrel\\quadri.csv");
+    ASSERT_EQ(::mkfifo(archivio.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(quadri.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", t.root().resolve("klb\\nullo.qdf"));
+    fs::create_directories(t.path() / "miei");
+    ASSERT_EQ(::mkfifo((t.path() / "miei" / "f.cna").c_str(), 0600), 0);
+    EXPECT_TRUE(test::endsWithoutAWriter(archivio, [&] {
+        Sessione s(t.root());
+        EXPECT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
+        EXPECT_EQ(s.archivio.NumColVincenti, 0);
+    }));
+    auto detti = fileDatiNonLetti(t.root(), {});
+    ASSERT_FALSE(detti.empty());
+    EXPECT_EQ(detti.front(),
+              "Impossibile leggere il file vrel\\archivio.cna: al suo posto c'è una FIFO.");
+    std::sort(detti.begin() + 1, detti.end());
+    EXPECT_EQ(detti,
+              (std::vector<std::string>{
+                  "Impossibile leggere il file vrel\\archivio.cna: al suo posto c'è una FIFO.",
+                  "Impossibile leggere il file klb\\nullo.qdf: al suo posto c'è un dispositivo.",
+                  "Impossibile leggere il file vrel\\quadri.csv: al suo posto c'è una FIFO."}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The working selection from the search settings, and the settings file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -415,6 +416,48 @@ TEST(SearchSettings, FileLayoutAndReadingRules) {
     }
 }
 
+// The range labels by their year text as the archive runs: a count that
+// restarts at 1 whenever a line's year text differs from the line before's.
+// An empty draw's text is empty, so it is a year of its own wherever it
+// lies; line 0 has no year and count 0.
+TEST(SearchSettings, RangeLabelsCountEveryLineByItsYearText) {
+    auto riga = [](int giorno, int anno) {
+        return "01-02-03-04-05-0607" + test::dueCifre(giorno % 28 + 1) + "-03-" +
+               std::to_string(anno);
+    };
+    std::vector<std::string> righe;
+    for (int k = 1; k <= 96; ++k) righe.push_back(riga(k, 1950));   // lines 1..96
+    for (int k = 1; k <= 500; ++k) righe.push_back(riga(k, 1951));  // lines 97..596
+    righe[200] = "";                                                // line 201: an empty draw
+    righe[401] = "";                                                // line 402
+    righe[402] = "";                                                // line 403
+    righe.insert(righe.begin(), "");                                // line 1: an empty draw
+    const IndiceArchivio idx = indiceArchivio(letturaRighe(righe, kFileArchivio));
+    ASSERT_EQ(idx.righe(), 597);
+    const struct {
+        std::int64_t riga;
+        const char* etichetta;
+    } casi[] = {
+        {0, "  Concorso  0"},         // no line: no year, 0
+        {1, "  Concorso  1"},         // an empty draw first: the count starts
+        {2, "1950  Concorso  1"},     // a year after it starts afresh
+        {97, "1950  Concorso  96"},   // the last of 1950
+        {98, "1951  Concorso  1"},    // a change of year
+        {194, "1951  Concorso  97"},  // full lines as ever
+        {201, "1951  Concorso  104"}, {202, "  Concorso  1"},  // an empty draw is a year of its own
+        {203, "1951  Concorso  1"},  // and the year after it counts afresh
+        {403, "  Concorso  1"},       {404, "  Concorso  2"},  // two empty draws in a row count on
+        {405, "1951  Concorso  1"},   {597, "1951  Concorso  193"},
+        {598, "  Concorso  1"},  // past the end: no year text, a count of its own
+        {600, "  Concorso  3"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(etichettaConcorso(idx, c.riga), c.etichetta) << c.riga;
+    // An archive ending in an empty draw goes on counting past its end.
+    const IndiceArchivio finale = indiceArchivio(letturaRighe({riga(1, 2009), ""}, kFileArchivio));
+    EXPECT_EQ(etichettaConcorso(finale, 2), "  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(finale, 4), "  Concorso  3");
+}
+
 TEST(SearchSettings, RangeLabels) {
     auto idx = indiceArchivio(letturaRighe(fixture(), kFileArchivio));
     EXPECT_EQ(idx.righe(), 30);
@@ -459,9 +502,12 @@ TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
     EXPECT_EQ(idx.righe(), 22);
     EXPECT_EQ(etichettaConcorso(idx, 1), "2020  Concorso  1");
     EXPECT_EQ(etichettaConcorso(idx, 11), "2020  Concorso  11");
-    EXPECT_EQ(etichettaConcorso(idx, 12), "  Concorso  0");  // no draw there
-    EXPECT_EQ(etichettaConcorso(idx, 17), "2020  Concorso  15");
-    EXPECT_EQ(etichettaConcorso(idx, 22), "2020  Concorso  20");
+    // The text line and the empty line have no year text: one count of
+    // their own, and the draws after them count afresh.
+    EXPECT_EQ(etichettaConcorso(idx, 12), "  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(idx, 13), "  Concorso  2");
+    EXPECT_EQ(etichettaConcorso(idx, 14), "2020  Concorso  1");
+    EXPECT_EQ(etichettaConcorso(idx, 22), "2020  Concorso  9");
     const auto vista = caricaArchivioTutto(t.root());
     ASSERT_EQ(vista.size(), 22u);  // the text line is a row of its own, marked
     EXPECT_EQ(vista.front().numeri, "01-02-03-04-05-06");
@@ -470,6 +516,75 @@ TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
     const LetturaEstrazioni l = leggiFileArchivio(t.root());
     EXPECT_EQ(contaConcorsiInGioco(l, ImpostazioniRicerca::predefinite(22)).dataPrima,
               "01-01-2020");
+}
+
+// The selection's own lines no reader takes are each named with the line of
+// the user's file they came from: the archive's first, then a personal
+// archive's; a line found in neither is named alone. The scans tell it so.
+TEST(WorkingSelection, ItsDamagedLinesAreNamedInTheFileTheyCameFrom) {
+    TempDataRoot t;
+    auto archivio = test::archivioSintetico(12, 3);
+    auto fuoriOrdine = [](const std::string& r) {
+        return r.substr(3, 3) + r.substr(0, 3) + r.substr(6);
+    };
+    archivio[9] = fuoriOrdine(archivio[9]);  // archive line 10
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
+    const std::string daMio = fuoriOrdine(archivio[0]);
+    ASSERT_TRUE(writeTextLines(t.root().resolve("vrel\\mio.cna"),
+                               {archivio[1], archivio[2], daMio + "      1.000.000"}));
+    const std::string altrove = "90-89-88-87-86-850101-01-2009";
+    ASSERT_TRUE(
+        writeTextLines(t.root().resolve(kFileSelezione),
+                       {archivio[1], archivio[9].substr(0, 31), archivio[3], daMio, altrove}));
+    StatoArchivio s;
+    EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
+    EXPECT_EQ(s.erroreScansione,
+              "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non crescenti o "
+              "ripetuti. Non sono estrazioni 3 righe (2 dalla riga 10 di vrel\\archivio.cna, 4 "
+              "dalla riga 3 di vrel\\mio.cna, 5): sono lasciate fuori dalla selezione, che "
+              "tiene le altre 2 righe.");
+    // One line alone: its origin in a sentence of its own.
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileSelezione), {archivio[1], daMio}));
+    EXPECT_EQ(avvisoRigheSelezione(t.root(), leggiSelezione(t.root())),
+              "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non crescenti o "
+              "ripetuti. Viene dalla riga 3 di vrel\\mio.cna. La riga è lasciata fuori dalla "
+              "selezione, che tiene l'altra riga.");
+}
+
+// A FIFO nobody writes in the place of the archive, of the selection or of
+// a personal archive holds up no reader: each is named with what is there,
+// the selection is left as it was, and the start is told both.
+TEST(WorkingSelection, AFifoInTheirPlaceIsNamedAndHoldsUpNoReader) {
+    TempDataRoot t;
+    const std::string fifo = "Impossibile leggere il file ";
+    const std::string perche = ": al suo posto c'è una FIFO.";
+    auto archivio = test::archivioSintetico(5, 3);
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
+    StatoArchivio s;
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    const auto mio = t.root().resolve("vrel\\mio.cna");
+    ASSERT_EQ(::mkfifo(mio.c_str(), 0600), 0);
+    EXPECT_TRUE(test::endsWithoutAWriter(mio, [&] {
+        std::string errore;
+        EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore));
+        EXPECT_EQ(errore, fifo + "vrel\\mio.cna" + perche);
+    }));
+    EXPECT_EQ(s.NumColVincenti, 5);
+    EXPECT_TRUE(estrazioniNonLette(t.root()).empty());
+    for (const char* rel : {kFileSelezione, kFileArchivio}) {
+        const auto file = t.root().resolve(rel);
+        std::filesystem::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        EXPECT_TRUE(test::endsWithoutAWriter(file, [&] {
+            eseguiScansioniArchivio(t.root(), s);
+            EXPECT_EQ(leggiFileArchivio(t.root()).errore,
+                      rel == kFileArchivio ? fifo + kFileArchivio + perche : "");
+            EXPECT_EQ(s.erroreSelezione, fifo + kFileSelezione + perche);
+        }));
+    }
+    EXPECT_EQ(
+        estrazioniNonLette(t.root()),
+        (std::vector<std::string>{fifo + kFileArchivio + perche, fifo + kFileSelezione + perche}));
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
 
@@ -104,6 +112,65 @@ TEST(LineEnds, EveryReaderTakesTheLinesOfTheCrLfTwin) {
         EXPECT_EQ(e.length, x.length) << x.testo;
         EXPECT_EQ(e.open, x.open) << x.testo;
     }
+}
+
+// Anything but a plain file in a data file's place (a FIFO nobody writes, a
+// device, a socket, a folder) is refused by every reader at once, and the
+// message says what is there; a plain file beside them reads as ever.
+TEST(PlainFiles, EveryReaderRefusesWhatIsNoPlainFileWithoutWaiting) {
+    test::TempDir d;
+    const auto fifo = d.path() / "archivio2.cna";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto cartella = d.path() / "archivio.cna";
+    std::filesystem::create_directory(cartella);
+    const auto socket = d.path() / "s.cna";
+    const int sd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, socket.c_str(), sizeof a.sun_path - 1);
+    const bool conSocket = socket.string().size() < sizeof a.sun_path &&
+                           ::bind(sd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    struct Caso {
+        std::filesystem::path file;
+        std::string perche;
+    };
+    std::vector<Caso> casi = {Caso{fifo, "al suo posto c'è una FIFO"},
+                              Caso{"/dev/null", "al suo posto c'è un dispositivo"},
+                              Caso{cartella, "al suo posto c'è una cartella"}};
+    if (conSocket) casi.push_back(Caso{socket, "al suo posto c'è un socket"});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file.string());
+        EXPECT_TRUE(test::endsWithoutAWriter(fifo, [&] {
+            std::string why;
+            EXPECT_EQ(openPlainFile(c.file, &why), -1);
+            EXPECT_EQ(why, c.perche);
+            EXPECT_EQ(fopenPlainFile(c.file), nullptr);
+            EXPECT_FALSE(readFileBytes(c.file));
+            EXPECT_FALSE(readTextLines(c.file));
+            EXPECT_FALSE(RecordReader::open(c.file));
+            LineReader lr(c.file);
+            EXPECT_FALSE(lr.isOpen());
+            EXPECT_EQ(readFailure(c.file, "vrel\\archivio2.cna"),
+                      "Impossibile leggere il file vrel\\archivio2.cna: " + c.perche + ".");
+        }));
+    }
+    ::close(sd);
+    // A move into a place that holds a FIFO is refused, and nothing waits.
+    const auto vecchio = d.path() / "vecchio.conf";
+    ASSERT_TRUE(saveFileAtomically(vecchio, "[General]\n"));
+    EXPECT_TRUE(test::endsWithoutAWriter(fifo, [&] {
+        std::string why;
+        EXPECT_EQ(moveFileVerified(vecchio, "vecchio.conf", fifo, true, &why), FileMove::NotCopied);
+        EXPECT_NE(why.find("al suo posto c'è una FIFO"), std::string::npos) << why;
+    }));
+    EXPECT_TRUE(std::filesystem::exists(vecchio));
+    // The descriptor given for a plain file blocks again, as readers expect.
+    const int fd = openPlainFile(vecchio);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    ::close(fd);
+    EXPECT_EQ(readFileBytes(vecchio), "[General]\n");
 }
 
 TEST(AtomicSave, WritesCrlfAndReplacesWhole) {

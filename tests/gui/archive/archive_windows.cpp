@@ -17,6 +17,7 @@
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
 #include "core/archive/search_settings.h"
+#include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveCommands.h"
@@ -76,10 +77,10 @@ private slots:
         QCOMPARE(w.testoRiga(1)->text(), QString("30"));
         QCOMPARE(w.etichettaConteggio()->text(), QString("Concorsi in Gioco = 30"));
         QCOMPARE(w.etichettaIntervallo()->text(), QString("30"));
-        // Every value at once, the range's start (0: from the first draw)
-        // included.
+        // Every value at once, the range's start included: line 0 has no
+        // year, and its count is 0.
         QCOMPARE(w.etichettaData(0)->text(), QString("Anno 01-01-2009"));
-        QCOMPARE(w.etichettaConcorso(0)->text(), QString("2009  Concorso  1"));
+        QCOMPARE(w.etichettaConcorso(0)->text(), QString("  Concorso  0"));
         QCOMPARE(w.etichettaData(1)->text(), QString("Anno 10-03-2009"));
         QCOMPARE(w.etichettaConcorso(1)->text(), QString("2009  Concorso  30"));
         QCOMPARE(w.archiviPersonali()->currentText(), QString("archivio"));
@@ -200,6 +201,55 @@ private slots:
         }
         QCOMPARE(g.s->archivio.NumColVincenti, 30);
         QCOMPARE(int(g.s->archivio.selezione.size()), 30);
+    }
+
+    // Every road that writes the selection without a line tells it, naming
+    // the user's file and its line there: "Annulla" over an empty selection
+    // or after the archive was saved, and a personal archive whose every
+    // line is damaged (its lines, then the archive's, as the window closing
+    // on an empty selection makes it the whole archive). A road that writes
+    // nothing tells nothing.
+    void everyRoadThatLeavesALineOutTellsIt() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        auto linee = *readTextLines(g.s->dati.resolve(kFileArchivio));
+        linee[2] = linee[2].substr(3, 3) + linee[2].substr(0, 3) + linee[2].substr(6);
+        QVERIFY(writeTextLines(g.s->dati.resolve(kFileArchivio), linee));
+        const QString terza =
+            "Il file vrel\\archivio.cna è danneggiato alla riga 3: numeri non crescenti o "
+            "ripetuti. La riga è lasciata fuori dalla selezione, che tiene le altre 29 righe.";
+        QVERIFY(writeTextLines(g.s->dati.resolve(kFileSelezione), {}));
+        aggiornaSelezione(g.s->dati, g.s->archivio);
+        QCOMPARE(g.s->archivio.NumColVincenti, 0);
+        auto annulla = [&](bool dopoSalvataggio) {
+            RicercaWindow w(*g.s, dopoSalvataggio);
+            Messaggi m;
+            m.aggancia(w);
+            w.annulla();
+            return m;
+        };
+        for (bool dopoSalvataggio : {false, true}) {
+            const Messaggi m = annulla(dopoSalvataggio);
+            QCOMPARE(m.titoli, QStringList{"Errore:"});
+            QVERIFY2(m.testi.contains(terza), qPrintable(m.testi));
+            QCOMPARE(g.s->archivio.NumColVincenti, 29);
+            QCOMPARE(righe(*g.s, kFileSelezione), std::size_t{29});
+            QVERIFY(annulla(false).titoli.isEmpty());  // nothing written, nothing told
+        }
+        writeTextLines(g.s->dati.resolve("vrel\\mio.cna"),
+                       {"12-11-13-14-15-169003-01-2009", "22-21-23-24-25-269006-01-2009"});
+        RicercaWindow w(*g.s);
+        Messaggi m;
+        m.aggancia(w);
+        w.archiviPersonali()->setCurrentText("mio");
+        w.apriArchivioScelto();
+        QCOMPARE(m.titoli, (QStringList{"Archivio Cambiato:", "Errore:", "Errore:"}));
+        QVERIFY2(m.testi.contains("Il file vrel\\mio.cna è danneggiato alla riga 1: numeri non "
+                                  "crescenti o ripetuti. Non sono estrazioni 2 righe (1, 2): sono "
+                                  "lasciate fuori dalla selezione, che resta senza estrazioni."),
+                 qPrintable(m.testi));
+        QVERIFY2(m.testi.contains(terza), qPrintable(m.testi));
+        QCOMPARE(g.s->archivio.NumColVincenti, 29);
     }
 
     void personalArchiveAsSelection() {

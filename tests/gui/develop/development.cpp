@@ -64,6 +64,14 @@ private slots:
         PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
         for (int n = 1; n <= 8; ++n) s.sistema.StatoNumeriPronostico[n] = 1;
+        // "Sviluppo colonne" left open after a run of its own (8 numbers: 28
+        // columns examined) shows the recalculation's end, not its own run's.
+        s.impostazioni.CalcoloLibero = 0;
+        QVERIFY(test::sviluppaColonne(w));
+        s.impostazioni.CalcoloLibero = 1;
+        auto* d = w.findChild<SviluppoColonneWindow*>("SviluppoColonneWindow");
+        QVERIFY(d);
+        QCOMPARE(d->esaminate()->text(), QString(" 28"));
         QSignalSpy fine(f, &PronosticoWindow::ricalcoloFinito);
         f->griglia()->setCurrentCell(0, 8);
         f->griglia()->setFocus();
@@ -75,6 +83,8 @@ private slots:
         QCOMPARE(f->contatore(4)->text(), QString(" 84"));
         QVERIFY(pannello(w, 4).startsWith("Colonne finali = "));
         QVERIFY(pannello(w, 4).endsWith(" 84"));
+        QCOMPARE(d->esaminate()->text(), QString(" 84"));
+        QCOMPARE(d->didascalia()->text(), QString("Sistema 84"));
         s.sistema.SistemaModificato = 0;
     }
 
@@ -99,6 +109,9 @@ private slots:
         QCOMPARE(s.sistema.ColonneCaricate, quante);
         QCOMPARE(s.CalcoloInCorso.load(), 0);
         QCOMPARE(d->barra()->value(), 1000);
+        // Every column of the 30 numbers was examined: the end says so,
+        // whatever progress report came last.
+        QCOMPARE(d->esaminate()->text(), " " + QString::number(binomiale(30, 6)));
         // The forecast window shows the run's end on its own counters.
         PronosticoWindow* f = PronosticoWindow::di(w);
         QVERIFY(f);
@@ -125,6 +138,7 @@ private slots:
         QCOMPARE(d->esito()->text(), QString("Elaborazione interrotta: Colonne finali = 0"));
         QCOMPARE(d->barra()->value(), 0);
         QCOMPARE(d->didascalia()->text(), QString("Sistema 0"));
+        QCOMPARE(d->esaminate()->text(), QString(" 0"));
         QCOMPARE(f->contatore(4)->text(), QString("0"));
         test::salvaSchermata(*d, "sviluppo_interrotto.png");
 

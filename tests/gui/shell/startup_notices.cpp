@@ -47,9 +47,10 @@ private slots:
     // Data folders of an earlier version whose working selection holds a
     // line no reader takes: the user's 50-draw personal archive "mio" with
     // its line 22 out of order, and the archive itself with a number twice
-    // at line 5. A self-check, then three starts as the program makes them,
-    // show one box, at the first start with windows, naming the
-    // selection's line with the warning sign; the selection keeps every
+    // at line 302. A self-check, then three starts as the program makes
+    // them, show one box, at the first start with windows, naming the
+    // selection's line and the user's file and line it came from, with the
+    // warning sign; the selection keeps every
     // other line, and the archive and "mio" stay byte for byte.
     void aSelectionLineNoReaderTakesIsToldOnceAfterASelfCheck() {
         auto archivio = klb::test::archivioSintetico(402, 3, 200);
@@ -57,7 +58,9 @@ private slots:
             const char* nome;
             std::size_t da, a, danneggiata;  // the selection: archive lines da..a
             bool archivioDanneggiato;
-        } casi[] = {{"mio", 100, 149, 22, false}, {"archivio di 1.0.0", 1, 402, 5, true}};
+            const char* origine;  // the user's file and line it came from
+        } casi[] = {{"mio", 100, 149, 22, false, "riga 22 di vrel\\mio.cna"},
+                    {"archivio di 1.0.0", 298, 402, 5, true, "riga 302 di vrel\\archivio.cna"}};
         for (const auto& c : casi) {
             QTemporaryDir d;
             const klb::DataRoot root(d.path().toStdString());
@@ -69,7 +72,7 @@ private slots:
             riga = c.archivioDanneggiato ? riga.substr(0, 3) + riga.substr(0, 3) + riga.substr(6)
                                          : riga.substr(3, 3) + riga.substr(0, 3) + riga.substr(6);
             auto suoArchivio = archivio;
-            if (c.archivioDanneggiato) suoArchivio[c.danneggiata - 1] = riga;
+            if (c.archivioDanneggiato) suoArchivio[c.da - 1 + c.danneggiata - 1] = riga;
             QVERIFY(klb::writeTextLines(root.resolve(klb::kFileArchivio), suoArchivio));
             QVERIFY(klb::writeTextLines(root.resolve("vrel\\mio.cna"), selezione));
             QVERIFY(klb::writeTextLines(root.resolve(klb::kFileSelezione), selezione));
@@ -113,9 +116,10 @@ private slots:
             const QString detto =
                 QString(
                     "Il file vrel\\archivio2.cna è danneggiato alla riga %1: numeri non "
-                    "crescenti o ripetuti. La riga è lasciata fuori dalla selezione, che "
-                    "tiene le altre %2 righe.")
+                    "crescenti o ripetuti. Viene dalla %2. La riga è lasciata fuori dalla "
+                    "selezione, che tiene le altre %3 righe.")
                     .arg(c.danneggiata)
+                    .arg(QString(c.origine))
                     .arg(selezione.size() - 1);
             QVERIFY2(boxes[0].testo.contains(detto), qPrintable(boxes[0].testo));
             QCOMPARE(boxes[0].icona.pixelColor(8, 28), QColor(220, 0, 0));
