@@ -22,6 +22,7 @@
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Palette.h"
@@ -94,6 +95,8 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
         std::string err;
         if (!chiudiRicerca(s_.dati, true, s_.archivio, &err))
             Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
+        else
+            avvisaSelezioneScritta(s_.archivio, this);
     };
 
     // Open at the first line to mend, else at the latest draw, on the numbers.

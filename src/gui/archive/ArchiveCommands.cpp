@@ -22,12 +22,6 @@ namespace klb::gui {
 // The backup and the restore dialogs, one help page.
 constexpr char kFinestraCopia[] = "CopiaArchivio";
 
-void segnalaErroreScansione(QWidget* parent, const Sessione& s) {
-    // A file's damage asks nothing: the warning sign, not the question mark.
-    if (!s.archivio.erroreScansione.empty())
-        Avviso(parent, StileAvviso::OkAttenzione, "Errore:", {}, q(s.archivio.erroreScansione));
-}
-
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
     std::string err;
     switch (backupArchivio(s.dati, cartella.toStdString(), &err)) {
@@ -65,8 +59,11 @@ bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
                 };
                 Avviso(parent, StileAvviso::OkAttenzione, q(d.avvisoTitolo), {}, riga(0), riga(1),
                        riga(2));
+                // The selection made from the restored archive leaves out
+                // the lines this box has just named: not told twice.
+                s.archivio.righeLasciateFuori.clear();
             }
-            segnalaErroreScansione(parent, s);
+            avvisaSelezioneScritta(s.archivio, parent);
             return d.apriEditor;
         }
         case EsitoRipristino::FileVuoto:

@@ -20,8 +20,5 @@ void installaComandiArchivio(MainFrame& w);
 // restore is true when it left lines for the archive editor to mend.
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella);
 bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file);
-// What the last scans of the working selection could not count, told over
-// `parent` with the warning sign; nothing when they counted every line.
-void segnalaErroreScansione(QWidget* parent, const Sessione& s);
 
 }  // namespace klb::gui

@@ -26,7 +26,8 @@ void installaFinestreArchivio(MainFrame& w) {
         }
         // The selection may have changed with the archive: the scans count
         // its draws and bring the delays up to date.
-        if (!aggiornaSelezione(s.dati, s.archivio)) segnalaErroreScansione(&w, s);
+        aggiornaSelezione(s.dati, s.archivio);
+        avvisaSelezioneScritta(s.archivio, &w);
     };
     // The menu item (F9) and the toolbar's "Archivio" open the same editor.
     w.collega(cmd::ArchivioAggiornamento, editorArchivio);
