@@ -5,6 +5,7 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -693,6 +694,65 @@ private slots:
         QVERIFY(xdotool(f, "windowactivate"));
         QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 20000));
         dopoLeCodeAttuali();
+        QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
+    }
+
+    // Under a window manager, once the program has seen a window framed (the
+    // main window): a window moved by the user (another client) at once as
+    // it shows, before the window manager has framed it or the program has
+    // fitted it again, stays where it was moved: a window of its own the
+    // program placed, and a dialog Qt centres over its window. (Before any
+    // window is framed the program moves a window once framed, and a move
+    // the user makes meanwhile may reach the window manager first.)
+    void aWindowMovedAsItShowsStaysThere_data() {
+        QTest::addColumn<bool>("dialogo");
+        QTest::addColumn<int>("quando");  // 0 at once, 1 once exposed, 2 once framed
+        for (const bool d : {false, true})
+            for (const int q : {0, 1, 2})
+                QTest::addRow("%s, %s", d ? "dialog" : "window",
+                              q == 0   ? "at once"
+                              : q == 1 ? "once exposed"
+                                       : "once framed")
+                    << d << q;
+    }
+    void aWindowMovedAsItShowsStaysThere() {
+        QFETCH(bool, dialogo);
+        QFETCH(int, quando);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        QObject proprietario;
+        installaFinestreEntroLoSchermo(&proprietario);
+        QWidget sotto;
+        sotto.setWindowTitle("Sotto");
+        sotto.setGeometry(100, 100, 900, 500);
+        sotto.show();
+        QVERIFY(
+            QTest::qWaitFor([&] { return incorniciata(sotto) && sotto.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        QDialog d(dialogo ? &sotto : nullptr);
+        QWidget& f = d;
+        f.setWindowTitle("Spostata subito");
+        f.resize(300, 200);
+        if (!dialogo) collocaInArea(&f, QPoint(200, 150));
+        const QPoint meta(700, 420);
+        f.show();
+        if (quando >= 1)
+            QVERIFY(QTest::qWaitFor([&] { return f.windowHandle()->isExposed(); }, 20000));
+        if (quando >= 2) QVERIFY(QTest::qWaitFor([&] { return incorniciata(f); }, 20000));
+        QVERIFY(xdotool(f, "windowmove", {QString::number(meta.x()), QString::number(meta.y())}));
+        // The window manager puts the frame or the inside there.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return incorniciata(f) && (test::corniceDi(f).topLeft() == meta ||
+                                                    f.geometry().topLeft() == meta);
+                     },
+                     20000),
+                 qPrintable(rettangolo(test::corniceDi(f))));
+        const QRect spostata = test::corniceDi(f);
+        if (!f.isActiveWindow()) QVERIFY(xdotool(f, "windowactivate"));
+        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        QVERIFY(
+            QTest::qWaitFor([&] { return postoSulServer(f) == f.geometry().topLeft(); }, 20000));
         QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
     }
 
