@@ -282,15 +282,21 @@ private:
     }
     // Whether `f` is where the program put it: its frame at the place meant,
     // or its inside at a place the program gave it, or its frame there (a
-    // window manager that takes the place given for the frame's).
+    // window manager that takes the place given for the frame's). Where Qt
+    // scales pixels a place comes back from the window system rounded, a
+    // pixel apart.
     static bool dalProgramma(const QWidget* f) {
         const Posto& p = postoDi(f);
+        const int scarto = f->devicePixelRatioF() == 1 ? 0 : 1;
+        const auto qui = [scarto](QPoint a, QPoint b) {
+            return std::abs(a.x() - b.x()) <= scarto && std::abs(a.y() - b.y()) <= scarto;
+        };
         const QRect c = rettangoloCornice(f);
-        if (p.meta && c.topLeft() == *p.meta) return true;
+        if (p.meta && qui(c.topLeft(), *p.meta)) return true;
         const QPoint dentro = f->geometry().topLeft();
         if (p.nativo == dentro) return true;
         return std::any_of(p.dati.begin(), p.dati.end(),
-                           [&](QPoint d) { return d == dentro || d == c.topLeft(); });
+                           [&](QPoint d) { return qui(d, dentro) || qui(d, c.topLeft()); });
     }
     static bool inVista(const QWidget* f) {
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
