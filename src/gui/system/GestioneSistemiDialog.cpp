@@ -11,7 +11,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
@@ -108,13 +107,11 @@ void GestioneSistemiDialog::aggiornaLarghezza() {
     const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
     checkRical_->setEnabled(colonne);
     frame3_->setVisible(checkRical_->isChecked() && (colonne || colonnare_.numColonne > 0));
-    // 8550 twips wide with the options in sight, 4890 without, or as wide as
-    // the parts in sight take: the least size the layout asks is brought up
-    // to date first, or a narrower window is held at the width it had.
+    // Wide with the options in sight, narrow again without them: the least
+    // size the layout asks is brought up to date first, or the window is
+    // held at the width it had.
     if (QLayout* l = layout()) l->activate();
     adjustSize();
-    const int voluta = twipsToPixels(frame3_->isVisible() ? 8550 : 4890, logicalDpiX());
-    if (width() < voluta) resize(voluta, height());
 }
 
 void GestioneSistemiDialog::aspettoCaricamento(bool on) {
