@@ -11,8 +11,11 @@
 # before any was framed (in a process of its own) gets its frame where it was
 # put; a window moved by another client (xdotool) before it is activated
 # stays where it was moved, also under openbox set not to activate new
-# windows. Skipped (77) where Xvfb, openbox, xprop (to see the window manager
-# up) or xdotool is not installed.
+# windows, and so does one moved at once as it shows; "Gestione sistemi"
+# opens again where it was seen; a condition window opened first in a
+# session, at 96 dpi and at 125 % fonts, has its frame inside the screen.
+# Skipped (77) where Xvfb, openbox, xprop
+# (to see the window manager up) or xdotool is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
 set -u
 exe=$1
@@ -77,7 +80,13 @@ run() {
 # Before the program has seen a window framed: a process of its own.
 run 60 aWindowPlacedBeforeAnyIsFramedGetsItsFrameThere
 run 240 crosswordWindowAsWideAsTheScreenAllows windowsFramedInsideTheScreen \
-  aWindowMovedBeforeItIsActivatedStaysThere
+  aWindowMovedBeforeItIsActivatedStaysThere aWindowMovedAsItShowsStaysThere
+# The first window of a session, at both font sizes.
+run 120 firstWindowOfASessionFramedInsideTheScreen
+QT_FONT_DPI=120 run 120 firstWindowOfASessionFramedInsideTheScreen
+# "Gestione sistemi" opened again after it was widened.
+QT_QPA_PLATFORM=xcb timeout 60 "$exe" window_placement systemManagerReopensWhereItWasSeen ||
+  { [ $rc -ne 0 ] || rc=1; }
 # Openbox again, set not to activate new windows.
 rcxml=/etc/xdg/openbox/rc.xml
 [ -f "$rcxml" ] || { echo "no $rcxml"; exit 1; }

@@ -64,15 +64,53 @@ QPoint dentro(const QRect& g, const QRect& area) {
             std::max(area.top(), std::min(g.y(), area.bottom() + 1 - g.height()))};
 }
 
-// A child window's own place (the stored one, or the one its opener chose),
-// kept on its frame while the main window's area is too small for it: the
-// main window takes its final size only once shown and maximised (by the
-// window manager, later still), and a place cut to the area before then
-// would be the one stored at the end. `kPostoDato` is where the frame was
-// last put for it: a frame found elsewhere was moved by the user or a
-// command, and that place is its own from then on.
-constexpr char kPostoVoluto[] = "klbPostoVoluto";
-constexpr char kPostoDato[] = "klbPostoDato";
+// What the program knows of the place of a window's frame (an MDI child's
+// subwindow, or a window of its own), one record for each: the fit, the
+// refit once framed and the place stored at the end all read it.
+struct Posto {
+    // A child window's own place (the stored one, or the one its opener
+    // chose), kept while the main window's area is too small for it: the
+    // main window takes its final size only once shown and maximised (by
+    // the window manager, later still), and a place cut to the area before
+    // then would be the one stored at the end. `dato` is where the frame was
+    // last put for it: a frame found elsewhere was moved by the user or a
+    // command, and that place is its own from then on.
+    std::optional<QPoint> voluto;
+    QPoint dato;
+    // Where the window's native window was made: a window manager may show
+    // the window there, taking no notice of a move the program (or Qt,
+    // centring a dialog) made before the window showed.
+    std::optional<QPoint> nativo;
+    // Where the program (or Qt) had the inside as the window showed, till
+    // the window system shows it somewhere.
+    std::optional<QPoint> mostrato;
+    // Whether the X server was asked where the window just shown lies.
+    bool guardatoSulServer = false;
+    // Till the window is framed and activated (`DopoLaCornice`): where its
+    // frame is meant to be, and every place the program (or Qt for it)
+    // gave its inside, the last one last. A window found at none of them
+    // was moved by the user or the window manager.
+    std::optional<QPoint> meta;
+    std::vector<QPoint> dati;
+    // A window that keeps its centre as the program resizes it
+    // (`restaAlCentro`): its size as it showed, before the program first
+    // resized it. It opens at that size again.
+    std::optional<QSize> aperta;
+};
+
+class RecordDelPosto : public QObject {
+public:
+    explicit RecordDelPosto(QObject* f) : QObject(f) { setObjectName(kNome); }
+    static constexpr char kNome[] = "klbPosto";
+    Posto posto;
+};
+
+Posto& postoDi(QWidget* f) {
+    auto* r = f->findChild<RecordDelPosto*>(RecordDelPosto::kNome, Qt::FindDirectChildrenOnly);
+    if (!r) r = new RecordDelPosto(f);
+    return r->posto;
+}
+const Posto& postoDi(const QWidget* f) { return postoDi(const_cast<QWidget*>(f)); }
 
 // A window of its own is framed by the window manager only once it shows:
 // until then Qt knows no frame around it, and a place given for its frame
@@ -120,13 +158,14 @@ QMargins cornice(const QWidget* f) {
 QRect rettangoloCornice(const QWidget* f) { return f->geometry().marginsAdded(cornice(f)); }
 
 bool haPostoProprio(const QWidget* f) {
-    return f->property(kPostoVoluto).isValid() && f->property(kPostoDato).toPoint() == f->pos();
+    const Posto& p = postoDi(f);
+    return p.voluto && p.dato == f->pos();
 }
 
 // Where frame `f` is to be: its own place while nothing else moved it, else
 // where it is.
 QPoint postoVoluto(const QWidget* f) {
-    return haPostoProprio(f) ? f->property(kPostoVoluto).toPoint() : rettangoloCornice(f).topLeft();
+    return haPostoProprio(f) ? *postoDi(f).voluto : rettangoloCornice(f).topLeft();
 }
 
 // Waits for window `f` to be framed (or closed): then puts its frame where
@@ -142,15 +181,6 @@ QPoint postoVoluto(const QWidget* f) {
 // the window manager, and stays there, past its area too.
 void poniCornice(QWidget* f, QPoint posto, QSize interno);
 constexpr char kDopoLaCornice[] = "klbDopoLaCornice";
-// Where a window's native window was made: a window manager may show the
-// window there, taking no notice of a move the program (or Qt, centring a
-// dialog) made before the window showed.
-constexpr char kPostoNativo[] = "klbPostoNativo";
-// Where the program (or Qt) had the inside as the window showed, till the
-// window system shows it somewhere.
-constexpr char kPostoMostrato[] = "klbPostoMostrato";
-// Set once the X server was asked where a window just shown lies.
-constexpr char kGuardatoSulServer[] = "klbGuardatoSulServer";
 class DopoLaCornice : public QObject {
 public:
     static DopoLaCornice* di(QWidget* f) {
@@ -162,8 +192,9 @@ public:
         return d;
     }
     void posto(QPoint cornice) {
-        posto_ = cornice;
-        datoQui(static_cast<QWidget*>(parent()));
+        auto* f = static_cast<QWidget*>(parent());
+        postoDi(f).meta = cornice;
+        datoQui(f);
     }
     void cedevoli(const QList<QWidget*>& c) {
         if (c.isEmpty()) return;
@@ -192,7 +223,7 @@ public:
                         ++rifatte_;
                         QTimer::singleShot(0, this, [this, f] {
                             inAttesa_ = false;
-                            if (inVista(f) && dalProgramma(f)) rifai(f, meta(), cedevoli_);
+                            if (inVista(f)) rifai(f, cedevoli_);
                         });
                     }
                 }
@@ -205,9 +236,16 @@ public:
         f->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
-        if (e->type() == QEvent::Hide || !dalProgramma(f)) return false;
-        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), p = meta(), c = cedevoli_] {
-            if (f && f->isVisible()) rifai(f, p, c);
+        if (e->type() == QEvent::Hide) {
+            finito(f);
+            return false;
+        }
+        // Refitted once the events queued so far are handled: the user may
+        // have moved it meanwhile.
+        QTimer::singleShot(0, f, [f = QPointer<QWidget>(f), c = cedevoli_] {
+            if (f && f->isVisible()) rifai(f, c);
+            if (f && !f->findChild<DopoLaCornice*>(kDopoLaCornice, Qt::FindDirectChildrenOnly))
+                finito(f);
         });
         return false;
     }
@@ -215,44 +253,63 @@ public:
 private:
     explicit DopoLaCornice(QWidget* f) : QObject(f) {
         setObjectName(kDopoLaCornice);
+        Posto& p = postoDi(f);
+        p.meta.reset();
+        p.dati.clear();
         datoQui(f);
     }
     // The program (or Qt for it, before) has just put the inside of `f` where
     // it is.
-    void datoQui(const QWidget* f) {
+    static void datoQui(QWidget* f) {
         const QPoint p = f->geometry().topLeft();
-        ultimo_ = p;
-        if (std::find(dati_.begin(), dati_.end(), p) == dati_.end()) dati_.push_back(p);
+        std::vector<QPoint>& dati = postoDi(f).dati;
+        std::erase(dati, p);
+        dati.push_back(p);
+    }
+    // Framed and activated, or hidden: what the program gave is forgotten.
+    static void finito(QWidget* f) {
+        Posto& p = postoDi(f);
+        p.meta.reset();
+        p.dati.clear();
     }
     // Where the frame is to be put once framed: where it was meant to be,
     // else around the inside's last place the program gave.
-    std::optional<QPoint> meta() const {
-        if (posto_ || !ultimo_) return posto_;
-        const auto* f = static_cast<const QWidget*>(parent());
+    static std::optional<QPoint> meta(const QWidget* f) {
+        const Posto& p = postoDi(f);
+        if (p.meta || p.dati.empty()) return p.meta;
         const QMargins m = marginiDi(f);
-        return *ultimo_ - QPoint(m.left(), m.top());
+        return p.dati.back() - QPoint(m.left(), m.top());
     }
     // Whether `f` is where the program put it: its frame at the place meant,
     // or its inside at a place the program gave it, or its frame there (a
-    // window manager that takes the place given for the frame's).
-    bool dalProgramma(const QWidget* f) const {
+    // window manager that takes the place given for the frame's). Where Qt
+    // scales pixels a place comes back from the window system rounded, a
+    // pixel apart.
+    static bool dalProgramma(const QWidget* f) {
+        const Posto& p = postoDi(f);
+        const int scarto = f->devicePixelRatioF() == 1 ? 0 : 1;
+        const auto qui = [scarto](QPoint a, QPoint b) {
+            return std::abs(a.x() - b.x()) <= scarto && std::abs(a.y() - b.y()) <= scarto;
+        };
         const QRect c = rettangoloCornice(f);
-        if (posto_ && c.topLeft() == *posto_) return true;
+        if (p.meta && qui(c.topLeft(), *p.meta)) return true;
         const QPoint dentro = f->geometry().topLeft();
-        if (const QVariant n = f->property(kPostoNativo); n.isValid() && n.toPoint() == dentro)
-            return true;
-        return std::any_of(dati_.begin(), dati_.end(),
-                           [&](QPoint p) { return p == dentro || p == c.topLeft(); });
+        if (p.nativo == dentro) return true;
+        return std::any_of(p.dati.begin(), p.dati.end(),
+                           [&](QPoint d) { return qui(d, dentro) || qui(d, c.topLeft()); });
     }
     static bool inVista(const QWidget* f) {
         return f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed();
     }
-    // Framed: its frame at `p`, where it was meant to be, and fitted again.
-    static void rifai(QWidget* f, std::optional<QPoint> p,
-                      const std::vector<QPointer<QWidget>>& c) {
+    // Framed and still where the program put it (the user may have moved it
+    // since the refit was asked): its frame where it was meant to be, and
+    // fitted again.
+    static void rifai(QWidget* f, const std::vector<QPointer<QWidget>>& c) {
+        if (!dalProgramma(f)) return;
         if (incorniciata(f)) {
             if (!aPienoSchermo(f)) corniceVista = marginiDi(f);
-            if (p && rettangoloCornice(f).topLeft() != *p) poniCornice(f, *p, f->size());
+            if (const std::optional<QPoint> p = meta(f); p && rettangoloCornice(f).topLeft() != *p)
+                poniCornice(f, *p, f->size());
         }
         QList<QWidget*> parti;
         for (const QPointer<QWidget>& w : c)
@@ -262,9 +319,6 @@ private:
     // A window manager that keeps moving a window off its area is not
     // fought without end.
     static constexpr int kRifatteAlPiu = 8;
-    std::optional<QPoint> posto_;
-    std::vector<QPoint> dati_;      // where the program put the inside
-    std::optional<QPoint> ultimo_;  // the last of them
     std::vector<QPointer<QWidget>> cedevoli_;
     QMargins vista_;
     bool inAttesa_ = false;
@@ -302,8 +356,9 @@ void spostaDentro(QWidget* f, const QRect& area, QSize interno) {
     const QRect c = rettangoloCornice(f);
     const QPoint p = dentro(QRect(postoVoluto(f), c.size() + interno - f->size()), area);
     if (p != c.topLeft() || interno != f->size()) poniCornice(f, p, interno);
-    f->setProperty(kPostoVoluto, proprio ? f->property(kPostoVoluto) : QVariant());
-    f->setProperty(kPostoDato, proprio ? QVariant(f->pos()) : QVariant());
+    Posto& posto = postoDi(f);
+    if (!proprio) posto.voluto.reset();
+    posto.dato = f->pos();
 }
 void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size()); }
 
@@ -370,8 +425,8 @@ void collocaInArea(QWidget* w, QPoint posto) {
     // as it shows.
     const QPoint p = dentro(QRect(posto, f->frameGeometry().size()), area->rect());
     f->move(p);
-    f->setProperty(kPostoVoluto, posto);
-    f->setProperty(kPostoDato, f->pos());
+    postoDi(f).voluto = posto;
+    postoDi(f).dato = f->pos();
 }
 
 void centraSopra(QWidget* w, const QWidget* sopra) {
@@ -390,12 +445,14 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* f = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Hide) postoDi(f).aperta.reset();
         if (e->type() != QEvent::Resize || e->spontaneous() || !f->isVisible() ||
             !f->windowHandle() || !f->windowHandle()->isVisible() || aPienoSchermo(f))
             return false;
         const QSize prima = static_cast<QResizeEvent*>(e)->oldSize();
         if (!prima.isValid()) return false;
         const QSize dopo = static_cast<QResizeEvent*>(e)->size();
+        if (!postoDi(f).aperta) postoDi(f).aperta = prima;
         // Half the change on each side: growing and shrinking back returns
         // it where it was.
         const QPoint p =
@@ -624,7 +681,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::WinIdChange && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow()) w->setProperty(kPostoNativo, w->geometry().topLeft());
+            if (w->isWindow()) postoDi(w).nativo = w->geometry().topLeft();
             return false;
         }
         if (e->type() == QEvent::Move && e->spontaneous() && o->isWidgetType()) {
@@ -632,14 +689,17 @@ public:
             // before it showed (a window manager that took no notice of the
             // move, Qt told of it late): put back there, once.
             auto* w = static_cast<QWidget*>(o);
-            const QVariant mostrato = w->property(kPostoMostrato);
-            if (!w->isWindow() || !mostrato.isValid()) return false;
-            w->setProperty(kPostoMostrato, QVariant());
+            if (!w->isWindow()) return false;
+            Posto& posto = postoDi(w);
+            const std::optional<QPoint> mostrato = posto.mostrato;
+            if (!mostrato) return false;
+            posto.mostrato.reset();
             const QPoint qui = w->geometry().topLeft();
-            if (qui != w->property(kPostoNativo).toPoint() || qui == mostrato.toPoint())
-                return false;
-            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), dove = mostrato.toPoint()] {
-                if (p && p->isVisible()) p->setGeometry(QRect(dove, p->size()));
+            if (qui != posto.nativo || qui == *mostrato) return false;
+            // Unless the user has moved it meanwhile.
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), qui, dove = *mostrato] {
+                if (p && p->isVisible() && p->geometry().topLeft() == qui)
+                    p->setGeometry(QRect(dove, p->size()));
             });
             return false;
         }
@@ -650,14 +710,13 @@ public:
             // showed, and never said so). No user moves a window before it
             // is on the screen; one seen elsewhere stays there.
             QWidget* w = finestraDi(qobject_cast<QWindow*>(o));
-            if (!w || !w->property(kPostoMostrato).isValid() || !w->windowHandle()->isExposed() ||
-                w->property(kGuardatoSulServer).isValid())
+            if (!w) return false;
+            Posto& posto = postoDi(w);
+            if (!posto.mostrato || !w->windowHandle()->isExposed() || posto.guardatoSulServer)
                 return false;
-            w->setProperty(kGuardatoSulServer, true);
+            posto.guardatoSulServer = true;
             const std::optional<QPoint> qui = postoSulServer(w);
-            if (qui && *qui != w->geometry().topLeft() &&
-                *qui == w->property(kPostoNativo).toPoint())
-                mandaAlServer(w);
+            if (qui && *qui != w->geometry().topLeft() && *qui == posto.nativo) mandaAlServer(w);
             return false;
         }
         if (e->type() != QEvent::Show) return false;
@@ -681,14 +740,15 @@ public:
             // it frames the window may be lost. After the show again: its
             // layout may still make it grow.
             entroLoSchermo(w);
-            w->setProperty(kPostoMostrato, w->geometry().topLeft());
-            w->setProperty(kGuardatoSulServer, QVariant());
+            Posto& posto = postoDi(w);
+            posto.mostrato = w->geometry().topLeft();
+            posto.guardatoSulServer = false;
             QPointer<QWidget> p(w);
             QTimer::singleShot(0, w, [p] {
                 if (!p || !p->isVisible()) return;
                 entroLoSchermo(p);
-                if (p->property(kPostoMostrato).isValid())
-                    p->setProperty(kPostoMostrato, p->geometry().topLeft());
+                if (Posto& posto = postoDi(p.data()); posto.mostrato)
+                    posto.mostrato = p->geometry().topLeft();
             });
         }
         return false;
@@ -721,8 +781,12 @@ void salvaPosizione(const QWidget* w, Impostazioni& s, int pair) {
     const QWidget* f = frameOf(w);
     const double dpi = dpiOf(w);
     QSize screen = w->screen() ? w->screen()->availableSize() : QSize(1280, 800);
-    // A child the area still holds short of its own place keeps that place.
-    const QPoint p = postoVoluto(f);
+    // A child the area still holds short of its own place keeps that place;
+    // a window that keeps its centre opens again at the size it showed at,
+    // around the centre it has now.
+    QPoint p = postoVoluto(f);
+    if (const std::optional<QSize> a = postoDi(f).aperta)
+        p += QPoint((f->width() - a->width()) / 2, (f->height() - a->height()) / 2);
     const int left = pixelsToTwips(p.x(), dpi), top = pixelsToTwips(p.y(), dpi);
     if (!storedPositionUsable(left, top, pixelsToTwips(screen.width(), dpi),
                               pixelsToTwips(screen.height(), dpi)))

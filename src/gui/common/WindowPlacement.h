@@ -26,7 +26,9 @@ void centraSopra(QWidget* w, const QWidget* sopra);
 // Window `w`, once on the screen, keeps its frame's centre where it is as
 // the program changes its size (a part shown or hidden), inside the screen:
 // a dialog that grows stays centred over the window it opened over. The
-// sizes the user gives it are left alone.
+// sizes the user gives it are left alone. The place `salvaPosizione` stores
+// for it is the one it opens at next: the size it showed at, around the
+// centre it has as it closes.
 void restaAlCentro(QWidget* w);
 // An MDI child's frame at the place it keeps (`collocaInArea`), or where it
 // is; a window of its own where it is.

@@ -107,6 +107,10 @@ void GestioneSistemiDialog::aggiornaLarghezza() {
     const bool colonne = r >= 0 && grid_->value(r, 2) > 0;
     checkRical_->setEnabled(colonne);
     frame3_->setVisible(checkRical_->isChecked() && (colonne || colonnare_.numColonne > 0));
+    // Wide with the options in sight, narrow again without them: the least
+    // size the layout asks is brought up to date first, or the window is
+    // held at the width it had.
+    if (QLayout* l = layout()) l->activate();
     adjustSize();
 }
 

@@ -26,6 +26,7 @@
 #include "gui/shell/ForecastCommands.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/system/ChooserDialog.h"
+#include "gui/system/GestioneSistemiDialog.h"
 #include "gui/system/PronosticoWindow.h"
 
 using namespace klb;
@@ -345,6 +346,63 @@ private slots:
         scegliColonnare(*g.s, "", &d);
         QVERIFY2(scarto.manhattanLength() <= 30,
                  qPrintable(QString("%1,%2 off the centre").arg(scarto.x()).arg(scarto.y())));
+    }
+
+    // "Gestione sistemi" widens as "Rielabora Sistema:" is ticked, keeping
+    // its centre, and narrows again as it is unticked; closed wide, it
+    // opens again narrow where it was seen narrow, each time at the same
+    // place (with a window manager too: gui_frame_openbox).
+    void systemManagerReopensWhereItWasSeen() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A saved system with columns, which can be opened for re-elaboration.
+        std::string testata;
+        for (int k = 1; k <= 20; ++k) testata += " " + std::to_string(k == 9 ? 3 : 0) + " ";
+        test::writeFile(g.s->dati.resolve("klb\\colonne.qdf"), testata + "\r\n 0 0 0\r\nA\r\n");
+        const double dpi = w.logicalDpiX();
+        QStringList visti;
+        for (int volta = 1; volta <= 4; ++volta) {
+            bool fatto = false;
+            const auto prova = [&](GestioneSistemiDialog& d) {
+                // Once settled as the window system shows it.
+                QVERIFY(
+                    QTest::qWaitFor([&] { return test::corniceDi(d) != d.geometry(); }, 20000) ||
+                    QGuiApplication::platformName() != "xcb");
+                QVERIFY(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 20000));
+                QTest::qWait(0);
+                const QRect stretta = test::corniceDi(d);
+                visti << QString("%1,%2 %3x%4")
+                             .arg(stretta.x())
+                             .arg(stretta.y())
+                             .arg(stretta.width())
+                             .arg(stretta.height());
+                QVERIFY(d.width() >= twipsToPixels(4890, dpi));
+                QVERIFY(d.rielabora()->isEnabled());
+                d.rielabora()->setChecked(true);
+                QTRY_VERIFY(test::corniceDi(d).width() >= twipsToPixels(8550, dpi));
+                const QRect larga = test::corniceDi(d);
+                QVERIFY2(std::abs(larga.center().x() - stretta.center().x()) <= 1,
+                         qPrintable(QString("centre %1, was %2")
+                                        .arg(larga.center().x())
+                                        .arg(stretta.center().x())));
+                d.rielabora()->setChecked(false);
+                QTRY_COMPARE(test::corniceDi(d), stretta);
+                d.rielabora()->setChecked(true);
+                QTRY_COMPARE(test::corniceDi(d), larga);
+            };
+            test::allApertura<GestioneSistemiDialog>([&](GestioneSistemiDialog& d) {
+                fatto = true;
+                prova(d);
+                d.close();
+            });
+            w.azione(cmd::SistemiApri)->trigger();
+            QVERIFY(fatto);
+        }
+        QVERIFY2(visti.size() == 4 && visti.count(visti.front()) == 4,
+                 qPrintable(visti.join(" | ")));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // Fitting a window to the screen handles the layout requests of that

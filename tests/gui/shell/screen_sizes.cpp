@@ -5,6 +5,7 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -165,6 +166,17 @@ std::optional<QPoint> postoSulServer(const QWidget& f) {
     return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
 }
 
+// Whether the X server has the inside of window `f` where Qt has it (the
+// server counts device pixels: a pixel apart where Qt scales them).
+bool sulServerDoveQt(const QWidget& f) {
+    const std::optional<QPoint> s = postoSulServer(f);
+    if (!s) return false;
+    const qreal r = f.devicePixelRatioF();
+    const QPoint q = f.geometry().topLeft();
+    if (r == 1) return *s == q;
+    return std::abs(s->x() - qRound(q.x() * r)) <= 1 && std::abs(s->y() - qRound(q.y() * r)) <= 1;
+}
+
 // Each window of its own the program opens (the main one aside): where it
 // first showed framed, before the program could fit it again, whether a
 // window of its own had been seen framed before it opened (the program then
@@ -203,8 +215,7 @@ public:
             // Qt reads as the window manager takes the window.
             for (auto a = aperture.rbegin(); a != aperture.rend(); ++a)
                 if (a->finestra == f) {
-                    if (!a->prima && incorniciata(*f) &&
-                        postoSulServer(*f) == f->geometry().topLeft()) {
+                    if (!a->prima && incorniciata(*f) && sulServerDoveQt(*f)) {
                         a->prima = test::corniceDi(*f);
                         a->doveFatta = fatte_.value(f) == f->geometry().topLeft();
                         vista_ = true;
@@ -594,12 +605,8 @@ private slots:
             // screen.
             QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
             dopoLeCodeAttuali();
-            if (!QTest::qWaitFor(
-                    [&] {
-                        return postoSulServer(f) == f.geometry().topLeft() &&
-                               test::entroLoSchermo(f);
-                    },
-                    20000))
+            if (!QTest::qWaitFor([&] { return sulServerDoveQt(f) && test::entroLoSchermo(f); },
+                                 20000))
                 fuori << test::nomeFinestra(&f) + " " + rettangolo(test::corniceDi(f)) + " " +
                              quando;
         };
@@ -641,6 +648,57 @@ private slots:
                 fuori << a.nome + " framed at " + rettangolo(*a.prima);
         QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Under a window manager, the main window maximised: a condition window
+    // opened as the first window of a session has its frame inside the
+    // screen once framed (the main window's frame, maximised, is not the one
+    // the condition window gets).
+    void firstWindowOfASessionFramedInsideTheScreen_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("archivio");  // the walk's, else an empty data folder
+        for (const bool a : {true, false}) {
+            QTest::addRow("Distanza Tra Numeri, %s", a ? "archive" : "empty")
+                << QString(cmd::CondizioniDistanzaTraNumeri) << a;
+            QTest::addRow("Posizione Unita e Decina, %s", a ? "archive" : "empty")
+                << QString(cmd::CondizioniPosizioneUnitaDecine) << a;
+        }
+    }
+    void firstWindowOfASessionFramedInsideTheScreen() {
+        QFETCH(QString, comando);
+        QFETCH(bool, archivio);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        test::GuiSession g(archivio ? std::function<void(const DataRoot&)>(test::writeWalkArchive)
+                                    : std::function<void(const DataRoot&)>());
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return w.isMaximized() && incorniciata(w); }, 20000));
+        dopoLeCodeAttuali();
+        QString dove = "never shown";
+        bool visto = false;
+        test::suModale<QDialog>(
+            [&](QDialog* d) {
+                visto = true;
+                if (!QTest::qWaitFor([&] { return incorniciata(*d) && d->isActiveWindow(); },
+                                     20000)) {
+                    dove = "never framed";
+                    return;
+                }
+                dopoLeCodeAttuali();
+                if (QTest::qWaitFor([&] { return sulServerDoveQt(*d) && test::entroLoSchermo(*d); },
+                                    20000))
+                    dove.clear();
+                else
+                    dove =
+                        rettangolo(test::corniceDi(*d)) + " in " +
+                        rettangolo(d->screen()->availableGeometry()) + ", inside at " +
+                        rettangolo(d->geometry()) + " where the X server has it at " +
+                        rettangolo(QRect(postoSulServer(*d).value_or(QPoint(-1, -1)), d->size()));
+            },
+            test::DopoAzione::chiudi);
+        w.azione(comando.toLatin1().constData())->trigger();
+        QTRY_VERIFY(visto);
+        QVERIFY2(dove.isEmpty(), qPrintable(dove));
     }
 
     // Under a window manager, before the program has seen any window framed
@@ -774,6 +832,64 @@ private slots:
             QTest::keyClick(f, Qt::Key_Tab);
         }
         QCOMPARE(giro.join(' '), QString("3 1 2 0 3"));
+    }
+
+    // Under a window manager, once the program has seen a window framed (the
+    // main window): a window moved by the user (another client) at once as
+    // it shows, before the window manager has framed it or the program has
+    // fitted it again, stays where it was moved: a window of its own the
+    // program placed, and a dialog Qt centres over its window. (Before any
+    // window is framed the program moves a window once framed, and a move
+    // the user makes meanwhile may reach the window manager first.)
+    void aWindowMovedAsItShowsStaysThere_data() {
+        QTest::addColumn<bool>("dialogo");
+        QTest::addColumn<int>("quando");  // 0 at once, 1 once exposed, 2 once framed
+        for (const bool d : {false, true})
+            for (const int q : {0, 1, 2})
+                QTest::addRow("%s, %s", d ? "dialog" : "window",
+                              q == 0   ? "at once"
+                              : q == 1 ? "once exposed"
+                                       : "once framed")
+                    << d << q;
+    }
+    void aWindowMovedAsItShowsStaysThere() {
+        QFETCH(bool, dialogo);
+        QFETCH(int, quando);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        QObject proprietario;
+        installaFinestreEntroLoSchermo(&proprietario);
+        QWidget sotto;
+        sotto.setWindowTitle("Sotto");
+        sotto.setGeometry(100, 100, 900, 500);
+        sotto.show();
+        QVERIFY(
+            QTest::qWaitFor([&] { return incorniciata(sotto) && sotto.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        QDialog d(dialogo ? &sotto : nullptr);
+        QWidget& f = d;
+        f.setWindowTitle("Spostata subito");
+        f.resize(300, 200);
+        if (!dialogo) collocaInArea(&f, QPoint(200, 150));
+        const QPoint meta(700, 420);
+        f.show();
+        if (quando >= 1)
+            QVERIFY(QTest::qWaitFor([&] { return f.windowHandle()->isExposed(); }, 20000));
+        if (quando >= 2) QVERIFY(QTest::qWaitFor([&] { return incorniciata(f); }, 20000));
+        QVERIFY(xdotool(f, "windowmove", {QString::number(meta.x()), QString::number(meta.y())}));
+        // The window manager puts the frame or the inside there.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return incorniciata(f) && (test::corniceDi(f).topLeft() == meta ||
+                                                    f.geometry().topLeft() == meta);
+                     },
+                     20000),
+                 qPrintable(rettangolo(test::corniceDi(f))));
+        const QRect spostata = test::corniceDi(f);
+        if (!f.isActiveWindow()) QVERIFY(xdotool(f, "windowactivate"));
+        QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        QVERIFY(QTest::qWaitFor([&] { return sulServerDoveQt(f); }, 20000));
+        QCOMPARE(rettangolo(test::corniceDi(f)), rettangolo(spostata));
     }
 
     // The archive editor opens at the latest draw with its "Data" in view.
