@@ -14,7 +14,8 @@
 # the run too: it would count the tables of an earlier catalogue. So does a
 # command not written whole in the plain forms the index reads, or naming a
 # path from the root or out of the checkout (see portable below): it must
-# run from the repository's root anywhere.
+# run from the repository's root anywhere, and bash must parse it as the
+# index writes it, its notes in a column of their own.
 # Plain bash and awk: CI runs it without Python.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -42,7 +43,8 @@ methods="anneal orbits sat rename lotto external"
 
 # "klb-<method> <search>" and the file that defines the search's function.
 searches=$(mktemp)
-trap 'rm -f "$searches"' EXIT
+parsed=$(mktemp)
+trap 'rm -f "$searches" "$parsed" "$parsed".one "$parsed".err' EXIT
 for m in $methods; do
     sed -nE 's/^[[:space:]]*\{"([^"]+)",[[:space:]]*([A-Za-z0-9_]+),.*/\1 \2/p' \
         "tools/catalogue/$m/main.cpp" |
@@ -66,7 +68,7 @@ settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
 written="W_BEST LD_BEST"
 
 write() {
-    awk -v SETTINGS=" $settings " -v WRITTEN=" $written " -v ROOT="$(pwd -P)" '
+    awk -v SETTINGS=" $settings " -v WRITTEN=" $written " -v ROOT="$(pwd -P)" -v PARSED="$parsed" '
     BEGIN {
         FS = "\t"
         WORD = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-=/,:+"
@@ -112,13 +114,16 @@ write() {
     # use, and anything else is refused, named by its word. The forms: words
     # of letters, digits and ._-=/,:+ (a part in double quotes may hold
     # blanks and ";" too); ";" between commands; ">" or "<" before such a
-    # word; a note in round brackets after an argument of a command (brackets
-    # nest in it, it may run to the end of its line), whose prose may also
-    # hold single quotes and ">". Each command is settings (NAME=value, a
-    # name the tools read), then a tool of the catalogue: a klb- executable of its methods, one of its
-    # scripts, or python3 running one of its scripts. So no shell word (time,
-    # if, while, coproc, function, ...) ever starts one, and a note, which
-    # follows an argument, is never a subshell. Every part of a word between
+    # word; notes in round brackets at the end of a step, after its last
+    # argument (brackets nest in a note, and close), whose prose may also
+    # hold single quotes and ">": the index writes them beside the command,
+    # which it writes without them. Each command is settings (NAME=value, a
+    # name the tools read), then a tool of the catalogue: a klb- executable of
+    # its methods, one of its scripts, or python3 running one of its scripts.
+    # So no shell word (time, if, while, coproc, function, ...) ever starts
+    # one, and a note, which follows an argument, is never a subshell; and
+    # what is left once the notes are out must parse in bash (see parses),
+    # pasted as the index gives it. Every part of a word between
     # "=", ":", "," or blanks that is a path stays in the checkout: none
     # starts with "/" (nor does the value joined to the letters of an
     # option, but for paste -d/), none holds "..", none is "cd", "pushd" or
@@ -127,10 +132,10 @@ write() {
     # comma (", then"), which would hand it to the tool before as arguments.
     function portable(cmd, key,    why) {
         why = plain(cmd)
-        if (why != "") {
-            printf "index.sh: %s: the command names %s\n", key, why > "/dev/stderr"
-            failed = 1
-        }
+        if (why == "") return 1
+        printf "index.sh: %s: the command names %s\n", key, why > "/dev/stderr"
+        failed = 1
+        return 0
     }
     # The word of s around positions from..to (blanks bound it).
     function wordat(s, from, to) {
@@ -213,12 +218,14 @@ write() {
         return ""
     }
     # "" when cmd is read whole in the plain forms; else the first word that
-    # is not, and what is wrong with it.
+    # is not, and what is wrong with it. Read whole, cmd leaves its notes in
+    # NOTE (by step where it has several) and the rest in BARE.
     function plain(cmd,    n, i, c, j, raw, val, inner, why, depth, redirect, name, args,
-                   nw, notewords, k, last, whole) {
+                   nw, notewords, k, last, whole, from, kept, step, said, noted) {
         n = length(cmd)
-        raw = val = name = last = ""
-        redirect = args = 0
+        raw = val = name = last = kept = ""
+        redirect = args = noted = 0
+        from = step = 1
         for (i = 1; i <= n + 1; ++i) {
             c = i <= n ? substr(cmd, i, 1) : " "
             if (index(WORD, c)) { raw = raw c; val = val c; continue }
@@ -232,25 +239,35 @@ write() {
                 i += j
                 continue
             }
-            # A note stands after an argument of a tool, where no shell takes
-            # it for a command of its own.
+            # A note ends a step, after its last argument, where no shell
+            # would take it for a command of its own; it is cut out of the
+            # command with the blanks before it.
             if (c == "(" && raw == "" && !redirect && args > 0) {
                 depth = 0
                 for (j = i; j <= n; ++j) {
                     if (substr(cmd, j, 1) == "(") ++depth
                     else if (substr(cmd, j, 1) == ")" && --depth == 0) break
                 }
+                if (j > n) return wordat(cmd, i, i) ", a note not closed"
                 inner = substr(cmd, i, j - i + 1)
                 if (inner == "()") return "(), an empty note"
                 if ((why = only(inner, WORD " \t;\047>()", cmd, i - 1)) != "") return why
                 nw = split(inner, notewords, /[ \t]+/)
                 for (k = 1; k <= nw; ++k)
                     if ((why = staysin(notewords[k], notewords[k])) != "") return why
+                kept = kept substr(cmd, from, i - from)
+                sub(/[ \t]+$/, "", kept)
+                from = j + 1
+                if (step in said) said[step] = said[step] " " inner
+                else said[step] = inner
+                noted = 1
                 i = j
                 continue
             }
             # The word ends here.
             if (raw != "") {
+                # After a note the shell would hand a word to the tool.
+                if (noted) return raw ", a word after a note (a note ends its step; the next step follows \";\")"
                 if ((why = staysin(raw, val)) != "") return why
                 # Steps joined by a comma ("..., then python3 ...", "..., klb-anneal
                 # ...") are one command to a shell: the later ones arguments
@@ -282,20 +299,51 @@ write() {
             if (c == ";" && !redirect) {
                 if (name == "python3") return "python3, no script of the catalogue for python3 to run"
                 name = ""
-                args = 0
+                args = noted = 0
+                ++step
                 continue
             }
+            if (noted) return wordat(cmd, i, i) ", a word after a note (a note ends its step; the next step follows \";\")"
             if ((c == ">" || c == "<") && !redirect) { redirect = c; continue }
             return wordat(cmd, i, i) ", which holds " c ", none of the plain forms the index reads"
         }
         if (redirect) return wordat(cmd, n, n) ", a redirection to no path"
         if (name == "python3") return "python3, no script of the catalogue for python3 to run"
+        BARE = kept substr(cmd, from)
+        NOTE = ""
+        for (k = 1; k <= step; ++k)
+            if (k in said) NOTE = NOTE (NOTE == "" ? "" : " ") (step > 1 ? "step " k ": " : "") said[k]
         return ""
     }
+    # A row: the command as bash runs it pasted from the index, its notes
+    # beside it. Every command the plain forms take goes to bash to parse.
     function row(key, data, cmd) {
-        if (cmd != "") portable(cmd, key)
-        if (cmd == "") printf "| `%s` | `%s` | - | - |\n", key, data
-        else printf "| `%s` | `%s` | `%s` | %s |\n", key, data, esc(cmd), sources(cmd, key)
+        if (cmd == "") { printf "| `%s` | `%s` | - | | - |\n", key, data; return }
+        BARE = cmd
+        NOTE = ""
+        if (portable(cmd, key)) { parsedkey[++nparsed] = key; parsedcmd[nparsed] = BARE }
+        printf "| `%s` | `%s` | `%s` | %s | %s |\n", key, data, esc(BARE), esc(NOTE), sources(BARE, key)
+    }
+    # The commands bash cannot parse, each named by its record. The plain
+    # forms leave nothing open at the end of a command (no quote, bracket,
+    # backslash or here-document), so all of them, one a line, parse as one
+    # script exactly when each parses alone: bash runs once over the lot, and
+    # once for each command only when the lot fails.
+    function parses(    k, msg) {
+        for (k = 1; k <= nparsed; ++k) print parsedcmd[k] > PARSED
+        close(PARSED)
+        if (system("bash -n \047" PARSED "\047 2>/dev/null") == 0) return
+        for (k = 1; k <= nparsed; ++k) {
+            print parsedcmd[k] > (PARSED ".one")
+            close(PARSED ".one")
+            if (system("bash -n \047" PARSED ".one\047 2>\047" PARSED ".err\047") == 0) continue
+            msg = ""
+            getline msg < (PARSED ".err")
+            close(PARSED ".err")
+            sub(/^.*: line [0-9]+: /, "", msg)
+            printf "index.sh: %s: bash cannot parse the command: %s\n", parsedkey[k], msg > "/dev/stderr"
+            failed = 1
+        }
     }
 
     # A data file of data/embed/catalogue: the "# made by:" line above a
@@ -353,16 +401,18 @@ write() {
         print "Written by `tools/catalogue/index.sh`: do not edit, run it again after adding or"
         print "rebuilding a table (the test `tools_catalogue_index` fails while this file is behind)."
         print "One row per table the program ships: its key (a section of a table after `/`), the"
-        print "command that made it, run from the repository'"'"'s root, and the source files of the"
-        print "tools that command runs. A dash: the table is kept as it was given, and no tool here"
-        print "made it. The tables built by a rule name their tool in the rule'"'"'s comment instead."
+        print "command that made it, which bash runs pasted as it stands from the repository'"'"'s root,"
+        print "the notes its record gives beside it, and the source files of the tools that command"
+        print "runs. A dash: the table is kept as it was given, and no tool here made it. The tables"
+        print "built by a rule name their tool in the rule'"'"'s comment instead."
         print ""
         print "## The tables of `data/embed/catalogue/`"
         print ""
-        print "The command is the `# made by:` line of the table'"'"'s section."
+        print "The command is the `# made by:` line of the table'"'"'s section, and the note what that"
+        print "line says in round brackets at the end of a step (by step, where it has several)."
         print ""
-        print "| table | data | command | source |"
-        print "| --- | --- | --- | --- |"
+        print "| table | data | command | note | source |"
+        print "| --- | --- | --- | --- | --- |"
         for (i = 1; i <= n; ++i) row(order[i], file[order[i]], made[order[i]])
         print ""
         print "## The files of `data/catalogo/`"
@@ -371,9 +421,10 @@ write() {
         print "the file `ridotti/<key>.cna` it writes under `--out DIR` is packed by"
         print "`tools/catalogue/external/pack.sh`."
         print ""
-        print "| table | data | command | source |"
-        print "| --- | --- | --- | --- |"
+        print "| table | data | command | note | source |"
+        print "| --- | --- | --- | --- | --- |"
         for (i = 1; i <= nf; ++i) row(files[i], "manifest.txt", fcmd[files[i]])
+        parses()
         exit failed
     }
     ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt || return

@@ -5,13 +5,16 @@
 # checkout (an option's value too, at any letter of its cluster), a word in
 # none of the plain forms the index reads whole (in each form tried), a
 # command that is no tool of the catalogue (a shell word, a note where it
-# would be a subshell, another program, a setting no tool reads), a file it
-# reads that is not in the checkout, a manifest line with an unknown method, a klb-rename built from other contents of the
+# would be a subshell, another program, a setting no tool reads), a note not
+# closed or followed by more of its step, a command in the plain forms that
+# bash cannot parse, a file it reads that is not in the checkout, a manifest
+# line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
 # tables above or below their count are not the index's. Each faulty run
 # fails, says why, and leaves the index it was to write as it was, on a file
-# and on standard output alike. A data file only touched is no fault.
+# and on standard output alike. A data file only touched is no fault, and
+# every command of the index written as it is parses in bash alone.
 # Usage: index_faults.sh KLB-RENAME
 set -euo pipefail
 rename=$(realpath "$1")
@@ -56,6 +59,16 @@ if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" "$work/index.md"; 
     echo "as it is: passes"
 else
     echo "as it is: index.sh failed"; status=1
+fi
+# ... and each command it writes is one bash parses as it stands, pasted
+# alone: the notes beside it, not in it.
+cells=0
+while IFS= read -r cell; do
+    cells=$((cells + 1))
+    bash -n -c "$cell" 2>/dev/null || { echo "a command bash cannot parse: $cell"; status=1; }
+done < <(awk -F' [|] ' '/^[|] `/ && $3 ~ /^`.*`$/ { print substr($3, 2, length($3) - 2) }' "$work/index.md")
+if [ "$cells" -eq 0 ]; then
+    echo "as it is: no command read from the index"; status=1
 fi
 
 copy
@@ -124,6 +137,7 @@ absent="a file the command reads that is not in the checkout"
 setting="a setting no tool of the catalogue reads"
 linked="out of the checkout"
 joined="a step joined to the one before by a comma"
+after="a word after a note"
 tab=$'\t'
 # The words are planted as they stand: nothing in them is for this shell.
 # shellcheck disable=SC2016,SC2088
@@ -156,7 +170,7 @@ cases=(
     '--out h62; pushd tools; cat h62' 'pushd' "$folder"
     '--out h62; eval "cd "; cat h62' 'eval' "$tool"
     '--out "cd "' '"cd "' "$folder"
-    '(a note) --out /tmp/h62' '/tmp/h62' "$machine"
+    '(a note) --out /tmp/h62' '--out' "$after"
     '--out h62 (kept in /tmp/h62)' '/tmp/h62)' "$machine"
     '--out h62 (kept in ../h62)' '../h62)' "$out"
     '--out h62 (kept in $HOME)' '$HOME)' "$form"
@@ -202,6 +216,12 @@ cases=(
     '--out h62 (then cd; cat .profile)' 'cd;' "$folder"
     '--out h62 (see pushd)' 'pushd)' "$folder"
     '--out h62 ()' '()' "an empty note"
+    # A note ends its step, closed: cut out of the command, it leaves the
+    # words around it to the shell.
+    '--out h62 (a note' '(a' "a note not closed"
+    '--out h62 (a note) --seed 2' '--seed' "$after"
+    '--out h62 (a note) > h62.txt' '>' "$after"
+    '--out h62 (a note) "1 2"' '"1 2"' "$after"
     # Only the tools of the catalogue run, python3 only on one of its scripts.
     '--out h62; env -C/ cat etc/hostname' 'env' "$tool"
     '--out h62; tar -C/ -cf h.tar etc/hostname' 'tar' "$tool"
@@ -255,7 +275,7 @@ cases=(
     # Steps joined by a comma are one command: the later ones arguments of
     # the first tool.
     '--out h62, then klb-anneal pairs 26 1 90' 'then' "$joined"
-    '--out h62 (a note), then python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' 'then' "$joined"
+    '--out h62 (a note), then python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' ',' "$after"
     '--out h62, klb-anneal pairs 26 1 90' 'klb-anneal' "$joined"
     '--out h62, python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' 'python3' "$joined"
 )
@@ -266,6 +286,12 @@ whole=(
     'klb-anneal pairs 26 1 90; python3' 'python3' "$script"
     'python3; klb-anneal pairs 26 1 90' 'python3' "$script"
     'klb-anneal pairs 26 1 90 >' '>' "a redirection to no path"
+)
+# Whole commands in the plain forms that bash cannot parse, and what it says.
+# shellcheck disable=SC2016
+unparsed=(
+    'klb-anneal pairs 26 1 90;; klb-anneal pairs 26 1 90' 'syntax error near unexpected token `;;'"'"
+    '; klb-anneal pairs 26 1 90' 'syntax error near unexpected token `;'"'"
 )
 # Each case is a section of its own in one more data file, once after the
 # words of a search and once in another record, after a script and a ";", so
@@ -287,6 +313,9 @@ links
     for ((i = 0; i < ${#whole[@]}; i += 3)); do
         printf '# made by: %s\n[WHOLE%02d]\n' "${whole[i]}" $((i / 3))
     done
+    for ((i = 0; i < ${#unparsed[@]}; i += 2)); do
+        printf '# made by: %s\n[PARSE%02d]\n' "${unparsed[i]}" $((i / 2))
+    done
 } >"$work/repo/data/embed/catalogue/paths.txt"
 expect_fault "a word in each form" "PATH00: the command names ${cases[1]}, " file
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
@@ -301,7 +330,12 @@ for ((i = 0; i < ${#whole[@]}; i += 3)); do
     grep -F -- "$key: the command names ${whole[i + 1]}, " "$work/err" | grep -qF -- "${whole[i + 2]}" ||
         { echo "$key ${whole[i]}: not \"${whole[i + 1]}, ${whole[i + 2]}\""; status=1; }
 done
-if [ "$(grep -c 'the command names' "$work/err")" != $((${#cases[@]} / 3 * 2 + ${#whole[@]} / 3)) ]; then
+for ((i = 0; i < ${#unparsed[@]}; i += 2)); do
+    key=$(printf 'PARSE%02d' $((i / 2)))
+    grep -qxF -- "index.sh: $key: bash cannot parse the command: ${unparsed[i + 1]}" "$work/err" ||
+        { echo "$key ${unparsed[i]}: not \"${unparsed[i + 1]}\""; status=1; }
+done
+if [ "$(grep -c 'the command names\|bash cannot parse' "$work/err")" != $((${#cases[@]} / 3 * 2 + ${#whole[@]} / 3 + ${#unparsed[@]} / 2)) ]; then
     echo "a word in each form: other commands refused:"; cat "$work/err"; status=1
 fi
 # The plain forms pass, wherever they stand: a path of the checkout, a word
@@ -315,7 +349,7 @@ i=0
 # shellcheck disable=SC2016
 for fine in '--out tools/catalogue/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
     'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt start="tools/catalogue/stated.txt"' \
-    'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more' \
+    'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more)' \
     '1; KLB_CHECK=1 W_START=tools/catalogue/stated.txt build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
     '1; tools/catalogue/lotto/design_runs.sh -s 1 o5g22n56 (a note); python3 tools/catalogue/rename/relabel_lex.py (a note)' \
     '--start=tools/catalogue/starts/in.txt --keep tools/catalogue/starts/in.txt pool-file=tools/catalogue/stated.txt; W_BEST=b38.txt klb-lotto 3if4-weights n38.job 1 1' \
