@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -352,6 +354,17 @@ struct TestPrinters {
     TestPrinters(const TestPrinters&) = delete;
     TestPrinters& operator=(const TestPrinters&) = delete;
 };
+
+// Chooses `file` in Qt's file dialog `d` as a user types its whole path in
+// the name box, and accepts. Not `selectFile`: with the name box focused, or
+// its folder still being read, that chooses nothing, and the dialog stays up.
+inline void accettaFile(QFileDialog* d, const QString& file) {
+    if (auto* nome = d->findChild<QLineEdit*>("fileNameEdit"))
+        nome->setText(file);
+    else
+        d->selectFile(file);
+    static_cast<QDialog*>(d)->accept();
+}
 
 // What suModale does with the window once its action ran.
 enum class DopoAzione { lascia, chiudi };

@@ -369,8 +369,7 @@ private slots:
         QString pagina;
         test::suModale<QFileDialog>([&file, &pagina](QFileDialog* d) {
             pagina = paginaHelp(d);
-            d->selectFile(file);
-            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            test::accettaFile(d, file);
         });
         int rigaCorrente = -1;
         bool rossa = false;

@@ -230,8 +230,7 @@ private slots:
                 d->reject();  // what it lists is not what it should
                 return;
             }
-            d->selectFile(QString::fromStdString(copie[0].string()));
-            QMetaObject::invokeMethod(d, "accept");
+            test::accettaFile(d, QString::fromStdString(copie[0].string()));
         });
         dialogo.start(20);
         w.azione(cmd::ArchivioRipristina)->trigger();

@@ -449,8 +449,7 @@ private slots:
             titolo = d->windowTitle();
             filtri = d->nameFilters();
             QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
-            d->selectFile(img);
-            static_cast<QDialog*>(d)->accept();
+            test::accettaFile(d, img);
         });
         w.azione(cmd::UtilitaInserisciSfondo)->trigger();
         QTest::qWait(20);
@@ -463,8 +462,7 @@ private slots:
         QString testo;
         r.risposte.push_back([&](QWidget* m) {
             auto* d = qobject_cast<QFileDialog*>(m);
-            d->selectFile(falsa);
-            static_cast<QDialog*>(d)->accept();
+            test::accettaFile(d, falsa);
         });
         r.risposte.push_back([&](QWidget* m) {
             testo = righeAvviso(m);
@@ -525,8 +523,7 @@ private slots:
             QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
             QCOMPARE(QDir(d->directory()).canonicalPath(),
                      QDir(cartellaKlb(g.s->dati)).canonicalPath());
-            d->selectFile(esistente);
-            static_cast<QDialog*>(d)->accept();
+            test::accettaFile(d, esistente);
         });
         QCOMPARE(QFileInfo(scegliFileFiltro(&owner, Apri, "Apri ", {}, {filtroTesto()},
                                             cartellaKlb(g.s->dati)))
