@@ -76,8 +76,10 @@ std::filesystem::path percorsoCopia(const DataRoot& root, std::time_t quando) {
 // copy already named so, so that no copy overwrites another.
 std::filesystem::path nuovaCopia(const DataRoot& root, std::time_t quando) {
     std::filesystem::path p = percorsoCopia(root, quando);
+    // A folder that cannot be looked into ends the walk: the save there
+    // then fails, naming it.
     std::error_code ec;
-    while (std::filesystem::exists(p, ec) || ec) p = percorsoCopia(root, ++quando);
+    while (std::filesystem::exists(p, ec) && !ec) p = percorsoCopia(root, ++quando);
     return p;
 }
 
@@ -139,9 +141,7 @@ bool copiaDaRipristinare(std::string_view bytes) {
     togliMarcaBom(righe);
     if (righe.empty()) return false;
     const std::string prima = trim(righe.front(), " ");
-    const auto caratteri = std::count_if(prima.begin(), prima.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
+    const std::size_t caratteri = charCount(prima);
     // An archive begun with draws that carry a SuperStar (its backup, a copy
     // kept of it) has a longer first line: its draw says what it is.
     Estrazione e;

@@ -413,6 +413,13 @@ TEST(ArchiveCopies, ACopyThatCannotBeWrittenLeavesTheArchive) {
     EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
     EXPECT_NE(err.find("vrel\\copie"), std::string::npos) << err;
     EXPECT_EQ(readFile(archivio), "B\r\n");
+    // A folder no name in it can be looked up in (a link to itself): the
+    // copy is refused at once, not looked for under ever later names.
+    fs::remove(cartellaCopie(t.root()));
+    fs::create_directory_symlink("copie", cartellaCopie(t.root()));
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_NE(err.find("vrel\\copie"), std::string::npos) << err;
+    EXPECT_EQ(readFile(archivio), "B\r\n");
     // The archive that cannot be read is not replaced, and nothing is kept.
     fs::remove(cartellaCopie(t.root()));
     fs::remove(archivio);
