@@ -24,12 +24,6 @@ std::size_t byteOfChar(std::string_view s, std::size_t idx) {
     return std::min(i, s.size());
 }
 
-std::size_t charCount(std::string_view s) {
-    std::size_t c = 0;
-    for (unsigned char b : s) c += (b & 0xC0) != 0x80;
-    return c;
-}
-
 // Left-aligned in `width` characters: blank-filled or cut.
 std::string fit(std::string_view s, std::size_t width) {
     std::string out = caratteri(s, 1, width);

@@ -453,6 +453,12 @@ std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
     return i;
 }
 
+std::size_t charCount(std::string_view s) {
+    std::size_t c = 0;
+    for (unsigned char b : s) c += (b & 0xC0) != 0x80;
+    return c;
+}
+
 FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, const fs::path& to,
                           bool removeOld, std::string* error) {
     std::error_code ec;

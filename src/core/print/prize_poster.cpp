@@ -13,12 +13,6 @@ namespace {
 
 constexpr char kFile[] = "vrel\\montepremi.txt";
 
-std::size_t contaCaratteri(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 }  // namespace
 
 TestiProspetto testiProspettoPredefiniti(const std::string& data) {
@@ -75,7 +69,7 @@ bool scriviMontepremi(const DataRoot& dati, const TestiProspetto& t, std::string
 }
 
 std::string riempiCentrato(std::string testo, std::size_t n) {
-    while (contaCaratteri(testo) < n) {
+    while (charCount(testo) < n) {
         testo.insert(testo.begin(), ' ');
         testo.push_back(' ');
     }
