@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 #include "core/base/datapaths.h"
@@ -76,7 +77,8 @@ private:
 // end of its line; line ends are only separators; a text is a whole line.
 class Cursore {
 public:
-    explicit Cursore(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    // Reads the caller's lines where they are: they outlive the reading.
+    explicit Cursore(std::span<const std::string> lines) : lines_(lines) {}
 
     bool atEnd() {
         salta();
@@ -122,7 +124,7 @@ private:
             col_ = 0;
         }
     }
-    std::vector<std::string> lines_;
+    std::span<const std::string> lines_;
     std::size_t line_ = 0, col_ = 0;
 };
 
@@ -138,7 +140,7 @@ std::optional<std::string> testoDa(Cursore& r) {
 class Lettore {
 public:
     static constexpr bool lettura = true;
-    explicit Lettore(std::vector<std::string> lines) : r_(std::move(lines)) {}
+    explicit Lettore(std::span<const std::string> lines) : r_(lines) {}
 
     template <class T>
     void num(T& v) {
