@@ -105,12 +105,21 @@ public:
     Posto posto;
 };
 
+RecordDelPosto* recordDi(const QWidget* f) {
+    return f->findChild<RecordDelPosto*>(RecordDelPosto::kNome, Qt::FindDirectChildrenOnly);
+}
+// Made where a place is first written; a reader of a window the program
+// never placed (a menu, a tooltip) finds the empty record and makes none.
 Posto& postoDi(QWidget* f) {
-    auto* r = f->findChild<RecordDelPosto*>(RecordDelPosto::kNome, Qt::FindDirectChildrenOnly);
+    RecordDelPosto* r = recordDi(f);
     if (!r) r = new RecordDelPosto(f);
     return r->posto;
 }
-const Posto& postoDi(const QWidget* f) { return postoDi(const_cast<QWidget*>(f)); }
+const Posto& postoDi(const QWidget* f) {
+    static const Posto kNessuno;
+    const RecordDelPosto* r = recordDi(f);
+    return r ? r->posto : kNessuno;
+}
 
 // A window of its own is framed by the window manager only once it shows:
 // until then Qt knows no frame around it, and a place given for its frame
@@ -689,8 +698,9 @@ public:
             // before it showed (a window manager that took no notice of the
             // move, Qt told of it late): put back there, once.
             auto* w = static_cast<QWidget*>(o);
-            if (!w->isWindow()) return false;
-            Posto& posto = postoDi(w);
+            RecordDelPosto* r = w->isWindow() ? recordDi(w) : nullptr;
+            if (!r) return false;
+            Posto& posto = r->posto;
             const std::optional<QPoint> mostrato = posto.mostrato;
             if (!mostrato) return false;
             posto.mostrato.reset();
@@ -710,8 +720,9 @@ public:
             // showed, and never said so). No user moves a window before it
             // is on the screen; one seen elsewhere stays there.
             QWidget* w = finestraDi(qobject_cast<QWindow*>(o));
-            if (!w) return false;
-            Posto& posto = postoDi(w);
+            RecordDelPosto* r = w ? recordDi(w) : nullptr;
+            if (!r) return false;
+            Posto& posto = r->posto;
             if (!posto.mostrato || !w->windowHandle()->isExposed() || posto.guardatoSulServer)
                 return false;
             posto.guardatoSulServer = true;
