@@ -195,7 +195,8 @@ void AggiornamentoArchivioWindow::cellaCambiata(int riga, int col) {
     if (scrivendo_ || riga < 1 || riga > g_.RigheArchivio || col >= kPrimaColonnaValori) return;
     std::array<std::string, 5> celle;
     for (int c = 0; c < kPrimaColonnaValori; ++c) celle[c] = u(ui_.grid->text(riga, c));
-    if (!correggiRigaGriglia(g_, riga, celle)) return;
+    // A cell left as it was changes nothing: no save is asked for it.
+    if (celle == g_.righe[riga - 1].celle || !correggiRigaGriglia(g_, riga, celle)) return;
     righeCambiateDa(riga);
     evidenzia(riga, col);
     aggiornaStatistiche();

@@ -240,7 +240,7 @@ void RicercaWindow::ok() {
     std::string err;
     const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
     if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
-    if (!good) s_.archivio.righeLasciateFuori.clear();  // nothing was written
+    // The selection may be written though the settings are not.
     avvisaSelezioneScritta(s_.archivio, avviso);
     accept();
 }
