@@ -376,52 +376,20 @@ void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size
 // the area no longer holds (it shrinks as the main window takes its final
 // size, a bar shows) inside it.
 constexpr char kPostiNellArea[] = "klbPostiNellArea";
-// A child window the area no longer holds (opened before the main window
-// had its final size, or the main window made smaller) is fitted again once
-// the area's size is settled and the windows that keep a place of their own
-// are back at it: cut to the area, its content scrolling where its parts do
-// not give way.
 class PostiNellArea : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Resize && o->isWidgetType()) {
             const QRect area = static_cast<QWidget*>(o)->rect();
-            bool troppoGrandi = false;
-            for (QMdiSubWindow* sub : finestreIn(o)) {
-                if (haPostoProprio(sub) || (!sub->isHidden() && !area.contains(sub->geometry())))
+            for (QObject* c : o->children())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(c);
+                    sub && !sub->isMinimized() && !sub->isMaximized() &&
+                    (haPostoProprio(sub) || (!sub->isHidden() && !area.contains(sub->geometry()))))
                     spostaDentro(sub, area);
-                troppoGrandi |= sub->isVisible() &&
-                                (sub->width() > area.width() || sub->height() > area.height());
-            }
-            if (troppoGrandi && !inAttesa_) {
-                inAttesa_ = true;
-                QTimer::singleShot(0, this, [this, o] {
-                    inAttesa_ = false;
-                    const QSize area = static_cast<QWidget*>(o)->size();
-                    for (QMdiSubWindow* sub : finestreIn(o))
-                        if (sub->isVisible() && sub->widget() &&
-                            (sub->width() > area.width() || sub->height() > area.height())) {
-                            entroLoSchermo(sub->widget());
-                            entroLArea(sub->widget());
-                        }
-                });
-            }
         }
         return false;
     }
-
-private:
-    // The child windows of the area that are neither minimised nor maximised.
-    static std::vector<QMdiSubWindow*> finestreIn(QObject* area) {
-        std::vector<QMdiSubWindow*> out;
-        for (QObject* c : area->children())
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(c);
-                sub && !sub->isMinimized() && !sub->isMaximized())
-                out.push_back(sub);
-        return out;
-    }
-    bool inAttesa_ = false;
 };
 
 // The main window's area `area` keeps its child windows inside it.
