@@ -18,11 +18,9 @@
 
 #include "core/archive/draw_entry.h"
 #include "core/archive/publish_export.h"
-#include "core/archive/working_selection.h"
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
-#include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Palette.h"
@@ -90,14 +88,6 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     setMinimumSize(minimumSize().expandedTo(ui_.layout->minimumSize()));
     resize(qMax(minimumWidth(), 1100), qMax(minimumHeight(), 680));
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
-
-    dopoSalvataggio = [this] {
-        std::string err;
-        if (!chiudiRicerca(s_.dati, true, s_.archivio, &err))
-            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
-        else
-            avvisaSelezioneScritta(s_.archivio, this);
-    };
 
     // Open at the first line to mend, else at the latest draw, on the numbers.
     const int danno = primaRigaDanneggiata(g_);
