@@ -152,7 +152,7 @@ void AggiornamentoArchivioWindow::scriviRiga(int riga) {
     const RigaGrigliaArchivio& r = g_.righe[riga - 1];
     const bool prima = scrivendo_;
     scrivendo_ = true;
-    for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle[c]));
+    for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle()[c]));
     for (int c = kPrimaColonnaValori; c < kColonneGrigliaArchivio; ++c)
         ui_.grid->setText(riga, c, QString::number(r.valori[c]));
     const QString stato = r.danneggiata() ? q(dannoRigaGriglia(g_, riga)) +
@@ -185,8 +185,10 @@ void AggiornamentoArchivioWindow::cellaCambiata(int riga, int col) {
     if (scrivendo_ || riga < 1 || riga > g_.RigheArchivio || col >= kPrimaColonnaValori) return;
     std::array<std::string, 5> celle;
     for (int c = 0; c < kPrimaColonnaValori; ++c) celle[c] = u(ui_.grid->text(riga, c));
-    // A cell left as it was changes nothing: no save is asked for it.
-    if (celle == g_.righe[riga - 1].celle || !correggiRigaGriglia(g_, riga, celle)) return;
+    if (!correggiRigaGriglia(g_, riga, celle)) {
+        scriviRiga(riga);  // the row as it stays, in its cells' own spelling
+        return;
+    }
     righeCambiateDa(riga);
     evidenzia(riga, col);
     aggiornaStatistiche();
@@ -318,7 +320,7 @@ void AggiornamentoArchivioWindow::elimina() {
 }
 
 void AggiornamentoArchivioWindow::eliminaDanneggiata(int riga) {
-    const std::string linea = g_.righe[riga - 1].linea;
+    const std::string linea = g_.righe[riga - 1].linea();
     if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", q(dannoRigaGriglia(g_, riga)),
                "Eliminare la riga", linea.empty() ? QString() : "\"" + q(linea) + "\"",
                "da " + QString(kFileArchivio) + "?") != Bottone::Si)
