@@ -19,6 +19,7 @@
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
@@ -164,6 +165,33 @@ private slots:
         auto righe = righeArchivio(*gs->s);
         QCOMPARE(righe.size(), std::size_t(11));
         QCOMPARE(righe.back(), std::string("03-14-25-36-47-590926-01-201790      1.500.000"));
+    }
+
+    // F9 from the menu: after a confirmed save the search settings open on
+    // the new archive, and closing them without "OK" makes the working
+    // selection the whole new archive.
+    void aSaveFromTheMenuOpensTheSearchSettings() {
+        MainWindow m(*gs->s);
+        bool ricerca = false;
+        test::suModale<RicercaWindow>([&ricerca](RicercaWindow*) { ricerca = true; },
+                                      test::DopoAzione::chiudi);
+        auto editor =
+            test::suModale<AggiornamentoArchivioWindow>([this](AggiornamentoArchivioWindow* e) {
+                scrivi(*e, {"26", "1", "2017", "3", "14", "25", "36", "47", "59", "9", "90"});
+                e->aggiungi();
+                e->ok();
+            });
+        test::Conferme c;  // Sì to the save question
+        m.azione(cmd::ArchivioAggiornamento)->trigger();
+        QVERIFY(*editor);
+        QCOMPARE(c.titoli, QStringList{"Colonne vincenti:"});
+        QVERIFY(ricerca);
+        const auto archivio = righeArchivio(*gs->s);
+        QCOMPARE(archivio.size(), std::size_t(11));
+        const auto selezione = readTextLines(gs->s->dati.resolve(kFileSelezione));
+        QVERIFY(selezione);
+        QCOMPARE(selezione->size(), archivio.size());
+        QCOMPARE(selezione->back(), archivio.back().substr(0, 31));
     }
 
     void refusesABadDrawAndWarnsOnARepeatedOne() {
