@@ -325,8 +325,8 @@ std::array<std::string, 5> celleDaRiga(std::string_view line) {
 
 namespace {
 
-bool aCapo(char c) { return c == '\r' || c == '\n' || c == '\t'; }
-constexpr std::string_view kACapo = "\t\r\n";
+bool tabOACapo(char c) { return c == '\r' || c == '\n' || c == '\t'; }
+constexpr std::string_view kTabOACapo = "\t\r\n";
 
 // Each run of tabs and line breaks one blank: what one line of the file can
 // hold of a cell pasted over several.
@@ -334,12 +334,12 @@ std::string suUnaRiga(std::string_view cella) {
     std::string out;
     out.reserve(cella.size());
     for (std::size_t i = 0; i < cella.size();) {
-        if (!aCapo(cella[i])) {
+        if (!tabOACapo(cella[i])) {
             out += cella[i++];
             continue;
         }
         out += ' ';
-        while (i < cella.size() && aCapo(cella[i])) ++i;
+        while (i < cella.size() && tabOACapo(cella[i])) ++i;
     }
     return out;
 }
@@ -349,7 +349,7 @@ std::string suUnaRiga(std::string_view cella) {
 std::optional<std::vector<std::string_view>> cifreDellaCella(std::string_view cella) {
     std::vector<std::string_view> parti;
     for (std::size_t i = 0; i < cella.size();) {
-        if (cella[i] == '-' || cella[i] == ' ' || aCapo(cella[i])) {
+        if (cella[i] == '-' || cella[i] == ' ' || tabOACapo(cella[i])) {
             ++i;
             continue;
         }
@@ -363,17 +363,17 @@ std::optional<std::vector<std::string_view>> cifreDellaCella(std::string_view ce
 
 std::string dueCifre(std::string_view p) { return (p.size() < 2 ? "0" : "") + std::string(p); }
 
-// The fixed fields of a line as the grid's cells 0..3 hold them.
+// The fixed fields of a line as the grid's cells 0..3 hold them, each
+// named by its column's header.
 struct CampoFisso {
-    const char* nome;  // the cell's header, as the refusal names it
     std::size_t larghezza;
     const char* forma;  // how the refusal tells the form
 };
 constexpr CampoFisso kCampiFissi[4] = {
-    {"Data", 10, "una data GG-MM-AAAA"},
-    {"Numeri usciti", 17, "sei numeri NN-NN-NN-NN-NN-NN"},
-    {"Jolly", 2, "un numero di due cifre"},
-    {"Super Star", 2, "un numero di due cifre"},
+    {10, "una data GG-MM-AAAA"},
+    {17, "sei numeri NN-NN-NN-NN-NN-NN"},
+    {2, "un numero di due cifre"},
+    {2, "un numero di due cifre"},
 };
 
 // Fixed cell `k` written in its field's form; nullopt when it holds other
@@ -410,9 +410,9 @@ std::optional<std::string> nellaForma(std::size_t k, std::string_view cella) {
 std::string campoFisso(std::size_t k, std::string_view cella, std::string* problema) {
     const CampoFisso& campo = kCampiFissi[k];
     if (auto f = nellaForma(k, cella)) return fit(*f, campo.larghezza);
-    const std::string t = trim(cella, kACapo);
-    if (t.find_first_of(kACapo) != std::string::npos && problema && problema->empty())
-        *problema = std::string("la cella \"") + campo.nome +
+    const std::string t = trim(cella, kTabOACapo);
+    if (t.find_first_of(kTabOACapo) != std::string::npos && problema && problema->empty())
+        *problema = std::string("la cella \"") + kIntestazioniGrigliaArchivio[k] +
                     "\" ha un a capo o una tabulazione e non è " + campo.forma;
     return fit(rtrim(suUnaRiga(t)), campo.larghezza);
 }
