@@ -180,6 +180,7 @@ private slots:
                 scrivi(*e, {"26", "1", "2017", "3", "14", "25", "36", "47", "59", "9", "90"});
                 e->aggiungi();
                 e->ok();
+                if (e->isVisible()) e->QDialog::reject();  // not saved: closed, to fail below
             });
         test::Conferme c;  // Sì to the save question
         m.azione(cmd::ArchivioAggiornamento)->trigger();
