@@ -12,6 +12,7 @@
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/settings.h"
+#include "core/base/sounds.h"
 #include "core/base/textfile.h"
 #include "core/retail/handover.h"
 #include "core/session/session.h"
@@ -117,9 +118,14 @@ std::vector<std::string> fileDatiNonLetti(const DataRoot& root, const fs::path& 
             out.push_back(readFailure(it->path()));
         }
     }
-    // The background picture vrel\foto.txt names may be anywhere.
-    if (const std::string foto = leggiFoto(root); !foto.empty()) {
-        std::string detto = readRefusal(foto);
+    // The program's sounds, and the background picture vrel\foto.txt names,
+    // wherever it is.
+    std::vector<fs::path> altri;
+    for (Suono s : {Suono::Notify, Suono::Ding, Suono::Recycle})
+        altri.push_back(root.resolve("media\\" + nomeSuono(s)));
+    if (const std::string foto = leggiFoto(root); !foto.empty()) altri.emplace_back(foto);
+    for (const fs::path& f : altri) {
+        std::string detto = readRefusal(f);
         if (!detto.empty() && std::find(out.begin(), out.end(), detto) == out.end())
             out.push_back(std::move(detto));
     }

@@ -12,6 +12,7 @@
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
 #include "core/base/settings.h"
+#include "core/base/sounds.h"
 #include "core/base/textfile.h"
 #include "core/print/slip_pictures.h"
 #include "core/session/services.h"
@@ -337,10 +338,11 @@ TEST(ArchiveStartup, FilesThatAreNoPlainFilesAreNamedAndHoldUpNoStart) {
                   "Impossibile leggere il file vrel\\quadri.csv: al suo posto c'è una FIFO."}));
 }
 
-// A link loop in the place of the selection or of the settings file, and a
-// FIFO as the background picture vrel\foto.txt names outside the data folder:
-// each named, the start held by none of them. The loop is left as it is.
-TEST(ArchiveStartup, LinkLoopsAndTheBackgroundPictureAreNamed) {
+// A link loop in the place of the selection or of the settings file, a FIFO
+// as a sound and as the background picture vrel\foto.txt names outside the
+// data folder: each named, the start held by none of them. The loop is left
+// as it is.
+TEST(ArchiveStartup, LinkLoopsSoundsAndTheBackgroundPictureAreNamed) {
     test::TempDataRoot t;
     test::TempDir fuori;
     const fs::path selezione = t.root().resolve(kFileSelezione);
@@ -349,6 +351,9 @@ TEST(ArchiveStartup, LinkLoopsAndTheBackgroundPictureAreNamed) {
     const fs::path sfondo = fuori.path() / "sfondo.jpg";
     ASSERT_EQ(::mkfifo(sfondo.c_str(), 0600), 0);
     ASSERT_TRUE(salvaFoto(t.root(), sfondo.string()));
+    const fs::path suono = t.root().resolve("media\\" + nomeSuono(Suono::Ding));
+    fs::create_directories(suono.parent_path());
+    ASSERT_EQ(::mkfifo(suono.c_str(), 0600), 0);
     EXPECT_TRUE(test::endsWithoutAWriter(sfondo, [&] {
         Sessione s(t.root());
         EXPECT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
@@ -358,6 +363,8 @@ TEST(ArchiveStartup, LinkLoopsAndTheBackgroundPictureAreNamed) {
     EXPECT_EQ(detti,
               (std::vector<std::string>{"Impossibile leggere il file vrel\\archivio2.cna" + anello,
                                         "Impossibile leggere il file klb-estralia.conf" + anello,
+                                        "Impossibile leggere il file media\\" +
+                                            nomeSuono(Suono::Ding) + ": al suo posto c'è una FIFO.",
                                         "Impossibile leggere il file " + sfondo.string() +
                                             ": al suo posto c'è una FIFO."}));
     EXPECT_TRUE(fs::is_symlink(selezione));

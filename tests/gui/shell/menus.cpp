@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -471,6 +473,25 @@ private slots:
         w.azione(cmd::UtilitaInserisciSfondo)->trigger();
         QTest::qWait(20);
         QVERIFY(testo.contains("immagine"));
+        QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
+
+        // A FIFO: refused at once, named with why.
+        const QString fifo = QDir(g.dir.path()).filePath("fifo.jpg");
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        r.risposte.push_back([&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            test::accettaFile(d, fifo);
+        });
+        r.risposte.push_back([&](QWidget* m) {
+            testo = righeAvviso(m);
+            static_cast<QDialog*>(m)->reject();
+        });
+        QVERIFY(test::senzaAttesa({fifo.toStdString()}, [&] {
+            w.azione(cmd::UtilitaInserisciSfondo)->trigger();
+            QTest::qWait(20);
+        }));
+        QVERIFY2(testo.contains("Impossibile leggere il file fifo.jpg: al suo posto c'è una FIFO."),
+                 qPrintable(testo));
         QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
 
         w.azione(cmd::UtilitaTogliSfondo)->trigger();
