@@ -635,11 +635,14 @@ private slots:
         QCOMPARE(indiceCondizione(cmd::CondizioniVorticeInverso).value(), 36);
     }
 
+    // Written when the bar moves, not when the window first shows it.
     void toolbarLayoutSavedOnChange() {
         test::GuiSession g;
+        ProgramSettings().remove(kChiaveBarra);
         MainWindow w(*g.s);
         w.show();
-        ProgramSettings().remove(kChiaveBarra);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!ProgramSettings().contains(kChiaveBarra));
         auto* bar = w.findChild<QToolBar*>("Bar");
         w.addToolBar(Qt::LeftToolBarArea, bar);
         QVERIFY(ProgramSettings().contains(kChiaveBarra));
