@@ -21,9 +21,11 @@
 #include <QTimer>
 #include <QTransform>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -354,6 +356,25 @@ struct TestPrinters {
     TestPrinters(const TestPrinters&) = delete;
     TestPrinters& operator=(const TestPrinters&) = delete;
 };
+
+// Runs `f` on this thread; one that waits on one of the FIFOs is freed after
+// 20 s by a writer that opens it and goes, so that the test fails rather
+// than hangs. True when nothing had to be freed.
+template <class F>
+bool senzaAttesa(const std::vector<std::filesystem::path>& fifo, F f) {
+    std::promise<void> fatto;
+    std::shared_future<void> finito = fatto.get_future().share();
+    auto guardia = std::async(std::launch::async, [&fifo, finito] {
+        if (finito.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return false;
+        while (finito.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            for (const std::filesystem::path& p : fifo)
+                if (const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+        return true;
+    });
+    f();
+    fatto.set_value();
+    return !guardia.get();
+}
 
 // Chooses `file` in Qt's file dialog `d` as a user types its whole path in
 // the name box, and accepts. Not `selectFile`: with the name box focused, or

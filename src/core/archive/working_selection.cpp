@@ -1,7 +1,5 @@
 #include "core/archive/working_selection.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -403,14 +401,9 @@ ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEs
 
 std::vector<std::string> estrazioniNonLette(const DataRoot& root) {
     std::vector<std::string> out;
-    for (const std::filesystem::path& f : {fileArchivio(root), fileSelezione(root)}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(f, ec)) continue;  // a missing one is made or told elsewhere
-        if (const int fd = openPlainFile(f); fd >= 0)
-            ::close(fd);
-        else
-            out.push_back(readFailure(f));
-    }
+    // A missing one is made or told elsewhere.
+    for (const std::filesystem::path& f : {fileArchivio(root), fileSelezione(root)})
+        if (std::string detto = readRefusal(f); !detto.empty()) out.push_back(std::move(detto));
     return out;
 }
 

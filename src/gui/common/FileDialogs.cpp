@@ -9,7 +9,6 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QImageReader>
 #include <QListView>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,6 +25,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/SystemPrinterSeam.h"
 #include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
@@ -210,8 +210,8 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
     const QString path =
         scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
     if (path.isEmpty()) return {};
-    if (!QImageReader(path).canRead()) {
-        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non è un'immagine leggibile:", path);
+    if (QString why; loadImage(path.toStdString(), &why).isNull()) {
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, why);
         return {};
     }
     if (!salvaFoto(root, path.toStdString())) {

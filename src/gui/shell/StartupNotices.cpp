@@ -33,13 +33,10 @@ void avvisaFileNonLetti(bool soloControllo, QWidget* parent, const DataRoot& roo
                         const std::filesystem::path& defaults) {
     const std::vector<std::string> nonLetti = fileDatiNonLetti(root, defaults);
     if (nonLetti.empty()) return;
-    QString detti;
-    for (const std::string& m : nonLetti)
-        detti += (detti.isEmpty() ? "" : " ") + QString::fromStdString(m);
     avvisoAvvio(
         soloControllo, parent, StileAvviso::OkAttenzione, "Errore:",
         {{},
-         detti,
+         QString::fromStdString(fileNonLettiInBreve(nonLetti)),
          nonLetti.size() == 1 ? "Il programma non lo legge." : "Il programma non li legge."});
 }
 

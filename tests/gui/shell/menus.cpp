@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -458,20 +460,28 @@ private slots:
         QCOMPARE(QString::fromStdString(g.s->impostazioni.Foto), img);
         QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
 
-        // Not a picture: refused with a message, the recorded one stays.
-        QString testo;
-        r.risposte.push_back([&](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            test::accettaFile(d, falsa);
-        });
-        r.risposte.push_back([&](QWidget* m) {
-            testo = righeAvviso(m);
-            static_cast<QDialog*>(m)->reject();
-        });
-        w.azione(cmd::UtilitaInserisciSfondo)->trigger();
-        QTest::qWait(20);
-        QVERIFY(testo.contains("immagine"));
-        QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
+        // Not a picture, or a FIFO: refused at once with a message naming it
+        // and why, the recorded one stays.
+        const QString fifo = QDir(g.dir.path()).filePath("fifo.jpg");
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        const std::pair<QString, QString> rifiutati[] = {
+            {falsa, "Il file falsa.jpg non è un'immagine leggibile."},
+            {fifo, "Impossibile leggere il file fifo.jpg: al suo posto c'è una FIFO."}};
+        for (const auto& [file, perche] : rifiutati) {
+            QString testo;
+            r.risposte.push_back(
+                [&](QWidget* m) { test::accettaFile(qobject_cast<QFileDialog*>(m), file); });
+            r.risposte.push_back([&](QWidget* m) {
+                testo = righeAvviso(m);
+                static_cast<QDialog*>(m)->reject();
+            });
+            QVERIFY(test::senzaAttesa({fifo.toStdString()}, [&] {
+                w.azione(cmd::UtilitaInserisciSfondo)->trigger();
+                QTest::qWait(20);
+            }));
+            QVERIFY2(testo.contains(perche), qPrintable(testo));
+            QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
+        }
 
         w.azione(cmd::UtilitaTogliSfondo)->trigger();
         QCOMPARE(test::readFile(foto), std::string("\r\n"));
@@ -614,11 +624,14 @@ private slots:
         QCOMPARE(indiceCondizione(cmd::CondizioniVorticeInverso).value(), 36);
     }
 
+    // Written when the bar moves, not when the window first shows it.
     void toolbarLayoutSavedOnChange() {
         test::GuiSession g;
+        ProgramSettings().remove(kChiaveBarra);
         MainWindow w(*g.s);
         w.show();
-        ProgramSettings().remove(kChiaveBarra);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!ProgramSettings().contains(kChiaveBarra));
         auto* bar = w.findChild<QToolBar*>("Bar");
         w.addToolBar(Qt::LeftToolBarArea, bar);
         QVERIFY(ProgramSettings().contains(kChiaveBarra));
