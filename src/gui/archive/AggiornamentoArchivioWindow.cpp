@@ -22,7 +22,7 @@
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
-#include "gui/archive/RicercaWindow.h"
+#include "gui/archive/SelectionNotices.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Palette.h"
@@ -93,10 +93,11 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
 
     dopoSalvataggio = [this] {
         std::string err;
-        if (!chiudiRicerca(s_.dati, true, s_.archivio, &err))
+        const ScritturaSelezione scritta = chiudiRicerca(s_.dati, true, s_.archivio, &err);
+        if (!scritta)
             Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
         else
-            avvisaSelezioneScritta(s_.archivio, this);
+            avvisaSelezioneScritta({scritta}, s_, this);
     };
 
     // Open at the first line to mend, else at the latest draw, on the numbers.
