@@ -1,8 +1,8 @@
 // Start-up work of the draw archive over 11,000 synthetic draws: the scans of
-// the working selection (clean, and with damaged lines whose origin is looked
-// for beside five personal archives), the editor's read of the archive, the
-// plain reading of every draw, and the rewrite of the working selection from
-// the search settings.
+// the working selection (clean, and with damaged lines beside five personal
+// archives, and the notice that names where those came from), the editor's
+// read of the archive, the plain reading of every draw, and the rewrite of
+// the working selection from the search settings.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -87,8 +87,13 @@ struct DatiDanneggiati {
     }
 };
 
-void BM_ScansioniConRigheDanneggiate(benchmark::State& st) {
+DatiDanneggiati& datiDanneggiati() {
     static DatiDanneggiati d;
+    return d;
+}
+
+void BM_ScansioniConRigheDanneggiate(benchmark::State& st) {
+    DatiDanneggiati& d = datiDanneggiati();
     d.danneggia(static_cast<std::size_t>(st.range(0)));
     klb::StatoArchivio s;
     for (auto _ : st) {
@@ -98,6 +103,17 @@ void BM_ScansioniConRigheDanneggiate(benchmark::State& st) {
     st.counters["draws"] = s.NumColVincenti;
 }
 BENCHMARK(BM_ScansioniConRigheDanneggiate)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The notice of those lines, told once, where the origins are looked up:
+// each file read once.
+void BM_AvvisoRigheDanneggiate(benchmark::State& st) {
+    DatiDanneggiati& d = datiDanneggiati();
+    d.danneggia(static_cast<std::size_t>(st.range(0)));
+    klb::StatoArchivio s;
+    klb::eseguiScansioniArchivio(d.root, s);
+    for (auto _ : st) benchmark::DoNotOptimize(klb::avvisoScansione(d.root, s));
+}
+BENCHMARK(BM_AvvisoRigheDanneggiate)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_LetturaEditor(benchmark::State& st) {
     for (auto _ : st) {
