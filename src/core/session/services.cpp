@@ -161,9 +161,10 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const fs::path& defaults
     // Statistics, conditions and the back-test read the working selection:
     // one that went missing is written again as the search settings say.
     std::string erroreSelezione;
-    const bool selezione = ripristinaSelezioneMancante(s.dati, s.archivio, &erroreSelezione);
+    s.selezioneAvvio = ripristinaSelezioneMancante(s.dati, s.archivio, &erroreSelezione);
     eseguiScansioniArchivio(s.dati, s.archivio);  // a failure is left for the GUI to show
-    if (!selezione && s.archivio.erroreScansione.empty())
+    s.selezioneAvvio.scansionata = true;
+    if (!s.selezioneAvvio && s.archivio.erroreScansione.empty())
         s.archivio.erroreScansione = erroreSelezione;
     s.sistema.NomeSistema = ceilFileSi(s.dati);
     leggiVarie(s.dati, s.impostazioni, &s.erroreImpostazioni);

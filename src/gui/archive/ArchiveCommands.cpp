@@ -11,6 +11,7 @@
 #include "core/base/file_messages.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/archive/SelectionNotices.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/FileDialogs.h"
@@ -59,11 +60,12 @@ bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
                 };
                 Avviso(parent, StileAvviso::OkAttenzione, q(d.avvisoTitolo), {}, riga(0), riga(1),
                        riga(2));
-                // The selection made from the restored archive leaves out
-                // the lines this box has just named: not told twice.
-                s.archivio.righeLasciateFuori.clear();
             }
-            avvisaSelezioneScritta(s.archivio, parent);
+            // The lines the selection made from the restored archive leaves
+            // out are those this box names; the scans after it are told.
+            ScritturaSelezione scansione;
+            scansione.scansionata = true;
+            avvisaSelezioneScritta({scansione}, s, parent);
             return d.apriEditor;
         }
         case EsitoRipristino::FileVuoto:

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -80,5 +81,9 @@ private:
 RispostaAvviso Avviso(QWidget* parent, StileAvviso stile, const QString& titolo,
                       const QString& riga1 = {}, const QString& riga2 = {},
                       const QString& riga3 = {}, const QString& riga4 = {});
+// A message box as the windows show one (style, title, three lines),
+// replaceable in tests.
+using MostraAvviso = std::function<RispostaAvviso(StileAvviso, const QString&, const QString&,
+                                                  const QString&, const QString&)>;
 
 }  // namespace klb::gui

@@ -633,7 +633,7 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
             {"selezione di tutto l'archivio e scansioni",
              [&] {
                  StatoArchivio s;
-                 scriviTuttoArchivio(t.root(), s);
+                 EXPECT_TRUE(scriviTuttoArchivio(t.root(), s));
                  eseguiScansioniArchivio(t.root(), s);
                  tabelleDellaSelezione(s);
                  return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreArchivio};
@@ -644,8 +644,8 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
                  StatoArchivio s;
                  ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(8);
                  imp.selezione = true;
-                 scriviSelezioneConcorsi(t.root(), imp, s);
-                 EXPECT_NE(s.righeLasciateFuori.find(nellArchivio), std::string::npos);
+                 const ScritturaSelezione w = scriviSelezioneConcorsi(t.root(), imp, s);
+                 EXPECT_NE(w.lasciateFuori.find(nellArchivio), std::string::npos);
                  return Letti{s.selezione.size(), s.erroreArchivio};
              },
              7, nellArchivio},
@@ -702,10 +702,11 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
              [&] {
                  writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
                  StatoArchivio s;
-                 EXPECT_TRUE(apriArchivioPersonale(t.root(), "mio", s));
+                 const ScritturaSelezione w = apriArchivioPersonale(t.root(), "mio", s);
+                 EXPECT_TRUE(w);
                  aggiornaSelezione(t.root(), s);
                  tabelleDellaSelezione(s);
-                 return Letti{s.selezione.size(), s.righeLasciateFuori};
+                 return Letti{s.selezione.size(), w.lasciateFuori};
              },
              7, "Il file vrel\\mio.cna è" + danno},
         };

@@ -128,8 +128,9 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
          "riga 22 di vrel\\mio.cna"},
         {"le estrazioni 201..402, senza impostazioni", righe(201, 402), 60, true, false, false, 201,
          2, "riga 60 di vrel\\mio.cna"},
+        // The line is in both files: the personal archive is looked in first.
         {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2,
-         "riga 5 di vrel\\archivio.cna"},
+         "riga 5 di vrel\\mio.cna"},
         {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0, "riga 5 di vrel\\mio.cna"},
     };
     for (const auto& c : casi) {
@@ -179,7 +180,7 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
         for (int avvio = 0; avvio < 2; ++avvio) {
             Sessione s(t.root());
             ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
-            EXPECT_EQ(s.archivio.erroreScansione, detto);
+            EXPECT_EQ(avvisoScansione(s.dati, s.archivio), detto);
             EXPECT_EQ(static_cast<std::size_t>(s.archivio.NumColVincenti), c.estrazioni);
             EXPECT_EQ(contaVuote(s.archivio), c.vuote);
             stesseEstrazioni(s.archivio);
