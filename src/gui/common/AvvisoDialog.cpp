@@ -1,6 +1,5 @@
 #include "gui/common/AvvisoDialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 

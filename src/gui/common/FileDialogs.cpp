@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -130,28 +131,42 @@ void allargaDialogoFile(QFileDialog& d) {
 // shows a wider text in it. At the opening it only widens: Qt then centres
 // it over its window at that size, and the program's windows are fitted
 // inside the screen after that (`installaFinestreEntroLoSchermo`); a dialog
-// that widens once open is kept inside the screen.
+// that widens once open keeps its centre (`restaAlCentro`), inside the
+// screen. A folder read while the window manager takes the dialog waits
+// till it is active: a size asked meanwhile may be lost to the one the
+// window manager frames it at.
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
         d.installEventFilter(this);
+        restaAlCentro(&d);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &d_ && e->type() == QEvent::Show && !aperto_) {
+        if (o != &d_) return false;
+        if (e->type() == QEvent::Show && !aperto_) {
             aperto_ = true;
             allargaDialogoFile(d_);
             if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
                 connect(m, &QFileSystemModel::directoryLoaded, this, [this] {
-                    allargaDialogoFile(d_);
-                    entroLoSchermo(&d_);
+                    attesa_ = !d_.isActiveWindow();
+                    if (!attesa_) allarga();
                 });
+        }
+        if (e->type() == QEvent::WindowActivate && attesa_) {
+            attesa_ = false;
+            QTimer::singleShot(0, this, [this] { allarga(); });
         }
         return false;
     }
 
 private:
+    void allarga() {
+        allargaDialogoFile(d_);
+        entroLoSchermo(&d_);
+    }
     QFileDialog& d_;
     bool aperto_ = false;
+    bool attesa_ = false;  // a folder read before the dialog was active
 };
 
 }  // namespace

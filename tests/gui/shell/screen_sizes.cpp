@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -27,6 +28,8 @@
 #include <QWindow>
 #include <optional>
 
+#include "core/archive/archive_file.h"
+#include "core/archive/backup.h"
 #include "core/base/textfile.h"
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
@@ -634,6 +637,57 @@ private slots:
         QVERIFY(visto);
         QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join('\n')));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The file dialog of "Ripristina Archivio" opens over the main window's
+    // centre and keeps it once its folder is read and it widens for what
+    // that shows: in vrel\copie, where the program keeps the archives it
+    // replaced, or in vrel while there is none, a folder it does not make.
+    void restoreDialogCentredInItsFolder_data() {
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("a copy kept") << true;
+        QTest::newRow("no copy yet") << false;
+    }
+    void restoreDialogCentredInItsFolder() {
+        QFETCH(bool, copie);
+        test::GuiSession g(test::writeWalkArchive);
+        const std::filesystem::path cartella = cartellaCopie(g.s->dati);
+        if (copie)
+            QVERIFY(saveFileAtomically(cartella / "archivio-20261230-101010.cna",
+                                       test::readFile(g.s->dati.resolve(kFileArchivio))));
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        QString dove, fuori;
+        bool visto = false;
+        test::suModale<QFileDialog>([&](QFileDialog* d) {
+            visto = true;
+            dove = QDir(d->directory()).canonicalPath();
+            // Active, its folder read, and the dialog widened for it.
+            auto* m = qobject_cast<QFileSystemModel*>(d->proxyModel()->sourceModel());
+            QVERIFY(m);
+            const QModelIndex qui = m->index(d->directory().absolutePath());
+            QVERIFY(
+                QTest::qWaitFor([&] { return d->isActiveWindow() && m->rowCount(qui) > 0; }, 5000));
+            dopoLeCodeAttuali();
+            QTest::qWait(20);
+            const QPoint via = test::corniceDi(*d).center() - test::corniceDi(w).center();
+            // Under a window manager Qt centres it for a frame of its own guess.
+            if (std::abs(via.x()) > 12 || std::abs(via.y()) > 45 || !test::entroLoSchermo(*d))
+                fuori = QString("%1 off the main window's centre by %2,%3")
+                            .arg(rettangolo(test::corniceDi(*d)))
+                            .arg(via.x())
+                            .arg(via.y());
+            d->reject();
+        });
+        w.azione(cmd::ArchivioRipristina)->trigger();
+        QTRY_VERIFY(visto);
+        const std::filesystem::path attesa =
+            copie ? cartella : g.s->dati.resolve(kFileArchivio).parent_path();
+        QCOMPARE(dove, QDir(QString::fromStdString(attesa.string())).canonicalPath());
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
+        QCOMPARE(std::filesystem::exists(cartella), copie);
     }
 
     // "Cruciverba" (F12), opened again and again: inside the screen each
