@@ -109,12 +109,23 @@ expect_install() {
   done
   [ "${options[*]}" = "$want_options" ] \
     || fail "$what: apt-get install is given '${options[*]}' in place of '$want_options'"
+  same_names "$what" "apt-get is asked for" "${names[@]}" -- "$@"
+}
+
+# same_names <what> <who> <names...> -- <needed...>: the names are the
+# packages needed, in any order.
+same_names() {
+  local what=$1 who=$2
+  shift 2
+  local -a names=()
+  while [ "$1" != -- ]; do names+=("$1"); shift; done
+  shift
   local got want
   got=$(printf '%s\n' "${names[@]}" | sort)
   want=$(printf '%s\n' "$@" | sort)
   [ "$got" = "$want" ] || {
     diff <(echo "$want") <(echo "$got")
-    fail "$what: apt-get is asked for other packages than its road needs (< wanted, > asked)"
+    fail "$what: $who other packages than the road needs (< needed, > named)"
   }
 }
 
@@ -176,22 +187,13 @@ mapfile -t no_display < <(road program display)
 mapfile -t everything < <(road program tests amd64)
 
 # What setup --packages prints for a road is that road's list.
-same_list() {
-  local what=$1; shift
-  local got want
-  got=$(printf '%s\n' "${listed[@]}" | sort)
-  want=$(printf '%s\n' "$@" | sort)
-  [ "$got" = "$want" ] || {
-    diff <(echo "$want") <(echo "$got")
-    fail "$what: setup --packages names other packages than the road needs (< needed, > named)"
-  }
-}
+named="setup --packages names"
 mapfile -t listed < <(packages KLB_PROGRAM_ONLY=1)
-same_list "the program alone" "${program[@]}"
+same_names "the program alone" "$named" "${listed[@]}" -- "${program[@]}"
 mapfile -t listed < <(packages KLB_PROGRAM_ONLY=1 KLB_NO_DISPLAY=1)
-same_list "the program without a display" "${no_display[@]}"
+same_names "the program without a display" "$named" "${listed[@]}" -- "${no_display[@]}"
 mapfile -t listed < <(packages KLB_PROGRAM_ONLY=0)
-same_list "the tests" "${everything[@]}"
+same_names "the tests" "$named" "${listed[@]}" -- "${everything[@]}"
 
 run_setup 0 -- KLB_PROGRAM_ONLY=1
 expect_install "the program alone" "${program[@]}"
