@@ -39,6 +39,7 @@
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
@@ -340,6 +341,30 @@ struct Conferme {
         });
         timer.start(20);
     }
+};
+
+// While alive, the programs of the desktop are stand-ins: none is on PATH
+// (`trovati` are), no start works (`partono` sets it), and there is no
+// browser (`browser` sets it); `avviati` and `aperti` note what was started
+// and opened. Nothing is ever started for real.
+struct DesktopDiProva {
+    QStringList trovati, avviati, aperti;
+    bool partono = false, browser = false;
+    DesktopDiProva() {
+        gui::ProgrammiDesktop& p = gui::programmiDesktop();
+        p.trova = [this](const QString& n) { return trovati.contains(n) ? "/usr/bin/" + n : ""; };
+        p.avvia = [this](const QString& n) {
+            if (partono) avviati << n;
+            return partono;
+        };
+        p.apri = [this](const QUrl& u) {
+            if (browser) aperti << u.toString();
+            return browser;
+        };
+    }
+    ~DesktopDiProva() { gui::ripristinaProgrammiDesktop(); }
+    DesktopDiProva(const DesktopDiProva&) = delete;
+    DesktopDiProva& operator=(const DesktopDiProva&) = delete;
 };
 
 // While alive, the print system's printers are `nomi` (the PDF output still

@@ -13,7 +13,9 @@
 # stays where it was moved, also under openbox set not to activate new
 # windows, and so does one moved at once as it shows; "Gestione sistemi"
 # opens again where it was seen; a condition window opened first in a
-# session, at 96 dpi and at 125 % fonts, has its frame inside the screen.
+# session, at 96 dpi and at 125 % fonts, has its frame inside the screen,
+# and a message box is whole at both, scrolling only what the screen cannot
+# hold; the restore's file dialog keeps its centre as it widens.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
@@ -84,6 +86,10 @@ run 240 crosswordWindowAsWideAsTheScreenAllows windowsFramedInsideTheScreen \
 # The first window of a session, at both font sizes.
 run 120 firstWindowOfASessionFramedInsideTheScreen
 QT_FONT_DPI=120 run 120 firstWindowOfASessionFramedInsideTheScreen
+# Boxes whole once framed, and the restore's file dialog centred over the
+# main window, at both font sizes.
+run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
+QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 # "Gestione sistemi" opened again after it was widened.
 QT_QPA_PLATFORM=xcb timeout 60 "$exe" window_placement systemManagerReopensWhereItWasSeen ||
   { [ $rc -ne 0 ] || rc=1; }

@@ -98,13 +98,15 @@ void installaComandiArchivio(MainFrame& w) {
         if (!dir.isEmpty()) eseguiBackup(&w, s, dir);
     });
     w.collega(cmd::ArchivioRipristina, [&w, &s] {
-        // Where the program keeps every archive it replaced, once it has kept one.
+        // Where the program keeps every archive it replaced, once it has kept
+        // one; till then the archive's own folder (nothing is made for it).
         const QString copie = q(cartellaCopie(s.dati).string());
         const QString file =
             scegliFile(&w, ModoFile::Apri, "Ripristina Archivio:", {},
                        {FiltroFile{"Archivi e copie", "archivio.cna;archivio-*.cna;archivio.bak"},
                         FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}},
-                       QFileInfo(copie).isDir() ? copie : QDir::homePath(), {}, kFinestraCopia);
+                       QFileInfo(copie).isDir() ? copie : q(s.dati.resolve("vrel").string()), {},
+                       kFinestraCopia);
         // Lines to mend: the editor opens on the first, once the menu is done.
         if (!file.isEmpty() && eseguiRipristino(&w, s, file))
             if (QAction* a = w.azione(cmd::ArchivioAggiornamento); a && a->isEnabled())

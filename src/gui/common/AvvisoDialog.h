@@ -67,7 +67,7 @@ private:
     void adattaLarghezza();
     // The widest box its screen shows whole, its frame left out.
     int spazioRighe() const;
-    int cornice_ = -1;  // its frame's width, once shown
+    int cornice_ = -1;  // its frame's width when last fitted
     std::array<QLabel*, 4> lines_{};
     std::array<QPushButton*, 3> buttons_{};
     std::array<Bottone, 3> significati_{};  // what each button answers in this style

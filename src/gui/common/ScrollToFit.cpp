@@ -9,6 +9,7 @@
 #include <QSizeGrip>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,17 @@ namespace klb::gui {
 namespace {
 constexpr char kContenuto[] = "klbContenutoScorrevole";
 
-QSize minimoDi(const QWidget* w) {
+// The least size of window `w` in room `spazio`: wrapped text (a layout of
+// height for width) as tall as it takes at the width the window gets there.
+QSize minimoDi(const QWidget* w, QSize spazio) {
     QSize m = w->minimumSize();
-    if (const QLayout* l = w->layout()) m = m.expandedTo(l->totalMinimumSize());
-    return m.expandedTo(w->minimumSizeHint());
+    const QLayout* l = w->layout();
+    if (l) m = m.expandedTo(l->totalMinimumSize());
+    m = m.expandedTo(w->minimumSizeHint());
+    if (l && l->hasHeightForWidth())
+        m.setHeight(std::max(m.height(), l->totalMinimumHeightForWidth(std::max(
+                                             m.width(), std::min(w->width(), spazio.width())))));
+    return m;
 }
 
 // The room a scroll bar takes beside the content.
@@ -60,7 +68,7 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
             sub->resize(sub->size().boundedTo(stanza).expandedTo(sub->minimumSizeHint()));
         }
     }
-    const QSize minimo = minimoDi(w);
+    const QSize minimo = minimoDi(w, spazio);
     if (minimo.width() <= spazio.width() && minimo.height() <= spazio.height()) return false;
     const QSize intero = w->size().expandedTo(minimo);
 
