@@ -36,13 +36,13 @@ int barra(const QWidget* w) {
     return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
 }
 
-QScrollArea* areaDi(const QWidget* w) {
+QScrollArea* areaScorrevoleDi(const QWidget* w) {
     return w->findChild<QScrollArea*>(kContenuto, Qt::FindDirectChildrenOnly);
 }
 }  // namespace
 
 QWidget* contenutoDi(QWidget* w) {
-    const QScrollArea* a = areaDi(w);
+    const QScrollArea* a = areaScorrevoleDi(w);
     return a && a->widget() ? a->widget() : w;
 }
 
@@ -58,7 +58,7 @@ QSize minimoIntero(QWidget* w, QSize spazio) {
 
 bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     // A message box is laid out by Qt as it shows.
-    if (areaDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
+    if (areaScorrevoleDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         // A child window's frame given its drawn size as its least gives
         // way to the area, its parts deciding what it takes.
