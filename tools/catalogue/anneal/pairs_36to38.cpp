@@ -1302,7 +1302,7 @@ int repair(int argc, char** argv) {
     if (argc < 8) return 2;
     const int n = std::atoi(argv[2]), dmin = std::atoi(argv[3]), dmax = std::atoi(argv[4]),
               k = std::atoi(argv[5]);
-    std::vector<Col> cols = readCols("argument 5", argv[6]);
+    std::vector<Col> cols = readCols("argument 6", argv[6]);
     long tried = 0;
     long samples = 0;
     unsigned long seed = 1;
@@ -1361,7 +1361,7 @@ int rename(int argc, char** argv) {
     std::vector<std::vector<M>> tables;
     for (int i = 6; i < argc; ++i) {
         std::vector<M> t;
-        for (const auto& c : readCols("argument " + std::to_string(i - 1), argv[i]))
+        for (const auto& c : readCols("argument " + std::to_string(i), argv[i]))
             t.push_back(maskOf(c));
         tables.push_back(t);
     }

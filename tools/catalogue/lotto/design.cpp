@@ -243,6 +243,19 @@ std::string stateText(const Settings& st, const Shared& sh) {
     return o.str();
 }
 
+// The smallest whole table into out= (when given); false when it cannot be
+// written.
+bool writeWhole(const Settings& st, const Shared& sh) {
+    if (st.out.empty()) return true;
+    std::ostringstream o;
+    o << "# whole at " << sh.whole.size() << " columns\n";
+    if (st.key.empty())
+        writeColumns(o, sh.whole);
+    else
+        o << sectionText(st, sh.whole);
+    return klb::catalogue::tools::writeFile(st.out, o.str());
+}
+
 void readState(const char* word, const std::string& path, std::vector<Mask>& whole,
                std::vector<Mask>& state) {
     std::istringstream in(klb::args::readInput(word, path, true));
@@ -455,15 +468,7 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
             std::printf("# whole at %zu columns (chain %d, %lld moves in all)\n", sh.whole.size(),
                         id, sh.moves);
             std::fflush(stdout);
-            if (!st.out.empty()) {
-                std::ostringstream o;
-                o << "# whole at " << sh.whole.size() << " columns\n";
-                if (st.key.empty())
-                    writeColumns(o, sh.whole);
-                else
-                    o << sectionText(st, sh.whole);
-                if (!klb::catalogue::tools::writeFile(st.out, o.str())) sh.unwritten = true;
-            }
+            if (!writeWhole(st, sh)) sh.unwritten = true;
             if (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh)))
                 sh.unwritten = true;
             // A table it cannot keep ends the search: nothing found is kept.
@@ -712,6 +717,12 @@ int lottoDesign(int argc, char** argv) {
             sh.whole = resumedWhole;
             st.b = std::min(st.b, static_cast<int>(resumedWhole.size()) - 1);
             if (st.start.empty() || st.start.size() > resumedWhole.size()) st.start = resumedWhole;
+            std::printf("# the whole table of the state checked: %zu columns\n", sh.whole.size());
+        } else if (!st.resume.empty()) {
+            // A kept state read back must hold what it says.
+            std::fprintf(stderr, "%s: the whole table of %s fails the check (%s)\n", argv[0],
+                         st.resume.c_str(), why.c_str());
+            return 2;
         }
     }
     if (!resumedState.empty() && static_cast<int>(resumedState.size()) <= st.b) {
@@ -723,6 +734,10 @@ int lottoDesign(int argc, char** argv) {
     if (st.target == 0) st.target = st.b;
     if (st.b < st.target) {
         std::printf("# the state's whole table is at the target already\n");
+        // Written where the search would write it, as a search that found it.
+        if (!writeWhole(st, sh) ||
+            (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh))))
+            return 1;
         return 0;
     }
     if (st.b <= static_cast<int>(st.fixed.size())) {
