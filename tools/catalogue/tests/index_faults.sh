@@ -373,23 +373,22 @@ links
     done
 } >"$work/repo/data/embed/catalogue/paths.txt"
 expect_fault "a word in each form" "PATH00: the command names ${cases[1]}, " file
+# named KEY CASE WORD WHY: the run refused record KEY naming WORD, saying WHY.
+named() {
+    grep -F -- "$1: the command names $3, " "$work/err" | grep -qF -- "$4" ||
+        { echo "$1 $2: not \"$3, $4\""; status=1; }
+}
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
     for record in PATH MORE; do
-        key=$(printf '%s%02d' $record $((i / 3)))
-        grep -F -- "$key: the command names ${cases[i + 1]}, " "$work/err" | grep -qF -- "${cases[i + 2]}" ||
-            { echo "$key ${cases[i]}: not \"${cases[i + 1]}, ${cases[i + 2]}\""; status=1; }
+        named "$(printf '%s%02d' $record $((i / 3)))" "${cases[@]:i:3}"
     done
 done
 for ((i = 0; i < ${#whole[@]}; i += 3)); do
-    key=$(printf 'WHOLE%02d' $((i / 3)))
-    grep -F -- "$key: the command names ${whole[i + 1]}, " "$work/err" | grep -qF -- "${whole[i + 2]}" ||
-        { echo "$key ${whole[i]}: not \"${whole[i + 1]}, ${whole[i + 2]}\""; status=1; }
+    named "$(printf 'WHOLE%02d' $((i / 3)))" "${whole[@]:i:3}"
 done
 for ((i = 0; i < ${#files[@]}; i += 3)); do
     for record in FILE FILM; do
-        key=$(printf '%s%02d' $record $((i / 3)))
-        grep -F -- "$key: the command names ${files[i + 1]}, " "$work/err" | grep -qF -- "${files[i + 2]}" ||
-            { echo "$key ${files[i]}: not \"${files[i + 1]}, ${files[i + 2]}\""; status=1; }
+        named "$(printf '%s%02d' $record $((i / 3)))" "${files[@]:i:3}"
     done
 done
 for ((i = 0; i < ${#unparsed[@]}; i += 2)); do
@@ -397,7 +396,7 @@ for ((i = 0; i < ${#unparsed[@]}; i += 2)); do
     grep -qxF -- "index.sh: $key: bash cannot parse the command: ${unparsed[i + 1]}" "$work/err" ||
         { echo "$key ${unparsed[i]}: not \"${unparsed[i + 1]}\""; status=1; }
 done
-if [ "$(grep -c 'the command names\|bash cannot parse' "$work/err")" != $((${#cases[@]} / 3 * 2 + ${#whole[@]} / 3 + ${#files[@]} / 3 * 2 + ${#unparsed[@]} / 2)) ]; then
+if [ "$(grep -c 'the command names\|bash cannot parse' "$work/err")" != $((${#cases[@]} * 2 / 3 + ${#whole[@]} / 3 + ${#files[@]} * 2 / 3 + ${#unparsed[@]} / 2)) ]; then
     echo "a word in each form: other commands refused:"; cat "$work/err"; status=1
 fi
 # The plain forms pass, wherever they stand: a path of the checkout, a word

@@ -84,4 +84,12 @@ for ((i = 0; i < ${#read[@]}; i += 2)); do
         fi
     done
 done
+# --lock takes positions, not a file: one outside the table stops the search.
+rc=0
+run "timeout 30 klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --lock 3,$work/gone" || rc=$?
+if [ $rc != 2 ] || ! grep -qx -- "--lock: a position outside 1..37" "$work/err"; then
+    echo "--lock $work/gone: rc $rc:"; cat "$work/err"; status=1
+else
+    echo "--lock $work/gone: refused"
+fi
 exit $status
