@@ -397,6 +397,48 @@ run_awk() {
         }
         return ""
     }
+    # The words a source file of the searches hands to the opener of the
+    # files they read (the word first, common/key_args.h), as files.txt
+    # writes them: "argument N" as N; "*-file=" where it reads key-file=.
+    function sourcewords(file,    line, rest, w, out) {
+        out = " "
+        while ((getline line < file) > 0) {
+            if (line ~ /fromFile\(/) out = out "*-file= "
+            rest = line
+            while (match(rest, /(readInput|openInput|readCols|readStart|readColumns|readFile|leggiColonne|eachItem)\("[^"]+"/)) {
+                w = substr(rest, RSTART, RLENGTH)
+                rest = substr(rest, RSTART + RLENGTH)
+                sub(/^[^"]*"/, "", w)
+                sub(/"$/, "", w)
+                if (w ~ / $/) continue
+                sub(/^argument /, "", w)
+                out = out w " "
+            }
+        }
+        close(file)
+        return out
+    }
+    # files.txt lists every word of a search that names a file it reads:
+    # each word its source opens a file by is on the line of one of the
+    # searches that source defines.
+    function listsall(    k, part, b, f, listed, n, ws, i, words) {
+        for (k in KNOWN) {
+            if (k !~ /^klb-/) continue
+            split(k, part, " ")
+            b = part[1] " " part[2]
+            words = " " TREADS[k] " " TRUNS[k] " "
+            gsub(/=:/, "=", words)
+            if (b in source) listed[source[b]] = listed[source[b]] words
+        }
+        for (f in listed) {
+            n = split(sourcewords(f), ws, " ")
+            for (i = 1; i <= n; ++i)
+                if (!index(listed[f], " " ws[i] " ")) {
+                    printf "index.sh: %s reads a file by %s, which tools/catalogue/files.txt does not list for it\n", f, ws[i] > "/dev/stderr"
+                    failed = 1
+                }
+        }
+    }
     # "" when cmd is read whole in the plain forms; else the first word that
     # is not, and what is wrong with it. Read whole, cmd leaves its notes in
     # NOTE (by step where it has several) and the rest in BARE.
@@ -612,6 +654,7 @@ run_awk() {
         print "| --- | --- | --- | --- | --- |"
         for (i = 1; i <= nf; ++i) row(files[i], "manifest.txt", fcmd[files[i]])
         if (LIST != "") exit 0
+        listsall()
         parses()
         exit failed
     }

@@ -7,7 +7,9 @@
 # command that is no tool of the catalogue (a shell word, a note where it
 # would be a subshell, another program, a setting no tool reads), a note not
 # closed or followed by more of its step, a command in the plain forms that
-# bash cannot parse, a file it reads that is not in the checkout, a manifest
+# bash cannot parse, a file it reads that is not in the checkout, a file it
+# writes out of place, a word its tool opens a file by that files.txt does
+# not list, a manifest
 # line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
@@ -90,6 +92,12 @@ expect_fault "a stated table not shipped" "stated.txt: no table O6N99F0G22V01"
 copy
 echo "O6N99F0G33V01;1;1;1.000;1;0;1;by hand" >>"$work/repo/data/catalogo/manifest.txt"
 expect_fault "an unknown method" 'unknown method "by hand"'
+
+# A word a search opens a file by that files.txt does not list for it: the
+# records would name that file unjudged.
+copy
+sed -i 's/^\(klb-anneal pairs-five\treads:\) --fixed /\1 /' "$work/repo/tools/catalogue/files.txt"
+expect_fault "a file word not listed" "pairs_five.cpp reads a file by --fixed, which tools/catalogue/files.txt does not list"
 
 copy
 data="$work/repo/data/embed/catalogue/o6_g33.txt"
