@@ -66,6 +66,11 @@ read=(
     "start= start" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
     "pool=" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 pool=@F@:3 seed=3 secs=5"
     "-s start" "klb-anneal triples-tabu 7 7 1 5 -k 3 -s @F@"
+    "-s start" "klb-anneal triples 13 26 1 5 -s @F@"
+    "-f" "klb-anneal triples 13 26 1 5 -f @F@"
+    "-s start" "klb-anneal triples-open 13 19 1 5 -s @F@"
+    "instance=" "klb-anneal cover-tabu-file instance=@F@ secs=5"
+    "instance=" "klb-anneal exact-cover-file instance=@F@ secs=5"
     "KLB_START= start" "KLB_START=@F@ klb-orbits pairs-tabu 4101 1 5"
 )
 : >"$work/empty"
