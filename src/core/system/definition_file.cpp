@@ -100,6 +100,11 @@ public:
         col_ = end;
         return v;
     }
+    // Only separators left on the current line (the cursor does not move).
+    bool restoDellaRigaVuoto() const {
+        return line_ >= lines_.size() ||
+               lines_[line_].find_first_not_of(" \t,", col_) == std::string::npos;
+    }
     std::optional<std::string> nextLine() {
         if (line_ < lines_.size() && col_ > 0 &&
             lines_[line_].find_first_not_of(" \t,", col_) == std::string::npos) {
@@ -291,6 +296,11 @@ RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
     Cursore r(lines);
     RigheDefinizione d;
     auto riga = [](std::size_t n) { return "riga " + std::to_string(n) + ": "; };
+    if (r.atEnd()) {
+        d.vuoto = true;
+        d.errore = "il file è vuoto";
+        return d;
+    }
     std::size_t prima = 0, ultima = 0;  // the lines of the first and the last value read
     int primaDellUltima = 0;            // values on the lines before the last one
     for (int k = 1; k <= kValori; ++k) {
@@ -331,14 +341,59 @@ RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
         return d;
     }
     d.righe = d.valori[kConto];
-    while (d.pronostico.size() < kPronostico && !r.atEnd()) {
+    auto rifiuta = [&d](std::string perche) {
+        d.errore = std::move(perche);
+        d.pronostico.clear();
+        d.tipo.reset();
+        return d;
+    };
+    // The forecast: 90 values within their 32-bit fields, as the layout
+    // reads them, on one line or several.
+    std::size_t primaP = 0, ultimaP = 0;
+    int sullUltima = 0;  // forecast values on the line of the last one read
+    while (d.pronostico.size() < kPronostico) {
+        if (r.atEnd())
+            return rifiuta(riga(ultimaP == 0 ? ultima : ultimaP) + "previsione incompleta, " +
+                           std::to_string(d.pronostico.size()) + " valori su 90");
+        if (r.lineNumber() != ultimaP) {
+            ultimaP = r.lineNumber();
+            sullUltima = 0;
+        }
+        if (primaP == 0) primaP = ultimaP;
         const auto v = r.nextInt();
         if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
             *v > std::numeric_limits<std::int32_t>::max())
-            return d;
+            return rifiuta(riga(ultimaP) + "stato del numero " +
+                           std::to_string(d.pronostico.size() + 1) + " non valido");
         d.pronostico.push_back(static_cast<std::int32_t>(*v));
+        ++sullUltima;
     }
-    if (d.pronostico.size() == kPronostico) d.tipo = testoDa(r);
+    // The forecast's last value ends its line, as the kind text is the next
+    // line: more on it would move the kind and every later record.
+    if (!r.restoDellaRigaVuoto()) {
+        Cursore resto = r;
+        int numeri = sullUltima;
+        while (!resto.restoDellaRigaVuoto() && resto.nextInt()) ++numeri;
+        if (!resto.restoDellaRigaVuoto())
+            return rifiuta(riga(ultimaP) + "previsione non valida, altro dopo i 90 valori");
+        // A line that holds a whole forecast of its own: the values on the
+        // lines before it are more than the header's.
+        if (primaP != ultimaP && numeri >= kPronostico)
+            return rifiuta(riga(primaP) + "intestazione non valida, più di 20 valori");
+        return rifiuta(riga(ultimaP) + "previsione non valida, più di 90 valori");
+    }
+    d.tipo = testoDa(r);
+    // What follows the kind text is the flag of record 4, a value of 0 to
+    // 255, or nothing: a text there is a kind text out of its place.
+    if (d.tipo && !r.atEnd()) {
+        const std::size_t l = r.lineNumber();
+        const auto flag = r.nextInt();
+        if (!flag)
+            return rifiuta(riga(l) + "testo fuori posto, il tipo del sistema è alla riga " +
+                           std::to_string(ultimaP + 1));
+        if (*flag < 0 || *flag > 255)
+            return rifiuta(riga(l) + "valore non valido dopo il tipo del sistema");
+    }
     return d;
 }
 
