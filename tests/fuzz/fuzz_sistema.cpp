@@ -82,6 +82,10 @@ void unaRisposta(const Sessione& s, const EsitoSistema& e, std::uint8_t modo) {
             fuzz::guasto("a forecast taken from a refused head");
         return;
     }
+    // Re-elaborated, the opener reads no more than the head: only the
+    // column file can make it refuse.
+    if (modo == 1 && !e.ok && e.file == "fuzz.qdf")
+        fuzz::guasto("the opener of the columns alone refuses a head every reader takes");
     const std::vector<long long> stati(testa.pronostico.begin(), testa.pronostico.end());
     if (!previsione || *previsione != stati || testa.pronostico.size() != 90)
         fuzz::guasto("the forecast of a combination is not the head's");

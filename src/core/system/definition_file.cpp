@@ -42,7 +42,7 @@ public:
         const long long v = divideHalfEven(c.units(), Currency::kScale / 100);
         if (v < std::numeric_limits<std::int32_t>::min() ||
             v > std::numeric_limits<std::int32_t>::max())
-            fallisci("amount " + std::to_string(v / 100) + " too wide for its field");
+            fallisci("importo " + std::to_string(v / 100) + " troppo grande per il suo campo");
         filler(v);
     }
     void lista(const std::array<std::uint8_t, 91>& row) {
@@ -58,7 +58,7 @@ public:
     bool ok() const { return errore_.empty(); }
     // Values the readers would refuse: the file is not written.
     void fallisci(const std::string& why) {
-        if (errore_.empty()) errore_ = why + " (line " + std::to_string(lines_.size() + 1) + ")";
+        if (errore_.empty()) errore_ = "riga " + std::to_string(lines_.size() + 1) + ": " + why;
     }
     const std::string& errore() const { return errore_; }
     std::vector<std::string> take() {
@@ -153,7 +153,7 @@ public:
         if (!x) return;
         if (*x < static_cast<long long>(std::numeric_limits<T>::min()) ||
             *x > static_cast<long long>(std::numeric_limits<T>::max())) {
-            fallisci("value " + std::to_string(*x) + " too wide for its field");
+            fallisci("valore " + std::to_string(*x) + " fuori dal suo campo");
             return;
         }
         v = static_cast<T>(*x);
@@ -174,7 +174,7 @@ public:
         if (!ok_) return;
         auto l = r_.nextLine();
         if (!l) {
-            fallisci("file ends before the reduction percentage");
+            fallisci("il file finisce prima della percentuale di riduzione");
             return;
         }
         p = leggiPercentuale(*l);
@@ -190,7 +190,7 @@ public:
             auto x = intero();
             if (!x || *x < 1) return;
             if (*x > 90) {
-                fallisci("number " + std::to_string(*x) + " above 90 in a quadro");
+                fallisci("numero " + std::to_string(*x) + " oltre 90 in un quadro");
                 return;
             }
             row[static_cast<std::size_t>(*x)] = 1;
@@ -206,7 +206,7 @@ public:
     void fallisci(const std::string& why) {
         if (!ok_) return;
         ok_ = false;
-        errore_ = why + " (line " + std::to_string(r_.lineNumber()) + ")";
+        errore_ = "riga " + std::to_string(r_.lineNumber()) + ": " + why;
     }
     const std::string& errore() const { return errore_; }
     Cursore& reader() { return r_; }
@@ -215,11 +215,11 @@ private:
     std::optional<long long> intero() {
         if (!ok_) return std::nullopt;
         if (r_.atEnd()) {
-            fallisci("file ends too early");
+            fallisci("il file finisce troppo presto");
             return std::nullopt;
         }
         auto x = r_.nextInt();
-        if (!x) fallisci("not a number where a number is expected");
+        if (!x) fallisci("qui va un numero");
         return x;
     }
     Cursore r_;
@@ -283,8 +283,9 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
     e.esito = layoutDefinizione(r, d, ver, soloIntestazione);
     if (e.esito == EsitoLayout::Completo && !soloIntestazione && !codaValida(r.reader())) {
         r.fallisci(ver == VersioneDefinizione::Corrente
-                       ? "values after the last record: not a definition of this layout"
-                       : "values after the last record: not a previous-version definition");
+                       ? "valori dopo l'ultimo record: non è una definizione di questa versione"
+                       : "valori dopo l'ultimo record: non è una definizione della versione "
+                         "precedente");
         e.esito = EsitoLayout::Fallito;
     }
     if (e.esito == EsitoLayout::Fallito) e.errore = r.errore();
