@@ -380,6 +380,9 @@ TEST(SistemiSalvati, EveryReaderTakesAHeaderOverSeveralLines) {
         EXPECT_EQ(v.pronostico, attesi);
         EXPECT_EQ(combine::statiPrevisione(b.root(), "mio"),
                   std::vector<long long>(stati.begin(), stati.end()));
+        // The forecast a combination of it carries (the last reader's result).
+        EXPECT_EQ(combine::statiPrevisione(b.root(), "risultato"),
+                  std::vector<long long>(stati.begin(), stati.end()));
         // Every list.
         auto riga = [](const std::vector<VoceElenco>& voci) {
             for (const VoceElenco& v : voci)

@@ -170,6 +170,9 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
             EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o è stato manomesso!");
             // In the program's words, naming the line where there is one.
             if (!c.perche.empty()) EXPECT_EQ(e.errore, c.file + ": " + c.perche);
+            // A head no reader takes is told so in the box; a later record,
+            // as a file of another version of the program.
+            if (c.file.ends_with(".qdf")) EXPECT_EQ(e.avviso[1] == e.errore, corta) << c.nome;
             EXPECT_TRUE(b.s->sistema == prima) << c.nome;
             EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
             EXPECT_EQ(colonne(*b.s), cols) << c.nome;
