@@ -278,6 +278,7 @@ TEST(Backup, RestoreTakesAFileWithADraw) {
         std::string err;
         DettagliRipristino d;
         EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err, &d), c.esito);
+        EXPECT_EQ(copiaDaRipristinare(c.bytes), c.esito == EsitoRipristino::Ripristinato);
         if (c.esito == EsitoRipristino::Ripristinato) {
             EXPECT_TRUE(readFile(t.root().resolve(kFileArchivio)) == c.bytes);
             ASSERT_EQ(copieArchivio(t.root()).size(), 1u);
