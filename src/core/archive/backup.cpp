@@ -234,7 +234,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         out = std::move(*lines);
     }
     out.reserve(out.size() + g.righe.size());
-    for (const auto& r : g.righe) out.push_back(r.linea);
+    for (const auto& r : g.righe) out.push_back(r.linea());
     std::string err;
     if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
         say(err);
