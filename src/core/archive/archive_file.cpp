@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/archive/archive_tables.h"
-#include "core/archive/backup.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
@@ -590,40 +588,6 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
     }
     g.RigheArchivio = static_cast<std::int32_t>(g.righe.size());
     return g;
-}
-
-EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
-                                 std::string* messaggio) {
-    auto say = [&](const std::string& m) {
-        if (messaggio) *messaggio = m;
-    };
-    if (const int riga = primaRigaDanneggiata(g)) {
-        std::string danno = dannoRigaGriglia(g, riga);
-        danno[0] = 'i';  // "Il file" inside the sentence
-        say("Archivio non salvato: " + danno + " Correggere la riga o eliminarla, poi salvare.");
-        return EsitoSalvaArchivio::RigaDanneggiata;
-    }
-    const auto path = root.resolve(kFileArchivio);
-    std::vector<std::string> out;
-    if (g.RigheEscluse > 0) {
-        auto lines = readTextLines(path);
-        if (!lines || lines->size() < static_cast<std::size_t>(g.RigheEscluse)) {
-            say("Archivio non salvato: il file " + std::string(kFileArchivio) +
-                " è cambiato dopo la lettura.");
-            return EsitoSalvaArchivio::ArchivioCambiato;
-        }
-        lines->resize(g.RigheEscluse);
-        out = std::move(*lines);
-    }
-    out.reserve(out.size() + g.righe.size());
-    for (const auto& r : g.righe) out.push_back(r.linea());
-    std::string err;
-    if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
-        say(err);
-        return EsitoSalvaArchivio::ErroreScrittura;
-    }
-    if (!convertiArchivioInSistema(root, &err)) say(err);
-    return EsitoSalvaArchivio::Salvato;
 }
 
 std::filesystem::path fileArchivio(const DataRoot& root) { return root.resolve(kFileArchivio); }

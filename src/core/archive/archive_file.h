@@ -231,19 +231,6 @@ bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::str
 // Removes grid row `riga` (from 1); the values after it are computed anew.
 bool eliminaRigaGriglia(GrigliaArchivio& g, int riga);
 
-enum class EsitoSalvaArchivio {
-    Salvato,
-    RigaDanneggiata,   // a row is no draw: it is corrected or deleted first
-    ArchivioCambiato,  // the archive now has fewer lines than those kept before the grid
-    ErroreScrittura,
-};
-// `salvaArchivio``: lines before the grid copied unchanged, then each grid
-// row's `linea`; the archive is replaced by `sostituisciArchivio`
-// (the archive it replaces is kept), then the pseudo-system "archivio" is
-// rebuilt. With a missing or empty archive the rows are written all the same,
-// so draws just entered are kept. Refused while a row is damaged, naming the
-// first. `messaggio` says what went wrong.
-EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
-                                 std::string* messaggio = nullptr);
+// The editor's save of this grid is `salvaArchivio` (backup.h).
 
 }  // namespace klb

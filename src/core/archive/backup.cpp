@@ -1,8 +1,13 @@
 #include "core/archive/backup.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -46,53 +51,118 @@ namespace {
 
 constexpr std::string_view kPrefissoCopia = "archivio-";
 constexpr std::string_view kEstensioneCopia = ".cna";
-constexpr std::size_t kLungoStampo = 15;  // AAAAMMGG-HHMMSS
+constexpr std::size_t kCifreNumero = 6;   // a copy's number, zeros before it
+constexpr std::size_t kMassimeCifre = 9;  // a longer one is no copy's
 
 bool cifre(std::string_view t) {
     return !t.empty() &&
            std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A copy's name: archivio-AAAAMMGG-HHMMSS.cna. Every copy's name has that
-// length, so the order of the names is the order of the copies.
-bool nomeCopia(std::string_view nome) {
-    if (!nome.starts_with(kPrefissoCopia) || !nome.ends_with(kEstensioneCopia)) return false;
+// AAAAMMGG-HHMMSS
+bool stampo(std::string_view t) {
+    return t.size() == 15 && cifre(t.substr(0, 8)) && t[8] == '-' && cifre(t.substr(9));
+}
+
+// A copy's place among the copies, by its name: the number of
+// archivio-NNNNNN-AAAAMMGG-HHMMSS.cna, 0 for an earlier version's
+// archivio-AAAAMMGG-HHMMSS.cna; nothing for any other name.
+std::optional<std::uint64_t> numeroCopia(std::string_view nome) {
+    if (!nome.starts_with(kPrefissoCopia) || !nome.ends_with(kEstensioneCopia)) return {};
     nome.remove_prefix(kPrefissoCopia.size());
     nome.remove_suffix(kEstensioneCopia.size());
-    return nome.size() == kLungoStampo && cifre(nome.substr(0, 8)) && nome[8] == '-' &&
-           cifre(nome.substr(9));
+    if (stampo(nome)) return 0;
+    const std::size_t trattino = nome.find('-');
+    if (trattino == std::string_view::npos || trattino > kMassimeCifre ||
+        !cifre(nome.substr(0, trattino)) || !stampo(nome.substr(trattino + 1)))
+        return {};
+    std::uint64_t n = 0;
+    for (char c : nome.substr(0, trattino)) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    return n;
 }
 
-std::filesystem::path percorsoCopia(const DataRoot& root, std::time_t quando) {
+struct Copia {
+    std::uint64_t numero = 0;
+    std::filesystem::path percorso;
+    bool operator<(const Copia& o) const {
+        return std::tie(numero, percorso) < std::tie(o.numero, o.percorso);
+    }
+};
+
+// Every entry of the folder named as a copy, in the order the copies were
+// made; with `soloFile` only the plain files among them, a link never.
+std::vector<Copia> copieNominate(const DataRoot& root, bool soloFile) {
+    std::vector<Copia> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(cartellaCopie(root), ec), fine; !ec && it != fine;
+         it.increment(ec)) {
+        const auto numero = numeroCopia(it->path().filename().string());
+        if (!numero) continue;
+        std::error_code e2;
+        if (!soloFile || (!it->is_symlink(e2) && it->is_regular_file(e2)))
+            out.push_back({*numero, it->path()});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::mutex orologioMutex;
+std::function<std::time_t()> orologio;
+
+std::time_t adesso() {
+    std::lock_guard lock(orologioMutex);
+    return orologio ? orologio() : std::time(nullptr);
+}
+
+std::filesystem::path percorsoCopia(const DataRoot& root, std::uint64_t numero,
+                                    std::time_t quando) {
     std::tm tm{};
     localtime_r(&quando, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    char data[32];
+    std::strftime(data, sizeof data, "%Y%m%d-%H%M%S", &tm);
+    std::string n = std::to_string(numero);
+    if (n.size() < kCifreNumero) n.insert(0, kCifreNumero - n.size(), '0');
     return cartellaCopie(root) /
-           (std::string(kPrefissoCopia) + buf + std::string(kEstensioneCopia));
+           (std::string(kPrefissoCopia) + n + "-" + data + std::string(kEstensioneCopia));
 }
 
-// The name of the next copy: the date and time, a second later for each
-// copy already named so, so that no copy overwrites another.
-std::filesystem::path nuovaCopia(const DataRoot& root, std::time_t quando) {
-    std::filesystem::path p = percorsoCopia(root, quando);
+// Keeps `bytes` as the newest copy, numbered after every name there (a link
+// or a file of the user's so named included, so that none is overwritten),
+// dated as the clock says.
+bool tieniCopia(const DataRoot& root, std::string_view bytes, std::filesystem::path& tenuta,
+                std::string* errore) {
+    const auto cartella = cartellaCopie(root);
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(cartella, ec))) {
+        if (errore)
+            *errore = "La cartella " + messageFileName(cartella) +
+                      " è un collegamento: l'archivio di prima non vi si copia.";
+        return false;
+    }
+    const std::vector<Copia> nominate = copieNominate(root, false);
+    std::uint64_t numero = nominate.empty() ? 1 : nominate.back().numero + 1;
+    const std::time_t quando = adesso();
+    tenuta = percorsoCopia(root, numero, quando);
     // A folder that cannot be looked into ends the walk: the save there
     // then fails, naming it.
-    std::error_code ec;
-    while (std::filesystem::exists(p, ec) && !ec) p = percorsoCopia(root, ++quando);
-    return p;
+    while (std::filesystem::exists(std::filesystem::symlink_status(tenuta, ec)) && !ec)
+        tenuta = percorsoCopia(root, ++numero, quando);
+    if (!saveFileAtomically(tenuta, bytes, errore)) return false;
+    // Its time is the replacement's, as its name says.
+    std::filesystem::last_write_time(
+        tenuta, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(quando)),
+        ec);
+    return true;
 }
 
-// Only the newest copies stay, the one just kept among them whatever its
-// name (a clock set back gives it an older one). A copy that cannot be
-// removed is no failure of the replacement.
+// Only the newest copies stay, the one just kept among them. A copy that
+// cannot be removed is no failure of the replacement.
 void potaCopie(const DataRoot& root, const std::filesystem::path& appena) {
-    std::vector<std::filesystem::path> altre = copieArchivio(root);
-    std::erase(altre, appena);
-    if (altre.size() < kCopieTenute) return;
-    altre.resize(altre.size() - (kCopieTenute - 1));
+    const std::vector<Copia> copie = copieNominate(root, true);
+    if (copie.size() <= kCopieTenute) return;
     std::error_code ec;
-    for (const auto& p : altre) std::filesystem::remove(p, ec);
+    for (std::size_t i = 0; i < copie.size() - kCopieTenute; ++i)
+        if (copie[i].percorso != appena) std::filesystem::remove(copie[i].percorso, ec);
 }
 
 }  // namespace
@@ -101,51 +171,95 @@ std::filesystem::path cartellaCopie(const DataRoot& root) { return root.resolve(
 
 std::vector<std::filesystem::path> copieArchivio(const DataRoot& root) {
     std::vector<std::filesystem::path> out;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(cartellaCopie(root), ec), fine; !ec && it != fine;
-         it.increment(ec)) {
-        std::error_code e2;
-        if (it->is_regular_file(e2) && nomeCopia(it->path().filename().string()))
-            out.push_back(it->path());
-    }
-    std::sort(out.begin(), out.end());
+    for (Copia& c : copieNominate(root, true)) out.push_back(std::move(c.percorso));
     return out;
 }
 
+void setCopiesClock(std::function<std::time_t()> clock) {
+    std::lock_guard lock(orologioMutex);
+    orologio = std::move(clock);
+}
+
 bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::string* errore,
-                         std::filesystem::path* copia, std::time_t quando) {
+                         std::filesystem::path* copia) {
     if (copia) copia->clear();
     const auto target = root.resolve(kFileArchivio);
+    auto fallita = [&](const std::string& perche) {
+        if (errore)
+            *errore = perche + (perche.ends_with('.') ? " " : ". ") + "L'archivio " +
+                      kFileArchivio + " resta com'era.";
+        return false;
+    };
     std::filesystem::path tenuta;
+    std::string err;
     std::error_code ec;
     if (std::filesystem::exists(target, ec) || ec) {
         const auto old = readFileBytes(target);
-        if (!old) {
-            if (errore) *errore = readFailure(target);
-            return false;
-        }
+        if (!old) return fallita(readFailure(target));
+        if (*old == bytes) return true;  // nothing to replace, nothing to keep
         // An empty archive holds nothing to get back.
-        if (!old->empty()) {
-            tenuta = nuovaCopia(root, quando);
-            if (!saveFileAtomically(tenuta, *old, errore)) return false;
-        }
+        if (!old->empty() && !tieniCopia(root, *old, tenuta, &err)) return fallita(err);
     }
-    if (!saveFileAtomically(target, bytes, errore)) return false;
+    if (!saveFileAtomically(target, bytes, &err)) {
+        // The archive is the one the copy holds: no copy of it is kept.
+        if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
+        return fallita(err);
+    }
     if (!tenuta.empty()) potaCopie(root, tenuta);
     if (copia) *copia = tenuta;
     return true;
 }
 
+EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
+                                 std::string* messaggio) {
+    auto say = [&](const std::string& m) {
+        if (messaggio) *messaggio = m;
+    };
+    if (const int riga = primaRigaDanneggiata(g)) {
+        std::string danno = dannoRigaGriglia(g, riga);
+        danno[0] = 'i';  // "Il file" inside the sentence
+        say("Archivio non salvato: " + danno + " Correggere la riga o eliminarla, poi salvare.");
+        return EsitoSalvaArchivio::RigaDanneggiata;
+    }
+    const auto path = root.resolve(kFileArchivio);
+    std::vector<std::string> out;
+    if (g.RigheEscluse > 0) {
+        auto lines = readTextLines(path);
+        if (!lines || lines->size() < static_cast<std::size_t>(g.RigheEscluse)) {
+            say("Archivio non salvato: il file " + std::string(kFileArchivio) +
+                " è cambiato dopo la lettura.");
+            return EsitoSalvaArchivio::ArchivioCambiato;
+        }
+        lines->resize(g.RigheEscluse);
+        out = std::move(*lines);
+    }
+    out.reserve(out.size() + g.righe.size());
+    for (const auto& r : g.righe) out.push_back(r.linea());
+    std::string err;
+    if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
+        say(err);
+        return EsitoSalvaArchivio::ErroreScrittura;
+    }
+    if (!convertiArchivioInSistema(root, &err)) say(err);
+    return EsitoSalvaArchivio::Salvato;
+}
+
 bool copiaDaRipristinare(std::string_view bytes) {
-    std::vector<std::string> righe = splitLines(cp1252ToUtf8(bytes));
-    togliMarcaBom(righe);
-    if (righe.empty()) return false;
-    const std::string prima = trim(righe.front(), " ");
-    const std::size_t caratteri = charCount(prima);
-    // An archive begun with draws that carry a SuperStar (its backup, a copy
-    // kept of it) has a longer first line: its draw says what it is.
+    const bool tagliati = bytes.size() > kLettiPerRipristino;
+    bytes = bytes.substr(0, kLettiPerRipristino);
     Estrazione e;
-    return caratteri == 29 || leggiRigaEstrazione(righe.front(), e) == TipoRiga::Estrazione;
+    std::vector<std::string> riga(1);
+    for (std::size_t da = 0; da < bytes.size();) {
+        const LineEnd fine = findLineEnd(bytes, da);
+        // A line the bound cuts is not judged: its end is not read.
+        if (fine.length == 0 && tagliati) break;
+        riga[0] = cp1252ToUtf8(bytes.substr(da, fine.at - da));
+        if (da == 0) togliMarcaBom(riga);
+        if (leggiRigaEstrazione(riga[0], e) == TipoRiga::Estrazione) return true;
+        if (fine.length == 0) break;
+        da = fine.at + fine.length;
+    }
+    return false;
 }
 
 namespace {
@@ -194,10 +308,15 @@ void descriviDanni(const LetturaEstrazioni& l, DettagliRipristino& d) {
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
                                    StatoArchivio& s, std::string* errore,
                                    DettagliRipristino* dettagli) {
+    // What went wrong after the archive was restored, each said.
     auto say = [&](const std::string& m) {
-        if (errore) *errore = m;
+        if (errore) *errore += (errore->empty() ? "" : "\n") + m;
     };
-    auto bytes = readFileBytes(file);
+    if (errore) errore->clear();
+    // A file that is no archive is read no further than it is judged.
+    auto bytes = readFileBytes(file, kLettiPerRipristino + 1);
+    if (bytes && bytes->size() > kLettiPerRipristino && copiaDaRipristinare(*bytes))
+        bytes = readFileBytes(file);
     if (!bytes) {
         say("Il file " + messageFileName(file) + " non si può leggere.");
         return EsitoRipristino::ErroreCopia;
@@ -216,7 +335,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     // The copy's lines are now the archive's, read as every reader reads them.
     const LetturaEstrazioni letto = letturaRighe(splitLines(cp1252ToUtf8(*bytes)), kFileArchivio);
     descriviDanni(letto, d);
-    convertiArchivioInSistema(root);
+    if (!convertiArchivioInSistema(root, &err)) say(err);
     // The working selection follows the saved search settings, as "OK" would;
     // the lines it leaves out are those the box above names.
     const ImpostazioniRicerca imp =

@@ -1,13 +1,16 @@
 #pragma once
 // Backup of the archive of draws into a folder of the user's choice, restore
-// from such a copy, and the copies kept of every archive the program replaces.
+// from such a copy, the copies kept of every archive the program replaces,
+// and the archive editor's save, which replaces it too.
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/archive/archive_file.h"
 #include "core/archive/archive_state.h"
 #include "core/base/datapaths.h"
 
@@ -29,29 +32,52 @@ EsitoBackup backupArchivio(const DataRoot& root, const std::filesystem::path& ca
 std::string testoCopiaArchivio(const std::filesystem::path& cartella);
 
 // Every archive the program replaces (a restore, a download, the editor's
-// save) is kept in vrel\copie as archivio-AAAAMMGG-HHMMSS.cna, named by the
-// local date and time of the replacement (a second later for each copy that
-// already holds that name, so none overwrites another). The newest
-// kCopieTenute copies stay;
-// older ones are removed after a replacement. Other files of the folder are
-// never touched.
+// save) is kept in vrel\copie as archivio-NNNNNN-AAAAMMGG-HHMMSS.cna: a
+// number one above every copy's there, so that the copies keep the order
+// they were made in whatever the clock says, then the local date and time
+// of the replacement, for reading. The copies of earlier versions,
+// archivio-AAAAMMGG-HHMMSS.cna, come before every numbered one, in the order
+// of their names. The newest kCopieTenute copies stay; the older ones are
+// removed once a replacement is done. Only plain files so named are copies:
+// a link, or anything else in the folder, is never touched, and a link in
+// the folder's own place is no folder to keep copies in.
 inline constexpr const char* kCartellaCopie = DataRoot::kCartellaCopie;
 inline constexpr std::size_t kCopieTenute = 20;
 std::filesystem::path cartellaCopie(const DataRoot& root);
 // The copies kept, oldest first.
 std::vector<std::filesystem::path> copieArchivio(const DataRoot& root);
 
+// The clock that names and dates the copies: the system's, unless a test
+// sets another (an empty one puts the system's back).
+void setCopiesClock(std::function<std::time_t()> clock);
+
 // Replaces vrel\archivio.cna with `bytes`, first keeping the archive it
 // replaces as a new copy in vrel\copie (none for a missing or empty archive);
 // the copy, then the archive, each written to a temporary file renamed over
-// the old one, so that a failure leaves the archive as it was. An archive
-// that is there but cannot be read is not replaced (no copy could be kept).
-// False with `errore` naming the file. `copia` receives the copy kept ("" when
-// none); `quando` names it. The one road of every replacement of the whole
-// archive.
+// the old one, so that a failure leaves the archive as it was, and no copy
+// of it. An archive that already holds `bytes` is left as it is: nothing is
+// written, no copy kept. An archive that is there but cannot be read is not
+// replaced (no copy could be kept). False with `errore` naming the file and
+// saying that the archive is unchanged. `copia` receives the copy kept (""
+// when none). The one road of every replacement of the whole archive.
 bool sostituisciArchivio(const DataRoot& root, std::string_view bytes,
-                         std::string* errore = nullptr, std::filesystem::path* copia = nullptr,
-                         std::time_t quando = std::time(nullptr));
+                         std::string* errore = nullptr, std::filesystem::path* copia = nullptr);
+
+enum class EsitoSalvaArchivio {
+    Salvato,
+    RigaDanneggiata,   // a row is no draw: it is corrected or deleted first
+    ArchivioCambiato,  // the archive now has fewer lines than those kept before the grid
+    ErroreScrittura,
+};
+// `salvaArchivio``: lines before the grid copied unchanged, then each grid
+// row's `linea`; the archive is replaced by `sostituisciArchivio`
+// (the archive it replaces is kept), then the pseudo-system "archivio" is
+// rebuilt. With a missing or empty archive the rows are written all the same,
+// so draws just entered are kept. Refused while a row is damaged, naming the
+// first. `messaggio` says what went wrong (also a pseudo-system that could
+// not be rebuilt, the archive being saved).
+EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
+                                 std::string* messaggio = nullptr);
 
 enum class EsitoRipristino {
     Ripristinato,
@@ -72,15 +98,19 @@ struct DettagliRipristino {
     bool apriEditor = false;  // one of them is among the lines the editor holds
 };
 
-// Whether `file`'s bytes are an archive of draws to restore: its first line
-// (a leading UTF-8 mark passed over), trimmed, is 29 characters long, as the
-// oldest draws are, or is a draw as the archive stores it.
+// Whether `bytes` are an archive of draws to restore: one of their lines
+// is a draw as every reader of the archive takes it (a leading UTF-8 mark
+// passed over), whatever the others hold. The lines are judged one by one
+// within the first kLettiPerRipristino bytes, and no further.
+inline constexpr std::size_t kLettiPerRipristino = 4 * 1024 * 1024;
 bool copiaDaRipristinare(std::string_view bytes);
 
 // Restores `file` over vrel\archivio.cna byte for byte, whatever its other
-// lines hold, when `copiaDaRipristinare` takes it; the archive is replaced
-// by `sostituisciArchivio`; then the pseudo-system "archivio", the working
-// selection (by the saved search settings) and the delay tables are rebuilt.
+// lines hold, when `copiaDaRipristinare` takes it (a file it refuses is read
+// no further than it judges); the archive is replaced by
+// `sostituisciArchivio`; then the pseudo-system "archivio", the working
+// selection (by the saved search settings) and the delay tables are rebuilt,
+// what of them failed told in `errore` (the archive being restored).
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
                                    StatoArchivio& s, std::string* errore = nullptr,
                                    DettagliRipristino* dettagli = nullptr);

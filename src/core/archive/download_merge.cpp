@@ -253,8 +253,11 @@ std::string leggiNotaVersione(std::string_view bytes) {
 
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
                       std::string* errore, std::filesystem::path* copia) {
+    if (errore) errore->clear();
     if (!sostituisciArchivio(root, textLinesBytes(righe), errore, copia)) return false;
-    convertiArchivioInSistema(root, errore);
+    // The archive is the new one all the same: what failed after is said.
+    std::string err;
+    if (!convertiArchivioInSistema(root, &err) && errore) *errore = err;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/archive/backup.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"

@@ -111,7 +111,13 @@ std::vector<fs::path> DataRoot::programFolders(const fs::path& defaults) const {
             out.push_back(dir);
     };
     add(root_);
-    for (const std::string& name : names) add(resolve(name));
+    for (const std::string& name : names) {
+        const fs::path dir = resolve(name);
+        // No copy is kept through a link in the copies' place: not the program's.
+        struct stat l {};
+        if (name == kCartellaCopie && ::lstat(dir.c_str(), &l) == 0 && S_ISLNK(l.st_mode)) continue;
+        add(dir);
+    }
     return out;
 }
 

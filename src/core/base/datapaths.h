@@ -39,7 +39,8 @@ public:
     static constexpr const char* kCartellaCopie = "vrel\\copie";
 
     // The folders the program writes in: the data folder itself, each of
-    // folderNames(), the copies' folder and each folder the shipped defaults
+    // folderNames(), the copies' folder (not a link in its place, where no
+    // copy is kept) and each folder the shipped defaults
     // of `defaults` are copied into (Immagini\Natale), as resolve() finds them, a link to a
     // folder followed. Only those that are folders, each once (by device and
     // inode), in that order. Nothing else below the data folder is read: a

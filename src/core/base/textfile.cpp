@@ -149,16 +149,16 @@ std::FILE* fopenPlainFile(const fs::path& path, std::string* why) {
     return f;
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path) {
+std::optional<std::string> readFileBytes(const fs::path& path, std::size_t most) {
     const int fd = openPlainFile(path);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), most));
     std::array<char, 65536> piece;
-    for (;;) {
-        const ssize_t n = ::read(fd, piece.data(), piece.size());
+    while (bytes.size() < most) {
+        const ssize_t n = ::read(fd, piece.data(), std::min(piece.size(), most - bytes.size()));
         if (n > 0) {
             bytes.append(piece.data(), static_cast<std::size_t>(n));
         } else if (n == 0) {

@@ -31,9 +31,11 @@ int openAndJudge(const std::filesystem::path& path, std::string* why = nullptr);
 // The same as a stream for reading bytes ("rb"); nullptr when refused.
 std::FILE* fopenPlainFile(const std::filesystem::path& path, std::string* why = nullptr);
 
-// Whole file as raw bytes; nullopt when it cannot be read (anything but a
-// plain file in its place included: see `openPlainFile`).
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// Whole file as raw bytes, or its first `most` bytes, read no further;
+// nullopt when it cannot be read (anything but a plain file in its place
+// included: see `openPlainFile`).
+std::optional<std::string> readFileBytes(const std::filesystem::path& path,
+                                         std::size_t most = std::string::npos);
 
 // The one line end of every reader of lines (`splitLines`, `readTextLines`,
 // `LineReader`): CR LF, LF, a lone CR, and CR CR LF (a file of CR LF lines

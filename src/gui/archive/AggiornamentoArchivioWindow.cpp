@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/archive/backup.h"
 #include "core/archive/draw_entry.h"
 #include "core/archive/publish_export.h"
 #include "core/base/twips.h"

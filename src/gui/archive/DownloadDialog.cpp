@@ -110,7 +110,8 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
 
 QString testoCopie() {
     return QString::fromUtf8(
-               "Alla chiusura l'archivio di prima è copiato in %1 con la data e l'ora nel nome "
+               "Alla chiusura l'archivio di prima è copiato in %1 con un numero, la data e l'ora "
+               "nel nome "
                "(vi restano le ultime %2 copie, che \"Ripristina Archivio\" elenca).")
         .arg(QString::fromStdString(kCartellaCopie))
         .arg(kCopieTenute);
@@ -226,12 +227,18 @@ bool DownloadDialog::chiudi() {
                    "L'archivio non è stato sostituito:", QString::fromStdString(errore));
             return true;
         }
-        // The draws the merge took away are in that copy: the user is told which.
-        if (!esito_.tolte.empty() && !copia.empty())
-            Avviso(this, StileAvviso::Ok, "Archivio aggiornato:", {},
-                   "Le estrazioni locali tolte o cambiate restano nella copia",
-                   QString::fromStdString(messageFileName(copia)),
-                   "(\"Ripristina Archivio\" la elenca).");
+        // Where the archive before is, and the draws the merge took away with it.
+        Avviso(this, StileAvviso::Ok, "Archivio aggiornato:", {},
+               copia.empty() ? QString()
+                             : (esito_.tolte.empty()
+                                    ? QString("L'archivio di prima resta nella copia")
+                                    : QString::fromUtf8("L'archivio di prima, con le estrazioni "
+                                                        "locali tolte o cambiate, resta nella "
+                                                        "copia")),
+               copia.empty() ? QString()
+                             : QString::fromStdString(messageFileName(copia)) +
+                                   QString::fromUtf8(" (\"Ripristina Archivio\" la elenca)."),
+               QString::fromStdString(errore));
         aggiornaSelezione(s.dati, s.archivio);
         esito_ = EsitoUnione{};
         // The user chooses the working selection again with the new draws.

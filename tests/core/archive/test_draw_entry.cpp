@@ -1,6 +1,7 @@
 // Entry and deletion of draws in the editor's grid.
 #include <gtest/gtest.h>
 
+#include "core/archive/backup.h"
 #include "core/archive/draw_entry.h"
 #include "core/archive_synth.h"
 #include "core/testutil.h"
@@ -205,6 +206,12 @@ TEST(PublishExport, TailAfter10710LinesAndVersionFile) {
     EXPECT_EQ(readTextLines(cartella / "archivio.txt")->size(), 0u);
     EXPECT_EQ(*readTextLines(cartella / "versione.txt"),
               (std::vector<std::string>{"311", "10710", "Avviso agli utenti", "01/02/2027"}));
+    // The archive before the export is kept once; exports of the same grid
+    // again keep no copy of it.
+    ASSERT_EQ(copieArchivio(t.root()).size(), 1u);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(esportaPubblicazione(t.root(), g, cartella, "311", "01/02/2027", &err)) << err;
+    EXPECT_EQ(copieArchivio(t.root()).size(), 1u);
 }
 
 }  // namespace

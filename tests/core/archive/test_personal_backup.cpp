@@ -1,8 +1,15 @@
 // Personal archives, backup and restore of the archive.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -205,31 +212,60 @@ TEST(Backup, CopyToAFolderAndRestoreFromIt) {
     EXPECT_TRUE(fs::exists(t.root().resolve("klb\\archivio.cna")));
 }
 
-// A file is restored when its first line, trimmed, is 29 characters long (or
-// is a draw as the archive stores it), whatever its other lines hold;
-// anything else leaves the archive and its copies as they were.
-TEST(Backup, RestoreTakesAFileByItsFirstLine) {
+// A file is restored when one of its lines is a draw, whatever the others
+// hold, its first line included; a file with no draw in it, or none within
+// the bytes judged, leaves the archive and its copies as they were.
+TEST(Backup, RestoreTakesAFileWithADraw) {
     const std::string d29 = "01-02-03-04-05-069002-05-1874";
     const std::string d31 = d29 + "17";
+    // Damaged lines of 1 KiB, `n` of them.
+    const auto danneggiate = [](std::size_t n) {
+        std::string r;
+        for (std::size_t k = 0; k < n; ++k) r += std::string(1022, 'x') + "\r\n";
+        return r;
+    };
+    constexpr std::size_t kRighe = kLettiPerRipristino / 1024;
+    std::vector<std::size_t> primeRighe(kRighe - 1);
+    std::iota(primeRighe.begin(), primeRighe.end(), std::size_t{1});
     struct Caso {
         const char* nome;
         std::string bytes;
         EsitoRipristino esito;
+        std::vector<std::size_t> nominate;  // the lines named, once restored
     };
     const Caso casi[] = {
-        {"29 characters of text", "una lettera qualunque di pro.\r\nresto\r\n",
-         EsitoRipristino::Ripristinato},
-        {"29 characters between blanks", "  " + d29 + "  \r\n", EsitoRipristino::Ripristinato},
-        {"28 characters", "una lettera qualunque di pro\r\n" + d29 + "\r\n",
-         EsitoRipristino::NonValido},
-        {"31 characters of text", "una lettera qualunque di prova.\r\n",
-         EsitoRipristino::NonValido},
-        {"a first draw with its SuperStar", d31 + "\r\n" + d31 + "\r\n",
-         EsitoRipristino::Ripristinato},
-        {"a UTF-8 mark before the first draw", "\xEF\xBB\xBF" + d29 + "\r\n",
-         EsitoRipristino::Ripristinato},
-        {"an empty first line", "\r\n" + d29 + "\r\n", EsitoRipristino::NonValido},
-        {"an empty file", "", EsitoRipristino::FileVuoto},
+        {"a first draw with its SuperStar",
+         d31 + "\r\n" + d31 + "\r\n",
+         EsitoRipristino::Ripristinato,
+         {}},
+        {"a UTF-8 mark before the first draw",
+         "\xEF\xBB\xBF" + d29 + "\r\n",
+         EsitoRipristino::Ripristinato,
+         {}},
+        {"an empty first line", "\r\n" + d29 + "\r\n", EsitoRipristino::Ripristinato, {}},
+        {"a first line of blanks", "   \r\n" + d31 + "\r\n", EsitoRipristino::Ripristinato, {}},
+        {"a damaged first line", "xx\r\n" + d29 + "\r\nyy", EsitoRipristino::Ripristinato, {1, 3}},
+        {"29 characters of text first",
+         "una lettera qualunque di pro.\r\n" + d29,
+         EsitoRipristino::Ripristinato,
+         {1}},
+        {"a draw within the bytes judged", danneggiate(kRighe - 1) + d29 + "\r\n",
+         EsitoRipristino::Ripristinato, primeRighe},
+        {"29 characters of text",
+         "una lettera qualunque di pro.\r\nresto\r\n",
+         EsitoRipristino::NonValido,
+         {}},
+        {"a draw between blanks", "  " + d29 + "  \r\n", EsitoRipristino::NonValido, {}},
+        {"empty lines only", "\r\n  \r\n\r\n", EsitoRipristino::NonValido, {}},
+        {"a draw past the bytes judged",
+         danneggiate(kRighe) + d29 + "\r\n",
+         EsitoRipristino::NonValido,
+         {}},
+        {"a draw the bound cuts",
+         danneggiate(kRighe - 1) + d31 + std::string(6, ' ') + std::string(2000, 'p') + "\r\n",
+         EsitoRipristino::NonValido,
+         {}},
+        {"an empty file", "", EsitoRipristino::FileVuoto, {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -240,17 +276,21 @@ TEST(Backup, RestoreTakesAFileByItsFirstLine) {
         writeFile(disk.path() / "archivio.cna", c.bytes);
         StatoArchivio s;
         std::string err;
-        EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err), c.esito);
+        DettagliRipristino d;
+        EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err, &d), c.esito);
+        EXPECT_EQ(copiaDaRipristinare(c.bytes), c.esito == EsitoRipristino::Ripristinato);
         if (c.esito == EsitoRipristino::Ripristinato) {
-            EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), c.bytes);
+            EXPECT_TRUE(readFile(t.root().resolve(kFileArchivio)) == c.bytes);
             ASSERT_EQ(copieArchivio(t.root()).size(), 1u);
             EXPECT_EQ(readFile(copieArchivio(t.root()).front()), prima);
+            EXPECT_EQ(d.danneggiate, c.nominate);
+            EXPECT_EQ(err, "");
             continue;
         }
         EXPECT_EQ(err, c.esito == EsitoRipristino::NonValido
                            ? "L'archivio in questione non è del Estralia."
                            : "");
-        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), prima);
+        EXPECT_TRUE(readFile(t.root().resolve(kFileArchivio)) == prima);
         EXPECT_TRUE(copieArchivio(t.root()).empty());
     }
     TempDataRoot t;
@@ -259,6 +299,64 @@ TEST(Backup, RestoreTakesAFileByItsFirstLine) {
     EXPECT_EQ(ripristinaArchivio(t.root(), t.path() / "manca.cna", s, &err),
               EsitoRipristino::ErroreCopia);
     EXPECT_FALSE(fs::exists(t.root().resolve(kFileArchivio)));
+}
+
+// A file that is no archive is read no further than it is judged: a large
+// one costs the bytes judged, not its size.
+TEST(Backup, ALargeFileIsJudgedByItsFirstBytes) {
+    TempDataRoot t;
+    TempDir disk;
+    const fs::path grande = disk.path() / "grande.cna";
+    {
+        std::ofstream f(grande, std::ios::binary);
+        f << "xx\r\n";
+    }
+    fs::resize_file(grande, std::uintmax_t{256} << 20);  // a hole, no disk
+    rusage prima{};
+    getrusage(RUSAGE_SELF, &prima);
+    StatoArchivio s;
+    std::string err;
+    EXPECT_EQ(ripristinaArchivio(t.root(), grande, s, &err), EsitoRipristino::NonValido);
+    rusage dopo{};
+    getrusage(RUSAGE_SELF, &dopo);
+    EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 64 * 1024) << "KiB more at peak";
+}
+
+// Whatever the program keeps as a copy it restores, byte for byte: the
+// archive of every kind of line a merge or an earlier version leaves.
+TEST(Backup, EveryCopyKeptIsRestored) {
+    TempDataRoot t;
+    const std::string d = "01-02-03-04-05-069002-05-1874";
+    const std::vector<std::string> archivi = {"\r\n" + d + "\r\n", "   \r\n" + d + "\r\n",
+                                              "xx\r\n" + d + "\r\n", d + "\r\nxx\r\n"};
+    writeFile(t.root().resolve(kFileArchivio), d + "\r\n");
+    std::string err;
+    for (const auto& a : archivi) ASSERT_TRUE(sostituisciArchivio(t.root(), a, &err)) << err;
+    const std::vector<fs::path> copie = copieArchivio(t.root());
+    ASSERT_EQ(copie.size(), archivi.size());
+    for (std::size_t k = 1; k < copie.size(); ++k) {
+        const std::string bytes = readFile(copie[k]);
+        ASSERT_EQ(bytes, archivi[k - 1]);
+        StatoArchivio s;
+        EXPECT_EQ(ripristinaArchivio(t.root(), copie[k], s, &err), EsitoRipristino::Ripristinato)
+            << bytes;
+        EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), bytes);
+    }
+}
+
+// What the restore rebuilds after the archive is told, the archive being
+// restored: a pseudo-system that cannot be written.
+TEST(Backup, WhatFailedAfterARestoreIsTold) {
+    TempDataRoot t;
+    TempDir disk;
+    writeTextLines(disk.path() / "archivio.cna", test::archivioSintetico(5, 1, 0));
+    fs::create_directories(t.root().resolve("klb\\archivio.qdf"));  // a folder in its place
+    StatoArchivio s;
+    std::string err;
+    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
+              EsitoRipristino::Ripristinato);
+    EXPECT_NE(err.find("klb\\archivio"), std::string::npos) << err;
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), readFile(disk.path() / "archivio.cna"));
 }
 
 // A backup an earlier version made, holding draws that version took (six
@@ -315,116 +413,247 @@ TEST(Backup, ADamagedBackupIsRestoredByteForByte) {
               "mostra: resta com'è.");
 }
 
-// The archive each replacement overwrites is kept, every one of them, under
-// the date and time of its replacement; the newest ones stay.
+// The clock the copies are dated by, for one test.
+struct Orologio {
+    std::time_t ora = 1'800'000'000;
+    Orologio() {
+        setCopiesClock([this] { return ora; });
+    }
+    ~Orologio() { setCopiesClock({}); }
+};
+
+std::time_t mtime(const fs::path& p) {
+    return std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(fs::last_write_time(p)));
+}
+
+// A copy's name as the local time of `quando` gives it.
+std::string nomeCopia(int numero, std::time_t quando) {
+    std::tm tm{};
+    localtime_r(&quando, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "archivio-%06d-%04d%02d%02d-%02d%02d%02d.cna", numero,
+                  tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+// The archive each replacement overwrites is kept whole, numbered in the
+// order the copies were made and dated by the clock; a replacement by what
+// the archive already holds keeps nothing and writes nothing.
 TEST(ArchiveCopies, EveryReplacedArchiveIsKept) {
+    Orologio clock;
     TempDataRoot t;
     const auto archivio = t.root().resolve(kFileArchivio);
     fs::path copia;
     std::string err;
     // Nothing to keep before the first archive, or from an empty one.
-    ASSERT_TRUE(sostituisciArchivio(t.root(), "", &err, &copia, 1'800'000'000)) << err;
-    ASSERT_TRUE(sostituisciArchivio(t.root(), "A\r\n", &err, &copia, 1'800'000'000)) << err;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "", &err, &copia)) << err;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "A\r\n", &err, &copia)) << err;
     EXPECT_TRUE(copia.empty());
     EXPECT_TRUE(copieArchivio(t.root()).empty());
 
-    // A, B, C: A and B each kept whole, named by their time, oldest first.
-    ASSERT_TRUE(sostituisciArchivio(t.root(), "B\r\r\n", &err, &copia, 1'800'000'000)) << err;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "B\r\r\n", &err, &copia)) << err;
     const fs::path copiaA = copia;
-    ASSERT_TRUE(sostituisciArchivio(t.root(), "C", &err, &copia, 1'800'086'461)) << err;
-    const fs::path copiaB = copia;
-    EXPECT_EQ(copieArchivio(t.root()), (std::vector<fs::path>{copiaA, copiaB}));
-    EXPECT_EQ(readFile(copiaA), "A\r\n");
-    EXPECT_EQ(readFile(copiaB), "B\r\r\n");
-    EXPECT_EQ(readFile(archivio), "C");
-    EXPECT_EQ(copiaA.parent_path(), cartellaCopie(t.root()));
-    const std::string nomeA = copiaA.filename().string();
-    ASSERT_EQ(nomeA.size(), std::string("archivio-AAAAMMGG-HHMMSS.cna").size()) << nomeA;
-    EXPECT_TRUE(nomeA.starts_with("archivio-") && nomeA.ends_with(".cna")) << nomeA;
-    EXPECT_NE(copiaB.filename(), copiaA.filename());
-
-    // Within one second no copy overwrites another: each takes the next
-    // second's name, and the names keep the order of the copies.
-    std::vector<fs::path> stessoSecondo;
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i), &err, &copia, 1'800'200'000))
-            << err;
-        stessoSecondo.push_back(copia);
+    EXPECT_EQ(copiaA, cartellaCopie(t.root()) / nomeCopia(1, clock.ora));
+    EXPECT_EQ(mtime(copiaA), clock.ora);
+    // B by B, again and again: A's copy stays, the archive is not written.
+    const auto scritto = fs::last_write_time(archivio);
+    fs::last_write_time(archivio, scritto - std::chrono::hours(1));
+    for (int i = 0; i < 2 * static_cast<int>(kCopieTenute); ++i) {
+        ASSERT_TRUE(sostituisciArchivio(t.root(), "B\r\r\n", &err, &copia)) << err;
+        EXPECT_TRUE(copia.empty());
     }
-    std::vector<fs::path> attese = {copiaA, copiaB};
-    attese.insert(attese.end(), stessoSecondo.begin(), stessoSecondo.end());
-    EXPECT_EQ(copieArchivio(t.root()), attese);
-    EXPECT_TRUE(std::is_sorted(attese.begin(), attese.end()));
-    EXPECT_EQ(std::set<fs::path>(attese.begin(), attese.end()).size(), attese.size());
-    for (const auto& p : attese) EXPECT_EQ(p.filename().string().size(), nomeA.size()) << p;
-    EXPECT_EQ(readFile(stessoSecondo[0]), "C");
-    EXPECT_EQ(readFile(stessoSecondo[9]), "8");
+    EXPECT_EQ(fs::last_write_time(archivio), scritto - std::chrono::hours(1));
+    EXPECT_EQ(copieArchivio(t.root()), std::vector<fs::path>{copiaA});
+    clock.ora += 86'461;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "C", &err, &copia)) << err;
+    EXPECT_EQ(copia, cartellaCopie(t.root()) / nomeCopia(2, clock.ora));
+    EXPECT_EQ(copieArchivio(t.root()), (std::vector<fs::path>{copiaA, copia}));
+    EXPECT_EQ(readFile(copiaA), "A\r\n");
+    EXPECT_EQ(readFile(copia), "B\r\r\n");
+    EXPECT_EQ(readFile(archivio), "C");
+}
 
-    // Past kCopieTenute the oldest go; the user's own files there stay.
-    writeFile(cartellaCopie(t.root()) / "nota.txt", "mia");
-    writeFile(cartellaCopie(t.root()) / "archivio-vecchio.cna", "mio");
-    for (int i = 0; i < 12; ++i)
-        ASSERT_TRUE(
-            sostituisciArchivio(t.root(), "D" + std::to_string(i), &err, &copia, 1'800'300'000 + i))
-            << err;
-    const std::vector<fs::path> rimaste = copieArchivio(t.root());
-    ASSERT_EQ(rimaste.size(), kCopieTenute);
-    EXPECT_EQ(rimaste.front(), stessoSecondo[2]);
-    EXPECT_EQ(rimaste.back(), copia);
-    EXPECT_EQ(readFile(copia), "D10");
-    EXPECT_FALSE(fs::exists(copiaA));
-    EXPECT_FALSE(fs::exists(stessoSecondo[1]));
-    // A clock set back: the copy it names is kept, the oldest other one goes.
-    ASSERT_TRUE(sostituisciArchivio(t.root(), "E", &err, &copia, 1'700'000'000)) << err;
-    EXPECT_EQ(readFile(copia), "D11");
-    EXPECT_EQ(copieArchivio(t.root()).size(), kCopieTenute);
-    EXPECT_EQ(copieArchivio(t.root()).front(), copia);
-    EXPECT_FALSE(fs::exists(rimaste.front()));
-    EXPECT_EQ(readFile(cartellaCopie(t.root()) / "nota.txt"), "mia");
-    EXPECT_EQ(readFile(cartellaCopie(t.root()) / "archivio-vecchio.cna"), "mio");
+// Whatever the clock says (once ahead, then right; set back; the same
+// second again and again), the copies are the archives of the last
+// replacements, in the order they were made, each dated as the clock said.
+TEST(ArchiveCopies, TheLastReplacementsStayWhateverTheClockSays) {
+    constexpr std::time_t kOra = 1'800'000'000;
+    constexpr std::time_t kSeiMesi = 182 * 86'400;
+    struct Caso {
+        const char* nome;
+        std::function<std::time_t(int)> quando;  // the clock at replacement i (from 1 to 26)
+    };
+    const Caso casi[] = {
+        {"once ahead", [](int i) { return i <= 19 ? kOra + kSeiMesi + i : kOra + i; }},
+        {"set back", [](int i) { return i <= 10 ? kOra + i : 946'684'800 + i; }},
+        {"one second", [](int) { return kOra; }},
+        {"back every time", [](int i) { return kOra - 1000 * i; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Orologio clock;
+        TempDataRoot t;
+        writeFile(t.root().resolve(kFileArchivio), "0\r\n");
+        std::vector<std::pair<std::string, std::time_t>> fatte;  // bytes kept, and when
+        for (int i = 1; i <= 26; ++i) {
+            clock.ora = c.quando(i);
+            fs::path copia;
+            std::string err;
+            ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i) + "\r\n", &err, &copia))
+                << err;
+            ASSERT_FALSE(copia.empty());
+            fatte.emplace_back(std::to_string(i - 1) + "\r\n", clock.ora);
+            EXPECT_EQ(copieArchivio(t.root()).back(), copia);
+        }
+        const std::vector<fs::path> copie = copieArchivio(t.root());
+        ASSERT_EQ(copie.size(), kCopieTenute);
+        for (std::size_t k = 0; k < kCopieTenute; ++k) {
+            const auto& [bytes, quando] = fatte[fatte.size() - kCopieTenute + k];
+            EXPECT_EQ(readFile(copie[k]), bytes) << copie[k];
+            EXPECT_EQ(mtime(copie[k]), quando) << copie[k];
+        }
+        std::size_t file = 0;
+        for (const auto& e : fs::directory_iterator(cartellaCopie(t.root())))
+            file += !e.is_directory();
+        EXPECT_EQ(file, kCopieTenute);
+    }
+}
+
+// The copies an earlier version named by the date alone come before every
+// numbered one, in the order of their names, and go first; what is not a
+// copy there is never touched, a link named like a copy included.
+TEST(ArchiveCopies, EarlierCopiesAndOtherFilesOfTheFolder) {
+    Orologio clock;
+    TempDataRoot t;
+    TempDir fuori;
+    const fs::path cartella = cartellaCopie(t.root());
+    const std::vector<std::string> vecchie = {"archivio-20240101-100000.cna",
+                                              "archivio-20260301-100000.cna",
+                                              "archivio-20271231-235959.cna"};  // a clock ahead
+    for (const auto& n : vecchie) writeFile(cartella / n, n);
+    const std::vector<std::string> altri = {"nota.txt", "archivio-vecchio.cna",
+                                            "archivio-0000000001-20240101-100000.cna",
+                                            "archivio-1-2024010-100000.cna"};
+    for (const auto& n : altri) writeFile(cartella / n, "mio");
+    writeFile(fuori.path() / "mio.cna", "mio");
+    fs::create_symlink(fuori.path() / "mio.cna", cartella / "archivio-000001-20240101-100000.cna");
+    fs::create_symlink(fuori.path() / "mio.cna", cartella / "archivio-20200101-100000.cna");
+    EXPECT_EQ(copieArchivio(t.root()),
+              (std::vector<fs::path>{cartella / vecchie[0], cartella / vecchie[1],
+                                     cartella / vecchie[2]}));
+    writeFile(t.root().resolve(kFileArchivio), "0");
+    std::string err;
+    fs::path copia;
+    for (int i = 1; i <= static_cast<int>(kCopieTenute) - 3; ++i)
+        ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i), &err, &copia)) << err;
+    // Numbered after the link that bears number 1.
+    std::vector<fs::path> copie = copieArchivio(t.root());
+    ASSERT_EQ(copie.size(), kCopieTenute);
+    EXPECT_EQ(copie[3], cartella / nomeCopia(2, clock.ora));
+    // The earlier version's go first, the newest of their names last.
+    for (std::size_t k = 0; k < vecchie.size(); ++k) {
+        ASSERT_TRUE(sostituisciArchivio(t.root(), "x" + std::to_string(k), &err, &copia)) << err;
+        copie = copieArchivio(t.root());
+        ASSERT_EQ(copie.size(), kCopieTenute);
+        EXPECT_FALSE(fs::exists(cartella / vecchie[k]));
+        EXPECT_EQ(copie.front(), k + 1 < vecchie.size() ? cartella / vecchie[k + 1]
+                                                        : cartella / nomeCopia(2, clock.ora));
+        EXPECT_EQ(copie.back(), copia);
+    }
+    for (const auto& n : altri) EXPECT_EQ(readFile(cartella / n), "mio") << n;
+    EXPECT_TRUE(fs::is_symlink(cartella / "archivio-000001-20240101-100000.cna"));
+    EXPECT_TRUE(fs::is_symlink(cartella / "archivio-20200101-100000.cna"));
+    EXPECT_EQ(readFile(fuori.path() / "mio.cna"), "mio");
+}
+
+// A link in the place of the copies' folder is left as it is, and so is
+// every file it leads to: no copy is kept there, so the archive is not
+// replaced, and the message names the folder once.
+TEST(ArchiveCopies, ALinkedFolderOfCopiesIsLeftAsItIs) {
+    Orologio clock;
+    TempDataRoot t;
+    TempDir mia;
+    for (int i = 1; i <= 25; ++i)
+        writeFile(mia.path() / nomeCopia(i, clock.ora + i), std::to_string(i));
+    writeFile(mia.path() / "archivio-20240101-100000.cna", "vecchia");
+    fs::create_directory_symlink(mia.path(), cartellaCopie(t.root()));
+    writeFile(t.root().resolve(kFileArchivio), "A\r\n");
+    std::string err;
+    fs::path copia;
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "B\r\n", &err, &copia));
+    EXPECT_TRUE(copia.empty());
+    EXPECT_EQ(err,
+              "La cartella vrel\\copie è un collegamento: l'archivio di prima non vi si copia. "
+              "L'archivio vrel\\archivio.cna resta com'era.");
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), "A\r\n");
+    std::size_t file = 0;
+    for (const auto& e : fs::directory_iterator(mia.path())) file += e.is_regular_file();
+    EXPECT_EQ(file, 26u);
+    for (int i = 1; i <= 25; ++i)
+        EXPECT_EQ(readFile(mia.path() / nomeCopia(i, clock.ora + i)), std::to_string(i));
 }
 
 struct SenzaGuasti {
     ~SenzaGuasti() { setTestFault({}); }
 };
 
-// A copy that cannot be written stops the replacement: the archive stays as
-// it was, and the message names the file.
-TEST(ArchiveCopies, ACopyThatCannotBeWrittenLeavesTheArchive) {
+// A replacement that fails leaves the archive as it was and no copy of it,
+// and its message says so; the copies never grow past those kept.
+TEST(ArchiveCopies, AFailedReplacementLeavesTheArchiveAndNoCopy) {
     SenzaGuasti pulizia;
+    Orologio clock;
     TempDataRoot t;
     const auto archivio = t.root().resolve(kFileArchivio);
     writeFile(archivio, "A\r\n");
     std::string err;
     fs::path copia;
+    const std::string resta = " L'archivio vrel\\archivio.cna resta com'era.";
     // A full disk on the copy (its second is 00, the archive's name does not end so).
     setTestFault({TestFault::Tipo::DiscoPieno, "00.cna"});
-    EXPECT_FALSE(sostituisciArchivio(t.root(), "B\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "B\r\n", &err, &copia));
     EXPECT_NE(err.find("vrel\\copie\\archivio-"), std::string::npos) << err;
+    EXPECT_TRUE(err.ends_with(resta)) << err;
     EXPECT_TRUE(copia.empty());
     EXPECT_EQ(readFile(archivio), "A\r\n");
     EXPECT_TRUE(copieArchivio(t.root()).empty());
+    // A full disk on the archive, the copy written: the copy goes too, each
+    // time, and the copies kept stay as they were.
     setTestFault({});
-    ASSERT_TRUE(sostituisciArchivio(t.root(), "B\r\n", &err, &copia, 1'800'000'000)) << err;
-    EXPECT_EQ(readFile(copia), "A\r\n");
+    for (int i = 0; i < static_cast<int>(kCopieTenute); ++i)
+        ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i), &err, &copia)) << err;
+    const std::vector<fs::path> tenute = copieArchivio(t.root());
+    setTestFault({TestFault::Tipo::DiscoPieno, "archivio.cna"});
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia));
+        EXPECT_EQ(err, "Impossibile salvare il file vrel\\archivio.cna: il disco è pieno." + resta);
+    }
+    setTestFault({});
+    EXPECT_EQ(copieArchivio(t.root()), tenute);
+    std::size_t file = 0;
+    for (const auto& e : fs::directory_iterator(cartellaCopie(t.root()))) file += 1;
+    EXPECT_EQ(file, kCopieTenute);
+    EXPECT_EQ(readFile(archivio), std::to_string(kCopieTenute - 1));
     // A file where the folder of the copies should be.
     fs::remove_all(cartellaCopie(t.root()));
     writeFile(cartellaCopie(t.root()), "");
-    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia));
     EXPECT_NE(err.find("vrel\\copie"), std::string::npos) << err;
-    EXPECT_EQ(readFile(archivio), "B\r\n");
-    // A folder no name in it can be looked up in (a link to itself): the
-    // copy is refused at once, not looked for under ever later names.
+    EXPECT_TRUE(err.ends_with(resta)) << err;
+    EXPECT_EQ(readFile(archivio), std::to_string(kCopieTenute - 1));
+    // A link to itself in the folder's place: refused at once, not looked
+    // into under ever later names.
     fs::remove(cartellaCopie(t.root()));
     fs::create_directory_symlink("copie", cartellaCopie(t.root()));
-    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia));
     EXPECT_NE(err.find("vrel\\copie"), std::string::npos) << err;
-    EXPECT_EQ(readFile(archivio), "B\r\n");
+    EXPECT_EQ(readFile(archivio), std::to_string(kCopieTenute - 1));
     // The archive that cannot be read is not replaced, and nothing is kept.
     fs::remove(cartellaCopie(t.root()));
     fs::remove(archivio);
     fs::create_directories(archivio);
-    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia, 1'800'000'000));
+    EXPECT_FALSE(sostituisciArchivio(t.root(), "C\r\n", &err, &copia));
+    EXPECT_TRUE(err.ends_with(resta)) << err;
     EXPECT_TRUE(fs::is_directory(archivio));
     EXPECT_TRUE(copieArchivio(t.root()).empty());
 }

@@ -267,7 +267,8 @@ TEST(ArchiveStartup, LinesThatAreNoDrawsAreNamedAndNotCounted) {
 // in the folders it was writing (Immagini\<category>): the next start
 // removes them from every folder the program writes in, and nothing else;
 // a folder it does not write (a subfolder of the user's, help pages an
-// earlier version copied, a link to a folder outside) keeps its own.
+// earlier version copied, a link to a folder outside, in the copies' place
+// too) keeps its own.
 TEST(ArchiveStartup, LeftoverTemporariesGoFromTheProgramsFolders) {
     test::TempDataRoot t;
     test::TempDir fuori, distribuiti;
@@ -287,6 +288,8 @@ TEST(ArchiveStartup, LeftoverTemporariesGoFromTheProgramsFolders) {
         fuori.path() / ".altro.txt.Aa1Bb2.klbtmp"};
     for (const fs::path& p : tenuti) test::writeFile(p, "x");
     fs::create_directory_symlink(fuori.path(), r / "Immagini" / "collegata");
+    // A link in the place of the copies' folder, where no copy is kept.
+    fs::create_directory_symlink(fuori.path(), t.root().resolve(DataRoot::kCartellaCopie));
 
     Sessione s(t.root());
     ASSERT_EQ(avvioSessione(s, 60000000.0, distribuiti.path()), EsitoAvvio::Pronto);

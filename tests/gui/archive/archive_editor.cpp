@@ -392,6 +392,31 @@ private slots:
         QCOMPARE(righe.back(), originale[8]);
     }
 
+    // A save the copies' folder refuses (a file in its place) says that the
+    // archive is as it was, and the window stays open on the change.
+    void aRefusedSaveSaysTheArchiveIsUnchanged() {
+        const std::string prima = byteDi(gs->s->dati.resolve(kFileArchivio));
+        std::ofstream(cartellaCopie(gs->s->dati)) << "";
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.show();
+        auto r = rispondi(1);  // "Sì" to the deletion
+        w.elimina();
+        QVERIFY(r->vista);
+        auto s = rispondiInOrdine({1, 1});  // "Sì" to the save, "OK" to its refusal
+        w.ok();
+        QTRY_COMPARE_WITH_TIMEOUT(s->testi.size(), std::size_t(2), 5000);
+        QVERIFY2(s->testi[1].contains("vrel\\copie"), qPrintable(s->testi[1]));
+        QVERIFY2(s->testi[1].contains("L'archivio vrel\\archivio.cna resta com'era."),
+                 qPrintable(s->testi[1]));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.modificato());
+        QCOMPARE(byteDi(gs->s->dati.resolve(kFileArchivio)), prima);
+        w.dopoSalvataggio = nullptr;
+        auto chiudi = rispondi(2);  // "No": the change is dropped
+        w.annulla();
+        QVERIFY(!w.isVisible());
+    }
+
     void okWithoutChangesAsksNothing() {
         AggiornamentoArchivioWindow w(*gs->s);
         w.show();

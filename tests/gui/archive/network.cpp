@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/archive/backup.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "core/base/version_check.h"
 #include "gui/archive/ControllaAggiornamentoDialog.h"
@@ -122,13 +123,37 @@ private slots:
         MiniServer srv;
         prepare(g, srv);
         srv.bodies["/archivi/prelvrel2/archivio.txt"] = coda({riga(2, 2), riga(3, 3), riga(4, 4)});
-        BoxCloser boxes;
+        const std::string prima = *readFileBytes(archivePath(g));
+        QTimer ricerca;  // the search settings open after each download
+        connect(&ricerca, &QTimer::timeout, [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* r = qobject_cast<RicercaWindow*>(t); r && r->isVisible()) r->ok();
+        });
+        ricerca.start(20);
+        test::Conferme boxes;
         const QString st = runDownload(g, w);
         QVERIFY2(st.contains("regolarmente"), qPrintable(st));
         auto lines = readTextLines(archivePath(g));
         QCOMPARE(int(lines->size()), 4);
         QCOMPARE(QString::fromStdString(lines->back()), QString::fromStdString(riga(4, 4)));
         QVERIFY(!std::filesystem::exists(g.s->dati.resolve("vrel\\cambiasn.kbb")));
+        // The box at the close names the copy of the archive before, though
+        // no local draw was taken away.
+        const std::vector<std::filesystem::path> copie = copieArchivio(g.s->dati);
+        QCOMPARE(copie.size(), std::size_t(1));
+        QCOMPARE(*readFileBytes(copie[0]), prima);
+        QVERIFY2(boxes.titoli.contains("Archivio aggiornato:"), qPrintable(boxes.titoli.join('|')));
+        QVERIFY2(boxes.testi.contains("L'archivio di prima resta nella copia|" +
+                                      QString::fromStdString(messageFileName(copie[0]))),
+                 qPrintable(boxes.testi));
+        // A pseudo-system that cannot be rebuilt is said in that box.
+        std::filesystem::remove(g.s->dati.resolve("klb\\archivio.qdf"));
+        std::filesystem::create_directories(g.s->dati.resolve("klb\\archivio.qdf"));
+        boxes.testi.clear();
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] = coda({riga(4, 4), riga(5, 5)});
+        QVERIFY(runDownload(g, w).contains("regolarmente"));
+        QCOMPARE(readTextLines(archivePath(g))->size(), std::size_t(5));
+        QVERIFY2(boxes.testi.contains("klb\\archivio"), qPrintable(boxes.testi));
     }
 
     // A draw the publisher has corrected since it was stored here (its last
