@@ -30,6 +30,7 @@ trap '[ -z "$first" ] || kill "$first" 2>/dev/null; [ -z "$listener" ] || kill $
 [ -z "$xvfb" ] || kill $xvfb 2>/dev/null; [ -z "$swap" ] || kill $swap 2>/dev/null
 rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
+. "$(dirname "$0")/own_xvfb.sh"
 # What the program leaves in the temporary folder without a runtime folder
 # (Qt's and the sound server's stand-ins) goes with the test's own.
 export TMPDIR=$tmp
@@ -336,14 +337,13 @@ fi
 # and named; a self-check right after another copy closed, or on the idle
 # server, is on X (skipped without Xvfb and xauth).
 if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
-  n=80
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  xauth -f "$tmp/xcookie" add ":$n" MIT-MAGIC-COOKIE-1 "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" \
-    2>/dev/null
-  Xvfb ":$n" -auth "$tmp/xcookie" -nolisten tcp -screen 0 800x600x24 >"$tmp/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  [ -e "/tmp/.X11-unix/X$n" ] || { cat "$tmp/xvfb.log"; fail "Xvfb :$n did not start"; }
+  # The cookie for every number the server may get: it is known once it runs.
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  for k in $(seq 80 109); do xauth -f "$tmp/xcookie" add ":$k" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null; done
+  own_xvfb 80 109 "$tmp/xvfb.log" -auth "$tmp/xcookie" -nolisten tcp -screen 0 800x600x24 ||
+    { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
+  xvfb=$own_xvfb_pid
+  n=${own_display#:}
   refused="schermo: il display rifiuta la connessione (\"Authorization required, but no \
 authorization protocol specified\"), uso la piattaforma offscreen."
   # A self-check on :n with the cookie file $2, ending within 20 s: "x" on
