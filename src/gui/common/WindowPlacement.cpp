@@ -77,6 +77,10 @@ struct Posto {
     // command, and that place is its own from then on.
     std::optional<QPoint> voluto;
     QPoint dato;
+    // Likewise a child window's own size, and the size the area's fit last
+    // gave it (`adattaAllArea`).
+    std::optional<QSize> propria;
+    QSize data;
     // Where the window's native window was made: a window manager may show
     // the window there, taking no notice of a move the program (or Qt,
     // centring a dialog) made before the window showed.
@@ -371,35 +375,94 @@ void spostaDentro(QWidget* f, const QRect& area, QSize interno) {
 }
 void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size()); }
 
-// Puts the child windows that keep a place of their own back at it, as near
-// as the area allows, each time the area changes size, and moves the others
-// the area no longer holds (it shrinks as the main window takes its final
-// size, a bar shows) inside it.
+// Child window `sub` at its own size as far as the main window's area holds
+// it, inside the area: cut to the area, its content scrolling where its
+// parts do not give way (the scroll area filling its frame), and back at its
+// own size as the area grows. Its own size is the one it has when the fit
+// did not give it (the one it opened at, the user's, the one its window
+// grew to).
+void adattaAllArea(QMdiSubWindow* sub) {
+    QWidget* w = sub->widget();
+    const QWidget* a = sub->parentWidget();
+    if (!w || !a || sub->isHidden() || sub->isMinimized() || sub->isMaximized()) return;
+    const QRect area = a->rect();
+    if (area.isEmpty()) return;
+    Posto& p = postoDi(sub);
+    const QSize cornice = sub->size() - w->size();
+    if (!p.propria || sub->size() != p.data) p.propria = sub->size();
+    // A content that grew past its frame (a notice shown, a panel filled)
+    // asks for its room.
+    if (contenutoDi(w) == w) p.propria = p.propria->expandedTo(w->minimumSizeHint() + cornice);
+    const QSize voluta = p.propria->boundedTo(area.size());
+    scorreSeNonCiSta(w, voluta - cornice);
+    sub->setMinimumSize(sub->minimumSize().boundedTo(voluta));
+    p.data = voluta;
+    if (sub->size() != voluta) sub->resize(voluta);
+    p.data = sub->size();
+    spostaDentro(sub, area);
+}
+
+// The main window's area keeps its child windows inside it: as it changes
+// size (it shrinks as the main window takes its final size, a bar shows, the
+// user makes the main window smaller) the windows that keep a place of their
+// own go back to it, as near as the area allows, and the others the area no
+// longer holds move inside it; once the area's size is settled, each child
+// is fitted to it (`adattaAllArea`), and so is one that grew past it.
 constexpr char kPostiNellArea[] = "klbPostiNellArea";
 class PostiNellArea : public QObject {
 public:
-    using QObject::QObject;
+    explicit PostiNellArea(QWidget* area) : QObject(area) {
+        setObjectName(kPostiNellArea);
+        area->installEventFilter(this);
+        for (QObject* c : area->children())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(c)) sub->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && o->isWidgetType()) {
-            const QRect area = static_cast<QWidget*>(o)->rect();
-            for (QObject* c : o->children())
+        auto* area = static_cast<QWidget*>(parent());
+        if (o == area && e->type() == QEvent::ChildAdded) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
+                sub->installEventFilter(this);
+        } else if (o == area && e->type() == QEvent::Resize) {
+            const QRect r = area->rect();
+            for (QObject* c : area->children())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(c);
                     sub && !sub->isMinimized() && !sub->isMaximized() &&
-                    (haPostoProprio(sub) || (!sub->isHidden() && !area.contains(sub->geometry()))))
-                    spostaDentro(sub, area);
+                    (haPostoProprio(sub) || (!sub->isHidden() && !r.contains(sub->geometry()))))
+                    spostaDentro(sub, r);
+            piuTardi();
+        } else if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
+            // Resized by its window or the user (that size is its own).
+            if (e->type() == QEvent::Show && sub->widget()) sub->widget()->installEventFilter(this);
+            if (sub->isVisible() && (e->type() == QEvent::Resize || e->type() == QEvent::Show) &&
+                sub->size() != postoDi(sub).data)
+                piuTardi();
+        } else if (e->type() == QEvent::LayoutRequest) {
+            // Its window laid out anew (a part shown): its least may have grown.
+            piuTardi();
         }
         return false;
     }
-};
 
-// The main window's area `area` keeps its child windows inside it.
+private:
+    void piuTardi() {
+        if (inAttesa_) return;
+        inAttesa_ = true;
+        QTimer::singleShot(0, this, [this] {
+            inAttesa_ = false;
+            for (QObject* c : parent()->children())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(c)) adattaAllArea(sub);
+        });
+    }
+    bool inAttesa_ = false;
+};
+}  // namespace
+
 void seguiArea(QWidget* area) {
-    if (area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) return;
-    auto* posti = new PostiNellArea(area);
-    posti->setObjectName(kPostiNellArea);
-    area->installEventFilter(posti);
+    if (!area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly))
+        new PostiNellArea(area);
 }
 
+namespace {
 double dpiOf(const QWidget* w) {
     const QScreen* sc = w->screen();
     return sc ? sc->logicalDotsPerInchX() : 96.0;
@@ -590,14 +653,14 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         l->setSizeConstraint(QLayout::SetDefaultConstraint);
         assesta(w);
     }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f)) {
+        seguiArea(sub->parentWidget());
+        adattaAllArea(sub);
+        return;
+    }
     // Still larger than the room it has: its content scrolls.
     if (scorreSeNonCiSta(w, spazio)) assesta(w);
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
-    if (f != w) {
-        if (dentro != w->size()) w->resize(dentro);
-        spostaDentro(f, area);
-        return;
-    }
     spostaDentro(f, area, dentro);
     if (f->isWindow() && !incorniciata(f)) DopoLaCornice::di(f)->cedevoli(cedevoli);
 }
