@@ -155,6 +155,11 @@ bool aPienoSchermo(const QWidget* f) {
 
 QMargins corniceVista;
 
+// A window manager's side and bottom borders, as wide as they are drawn at
+// most: a maximised window has none, and the frame a window gets beside it
+// is not known till one is seen framed at a size of its own.
+constexpr int kBordoAtteso = 8;
+
 // The frame's margins around window `f`: its own once framed, else the
 // ones it is going to get (none for an MDI child, whose frame is `f`).
 QMargins cornice(const QWidget* f) {
@@ -163,7 +168,12 @@ QMargins cornice(const QWidget* f) {
         return marginiDi(f);
     if (!corniceVista.isNull()) return corniceVista;
     for (const QWidget* t : QApplication::topLevelWidgets())
-        if (t != f && t->isVisible() && incorniciata(t)) return marginiDi(t);
+        if (t != f && t->isVisible() && incorniciata(t)) {
+            const QMargins m = marginiDi(t);
+            if (!aPienoSchermo(t)) return m;
+            return {std::max(m.left(), kBordoAtteso), m.top(), std::max(m.right(), kBordoAtteso),
+                    std::max(m.bottom(), kBordoAtteso)};
+        }
     return {};
 }
 

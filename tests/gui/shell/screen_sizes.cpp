@@ -652,8 +652,9 @@ private slots:
 
     // Under a window manager, the main window maximised: a condition window
     // opened as the first window of a session has its frame inside the
-    // screen once framed (the main window's frame, maximised, is not the one
-    // the condition window gets).
+    // screen once framed (the main window's frame, maximised, has no side
+    // borders: the condition window gets them). gui_frame_openbox runs each
+    // row in a process of its own, where no window was framed before.
     void firstWindowOfASessionFramedInsideTheScreen_data() {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<bool>("archivio");  // the walk's, else an empty data folder
