@@ -12,7 +12,8 @@
 # put; a window moved by another client (xdotool) before it is activated
 # stays where it was moved, also under openbox set not to activate new
 # windows, and so does one moved at once as it shows; "Gestione sistemi"
-# opens again where it was seen; a condition window opened first in a
+# opens again where it was seen; the main window, given a size past the
+# screen, is cut back inside it; a condition window opened first in a
 # session (each case in a process of its own), at 96 dpi and at 125 %
 # fonts, has its frame inside the screen.
 # Skipped (77) where Xvfb, openbox, xprop
@@ -93,6 +94,8 @@ while IFS= read -r riga; do
   run 60 "$primo:$riga"
   QT_FONT_DPI=120 run 60 "$primo:$riga"
 done <<<"$righe"
+# The main window given a size past the screen by the window system.
+run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.
 QT_QPA_PLATFORM=xcb timeout 60 "$exe" window_placement systemManagerReopensWhereItWasSeen ||
   { [ $rc -ne 0 ] || rc=1; }

@@ -55,6 +55,7 @@ MainFrame::MainFrame(Sessione& sessione, QWidget* parent) : QMainWindow(parent),
     mdi_->setBackground(QColor(0, 96, 128));
     setCentralWidget(mdi_);
     seguiArea(mdi_->viewport());
+    tieniEntroLoSchermo(this);
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setMinimumWidth(i == 0 ? 260 : 160);

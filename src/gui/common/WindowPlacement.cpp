@@ -553,6 +553,39 @@ void restaAlCentro(QWidget* w) {
     if (w->isWindow()) w->installEventFilter(new RestaAlCentro(w));
 }
 
+namespace {
+// Puts window `f`'s frame back inside the screen, cut to it, each time the
+// window system gives it a size or a place past it, once the window system
+// is done (a window manager that restores a maximised window at the size a
+// drag of its corner left it).
+class TieniEntroLoSchermo : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && e->spontaneous() &&
+            !inAttesa_) {
+            inAttesa_ = true;
+            QTimer::singleShot(0, this, [this, f = static_cast<QWidget*>(o)] {
+                inAttesa_ = false;
+                if (!f->isVisible() || aPienoSchermo(f) || !incorniciata(f) || !f->screen()) return;
+                const QRect schermo = f->screen()->availableGeometry();
+                if (schermo.contains(rettangoloCornice(f))) return;
+                spostaDentro(f, schermo,
+                             f->size().boundedTo(spazioInterno(f)).expandedTo(f->minimumSize()));
+            });
+        }
+        return false;
+    }
+
+private:
+    bool inAttesa_ = false;
+};
+}  // namespace
+
+void tieniEntroLoSchermo(QWidget* w) {
+    if (w->isWindow()) w->installEventFilter(new TieniEntroLoSchermo(w));
+}
+
 QRect postoNellArea(const QWidget* w) {
     const QWidget* f = frameOf(w);
     return {postoVoluto(f), rettangoloCornice(f).size()};

@@ -35,6 +35,11 @@ void centraSopra(QWidget* w, const QWidget* sopra);
 // for it is the one it opens at next: the size it showed at, around the
 // centre it has as it closes.
 void restaAlCentro(QWidget* w);
+// Window `w` (the main one) keeps its frame inside the screen's available
+// area whatever size or place the window system gives it (the user's drags,
+// a window manager restoring it from maximised): cut to the screen and moved
+// back onto it, unless maximised or full screen.
+void tieniEntroLoSchermo(QWidget* w);
 // An MDI child's frame at the place it keeps (`collocaInArea`), or where it
 // is; a window of its own where it is.
 QRect postoNellArea(const QWidget* w);

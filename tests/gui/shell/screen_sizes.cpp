@@ -233,15 +233,18 @@ private:
 };
 
 // The sizes window `f` asks of the window system while this lives (those
-// of its resizes as it shows, not the ones the window system reports).
+// of its resizes as it shows, not the ones the window system reports), or
+// with `dalSistema` the ones the window system gives it.
 class TaglieChieste : public QObject {
 public:
-    explicit TaglieChieste(QWidget& f) : f_(f) { f_.installEventFilter(this); }
+    explicit TaglieChieste(QWidget& f, bool dalSistema = false) : f_(f), dalSistema_(dalSistema) {
+        f_.installEventFilter(this);
+    }
     ~TaglieChieste() override { f_.removeEventFilter(this); }
     TaglieChieste(const TaglieChieste&) = delete;
     TaglieChieste& operator=(const TaglieChieste&) = delete;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && !e->spontaneous() && f_.isVisible())
+        if (e->type() == QEvent::Resize && e->spontaneous() == dalSistema_ && f_.isVisible())
             taglie_.push_back(static_cast<QResizeEvent*>(e)->size());
         return false;
     }
@@ -255,6 +258,7 @@ public:
 
 private:
     QWidget& f_;
+    bool dalSistema_;
     std::vector<QSize> taglie_;
 };
 
@@ -700,6 +704,31 @@ private slots:
         w.azione(comando.toLatin1().constData())->trigger();
         QTRY_VERIFY(visto);
         QVERIFY2(dove.isEmpty(), qPrintable(dove));
+    }
+
+    // Under a window manager: the main window, given a size larger than the
+    // screen by the window system (another client's resize, as openbox
+    // restoring it from maximised at the size a drag of its corner left it),
+    // is cut back to the screen, its frame inside it.
+    void mainWindowFramedInsideTheScreen() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        const QRect schermo = w.screen()->availableGeometry();
+        const TaglieChieste date(w, true);
+        QVERIFY(xdotool(
+            w, "windowsize",
+            {QString::number(schermo.width() + 150), QString::number(schermo.height() + 80)}));
+        QVERIFY2(QTest::qWaitFor([&] { return !date.oltre(schermo.width()).isEmpty(); }, 20000),
+                 "never given the size");
+        QVERIFY2(
+            QTest::qWaitFor([&] { return test::entroLoSchermo(w) && sulServerDoveQt(w); }, 20000),
+            qPrintable(rettangolo(test::corniceDi(w)) + " in " + rettangolo(schermo)));
+        QVERIFY(w.width() >= schermo.width() - 20);
+        w.close();
     }
 
     // Under a window manager, before the program has seen any window framed
