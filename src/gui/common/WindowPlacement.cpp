@@ -177,6 +177,14 @@ QMargins cornice(const QWidget* f) {
     return {};
 }
 
+// Whether places `a` and `b` of window `f`, one of them as the window system
+// gave it back, are the same: where Qt scales pixels a place comes back
+// rounded, a pixel apart.
+bool stessoPosto(const QWidget* f, QPoint a, QPoint b) {
+    const int scarto = f->devicePixelRatioF() == 1 ? 0 : 1;
+    return std::abs(a.x() - b.x()) <= scarto && std::abs(a.y() - b.y()) <= scarto;
+}
+
 // Frame `f`'s rectangle: where it is, or will be once framed.
 QRect rettangoloCornice(const QWidget* f) { return f->geometry().marginsAdded(cornice(f)); }
 
@@ -304,20 +312,16 @@ private:
         return p.dati.back() - QPoint(m.left(), m.top());
     }
     // Whether `f` is where the program put it: its frame at the place meant,
-    // or its inside at a place the program gave it, or its frame there (a
-    // window manager that takes the place given for the frame's). Where Qt
-    // scales pixels a place comes back from the window system rounded, a
-    // pixel apart.
+    // or its inside at a place the program gave it or where its native
+    // window was made, or its frame there (a window manager that takes the
+    // place given for the frame's).
     static bool dalProgramma(const QWidget* f) {
         const Posto& p = postoDi(f);
-        const int scarto = f->devicePixelRatioF() == 1 ? 0 : 1;
-        const auto qui = [scarto](QPoint a, QPoint b) {
-            return std::abs(a.x() - b.x()) <= scarto && std::abs(a.y() - b.y()) <= scarto;
-        };
+        const auto qui = [f](QPoint a, QPoint b) { return stessoPosto(f, a, b); };
         const QRect c = rettangoloCornice(f);
         if (p.meta && qui(c.topLeft(), *p.meta)) return true;
         const QPoint dentro = f->geometry().topLeft();
-        if (p.nativo == dentro) return true;
+        if (p.nativo && qui(*p.nativo, dentro)) return true;
         return std::any_of(p.dati.begin(), p.dati.end(),
                            [&](QPoint d) { return qui(d, dentro) || qui(d, c.topLeft()); });
     }
@@ -811,7 +815,9 @@ public:
             if (!mostrato) return false;
             posto.mostrato.reset();
             const QPoint qui = w->geometry().topLeft();
-            if (qui != posto.nativo || qui == *mostrato) return false;
+            if (!posto.nativo || !stessoPosto(w, qui, *posto.nativo) ||
+                stessoPosto(w, qui, *mostrato))
+                return false;
             // Unless the user has moved it meanwhile.
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), qui, dove = *mostrato] {
                 if (p && p->isVisible() && p->geometry().topLeft() == qui)
@@ -833,7 +839,9 @@ public:
                 return false;
             posto.guardatoSulServer = true;
             const std::optional<QPoint> qui = postoSulServer(w);
-            if (qui && *qui != w->geometry().topLeft() && *qui == posto.nativo) mandaAlServer(w);
+            if (qui && posto.nativo && !stessoPosto(w, *qui, w->geometry().topLeft()) &&
+                stessoPosto(w, *qui, *posto.nativo))
+                mandaAlServer(w);
             return false;
         }
         if (e->type() != QEvent::Show) return false;

@@ -1059,6 +1059,7 @@ private slots:
         QVERIFY(f);
         f->mostraMidi(true);
         QCoreApplication::processEvents();
+        dopoLeCodeAttuali();  // fitted to the area once laid out
         auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(sub);
         const QRect area = sub->parentWidget()->rect();
