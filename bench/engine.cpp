@@ -11,7 +11,8 @@
 //    at the time budget (KLB_BENCH_SECONDS, default 5) and measured on what
 //    it examined;
 //  - BM_SviluppoBreve: 45 numbers of every kind and 30 with none or the
-//    structural conditions, runs of tens of milliseconds, each made 7 times
+//    structural conditions (and 60 with them on one thread), runs of tens
+//    of milliseconds, each made 7 times
 //    and reported by the median (and the fastest, "min_ms"): one run on a
 //    shared machine can take twice its time;
 //  - BM_SviluppoPiccolo: 8 numbers with no condition and 12 with the
@@ -294,6 +295,10 @@ void argomentiBrevi(benchmark::internal::Benchmark* b) {
         for (int tutti : {1, 0}) b->Args({30, cond, tutti});
     for (int cond : {Nessuna, Strutturali, Filtri, FiltriPunteggio})
         for (int tutti : {1, 0}) b->Args({45, cond, tutti});
+    // One thread under the structural conditions on 60 numbers too (50
+    // million candidates, a few tenths of a second): beside 45, where the
+    // hot loops' placement shows against their instructions.
+    b->Args({60, Strutturali, 1});
 }
 
 }  // namespace

@@ -16,9 +16,12 @@ option(KLB_UNITY_BUILD "Compile the sources of the big targets in batches" ON)
 # inlining budget of a unit), or adding a file anywhere slows them: they are
 # compiled alone, and what they call from other files is inline in its header
 # (subset_rank.h, values_digits.h). The top CMakeLists.txt also fixes where
-# their code falls against the processor's 32- and 64-byte windows.
+# their code falls against the processor's 64-byte windows. The plan's
+# judges (engine_plan.cpp) are a fifth of the structural development's work:
+# left in a batch, their place moved with the batch's other files.
 set(KLB_HOT_LOOPS
   src/core/develop/engine.cpp
+  src/core/develop/engine_plan.cpp
   src/core/develop/orthogonal.cpp
   src/core/conditions/values.cpp
   src/core/conditions/values_incremental.cpp

@@ -73,6 +73,14 @@ inline int hiddenEntries(const std::filesystem::path& dir) {
     return n;
 }
 
+// The forecast line of a saved system's definition with nothing in play,
+// as the program writes it after the header.
+inline std::string previsioneNulla() {
+    std::string s;
+    for (int n = 1; n <= 90; ++n) s += " 0 ";
+    return s;
+}
+
 inline std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

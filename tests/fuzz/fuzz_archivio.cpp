@@ -1,11 +1,13 @@
 // The archive of draws and its working selection as every reader takes them:
 // the draw reader, the archive's own reading, the selection written from it,
-// the editor's model, the full view, the range index of the
+// the editor's model and a row typed into it, the full view, the range index of the
 // search settings, the preview, the delay scans, the line counter, the draw
 // archive turned into the pseudo-system "archivio" and the scrutiny's last
 // draws.
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
 
 #include "core/analysis/scrutiny.h"
 #include "core/archive/archive_file.h"
@@ -37,6 +39,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::binary_search(l.scartate.begin(), l.scartate.end(), riga))
                 fuzz::guasto("the editor judges a row otherwise than the reading");
         }
+    }
+    {
+        // The input typed as a row's five cells (a fifth of it each, tabs and
+        // line breaks included): the line holds neither, and the row shows
+        // the cells its line gives, unless the cells were refused.
+        const std::string t = cp1252ToUtf8(bytes);
+        std::array<std::string, 5> celle;
+        for (std::size_t k = 0; k < 5; ++k)
+            celle[k] = t.substr(t.size() * k / 5, t.size() * (k + 1) / 5 - t.size() * k / 5);
+        GrigliaArchivio g;
+        aggiungiRigaGriglia(g, celle);
+        const RigaGrigliaArchivio& r = g.righe.back();
+        if (r.linea().find_first_of("\t\r\n") != std::string::npos)
+            fuzz::guasto("a typed cell put a tab or a line break in the line");
+        if (r.problemaCelle().empty() && r.celle() != celleDaRiga(r.linea()))
+            fuzz::guasto("a typed row shows other cells than its line gives");
+        if (!r.problemaCelle().empty() && !r.danneggiata())
+            fuzz::guasto("a refused row is taken as a draw");
     }
     {
         // The full view: a row for every line, marked where the reading names one.

@@ -4,11 +4,15 @@
 // larger counts spill into the working column file. A system that opens
 // normally is saved under another name and opened again: its definition and
 // its columns must come back as they were. The listings and the scrutiny
-// read the same pair through the header alone.
+// read the same pair through the header alone, and every reader gives the
+// head's one answer: the same refusal in the same words, or the same
+// forecast and kind text.
 #include <algorithm>
 #include <memory>
 
+#include "core/analysis/colonne_video.h"
 #include "core/analysis/scrutiny.h"
+#include "core/combine/combine_support.h"
 #include "core/session/session.h"
 #include "core/system/definition_file.h"
 #include "core/system/system_files.h"
@@ -56,6 +60,51 @@ void ripeti(Sessione& s) {
     if (colonne(*t) != col) fuzz::guasto("the columns changed on their way back");
 }
 
+// Every reader gives the one answer of the head (`righeDefinizione`): the
+// opener in every mode, the imports, the column view and the forecast of a
+// combination refuse what it refuses, with its words, and take its forecast
+// and kind text when it takes the file.
+void unaRisposta(const Sessione& s, const EsitoSistema& e, std::uint8_t modo) {
+    const DataRoot& r = fuzz::radice();
+    const auto linee = readTextLines(r.resolve("klb\\fuzz.qdf"));
+    if (!linee) return;
+    const RigheDefinizione testa = righeDefinizione(*linee);
+    const auto ridotto = importaSistemaInRidotto(r, "fuzz");
+    const auto video = analysis::caricaColonneSalvate(r, "fuzz");
+    const auto previsione = combine::statiPrevisione(r, "fuzz");
+    if (!testa.errore.empty()) {
+        if (e.ok || e.errore != "fuzz.qdf: " + testa.errore)
+            fuzz::guasto("the opener answers other than the head on a refused head");
+        if (ridotto.motivo != "klb\\fuzz.qdf: " + testa.errore ||
+            video.errore != "klb\\fuzz.qdf: " + testa.errore)
+            fuzz::guasto("an import answers other than the head on a refused head");
+        if (previsione && !previsione->empty())
+            fuzz::guasto("a forecast taken from a refused head");
+        return;
+    }
+    // Re-elaborated, the opener reads no more than the head: only the
+    // column file can make it refuse.
+    if (modo == 1 && !e.ok && e.file == "fuzz.qdf")
+        fuzz::guasto("the opener of the columns alone refuses a head every reader takes");
+    const std::vector<long long> stati(testa.pronostico.begin(), testa.pronostico.end());
+    if (!previsione || *previsione != stati || testa.pronostico.size() != 90)
+        fuzz::guasto("the forecast of a combination is not the head's");
+    if (video.errore.find("fuzz.qdf") != std::string::npos)
+        fuzz::guasto("the column view refuses a definition the head takes");
+    if (ridotto.motivo.find("fuzz.qdf") != std::string::npos)
+        fuzz::guasto("the import refuses a definition the head takes");
+    if (video.stato == analysis::EsitoCaricamento::Stato::Caricato &&
+        (video.TipoSistema != testa.tipo.value_or("") ||
+         !std::equal(stati.begin(), stati.end(), video.pronostico.begin() + 1)))
+        fuzz::guasto("the column view takes another forecast or kind than the head");
+    if (e.ok && modo < 10) {
+        if (!std::equal(stati.begin(), stati.end(), s.sistema.StatoNumeriPronostico.begin() + 1))
+            fuzz::guasto("the opener takes another forecast than the head");
+        if (testa.tipo && s.sistema.TipoSistema != *testa.tipo)
+            fuzz::guasto("the opener takes another kind text than the head");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         precedente ? VersioneDefinizione::Precedente : VersioneDefinizione::Corrente;
     const EsitoSistema e = apriSistema(*s, "fuzz", versione);
     if (e.ok && modo == 0 && !precedente) ripeti(*s);
+    unaRisposta(*s, e, modo);
 
     // The same files as the lists and the scrutiny read them; a system that
     // opens is listed with the kind it opened with.

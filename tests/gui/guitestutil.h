@@ -21,9 +21,11 @@
 #include <QTimer>
 #include <QTransform>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -37,6 +39,7 @@
 #include "core/testutil.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
@@ -340,6 +343,30 @@ struct Conferme {
     }
 };
 
+// While alive, the programs of the desktop are stand-ins: none is on PATH
+// (`trovati` are), no start works (`partono` sets it), and there is no
+// browser (`browser` sets it); `avviati` and `aperti` note what was started
+// and opened. Nothing is ever started for real.
+struct DesktopDiProva {
+    QStringList trovati, avviati, aperti;
+    bool partono = false, browser = false;
+    DesktopDiProva() {
+        gui::ProgrammiDesktop& p = gui::programmiDesktop();
+        p.trova = [this](const QString& n) { return trovati.contains(n) ? "/usr/bin/" + n : ""; };
+        p.avvia = [this](const QString& n) {
+            if (partono) avviati << n;
+            return partono;
+        };
+        p.apri = [this](const QUrl& u) {
+            if (browser) aperti << u.toString();
+            return browser;
+        };
+    }
+    ~DesktopDiProva() { gui::ripristinaProgrammiDesktop(); }
+    DesktopDiProva(const DesktopDiProva&) = delete;
+    DesktopDiProva& operator=(const DesktopDiProva&) = delete;
+};
+
 // While alive, the print system's printers are `nomi` (the PDF output still
 // follows them), and `asked` counts how often a list asked for them.
 struct TestPrinters {
@@ -354,6 +381,25 @@ struct TestPrinters {
     TestPrinters(const TestPrinters&) = delete;
     TestPrinters& operator=(const TestPrinters&) = delete;
 };
+
+// Runs `f` on this thread; one that waits on one of the FIFOs is freed after
+// 20 s by a writer that opens it and goes, so that the test fails rather
+// than hangs. True when nothing had to be freed.
+template <class F>
+bool senzaAttesa(const std::vector<std::filesystem::path>& fifo, F f) {
+    std::promise<void> fatto;
+    std::shared_future<void> finito = fatto.get_future().share();
+    auto guardia = std::async(std::launch::async, [&fifo, finito] {
+        if (finito.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return false;
+        while (finito.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            for (const std::filesystem::path& p : fifo)
+                if (const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+        return true;
+    });
+    f();
+    fatto.set_value();
+    return !guardia.get();
+}
 
 // Chooses `file` in Qt's file dialog `d` as a user types its whole path in
 // the name box, and accepts. Not `selectFile`: with the name box focused, or

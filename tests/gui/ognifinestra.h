@@ -36,7 +36,6 @@
 #include "gui/reduced/GestRidottiPDialog.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/shell/ShellCommands.h"
 #include "gui/system/ChooserDialog.h"
 #include "gui/system/ColumnCancelWindow.h"
 
@@ -95,10 +94,7 @@ inline void ogniFinestra(
     const std::function<void(const QString&, QDialog*)>& condizione = nullptr) {
     using namespace klb::gui;
     Sessione& s = w.sessione();
-    auto* shell = w.findChild<ShellCommands*>("ShellCommands");
-    QVERIFY(shell);
-    shell->trovaProgramma = [](const QString&) { return QString(); };
-    shell->avviaProgramma = [](const QString&) { return false; };
+    DesktopDiProva desktop;  // no calculator, no browser started
 
     std::set<QString> viste;
     bool inVisita = false;  // a visit may wait on the window: it stays open

@@ -70,9 +70,10 @@ grep -qx "traduzione del programma: $share/traduzioni/klb-estralia_it.qm" <<<"$o
 [ ! -e "$data/traduzioni" ] || fail "the translation was copied into the data folder"
 [ -f "$data/vrel/generic.txt" ] || fail "defaults not copied into the new data folder"
 [ ! -e "$data/help" ] || fail "the help pages were copied into the data folder"
-# The shutdown wrote the settings, all of them in the data folder.
+# The shutdown wrote the settings, all of them in the data folder; the
+# program's own settings file, which only a change writes, nowhere at all.
 [ -f "$data/vrel/varie.csv" ] || fail "the shutdown wrote no settings"
-[ -f "$data/klb-estralia.conf" ] || fail "the program's settings are not in the data folder"
+[ ! -e "$data/klb-estralia.conf" ] || fail "a self-check wrote the program's settings"
 [ ! -e "$home/.config/KLB-Estralia" ] || fail "settings written to $home/.config/KLB-Estralia"
 
 # The version the program gives is the changelog's newest and the manual's.

@@ -15,7 +15,9 @@
 # opens again where it was seen; the main window, given a size past the
 # screen, is cut back inside it; a condition window opened first in a
 # session (each case in a process of its own), at 96 dpi and at 125 %
-# fonts, has its frame inside the screen.
+# fonts, has its frame inside the screen, and a message box is whole at
+# both, scrolling only what the screen cannot hold; the restore's file
+# dialog keeps its centre as it widens.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
@@ -94,6 +96,10 @@ while IFS= read -r riga; do
   run 60 "$primo:$riga"
   QT_FONT_DPI=120 run 60 "$primo:$riga"
 done <<<"$righe"
+# Boxes whole once framed, and the restore's file dialog centred over the
+# main window, at both font sizes.
+run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
+QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 # The main window given a size past the screen by the window system.
 run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.

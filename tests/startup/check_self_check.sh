@@ -122,11 +122,16 @@ done
 # What a self-check writes in the data folder, beside the setting up of a
 # new one: the archive's pseudo-system when it does not hold what the
 # archive gives, the working selection when it is missing, and the settings
-# at the close; nothing else.
+# at the close; nothing else. The program's own settings file, which only a
+# change writes, keeps its bytes (a toolbar's layout a start on another
+# screen stored among them).
 w=$tmp/dati-writes
 mkdir -p "$w/vrel"
 printf '01-02-03-04-05-069001-01-2009\r\n21-22-23-24-25-269006-01-2009\r\n' >"$w/vrel/archivio.cna"
-settings="klb-estralia.conf vrel/Cedolina.txt vrel/couscit2.txt vrel/quadri.csv vrel/stampante.csv vrel/varie.csv"
+printf '[Barklb]\nMarveklb\\BarraStrumenti=@ByteArray(\\0\\0\\0\\xff\\0\\0\\a\\x80)\n' \
+  >"$w/klb-estralia.conf"
+cp "$w/klb-estralia.conf" "$tmp/settings-before"
+settings="vrel/Cedolina.txt vrel/couscit2.txt vrel/quadri.csv vrel/stampante.csv vrel/varie.csv"
 written() {  # the files a self-check on $w writes, in order
   : >"$tmp/before-writes"
   rc=$(rc_of env KLB_ESTRALIA_DATA="$w" "$exe" --self-check)
@@ -137,6 +142,7 @@ written >/dev/null
 expected=$(printf '%s\n' $settings | sort | tr '\n' ' ')
 got=$(written)
 [ "$got" = "$expected" ] || fail "a self-check on a data folder in use writes: $got"
+cmp -s "$w/klb-estralia.conf" "$tmp/settings-before" || fail "a self-check changed the settings"
 printf '11-12-13-14-15-169013-01-2009\r\n' >>"$w/vrel/archivio.cna"
 rm "$w/vrel/archivio2.cna"
 expected=$(printf '%s\n' $settings klb/archivio.cna klb/archivio.qdf vrel/archivio2.cna | sort | tr '\n' ' ')
@@ -174,6 +180,25 @@ Il programma non lo legge." "a FIFO as vrel/$file"
   # The draws' files are the user's: left as they are (a setting is saved anew).
   [ "$file" = varie.csv ] || [ -p "$fifo/vrel/$file" ] || fail "a FIFO as vrel/$file was replaced"
 done
+# A FIFO as the background picture vrel/foto.txt names, outside the data
+# folder, is named the same way.
+mkdir -p "$tmp/sfondo/vrel"
+mkfifo "$tmp/sfondo.jpg"
+printf '%s\r\n' "$tmp/sfondo.jpg" >"$tmp/sfondo/vrel/foto.txt"
+start timeout 30 env KLB_ESTRALIA_DATA="$tmp/sfondo" "$exe" --self-check
+rc=$?
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a FIFO as the background: exit $rc"; }
+one_line "klb-estralia: Impossibile leggere il file $tmp/sfondo.jpg: al suo posto c'è una FIFO. \
+Il programma non lo legge." "a FIFO as the background"
+# Many of them (FIFOs in vrel/copie): the first five named, the rest counted.
+mkdir -p "$tmp/copie/vrel/copie"
+for i in 1 2 3 4 5 6 7; do mkfifo "$tmp/copie/vrel/copie/archivio-2026010$i-000000.cna"; done
+start timeout 30 env KLB_ESTRALIA_DATA="$tmp/copie" "$exe" --self-check
+rc=$?
+[ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "FIFOs in vrel/copie: exit $rc"; }
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && [ "$(grep -o 'al suo posto' "$tmp/err" | wc -l)" -eq 5 ] &&
+  grep -q ' Altri 2 file non si possono leggere\. Il programma non li legge\.$' "$tmp/err" ||
+  { cat "$tmp/err"; fail "FIFOs in vrel/copie: not five named and two counted in one line"; }
 # A folder where the data folder's settings file goes: named, and the
 # earlier file stays whole and in use (the self-check stops).
 mkdir -p "$config" "$tmp/portable/klb-estralia.conf"

@@ -6,7 +6,8 @@
 # their places as they close, and every other place is read and written back.
 # A start that moves no window stores the places it found, both on a first
 # start (the forecast window beside the panel) and with places a user chose;
-# the toolbar's layout is stored the same way every time.
+# the settings file (the toolbar's layout a start on a real screen stored)
+# keeps its bytes.
 # Usage: check_window_places.sh <executable> <offscreen configuration file>.
 set -u
 exe=$1
@@ -25,10 +26,9 @@ start() {
   local rc=$?
   [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "$1: exit $rc"; }
 }
-# The stored places, one number a line, and the toolbar's stored layout.
+# The stored places, one number a line.
 places() {
   tr -d '\r' <"$tmp/data/vrel/quadri.csv" | awk '{ print $1 + 0 }'
-  grep -a 'BarraStrumenti' "$tmp/data/klb-estralia.conf"
 }
 same() {  # the places now are those in file $1
   places >"$tmp/now"
@@ -40,12 +40,18 @@ line() { sed -n "$1p" "$2"; }
 # after it leave both where they were.
 start "first start"
 places >"$tmp/first"
-[ "$(wc -l <"$tmp/first")" -eq 121 ] || fail "first start: not 120 places and the toolbar"
+[ "$(wc -l <"$tmp/first")" -eq 120 ] || fail "first start: not 120 places"
+[ ! -e "$tmp/data/klb-estralia.conf" ] || fail "first start: a settings file was written"
+# Settings a start on a larger screen left, the toolbar's layout among them.
+printf '[Barklb]\nMarveklb\\BarraStrumenti=@ByteArray(\\0\\0\\0\\xff\\0\\0\\0\\0\\xfd\\0\\0\\0\\0\\0\\0\\a\\x80\\0\\0\\x4\\x1a)\n\n[audio]\nvolume=33\n' \
+  >"$tmp/data/klb-estralia.conf"
+cp "$tmp/data/klb-estralia.conf" "$tmp/settings"
 left=$(line 5 "$tmp/first")
 [ "$left" -gt 1500 ] || fail "first start: the forecast window at Left $left, over the panel"
 for n in second third; do
   start "$n start"
   same "$tmp/first" "$n start"
+  cmp -s "$tmp/settings" "$tmp/data/klb-estralia.conf" || fail "$n start: the settings changed"
 done
 
 # Places a user chose (whole pixels at 96 dpi: 15 twips each), every pair of

@@ -13,7 +13,9 @@
 # klb-rename built from other contents of the catalogue's data or code fails
 # the run too: it would count the tables of an earlier catalogue. So does a
 # command not written whole in the plain forms the index reads, or naming a
-# path from the root or out of the checkout (see portable below): it must
+# path from the root or out of the checkout, or a file its tool reads that is
+# not there or one it writes out of place (the words that name them listed
+# in files.txt; see portable and judge below): it must
 # run from the repository's root anywhere, and bash must parse it as the
 # index writes it, its notes in a column of their own.
 # Plain bash and awk: CI runs it without Python.
@@ -44,7 +46,9 @@ methods="anneal orbits sat rename lotto external"
 # "klb-<method> <search>" and the file that defines the search's function.
 searches=$(mktemp)
 parsed=$(mktemp)
-trap 'rm -f "$searches" "$parsed" "$parsed".one "$parsed".err' EXIT
+names=$(mktemp)
+verdicts=$(mktemp)
+trap 'rm -f "$searches" "$parsed" "$parsed".one "$parsed".err "$names" "$verdicts"' EXIT
 for m in $methods; do
     sed -nE 's/^[[:space:]]*\{"([^"]+)",[[:space:]]*([A-Za-z0-9_]+),.*/\1 \2/p' \
         "tools/catalogue/$m/main.cpp" |
@@ -63,15 +67,81 @@ done >"$searches"
 settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
     --include='*.cpp' --include='*.h' --include='*.py' --include='*.sh' | tr -d "\"'" | sort -u | tr '\n' ' ')
 
-# The settings naming a file the tool writes (its best state): not read, so
-# not looked for.
-written="W_BEST LD_BEST"
+# What the files the commands name are, each name one argument of the
+# shell's own tests (never a part of a command a shell reads): for each line
+# "KIND<tab>PATH" of the list, the line again and its verdict, "" when sound.
+# r: a readable file of the checkout, every link followed; w: a place in the
+# checkout, every link followed, and no committed file or folder ("committed"
+# else); t: a tool of the build, no link; else "absent", or "out REAL"
+# (where the links lead).
+judge_files() {
+    local root line kind path real verdict git=no
+    root=$(pwd -P)
+    # Out of git (a copy) every file there stands for a committed one.
+    [[ $(git rev-parse --is-inside-work-tree 2>/dev/null) == true ]] && git=yes
+    while IFS= read -r line; do
+        kind=${line%%$'\t'*}
+        path=${line#*$'\t'}
+        verdict=
+        case $kind in
+        r)
+            if real=$(realpath -e -- "$path" 2>/dev/null) && [[ -f $real && -r $real ]]; then
+                [[ $real == "$root"/* ]] || verdict="out $real"
+            else
+                verdict=absent
+            fi
+            ;;
+        w)
+            real=$(realpath -m -- "$path" 2>/dev/null) || real='?'
+            if [[ $real != "$root"/* ]]; then
+                verdict="out $real"
+            elif [[ $git == yes ]] && [[ -n $(git --literal-pathspecs ls-files -- "$path" 2>/dev/null | head -1) ]]; then
+                verdict=committed
+            elif [[ $git != yes && -e $path ]]; then
+                verdict=committed
+            fi
+            ;;
+        t)
+            if [[ -L $path ]]; then
+                real=$(realpath -m -- "$path" 2>/dev/null) || real='?'
+                verdict="out $real"
+            fi
+            ;;
+        esac
+        printf '%s\n%s\n' "$line" "${verdict//$'\n'/?}"
+    done
+}
 
 write() {
-    awk -v SETTINGS=" $settings " -v WRITTEN=" $written " -v ROOT="$(pwd -P)" -v PARSED="$parsed" '
+    # Once to list the files named, once to judge them by their verdicts.
+    : >"$names"
+    run_awk LIST="$names" >/dev/null 2>&1 || true
+    LC_ALL=C sort -u "$names" | judge_files >"$verdicts"
+    run_awk VERDICTS="$verdicts" || return
+    stated
+}
+
+run_awk() {
+    awk -v SETTINGS=" $settings " -v PARSED="$parsed" -v "$1" '
     BEGIN {
         FS = "\t"
         WORD = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-=/,:+"
+        # The words of each tool that name its files (files.txt).
+        while ((getline line < "tools/catalogue/files.txt") > 0) {
+            if (line ~ /^#/ || line == "") continue
+            np = split(line, part, "\t")
+            KNOWN[part[1]] = 1
+            for (j = 2; j <= np; ++j) {
+                if (part[j] ~ /^reads: /) TREADS[part[1]] = substr(part[j], 8)
+                else if (part[j] ~ /^writes: /) TWRITES[part[1]] = substr(part[j], 9)
+                else if (part[j] ~ /^runs: /) TRUNS[part[1]] = substr(part[j], 7)
+            }
+        }
+        close("tools/catalogue/files.txt")
+        if (VERDICTS != "") {
+            while ((getline line < VERDICTS) > 0 && (getline v < VERDICTS) > 0) VERDICT[line] = v
+            close(VERDICTS)
+        }
     }
     FILENAME == ARGV[1] { source[$1] = $2; next }
 
@@ -127,9 +197,11 @@ write() {
     # "=", ":", "," or blanks that is a path stays in the checkout: none
     # starts with "/" (nor does the value joined to the letters of an
     # option, but for paste -d/), none holds "..", none is "cd", "pushd" or
-    # "popd"; a file the command reads (see readfile) is a file of the
-    # checkout, links followed; and no step is joined to the one before by a
-    # comma (", then"), which would hand it to the tool before as arguments.
+    # "popd"; each word that names a file by the list of its tool
+    # (files.txt) names one of the checkout, read or written as judge says;
+    # and no step is joined to the one before (", then klb-...", ",
+    # W_START=... klb-..."), which would hand it to the tool before as
+    # arguments.
     function portable(cmd, key,    why) {
         why = plain(cmd)
         if (why == "") return 1
@@ -178,53 +250,203 @@ write() {
     function script(name) {
         return name ~ /^tools\/catalogue\/(anneal|orbits|sat|rename|lotto|external)\/[A-Za-z0-9_]+\.(py|sh)$/
     }
+    # What the files named by the commands are is judged outside awk, by the
+    # tests of the shell on each name as one argument (judge_files below): a
+    # name is never part of a command a shell reads. The first run only lists
+    # the names (LIST); the second looks each verdict up ("" when sound).
+    function verdict(kind, path) {
+        if (LIST != "") { print kind "\t" path > LIST; return "" }
+        return (kind "\t" path) in VERDICT ? VERDICT[kind "\t" path] : "absent"
+    }
     # "" when word w names a file of the checkout (val: its path unquoted):
     # its real path, every link followed as the tool that opens it follows
-    # them, is a readable file under the root of the checkout; else w and what is
-    # wrong with it. val holds no single quote (a plain form).
-    function present(w, val,    cmd, real) {
-        real = ""
-        if (val != "") {
-            cmd = "realpath -e -- \047" val "\047 2>/dev/null"
-            cmd | getline real
-            close(cmd)
-        }
-        if (real == "" || system("test -f \047" real "\047 && test -r \047" real "\047") != 0)
-            return w ", a file the command reads that is not in the checkout"
-        if (index(real, ROOT "/") != 1) return w ", a link to " real ", out of the checkout"
+    # them, is a readable file under the root of the checkout; else w and what
+    # is wrong with it.
+    function present(w, val,    v) {
+        v = verdict("r", val)
+        if (v == "") return ""
+        if (v == "absent") return w ", a file the command reads that is not in the checkout"
+        return w ", a link to " substr(v, 5) ", out of the checkout"
+    }
+    # The same for a file a step writes: every link in its path followed, it
+    # stays in the checkout.
+    function writable(w, val,    v) {
+        v = verdict("w", val)
+        if (v == "" || v == "committed") return ""
+        return w ", a file the command writes through a link to " substr(v, 5) ", out of the checkout"
+    }
+    # A tool named by its path in the build is the one built there, no link
+    # to another program.
+    function built(w, val,    v) {
+        v = verdict("t", val)
+        return v == "" ? "" : w ", a link to " substr(v, 5) ", not the catalogue'"'"'s own tool"
+    }
+    # The line of files.txt for the tool of a step (its name, then its first
+    # words): the line of the subcommand where it has one.
+    function entry(tname, first, second,    base, subkey) {
+        sub(/^build\/tools\//, "", tname)
+        base = tname ~ /^klb-/ ? tname " " first : tname
+        subkey = tname ~ /^klb-/ ? base " " second : base " " first
+        if (subkey in KNOWN) return subkey
+        if (base in KNOWN) return base
         return ""
     }
-    # "" unless word w (val: its text unquoted) names a file the command
-    # reads that is not in the checkout. Read are: the file after "<"; the
-    # value of a setting that is a path (a "/" or the extension of a file in it),
-    # but for the settings the tool writes; the value of any NAME-file= or
-    # start= argument; the file after --start, --keep, --forbid, --init or
-    # --in, or joined to one by "="; and a script the command runs.
-    function readfile(w, val, redirect, name, last,    v, setting) {
-        if (redirect == "<") return present(w, val)
-        if (redirect) return ""
-        if (name == "" && val ~ /^[A-Za-z_][A-Za-z0-9_]*=/) {
-            # (A setting no tool reads is refused as such.)
-            setting = " " substr(val, 1, index(val, "=") - 1) " "
-            v = substr(val, index(val, "=") + 1)
-            if (!index(SETTINGS, setting) || index(WRITTEN, setting) || v !~ /\/|\.[A-Za-z][A-Za-z0-9]*$/) return ""
-            return present(w, v)
+    # Whether word val (the pos-th after the tool name; the one before it:
+    # prev) is in list (words of files.txt) and names a file; FILE is then
+    # the path of the file.
+    function names(list, val, pos, prev, isklb,    n, k, eq) {
+        n = isklb ? pos - 1 : pos
+        if (n >= 1 && index(list, " " n " ")) { FILE = val; return 1 }
+        if (val ~ /^-/ && (eq = index(val, "=")) > 0 && index(list, " " substr(val, 1, eq - 1) " ")) {
+            FILE = substr(val, eq + 1)
+            return 1
         }
-        if ((name == "" || name == "python3") && script(val)) return present(w, val)
-        if (name == "") return ""
-        if (val ~ /^([a-z][a-z0-9]*-file|start)=/ || val ~ /^--(start|keep|forbid|init|in)=/)
-            return present(w, substr(val, index(val, "=") + 1))
-        if (last ~ /^--(start|keep|forbid|init|in)$/) return present(w, val)
+        if (val ~ /^[a-z][a-z0-9-]*=/) {
+            eq = index(val, "=")
+            k = substr(val, 1, eq)
+            FILE = substr(val, eq + 1)
+            if (index(list, " " k " ")) return 1
+            if (index(list, " " k ": ")) { sub(/:[^:\/]*$/, "", FILE); return 1 }
+            if (k ~ /-file=$/ && index(list, " *-file= ")) return 1
+            return 0
+        }
+        if (prev ~ /^-/ && prev !~ /=/ && index(list, " " prev " ")) { FILE = val; return 1 }
+        return 0
+    }
+    # "" when every word of the command that names a file, by the list of
+    # its tool in files.txt, is sound; else the first that is not, and why.
+    # Read: a file of the checkout. Written: in the checkout, below
+    # tools/catalogue/out or a file (or a folder of one) that a later step
+    # reads. A catalogue tool or a setting among the words of a step is a
+    # step of its own, joined to it: refused, whatever joins them.
+    function judge(nw,    i, s, e, r, w, isklb, p, q, why, nr, rpath, rstep, k, later,
+                   stool, sraw, sw1, sw2, sentry, nwr, wpath, wstep, made) {
+        nr = nwr = 0
+        for (i = 1; i <= nw; ++i) {
+            WKIND[i] = ""
+            s = WSTEP[i]
+            if (WPOS[i] == 0 && WVAL[i] != "python3" && tool(WVAL[i]) && !(s in stool)) {
+                stool[s] = WVAL[i]
+                sraw[s] = WRAW[i]
+            }
+            if (WPOS[i] == 1) sw1[s] = WVAL[i]
+            if (WPOS[i] == 2) sw2[s] = WVAL[i]
+        }
+        for (i = 1; i <= nw; ++i) {
+            s = WSTEP[i]
+            if (!(s in sentry)) {
+                sentry[s] = ""
+                if (s in stool) {
+                    e = entry(stool[s], sw1[s], sw2[s])
+                    if (e == "" && script(stool[s]) && (why = present(sraw[s], stool[s])) != "") return why
+                    if (e == "") return sraw[s] ", a tool whose files the index does not know (no line of tools/catalogue/files.txt)"
+                    sentry[s] = e
+                }
+            }
+            e = sentry[s]
+            r = " " TREADS[e] " "
+            w = " " TWRITES[e] " "
+            isklb = stool[s] ~ /klb-/
+            if (WRED[i] == "<") { WKIND[i] = "r"; WFILE[i] = WVAL[i] }
+            else if (WRED[i] == ">") { WKIND[i] = "w"; WFILE[i] = WVAL[i] }
+            else if (WPOS[i] == 0 && WVAL[i] ~ /^[A-Za-z_][A-Za-z0-9_]*=/) {
+                k = substr(WVAL[i], 1, index(WVAL[i], "="))
+                WFILE[i] = substr(WVAL[i], index(WVAL[i], "=") + 1)
+                if (index(r, " " k " ")) WKIND[i] = "r"
+                else if (index(w, " " k " ")) WKIND[i] = "w"
+            } else if (WPOS[i] == 0 && script(WVAL[i])) { WKIND[i] = "r"; WFILE[i] = WVAL[i] }
+            else if (WPOS[i] == 0 && WVAL[i] ~ /^build\/tools\//) { WKIND[i] = "t"; WFILE[i] = WVAL[i] }
+            else if (WPOS[i] > 0) {
+                if (names(" " TRUNS[e] " ", WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "t"; WFILE[i] = FILE }
+                else if (tool(WVAL[i]) || WVAL[i] == "python3" ||
+                         (WVAL[i] ~ /^[A-Z][A-Z0-9]*_[A-Z0-9_]*=/ && index(SETTINGS, " " substr(WVAL[i], 1, index(WVAL[i], "=") - 1) " ")))
+                    return WRAW[i] ", a step joined to the one before (a command of its own follows \";\")"
+                else if (names(r, WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "r"; WFILE[i] = FILE }
+                else if (names(w, WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "w"; WFILE[i] = FILE }
+            }
+            if (WKIND[i] == "r") { rpath[++nr] = WFILE[i]; sub(/^(\.\/)+/, "", rpath[nr]); rstep[nr] = s }
+        }
+        for (i = 1; i <= nw; ++i) {
+            if (WKIND[i] == "w") { wpath[++nwr] = WFILE[i]; sub(/^(\.\/)+/, "", wpath[nwr]); sub(/\/+$/, "", wpath[nwr]); wstep[nwr] = WSTEP[i] }
+        }
+        for (i = 1; i <= nw; ++i) {
+            if (WKIND[i] == "r") {
+                # A file an earlier step writes is made again when the record runs.
+                p = WFILE[i]
+                sub(/^(\.\/)+/, "", p)
+                made = 0
+                for (q = 1; q <= nwr && !made; ++q)
+                    if (wstep[q] < WSTEP[i] && (wpath[q] == p || index(p, wpath[q] "/") == 1)) made = 1
+                if (!made && (why = present(WRAW[i], WFILE[i])) != "") return why
+            }
+            if (WKIND[i] == "t" && WFILE[i] ~ /^build\/tools\// && (why = built(WRAW[i], WFILE[i])) != "") return why
+            if (WKIND[i] != "w") continue
+            if ((why = writable(WRAW[i], WFILE[i])) != "") return why
+            p = WFILE[i]
+            sub(/^(\.\/)+/, "", p)
+            sub(/\/+$/, "", p)
+            if (p ~ /^tools\/catalogue\/out(\/|$)/) continue
+            if (verdict("w", WFILE[i]) == "committed") return WRAW[i] ", a file of the checkout the command writes over (a step writes below tools/catalogue/out)"
+            # A new file at the root of the checkout, where the records
+            # leave what they make, or one a later step reads.
+            if (p !~ /\//) continue
+            later = 0
+            for (q = 1; q <= nr && !later; ++q)
+                if (rstep[q] > WSTEP[i] && (rpath[q] == p || index(rpath[q], p "/") == 1)) later = 1
+            if (!later) return WRAW[i] ", a file the command writes that is neither below tools/catalogue/out nor read by a later step"
+        }
         return ""
+    }
+    # The words a source file of the searches hands to the opener of the
+    # files they read (the word first, common/key_args.h), as files.txt
+    # writes them: "argument N" as N; "*-file=" where it reads key-file=.
+    function sourcewords(file,    line, rest, w, out) {
+        out = " "
+        while ((getline line < file) > 0) {
+            if (line ~ /fromFile\(/) out = out "*-file= "
+            rest = line
+            while (match(rest, /(readInput|openInput|readCols|readStart|readColumns|readFile|leggiColonne|eachItem)\("[^"]+"/)) {
+                w = substr(rest, RSTART, RLENGTH)
+                rest = substr(rest, RSTART + RLENGTH)
+                sub(/^[^"]*"/, "", w)
+                sub(/"$/, "", w)
+                if (w ~ / $/) continue
+                sub(/^argument /, "", w)
+                out = out w " "
+            }
+        }
+        close(file)
+        return out
+    }
+    # files.txt lists every word of a search that names a file it reads:
+    # each word its source opens a file by is on the line of one of the
+    # searches that source defines.
+    function listsall(    k, part, b, f, listed, n, ws, i, words) {
+        for (k in KNOWN) {
+            if (k !~ /^klb-/) continue
+            split(k, part, " ")
+            b = part[1] " " part[2]
+            words = " " TREADS[k] " " TRUNS[k] " "
+            gsub(/=:/, "=", words)
+            if (b in source) listed[source[b]] = listed[source[b]] words
+        }
+        for (f in listed) {
+            n = split(sourcewords(f), ws, " ")
+            for (i = 1; i <= n; ++i)
+                if (!index(listed[f], " " ws[i] " ")) {
+                    printf "index.sh: %s reads a file by %s, which tools/catalogue/files.txt does not list for it\n", f, ws[i] > "/dev/stderr"
+                    failed = 1
+                }
+        }
     }
     # "" when cmd is read whole in the plain forms; else the first word that
     # is not, and what is wrong with it. Read whole, cmd leaves its notes in
     # NOTE (by step where it has several) and the rest in BARE.
     function plain(cmd,    n, i, c, j, raw, val, inner, why, depth, redirect, name, args,
-                   nw, notewords, k, last, whole, from, kept, step, said, noted) {
+                   nw, notewords, k, last, from, kept, step, said, noted, nwd, pos) {
         n = length(cmd)
         raw = val = name = last = kept = ""
-        redirect = args = noted = 0
+        redirect = args = noted = nwd = pos = 0
         from = step = 1
         for (i = 1; i <= n + 1; ++i) {
             c = i <= n ? substr(cmd, i, 1) : " "
@@ -274,10 +496,15 @@ write() {
                 # of the first tool.
                 if (!redirect && name != "" && last ~ /,$/ && (val == "then" || val == "python3" || tool(val)))
                     return raw ", a step joined to the one before by a comma (a command of its own follows \";\")"
-                # A file read is looked for once its word is whole (any other
-                # character goes on to be refused below).
-                whole = index(" \t;<>", c) > 0
-                if (whole && (why = readfile(raw, val, redirect, name, last)) != "") return why
+                # The files the words name are judged once the command is
+                # read whole (judge), by the list of its tools.
+                ++nwd
+                WRAW[nwd] = raw
+                WVAL[nwd] = val
+                WRED[nwd] = redirect ? redirect : ""
+                WSTEP[nwd] = step
+                WPREV[nwd] = redirect ? "" : last
+                WPOS[nwd] = redirect ? -1 : name != "" && name != "python3" ? ++pos : 0
                 last = redirect ? "" : val
                 if (redirect) ;
                 else if (name == "python3") {
@@ -291,6 +518,7 @@ write() {
                 } else {
                     if (!tool(val) && val != "python3") return raw ", no tool of the catalogue"
                     name = val
+                    pos = 0
                 }
                 raw = val = ""
                 redirect = 0
@@ -309,6 +537,7 @@ write() {
         }
         if (redirect) return wordat(cmd, n, n) ", a redirection to no path"
         if (name == "python3") return "python3, no script of the catalogue for python3 to run"
+        if ((why = judge(nwd)) != "") return why
         BARE = kept substr(cmd, from)
         NOTE = ""
         for (k = 1; k <= step; ++k)
@@ -424,11 +653,12 @@ write() {
         print "| table | data | command | note | source |"
         print "| --- | --- | --- | --- | --- |"
         for (i = 1; i <= nf; ++i) row(files[i], "manifest.txt", fcmd[files[i]])
+        if (LIST != "") exit 0
+        listsall()
         parses()
         exit failed
     }
-    ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt || return
-    stated
+    ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt
 }
 
 # The tables of stated.txt with the count each has as the program builds it

@@ -169,23 +169,14 @@ EsitoCaricamento caricaColonneSalvate(const DataRoot& root, const std::string& n
     const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
     auto righe = readTextLines(root.resolve(qdf));
     if (!righe) return fallito(std::move(e), qdf, "il file non si legge");
-    const bool vuoto = std::all_of(righe->begin(), righe->end(), [](const std::string& l) {
-        return l.find_first_not_of(" \t") == std::string::npos;
-    });
-    // An empty definition says nothing of its columns: shown as an empty
-    // list, a save from the window would write that over the column file.
-    if (vuoto) return fallito(std::move(e), qdf, "il file è vuoto");
-    // The header, as every reader of a saved system takes it.
+    // The head, as every reader of a saved system takes it: an empty
+    // definition is refused too, as a save from the window would write an
+    // empty list over the column file.
     const RigheDefinizione conto = righeDefinizione(*righe);
     if (!conto.errore.empty()) return fallito(std::move(e), qdf, conto.errore);
-    if (conto.pronostico.empty()) return fallito(std::move(e), qdf, "intestazione incompleta");
-    for (int n = 1; n <= 90; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n);
-        if (conto.pronostico.size() < i || conto.pronostico[i - 1] < 0 ||
-            conto.pronostico[i - 1] > 2)
-            return fallito(std::move(e), qdf, "stati dei numeri non validi");
-        e.pronostico[i] = conto.pronostico[i - 1];
-    }
+    for (int n = 1; n <= 90; ++n)
+        e.pronostico[static_cast<std::size_t>(n)] =
+            conto.pronostico[static_cast<std::size_t>(n - 1)];
     e.TipoSistema = conto.tipo.value_or("");
     e.conteggio = conto.righe;
     if (e.conteggio > kMaxColonneVideo) {

@@ -325,33 +325,130 @@ std::array<std::string, 5> celleDaRiga(std::string_view line) {
 
 namespace {
 
-// A cell as one line of the file holds it: a line break would end the line
-// there, and a character with no Windows-1252 form would read back as '?'.
-std::string cellaScrivibile(std::string_view cella) {
+bool tabOACapo(char c) { return c == '\r' || c == '\n' || c == '\t'; }
+constexpr std::string_view kTabOACapo = "\t\r\n";
+
+// Each run of tabs and line breaks one blank: what one line of the file can
+// hold of a cell pasted over several.
+std::string suUnaRiga(std::string_view cella) {
     std::string out;
     out.reserve(cella.size());
     for (std::size_t i = 0; i < cella.size();) {
-        if (cella[i] != '\r' && cella[i] != '\n') {
+        if (!tabOACapo(cella[i])) {
             out += cella[i++];
             continue;
         }
         out += ' ';
-        while (i < cella.size() && (cella[i] == '\r' || cella[i] == '\n')) ++i;
+        while (i < cella.size() && tabOACapo(cella[i])) ++i;
     }
-    return cp1252ToUtf8(utf8ToCp1252(out));
+    return out;
+}
+
+// The runs of digits of a cell that holds nothing else but "-", blanks, tabs
+// and line breaks between them; nullopt when it holds anything else.
+std::optional<std::vector<std::string_view>> cifreDellaCella(std::string_view cella) {
+    std::vector<std::string_view> parti;
+    for (std::size_t i = 0; i < cella.size();) {
+        if (cella[i] == '-' || cella[i] == ' ' || tabOACapo(cella[i])) {
+            ++i;
+            continue;
+        }
+        if (!isDigit(cella[i])) return std::nullopt;
+        const std::size_t inizio = i;
+        while (i < cella.size() && isDigit(cella[i])) ++i;
+        parti.push_back(cella.substr(inizio, i - inizio));
+    }
+    return parti;
+}
+
+std::string dueCifre(std::string_view p) { return (p.size() < 2 ? "0" : "") + std::string(p); }
+
+// The fixed fields of a line as the grid's cells 0..3 hold them, each
+// named by its column's header.
+struct CampoFisso {
+    std::size_t larghezza;
+    const char* forma;  // how the refusal tells the form
+};
+constexpr CampoFisso kCampiFissi[4] = {
+    {10, "una data GG-MM-AAAA"},
+    {17, "sei numeri NN-NN-NN-NN-NN-NN"},
+    {2, "un numero di due cifre"},
+    {2, "un numero di due cifre"},
+};
+
+// Fixed cell `k` written in its field's form; nullopt when it holds other
+// than the numbers of that form.
+std::optional<std::string> nellaForma(std::size_t k, std::string_view cella) {
+    const auto parti = cifreDellaCella(cella);
+    if (!parti) return std::nullopt;
+    const auto& p = *parti;
+    const auto corte = [&p] {
+        return std::all_of(p.begin(), p.end(), [](std::string_view x) { return x.size() <= 2; });
+    };
+    switch (k) {
+        case 0:
+            if (p.size() == 3 && p[0].size() <= 2 && p[1].size() <= 2 && p[2].size() == 4)
+                return dueCifre(p[0]) + "-" + dueCifre(p[1]) + "-" + std::string(p[2]);
+            break;
+        case 1:
+            if (p.size() == 6 && corte()) {
+                std::string numeri;
+                for (std::size_t i = 0; i < 6; ++i) numeri += (i ? "-" : "") + dueCifre(p[i]);
+                return numeri;
+            }
+            break;
+        default:
+            if (p.size() == 1 && corte()) return dueCifre(p[0]);
+            break;
+    }
+    return std::nullopt;
+}
+
+// Fixed cell `k` at its place: in its field's form, or as typed (padded or
+// cut) when it holds other text. A tab or a line break left inside is no
+// form of the field: named in `problema`, each run of them a blank.
+std::string campoFisso(std::size_t k, std::string_view cella, std::string* problema) {
+    const CampoFisso& campo = kCampiFissi[k];
+    if (auto f = nellaForma(k, cella)) return fit(*f, campo.larghezza);
+    const std::string t = trim(cella, kTabOACapo);
+    if (t.find_first_of(kTabOACapo) != std::string::npos && problema && problema->empty())
+        *problema = std::string("la cella \"") + kIntestazioniGrigliaArchivio[k] +
+                    "\" ha un a capo o una tabulazione e non è " + campo.forma;
+    return fit(rtrim(suUnaRiga(t)), campo.larghezza);
 }
 
 }  // namespace
 
-std::string rigaDaCelle(const std::array<std::string, 5>& celle) {
+std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* problema) {
+    if (problema) problema->clear();
+    // A character with no Windows-1252 form would read back as '?'.
     std::array<std::string, 5> c;
-    for (std::size_t k = 0; k < c.size(); ++k) c[k] = cellaScrivibile(celle[k]);
-    // Blanks before a field stay: every field is read at its place, so a
-    // leading blank dropped would move the rest of the line. The prize is cut
-    // where its cell ends, so the line's cells give the line back.
-    std::string line = fit(rtrim(c[1]), 17) + fit(rtrim(c[2]), 2) + fit(rtrim(c[0]), 10) +
-                       fit(rtrim(c[3]), 2) + "      " + trim(caratteri(trim(c[4]), 1, 31));
+    for (std::size_t k = 0; k < c.size(); ++k) c[k] = cp1252ToUtf8(utf8ToCp1252(celle[k]));
+    std::array<std::string, 4> f;
+    for (std::size_t k = 0; k < f.size(); ++k) f[k] = campoFisso(k, c[k], problema);
+    // Blanks before a field typed as no form stay: every field is read at its
+    // place, so a leading blank dropped would move the rest of the line. The
+    // prize is cut where its cell ends, so the line's cells give the line back.
+    std::string line =
+        f[1] + f[2] + f[0] + f[3] + "      " + trim(caratteri(trim(suUnaRiga(c[4])), 1, 31));
     return rtrim(line);
+}
+
+RigaGrigliaArchivio::RigaGrigliaArchivio(std::string linea)
+    : celle_(celleDaRiga(linea)), linea_(std::move(linea)) {}
+
+bool RigaGrigliaArchivio::scriviCelle(const std::array<std::string, 5>& celle) {
+    // Nothing typed: the line stays as read, whatever its cells cannot hold.
+    if (celle == celle_) return false;
+    std::string problema;
+    std::string linea = rigaDaCelle(celle, &problema);
+    if (linea == linea_ && problema == problemaCelle_) return false;
+    // What the grid shows is what is written; cells that make no line stay
+    // as typed, so the refusal holds until that cell is typed right.
+    celle_ = problema.empty() ? celleDaRiga(linea) : celle;
+    linea_ = std::move(linea);
+    problemaCelle_ = std::move(problema);
+    return true;
 }
 
 namespace {
@@ -373,10 +470,12 @@ Colonna numeriLeggibili(std::string_view linea) {
 // numbers). A damaged row shows the values of the fields it has, but is
 // left out of the delays, as every reader leaves it out.
 void giudicaRiga(GrigliaArchivio& g, RigaGrigliaArchivio& r, Estrazione& e) {
-    const std::string& linea = r.linea;
+    const std::string& linea = r.linea();
     r.problema.clear();
     r.valori = {};
-    if (leggiRigaEstrazione(linea, e, &r.problema) == TipoRiga::Danneggiata) {
+    if (leggiRigaEstrazione(linea, e, &r.problema) == TipoRiga::Danneggiata ||
+        !r.problemaCelle().empty()) {
+        if (!r.problemaCelle().empty()) r.problema = r.problemaCelle();
         if (r.problema.empty()) r.problema = "riga non valida";
         RitardiGriglia ritardi = g.ritardi;
         calcolaValoriEstrazione(numeriLeggibili(linea), ritardi, r.valori);
@@ -403,8 +502,7 @@ bool rigaEsiste(const GrigliaArchivio& g, int riga) {
 
 bool aggiungiRigaGriglia(GrigliaArchivio& g, const std::array<std::string, 5>& celle) {
     RigaGrigliaArchivio r;
-    r.linea = rigaDaCelle(celle);
-    r.celle = celleDaRiga(r.linea);
+    r.scriviCelle(celle);
     Estrazione e;
     giudicaRiga(g, r, e);
     r.correggibile = r.danneggiata();
@@ -447,11 +545,7 @@ std::string avvisoGriglia(const GrigliaArchivio& g) {
 
 bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::string, 5>& celle) {
     if (!rigaEsiste(g, riga)) return false;
-    RigaGrigliaArchivio& r = g.righe[riga - 1];
-    if (celle == r.celle) return true;  // nothing typed: the line stays as read
-    // The cells as the line will be saved: what the grid shows is what is written.
-    r.linea = rigaDaCelle(celle);
-    r.celle = celleDaRiga(r.linea);
+    if (!g.righe[riga - 1].scriviCelle(celle)) return false;
     ricalcolaGriglia(g);
     return true;
 }
@@ -488,11 +582,9 @@ GrigliaArchivio leggiArchivio(const DataRoot& root) {
     }
     // Each row judged on its line as read: its cells write the same fields
     // at the same places.
-    g.righe.resize(total - static_cast<std::size_t>(g.RigheEscluse));
-    for (std::size_t k = 0; k < g.righe.size(); ++k) {
-        RigaGrigliaArchivio& r = g.righe[k];
-        r.linea = std::move((*lines)[static_cast<std::size_t>(g.RigheEscluse) + k]);
-        r.celle = celleDaRiga(r.linea);
+    g.righe.reserve(total - static_cast<std::size_t>(g.RigheEscluse));
+    for (std::size_t k = static_cast<std::size_t>(g.RigheEscluse); k < total; ++k) {
+        RigaGrigliaArchivio& r = g.righe.emplace_back(std::move((*lines)[k]));
         giudicaRiga(g, r, e);
         r.correggibile = r.danneggiata();
     }
@@ -524,7 +616,7 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
         out = std::move(*lines);
     }
     out.reserve(out.size() + g.righe.size());
-    for (const auto& r : g.righe) out.push_back(r.linea);
+    for (const auto& r : g.righe) out.push_back(r.linea());
     std::string err;
     if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
         say(err);

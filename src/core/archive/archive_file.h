@@ -146,22 +146,39 @@ LetturaEstrazioni leggiSelezione(const DataRoot& root);
 // with its condition values, and the count of lines before them. A line that
 // is no draw is a row too, marked with what is wrong, so the user sees every
 // line and can type it right or delete it.
-struct RigaGrigliaArchivio {
+class RigaGrigliaArchivio {
+public:
+    // The row of a line as read, which it keeps (an empty line by default).
+    explicit RigaGrigliaArchivio(std::string linea = {});
     // 0 date (10), 1 numbers (17), 2 Jolly (2), 3 SuperStar (2), 4 prize text (<= 31)
-    std::array<std::string, 5> celle;
-    // Columns 5..66: the condition values; 0..4 unused. A damaged row's are
-    // those of the number fields it has (a field with no number 1..90 as 0).
-    std::array<int, kColonneGrigliaArchivio> valori{};
+    const std::array<std::string, 5>& celle() const { return celle_; }
     // The line the row is judged and saved as, `celle` being the cells it
     // gives: as read from the file until the row is typed anew (so a line
     // made by hand keeps what its cells cannot hold), then its cells' line.
-    std::string linea;
-    // What `leggiRigaEstrazione` finds wrong with the row's line; empty for a
-    // draw or an empty line.
+    const std::string& linea() const { return linea_; }
+    // Why the cells typed make no line of the file (a tab or a line break in
+    // a field that cannot hold it, `rigaDaCelle`); empty when they do.
+    const std::string& problemaCelle() const { return problemaCelle_; }
+    // The one change of a row's cells: `celle` as typed become its line and
+    // the cells that line gives (cells that make no line, `problemaCelle`,
+    // are kept as typed). False when the row stays as it was: nothing typed
+    // (the line kept as read), or cells that give the line it has.
+    bool scriviCelle(const std::array<std::string, 5>& celle);
+
+    // Columns 5..66: the condition values; 0..4 unused. A damaged row's are
+    // those of the number fields it has (a field with no number 1..90 as 0).
+    std::array<int, kColonneGrigliaArchivio> valori{};
+    // What `leggiRigaEstrazione` finds wrong with the row's line, or
+    // `problemaCelle`; empty for a draw or an empty line.
     std::string problema;
     // Read as no draw: its cells may be typed anew, until the next reading.
     bool correggibile = false;
     bool danneggiata() const { return !problema.empty(); }
+
+private:
+    std::array<std::string, 5> celle_;
+    std::string linea_;
+    std::string problemaCelle_;
 };
 
 struct GrigliaArchivio {
@@ -179,12 +196,18 @@ struct GrigliaArchivio {
 GrigliaArchivio leggiArchivio(const DataRoot& root);
 // Builds the grid cells of one archive line (blank-filled as the editor shows).
 std::array<std::string, 5> celleDaRiga(std::string_view line);
-// The archive line of grid cells: a line break in a cell (CR, LF, a run of
-// them, as a paste brings) becomes one blank and a character the file cannot
-// hold its '?', each field is padded or cut at its place, the prize trimmed
-// and cut to 31 characters, the line's trailing blanks dropped (the blanks
-// before a field stay).
-std::string rigaDaCelle(const std::array<std::string, 5>& celle);
+// The archive line of grid cells typed in the editor, each field in the
+// file's own form: the numbers, six of one or two digits apart by "-",
+// blanks, tabs or line breaks, as NN-NN-NN-NN-NN-NN; the date, day, month and
+// four-digit year apart the same way, as DD-MM-YYYY; the Jolly and the
+// SuperStar, one number of one or two digits, in two digits. Blanks, tabs
+// and line breaks around a field are dropped; other text is padded or cut
+// at its place as typed. The prize is one line of text: each run of tabs
+// and line breaks one blank, trimmed and cut to 31 characters. A character
+// the file cannot hold is its '?'. The line's trailing blanks are dropped.
+// A field still holding a tab or a line break is none of its form: the
+// line is built with a blank for each, and `problema` names the cell.
+std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* problema = nullptr);
 // Appends a row at the end, its cells as their line gives them, and computes
 // its values with the running delays (the editor's entry of a new draw).
 // False when the line is no draw: the row is added all the same, marked.
@@ -200,9 +223,10 @@ std::string dannoRigaGriglia(const GrigliaArchivio& g, int riga);
 // how to mend them, then `errore`. Empty when all is well.
 std::string avvisoGriglia(const GrigliaArchivio& g);
 // Grid row `riga` (from 1) holds `celle` as typed, as their line gives them
-// back (cells as they were leave the row's line as it was): the row is
-// judged again by the one reading of a line and every value after it is
-// computed anew. False when there is no such row.
+// back (`RigaGrigliaArchivio::scriviCelle`): the row is judged again by the
+// one reading of a line and every value after it is computed anew. False
+// when the row is not changed (no such row, or it stays as it was), so
+// nothing asks for a save.
 bool correggiRigaGriglia(GrigliaArchivio& g, int riga, const std::array<std::string, 5>& celle);
 // Removes grid row `riga` (from 1); the values after it are computed anew.
 bool eliminaRigaGriglia(GrigliaArchivio& g, int riga);

@@ -26,6 +26,15 @@ enum class EsitoSelezione : std::uint8_t {
     Illeggibile,     // missing or unreadable
 };
 
+// The working selection's own lines no reader takes, as the scans found
+// them: what their notice names (`avvisoScansione`).
+struct RigheDanneggiateSelezione {
+    std::string danno;                  // the first one's fault, file and line named
+    std::vector<std::size_t> righe;     // every one (from 1, ascending)
+    std::vector<std::string> nominate;  // the first ones the notice names, as they stand
+    std::size_t tenute = 0;             // the selection's other lines
+};
+
 struct StatoArchivio {
     // `NumColVincenti`: draws of vrel\archivio2.cna (its lines but the
     // damaged ones), set with `selezione` by `contaEstrazioni` alone.
@@ -69,12 +78,30 @@ struct StatoArchivio {
     std::string erroreArchivio;
 
     // What the last scans could not count (file and line named), empty when
-    // fine; the GUI shows it, so no line is left out in silence.
+    // fine; the GUI shows it, so no line is left out in silence, with where
+    // each line came from (`avvisoScansione`, from `dannoSelezione`).
     std::string erroreScansione;
+    RigheDanneggiateSelezione dannoSelezione;
+};
 
-    // The lines the last write of the selection left out of the file it was
-    // taken from, as `avvisoRigheLasciateFuori` tells them; empty when none.
-    std::string righeLasciateFuori;
+// What a road that writes the working selection returns for the user to be
+// told, so that none can forget it: every writer gives it, and the GUI shows
+// it in one place. A road that wrote nothing returns it empty.
+struct [[nodiscard]] ScritturaSelezione {
+    // False: a file could not be written (the road's `errore` says which).
+    bool riuscita = true;
+    // The lines the write left out of the file it was taken from, as
+    // `avvisoRigheLasciateFuori` tells them; empty when none.
+    std::string lasciateFuori;
+    // The scans ran after it: what they could not count is told too
+    // (`avvisoScansione`).
+    bool scansionata = false;
+    explicit operator bool() const { return riuscita; }
+    static ScritturaSelezione fallita() {
+        ScritturaSelezione w;
+        w.riuscita = false;
+        return w;
+    }
 };
 
 }  // namespace klb

@@ -130,7 +130,7 @@ namespace {
 // The value of a grid cell as the statistics read it.
 int valoreCella(const RigaGrigliaArchivio& r, int c) {
     if (c >= kPrimaColonnaValori) return r.valori[c];
-    return valoreCampo(r.celle[c]);
+    return valoreCampo(r.celle()[c]);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ StatisticheColonna calcolaStatisticheColonna(const GrigliaArchivio& g, int colon
         ++st.N;
         if (st.variante == VarianteStatistiche::Numeri)
             for (int k = 0; k < 6; ++k)
-                valori.push_back(valoreCampo(caratteri(riga.celle[1], 1 + 3 * k, 2)));
+                valori.push_back(valoreCampo(caratteri(riga.celle()[1], 1 + 3 * k, 2)));
         else
             valori.push_back(valoreCella(riga, colonna));
     }

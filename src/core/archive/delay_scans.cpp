@@ -113,8 +113,10 @@ bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s) {
     // The delays are those of the draws counted: a damaged line is left out
     // here as everywhere, and told so by the one rule; the file is written
     // without it only once the user has been told (`risanaSelezione`).
+    // Where each line came from is looked up only when it is told.
+    s.dannoSelezione = righeDanneggiateSelezione(r);
     std::string daDire = r.aperto ? r.errore : std::string();
-    if (!r.scartate.empty()) daDire = avvisoRigheSelezione(root, r);
+    if (!r.scartate.empty()) daDire = avvisoRigheSelezione(s.dannoSelezione);
     ProblemaSelezione problema = problemaLetturaSelezione(root, r);
     s.erroreSelezione = std::move(problema.testo);
     s.esitoSelezione = problema.esito;

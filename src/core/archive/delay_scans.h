@@ -47,7 +47,8 @@ void contaEstrazioni(LetturaEstrazioni lettura, StatoArchivio& s);
 // hint `avvisoNessunaEstrazione` when the archive is missing too. The scans
 // count the draws every reader counts (`contaEstrazioni`). A damaged line of
 // the selection is left out of every table, named in `erroreSelezione` and
-// told in `erroreScansione` (`avvisoRigheLasciateFuori`); the file is not
+// told in `erroreScansione` (`avvisoRigheLasciateFuori`; `avvisoScansione`
+// adds where each came from); the file is not
 // written (`risanaSelezione` does it once the user is told).
 // False when `erroreScansione` has something to tell the user.
 bool eseguiScansioniArchivio(const DataRoot& root, StatoArchivio& s);

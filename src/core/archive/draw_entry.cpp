@@ -78,10 +78,10 @@ ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const Inserime
     // The new draw goes at the end: it must come after the latest draw with a date.
     const int chiave = *anno * 10000 + *mese * 100 + *giorno;
     for (auto it = g.righe.rbegin(); it != g.righe.rend(); ++it) {
-        if (auto k = chiaveData(it->celle[0])) {
+        if (auto k = chiaveData(it->celle()[0])) {
             if (chiave <= *k)
                 return rifiuta(0, "La data " + data + " non segue quella dell'ultima estrazione (" +
-                                      trim(it->celle[0], " ") + ").");
+                                      trim(it->celle()[0], " ") + ").");
             break;
         }
     }
@@ -117,8 +117,8 @@ ControlloEstrazione controllaEstrazione(const GrigliaArchivio& g, const Inserime
     for (int i = 0; i < 6; ++i) numeri += (i ? "-" : "") + due(n[i]);
     c.celle = {data, numeri, due(jolly), due(superstar), testoPremi(in.montepremi, in.jackpot)};
     for (auto it = g.righe.rbegin(); it != g.righe.rend(); ++it) {
-        if (trim(it->celle[1], " ") == numeri) {
-            c.ripetuta = trim(it->celle[0], " ");
+        if (trim(it->celle()[1], " ") == numeri) {
+            c.ripetuta = trim(it->celle()[0], " ");
             if (c.ripetuta.empty()) c.ripetuta = "senza data";
             break;
         }

@@ -1,10 +1,9 @@
 #include "core/archive/working_selection.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "core/archive/archive_file.h"
@@ -29,6 +28,8 @@ int daysInMonth(int m, int y) {
 std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); }
 
 constexpr std::size_t kLarghezzaSelezione = 31;
+// Lines a notice names at most, a longer list cut short.
+constexpr std::size_t kRigheNominate = 10;
 
 // The archive's draws (their index in `estrazioni`) whose lines lie in the
 // range; damaged lines are not among them.
@@ -84,17 +85,19 @@ public:
         if (&posto != &e) posto = std::move(e);
     }
     // Writes the lines as the selection and, once they are written, makes
-    // their draws the state's.
-    bool scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    // their draws the state's; returns what the user is told of it.
+    ScritturaSelezione scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
         std::string lasciateFuori = avvisoRigheLasciateFuori(l_, daRiga_, aRiga_, prese_);
         // The reading's lines and the draws not taken go before the write,
         // which needs room for the file's text: they are never held beside it.
         l_.estrazioni.resize(prese_);
         l_.righe = {};
-        if (!writeTextLines(root.resolve(kFileSelezione), righe_, errore)) return false;
+        if (!writeTextLines(root.resolve(kFileSelezione), righe_, errore))
+            return ScritturaSelezione::fallita();
         contaEstrazioni(std::move(l_), s);
-        s.righeLasciateFuori = std::move(lasciateFuori);
-        return true;
+        ScritturaSelezione w;
+        w.lasciateFuori = std::move(lasciateFuori);
+        return w;
     }
 
 private:
@@ -106,8 +109,8 @@ private:
 };
 
 // The selection of the first `quante` draws of `l`.
-bool scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::size_t quante, StatoArchivio& s,
-                 std::string* errore) {
+ScritturaSelezione scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::size_t quante,
+                               StatoArchivio& s, std::string* errore) {
     quante = std::min(quante, l.estrazioni.size());
     // The lines up to the first draw not taken.
     const std::size_t aRiga =
@@ -181,8 +184,8 @@ AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
     return a;
 }
 
-bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
-                             std::string* errore) {
+ScritturaSelezione scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp,
+                                           StatoArchivio& s, std::string* errore) {
     LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
     const auto [da, a] = estrazioniNelRange(l, imp);
@@ -194,17 +197,18 @@ bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& im
     return sel.scrivi(root, s, errore);
 }
 
-bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+ScritturaSelezione scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s,
+                                       std::string* errore) {
     LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
     return scriviPrime(root, l, l.estrazioni.size(), s, errore);
 }
 
-bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
-                           std::string* errore) {
+ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string& nome,
+                                         StatoArchivio& s, std::string* errore) {
     auto fail = [&](const std::string& m) {
         if (errore) *errore = m;
-        return false;
+        return ScritturaSelezione::fallita();
     };
     const std::string rel = "vrel\\" + nome + ".cna";
     if (nome.empty() || nome.find_first_of("/\\") != std::string::npos || nome == "archivio2")
@@ -218,36 +222,33 @@ bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoA
         return fail("L'archivio " + rel + " non esiste o non si può leggere.");
     }
     // Chosen as every archive is: a line no reader takes is left out and
-    // told (`righeLasciateFuori`), the others are the selection.
+    // told (`ScritturaSelezione::lasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;
     return scriviPrime(root, l, kMassimo, s, errore);
 }
 
 namespace {
 
-// The lines a write leaves out, told by the one rule; `origine` gives where
-// a line came from ("" when it is not known).
+// The lines a write leaves out, told by the one rule: `danno` names the
+// first of `fuori` (from 1, ascending); `origine` gives where a line came
+// from ("" when it is not known).
 template <class Origine>
-std::string righeLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga, std::size_t aRiga,
+std::string righeLasciateFuori(const std::string& danno, const std::vector<std::size_t>& fuori,
                                std::size_t tenute, Origine&& origine) {
-    std::vector<std::size_t> fuori;
-    for (std::size_t r : l.scartate)
-        if (r >= daRiga && r <= aRiga) fuori.push_back(r);
     if (fuori.empty()) return {};
-    std::string t = l.dannoAllaRiga(fuori.front());
+    std::string t = danno;
     if (fuori.size() == 1) {
         if (const std::string o = origine(fuori.front()); !o.empty())
             t += " Viene dalla " + o + ".";
         t += " La riga è lasciata fuori dalla selezione";
     } else {
         // The lines are named, a long list cut short.
-        constexpr std::size_t kNominate = 10;
         t += " Non sono estrazioni " + std::to_string(fuori.size()) + " righe (";
-        for (std::size_t k = 0; k < fuori.size() && k < kNominate; ++k) {
+        for (std::size_t k = 0; k < fuori.size() && k < kRigheNominate; ++k) {
             t += (k ? ", " : "") + std::to_string(fuori[k]);
             if (const std::string o = origine(fuori[k]); !o.empty()) t += " dalla " + o;
         }
-        if (fuori.size() > kNominate) t += ", ...";
+        if (fuori.size() > kRigheNominate) t += ", ...";
         t += "): sono lasciate fuori dalla selezione";
     }
     if (tenute == 0) return t + ", che resta senza estrazioni.";
@@ -255,60 +256,96 @@ std::string righeLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga, s
     return t + ", che tiene le altre " + std::to_string(tenute) + " righe.";
 }
 
-// Where each of the selection's `righe` (from 1) came from: "riga 302 di
-// vrel\archivio.cna", the first line of the archive whose first 31
-// characters are that line, else the first such line of a personal archive
-// in the order they are listed; "" when none has it. The files are read
-// only when there is a line to look for.
-std::vector<std::string> originiRighe(const DataRoot& root, const LetturaEstrazioni& sel,
-                                      const std::vector<std::size_t>& righe) {
-    std::vector<std::string> out(righe.size());
-    std::size_t mancano = righe.size();
+// The first `n` characters of `line`, as `caratteri` cuts them, without a copy.
+std::string_view primiCaratteri(std::string_view line, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < line.size(); ++k) {
+        ++i;
+        while (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) ++i;
+    }
+    return line.substr(0, i);
+}
+
+// Where each of the lines `cercate` came from: "riga 302 di
+// vrel\archivio.cna", the first line whose first 31 characters are that
+// line, looked for first in the personal archives, in the order they are
+// listed, then in the archive: a personal archive is cut from the archive,
+// so its lines are in both, and the file to mend is the one the user chose
+// the selection from. "" when none has it. Each file is read once, and only
+// while a line is still sought.
+std::vector<std::string> originiRighe(const DataRoot& root,
+                                      const std::vector<std::string>& cercate) {
+    std::vector<std::string> out(cercate.size());
+    // The lines sought, each with its places in `cercate`.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> daTrovare;
+    for (std::size_t k = 0; k < cercate.size(); ++k)
+        daTrovare[primiCaratteri(cercate[k], kLarghezzaSelezione)].push_back(k);
     std::vector<std::string> nomi = elencaArchiviPersonali(root);
-    // The archive first, whatever its place in the list.
     std::stable_partition(nomi.begin(), nomi.end(),
-                          [](const std::string& n) { return n == "archivio"; });
+                          [](const std::string& n) { return n != "archivio"; });
     for (const std::string& nome : nomi) {
-        if (mancano == 0) break;
+        if (daTrovare.empty()) break;
         const std::string rel = "vrel\\" + nome + ".cna";
         auto linee = readTextLines(root.resolve(rel));
         if (!linee) continue;
         togliMarcaBom(*linee);
-        for (std::size_t k = 0; k < righe.size(); ++k) {
-            if (!out[k].empty() || righe[k] < 1 || righe[k] > sel.righe.size()) continue;
-            const std::string& cercata = sel.righe[righe[k] - 1];
-            for (std::size_t n = 0; n < linee->size(); ++n)
-                if (caratteri((*linee)[n], 1, kLarghezzaSelezione) == cercata) {
-                    out[k] = "riga " + std::to_string(n + 1) + " di " +
-                             messageFileName(root.resolve(rel));
-                    --mancano;
-                    break;
-                }
+        for (std::size_t n = 0; n < linee->size() && !daTrovare.empty(); ++n) {
+            const auto trovata = daTrovare.find(primiCaratteri((*linee)[n], kLarghezzaSelezione));
+            if (trovata == daTrovare.end()) continue;
+            const std::string origine =
+                "riga " + std::to_string(n + 1) + " di " + messageFileName(root.resolve(rel));
+            for (std::size_t k : trovata->second) out[k] = origine;
+            daTrovare.erase(trovata);
         }
     }
     return out;
+}
+
+// The notice of the selection's own damaged lines, the first ones each
+// followed by `origini`'s text of the same place ("" or none: not known).
+std::string avvisoDanno(const RigheDanneggiateSelezione& d,
+                        const std::vector<std::string>& origini) {
+    return righeLasciateFuori(d.danno, d.righe, d.tenute, [&](std::size_t riga) {
+        for (std::size_t k = 0; k < origini.size() && k < d.righe.size(); ++k)
+            if (d.righe[k] == riga) return origini[k];
+        return std::string();
+    });
 }
 
 }  // namespace
 
 std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daRiga,
                                      std::size_t aRiga, std::size_t tenute) {
-    return righeLasciateFuori(l, daRiga, aRiga, tenute, [](std::size_t) { return std::string(); });
+    std::vector<std::size_t> fuori;
+    for (std::size_t r : l.scartate)
+        if (r >= daRiga && r <= aRiga) fuori.push_back(r);
+    if (fuori.empty()) return {};
+    return righeLasciateFuori(l.dannoAllaRiga(fuori.front()), fuori, tenute,
+                              [](std::size_t) { return std::string(); });
 }
 
+RigheDanneggiateSelezione righeDanneggiateSelezione(const LetturaEstrazioni& selezione) {
+    RigheDanneggiateSelezione d;
+    if (selezione.scartate.empty()) return d;
+    d.danno = selezione.dannoAllaRiga(selezione.scartate.front());
+    d.righe = selezione.scartate;
+    d.tenute = selezione.estrazioni.size();
+    for (std::size_t k = 0; k < d.righe.size() && k < kRigheNominate; ++k)
+        d.nominate.push_back(selezione.righe[d.righe[k] - 1]);
+    return d;
+}
+
+std::string avvisoRigheSelezione(const RigheDanneggiateSelezione& d) { return avvisoDanno(d, {}); }
+
 std::string avvisoRigheSelezione(const DataRoot& root, const LetturaEstrazioni& selezione) {
-    if (selezione.scartate.empty()) return {};
-    std::vector<std::size_t> cercate(
-        selezione.scartate.begin(),
-        selezione.scartate.begin() +
-            static_cast<std::ptrdiff_t>(std::min<std::size_t>(selezione.scartate.size(), 10)));
-    const std::vector<std::string> origini = originiRighe(root, selezione, cercate);
-    return righeLasciateFuori(selezione, 1, selezione.righe.size(), selezione.estrazioni.size(),
-                              [&](std::size_t riga) {
-                                  for (std::size_t k = 0; k < cercate.size(); ++k)
-                                      if (cercate[k] == riga) return origini[k];
-                                  return std::string();
-                              });
+    const RigheDanneggiateSelezione d = righeDanneggiateSelezione(selezione);
+    return avvisoDanno(d, originiRighe(root, d.nominate));
+}
+
+std::string avvisoScansione(const DataRoot& root, const StatoArchivio& s) {
+    const RigheDanneggiateSelezione& d = s.dannoSelezione;
+    if (d.righe.empty()) return s.erroreScansione;
+    return avvisoDanno(d, originiRighe(root, d.nominate));
 }
 
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s) {
@@ -321,21 +358,24 @@ ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_
     return imp;
 }
 
-bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicerca& imp,
-                                   StatoArchivio& s, std::string* errore) {
-    bool ok = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, errore)
-                            : scriviTuttoArchivio(root, s, errore);
-    // An empty selection is never left behind: it becomes the whole archive.
-    if (ok && s.NumColVincenti == 0) ok = scriviTuttoArchivio(root, s, errore);
-    return ok;
+ScritturaSelezione scriviSelezioneDaImpostazioni(const DataRoot& root,
+                                                 const ImpostazioniRicerca& imp, StatoArchivio& s,
+                                                 std::string* errore) {
+    ScritturaSelezione w = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, errore)
+                                         : scriviTuttoArchivio(root, s, errore);
+    // An empty selection is never left behind: it becomes the whole archive,
+    // whose write tells every line left out.
+    if (w && s.NumColVincenti == 0) w = scriviTuttoArchivio(root, s, errore);
+    return w;
 }
 
-bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+ScritturaSelezione ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s,
+                                               std::string* errore) {
     std::error_code ec;
-    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return true;
+    if (std::filesystem::exists(root.resolve(kFileSelezione), ec) || ec) return {};
     const LetturaEstrazioni l = leggiFileArchivio(root);
     s.erroreArchivio = l.errore;
-    if (!l.aperto) return true;  // nothing to make it from
+    if (!l.aperto) return {};  // nothing to make it from
     const ImpostazioniRicerca imp =
         impostazioniRicercaSalvate(root, static_cast<std::int64_t>(l.righe.size()));
     return scriviSelezioneDaImpostazioni(root, imp, s, errore);
@@ -344,29 +384,33 @@ bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s, std::st
 bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore) {
     LetturaEstrazioni l = leggiSelezione(root);
     if (!l.aperto || l.scartate.empty()) return true;
+    // The lines it leaves out are those the user has just been told.
     if (!scriviPrime(root, l, l.estrazioni.size(), s, errore)) return false;
     aggiornaSelezione(root, s);
     return true;
 }
 
-bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
-                     std::string* errore) {
-    const bool ok = scriviSelezioneDaImpostazioni(root, imp, s, errore);
+ScritturaSelezione confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
+                                   StatoArchivio& s, std::string* errore) {
+    ScritturaSelezione w = scriviSelezioneDaImpostazioni(root, imp, s, errore);
     std::string err2;
-    bool saved = salvaImpostazioniRicerca(root, imp, &err2);
-    if (ok && !saved && errore) *errore = err2;
+    const bool saved = salvaImpostazioniRicerca(root, imp, &err2);
+    if (w && !saved && errore) *errore = err2;
+    // The selection may be written though the settings are not: what it
+    // left out is told all the same.
+    w.riuscita = w.riuscita && saved;
     aggiornaSelezione(root, s);
-    return ok && saved;
+    w.scansionata = true;
+    return w;
 }
 
-bool chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio, StatoArchivio& s,
-                   std::string* errore) {
-    bool ok = true;
-    if (s.NumColVincenti == 0 || dopoSalvataggioArchivio) {
-        ok = scriviTuttoArchivio(root, s, errore);
-        aggiornaSelezione(root, s);
-    }
-    return ok;
+ScritturaSelezione chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio,
+                                 StatoArchivio& s, std::string* errore) {
+    if (s.NumColVincenti != 0 && !dopoSalvataggioArchivio) return {};  // nothing written
+    ScritturaSelezione w = scriviTuttoArchivio(root, s, errore);
+    aggiornaSelezione(root, s);
+    w.scansionata = true;
+    return w;
 }
 
 bool archivioVuoto(const DataRoot& root) {
@@ -403,14 +447,9 @@ ProblemaSelezione problemaLetturaSelezione(const DataRoot& root, const LetturaEs
 
 std::vector<std::string> estrazioniNonLette(const DataRoot& root) {
     std::vector<std::string> out;
-    for (const std::filesystem::path& f : {fileArchivio(root), fileSelezione(root)}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(f, ec)) continue;  // a missing one is made or told elsewhere
-        if (const int fd = openPlainFile(f); fd >= 0)
-            ::close(fd);
-        else
-            out.push_back(readFailure(f));
-    }
+    // A missing one is made or told elsewhere.
+    for (const std::filesystem::path& f : {fileArchivio(root), fileSelezione(root)})
+        if (std::string detto = readRefusal(f); !detto.empty()) out.push_back(std::move(detto));
     return out;
 }
 

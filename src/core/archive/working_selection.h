@@ -53,28 +53,30 @@ AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
                                       const ImpostazioniRicerca& imp);
 
 // Writers, each from the archive or a personal archive (the selection is
-// the program's own file). Each replaces vrel\archivio2.cna atomically and
-// sets `NumColVincenti`, `selezione` and `righeLasciateFuori`; on failure
-// the file and the state stay as they were and `errore` says why. None runs
-// the delay scans: see `aggiornaSelezione`.
+// the program's own file). Each replaces vrel\archivio2.cna atomically,
+// sets `NumColVincenti` and `selezione`, and returns the lines it left out;
+// on failure the file and the state stay as they were and `errore` says
+// why. None runs the delay scans: see `aggiornaSelezione`.
 // `scriviSelezioneConcorsi`` (a missing archive gives an empty selection).
-bool scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
-                             std::string* errore = nullptr);
+ScritturaSelezione scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp,
+                                           StatoArchivio& s, std::string* errore = nullptr);
 // `scriviTuttoArchivio``.
-bool scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s, std::string* errore = nullptr);
+ScritturaSelezione scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s,
+                                       std::string* errore = nullptr);
 // `apriArchivioPersonale``: the personal archive vrel\<nome>.cna ("archivio" is
 // the archive itself), its first 1,000,000 draws. A missing or unreadable
 // file is refused with a message and the selection is left as it was.
-bool apriArchivioPersonale(const DataRoot& root, const std::string& nome, StatoArchivio& s,
-                           std::string* errore = nullptr);
+ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string& nome,
+                                         StatoArchivio& s, std::string* errore = nullptr);
 
 // The search settings in effect: the saved ones over the defaults of a
 // first opening for an archive of `righeArchivio` lines.
 ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_t righeArchivio);
 // Writes the selection of the settings' mode (the whole archive when the
 // filters select nothing). No delay scan.
-bool scriviSelezioneDaImpostazioni(const DataRoot& root, const ImpostazioniRicerca& imp,
-                                   StatoArchivio& s, std::string* errore = nullptr);
+ScritturaSelezione scriviSelezioneDaImpostazioni(const DataRoot& root,
+                                                 const ImpostazioniRicerca& imp, StatoArchivio& s,
+                                                 std::string* errore = nullptr);
 // The one rule for a line no reader takes in a file the selection is made
 // from, the selection itself included: it is left out, every other line is
 // kept as it stands, and it is never replaced by draws of another file or
@@ -86,34 +88,43 @@ std::string avvisoRigheLasciateFuori(const LetturaEstrazioni& l, std::size_t daR
 // The same for the selection's own lines no reader takes (`selezione` is its
 // reading, an earlier version's or one edited by hand): each line named is
 // followed by the line of the user's file it came from, which the user
-// knows ("Viene dalla riga 302 di vrel\archivio.cna"): the first line of
-// the archive, else of a personal archive, whose first 31 characters are
-// that line.
+// knows ("Viene dalla riga 302 di vrel\mio.cna"): the first line whose first
+// 31 characters are that line, in a personal archive, else in the archive.
 std::string avvisoRigheSelezione(const DataRoot& root, const LetturaEstrazioni& selezione);
+// What the scans keep of those lines, and their notice without the origins,
+// which cost a reading of every file the selection may come from.
+RigheDanneggiateSelezione righeDanneggiateSelezione(const LetturaEstrazioni& selezione);
+std::string avvisoRigheSelezione(const RigheDanneggiateSelezione& righe);
+// What the last scans have to tell (`erroreScansione`), their damaged lines
+// each named with the line it came from, looked up now: only when it is told.
+std::string avvisoScansione(const DataRoot& root, const StatoArchivio& s);
 
 // Start-up: a missing selection is made anew from the archive and the saved
 // search settings, as their "OK" writes it. Nothing happens when the
 // selection exists or there is no archive (missing, or unreadable:
 // `erroreArchivio` says why). No delay scan.
-bool ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s,
-                                 std::string* errore = nullptr);
+ScritturaSelezione ripristinaSelezioneMancante(const DataRoot& root, StatoArchivio& s,
+                                               std::string* errore = nullptr);
 // A selection holding lines no reader takes (an earlier version's, one
 // edited by hand) is written again without them, by the rule above, then
 // scanned. The scans count it so before, and tell it (`erroreScansione`):
 // this is called once the user has been told, so that the telling is not
-// lost. Nothing happens to a selection read whole or missing.
+// lost, and tells nothing. Nothing happens to a selection read whole or
+// missing.
 bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore = nullptr);
 
 // "OK" of the search settings: writes the selection of the chosen mode (the
 // whole archive when the filters select nothing), saves the settings, then
-// runs the delay scans. False with a message when a file could not be written.
-bool confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp, StatoArchivio& s,
-                     std::string* errore = nullptr);
+// runs the delay scans. Not `riuscita`, with a message, when a file could not
+// be written; what the selection left out is returned all the same.
+ScritturaSelezione confermaRicerca(const DataRoot& root, const ImpostazioniRicerca& imp,
+                                   StatoArchivio& s, std::string* errore = nullptr);
 // Closing the search settings without "OK": an empty selection, or one left
 // behind after the archive was saved (`dopoSalvataggioArchivio`), becomes the
-// whole archive; then the delays are recomputed.
-bool chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio, StatoArchivio& s,
-                   std::string* errore = nullptr);
+// whole archive; then the delays are recomputed. Returns nothing to tell when
+// it wrote nothing.
+ScritturaSelezione chiudiRicerca(const DataRoot& root, bool dopoSalvataggioArchivio,
+                                 StatoArchivio& s, std::string* errore = nullptr);
 // The delay scans after the selection changed (returns their result).
 bool aggiornaSelezione(const DataRoot& root, StatoArchivio& s);
 

@@ -36,6 +36,11 @@ std::string readFailure(const std::filesystem::path& file);
 // such as "~/.config/KLB-Estralia/klb-estralia.conf").
 std::string readFailure(const std::filesystem::path& file, const std::string& shownAs);
 
+// `readFailure` for a file that is there (a link loop included) and does not
+// open as a plain file (`openPlainFile`); empty when it opens or is not there
+// at all.
+std::string readRefusal(const std::filesystem::path& file);
+
 // "Impossibile salvare il file klb-estralia.conf: il disco è pieno": a file
 // that could not be written, and why.
 std::string saveFailure(const std::filesystem::path& file, const std::string& why);

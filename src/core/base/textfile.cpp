@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "core/base/atomic_file.h"
 #include "core/base/file_messages.h"
@@ -103,19 +104,27 @@ std::string utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+namespace {
+int refuse(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
+    return -1;
+}
+}  // namespace
+
 int openPlainFile(const fs::path& path, std::string* why) {
-    auto refused = [&](std::string reason) {
-        if (why) *why = std::move(reason);
-        return -1;
-    };
     // Judged before it is opened, as opening a device may act on it, and
-    // again once opened: what is read is what was judged. A FIFO opens at
-    // once without blocking, and is then refused.
+    // again once opened (`openAndJudge`): what is read is what was judged.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return refused(errorReason(errno));
-    if (std::string no = notAPlainFile(st.st_mode); !no.empty()) return refused(std::move(no));
+    if (::stat(path.c_str(), &st) != 0) return refuse(why, errorReason(errno));
+    if (std::string no = notAPlainFile(st.st_mode); !no.empty()) return refuse(why, std::move(no));
+    return openAndJudge(path, why);
+}
+
+int openAndJudge(const fs::path& path, std::string* why) {
+    // A FIFO opens at once without blocking, and is then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return refused(errorReason(errno));
+    if (fd < 0) return refuse(why, errorReason(errno));
+    struct stat st {};
     std::string no = ::fstat(fd, &st) != 0 ? errorReason(errno) : notAPlainFile(st.st_mode);
     // A plain file's reads never wait: the flag goes, so that the readers
     // see an ordinary descriptor.
@@ -124,7 +133,7 @@ int openPlainFile(const fs::path& path, std::string* why) {
         no = errorReason(errno);
     if (!no.empty()) {
         ::close(fd);
-        return refused(std::move(no));
+        return refuse(why, std::move(no));
     }
     return fd;
 }

@@ -24,6 +24,10 @@ std::string utf8ToCp1252(std::string_view text);
 // on a FIFO nobody writes. -1 when refused or not opened, `why` saying why
 // as `notAPlainFile` and `errorReason` do.
 int openPlainFile(const std::filesystem::path& path, std::string* why = nullptr);
+// Its second half, whatever was judged before: opens `path` without waiting
+// on it (O_NONBLOCK) and refuses what the descriptor shows is no plain file,
+// as something else may have been put in its place since.
+int openAndJudge(const std::filesystem::path& path, std::string* why = nullptr);
 // The same as a stream for reading bytes ("rb"); nullptr when refused.
 std::FILE* fopenPlainFile(const std::filesystem::path& path, std::string* why = nullptr);
 

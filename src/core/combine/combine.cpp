@@ -455,7 +455,7 @@ EsitoCombina combinaSistemi(const DataRoot& root, const RichiestaCombina& r,
         for (int i = 0; i < (solo ? 1 : 2); ++i) {
             const std::string& nome = i == 0 ? r.primo : r.secondo;
             const TestaLetta t = leggiConteggio(root, nome);
-            if (t.vuota) throw Guasto{combine::avvisoVuoto(), nome + ".qdf: vuoto"};
+            if (t.vuota) throw Guasto{combine::avvisoVuoto(), t.errore};
             if (!t.letta) throw Guasto::manomesso(t.errore);
             (i == 0 ? corsa.n1 : corsa.n2) = t.colonne;
         }

@@ -132,24 +132,13 @@ bool ConfrontoPunti::accetta(const Colonna& c) const {
     return true;
 }
 
-namespace {
-
-std::optional<std::vector<std::string>> lineeDefinizione(const DataRoot& root,
-                                                         const std::string& nome) {
-    if (!nomeSicuro(nome)) return std::nullopt;
-    auto l = readTextLines(findCaseInsensitive(root.resolve("klb"), nome + ".qdf"));
-    if (!l || l->empty()) return std::nullopt;
-    return l;
-}
-
-}  // namespace
-
 std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
                                                       const std::string& nome) {
-    auto l = lineeDefinizione(root, nome);
+    if (!nomeSicuro(nome)) return std::nullopt;
+    const auto l = readTextLines(findCaseInsensitive(root.resolve("klb"), nome + ".qdf"));
     if (!l) return std::nullopt;
-    // After the header, as every reader takes them.
     const RigheDefinizione d = righeDefinizione(*l);
+    if (d.vuoto) return std::nullopt;
     if (!d.errore.empty()) return std::vector<long long>{};
     return std::vector<long long>(d.pronostico.begin(), d.pronostico.end());
 }
@@ -182,9 +171,10 @@ std::optional<std::string> previsioneCombinata(const DataRoot& root, OperatoreCo
         case O::Spezza:
         case O::ConfrontaColonne:
         case O::EliminaUguali: {
-            const auto l = lineeDefinizione(root, primo);
-            if (!l) return std::nullopt;
-            return l->size() > 1 ? (*l)[1] : std::string();
+            const auto s1 = statiPrevisione(root, primo);
+            if (!s1) return std::nullopt;
+            for (std::size_t i = 0; i < s1->size(); ++i) stati[i + 1] = static_cast<int>((*s1)[i]);
+            return rigaPrevisione(stati);
         }
         default: {
             const auto s1 = statiPrevisione(root, primo);

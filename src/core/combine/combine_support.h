@@ -195,9 +195,9 @@ private:
 // longest run of common numbers.
 std::pair<int, int> puntiEConsecutivi(const Colonna& s, const Colonna& c);
 
-// The forecast states (up to 90) after the header of a saved system's
-// definition (none when its header is refused); nullopt when it cannot be
-// read or is empty.
+// The 90 forecast states of a saved system's definition as every reader
+// takes them (none when the definition is refused); nullopt when it cannot
+// be read or is empty.
 std::optional<std::vector<long long>> statiPrevisione(const DataRoot& root,
                                                       const std::string& nome);
 // 90 states (1..90) as the definition's forecast line.

@@ -276,7 +276,7 @@ EsitoUnioneSistemi unisciSistemi(const DataRoot& root, const RichiestaUnione& r,
                 throw Guasto{{"Un sistema non è stato elaborato:",
                               {"", "Uno dei due sistemi non contiene nessuna",
                                "colonna, operazione annullata.", ""}},
-                             nome + ".qdf: vuoto"};
+                             t.errore};
             if (!t.letta) throw nonElaborato(t.errore);
             if (i == 0 && t.colonne > kMaxPrimoUnione)
                 throw Guasto{{"Colonne N° = " + combine::conSegno(t.colonne),

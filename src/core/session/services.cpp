@@ -1,5 +1,6 @@
 #include "core/session/services.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "core/base/atomic_file.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
+#include "core/base/settings.h"
+#include "core/base/sounds.h"
 #include "core/base/textfile.h"
 #include "core/retail/handover.h"
 #include "core/session/session.h"
@@ -105,13 +108,38 @@ std::vector<std::string> fileDatiNonLetti(const DataRoot& root, const fs::path& 
         for (fs::directory_iterator it(c, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code e2;
             const fs::file_status st = it->status(e2);  // through a link, as the readers go
-            if (e2 || !fs::exists(st) || fs::is_regular_file(st) || fs::is_directory(st)) continue;
+            // A link to nothing is a file that is not there; a link loop
+            // (no status at all) is refused by every reader, and named.
+            if (st.type() == fs::file_type::not_found || fs::is_regular_file(st) ||
+                fs::is_directory(st))
+                continue;
             const fs::path p = it->path().lexically_normal();
             if (p == giaDetti[0] || p == giaDetti[1]) continue;
             out.push_back(readFailure(it->path()));
         }
     }
+    // The program's sounds, and the background picture vrel\foto.txt names,
+    // wherever it is.
+    std::vector<fs::path> altri;
+    for (Suono s : {Suono::Notify, Suono::Ding, Suono::Recycle})
+        altri.push_back(root.resolve("media\\" + nomeSuono(s)));
+    if (const std::string foto = leggiFoto(root); !foto.empty()) altri.emplace_back(foto);
+    for (const fs::path& f : altri) {
+        std::string detto = readRefusal(f);
+        if (!detto.empty() && std::find(out.begin(), out.end(), detto) == out.end())
+            out.push_back(std::move(detto));
+    }
     return out;
+}
+
+std::string fileNonLettiInBreve(const std::vector<std::string>& detti) {
+    std::string testo;
+    const std::size_t nominati = std::min(detti.size(), kFileNonLettiNominati);
+    for (std::size_t i = 0; i < nominati; ++i) testo += (i ? " " : "") + detti[i];
+    if (detti.size() > nominati)
+        testo +=
+            " Altri " + std::to_string(detti.size() - nominati) + " file non si possono leggere.";
+    return testo;
 }
 
 EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const fs::path& defaults) {
@@ -133,9 +161,10 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const fs::path& defaults
     // Statistics, conditions and the back-test read the working selection:
     // one that went missing is written again as the search settings say.
     std::string erroreSelezione;
-    const bool selezione = ripristinaSelezioneMancante(s.dati, s.archivio, &erroreSelezione);
+    s.selezioneAvvio = ripristinaSelezioneMancante(s.dati, s.archivio, &erroreSelezione);
     eseguiScansioniArchivio(s.dati, s.archivio);  // a failure is left for the GUI to show
-    if (!selezione && s.archivio.erroreScansione.empty())
+    s.selezioneAvvio.scansionata = true;
+    if (!s.selezioneAvvio && s.archivio.erroreScansione.empty())
         s.archivio.erroreScansione = erroreSelezione;
     s.sistema.NomeSistema = ceilFileSi(s.dati);
     leggiVarie(s.dati, s.impostazioni, &s.erroreImpostazioni);

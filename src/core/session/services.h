@@ -49,8 +49,15 @@ void cancellaFileLavoro(const DataRoot& root);
 // is there but cannot be read (`estrazioniNonLette`), and any other entry of
 // the folders the program keeps (DataRoot::programFolders) that is no plain
 // file nor folder (a FIFO, a device, a socket), which every reader refuses.
+// A link loop in a file's place is named too, and so are the program's
+// sounds (media\*) and the background picture vrel\foto.txt names, wherever
+// it is, when they are there and cannot be read.
 std::vector<std::string> fileDatiNonLetti(const DataRoot& root,
                                           const std::filesystem::path& defaults);
+// Those messages as one text that names the first `kFileNonLettiNominati`
+// and counts the rest, so that a folder of thousands fills no screen.
+inline constexpr std::size_t kFileNonLettiNominati = 5;
+std::string fileNonLettiInBreve(const std::vector<std::string>& detti);
 
 enum class EsitoAvvio { Pronto, PocaMemoria };
 

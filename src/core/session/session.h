@@ -49,6 +49,9 @@ struct Sessione {
     // --- draw archive ---
     // The working selection and the delay tables over it (core/archive).
     StatoArchivio archivio;
+    // What the start's write of the selection and its scans have to tell,
+    // told with the start's other notices.
+    ScritturaSelezione selezioneAvvio;
 
     // --- forecast window ---
     StatoPronostico pronostico;

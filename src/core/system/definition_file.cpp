@@ -42,7 +42,7 @@ public:
         const long long v = divideHalfEven(c.units(), Currency::kScale / 100);
         if (v < std::numeric_limits<std::int32_t>::min() ||
             v > std::numeric_limits<std::int32_t>::max())
-            fallisci("amount " + std::to_string(v / 100) + " too wide for its field");
+            fallisci("importo " + std::to_string(v / 100) + " troppo grande per il suo campo");
         filler(v);
     }
     void lista(const std::array<std::uint8_t, 91>& row) {
@@ -58,7 +58,7 @@ public:
     bool ok() const { return errore_.empty(); }
     // Values the readers would refuse: the file is not written.
     void fallisci(const std::string& why) {
-        if (errore_.empty()) errore_ = why + " (line " + std::to_string(lines_.size() + 1) + ")";
+        if (errore_.empty()) errore_ = "riga " + std::to_string(lines_.size() + 1) + ": " + why;
     }
     const std::string& errore() const { return errore_; }
     std::vector<std::string> take() {
@@ -99,6 +99,11 @@ public:
         if (end < l.size() && !separatore(l[end])) return std::nullopt;
         col_ = end;
         return v;
+    }
+    // Only separators left on the current line (the cursor does not move).
+    bool restoDellaRigaVuoto() const {
+        return line_ >= lines_.size() ||
+               lines_[line_].find_first_not_of(" \t,", col_) == std::string::npos;
     }
     std::optional<std::string> nextLine() {
         if (line_ < lines_.size() && col_ > 0 &&
@@ -148,7 +153,7 @@ public:
         if (!x) return;
         if (*x < static_cast<long long>(std::numeric_limits<T>::min()) ||
             *x > static_cast<long long>(std::numeric_limits<T>::max())) {
-            fallisci("value " + std::to_string(*x) + " too wide for its field");
+            fallisci("valore " + std::to_string(*x) + " fuori dal suo campo");
             return;
         }
         v = static_cast<T>(*x);
@@ -169,7 +174,7 @@ public:
         if (!ok_) return;
         auto l = r_.nextLine();
         if (!l) {
-            fallisci("file ends before the reduction percentage");
+            fallisci("il file finisce prima della percentuale di riduzione");
             return;
         }
         p = leggiPercentuale(*l);
@@ -185,7 +190,7 @@ public:
             auto x = intero();
             if (!x || *x < 1) return;
             if (*x > 90) {
-                fallisci("number " + std::to_string(*x) + " above 90 in a quadro");
+                fallisci("numero " + std::to_string(*x) + " oltre 90 in un quadro");
                 return;
             }
             row[static_cast<std::size_t>(*x)] = 1;
@@ -201,7 +206,7 @@ public:
     void fallisci(const std::string& why) {
         if (!ok_) return;
         ok_ = false;
-        errore_ = why + " (line " + std::to_string(r_.lineNumber()) + ")";
+        errore_ = "riga " + std::to_string(r_.lineNumber()) + ": " + why;
     }
     const std::string& errore() const { return errore_; }
     Cursore& reader() { return r_; }
@@ -210,11 +215,11 @@ private:
     std::optional<long long> intero() {
         if (!ok_) return std::nullopt;
         if (r_.atEnd()) {
-            fallisci("file ends too early");
+            fallisci("il file finisce troppo presto");
             return std::nullopt;
         }
         auto x = r_.nextInt();
-        if (!x) fallisci("not a number where a number is expected");
+        if (!x) fallisci("qui va un numero");
         return x;
     }
     Cursore r_;
@@ -278,8 +283,9 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
     e.esito = layoutDefinizione(r, d, ver, soloIntestazione);
     if (e.esito == EsitoLayout::Completo && !soloIntestazione && !codaValida(r.reader())) {
         r.fallisci(ver == VersioneDefinizione::Corrente
-                       ? "values after the last record: not a definition of this layout"
-                       : "values after the last record: not a previous-version definition");
+                       ? "valori dopo l'ultimo record: non è una definizione di questa versione"
+                       : "valori dopo l'ultimo record: non è una definizione della versione "
+                         "precedente");
         e.esito = EsitoLayout::Fallito;
     }
     if (e.esito == EsitoLayout::Fallito) e.errore = r.errore();
@@ -291,6 +297,11 @@ RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
     Cursore r(lines);
     RigheDefinizione d;
     auto riga = [](std::size_t n) { return "riga " + std::to_string(n) + ": "; };
+    if (r.atEnd()) {
+        d.vuoto = true;
+        d.errore = "il file è vuoto";
+        return d;
+    }
     std::size_t prima = 0, ultima = 0;  // the lines of the first and the last value read
     int primaDellUltima = 0;            // values on the lines before the last one
     for (int k = 1; k <= kValori; ++k) {
@@ -331,14 +342,59 @@ RigheDefinizione righeDefinizione(const std::vector<std::string>& lines) {
         return d;
     }
     d.righe = d.valori[kConto];
-    while (d.pronostico.size() < kPronostico && !r.atEnd()) {
+    auto rifiuta = [&d](std::string perche) {
+        d.errore = std::move(perche);
+        d.pronostico.clear();
+        d.tipo.reset();
+        return d;
+    };
+    // The forecast: 90 values within their 32-bit fields, as the layout
+    // reads them, on one line or several.
+    std::size_t primaP = 0, ultimaP = 0;
+    int sullUltima = 0;  // forecast values on the line of the last one read
+    while (d.pronostico.size() < kPronostico) {
+        if (r.atEnd())
+            return rifiuta(riga(ultimaP == 0 ? ultima : ultimaP) + "previsione incompleta, " +
+                           std::to_string(d.pronostico.size()) + " valori su 90");
+        if (r.lineNumber() != ultimaP) {
+            ultimaP = r.lineNumber();
+            sullUltima = 0;
+        }
+        if (primaP == 0) primaP = ultimaP;
         const auto v = r.nextInt();
         if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
             *v > std::numeric_limits<std::int32_t>::max())
-            return d;
+            return rifiuta(riga(ultimaP) + "stato del numero " +
+                           std::to_string(d.pronostico.size() + 1) + " non valido");
         d.pronostico.push_back(static_cast<std::int32_t>(*v));
+        ++sullUltima;
     }
-    if (d.pronostico.size() == kPronostico) d.tipo = testoDa(r);
+    // The forecast's last value ends its line, as the kind text is the next
+    // line: more on it would move the kind and every later record.
+    if (!r.restoDellaRigaVuoto()) {
+        Cursore resto = r;
+        int numeri = sullUltima;
+        while (!resto.restoDellaRigaVuoto() && resto.nextInt()) ++numeri;
+        if (!resto.restoDellaRigaVuoto())
+            return rifiuta(riga(ultimaP) + "previsione non valida, altro dopo i 90 valori");
+        // A line that holds a whole forecast of its own: the values on the
+        // lines before it are more than the header's.
+        if (primaP != ultimaP && numeri >= kPronostico)
+            return rifiuta(riga(primaP) + "intestazione non valida, più di 20 valori");
+        return rifiuta(riga(ultimaP) + "previsione non valida, più di 90 valori");
+    }
+    d.tipo = testoDa(r);
+    // What follows the kind text is the flag of record 4, a value of 0 to
+    // 255, or nothing: a text there is a kind text out of its place.
+    if (d.tipo && !r.atEnd()) {
+        const std::size_t l = r.lineNumber();
+        const auto flag = r.nextInt();
+        if (!flag)
+            return rifiuta(riga(l) + "testo fuori posto, il tipo del sistema è alla riga " +
+                           std::to_string(ultimaP + 1));
+        if (*flag < 0 || *flag > 255)
+            return rifiuta(riga(l) + "valore non valido dopo il tipo del sistema");
+    }
     return d;
 }
 

@@ -37,26 +37,32 @@ EsitoDefinizione leggiDefinizione(const std::vector<std::string>& lines, VistaDe
 
 // The first records of a definition as every reader of a saved system takes
 // them, the opener, the lists and the column view included: the header's 20
-// values, then the forecast's 90, then the kind text. Values are read as the
-// layout reads them (blanks, commas and line ends between, a "+" allowed), so
-// they may lie on one line or on several; the header's last value ends its
-// line, since a line holding more would move every later record. Each header
-// value is a whole number within its 32-bit field; the ninth
+// values, then the forecast's 90, then the kind text, then the flag of
+// record 4 when the file goes on. Values are read as the layout reads them
+// (blanks, commas and line ends between, a "+" allowed), so the header and
+// the forecast may each lie on one line or on several; the last value of
+// each ends its line, since a line holding more would move every later
+// record, and the kind text is the whole line after the forecast's last.
+// Each header value is a whole number within its 32-bit field; the ninth
 // (`ColonneCaricate`), from 0, counts the lines of the column file. The
 // eighth (`NumColonne`) only says how many of them were in the store when
-// the system was saved. `errore`, when not empty, says in the user's words
-// what is wrong with the header instead, naming its line ("riga 1: numero di
-// colonne non valido", "riga 1: intestazione non valida, più di 20 valori").
+// the system was saved. Each forecast value is within its 32-bit field too
+// (the states 0, 1 and 2 are the forecast window's business). The file
+// may end after the forecast or after the kind text; what follows the kind
+// text is a value of 0 to 255. `errore`, when not empty, says in the user's
+// words what is wrong instead, naming its line ("riga 1: numero di colonne
+// non valido", "riga 3: intestazione non valida, più di 20 valori", "riga 2:
+// stato del numero 7 non valido", "riga 5: testo fuori posto, il tipo del
+// sistema è alla riga 3"), or "il file è vuoto" for a file with no value.
 struct RigheDefinizione {
     std::int64_t righe = 0;
     std::array<std::int32_t, 21> valori{};  // header positions 1..20
     std::string errore;
-    // The forecast's values in order, at most 90: fewer when the file ends
-    // or a value that is no 32-bit number comes first. None when the header
-    // is refused.
+    bool vuoto = false;  // the file holds no value at all
+    // The forecast's 90 values in order; none when the file is refused.
     std::vector<std::int32_t> pronostico;
-    // The record after the 90 values, leading blanks dropped, as the opener
-    // takes it; none when the forecast is not whole or the file ends there.
+    // The line after the forecast, leading blanks dropped, as the opener
+    // takes it; none when the file ends with the forecast or is refused.
     std::optional<std::string> tipo;
 };
 RigheDefinizione righeDefinizione(const std::vector<std::string>& lines);

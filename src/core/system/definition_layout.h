@@ -57,8 +57,8 @@ void layoutQuadri(V& v, QuadriAndOr& q) {
         if (!v.ok()) return;
         const std::int32_t n = q.QuadroNumColonne[i];
         if (n < 0 || n > kMaxColQuadro) {
-            v.fallisci("quadro " + std::to_string(i) + " with " + std::to_string(n) +
-                       " filter columns");
+            v.fallisci("quadro " + std::to_string(i) + " con " + std::to_string(n) +
+                       " colonne filtro");
             return;
         }
         if constexpr (V::lettura) {
@@ -195,7 +195,7 @@ EsitoLayout layoutDefinizione(V& v, VistaDefinizione d, VersioneDefinizione ver,
     if (!v.ok()) return EsitoLayout::Fallito;
     const std::int32_t F = fc.NumColFiltro;
     if (F < 0 || F > kMaxColFiltro) {
-        v.fallisci("filter-column count " + std::to_string(F) + " outside 0 to 10000");
+        v.fallisci(std::to_string(F) + " colonne filtro, fuori da 0 a 10000");
         return EsitoLayout::Fallito;
     }
     if constexpr (V::lettura) fc.dimensiona(F);
@@ -315,8 +315,7 @@ EsitoLayout layoutDefinizione(V& v, VistaDefinizione d, VersioneDefinizione ver,
     v.riga();
     if (!v.ok()) return EsitoLayout::Fallito;
     if (t.NumColPicchetto > kMaxColPicchetto) {
-        v.fallisci("picchetto filter-column count " + std::to_string(t.NumColPicchetto) +
-                   " above 50");
+        v.fallisci(std::to_string(t.NumColPicchetto) + " colonne filtro picchetto, più di 50");
         return EsitoLayout::Fallito;
     }
     for (int c = 1; c <= t.NumColPicchetto; ++c) {

@@ -262,9 +262,13 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
     if (!fs::is_regular_file(path, ec)) return fallisci(qdf, "non esiste");
     auto lines = readTextLines(path);
     if (!lines) return fallisci(qdf, "non si può leggere");
-    // The header's count, refused as every reader of the system refuses it.
-    if (const RigheDefinizione conto = righeDefinizione(*lines); !conto.errore.empty())
-        return fallisci(qdf, conto.errore);
+    // The head, refused as every reader of the system refuses it: the box
+    // names the line, as no update of the program explains such a file.
+    if (const RigheDefinizione testa = righeDefinizione(*lines); !testa.errore.empty()) {
+        EsitoSistema e = fallisci(qdf, testa.errore);
+        e.avviso = {e.avviso[0], e.errore, "", ""};
+        return e;
+    }
 
     auto riuscito = [&] {
         EsitoSistema e;

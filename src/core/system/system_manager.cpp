@@ -70,12 +70,8 @@ std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::s
     auto lines = readTextLines(qdf);
     if (!lines) return std::nullopt;
     TestaSistema t;
-    if (lines->empty()) {
-        t.errore = messageFileName(qdf) + ": il file è vuoto";
-        return t;
-    }
-    t.vuoto = false;
     const RigheDefinizione r = righeDefinizione(*lines);
+    t.vuoto = r.vuoto;
     if (r.errore.empty())
         t.colonneSalvate = r.righe;
     else
@@ -121,7 +117,7 @@ LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& 
     const std::string qdf = "klb\\" + nome + ".qdf", cna = "klb\\" + nome + ".cna";
     const auto t = leggiTestaSistema(root, nome);
     if (!t) return l.rifiutata(DifettoRidotto::Mancante, qdf + ": file non leggibile");
-    if (!t->vuoto && !t->errore.empty()) return l.rifiutata(DifettoRidotto::Testata, t->errore);
+    if (!t->errore.empty()) return l.rifiutata(DifettoRidotto::Testata, t->errore);
     // The lines to read, and the columns they hold (as the lists count them).
     const long long n = t->colonneSalvate.value_or(0);
     const long long colonne = colonneSistema(root, nome, *t).value_or(0);

@@ -35,7 +35,7 @@ struct TestaSistema {
     // di colonne non valido", "klb\mio.qdf: il file è vuoto").
     std::string errore;
     std::string descrizione;
-    bool vuoto = true;  // the file had no content
+    bool vuoto = false;  // the file holds no value (refused, `errore` says so)
 };
 std::optional<TestaSistema> leggiTestaSistema(const DataRoot& root, const std::string& nome);
 // The columns the system holds, as every list shows them: the saved count
@@ -75,7 +75,8 @@ std::vector<VoceRidotto> elencaRidotti(const DataRoot& root);
 // `importaSistemaInRidotto``: the columns saved with klb\<nome> as a personal
 // reduced system of guarantee 5, counts recounted. More than 10000 columns,
 // a missing or damaged column file, or a column that is not six different
-// numbers of 1..90 is a defect whose reason names the file. A system saved
+// numbers of 1..90 is a defect whose reason names the file, and so is a
+// definition every reader refuses, an empty one included. A system saved
 // without columns gives an empty one.
 LetturaRidotto importaSistemaInRidotto(const DataRoot& root, const std::string& nome);
 

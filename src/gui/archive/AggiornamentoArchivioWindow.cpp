@@ -18,11 +18,9 @@
 
 #include "core/archive/draw_entry.h"
 #include "core/archive/publish_export.h"
-#include "core/archive/working_selection.h"
 #include "core/base/twips.h"
 #include "core/session/session.h"
 #include "gui/archive/ArchiveStatsPanel.h"
-#include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/Palette.h"
@@ -91,14 +89,6 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
     resize(qMax(minimumWidth(), 1100), qMax(minimumHeight(), 680));
     ripristinaPosizione(this, s_.impostazioni, kPosizione);
 
-    dopoSalvataggio = [this] {
-        std::string err;
-        if (!chiudiRicerca(s_.dati, true, s_.archivio, &err))
-            Avviso(this, StileAvviso::Ok, "Errore:", {}, q(err));
-        else
-            avvisaSelezioneScritta(s_.archivio, this);
-    };
-
     // Open at the first line to mend, else at the latest draw, on the numbers.
     const int danno = primaRigaDanneggiata(g_);
     rigaIniziale_ = danno ? danno : g_.RigheArchivio;
@@ -162,7 +152,7 @@ void AggiornamentoArchivioWindow::scriviRiga(int riga) {
     const RigaGrigliaArchivio& r = g_.righe[riga - 1];
     const bool prima = scrivendo_;
     scrivendo_ = true;
-    for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle[c]));
+    for (int c = 0; c < kPrimaColonnaValori; ++c) ui_.grid->setText(riga, c, q(r.celle()[c]));
     for (int c = kPrimaColonnaValori; c < kColonneGrigliaArchivio; ++c)
         ui_.grid->setText(riga, c, QString::number(r.valori[c]));
     const QString stato = r.danneggiata() ? q(dannoRigaGriglia(g_, riga)) +
@@ -195,8 +185,10 @@ void AggiornamentoArchivioWindow::cellaCambiata(int riga, int col) {
     if (scrivendo_ || riga < 1 || riga > g_.RigheArchivio || col >= kPrimaColonnaValori) return;
     std::array<std::string, 5> celle;
     for (int c = 0; c < kPrimaColonnaValori; ++c) celle[c] = u(ui_.grid->text(riga, c));
-    // A cell left as it was changes nothing: no save is asked for it.
-    if (celle == g_.righe[riga - 1].celle || !correggiRigaGriglia(g_, riga, celle)) return;
+    if (!correggiRigaGriglia(g_, riga, celle)) {
+        scriviRiga(riga);  // the row as it stays, in its cells' own spelling
+        return;
+    }
     righeCambiateDa(riga);
     evidenzia(riga, col);
     aggiornaStatistiche();
@@ -328,7 +320,7 @@ void AggiornamentoArchivioWindow::elimina() {
 }
 
 void AggiornamentoArchivioWindow::eliminaDanneggiata(int riga) {
-    const std::string linea = g_.righe[riga - 1].linea;
+    const std::string linea = g_.righe[riga - 1].linea();
     if (Avviso(this, StileAvviso::SiNo, "Eliminazione:", q(dannoRigaGriglia(g_, riga)),
                "Eliminare la riga", linea.empty() ? QString() : "\"" + q(linea) + "\"",
                "da " + QString(kFileArchivio) + "?") != Bottone::Si)

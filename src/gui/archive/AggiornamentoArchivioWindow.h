@@ -43,8 +43,8 @@ public:
     // selected in the grid (all of them when one row is selected).
     void aggiornaStatistiche();
 
-    // Run after a confirmed save; by default the working selection becomes the
-    // whole new archive and the delays are recomputed.
+    // Run after a confirmed save, set by the one who opens the window: there
+    // the search settings open on the new archive.
     std::function<void()> dopoSalvataggio;
 
     const GrigliaArchivio& modello() const { return g_; }

@@ -11,6 +11,7 @@
 #include "core/base/file_messages.h"
 #include "core/session/session.h"
 #include "gui/archive/RicercaWindow.h"
+#include "gui/archive/SelectionNotices.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/FileDialogs.h"
@@ -59,11 +60,12 @@ bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
                 };
                 Avviso(parent, StileAvviso::OkAttenzione, q(d.avvisoTitolo), {}, riga(0), riga(1),
                        riga(2));
-                // The selection made from the restored archive leaves out
-                // the lines this box has just named: not told twice.
-                s.archivio.righeLasciateFuori.clear();
             }
-            avvisaSelezioneScritta(s.archivio, parent);
+            // The lines the selection made from the restored archive leaves
+            // out are those this box names; the scans after it are told.
+            ScritturaSelezione scansione;
+            scansione.scansionata = true;
+            avvisaSelezioneScritta({scansione}, s, parent);
             return d.apriEditor;
         }
         case EsitoRipristino::FileVuoto:
@@ -96,13 +98,15 @@ void installaComandiArchivio(MainFrame& w) {
         if (!dir.isEmpty()) eseguiBackup(&w, s, dir);
     });
     w.collega(cmd::ArchivioRipristina, [&w, &s] {
-        // Where the program keeps every archive it replaced, once it has kept one.
+        // Where the program keeps every archive it replaced, once it has kept
+        // one; till then the archive's own folder (nothing is made for it).
         const QString copie = q(cartellaCopie(s.dati).string());
         const QString file =
             scegliFile(&w, ModoFile::Apri, "Ripristina Archivio:", {},
                        {FiltroFile{"Archivi e copie", "archivio.cna;archivio-*.cna;archivio.bak"},
                         FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}},
-                       QFileInfo(copie).isDir() ? copie : QDir::homePath(), {}, kFinestraCopia);
+                       QFileInfo(copie).isDir() ? copie : q(s.dati.resolve("vrel").string()), {},
+                       kFinestraCopia);
         // Lines to mend: the editor opens on the first, once the menu is done.
         if (!file.isEmpty() && eseguiRipristino(&w, s, file))
             if (QAction* a = w.azione(cmd::ArchivioAggiornamento); a && a->isEnabled())

@@ -1,6 +1,5 @@
 #include "gui/archive/ArchiveEditorCommands.h"
 
-#include "core/archive/working_selection.h"
 #include "core/session/session.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveCommands.h"
@@ -17,17 +16,14 @@ void installaFinestreArchivio(MainFrame& w) {
         {
             AggiornamentoArchivioWindow editor(s, &w);
             // After a save the search settings open on the new archive; closing
-            // them without "OK" makes the selection the whole archive.
+            // them without "OK" makes the selection the whole archive, and
+            // they tell what it left out.
             editor.dopoSalvataggio = [&s, &editor] {
                 RicercaWindow r(s, true, &editor);
                 r.exec();
             };
             editor.exec();
         }
-        // The selection may have changed with the archive: the scans count
-        // its draws and bring the delays up to date.
-        aggiornaSelezione(s.dati, s.archivio);
-        avvisaSelezioneScritta(s.archivio, &w);
     };
     // The menu item (F9) and the toolbar's "Archivio" open the same editor.
     w.collega(cmd::ArchivioAggiornamento, editorArchivio);

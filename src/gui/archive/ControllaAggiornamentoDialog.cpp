@@ -1,6 +1,5 @@
 #include "gui/archive/ControllaAggiornamentoDialog.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -12,6 +11,7 @@
 #include "core/session/session.h"
 #include "gui/archive/DownloadDialog.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
@@ -44,9 +44,9 @@ ControllaAggiornamentoDialog::ControllaAggiornamentoDialog(MainFrame& w, QWidget
     lay->addWidget(chiudi, 0, Qt::AlignRight);
     resize(520, 260);
     connect(label3_, &QLabel::linkActivated, this,
-            [](const QString& l) { QDesktopServices::openUrl(QUrl(l)); });
+            [this](const QString& l) { apriNelBrowser(this, l); });
     connect(label1_, &QLabel::linkActivated, this,
-            [](const QString& l) { QDesktopServices::openUrl(QUrl(l)); });
+            [this](const QString& l) { apriNelBrowser(this, l); });
     ripristinaPosizione(this, w.sessione().impostazioni, 75);
 }
 

@@ -20,6 +20,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/HttpFetch.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/WindowPlacement.h"
@@ -87,7 +88,7 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
     connect(chiudi, &QPushButton::clicked, this, &DownloadDialog::close);
     connect(home, &QPushButton::clicked, this, [this] {
         const QString s = QString::fromStdString(leggiIndirizziSito(w_.sessione().dati).sito);
-        if (!s.isEmpty()) QDesktopServices::openUrl(QUrl(s));
+        if (!s.isEmpty()) apriNelBrowser(this, s);
     });
     connect(mail, &QPushButton::clicked, this, [this] {
         const auto posta = leggiIndirizziSito(w_.sessione().dati).posta;

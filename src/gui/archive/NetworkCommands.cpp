@@ -1,14 +1,12 @@
 #include "gui/archive/NetworkCommands.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "core/archive/working_selection.h"
 #include "core/base/version_check.h"
 #include "core/session/session.h"
 #include "gui/archive/ControllaAggiornamentoDialog.h"
 #include "gui/archive/DownloadDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/MainFrame.h"
 
 namespace klb::gui {
@@ -29,7 +27,7 @@ void installaComandiRete(MainFrame& w) {
     });
     w.collega(cmd::HelpHomePage, [&w] {
         const QString sito = indirizzoSito(w, &w);
-        if (!sito.isEmpty()) QDesktopServices::openUrl(QUrl(sito));
+        if (!sito.isEmpty()) apriNelBrowser(&w, sito);
     });
 }
 

@@ -13,12 +13,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/base/textfile.h"
 #include "core/session/session.h"
 #include "gui/archive/ArchivioPersonaleWindow.h"
+#include "gui/archive/SelectionNotices.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
@@ -41,20 +43,6 @@ void impostaCasella(QCheckBox* c, int v) {
     c->setCheckState(v == 2 ? Qt::PartiallyChecked : v ? Qt::Checked : Qt::Unchecked);
 }
 }  // namespace
-
-void avvisaSelezioneScritta(StatoArchivio& a, const MostraAvviso& avviso) {
-    if (!a.righeLasciateFuori.empty())
-        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(a.righeLasciateFuori), {});
-    a.righeLasciateFuori.clear();
-    if (!a.erroreScansione.empty())
-        avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(a.erroreScansione), {});
-}
-
-void avvisaSelezioneScritta(StatoArchivio& a, QWidget* parent) {
-    avvisaSelezioneScritta(
-        a, [parent](StileAvviso stile, const QString& t, const QString& r1, const QString& r2,
-                    const QString& r3) { return Avviso(parent, stile, t, r1, r2, r3); });
-}
 
 RicercaWindow::RicercaWindow(Sessione& s, bool dopoSalvataggioArchivio, QWidget* parent)
     : QDialog(parent), s_(s), dopoSalvataggio_(dopoSalvataggioArchivio) {
@@ -238,10 +226,8 @@ bool RicercaWindow::eventFilter(QObject* o, QEvent* e) {
 void RicercaWindow::ok() {
     confermato_ = true;
     std::string err;
-    const bool good = confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err);
-    if (!good) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
-    // The selection may be written though the settings are not.
-    avvisaSelezioneScritta(s_.archivio, avviso);
+    scritte_.push_back(confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err));
+    if (!scritte_.back()) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     accept();
 }
 
@@ -251,17 +237,19 @@ void RicercaWindow::apriArchivioScelto() {
     const std::string nome = ui_.archivi->currentText().toStdString();
     if (nome.empty()) return;
     std::string err;
-    if (!apriArchivioPersonale(s_.dati, nome, s_.archivio, &err)) {
+    ScritturaSelezione scritta = apriArchivioPersonale(s_.dati, nome, s_.archivio, &err);
+    if (!scritta) {
         // The selection stays as it was; the window stays open.
         avviso(StileAvviso::Ok, "Errore:", "Archivio non cambiato:", q(err), {});
         return;
     }
     confermato_ = true;
     aggiornaSelezione(s_.dati, s_.archivio);
+    scritta.scansionata = true;
+    scritte_.push_back(std::move(scritta));
     avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.",
            "da questo momento il programma usera ",
            "questo archivio per fare Statistiche =  " + q(nome));
-    avvisaSelezioneScritta(s_.archivio, avviso);
     accept();
 }
 
@@ -273,14 +261,12 @@ void RicercaWindow::creaArchivioPersonale() {
 void RicercaWindow::done(int r) {
     // Never leave an empty selection (a personal archive chosen whose every
     // line is damaged included), nor, without "OK", one older than a saved
-    // archive; a line it leaves out is told as every write tells it.
-    const bool dopoSalvataggio = !confermato_ && dopoSalvataggio_;
-    const bool scrive = dopoSalvataggio || s_.archivio.NumColVincenti == 0;
+    // archive; what the window's writes left out is told as every write
+    // tells it, once the window is done with them.
     std::string err;
-    if (!chiudiRicerca(s_.dati, dopoSalvataggio, s_.archivio, &err))
-        avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
-    else if (scrive)
-        avvisaSelezioneScritta(s_.archivio, avviso);
+    scritte_.push_back(chiudiRicerca(s_.dati, !confermato_ && dopoSalvataggio_, s_.archivio, &err));
+    if (!scritte_.back()) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+    avvisaSelezioneScritta(std::exchange(scritte_, {}), s_, avviso);
     salvaPosizione(this, s_.impostazioni, kPosizioneRicerca);
     QDialog::done(r);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/archive/archive_state.h"
 #include "core/archive/search_settings.h"
 #include "gui/archive/RicercaWindowForm.h"
 #include "gui/common/AvvisoDialog.h"
@@ -23,22 +24,9 @@ class QGroupBox;
 
 namespace klb {
 struct Sessione;
-struct StatoArchivio;
 }  // namespace klb
 
 namespace klb::gui {
-
-// A message box as the windows show one, replaceable in tests.
-using MostraAvviso = std::function<RispostaAvviso(StileAvviso, const QString&, const QString&,
-                                                  const QString&, const QString&)>;
-// What the last write of the working selection left out
-// (`righeLasciateFuori`, each line named in the file it came from) and what
-// the scans after it could not count (`erroreScansione`), each in a box
-// with the warning sign: every road that writes the selection tells them so,
-// once (the lines left out are then forgotten).
-void avvisaSelezioneScritta(StatoArchivio& a, const MostraAvviso& avviso);
-// The same in boxes over `parent`.
-void avvisaSelezioneScritta(StatoArchivio& a, QWidget* parent);
 
 class RicercaWindow : public QDialog {
     Q_OBJECT
@@ -96,6 +84,8 @@ private:
     bool dopoSalvataggio_ = false;
     bool caricamento_ = false;
     bool confermato_ = false;
+    // What the window's writes of the selection have to tell, told as it closes.
+    std::vector<ScritturaSelezione> scritte_;
     LetturaEstrazioni archivio_;  // the archive's one reading, for the preview and the labels
     IndiceArchivio indice_;
 

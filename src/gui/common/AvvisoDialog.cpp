@@ -1,6 +1,5 @@
 #include "gui/common/AvvisoDialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
@@ -8,10 +7,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -201,9 +200,14 @@ void AvvisoDialog::adattaLarghezza() {
         std::max({336, std::min(widest, spazio) + margini, std::min(perTitolo, spazioRighe())});
     setMinimumWidth(larghezza);
     setMaximumWidth(aCapo ? larghezza : QWIDGETSIZE_MAX);
-    adjustSize();
+    // Laid in a scroll area (taller than the screen): its content is what
+    // its lines ask of.
+    QWidget* c = contenutoDi(this);
+    if (c == this) adjustSize();
     // Wrapped lines: as tall as they take at that width.
-    if (aCapo) resize(larghezza, heightForWidth(larghezza));
+    if (aCapo || c != this)
+        resize(aCapo ? larghezza : std::max(larghezza, c->sizeHint().width()),
+               aCapo ? c->heightForWidth(larghezza) : c->sizeHint().height());
 }
 
 bool AvvisoDialog::event(QEvent* e) {
@@ -224,16 +228,10 @@ bool AvvisoDialog::event(QEvent* e) {
 }
 
 int AvvisoDialog::spazioRighe() const {
-    // The screen of the window it is shown over, less the box's frame: its
-    // own once known, till then the one that window has.
-    const QWidget* sopra = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    const QScreen* sc = sopra ? sopra->screen() : screen();
-    if (!sc) sc = QGuiApplication::primaryScreen();
-    if (!sc) return QWIDGETSIZE_MAX;
-    int cornice = cornice_;
-    if (cornice < 0)
-        cornice = sopra && sopra->isVisible() ? sopra->frameGeometry().width() - sopra->width() : 0;
-    return sc->availableGeometry().width() - cornice;
+    // The room the fit inside the screen gives it (`entroLoSchermo`), its
+    // frame counted as the fit counts it: a box laid out wider than that
+    // room would be put in a scroll area.
+    return spazioInterno(this).width();
 }
 
 RispostaAvviso AvvisoDialog::mostra(StileAvviso stile, const QString& titolo, const QString& r1,

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -66,7 +67,7 @@ private:
     void adattaLarghezza();
     // The widest box its screen shows whole, its frame left out.
     int spazioRighe() const;
-    int cornice_ = -1;  // its frame's width, once shown
+    int cornice_ = -1;  // its frame's width when last fitted
     std::array<QLabel*, 4> lines_{};
     std::array<QPushButton*, 3> buttons_{};
     std::array<Bottone, 3> significati_{};  // what each button answers in this style
@@ -80,5 +81,9 @@ private:
 RispostaAvviso Avviso(QWidget* parent, StileAvviso stile, const QString& titolo,
                       const QString& riga1 = {}, const QString& riga2 = {},
                       const QString& riga3 = {}, const QString& riga4 = {});
+// A message box as the windows show one (style, title, three lines),
+// replaceable in tests.
+using MostraAvviso = std::function<RispostaAvviso(StileAvviso, const QString&, const QString&,
+                                                  const QString&, const QString&)>;
 
 }  // namespace klb::gui

@@ -9,7 +9,6 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QImageReader>
 #include <QListView>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,6 +16,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/SystemPrinterSeam.h"
 #include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
@@ -90,8 +91,8 @@ public:
 // to what its rows show ("29/12/26 19:00"); the places of the sidebar
 // ("Computer", the home folder) are given their width too. The dialog then
 // grows by what the view and the sidebar lack, as far as the screen has
-// room.
-void allargaDialogoFile(QFileDialog& d) {
+// room; with `soloColonne`, the view's columns alone widen, the dialog later.
+void allargaDialogoFile(QFileDialog& d, bool soloColonne = false) {
     int manca = 0;
     if (auto* vista = d.findChild<QTreeView*>("treeView")) {
         QHeaderView* h = vista->header();
@@ -105,6 +106,7 @@ void allargaDialogoFile(QFileDialog& d) {
                           vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista);
         manca += std::max(0, serve - vista->width());
     }
+    if (soloColonne) return;
     auto* lati = d.findChild<QListView*>("sidebar");
     auto* divisore = d.findChild<QSplitter*>("splitter");
     if (lati && divisore && divisore->count() == 2) {
@@ -130,28 +132,45 @@ void allargaDialogoFile(QFileDialog& d) {
 // shows a wider text in it. At the opening it only widens: Qt then centres
 // it over its window at that size, and the program's windows are fitted
 // inside the screen after that (`installaFinestreEntroLoSchermo`); a dialog
-// that widens once open is kept inside the screen.
+// that widens once open keeps its centre (`restaAlCentro`), inside the
+// screen. A folder read while the window manager takes the dialog widens
+// the dialog only once it is active: a size asked meanwhile may be lost to
+// the one the window manager frames it at.
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
         d.installEventFilter(this);
+        restaAlCentro(&d);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &d_ && e->type() == QEvent::Show && !aperto_) {
+        if (o != &d_) return false;
+        if (e->type() == QEvent::Show && !aperto_) {
             aperto_ = true;
             allargaDialogoFile(d_);
             if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
                 connect(m, &QFileSystemModel::directoryLoaded, this, [this] {
-                    allargaDialogoFile(d_);
-                    entroLoSchermo(&d_);
+                    attesa_ = !d_.isActiveWindow();
+                    if (attesa_)
+                        allargaDialogoFile(d_, true);
+                    else
+                        allarga();
                 });
+        }
+        if (e->type() == QEvent::WindowActivate && attesa_) {
+            attesa_ = false;
+            QTimer::singleShot(0, this, [this] { allarga(); });
         }
         return false;
     }
 
 private:
+    void allarga() {
+        allargaDialogoFile(d_);
+        entroLoSchermo(&d_);
+    }
     QFileDialog& d_;
     bool aperto_ = false;
+    bool attesa_ = false;  // a folder read before the dialog was active
 };
 
 }  // namespace
@@ -210,8 +229,8 @@ QString scegliSfondo(QWidget* owner, const DataRoot& root, int modo, const QStri
     const QString path =
         scegliFile(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione);
     if (path.isEmpty()) return {};
-    if (!QImageReader(path).canRead()) {
-        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, "Il file non è un'immagine leggibile:", path);
+    if (QString why; loadImage(path.toStdString(), &why).isNull()) {
+        Avviso(owner, StileAvviso::Ok, "Sfondo:", {}, why);
         return {};
     }
     if (!salvaFoto(root, path.toStdString())) {

@@ -16,6 +16,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/MainCommands.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace klb::gui {
@@ -117,10 +118,11 @@ bool MainFrame::salvareIlFile() {
 }
 
 void MainFrame::applicaSfondo() {
+    // A picture that cannot be read was named at the start or when chosen.
     const std::string& path = s_.impostazioni.Foto;
-    QPixmap pm;
-    if (!path.empty() && pm.load(QString::fromStdString(path)))
-        mdi_->setBackground(QBrush(pm));  // a brush with a pixmap tiles from the corner
+    const QImage img = path.empty() ? QImage() : loadImage(path);
+    if (!img.isNull())
+        mdi_->setBackground(QBrush(QPixmap::fromImage(img)));  // a pixmap tiles from the corner
     else
         mdi_->setBackground(QColor(0, 96, 128));
 }

@@ -7,6 +7,7 @@
 
 #include "core/base/midifile.h"
 #include "core/base/textfile.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/ProgramSettings.h"
 
 namespace klb::gui {
@@ -73,7 +74,9 @@ QStringList nessunFont(const QString& font) {
 QStringList caricaFont(fluid_synth_t* synth, const QString& font) {
     std::error_code ec;
     const std::filesystem::path p(font.toStdString());
-    if (font.isEmpty() || !std::filesystem::is_regular_file(p, ec)) return nessunFont(font);
+    if (font.isEmpty() || !std::filesystem::exists(p, ec)) return nessunFont(font);
+    // FluidSynth opens the font by its path: what is there is judged first.
+    if (QString why; !checkPlainFile(p, &why)) return {"Sound font illeggibile:", why};
     if (fluid_synth_sfload(synth, p.c_str(), 1) == FLUID_FAILED)
         return {"Sound font illeggibile:", virgolette(font), prendiErrore()};
     return {};

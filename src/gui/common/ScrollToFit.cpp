@@ -18,10 +18,22 @@ namespace klb::gui {
 namespace {
 constexpr char kContenuto[] = "klbContenutoScorrevole";
 
-QSize minimoDi(const QWidget* w) {
+// The least size of window `w`, whatever its width does to wrapped text.
+QSize minimoProprio(const QWidget* w) {
     QSize m = w->minimumSize();
     if (const QLayout* l = w->layout()) m = m.expandedTo(l->totalMinimumSize());
     return m.expandedTo(w->minimumSizeHint());
+}
+
+// The least size of window `w` in room `spazio`: wrapped text (a layout of
+// height for width) as tall as it takes at the width the window gets there.
+QSize minimoDi(const QWidget* w, QSize spazio) {
+    QSize m = minimoProprio(w);
+    const QLayout* l = w->layout();
+    if (l && l->hasHeightForWidth())
+        m.setHeight(std::max(m.height(), l->totalMinimumHeightForWidth(std::max(
+                                             m.width(), std::min(w->width(), spazio.width())))));
+    return m;
 }
 
 // The room a scroll bar takes beside the content.
@@ -29,7 +41,7 @@ int barra(const QWidget* w) {
     return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
 }
 
-QScrollArea* areaDi(const QWidget* w) {
+QScrollArea* areaScorrevoleDi(const QWidget* w) {
     return w->findChild<QScrollArea*>(kContenuto, Qt::FindDirectChildrenOnly);
 }
 
@@ -44,7 +56,7 @@ public:
     void adatta() {
         QWidget* c = widget();
         if (!c) return;
-        const QSize m = minimoDi(c);
+        const QSize m = minimoProprio(c);
         const QLayout* l = c->layout();
         const auto altezza = [&](int larghezza) {
             return l && l->hasHeightForWidth()
@@ -81,7 +93,7 @@ protected:
 }  // namespace
 
 QWidget* contenutoDi(QWidget* w) {
-    const QScrollArea* a = areaDi(w);
+    const QScrollArea* a = areaScorrevoleDi(w);
     return a && a->widget() ? a->widget() : w;
 }
 
@@ -97,7 +109,7 @@ QSize minimoIntero(QWidget* w, QSize spazio) {
 
 bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     // A message box is laid out by Qt as it shows.
-    if (areaDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
+    if (areaScorrevoleDi(w) || qobject_cast<QMessageBox*>(w) || spazio.isEmpty()) return false;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         // A child window's frame given its drawn size as its least gives
         // way to the area, its parts deciding what it takes.
@@ -107,7 +119,7 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
             sub->resize(sub->size().boundedTo(stanza).expandedTo(sub->minimumSizeHint()));
         }
     }
-    const QSize minimo = minimoDi(w);
+    const QSize minimo = minimoDi(w, spazio);
     if (minimo.width() <= spazio.width() && minimo.height() <= spazio.height()) return false;
     const QSize intero = w->size().expandedTo(minimo);
 

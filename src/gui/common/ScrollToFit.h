@@ -7,7 +7,8 @@
 namespace klb::gui {
 
 // Window `w`'s content laid in a scroll area, once, when its least size is
-// larger than `spazio` (the inside it can have): the window is then given
+// larger than `spazio` (the inside it can have), wrapped text counted at the
+// height it takes at the width the window gets there: the window is then given
 // the content's size, as far as `spazio` allows, with room for the scroll
 // bars the cut takes; its focus and its Tab order stay as they were, the
 // area neither a Tab stop nor the focus. The content fills the area's view

@@ -7,6 +7,7 @@
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/ProgramSettings.h"
 
 #ifdef KLB_HAVE_MULTIMEDIA
@@ -35,13 +36,18 @@ bool Sounds::audioDisponibile() {
 #endif
 }
 
-void Sounds::suona(const DataRoot& root, Suono s) {
-    // The tone is written once below media/ so the user may replace it.
+std::filesystem::path Sounds::fileDaSuonare(const DataRoot& root, Suono s, QString* why) {
     std::filesystem::path file = root.resolve("media\\" + nomeSuono(s));
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) saveFileAtomically(file, wavSuono(s));
+    if (!std::filesystem::exists(file, ec) && !ec) saveFileAtomically(file, wavSuono(s));
+    // The sound effect opens the file by its path, and would wait on a FIFO.
+    return checkPlainFile(file, why) ? file : std::filesystem::path();
+}
+
+void Sounds::suona(const DataRoot& root, Suono s) {
+    const std::filesystem::path file = fileDaSuonare(root, s);
 #ifdef KLB_HAVE_MULTIMEDIA
-    if (audioDisponibile()) {
+    if (audioDisponibile() && !file.empty()) {
         auto* effect = new QSoundEffect(qApp);
         effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
         effect->setVolume(volumeCorrente() / 100.0);

@@ -3,6 +3,8 @@
 // in for the loudspeaker fader of a system mixer: it acts on what this
 // program plays, and reading it fails (false) where no audio output exists.
 #include <QObject>
+#include <QString>
+#include <filesystem>
 
 #include "core/base/sounds.h"
 
@@ -16,6 +18,11 @@ class Sounds {
 public:
     // Plays in the background; missing audio devices fall back to a beep.
     static void suona(const DataRoot& root, Suono s);
+    // The file `s` plays from, media\<name>, written when missing so that the
+    // user may replace it; empty when it does not open as a plain file (the
+    // start names it), `why` saying why.
+    static std::filesystem::path fileDaSuonare(const DataRoot& root, Suono s,
+                                               QString* why = nullptr);
     static void suonaFineCalcolo(const DataRoot& root, int scelta) {
         suona(root, klb::suonoFineCalcolo(scelta));
     }

@@ -22,6 +22,7 @@
 #include "gui/analysis/AnalysisSupport.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/GridWidget.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/preview/Anteprima.h"
@@ -258,11 +259,8 @@ void CedolinaCruciverbaWindow::mostraFoto() {
     ui_.texScritta->setText(QString::fromStdString(foto_.TestiFoto[i]).trimmed());
     const std::string nome = senzaBordi(foto_.NomiFoto[i]);
     if (nome.empty()) return;  // the image keeps the picture it held
-    const std::optional<std::string> dati = print::leggiFoto(s_.dati, cartella_, nome);
-    QImage img;
-    if (!dati || !img.loadFromData(reinterpret_cast<const uchar*>(dati->data()),
-                                   static_cast<int>(dati->size())))
-        return;
+    const QImage img = loadImage(print::fileFoto(s_.dati, cartella_, nome));
+    if (img.isNull()) return;
     // Sized in twips as on the slip, then shown at the screen's scale.
     const auto [w, h] = dimensionaFotoCruciverba(img.width() * 15, img.height() * 15);
     ui_.immagine->setPixmap(QPixmap::fromImage(

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/archive/working_selection.h"
 #include "core/base/cost_text.h"
 #include "core/crossword/column_table.h"
 #include "core/crossword/editing.h"
@@ -498,7 +499,8 @@ void CruciverbaWindow::computer(int k) {
             std::vector<Colonna> estr;
             for (const Estrazione& e : s_.archivio.selezione) estr.push_back(e.numeri);
             if (!s_.archivio.erroreScansione.empty())
-                Avviso(this, StileAvviso::Ok, "Archivio:", {}, q(s_.archivio.erroreScansione));
+                Avviso(this, StileAvviso::Ok, "Archivio:", {},
+                       q(avvisoScansione(s_.dati, s_.archivio)));
             frequenze_ = sceltaPerFrequenza(estr, s_.archivio.NumColVincenti, g.SelezioneCasuale,
                                             ui_.slider[0]->value(), ui_.slider[1]->value(),
                                             ui_.slider[2]->value());

@@ -19,6 +19,7 @@
 #include "core/print/slip_pictures.h"
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/TextConversion.h"
 #include "gui/preview/Anteprima.h"
 
@@ -44,8 +45,7 @@ public:
         setObjectName("FramSchedinaX");
         setGeometry(rettangoloTwip(120, 0, 11265, 6825));
         for (int i = 0; i < 2; ++i)
-            linee_[static_cast<std::size_t>(i)] =
-                QImage(QString::fromStdString(print::fileLineaSchedina(root, i).string()));
+            linee_[static_cast<std::size_t>(i)] = loadImage(print::fileLineaSchedina(root, i));
     }
     QImage foto;
     QSize fotoTwip;
@@ -276,9 +276,8 @@ void CedolinaCartaWindow::mostraFoto(int indice) {
     ui_.scritta->setModified(false);
     // A picture that cannot be loaded leaves the previous one in place.
     if (static_cast<std::size_t>(fotoCorrente_) < nomiFoto_.size()) {
-        QImage img(q(
-            print::fileFoto(s_.dati, cartella_, nomiFoto_[static_cast<std::size_t>(fotoCorrente_)])
-                .string()));
+        const QImage img = loadImage(print::fileFoto(
+            s_.dati, cartella_, nomiFoto_[static_cast<std::size_t>(fotoCorrente_)]));
         if (!img.isNull()) slip_->foto = img;
     }
     if (!slip_->foto.isNull()) {

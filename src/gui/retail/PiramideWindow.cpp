@@ -37,6 +37,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
+#include "gui/common/PlainFiles.h"
 #include "gui/common/TextConversion.h"
 #include "gui/common/WidgetBuilders.h"
 #include "gui/common/WindowPlacement.h"
@@ -109,7 +110,7 @@ void PiramideWindow::collegaSuperficie() {
     connect(ui_.scritta, &QLineEdit::textEdited, this, [this] { segnaCambiato(); });
     for (int i = 0; i < 2; ++i)
         ui_.linee[static_cast<std::size_t>(i)]->setPixmap(
-            QPixmap(QString::fromStdString(print::fileLineaSchedina(s_.dati, i).string())));
+            QPixmap::fromImage(loadImage(print::fileLineaSchedina(s_.dati, i))));
     for (QLineEdit* t : ui_.pubbl)
         connect(t, &QLineEdit::textEdited, this, [this] { segnaCambiato(); });
     connect(ui_.vscQuote, &QScrollBar::valueChanged, this, [this](int v) { impostaQuote(v); });
@@ -631,7 +632,7 @@ void PiramideWindow::mostraFoto(int i) {
     if (i < 0 || i > print::kMassimoFoto) return;
     const std::string nome = trim(fileFoto_[static_cast<std::size_t>(i)]);
     if (nome.empty()) return;
-    const QImage img(QString::fromStdString(print::fileFoto(s_.dati, cartella_, nome).string()));
+    const QImage img = loadImage(print::fileFoto(s_.dati, cartella_, nome));
     if (img.isNull()) return;  // the previous picture stays
     const double mmPerPx = 25.4 / logicalDpiX();
     const auto d = print::dimensionaFotoPiramide(img.width() * mmPerPx, img.height() * mmPerPx);

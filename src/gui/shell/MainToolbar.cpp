@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSettings>
 #include <QStyle>
 #include <QToolBar>
+#include <memory>
 
 #include "gui/common/CommandKeys.h"
 #include "gui/common/MainCommands.h"
@@ -92,7 +94,15 @@ void MainWindow::costruisciBarra() {
     }
     bar->installEventFilter(new PuntatoreNormale(bar));
     // The layout is written at each change, in place of the registry value.
-    auto salva = [this] { salvaLayoutBarra(*this); };
+    // The one the window first shows the bar in is no change: a start that
+    // moves nothing, a self-check's too, leaves the settings as they were.
+    auto salva = [this, ultimo = std::make_shared<QByteArray>()] {
+        const QByteArray ora = saveState();
+        const bool primo = ultimo->isNull();
+        if (ora == *ultimo) return;
+        *ultimo = ora;
+        if (!primo) salvaLayoutBarra(*this);
+    };
     connect(bar, &QToolBar::topLevelChanged, this, salva);
     connect(bar, &QToolBar::orientationChanged, this, salva);
     connect(bar, &QToolBar::visibilityChanged, this, salva);

@@ -1,7 +1,5 @@
 #include "gui/shell/ShellCommands.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/base/print_layout.h"
@@ -9,6 +7,7 @@
 #include "core/session/session.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainFrame.h"
@@ -17,23 +16,9 @@
 
 namespace klb::gui {
 
-ShellCommands::ShellCommands(MainFrame& w) : QObject(&w), w_(w) {
-    setObjectName("ShellCommands");
-    trovaProgramma = [](const QString& p) { return QStandardPaths::findExecutable(p); };
-    avviaProgramma = [](const QString& p) { return QProcess::startDetached(p, {}); };
-}
+ShellCommands::ShellCommands(MainFrame& w) : QObject(&w), w_(w) { setObjectName("ShellCommands"); }
 
-void ShellCommands::calcolatrice() {
-    for (const QString& nome : calcolatrici()) {
-        if (trovaProgramma(nome).isEmpty()) continue;
-        if (!avviaProgramma(nome))
-            Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Impossibile avviare la calcolatrice",
-                   nome);
-        return;
-    }
-    Avviso(&w_, StileAvviso::Ok, "Calcolatrice:", {}, "Nessuna calcolatrice trovata.",
-           "Si può installare gnome-calculator, kcalc, galculator o xcalc.");
-}
+void ShellCommands::calcolatrice() { avviaCalcolatrice(&w_); }
 
 void ShellCommands::inserisciSfondo() {
     Sessione& s = w_.sessione();

@@ -1,12 +1,13 @@
 #include "gui/shell/StartupNotices.h"
 
 #include <QTextStream>
+#include <utility>
 
 #include "core/archive/working_selection.h"
 #include "core/base/data_lock.h"
 #include "core/session/services.h"
 #include "core/session/session.h"
-#include "gui/archive/RicercaWindow.h"
+#include "gui/archive/SelectionNotices.h"
 
 namespace klb::gui {
 
@@ -33,13 +34,10 @@ void avvisaFileNonLetti(bool soloControllo, QWidget* parent, const DataRoot& roo
                         const std::filesystem::path& defaults) {
     const std::vector<std::string> nonLetti = fileDatiNonLetti(root, defaults);
     if (nonLetti.empty()) return;
-    QString detti;
-    for (const std::string& m : nonLetti)
-        detti += (detti.isEmpty() ? "" : " ") + QString::fromStdString(m);
     avvisoAvvio(
         soloControllo, parent, StileAvviso::OkAttenzione, "Errore:",
         {{},
-         detti,
+         QString::fromStdString(fileNonLettiInBreve(nonLetti)),
          nonLetti.size() == 1 ? "Il programma non lo legge." : "Il programma non li legge."});
 }
 
@@ -48,7 +46,7 @@ void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s) {
     // one read as it was those the scans could not count: as every write of
     // the selection tells them.
     const bool daRisanare = !s.archivio.erroreScansione.empty();
-    avvisaSelezioneScritta(s.archivio,
+    avvisaSelezioneScritta({std::exchange(s.selezioneAvvio, {})}, s,
                            [&](StileAvviso stile, const QString& titolo, const QString& r1,
                                const QString& r2, const QString& r3) {
                                avvisoAvvio(soloControllo, parent, stile, titolo, {r1, r2, r3});
@@ -56,9 +54,7 @@ void avvisaScansioneAvvio(bool soloControllo, QWidget* parent, Sessione& s) {
                            });
     if (!daRisanare || soloControllo) return;
     std::string errore;
-    const bool risanata = risanaSelezione(s.dati, s.archivio, &errore);
-    s.archivio.righeLasciateFuori.clear();  // the lines just told
-    if (!risanata)
+    if (!risanaSelezione(s.dati, s.archivio, &errore))
         avvisoAvvio(false, parent, StileAvviso::OkAttenzione, "Errore:",
                     {{},
                      QString::fromStdString(errore),

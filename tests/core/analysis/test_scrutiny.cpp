@@ -228,11 +228,13 @@ TEST(ColonnaVincente, RecordDellArchivio) {
     EXPECT_EQ(dataRecord(soloEstrazioni.back()), "Del 05-01-2026");
 }
 
-// klb\<name>.qdf with `n` as the ninth header value and klb\<name>.cna.
+// klb\<name>.qdf with `n` as the ninth header value, then a forecast of
+// nothing in play, and klb\<name>.cna.
 void sistemaSalvato(const DataRoot& root, const std::string& nome, int n,
                     const std::vector<Colonna>& col) {
     std::ofstream q(root.resolve("klb\\" + nome + ".qdf"), std::ios::binary);
-    q << "1,1,1,1,1,1,1,1," << n << ",0,0,0,0,0,0,0,0,0,0,0\r\n";
+    q << "1,1,1,1,1,1,1,1," << n << ",0,0,0,0,0,0,0,0,0,0,0\r\n"
+      << test::previsioneNulla() << "\r\n";
     std::ofstream c(root.resolve("klb\\" + nome + ".cna"), std::ios::binary);
     for (const Colonna& k : col) c << rigaColonna(k.data()) << "\r\n";
 }

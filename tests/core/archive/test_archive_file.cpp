@@ -108,61 +108,100 @@ TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
                                        "                   50.000"};
     EXPECT_EQ(rigaDaCelle(jack).substr(37), "50.000");
     EXPECT_EQ(rigaDaCelle(celleDaRiga("")), "");
-    // A blank before a field stays: every field is read at its place.
-    for (const std::string lead :
-         {" 5-12-33-45-67-891502-05-200907", "05-12-33-45-67-8915 2-05-2009"})
-        EXPECT_EQ(rigaDaCelle(celleDaRiga(lead)), lead);
+    // A number typed without its leading zero is written with it, in its
+    // place; a blank before a field that is no number stays, as every field
+    // is read at its place.
+    for (const auto& [letta, scritta] : std::vector<std::pair<std::string, std::string>>{
+             {" 5-12-33-45-67-891502-05-200907", "05-12-33-45-67-891502-05-200907"},
+             {"05-12-33-45-67-8915 2-05-2009", "05-12-33-45-67-891502-05-2009"},
+             {" x-12-33-45-67-8915 2-05-2009 x", " x-12-33-45-67-891502-05-2009 x"}})
+        EXPECT_EQ(rigaDaCelle(celleDaRiga(letta)), scritta) << letta;
 }
 
-// A cell typed or pasted with a line break (CR, LF, any mix) is saved as one
-// line: each break a blank. The archive then reads back as the grid's rows.
-TEST(ArchiveFile, ALineBreakInACellNeverReachesTheFile) {
+// A cell typed or pasted with tabs or line breaks (CR, LF, any mix) is
+// saved in its field's form, on one line: the archive then reads back as the
+// grid's rows, and the line passes the strict check of a stored draw. A
+// fixed field that still holds one is none of its form: the row is refused,
+// naming the line and the cell, and the archive stays as it was.
+TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
     const auto sane = test::archivioSintetico(8, 5);
     struct Caso {
         std::size_t cella;
-        std::string testo, comeSalvata;
+        std::string testo, comeSalvata;  // empty: refused
+        const char* cellaNominata = "";
     };
-    for (const auto& [cella, testo, comeSalvata] :
+    for (const auto& [cella, testo, comeSalvata, cellaNominata] :
          std::vector<Caso>{{4, "1.000.000\r\n2.000.000", "1.000.000 2.000.000"},
-                           {4, "premio\nsecondo", "premio secondo"},
+                           {4, "premio\tsecondo", "premio secondo"},
                            {4, "a\r\rb\n\nc\r\r\n", "a b c"},
                            {4, "\r\n1.500.000", "1.500.000"},
                            {4, "premio \xE6\xBC\xA2", "premio ?"},  // no Windows-1252 form
-                           {1, "02-12-22-32\r42-52", "02-12-22-32 42-52"},
+                           {1, "02-12-22-32\r42-52", "02-12-22-32-42-52"},
                            {1, "02-12-22-32-42-52\r\n", "02-12-22-32-42-52"},
-                           {0, "02-05-\r\n2009", "02-05- 200"},
-                           {2, "1\r\r\n5", "1 "},
-                           {3, "\n07", " 0"}}) {
+                           {1, "2\t12\t22\t32\t42\t52", "02-12-22-32-42-52"},
+                           {1, "02 12 22 32 42 52", "02-12-22-32-42-52"},
+                           {0, "02-05-\r\n2009", "02-05-2009"},
+                           {0, "2\t5\t2009", "02-05-2009"},
+                           {2, "\n7", "07"},
+                           {3, "9\r\n", "09"},
+                           {1, "02-12-22-32\r\n42", "", "Numeri usciti"},
+                           {1, "02-12-22-32-42-52\t07", "", "Numeri usciti"},
+                           {0, "02-05-2009\t02-12-22-32-42-52", "", "Data"},
+                           {2, "1\r\r\n5", "", "Jolly"},
+                           {3, "x\ty", "", "Super Star"}}) {
         SCOPED_TRACE(testo);
         TempDataRoot t;
+        const auto path = t.root().resolve(kFileArchivio);
         auto lines = sane;
         lines[3] = "42-10-20-07-51-84" + sane[3].substr(17);
-        writeTextLines(t.root().resolve(kFileArchivio), lines);
+        writeTextLines(path, lines);
+        const std::string prima = readFile(path);
         GrigliaArchivio g = leggiArchivio(t.root());
         ASSERT_EQ(primaRigaDanneggiata(g), 4);
-        auto celle = g.righe[3].celle;
+        auto celle = g.righe[3].celle();
         celle[1] = "02-12-22-32-42-52";
         celle[cella] = testo;
         ASSERT_TRUE(correggiRigaGriglia(g, 4, celle));
-        EXPECT_EQ(g.righe[3].celle[cella], comeSalvata);
-        EXPECT_EQ(g.righe[3].linea, rigaDaCelle(g.righe[3].celle));
-        EXPECT_EQ(g.righe[3].linea.find_first_of("\r\n"), std::string::npos);
-        ASSERT_EQ(primaRigaDanneggiata(g), 0) << g.righe[3].problema;
+        EXPECT_EQ(g.righe[3].linea().find_first_of("\t\r\n"), std::string::npos);
         std::string msg;
+        if (comeSalvata.empty()) {
+            // The cell stays as pasted until it is typed right.
+            EXPECT_EQ(g.righe[3].celle()[cella], testo);
+            EXPECT_EQ(primaRigaDanneggiata(g), 4);
+            auto altra = g.righe[3].celle();
+            altra[4] = "9";
+            ASSERT_TRUE(correggiRigaGriglia(g, 4, altra));
+            EXPECT_EQ(primaRigaDanneggiata(g), 4);
+            EXPECT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::RigaDanneggiata);
+            EXPECT_NE(msg.find("alla riga 4: la cella \"" + std::string(cellaNominata) + "\""),
+                      std::string::npos)
+                << msg;
+            EXPECT_EQ(readFile(path), prima);
+            continue;
+        }
+        EXPECT_EQ(g.righe[3].celle()[cella], comeSalvata);
+        EXPECT_EQ(g.righe[3].linea(), rigaDaCelle(g.righe[3].celle()));
+        ASSERT_EQ(primaRigaDanneggiata(g), 0) << g.righe[3].problema;
         ASSERT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::Salvato) << msg;
+        const std::string scritto = readFile(path);
+        EXPECT_EQ(scritto.find('\t'), std::string::npos);
+        const auto righe = readTextLines(path);
+        ASSERT_TRUE(righe);
+        ASSERT_EQ(righe->size(), 8u);
+        EXPECT_EQ(controllaRigaArchivio((*righe)[3]), std::nullopt) << (*righe)[3];
         const GrigliaArchivio riletta = leggiArchivio(t.root());
         ASSERT_EQ(riletta.RigheArchivio, 8);
         EXPECT_EQ(primaRigaDanneggiata(riletta), 0);
         for (std::size_t k = 0; k < 8; ++k) {
-            EXPECT_EQ(riletta.righe[k].celle, g.righe[k].celle) << k;
+            EXPECT_EQ(riletta.righe[k].celle(), g.righe[k].celle()) << k;
             EXPECT_EQ(riletta.righe[k].valori, g.righe[k].valori) << k;
         }
     }
     // A draw added with a break in its prize is one line too.
     GrigliaArchivio g;
     ASSERT_TRUE(aggiungiRigaGriglia(g, {"02-05-2009", "05-12-33-45-67-89", "15", "07", "1\n2"}));
-    EXPECT_EQ(g.righe[0].linea, "05-12-33-45-67-891502-05-200907      1 2");
-    EXPECT_EQ(g.righe[0].celle, celleDaRiga(g.righe[0].linea));
+    EXPECT_EQ(g.righe[0].linea(), "05-12-33-45-67-891502-05-200907      1 2");
+    EXPECT_EQ(g.righe[0].celle(), celleDaRiga(g.righe[0].linea()));
 }
 
 // A row the user did not type into is saved as the line it was read from,
@@ -182,12 +221,12 @@ TEST(ArchiveFile, ARowNotTypedIsSavedAsItWasRead) {
     const std::string prima = readFile(path);
     GrigliaArchivio g = leggiArchivio(t.root());
     ASSERT_EQ(primaRigaDanneggiata(g), 8);
-    EXPECT_EQ(g.righe[1].celle[4], "234.567");  // what the cell can show of it
-    auto celle = g.righe[7].celle;
+    EXPECT_EQ(g.righe[1].celle()[4], "234.567");  // what the cell can show of it
+    auto celle = g.righe[7].celle();
     celle[1] = "07-10-20-42-51-84";
     ASSERT_TRUE(correggiRigaGriglia(g, 8, celle));
     // Cells given back as they are change nothing.
-    ASSERT_TRUE(correggiRigaGriglia(g, 2, g.righe[1].celle));
+    EXPECT_FALSE(correggiRigaGriglia(g, 2, g.righe[1].celle()));
     ASSERT_TRUE(aggiungiRigaGriglia(g, celleDaRiga(kLineaNuova)));
     std::string msg;
     ASSERT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::Salvato) << msg;
@@ -197,7 +236,8 @@ TEST(ArchiveFile, ARowNotTypedIsSavedAsItWasRead) {
     EXPECT_EQ(readFile(path), textLinesBytes(attese));
     const GrigliaArchivio riletta = leggiArchivio(t.root());
     ASSERT_EQ(riletta.RigheArchivio, 11);
-    for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(riletta.righe[k].celle, g.righe[k].celle) << k;
+    for (std::size_t k = 0; k < 11; ++k)
+        EXPECT_EQ(riletta.righe[k].celle(), g.righe[k].celle()) << k;
     // The archive it replaced is in a file of the data folder.
     bool tenuto = false;
     for (const auto& e : fs::recursive_directory_iterator(t.path()))
@@ -215,7 +255,7 @@ TEST(ArchiveFile, ReadsTheLast4500DrawsAndSavesTheRestUnchanged) {
     EXPECT_EQ(g.RigheEscluse, 1);
     EXPECT_EQ(g.RigheArchivio, 4500);
     EXPECT_EQ(primaRigaDanneggiata(g), 0);
-    EXPECT_EQ(g.righe[9].celle[1], std::string(17, ' '));
+    EXPECT_EQ(g.righe[9].celle()[1], std::string(17, ' '));
     EXPECT_EQ(g.righe.front().valori[56], 0);
 
     const std::string before = readFile(t.root().resolve(kFileArchivio));
@@ -255,7 +295,7 @@ TEST(ArchiveFile, ADamagedLineIsShownMarkedAndMendedBeforeTheSave) {
         ASSERT_EQ(a.righe.size(), b.righe.size());
         for (std::size_t i = 0; i < a.righe.size(); ++i) {
             EXPECT_EQ(a.righe[i].valori, b.righe[i].valori) << i;
-            EXPECT_EQ(a.righe[i].celle, b.righe[i].celle) << i;
+            EXPECT_EQ(a.righe[i].celle(), b.righe[i].celle()) << i;
         }
         EXPECT_EQ(a.ritardi, b.ritardi);
     };
@@ -295,7 +335,7 @@ TEST(ArchiveFile, ADamagedLineIsShownMarkedAndMendedBeforeTheSave) {
 
         GrigliaArchivio g = leggiArchivio(t.root());
         EXPECT_EQ(g.RigheArchivio, 20);  // every line, the newest draw included
-        EXPECT_EQ(g.righe.back().celle, celleDaRiga(sane.back()));
+        EXPECT_EQ(g.righe.back().celle(), celleDaRiga(sane.back()));
         EXPECT_EQ(primaRigaDanneggiata(g), 12);
         EXPECT_EQ(righeDanneggiate(g), 1);
         EXPECT_EQ(g.righe[11].problema, problema);
@@ -488,7 +528,7 @@ TEST(ArchiveFile, EmptyLinesAreEmptyDrawsForEveryReader) {
     EXPECT_EQ(g.RigheArchivio, 12);
     EXPECT_EQ(primaRigaDanneggiata(g), 0);
     EXPECT_EQ(g.errore, "");
-    EXPECT_EQ(g.righe[3].celle[1], std::string(17, ' '));
+    EXPECT_EQ(g.righe[3].celle()[1], std::string(17, ' '));
     ASSERT_EQ(salvaArchivio(t.root(), g), EsitoSalvaArchivio::Salvato);
     EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), archivio);
 
@@ -593,7 +633,7 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
             {"selezione di tutto l'archivio e scansioni",
              [&] {
                  StatoArchivio s;
-                 scriviTuttoArchivio(t.root(), s);
+                 EXPECT_TRUE(scriviTuttoArchivio(t.root(), s));
                  eseguiScansioniArchivio(t.root(), s);
                  tabelleDellaSelezione(s);
                  return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreArchivio};
@@ -604,8 +644,8 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
                  StatoArchivio s;
                  ImpostazioniRicerca imp = ImpostazioniRicerca::predefinite(8);
                  imp.selezione = true;
-                 scriviSelezioneConcorsi(t.root(), imp, s);
-                 EXPECT_NE(s.righeLasciateFuori.find(nellArchivio), std::string::npos);
+                 const ScritturaSelezione w = scriviSelezioneConcorsi(t.root(), imp, s);
+                 EXPECT_NE(w.lasciateFuori.find(nellArchivio), std::string::npos);
                  return Letti{s.selezione.size(), s.erroreArchivio};
              },
              7, nellArchivio},
@@ -662,10 +702,11 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
              [&] {
                  writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
                  StatoArchivio s;
-                 EXPECT_TRUE(apriArchivioPersonale(t.root(), "mio", s));
+                 const ScritturaSelezione w = apriArchivioPersonale(t.root(), "mio", s);
+                 EXPECT_TRUE(w);
                  aggiornaSelezione(t.root(), s);
                  tabelleDellaSelezione(s);
-                 return Letti{s.selezione.size(), s.righeLasciateFuori};
+                 return Letti{s.selezione.size(), w.lasciateFuori};
              },
              7, "Il file vrel\\mio.cna è" + danno},
         };

@@ -142,7 +142,7 @@ TEST(ArchiveStats, ASelectedRangeCountsOnlyItsDraws) {
     const GrigliaArchivio g = grigliaSintetica(40);
     auto st = calcolaStatisticheColonna(g, 2, 19, 10);  // rows given either way
     EXPECT_EQ(st.N, 10);
-    const int jolly = valoreCampo(g.righe[14].celle[2]);  // row 15
+    const int jolly = valoreCampo(g.righe[14].celle()[2]);  // row 15
     const auto& s = st.valori[jolly];
     EXPECT_GE(s.Usciti, 1);
     EXPECT_LE(s.Ritardo, 4);  // counted up to row 19, not to the end of the grid

@@ -40,7 +40,7 @@ TEST(DrawEntry, AGoodDrawBecomesTheCellsOfANewRow) {
     EXPECT_TRUE(c.ripetuta.empty());
     ASSERT_TRUE(aggiungiEstrazione(g, c));
     ASSERT_EQ(g.RigheArchivio, 1);
-    EXPECT_EQ(rigaDaCelle(g.righe[0].celle), "03-14-25-36-47-580905-12-201690      1.500.000");
+    EXPECT_EQ(rigaDaCelle(g.righe[0].celle()), "03-14-25-36-47-580905-12-201690      1.500.000");
 }
 
 // Numbers not typed ascending are refused, not sorted, by the rule every
@@ -146,7 +146,7 @@ TEST(DrawEntry, DeletingTheLastDrawRewindsTheDelays) {
     EXPECT_EQ(g.RigheArchivio, 59);
     EXPECT_NE(g.ritardi, prima);
     // Adding the same draw again gives back the same values, "Somma ritardi" included.
-    ASSERT_TRUE(aggiungiRigaGriglia(g, ultima.celle));
+    ASSERT_TRUE(aggiungiRigaGriglia(g, ultima.celle()));
     EXPECT_EQ(g.righe.back().valori, ultima.valori);
     EXPECT_EQ(g.ritardi, prima);
 
@@ -167,7 +167,7 @@ TEST(DrawEntry, AnAddedDrawHasTheValuesItGetsAfterSavingAndReading) {
     GrigliaArchivio riletta = leggiArchivio(t.root());
     ASSERT_EQ(riletta.RigheArchivio, 41);
     EXPECT_EQ(riletta.righe.back().valori, g.righe.back().valori);
-    EXPECT_EQ(riletta.righe.back().celle[1], "03-14-25-36-47-58");
+    EXPECT_EQ(riletta.righe.back().celle()[1], "03-14-25-36-47-58");
 }
 
 TEST(DrawEntry, ThousandsGrouping) {

@@ -11,6 +11,8 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/settings.h"
+#include "core/base/sounds.h"
 #include "core/base/textfile.h"
 #include "core/print/slip_pictures.h"
 #include "core/session/services.h"
@@ -126,8 +128,9 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
          "riga 22 di vrel\\mio.cna"},
         {"le estrazioni 201..402, senza impostazioni", righe(201, 402), 60, true, false, false, 201,
          2, "riga 60 di vrel\\mio.cna"},
+        // The line is in both files: the personal archive is looked in first.
         {"l'archivio di 1.0.0 con la stessa riga", righe(1, 402), 5, true, true, true, 401, 2,
-         "riga 5 di vrel\\archivio.cna"},
+         "riga 5 di vrel\\mio.cna"},
         {"nessun archivio", righe(1, 10), 5, false, false, false, 9, 0, "riga 5 di vrel\\mio.cna"},
     };
     for (const auto& c : casi) {
@@ -177,7 +180,7 @@ TEST(ArchiveStartup, ASelectionWithALineNoReaderTakesKeepsItsOtherLines) {
         for (int avvio = 0; avvio < 2; ++avvio) {
             Sessione s(t.root());
             ASSERT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
-            EXPECT_EQ(s.archivio.erroreScansione, detto);
+            EXPECT_EQ(avvisoScansione(s.dati, s.archivio), detto);
             EXPECT_EQ(static_cast<std::size_t>(s.archivio.NumColVincenti), c.estrazioni);
             EXPECT_EQ(contaVuote(s.archivio), c.vuote);
             stesseEstrazioni(s.archivio);
@@ -334,6 +337,55 @@ TEST(ArchiveStartup, FilesThatAreNoPlainFilesAreNamedAndHoldUpNoStart) {
                   "Impossibile leggere il file vrel\\archivio.cna: al suo posto c'è una FIFO.",
                   "Impossibile leggere il file klb\\nullo.qdf: al suo posto c'è un dispositivo.",
                   "Impossibile leggere il file vrel\\quadri.csv: al suo posto c'è una FIFO."}));
+}
+
+// A link loop in the place of the selection or of the settings file, a FIFO
+// as a sound and as the background picture vrel\foto.txt names outside the
+// data folder: each named, the start held by none of them. The loop is left
+// as it is.
+TEST(ArchiveStartup, LinkLoopsSoundsAndTheBackgroundPictureAreNamed) {
+    test::TempDataRoot t;
+    test::TempDir fuori;
+    const fs::path selezione = t.root().resolve(kFileSelezione);
+    fs::create_symlink(selezione.filename(), selezione);
+    fs::create_symlink("klb-estralia.conf", t.path() / "klb-estralia.conf");
+    const fs::path sfondo = fuori.path() / "sfondo.jpg";
+    ASSERT_EQ(::mkfifo(sfondo.c_str(), 0600), 0);
+    ASSERT_TRUE(salvaFoto(t.root(), sfondo.string()));
+    const fs::path suono = t.root().resolve("media\\" + nomeSuono(Suono::Ding));
+    fs::create_directories(suono.parent_path());
+    ASSERT_EQ(::mkfifo(suono.c_str(), 0600), 0);
+    EXPECT_TRUE(test::endsWithoutAWriter(sfondo, [&] {
+        Sessione s(t.root());
+        EXPECT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
+    }));
+    const std::string anello = ": troppi collegamenti nel percorso.";
+    auto detti = fileDatiNonLetti(t.root(), {});
+    EXPECT_EQ(detti,
+              (std::vector<std::string>{"Impossibile leggere il file vrel\\archivio2.cna" + anello,
+                                        "Impossibile leggere il file klb-estralia.conf" + anello,
+                                        "Impossibile leggere il file media\\" +
+                                            nomeSuono(Suono::Ding) + ": al suo posto c'è una FIFO.",
+                                        "Impossibile leggere il file " + sfondo.string() +
+                                            ": al suo posto c'è una FIFO."}));
+    EXPECT_TRUE(fs::is_symlink(selezione));
+}
+
+// A long list of files not read names the first few and counts the rest.
+TEST(ArchiveStartup, ALongListOfFilesNotReadNamesTheFirstFew) {
+    std::vector<std::string> detti;
+    for (int i = 1; i <= 7; ++i) detti.push_back("F" + std::to_string(i) + ".");
+    const struct {
+        std::size_t quanti;
+        const char* testo;
+    } casi[] = {{0, ""},
+                {1, "F1."},
+                {5, "F1. F2. F3. F4. F5."},
+                {6, "F1. F2. F3. F4. F5. Altri 1 file non si possono leggere."},
+                {7, "F1. F2. F3. F4. F5. Altri 2 file non si possono leggere."}};
+    for (const auto& c : casi)
+        EXPECT_EQ(fileNonLettiInBreve({detti.begin(), detti.begin() + c.quanti}), c.testo)
+            << c.quanti;
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST(WorkingSelection, TheDrawsWrittenAreTheDrawsReadBack) {
     filtri.CheSettimane[2] = 0;
     const struct {
         const char* scrittore;
-        std::function<bool(StatoArchivio&)> scrivi;
+        std::function<ScritturaSelezione(StatoArchivio&)> scrivi;
     } casi[] = {
         {"tutto l'archivio", [&](StatoArchivio& s) { return scriviTuttoArchivio(t.root(), s); }},
         {"filtri", [&](StatoArchivio& s) { return scriviSelezioneConcorsi(t.root(), filtri, s); }},
@@ -261,7 +261,7 @@ TEST(WorkingSelection, ALineNoReaderTakesIsLeftOutByEveryWriterAndNamed) {
         "selezione, che tiene le altre 10 righe.";
     const struct {
         const char* scrittore;
-        std::function<bool(const DataRoot&, StatoArchivio&)> scrivi;
+        std::function<ScritturaSelezione(const DataRoot&, StatoArchivio&)> scrivi;
         std::vector<std::string> scritte;
         std::string detto;
     } casi[] = {
@@ -276,9 +276,14 @@ TEST(WorkingSelection, ALineNoReaderTakesIsLeftOutByEveryWriterAndNamed) {
          std::vector<std::string>(sane.begin() + 3, sane.end()),
          "Il file vrel\\archivio.cna è danneggiato alla riga 7: numeri non crescenti o ripetuti. "
          "La riga è lasciata fuori dalla selezione, che tiene le altre 7 righe."},
+        // Its lines were told before it is mended: it tells nothing.
         {"la selezione stessa",
-         [](const DataRoot& r, StatoArchivio& s) { return risanaSelezione(r, s); }, sane,
-         "Il file vrel\\archivio2.cna" + danno},
+         [](const DataRoot& r, StatoArchivio& s) {
+             ScritturaSelezione w;
+             w.riuscita = risanaSelezione(r, s);
+             return w;
+         },
+         sane, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.scrittore);
@@ -286,10 +291,11 @@ TEST(WorkingSelection, ALineNoReaderTakesIsLeftOutByEveryWriterAndNamed) {
         for (const char* f : {kFileArchivio, kFileSelezione, "vrel\\mio.cna"})
             ASSERT_TRUE(writeTextLines(t.root().resolve(f), righe));
         StatoArchivio s;
-        ASSERT_TRUE(c.scrivi(t.root(), s));
+        const ScritturaSelezione w = c.scrivi(t.root(), s);
+        ASSERT_TRUE(w);
         EXPECT_EQ(*readTextLines(t.root().resolve(kFileSelezione)), c.scritte);
         EXPECT_EQ(s.NumColVincenti, static_cast<std::int32_t>(c.scritte.size()));
-        EXPECT_EQ(s.righeLasciateFuori, c.detto);
+        EXPECT_EQ(w.lasciateFuori, c.detto);
     }
     // The scans of such a selection count it so, and tell it in the same
     // words, before anything is written.
@@ -354,16 +360,18 @@ TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
               "01-02-03-04-05-069001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
     ASSERT_TRUE(apriArchivioPersonale(t.root(), "mio", s, &err)) << err;
     EXPECT_EQ(s.NumColVincenti, 2);
-    ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err));
+    const ScritturaSelezione tutto = apriArchivioPersonale(t.root(), "archivio", s, &err);
+    ASSERT_TRUE(tutto);
     EXPECT_EQ(s.NumColVincenti, 30);
-    EXPECT_EQ(s.righeLasciateFuori, "");
+    EXPECT_EQ(tutto.lasciateFuori, "");
     // One with a damaged line is chosen as every archive is: the line named
     // and left out.
     writeFile(t.root().resolve("vrel\\rotto.cna"),
               "01-02-03-04-05-999001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
-    ASSERT_TRUE(apriArchivioPersonale(t.root(), "rotto", s, &err)) << err;
+    const ScritturaSelezione rotto = apriArchivioPersonale(t.root(), "rotto", s, &err);
+    ASSERT_TRUE(rotto) << err;
     EXPECT_EQ(s.NumColVincenti, 1);
-    EXPECT_EQ(s.righeLasciateFuori,
+    EXPECT_EQ(rotto.lasciateFuori,
               "Il file vrel\\rotto.cna è danneggiato alla riga 1: numero 99 non valido. La riga "
               "è lasciata fuori dalla selezione, che tiene l'altra riga.");
     ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err));
@@ -519,8 +527,9 @@ TEST(SearchSettings, LabelsCountTheDrawsOfTheYear) {
 }
 
 // The selection's own lines no reader takes are each named with the line of
-// the user's file they came from: the archive's first, then a personal
-// archive's; a line found in neither is named alone. The scans tell it so.
+// the user's file they came from: a personal archive's first, then the
+// archive's; a line found in neither is named alone. The scans tell it so,
+// the origins looked up when it is told.
 TEST(WorkingSelection, ItsDamagedLinesAreNamedInTheFileTheyCameFrom) {
     TempDataRoot t;
     auto archivio = test::archivioSintetico(12, 3);
@@ -528,8 +537,10 @@ TEST(WorkingSelection, ItsDamagedLinesAreNamedInTheFileTheyCameFrom) {
         return r.substr(3, 3) + r.substr(0, 3) + r.substr(6);
     };
     archivio[9] = fuoriOrdine(archivio[9]);  // archive line 10
-    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
+    // mio.cna's line 3, in the archive too (line 5), as when it was cut from it.
     const std::string daMio = fuoriOrdine(archivio[0]);
+    archivio[4] = daMio;
+    ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
     ASSERT_TRUE(writeTextLines(t.root().resolve("vrel\\mio.cna"),
                                {archivio[1], archivio[2], daMio + "      1.000.000"}));
     const std::string altrove = "90-89-88-87-86-850101-01-2009";
@@ -538,7 +549,10 @@ TEST(WorkingSelection, ItsDamagedLinesAreNamedInTheFileTheyCameFrom) {
                        {archivio[1], archivio[9].substr(0, 31), archivio[3], daMio, altrove}));
     StatoArchivio s;
     EXPECT_FALSE(eseguiScansioniArchivio(t.root(), s));
-    EXPECT_EQ(s.erroreScansione,
+    // The scans read no file but the selection: a scan costs what a clean
+    // one does, and the origins are looked up only when told.
+    EXPECT_EQ(s.erroreScansione.find(" dalla riga"), std::string::npos) << s.erroreScansione;
+    EXPECT_EQ(avvisoScansione(t.root(), s),
               "Il file vrel\\archivio2.cna è danneggiato alla riga 2: numeri non crescenti o "
               "ripetuti. Non sono estrazioni 3 righe (2 dalla riga 10 di vrel\\archivio.cna, 4 "
               "dalla riga 3 di vrel\\mio.cna, 5): sono lasciate fuori dalla selezione, che "

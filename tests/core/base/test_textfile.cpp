@@ -173,6 +173,21 @@ TEST(PlainFiles, EveryReaderRefusesWhatIsNoPlainFileWithoutWaiting) {
     EXPECT_EQ(readFileBytes(vecchio), "[General]\n");
 }
 
+// A FIFO put in the place of a file after it was judged a plain file: the
+// open does not wait for a writer, and what it opened is refused.
+TEST(PlainFiles, WhatTheOpenFindsIsJudgedAgainWithoutWaiting) {
+    test::TempDir d;
+    const auto fifo = d.path() / "Na_line20.gif";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(test::endsWithoutAWriter(fifo, [&] {
+        std::string why;
+        const int fd = openAndJudge(fifo, &why);
+        EXPECT_EQ(fd, -1);
+        if (fd >= 0) ::close(fd);
+        EXPECT_EQ(why, "al suo posto c'è una FIFO");
+    }));
+}
+
 TEST(AtomicSave, WritesCrlfAndReplacesWhole) {
     test::TempDir dir;
     auto p = dir.path() / "f.txt";

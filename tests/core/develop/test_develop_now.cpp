@@ -291,8 +291,9 @@ TEST(sviluppaOra, ProgramEnginesRecalculateFromTheFileAndShuffle) {
     s.sistema.StatoCaricamentoSistema = 1;
     test::writeFile(s.dati.resolve("klb\\prova.cna"),
                     " 1  2  3  4  5  6\r\n 7  8  9  10 11 12\r\n 1  3  5  7  9  11\r\n");
-    test::writeFile(s.dati.resolve("klb\\prova.qdf"),
-                    " 0  0  0  0  0  0  0  3  3  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    std::string qdf = " 0  0  0  0  0  0  0  3  3  0  0  0  0  0  0  0  0  0  0  0 \r\n";
+    for (int n = 1; n <= 90; ++n) qdf += n <= 12 ? " 1 " : " 0 ";  // the forecast
+    test::writeFile(s.dati.resolve("klb\\prova.qdf"), qdf + "\r\n");
     EsitoSviluppaOra e = sviluppaOra(s);
     EXPECT_EQ(e.passi, std::vector<PassoSviluppo>{PassoSviluppo::Ricalcolo});
     ASSERT_FALSE(e.interrotto);

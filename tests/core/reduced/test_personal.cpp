@@ -135,8 +135,10 @@ TEST(FileRidotto, DamagedFilesAreRefusedNamingTheFile) {
 
 TEST(FileRidotto, ImportOfASavedSystem) {
     test::TempDataRoot dir;
-    test::writeFile(dir.root().resolve("klb\\salvato.qdf"),
-                    " 0  0  0  0  0  0  0  0  3  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    const std::string previsione = test::previsioneNulla() + "\r\n";
+    test::writeFile(
+        dir.root().resolve("klb\\salvato.qdf"),
+        " 0  0  0  0  0  0  0  0  3  0  0  0  0  0  0  0  0  0  0  0 \r\n" + previsione);
     test::writeFile(dir.root().resolve("klb\\salvato.cna"),
                     " 1  2  3  4  5  6 \r\n 1  2  3  4  5  7 \r\n 1  2  3 40 50 60\r\n");
     LetturaRidotto l = importaSistemaInRidotto(dir.root(), "salvato");
@@ -148,8 +150,9 @@ TEST(FileRidotto, ImportOfASavedSystem) {
     EXPECT_EQ(l.ridotto.numeriCapogiochi, 3);
 
     // Saved without columns: an empty system.
-    test::writeFile(dir.root().resolve("klb\\vuoto.qdf"),
-                    " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    test::writeFile(
+        dir.root().resolve("klb\\vuoto.qdf"),
+        " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n" + previsione);
     l = importaSistemaInRidotto(dir.root(), "vuoto");
     EXPECT_EQ(l.difetto, DifettoRidotto::Nessuno);
     EXPECT_TRUE(l.ridotto.colonne.empty());
@@ -160,8 +163,9 @@ TEST(FileRidotto, ImportOfASavedSystem) {
     l = importaSistemaInRidotto(dir.root(), "salvato");
     EXPECT_EQ(l.difetto, DifettoRidotto::NumeroInvalido);
     EXPECT_NE(l.motivo.find("klb\\salvato.cna: riga 2"), std::string::npos) << l.motivo;
-    test::writeFile(dir.root().resolve("klb\\salvato.qdf"),
-                    " 0  0  0  0  0  0  0  0  10001  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    test::writeFile(
+        dir.root().resolve("klb\\salvato.qdf"),
+        " 0  0  0  0  0  0  0  0  10001  0  0  0  0  0  0  0  0  0  0  0 \r\n" + previsione);
     EXPECT_EQ(importaSistemaInRidotto(dir.root(), "salvato").difetto,
               DifettoRidotto::TroppeColonne);
 }

@@ -252,7 +252,7 @@ TEST(Definizione, ContentAfterTheLastRecordIsRefused) {
                 Sistema a;
                 EsitoDefinizione e = leggiDefinizione(lines, a.vista(), c.ver);
                 EXPECT_EQ(e.esito, EsitoLayout::Fallito) << c.file << " + " << coda[0];
-                EXPECT_NE(e.errore.find("after the last record"), std::string::npos) << e.errore;
+                EXPECT_NE(e.errore.find("dopo l'ultimo record"), std::string::npos) << e.errore;
             }
         }
     }

@@ -96,6 +96,14 @@ std::vector<Lettore> lettori() {
     return {
         {"Apri", apri(100)},
         {"Apri, oltre la memoria", apri(2)},
+        {"Rielabora Sistema (le colonne senza le condizioni)",
+         [](test::Banco& b, const std::string& nome) {
+             auto s = b.nuovaSessione(100);
+             s->sistema.StatoCaricamentoSistema = 1;
+             const EsitoSistema e = apriSistema(*s, nome);
+             if (!e.ok) return rifiuto(e.errore);
+             return prese(test::colonne(*s));
+         }},
         {"Colonne sul video",
          [](test::Banco& b, const std::string& nome) {
              const auto v = analysis::caricaColonneSalvate(b.root(), nome);
@@ -372,6 +380,9 @@ TEST(SistemiSalvati, EveryReaderTakesAHeaderOverSeveralLines) {
         EXPECT_EQ(v.pronostico, attesi);
         EXPECT_EQ(combine::statiPrevisione(b.root(), "mio"),
                   std::vector<long long>(stati.begin(), stati.end()));
+        // The forecast a combination of it carries (the last reader's result).
+        EXPECT_EQ(combine::statiPrevisione(b.root(), "risultato"),
+                  std::vector<long long>(stati.begin(), stati.end()));
         // Every list.
         auto riga = [](const std::vector<VoceElenco>& voci) {
             for (const VoceElenco& v : voci)
@@ -395,13 +406,27 @@ TEST(SistemiSalvati, EveryReaderTakesAHeaderOverSeveralLines) {
     }
 }
 
-// Where the lines holding the header do not hold its 20 values and end with
-// them, every reader refuses the file naming the line, and the list shows no
-// kind text for it.
-TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
-    const std::string normale = test::definizione(3);
-    const std::string testa = normale.substr(0, normale.find("\r\n"));
-    const std::string dopo = normale.substr(normale.find("\r\n"));
+// Where the head of a definition is out of its places (the header's lines
+// do not hold its 20 values and end with them, the forecast's do not hold
+// its 90 and end with them, a text stands after the kind text's line) or the
+// file is empty, every reader gives the one refusal, naming the file and the
+// line, every list shows no kind text and no columns for it, and no reader
+// takes a forecast from it.
+TEST(SistemiSalvati, EveryReaderRefusesAHeadOutOfItsPlaces) {
+    std::vector<int> stati(90, 0);
+    stati[0] = 2;
+    stati[89] = 1;  // a forecast moved by one value gives "1" as the kind text
+    const std::string normale = test::definizione(3, stati);
+    const std::size_t fineTesta = normale.find("\r\n");
+    const std::size_t finePronostico = normale.find("\r\n", fineTesta + 2);
+    const std::string testa = normale.substr(0, fineTesta);
+    const std::string dopo = normale.substr(fineTesta);
+    const std::string pronostico = normale.substr(fineTesta + 2, finePronostico - fineTesta - 2);
+    const std::string tipo = "\r\nSistema Integrale\r\n";
+    // Each value is written " v ": the first ten header values are 30 bytes.
+    const std::string dueRighe = testa.substr(0, 30) + "\r\n" + testa.substr(30) + "\r\n";
+    std::string controllo = pronostico;
+    controllo[3 * 45 - 1] = '\x01';  // right after the 45th value
     struct Caso {
         const char* nome;
         std::string qdf;
@@ -413,6 +438,9 @@ TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
         {"eleven values on line 2 after ten",
          testa.substr(0, 30) + "\r\n" + testa.substr(30) + " 0 " + dopo,
          "riga 2: intestazione non valida, più di 20 valori"},
+        {"ten and ten values on two lines, a 21st alone on line 3",
+         dueRighe + " 0 \r\n" + pronostico + tipo,
+         "riga 3: intestazione non valida, più di 20 valori"},
         {"the forecast on the header's line", testa + dopo.substr(2),
          "riga 1: intestazione non valida, più di 20 valori"},
         {"nineteen values, then the forecast", testa.substr(3) + dopo,
@@ -423,12 +451,32 @@ TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
         {"the file ends after eight values",
          " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n",
          "riga 1: l'intestazione non dice quante colonne ha"},
+        {"the file ends after the header", testa + "\r\n",
+         "riga 1: previsione incompleta, 0 valori su 90"},
+        {"the file ends in the forecast", dueRighe + pronostico.substr(0, 120) + "\r\n",
+         "riga 3: previsione incompleta, 40 valori su 90"},
+        {"a control byte in the forecast", testa + "\r\n" + controllo + tipo,
+         "riga 2: stato del numero 45 non valido"},
+        {"ninety-one values on the forecast's line", testa + "\r\n" + pronostico + " 0 " + tipo,
+         "riga 2: previsione non valida, più di 90 valori"},
+        {"the kind text on the forecast's line",
+         testa + "\r\n" + pronostico + " Sistema Integrale\r\n",
+         "riga 2: previsione non valida, altro dopo i 90 valori"},
+        {"the kind text after an empty line", testa + "\r\n" + pronostico + "\r\n" + tipo,
+         "riga 4: testo fuori posto, il tipo del sistema è alla riga 3"},
+        {"the kind text after two empty lines", dueRighe + pronostico + "\r\n\r\n" + tipo,
+         "riga 6: testo fuori posto, il tipo del sistema è alla riga 4"},
+        {"a value past a byte after the kind text", normale + " 300 \r\n",
+         "riga 4: valore non valido dopo il tipo del sistema"},
+        {"an empty file", "", "il file è vuoto"},
+        {"a file of blanks and empty lines", "  \r\n\r\n \t \r\n", "il file è vuoto"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         const RigheDefinizione d = righeDefinizione(splitLines(k.qdf));
         EXPECT_EQ(d.errore, k.errore);
         EXPECT_FALSE(d.tipo);
+        EXPECT_TRUE(d.pronostico.empty());
         test::Banco b(100);
         test::salvato(b.root(), "uno", {test::C(80, 81, 82, 83, 84, 85)});
         test::writeFile(b.file("klb\\mio.qdf"), k.qdf);
@@ -437,11 +485,29 @@ TEST(SistemiSalvati, AHeaderOverLinesThatDoNotEndWithItIsRefused) {
             SCOPED_TRACE(l.nome);
             const Lettura r = l.leggi(b, "mio");
             EXPECT_FALSE(r.preso);
-            if (!r.messaggio.empty())
-                EXPECT_NE(r.messaggio.find(k.errore), std::string::npos) << r.messaggio;
+            if (!r.messaggio.empty()) {
+                EXPECT_NE(r.messaggio.find(std::string("mio.qdf: ") + k.errore), std::string::npos)
+                    << r.messaggio;
+            }
         }
+        // The head every list and the imports read, and the forecast of a
+        // combination.
+        const auto t = leggiTestaSistema(b.root(), "mio");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->errore, std::string("klb\\mio.qdf: ") + k.errore);
+        EXPECT_FALSE(t->colonneSalvate);
+        EXPECT_EQ(t->descrizione, "");
+        const auto previsione = combine::statiPrevisione(b.root(), "mio");
+        EXPECT_TRUE(!previsione || previsione->empty());
+        // Every list: no kind text, no columns.
         for (const VoceElenco& v : elencaSistemi(b.root()))
-            if (v.nome == "mio") EXPECT_EQ(v.tipo, "Sistema Sconosciuto");
+            if (v.nome == "mio") EXPECT_EQ(v.tipo + "|" + v.colonne, "Sistema Sconosciuto|");
+        for (const VoceElenco& v : elencaPerScelta(b.root(), ModoScelta::Sistemi, {"altro", "", 0}))
+            if (v.nome == "mio") EXPECT_EQ(v.tipo + "|" + v.colonne, "Sistema Sconosciuto|");
+        for (const VoceElenco& v : elencaRidottiPersonali(b.root())) EXPECT_NE(v.nome, "mio");
+        for (const VoceSistemaColonne& v : sistemiConColonne(b.root())) EXPECT_NE(v.nome, "mio");
+        for (const SistemaSalvato& v : elencoSistemi(b.root()))
+            if (v.nome == "mio") EXPECT_TRUE(!v.righe && v.TipoSistema.empty());
     }
 }
 

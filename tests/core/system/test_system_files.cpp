@@ -123,6 +123,7 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
         fs::copy_file(kFix + f, b.file(std::string("klb\\") + f));
     struct Caso {
         std::string nome, file;
+        std::string perche = "";  // what a damaged definition is told by
     };
     // A definition whose column file is missing or short.
     fs::copy_file(kFix + "corrente.qdf", b.file("klb\\senza.qdf"));
@@ -147,11 +148,16 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
                             "1  7  8  9 10 11\r\n 3  15 27 44 61 90\r\n");
     }
     for (const Caso& c :
-         {Caso{"manca", "manca.qdf"}, Caso{"troncato", "troncato.qdf"},
-          Caso{"troppo_largo", "troppo_largo.qdf"}, Caso{"fuori_limite", "fuori_limite.qdf"},
-          Caso{"vuoto", "vuoto.qdf"}, Caso{"unbyte", "unbyte.qdf"}, Caso{"acapo", "acapo.qdf"},
-          Caso{"senza", "senza.cna"}, Caso{"corta", "corta.cna"},
-          Caso{"novantanove", "novantanove.cna"}, Caso{"zero", "zero.cna"}}) {
+         {Caso{"manca", "manca.qdf", "non esiste"},
+          Caso{"troncato", "troncato.qdf", "riga 738: il file finisce troppo presto"},
+          Caso{"troppo_largo", "troppo_largo.qdf", "riga 6: valore 300 fuori dal suo campo"},
+          Caso{"fuori_limite", "fuori_limite.qdf",
+               "riga 573: 20000 colonne filtro, fuori da 0 a 10000"},
+          Caso{"vuoto", "vuoto.qdf", "il file è vuoto"},
+          Caso{"unbyte", "unbyte.qdf", "riga 1: l'intestazione non dice quante colonne ha"},
+          Caso{"acapo", "acapo.qdf", "il file è vuoto"}, Caso{"senza", "senza.cna"},
+          Caso{"corta", "corta.cna"}, Caso{"novantanove", "novantanove.cna"},
+          Caso{"zero", "zero.cna"}}) {
         const bool corta = c.nome == "vuoto" || c.nome == "unbyte" || c.nome == "acapo";
         for (std::uint8_t modo : {0, 1, 10}) {
             if (modo != 0 && !corta) continue;
@@ -162,6 +168,11 @@ TEST(FileSistema, FailedOpenLeavesTheSystemAndNamesTheFile) {
             EXPECT_EQ(e.file, c.file);
             // The message names the file that failed.
             EXPECT_EQ(e.avviso[0], "Il sistema ( " + c.file + " ) Non esiste o è stato manomesso!");
+            // In the program's words, naming the line where there is one.
+            if (!c.perche.empty()) EXPECT_EQ(e.errore, c.file + ": " + c.perche);
+            // A head no reader takes is told so in the box; a later record,
+            // as a file of another version of the program.
+            if (c.file.ends_with(".qdf")) EXPECT_EQ(e.avviso[1] == e.errore, corta) << c.nome;
             EXPECT_TRUE(b.s->sistema == prima) << c.nome;
             EXPECT_TRUE(b.s->condizioni == tab) << c.nome;
             EXPECT_EQ(colonne(*b.s), cols) << c.nome;

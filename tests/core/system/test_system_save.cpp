@@ -237,7 +237,7 @@ TEST(SalvataggioSistema, WriterRefusesAValueItsReaderWouldRefuse) {
     b.s->sistema.SistemaModificato = 1;
     std::string err;
     EXPECT_TRUE(scriviDefinizione(b.s->sistema, b.s->condizioni, b.s->filtri, true, &err).empty());
-    EXPECT_NE(err.find("too wide"), std::string::npos) << err;
+    EXPECT_NE(err.find("troppo grande per il suo campo"), std::string::npos) << err;
     EsitoSistema e = salvaSistema(*b.s);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.file, "largo.qdf");

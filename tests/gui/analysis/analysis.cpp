@@ -266,11 +266,11 @@ private slots:
         test::writeFile(g.s->dati.resolve("vrel\\archivio.cna"),
                         "01-02-03-04-05-070603-01-2026\r\n10-20-30-40-50-600105-01-2026\r\n");
         test::writeFile(g.s->dati.resolve("klb\\alfa.qdf"),
-                        "1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0\r\n");
+                        "1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0\r\n" + test::previsioneNulla());
         test::writeFile(g.s->dati.resolve("klb\\alfa.cna"), " 1  2  3  4  5  6\r\n");
         // Saved without its columns.
         test::writeFile(g.s->dati.resolve("klb\\senza.qdf"),
-                        "1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+                        "1,1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0\r\n" + test::previsioneNulla());
         SpoglioWindow d(*g.s);
         QCOMPARE(d.recordArchivio(), 2);
         QCOMPARE(d.dataArchivio()->text(), QString("Del 05-01-2026"));

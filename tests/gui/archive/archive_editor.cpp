@@ -13,11 +13,13 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
+#include "core/archive/backup.h"
 #include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveFullView.h"
 #include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/archive/RicercaWindow.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
@@ -165,6 +167,34 @@ private slots:
         QCOMPARE(righe.back(), std::string("03-14-25-36-47-590926-01-201790      1.500.000"));
     }
 
+    // F9 from the menu: after a confirmed save the search settings open on
+    // the new archive, and closing them without "OK" makes the working
+    // selection the whole new archive.
+    void aSaveFromTheMenuOpensTheSearchSettings() {
+        MainWindow m(*gs->s);
+        bool ricerca = false;
+        test::suModale<RicercaWindow>([&ricerca](RicercaWindow*) { ricerca = true; },
+                                      test::DopoAzione::chiudi);
+        auto editor =
+            test::suModale<AggiornamentoArchivioWindow>([this](AggiornamentoArchivioWindow* e) {
+                scrivi(*e, {"26", "1", "2017", "3", "14", "25", "36", "47", "59", "9", "90"});
+                e->aggiungi();
+                e->ok();
+                if (e->isVisible()) e->QDialog::reject();  // not saved: closed, to fail below
+            });
+        test::Conferme c;  // Sì to the save question
+        m.azione(cmd::ArchivioAggiornamento)->trigger();
+        QVERIFY(*editor);
+        QCOMPARE(c.titoli, QStringList{"Colonne vincenti:"});
+        QVERIFY(ricerca);
+        const auto archivio = righeArchivio(*gs->s);
+        QCOMPARE(archivio.size(), std::size_t(11));
+        const auto selezione = readTextLines(gs->s->dati.resolve(kFileSelezione));
+        QVERIFY(selezione);
+        QCOMPARE(selezione->size(), archivio.size());
+        QCOMPARE(selezione->back(), archivio.back().substr(0, 31));
+    }
+
     void refusesABadDrawAndWarnsOnARepeatedOne() {
         AggiornamentoArchivioWindow w(*gs->s);
         w.show();
@@ -225,9 +255,10 @@ private slots:
         }
     }
 
-    // A line break pasted into a cell of a damaged row is a blank of the line
-    // saved: the archive reads back as the grid's rows, every line the user
-    // did not type into as it was, the one made by hand included.
+    // A line break or a tab pasted into a cell of a damaged row is saved in
+    // the field's form (the numbers apart by "-", a blank in the prize): the
+    // archive reads back as the grid's rows, every line the user did not type
+    // into as it was, the one made by hand included.
     void aPastedLineBreakNeverReachesTheFile() {
         const auto archivio = gs->s->dati.resolve(kFileArchivio);
         auto righe = originale;
@@ -251,21 +282,78 @@ private slots:
         };
         incolla(1, "05-16-27-38\r\n49-60");
         incolla(4, "1.000.000\r\n2.000.000");
-        QCOMPARE(g->text(5, 1), QString("05-16-27-38 49-60"));
+        QCOMPARE(g->text(5, 1), QString("05-16-27-38-49-60"));
         QCOMPARE(g->text(5, 4), QString("1.000.000 2.000.000"));
+        QVERIFY(!avvisoDi(w)->isVisible());
+        // Two values in the Jolly are none of its form: the row is named.
+        incolla(2, "7\t3");
+        QVERIFY2(avvisoDi(w)->text().contains(QString::fromUtf8(
+                     "alla riga 5: la cella \"Jolly\" ha un a capo o una tabulazione")),
+                 qPrintable(avvisoDi(w)->text()));
+        incolla(2, "73");
         QVERIFY(!avvisoDi(w)->isVisible());
         auto r = rispondiInOrdine({1});  // Sì
         w.ok();
         QVERIFY(!w.isVisible());
         auto attese = righe;
-        attese[4] = "05-16-27-38 49-607312-01-201705      1.000.000 2.000.000";
+        attese[4] = "05-16-27-38-49-607312-01-201705      1.000.000 2.000.000";
         QCOMPARE(righeArchivio(*gs->s), attese);
         const GrigliaArchivio letta = leggiArchivio(gs->s->dati);
         QCOMPARE(letta.RigheArchivio, 10);
         QCOMPARE(primaRigaDanneggiata(letta), 0);
         for (int riga = 1; riga <= 10; ++riga)
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(QString::fromStdString(letta.righe[riga - 1].celle[c]), g->text(riga, c));
+                QCOMPARE(QString::fromStdString(letta.righe[riga - 1].celle()[c]),
+                         g->text(riga, c));
+    }
+
+    // Every cell of a line to mend opened and closed as it was, or typed
+    // again with the value it had in another spelling: the row is not
+    // changed, so "OK" asks nothing, writes nothing and keeps no copy.
+    void aCellLeftAsItWasAsksForNoSave() {
+        const auto archivio = gs->s->dati.resolve(kFileArchivio);
+        auto righe = originale;
+        righe[4] = "16-05-27-38-49-60" + originale[4].substr(17);
+        writeTextLines(archivio, righe);
+        const std::string prima = byteDi(archivio);
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.show();
+        GridWidget* g = w.grigliaArchivio();
+        const QStringList comeEra = {g->text(5, 0), g->text(5, 1), g->text(5, 2), g->text(5, 3),
+                                     g->text(5, 4)};
+        const QStringList riscritte = {"12-1-2017", "16 5 27 38 49 60", " 73", "5", "   "};
+        for (const bool riscritta : {false, true}) {
+            for (int col = 0; col < 5; ++col) {
+                g->setCurrentCell(5, col);
+                QLineEdit* campo = editoreDi(g);
+                QVERIFY(campo);
+                if (riscritta) {
+                    campo->clear();
+                    QTest::keyClicks(campo, riscritte[col]);
+                }
+                QTest::keyClick(campo, Qt::Key_Return);
+                QApplication::processEvents();
+                QVERIFY2(!w.modificato(), qPrintable(QString::number(col)));
+                QCOMPARE(g->text(5, col), comeEra[col]);  // shown as the line has it
+            }
+        }
+        // A question, were one asked, is answered No and recorded.
+        QStringList chieste;
+        QTimer risposta;
+        risposta.setInterval(10);
+        connect(&risposta, &QTimer::timeout, [&chieste] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<AvvisoDialog*>(t); box && box->isVisible()) {
+                    chieste << box->windowTitle();
+                    box->bottone(2)->click();
+                }
+        });
+        risposta.start();
+        w.ok();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(chieste, QStringList{});
+        QCOMPARE(byteDi(archivio), prima);
+        QVERIFY(copieArchivio(gs->s->dati).empty());
     }
 
     // Opened on an archive whose first damaged line is far from its end, the

@@ -13,11 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
+#include "core/archive_synth.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveCommands.h"
@@ -250,6 +252,58 @@ private slots:
                  qPrintable(m.testi));
         QVERIFY2(m.testi.contains(terza), qPrintable(m.testi));
         QCOMPARE(g.s->archivio.NumColVincenti, 29);
+    }
+
+    // The roads whose telling hangs on more than their write: "OK" whose
+    // settings cannot be saved (a folder in the place of vrel\Ricerca.txt)
+    // still wrote the selection, and tells both; the editor's save, through
+    // the menu, opens the search settings, whose closing writes the
+    // selection of the new archive without the line before the rows the
+    // editor shows, and tells it.
+    void theRoadsOfOkAndOfTheEditorsSaveTellWhatWasLeftOut() {
+        test::GuiSession g;
+        auto linee = test::archivioSintetico(kRigheEditor + 1, 5);
+        linee[0] = linee[0].substr(3, 3) + linee[0].substr(0, 3) + linee[0].substr(6);
+        QVERIFY(writeTextLines(g.s->dati.resolve(kFileArchivio), linee));
+        const QString prima =
+            "Il file vrel\\archivio.cna è danneggiato alla riga 1: numeri non "
+            "crescenti o ripetuti. La riga è lasciata fuori dalla selezione, "
+            "che tiene le altre %1 righe.";
+        std::filesystem::create_directory(g.s->dati.resolve(kFileRicerca));
+        {
+            RicercaWindow w(*g.s);
+            Messaggi m;
+            m.aggancia(w);
+            w.ok();
+            QCOMPARE(m.titoli, (QStringList{"Errore:", "Errore:"}));
+            QVERIFY2(m.testi.contains("Ricerca.txt"), qPrintable(m.testi));
+            QVERIFY2(m.testi.contains(prima.arg(kRigheEditor)), qPrintable(m.testi));
+            QCOMPARE(righe(*g.s, kFileSelezione), std::size_t(kRigheEditor));
+        }
+        std::filesystem::remove(g.s->dati.resolve(kFileRicerca));
+        MainWindow w(*g.s);
+        test::Conferme c;  // "Sì" to every question, "OK" to every notice
+        bool cancellata = false;
+        QTimer passi;
+        QObject::connect(&passi, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* e = qobject_cast<AggiornamentoArchivioWindow*>(m); e && !cancellata) {
+                cancellata = true;  // the latest draw deleted, then saved on "OK"
+                QTimer::singleShot(0, e, [e] {
+                    e->elimina();
+                    e->ok();
+                });
+            } else if (auto* r = qobject_cast<RicercaWindow*>(m)) {
+                QTimer::singleShot(0, r, [r] { r->annulla(); });
+            }
+        });
+        passi.start(20);
+        w.azione(cmd::ArchivioAggiornamento)->trigger();
+        QVERIFY(cancellata);
+        QCOMPARE(righe(*g.s, kFileArchivio), std::size_t(kRigheEditor));
+        QCOMPARE(righe(*g.s, kFileSelezione), std::size_t(kRigheEditor - 1));
+        QVERIFY2(c.testi.contains(prima.arg(kRigheEditor - 1)), qPrintable(c.testi));
+        QCOMPARE(c.titoli.count("Errore:"), 1);
     }
 
     void personalArchiveAsSelection() {

@@ -1,5 +1,7 @@
 // Music panel and MIDI player: real synthesis to memory, and the panel
 // driven offscreen on an audio driver that discards the sound.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +74,18 @@ private slots:
         MidiPlayer p;
         QCOMPARE(p.suona(kTune, "benvenuto.mid").value(1), errore.value(1));
         QVERIFY(!p.staSuonando());
+
+        // FluidSynth opens the font by its path: a FIFO there is refused first.
+        const fs::path fifo = fs::path(dir.path().toStdString()) / "font.sf2";
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        MidiPlayer::impostaSoundFont(QString::fromStdString(fifo.string()));
+        QVERIFY(test::endsWithoutAWriter(fifo, [&] {
+            QVERIFY(MidiPlayer::rendiInMemoria(kTune, "benvenuto.mid", 1, &errore).empty());
+        }));
+        QCOMPARE(errore.value(0), QString("Sound font illeggibile:"));
+        QCOMPARE(errore.value(1),
+                 QString::fromStdString("Impossibile leggere il file " + fifo.string() +
+                                        ": al suo posto c'è una FIFO."));
     }
 
     void noAudioDeviceSaysSo() {

@@ -360,7 +360,8 @@ private slots:
         // A saved system with columns, which can be opened for re-elaboration.
         std::string testata;
         for (int k = 1; k <= 20; ++k) testata += " " + std::to_string(k == 9 ? 3 : 0) + " ";
-        test::writeFile(g.s->dati.resolve("klb\\colonne.qdf"), testata + "\r\n 0 0 0\r\nA\r\n");
+        test::writeFile(g.s->dati.resolve("klb\\colonne.qdf"),
+                        testata + "\r\n" + test::previsioneNulla() + "\r\nA\r\n");
         const double dpi = w.logicalDpiX();
         QStringList visti;
         for (int volta = 1; volta <= 4; ++volta) {

@@ -140,7 +140,8 @@ private slots:
     void firstSaveAfterAnImportAsksBeforeOverwriting() {
         test::GuiSession g;
         test::writeFile(g.s->dati.resolve("klb\\sis.qdf"),
-                        " 0  0  0  0  0  0  0  0  1  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+                        " 0  0  0  0  0  0  0  0  1  0  0  0  0  0  0  0  0  0  0  0 \r\n" +
+                            test::previsioneNulla());
         test::writeFile(g.s->dati.resolve("klb\\sis.cna"), " 1 11 21 31 41 51\r\n");
         test::writeFile(g.s->dati.resolve("ridotti\\sis.rid"), "vecchio");
         RidottiWindow e(*g.s);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/base/version_check.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/FileDialogs.h"
@@ -36,7 +39,6 @@
 #include "gui/guitestutil.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/MainWindow.h"
-#include "gui/shell/ShellCommands.h"
 
 using namespace klb;
 using namespace klb::gui;
@@ -307,11 +309,9 @@ private slots:
         MainWindow w(*g.s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* shell = w.findChild<ShellCommands*>("ShellCommands");
-        QVERIFY(shell);
-        int avviati = 0;
-        shell->trovaProgramma = [](const QString& p) { return p == "kcalc" ? "/x/kcalc" : ""; };
-        shell->avviaProgramma = [&](const QString&) { return ++avviati > 0; };
+        test::DesktopDiProva desktop;
+        desktop.trovati = {"kcalc"};
+        desktop.partono = true;
         int provati = 0;
         for (QAction* a : w.azioni()) {
             const QString key = a->objectName();
@@ -328,7 +328,7 @@ private slots:
             const QList<QMdiSubWindow*> sottoPrima = w.mdi()->subWindowList();
             const int finestre = sottoPrima.size();
             const QString titolo = w.windowTitle();
-            const int avviatiPrima = avviati;
+            const qsizetype avviatiPrima = desktop.avviati.size();
             // What a command may change inside the main window: shown or
             // hidden panels, commands switched on or off.
             auto statoInterno = [&w] {
@@ -352,7 +352,7 @@ private slots:
                 }
             const bool visto =
                 !r.visti.empty() || nuova || w.mdi()->subWindowList().size() != finestre ||
-                w.windowTitle() != titolo || avviati != avviatiPrima ||
+                w.windowTitle() != titolo || desktop.avviati.size() != avviatiPrima ||
                 fotografia(g.s->dati.root()) != prima || statoInterno() != internoPrima;
             QVERIFY2(visto, qPrintable(key));
             // A window a command opened goes, so that its twin opens it anew.
@@ -403,33 +403,55 @@ class ShellTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void calculatorStartsOrSaysNoneFound() {
+    // The programs of the desktop a command hands its work to: the first
+    // calculator installed, the site in the browser; where none is there, or
+    // the one found does not start, a box says so.
+    void desktopProgramsStartedOrToldMissing() {
         test::GuiSession g;
+        IndirizziSito sito;
+        sito.sito = "https://esempio.it/estralia";
+        QVERIFY(salvaIndirizziSito(g.s->dati, sito));
         MainWindow w(*g.s);
-        auto* shell = w.findChild<ShellCommands*>("ShellCommands");
-        QStringList avviati;
-        shell->avviaProgramma = [&](const QString& p) {
-            avviati << p;
-            return true;
-        };
-        shell->trovaProgramma = [](const QString& p) {
-            return p == "galculator" || p == "xcalc" ? "/usr/bin/" + p : QString();
-        };
+        test::DesktopDiProva desktop;
+        desktop.trovati = {"galculator", "xcalc"};
+        desktop.partono = desktop.browser = true;
         Risponditore r;
         w.azione(cmd::UtilitaCalcolatrice)->trigger();
-        QCOMPARE(avviati, QStringList{"galculator"});  // the first one found
+        w.azione(cmd::HelpHomePage)->trigger();
+        QTest::qWait(20);
+        QCOMPARE(desktop.avviati, QStringList{"galculator"});  // the first one found
+        QCOMPARE(desktop.aperti, QStringList{"https://esempio.it/estralia"});
         QVERIFY(r.visti.empty());
 
-        shell->trovaProgramma = [](const QString&) { return QString(); };
-        QString testo;
-        r.risposte.push_back([&](QWidget* m) {
-            testo = righeAvviso(m);
-            static_cast<QDialog*>(m)->reject();
-        });
-        w.azione(cmd::UtilitaCalcolatrice)->trigger();
-        QTest::qWait(20);
-        QCOMPARE(avviati.size(), 1);
-        QVERIFY2(testo.contains("Nessuna calcolatrice trovata."), qPrintable(testo));
+        struct Caso {
+            const char* comando;
+            QStringList trovati;
+            const char* detto;
+        };
+        const Caso casi[] = {
+            {cmd::UtilitaCalcolatrice,
+             {},
+             "Nessuna calcolatrice trovata.|Si pu\xC3\xB2 installare"},
+            {cmd::UtilitaCalcolatrice, {"xcalc"}, "Impossibile avviare xcalc"},
+            {cmd::HelpHomePage,
+             {},
+             "Nessun browser trovato per aprire https://esempio.it/estralia|Si pu\xC3\xB2 "
+             "installare"},
+        };
+        desktop.partono = desktop.browser = false;
+        for (const Caso& c : casi) {
+            desktop.trovati = c.trovati;
+            QString testo;
+            r.risposte.push_back([&](QWidget* m) {
+                testo = righeAvviso(m);
+                static_cast<QDialog*>(m)->reject();
+            });
+            w.azione(c.comando)->trigger();
+            QTest::qWait(20);
+            QVERIFY2(testo.contains(QString::fromUtf8(c.detto)), qPrintable(testo));
+        }
+        QCOMPARE(desktop.avviati.size(), 1);
+        QCOMPARE(desktop.aperti.size(), 1);
     }
 
     void backgroundPictureInAndOut() {
@@ -458,20 +480,28 @@ private slots:
         QCOMPARE(QString::fromStdString(g.s->impostazioni.Foto), img);
         QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
 
-        // Not a picture: refused with a message, the recorded one stays.
-        QString testo;
-        r.risposte.push_back([&](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            test::accettaFile(d, falsa);
-        });
-        r.risposte.push_back([&](QWidget* m) {
-            testo = righeAvviso(m);
-            static_cast<QDialog*>(m)->reject();
-        });
-        w.azione(cmd::UtilitaInserisciSfondo)->trigger();
-        QTest::qWait(20);
-        QVERIFY(testo.contains("immagine"));
-        QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
+        // Not a picture, or a FIFO: refused at once with a message naming it
+        // and why, the recorded one stays.
+        const QString fifo = QDir(g.dir.path()).filePath("fifo.jpg");
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        const std::pair<QString, QString> rifiutati[] = {
+            {falsa, "Il file falsa.jpg non è un'immagine leggibile."},
+            {fifo, "Impossibile leggere il file fifo.jpg: al suo posto c'è una FIFO."}};
+        for (const auto& [file, perche] : rifiutati) {
+            QString testo;
+            r.risposte.push_back(
+                [&](QWidget* m) { test::accettaFile(qobject_cast<QFileDialog*>(m), file); });
+            r.risposte.push_back([&](QWidget* m) {
+                testo = righeAvviso(m);
+                static_cast<QDialog*>(m)->reject();
+            });
+            QVERIFY(test::senzaAttesa({fifo.toStdString()}, [&] {
+                w.azione(cmd::UtilitaInserisciSfondo)->trigger();
+                QTest::qWait(20);
+            }));
+            QVERIFY2(testo.contains(perche), qPrintable(testo));
+            QCOMPARE(QString::fromStdString(test::readFile(foto)), img + "\r\n");
+        }
 
         w.azione(cmd::UtilitaTogliSfondo)->trigger();
         QCOMPARE(test::readFile(foto), std::string("\r\n"));
@@ -614,11 +644,14 @@ private slots:
         QCOMPARE(indiceCondizione(cmd::CondizioniVorticeInverso).value(), 36);
     }
 
+    // Written when the bar moves, not when the window first shows it.
     void toolbarLayoutSavedOnChange() {
         test::GuiSession g;
+        ProgramSettings().remove(kChiaveBarra);
         MainWindow w(*g.s);
         w.show();
-        ProgramSettings().remove(kChiaveBarra);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!ProgramSettings().contains(kChiaveBarra));
         auto* bar = w.findChild<QToolBar*>("Bar");
         w.addToolBar(Qt::LeftToolBarArea, bar);
         QVERIFY(ProgramSettings().contains(kChiaveBarra));

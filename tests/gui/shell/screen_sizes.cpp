@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -20,12 +21,16 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <optional>
 
+#include "core/archive/archive_file.h"
+#include "core/archive/backup.h"
+#include "core/base/textfile.h"
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/common/GridWidget.h"
@@ -537,6 +542,156 @@ private slots:
         QVERIFY2(larghezza >= lunga && larghezza <= std::max(336, lunga + 60),
                  qPrintable(QString("%1 px for a line of %2").arg(larghezza).arg(lunga)));
         w.close();
+    }
+
+    // A box is whole at every font size: as tall as its lines take at the
+    // width it gets, its OK on it, no scroll bar, inside the screen; a line
+    // longer than the screen wraps there. The restore's box naming two
+    // damaged lines is one of two long lines. Only a text taller than the
+    // screen scrolls, whole inside its scroll area.
+    void boxesWholeAtTheirWidth_data() {
+        QTest::addColumn<QString>("riga");  // a line of a box of its own, else the restore's
+        QTest::addColumn<bool>("scorre");
+        const QString parole = QString("una parola dopo l'altra, e poi un'altra ancora ");
+        QTest::newRow("restore of a copy with two damaged lines") << QString() << false;
+        QTest::newRow("a line longer than the screen") << parole.repeated(40) << false;
+        QTest::newRow("a text taller than the screen") << parole.repeated(1500) << true;
+    }
+    void boxesWholeAtTheirWidth() {
+        QFETCH(QString, riga);
+        QFETCH(bool, scorre);
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTemporaryDir disco;
+        QString file;
+        if (riga.isEmpty()) {
+            std::string copia;
+            for (int i = 1; i <= 8; ++i)
+                copia += (i == 5 || i == 7 ? std::string("42-10-20-07-51-8411")
+                                           : "0" + std::to_string(i) + "-12-23-34-45-5670") +
+                         "0" + std::to_string(i) + "-01-1990\r\n";
+            file = disco.filePath("archivio.cna");
+            QVERIFY(saveFileAtomically(file.toStdString(), copia));
+        }
+        QStringList difetti;
+        QString titolo;
+        bool visto = false;
+        auto guarda = [&](AvvisoDialog& box) {
+            QTest::qWait(20);  // placed once shown
+            QCoreApplication::processEvents();
+            const QString dove = box.windowTitle() + " " +
+                                 QString("%1,%2 %3x%4")
+                                     .arg(box.frameGeometry().x())
+                                     .arg(box.frameGeometry().y())
+                                     .arg(box.width())
+                                     .arg(box.height());
+            if (!test::entroLoSchermo(box)) difetti << dove + ": past the screen";
+            bool barra = false;
+            for (QScrollBar* b : box.findChildren<QScrollBar*>())
+                barra = barra || b->isVisibleTo(&box);
+            if (barra != scorre) difetti << dove + (scorre ? ": no scroll bar" : ": a scroll bar");
+            // What shows it, the box or, scrolling, its content.
+            QWidget* c = contenutoDi(&box);
+            QPushButton* ok = box.bottone(2);
+            if (!QRect(QPoint(), c->size()).contains(QRect(ok->mapTo(c, QPoint()), ok->size())))
+                difetti << dove + ": OK not on the box";
+            for (QLabel* l : box.findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(&box) || l->text().trimmed().isEmpty()) continue;
+                const QRect r(l->mapTo(c, QPoint()), l->size());
+                if (l->height() < l->heightForWidth(l->width()) ||
+                    (!l->wordWrap() && l->width() < l->sizeHint().width()) ||
+                    !QRect(QPoint(), c->size()).contains(r))
+                    difetti << dove + QString(": a line cut, %1x%2 for %3")
+                                          .arg(l->width())
+                                          .arg(l->height())
+                                          .arg(l->text().left(40));
+            }
+        };
+        if (riga.isEmpty()) {
+            test::suModale<QFileDialog>([&file](QFileDialog* d) { test::accettaFile(d, file); });
+            // "Ripristico:" first, then the box of the damaged lines; the
+            // editor that opens after it is closed.
+            auto* t = new QTimer(&w);
+            QStringList visti;
+            connect(t, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<AvvisoDialog*>(QApplication::activeModalWidget());
+                if (!box || visti.contains(box->windowTitle())) return;
+                visti << box->windowTitle();
+                guarda(*box);
+                if (box->windowTitle() == "Righe da correggere:") visto = true;
+                box->bottone(2)->click();
+            });
+            t->start(10);
+            auto editor = test::suModale<AggiornamentoArchivioWindow>(
+                [](AggiornamentoArchivioWindow*) {}, test::DopoAzione::chiudi);
+            w.azione(cmd::ArchivioRipristina)->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(*editor, 10000);
+            t->stop();
+            QCOMPARE(visti, (QStringList{"Ripristico:", "Righe da correggere:"}));
+        } else {
+            test::allApertura<AvvisoDialog>([&](AvvisoDialog& box) {
+                guarda(box);
+                visto = true;
+                box.close();
+            });
+            Avviso(&w, StileAvviso::Ok, "Avviso:", {}, riga, "fine");
+        }
+        QVERIFY(visto);
+        QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The file dialog of "Ripristina Archivio" opens over the main window's
+    // centre and keeps it once its folder is read and it widens for what
+    // that shows: in vrel\copie, where the program keeps the archives it
+    // replaced, or in vrel while there is none, a folder it does not make.
+    void restoreDialogCentredInItsFolder_data() {
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("a copy kept") << true;
+        QTest::newRow("no copy yet") << false;
+    }
+    void restoreDialogCentredInItsFolder() {
+        QFETCH(bool, copie);
+        test::GuiSession g(test::writeWalkArchive);
+        const std::filesystem::path cartella = cartellaCopie(g.s->dati);
+        if (copie)
+            QVERIFY(saveFileAtomically(cartella / "archivio-20261230-101010.cna",
+                                       test::readFile(g.s->dati.resolve(kFileArchivio))));
+        MainWindow w(*g.s);
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        QString dove, fuori;
+        bool visto = false;
+        test::suModale<QFileDialog>([&](QFileDialog* d) {
+            visto = true;
+            dove = QDir(d->directory()).canonicalPath();
+            // Active, its folder read, and the dialog widened for it.
+            auto* m = qobject_cast<QFileSystemModel*>(d->proxyModel()->sourceModel());
+            QVERIFY(m);
+            const QModelIndex qui = m->index(d->directory().absolutePath());
+            QVERIFY(
+                QTest::qWaitFor([&] { return d->isActiveWindow() && m->rowCount(qui) > 0; }, 5000));
+            dopoLeCodeAttuali();
+            QTest::qWait(20);
+            const QPoint via = test::corniceDi(*d).center() - test::corniceDi(w).center();
+            // Under a window manager Qt centres it for a frame of its own guess.
+            if (std::abs(via.x()) > 12 || std::abs(via.y()) > 45 || !test::entroLoSchermo(*d))
+                fuori = QString("%1 off the main window's centre by %2,%3")
+                            .arg(rettangolo(test::corniceDi(*d)))
+                            .arg(via.x())
+                            .arg(via.y());
+            d->reject();
+        });
+        w.azione(cmd::ArchivioRipristina)->trigger();
+        QTRY_VERIFY(visto);
+        const std::filesystem::path attesa =
+            copie ? cartella : g.s->dati.resolve(kFileArchivio).parent_path();
+        QCOMPARE(dove, QDir(QString::fromStdString(attesa.string())).canonicalPath());
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
+        QCOMPARE(std::filesystem::exists(cartella), copie);
     }
 
     // "Cruciverba" (F12), opened again and again: inside the screen each

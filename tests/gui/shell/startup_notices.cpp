@@ -46,8 +46,9 @@ private slots:
 
     // Data folders of an earlier version whose working selection holds a
     // line no reader takes: the user's 50-draw personal archive "mio" with
-    // its line 22 out of order, and the archive itself with a number twice
-    // at line 302. A self-check, then three starts as the program makes
+    // its line 22 out of order, and "mio" cut from the archive with a number
+    // twice at its line 5, the archive's line 302, named as mio's line, the
+    // file the selection is taken from. A self-check, then three starts as the program makes
     // them, show one box, at the first start with windows, naming the
     // selection's line and the user's file and line it came from, with the
     // warning sign; the selection keeps every
@@ -60,7 +61,7 @@ private slots:
             bool archivioDanneggiato;
             const char* origine;  // the user's file and line it came from
         } casi[] = {{"mio", 100, 149, 22, false, "riga 22 di vrel\\mio.cna"},
-                    {"archivio di 1.0.0", 298, 402, 5, true, "riga 302 di vrel\\archivio.cna"}};
+                    {"archivio di 1.0.0", 298, 402, 5, true, "riga 5 di vrel\\mio.cna"}};
         for (const auto& c : casi) {
             QTemporaryDir d;
             const klb::DataRoot root(d.path().toStdString());

@@ -246,7 +246,7 @@ private slots:
             test::GuiSession g;
             Sessione& s = *g.s;
             if (fileVuoto) writeTextLines(s.dati.resolve(kFileArchivio), {});
-            chiudiRicerca(s.dati, false, s.archivio);
+            QVERIFY(chiudiRicerca(s.dati, false, s.archivio));
             QVERIFY(std::filesystem::exists(s.dati.resolve(kFileSelezione)));
             const QString atteso = QString::fromStdString(avvisoNessunaEstrazione(s.dati));
             // The archive is what lacks the draws, and it is the file named.

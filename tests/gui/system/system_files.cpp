@@ -203,7 +203,8 @@ private slots:
         // Three columns in the header, no column file.
         std::string testata;
         for (int k = 1; k <= 20; ++k) testata += " " + std::to_string(k == 9 ? 3 : 0) + " ";
-        test::writeFile(s.dati.resolve("klb\\senzacna.qdf"), testata + "\r\n 0 0 0\r\nA\r\n");
+        test::writeFile(s.dati.resolve("klb\\senzacna.qdf"),
+                        testata + "\r\n" + test::previsioneNulla() + "\r\nA\r\n");
         QAction* video = w.azione(cmd::AnalizzaColonneSulVideo);
         QVERIFY(video->isEnabled());
         const std::string nome = s.sistema.NomeSistema;

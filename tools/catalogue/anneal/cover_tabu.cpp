@@ -419,10 +419,7 @@ int annealCoverTabu(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (!klb::args::fromFile(key, val)) {
-            std::fprintf(stderr, "cannot read %s\n", val.c_str());
-            return 2;
-        }
+        klb::args::fromFile(key, val);
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")
@@ -456,15 +453,11 @@ int annealCoverTabu(int argc, char** argv) {
             throughN = std::stoi(val.substr(val.find(':') + 1));
         } else if (key == "pool") {
             poolN = std::stoi(val.substr(val.rfind(':') + 1));
-            std::FILE* f = std::fopen(val.substr(0, val.rfind(':')).c_str(), "r");
+            std::FILE* f = klb::args::openInput("pool=", val.substr(0, val.rfind(':')));
             char line[256];
-            while (f && std::fgets(line, sizeof line, f))
+            while (std::fgets(line, sizeof line, f))
                 if (line[0] != '#' && parseColumn(line)) pool.push_back(parseColumn(line));
-            if (f) std::fclose(f);
-            if (!f) {
-                std::fprintf(stderr, "cannot read the pool %s\n", val.c_str());
-                return 2;
-            }
+            std::fclose(f);
         } else if (key == "hi")
             hi = parseColumn(val);
         else if (key == "avoid") {
@@ -541,8 +534,7 @@ int annealCoverTabu(int argc, char** argv) {
     std::mt19937_64 rng(seed);
     auto rnd = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     if (!startFile.empty()) {
-        std::FILE* f = klb::args::openStart(startFile);
-        if (!f) return 2;
+        std::FILE* f = klb::args::openInput("start=", startFile, true);
         char line[256];
         while (std::fgets(line, sizeof line, f) && static_cast<int>(s.sol.size()) < nFree) {
             if (line[0] == '#') continue;
@@ -685,7 +677,7 @@ int annealCoverTabuFile(int argc, char** argv) {
         else if (key == "best")
             bestFile = val;
     }
-    std::FILE* f = instance.empty() ? nullptr : std::fopen(instance.c_str(), "r");
+    std::FILE* f = instance.empty() ? nullptr : klb::args::openInput("instance=", instance);
     if (!f || set.tenure < 0 || set.spread < 1) {
         std::fprintf(
             stderr,

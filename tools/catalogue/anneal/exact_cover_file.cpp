@@ -110,11 +110,11 @@ int annealExactCoverFile(int argc, char** argv) {
         else if (key == "secs")
             x.secs = std::stod(val);
     }
-    std::ifstream f(instance);
-    if (instance.empty() || !f) {
+    if (instance.empty()) {
         std::fprintf(stderr, "usage: instance=FILE [secs=600]\n");
         return 2;
     }
+    std::istringstream f(klb::args::readInput("instance=", instance));
     std::size_t nSets = 0;
     std::vector<std::pair<long, int>> needs;
     for (std::string line; std::getline(f, line);) {

@@ -110,10 +110,7 @@ int annealLambdaCover(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        if (!klb::args::fromFile(key, val)) {
-            std::fprintf(stderr, "cannot read %s\n", val.c_str());
-            return 2;
-        }
+        klb::args::fromFile(key, val);
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")
@@ -187,8 +184,7 @@ int annealLambdaCover(int argc, char** argv) {
     // A previous run's output (best state so far): its free columns, window by window.
     std::vector<std::vector<std::uint32_t>> resumed(windows.size());
     if (!startFile.empty()) {
-        std::FILE* f = klb::args::openStart(startFile);
-        if (!f) return 2;
+        std::FILE* f = klb::args::openInput("start=", startFile, true);
         char line[256];
         int w = -1;
         while (std::fgets(line, sizeof line, f)) {
@@ -198,7 +194,7 @@ int annealLambdaCover(int argc, char** argv) {
             else if (w >= 0 && w < static_cast<int>(windows.size()) && !l.empty() && l[0] != '#')
                 resumed[static_cast<std::size_t>(w)].push_back(parseCol(l));
         }
-        if (f) std::fclose(f);
+        std::fclose(f);
     }
     for (std::size_t w = 0; w < windows.size(); ++w) {
         const int lo = windows[w].lo + 1;

@@ -111,12 +111,9 @@ namespace {
 using klb::catalogue::tools::Rng;
 using Col = std::vector<int>;  // 0-based positions, ascending
 
-std::vector<Col> readCols(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
-        std::exit(2);
-    }
+// The columns of the file path, named by the argument word.
+std::vector<Col> readCols(const std::string& word, const std::string& path, bool start = false) {
+    std::istringstream f(klb::args::readInput(word, path, start));
     std::vector<Col> r;
     std::string line;
     while (std::getline(f, line)) {
@@ -379,7 +376,7 @@ int anneal(int argc, char** argv) {
             tenure = std::atoi(argv[++i]);
             smooth = std::atol(argv[++i]);
         } else if (a == "--degrees" && i + 1 < argc) {
-            std::ifstream f(argv[++i]);
+            std::istringstream f(klb::args::readInput("--degrees", argv[++i]));
             int d;
             while (f >> d) s.target.push_back(d);
             if (static_cast<int>(s.target.size()) != s.n) {
@@ -392,10 +389,10 @@ int anneal(int argc, char** argv) {
         } else if (a == "--triples" && i + 1 < argc) {
             s.triples = std::atoi(argv[++i]);
         } else if (a == "--keep" && i + 1 < argc) {
-            for (auto& c : readCols(argv[++i])) s.col.push_back(c);
+            for (auto& c : readCols("--keep", argv[++i])) s.col.push_back(c);
             if (s.nOnce == 0) s.nOnce = static_cast<int>(s.col.size());
         } else if (a == "--pool" && i + 2 < argc) {
-            s.pool = readCols(argv[++i]);
+            s.pool = readCols("--pool", argv[++i]);
             s.nPool = std::atoi(argv[++i]);
         } else if (a == "--repair" && i + 1 < argc) {
             repairK = std::atoi(argv[++i]);
@@ -406,14 +403,13 @@ int anneal(int argc, char** argv) {
         } else if (a == "--repair-at" && i + 1 < argc) {
             repairAt = std::atof(argv[++i]);
         } else if (a == "--init" && i + 1 < argc) {
-            if (!klb::args::startReadable(argv[i + 1])) return 2;
-            initFree = readCols(argv[++i]);
+            initFree = readCols("--init", argv[++i], true);
         } else if (a == "--lock" && i + 1 < argc) {
             std::istringstream in(argv[++i]);
             std::string t;
             while (std::getline(in, t, ',')) locked.push_back(std::atoi(t.c_str()) - 1);
         } else if (a == "--forbid" && i + 1 < argc) {
-            for (auto& c : readCols(argv[++i])) s.forbid.insert(c);
+            for (auto& c : readCols("--forbid", argv[++i])) s.forbid.insert(c);
         } else if (a == "--between" && i + 2 < argc) {
             for (Col* c : {&s.lowest, &s.highest}) {
                 const auto m = klb::cols::parse<std::uint64_t>(argv[++i]);
@@ -473,8 +469,13 @@ int anneal(int argc, char** argv) {
     for (const auto& c : initFree)
         if (static_cast<int>(s.col.size()) < s.count) s.col.push_back(c), have.insert(c);
     std::vector<char> isLocked(static_cast<std::size_t>(s.n), 0);
-    for (int p : locked)
-        if (p >= 0 && p < s.n) isLocked[static_cast<std::size_t>(p)] = 1;
+    for (int p : locked) {
+        if (p < 0 || p >= s.n) {
+            std::fprintf(stderr, "--lock: a position outside 1..%d\n", s.n);
+            return 2;
+        }
+        isLocked[static_cast<std::size_t>(p)] = 1;
+    }
     // With exact degrees the random columns are drawn from what each position
     // lacks, so that exchanges (which keep degrees) can start from them.
     std::vector<int> lack;
@@ -831,7 +832,8 @@ int array36(int argc, char** argv) {
     std::string fixRowsPath, forbidRowsPath;
     auto readRows = [&](const std::string& path) {
         std::vector<std::array<int, K>> r;
-        std::ifstream f(path);
+        std::istringstream f(
+            klb::args::readInput(path == fixRowsPath ? "--fix-rows" : "--forbid-rows", path));
         std::string line;
         while (std::getline(f, line)) {
             std::istringstream in(line);
@@ -1300,7 +1302,7 @@ int repair(int argc, char** argv) {
     if (argc < 8) return 2;
     const int n = std::atoi(argv[2]), dmin = std::atoi(argv[3]), dmax = std::atoi(argv[4]),
               k = std::atoi(argv[5]);
-    std::vector<Col> cols = readCols(argv[6]);
+    std::vector<Col> cols = readCols("argument 6", argv[6]);
     long tried = 0;
     long samples = 0;
     unsigned long seed = 1;
@@ -1309,7 +1311,7 @@ int repair(int argc, char** argv) {
     for (int i = 8, pos = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--degrees" && i + 1 < argc) {
-            std::ifstream f(argv[++i]);
+            std::istringstream f(klb::args::readInput("--degrees", argv[++i]));
             int d;
             while (f >> d) rules.target.push_back(d);
             exact = static_cast<int>(rules.target.size()) == n;
@@ -1317,7 +1319,7 @@ int repair(int argc, char** argv) {
         } else if (a == "--from" && i + 1 < argc) {
             rules.from = std::atoi(argv[++i]);
         } else if (a == "--forbid" && i + 1 < argc) {
-            for (auto& c : readCols(argv[++i])) rules.forbid.insert(c);
+            for (auto& c : readCols("--forbid", argv[++i])) rules.forbid.insert(c);
         } else if (a == "--triples" && i + 1 < argc) {
             rules.triples = std::atoi(argv[++i]);
         } else if (a == "--between" && i + 2 < argc) {
@@ -1359,7 +1361,8 @@ int rename(int argc, char** argv) {
     std::vector<std::vector<M>> tables;
     for (int i = 6; i < argc; ++i) {
         std::vector<M> t;
-        for (const auto& c : readCols(argv[i])) t.push_back(maskOf(c));
+        for (const auto& c : readCols("argument " + std::to_string(i), argv[i]))
+            t.push_back(maskOf(c));
         tables.push_back(t);
     }
     // Position N stays N (the smaller table lacks it).

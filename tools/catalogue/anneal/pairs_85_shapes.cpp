@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "key_args.h"
+
 namespace {
 using Col = std::array<int, 6>;
 int cnt[86][86];
@@ -108,7 +110,7 @@ int annealPairs85Shapes(int argc, char** argv) {
                     if (i != j) cnt[c[i]][c[j]]++;
             }
         }
-    std::ifstream in(argv[1]);
+    std::istringstream in(klb::args::readInput("argument 1", argv[1]));
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream ss(line);

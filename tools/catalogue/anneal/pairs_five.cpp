@@ -249,9 +249,9 @@ int annealPairsFive(int argc, char** argv) {
     for (const char* t : job->last) s.fixed.push_back(parse(t));
     // Further kept columns (a design under a chosen renaming), one quoted
     // string a line; they must sort inside the window themselves.
-    auto readCols = [](const std::string& file) {
+    auto readCols = [](const std::string& word, const std::string& file, bool start = false) {
         std::vector<Col> v;
-        std::ifstream in(file);
+        std::istringstream in(klb::args::readInput(word, file, start));
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line[0] == '#') continue;  // comments may quote settings
@@ -261,10 +261,10 @@ int annealPairsFive(int argc, char** argv) {
         return v;
     };
     if (!fixedFile.empty())
-        for (const Col& c : readCols(fixedFile))
+        for (const Col& c : readCols("--fixed", fixedFile))
             if (std::find(s.fixed.begin(), s.fixed.end(), c) == s.fixed.end()) s.fixed.push_back(c);
     if (!forbidFile.empty())
-        for (const Col& c : readCols(forbidFile)) s.forbidden.insert(c);
+        for (const Col& c : readCols("--forbid", forbidFile)) s.forbidden.insert(c);
     s.lo = parse(job->first.back());
     s.hi = parse(job->last.front());
     s.allowed.assign(static_cast<std::size_t>(n + 1), 1);
@@ -278,9 +278,8 @@ int annealPairsFive(int argc, char** argv) {
         for (int p : c) ok = ok && s.allowed[static_cast<std::size_t>(p)];
         return ok;
     };
-    if (!start.empty() && !klb::args::startReadable(start)) return 2;
     if (!start.empty())
-        for (const Col& c : readCols(start))
+        for (const Col& c : readCols("--start", start, true))
             if (static_cast<int>(s.cols.size()) < nFree && fits(c)) s.cols.push_back(c);
     while (static_cast<int>(s.cols.size()) < nFree) s.cols.push_back(s.randomCol(rng));
     s.reset();

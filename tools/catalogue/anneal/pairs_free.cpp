@@ -565,9 +565,9 @@ std::vector<Mask64> rename(int n, const std::vector<Mask64>& cols, const std::ve
     return out;
 }
 
-std::vector<Mask64> readStart(const std::string& file) {
+std::vector<Mask64> readStart(const std::string& word, const std::string& file, bool start) {
     std::vector<Mask64> v;
-    std::ifstream in(file);
+    std::istringstream in(klb::args::readInput(word, file, start));
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#' || line[0] == '[') continue;
@@ -646,8 +646,10 @@ int annealPairsFree(int argc, char** argv) {
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    if (!startFile.empty() && !klb::args::startReadable(startFile)) return 2;
-    std::vector<Mask64> initial = startFile.empty() ? std::vector<Mask64>{} : readStart(startFile);
+    std::vector<Mask64> initial =
+        startFile.empty() ? std::vector<Mask64>{} : readStart("--start", startFile, true);
+    const std::vector<Mask64> fixedCols =
+        fixedFile.empty() ? std::vector<Mask64>{} : readStart("--fixed", fixedFile, false);
     if (!permText.empty()) {
         // Orbit phase: whole orbits of the permutation (and the fixed
         // columns) until they cover every pair; the free phase then mends
@@ -668,8 +670,7 @@ int annealPairsFree(int argc, char** argv) {
             return 2;
         }
         OrbitSearch o(n, g, seed * 31 + 7);
-        if (!fixedFile.empty())
-            for (Mask64 m : readStart(fixedFile)) o.addFixed(m);
+        for (Mask64 m : fixedCols) o.addFixed(m);
         const int units = (count - static_cast<int>(o.fixedCols.size())) / o.order();
         const int singles = count - static_cast<int>(o.fixedCols.size()) - units * o.order();
         std::fprintf(stderr, "orbit phase: order %d, %d orbits, %d single columns, %zu fixed\n",

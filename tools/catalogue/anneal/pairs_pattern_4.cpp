@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/base/atomic_file.h"
+#include "key_args.h"
 #include "splitmix.h"
 
 namespace {
@@ -171,11 +172,7 @@ int annealPairsPattern4(int argc, char** argv) {
     const bool lunghe = opt.count("long") && opt["long"] == "1";
     std::set<Col> vietate;
     if (opt.count("forbid")) {
-        std::ifstream in(opt["forbid"]);
-        if (!in) {
-            std::fprintf(stderr, "cannot read %s\n", opt["forbid"].c_str());
-            return 2;
-        }
+        std::istringstream in(klb::args::readInput("forbid=", opt["forbid"]));
         for (std::string riga; std::getline(in, riga);) {
             std::istringstream r(riga);
             Col c{};

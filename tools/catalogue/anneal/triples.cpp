@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "core/reduced/verifier.h"
+#include "key_args.h"
 #include "splitmix.h"
 
 namespace {
@@ -109,9 +110,9 @@ Col casuale(Rng& rng, std::uint64_t& m) {
     return c;
 }
 
-std::vector<Col> readFile(const char* path) {
+std::vector<Col> readFile(const char* word, const char* path, bool start = false) {
     std::vector<Col> out;
-    std::ifstream f(path);
+    std::istringstream f(klb::args::readInput(word, path, start));
     std::string r;
     while (std::getline(f, r)) {
         if (r.empty() || r[0] == '#' || r[0] == '[') continue;
@@ -304,11 +305,11 @@ int annealTriples(int argc, char** argv) {
         const std::string a = argv[i];
         auto dopo = [&] { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "-f")
-            fissi = readFile(dopo());
+            fissi = readFile("-f", dopo());
         else if (a == "-s")
-            inizio = readFile(dopo());
+            inizio = readFile("-s", dopo(), true);
         else if (a == "-p")
-            parziali = readFile(dopo());
+            parziali = readFile("-p", dopo());
         else if (a == "-only")
             SOLO = std::atoi(dopo());
         else if (a == "-lo")

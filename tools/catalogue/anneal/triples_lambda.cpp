@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "key_args.h"
+
 namespace {
 
 using Col = std::array<int, 6>;
@@ -169,7 +171,7 @@ int annealTriplesLambda(int argc, char** argv) {
     const double secondi = std::atof(argv[6]);
     std::vector<Col> fissi;
     if (argc > 7 && std::string(argv[7]) != "-") {
-        std::ifstream f(argv[7]);
+        std::istringstream f(klb::args::readInput("argument 7", argv[7]));
         std::string r;
         while (std::getline(f, r))
             if (r.size() >= 11) fissi.push_back(parse(r));

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "key_args.h"
 #include "splitmix.h"
 
 namespace {
@@ -190,11 +191,7 @@ int annealTriplesOpen(int argc, char** argv) {
     Rng rng(seed);
     std::vector<Col> cols;
     if (partenza) {
-        std::FILE* f = std::fopen(partenza, "r");
-        if (!f) {
-            std::fprintf(stderr, "cannot read %s\n", partenza);
-            return 2;
-        }
+        std::FILE* f = klb::args::openInput("-s", partenza, true);
         char riga[256];
         while (std::fgets(riga, sizeof riga, f) && static_cast<int>(cols.size()) < count) {
             Col c{};

@@ -45,16 +45,16 @@
 #include <vector>
 
 #include "column_mask.h"
+#include "key_args.h"
 #include "splitmix.h"
 
 namespace {
 
 using klb::catalogue::tools::Rng;
 
-std::vector<std::uint32_t> leggiColonne(const std::string& path, bool& ok) {
+std::vector<std::uint32_t> leggiColonne(const char* word, const std::string& path, bool start) {
     std::vector<std::uint32_t> out;
-    std::ifstream in(path);
-    ok = static_cast<bool>(in);
+    std::istringstream in(klb::args::readInput(word, path, start));
     std::string l;
     while (std::getline(in, l)) {
         if (l.empty() || l[0] == '#') continue;
@@ -136,17 +136,10 @@ int annealTriplesTabu(int argc, char** argv) {
         std::fprintf(stderr, "need 3 <= k <= 12, k <= v <= 31 and a count\n");
         return 2;
     }
-    bool ok = true;
     std::vector<std::uint32_t> fixed;
-    if (!fixedFile.empty()) {
-        fixed = leggiColonne(fixedFile, ok);
-        if (!ok) return std::fprintf(stderr, "cannot read %s\n", fixedFile.c_str()), 2;
-    }
+    if (!fixedFile.empty()) fixed = leggiColonne("-f", fixedFile, false);
     std::vector<std::uint32_t> start;
-    if (!startFile.empty()) {
-        start = leggiColonne(startFile, ok);
-        if (!ok) return std::fprintf(stderr, "cannot read %s\n", startFile.c_str()), 2;
-    }
+    if (!startFile.empty()) start = leggiColonne("-s", startFile, true);
     const int nFixed = static_cast<int>(fixed.size());
     const int nFree = count - nFixed;
     if (nFree <= 0) return std::fprintf(stderr, "no free column\n"), 2;

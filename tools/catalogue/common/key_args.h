@@ -3,8 +3,11 @@
 // takes it again (the value quoted where it holds blanks), so that a search
 // can print the line that made its output.
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 namespace klb::args {
 
@@ -23,47 +26,71 @@ inline bool split(const std::string& a, std::string& key, std::string& val) {
     return true;
 }
 
+// A file a search reads (word: the argument that names it: "--fixed",
+// "job=", "W_START=", a place "argument 1"), open to read. A file that is not
+// there, a folder or anything but a plain file, or one that cannot be read,
+// stops the search at once with exit 2, said on stderr naming the word and
+// the file: a search never goes on without a file it was given. A start
+// (where a search begins) that holds nothing stops it too: it must not start
+// from nothing.
+inline std::FILE* openInput(const std::string& word, const std::string& path, bool start = false) {
+    const char* why = nullptr;
+    std::error_code ec;
+    const auto kind = std::filesystem::status(path, ec).type();
+    std::FILE* f = nullptr;
+    if (kind == std::filesystem::file_type::not_found)
+        why = "no such file";
+    else if (kind == std::filesystem::file_type::directory)
+        why = "a folder";
+    else if (kind != std::filesystem::file_type::regular)
+        why = "not a plain file";
+    else if (!(f = std::fopen(path.c_str(), "r")))
+        why = "cannot be opened";
+    else if (start) {
+        const int first = std::fgetc(f);
+        if (first == EOF)
+            why = std::ferror(f) ? "cannot be read" : "empty";
+        else
+            std::ungetc(first, f);
+    }
+    if (why == nullptr) return f;
+    if (f) std::fclose(f);
+    const bool joined = !word.empty() && word.back() == '=';
+    std::fprintf(stderr, "cannot read %s%s%s: %s\n", word.c_str(), joined ? "" : " ", path.c_str(),
+                 why);
+    std::exit(2);
+}
+
+// The whole text of such a file, refused as openInput refuses it.
+inline std::string readInput(const std::string& word, const std::string& path, bool start = false) {
+    std::FILE* f = openInput(word, path, start);
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        std::fprintf(stderr, "cannot read %s %s: a read failed\n", word.c_str(), path.c_str());
+        std::exit(2);
+    }
+    return text;
+}
+
 // "key-file=FILE" in place of "key=value": the value is the lines of FILE
 // joined by commas (as `paste -sd, FILE` joins them), so that a command names
 // a list kept in a file by its path and no shell has to read it in. Other
-// arguments are left as they are; false when FILE cannot be read.
-inline bool fromFile(std::string& key, std::string& val) {
+// arguments are left as they are.
+inline void fromFile(std::string& key, std::string& val) {
     const std::string suffix = "-file";
     if (key.size() <= suffix.size() ||
         key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return true;
-    std::ifstream in(val);
-    if (!in) return false;
+        return;
+    std::istringstream in(readInput(key + "=", val));
     std::string joined, line;
     for (bool first = true; std::getline(in, line); first = false)
         joined += (first ? "" : ",") + line;
     key.resize(key.size() - suffix.size());
     val = joined;
-    return true;
-}
-
-// A file a search starts from (start=FILE, --start FILE, W_START=FILE, ...),
-// open to read; null, said on stderr, when it cannot be read (a folder opens
-// but reads nothing): a search told to start from a file must not start from
-// nothing.
-inline std::FILE* openStart(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    const int first = f ? std::fgetc(f) : EOF;
-    if (f && (first != EOF || !std::ferror(f))) {
-        if (first != EOF) std::ungetc(first, f);
-        return f;
-    }
-    if (f) std::fclose(f);
-    std::fprintf(stderr, "cannot read the start file %s\n", path.c_str());
-    return nullptr;
-}
-
-// The same test for a search that reads its start in its own way: false,
-// said, when it cannot.
-inline bool startReadable(const std::string& path) {
-    std::FILE* f = openStart(path);
-    if (f) std::fclose(f);
-    return f != nullptr;
 }
 
 }  // namespace klb::args

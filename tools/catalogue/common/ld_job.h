@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/reduced/catalogue/construct.h"
+#include "key_args.h"
 #include "write_out.h"
 
 namespace klb::ldjob {
@@ -28,10 +29,11 @@ inline std::vector<std::string> quoted(const std::string& line) {
     return out;
 }
 
-// Calls f(key, rest of the line, line) on each item line of a job file.
+// Calls f(key, rest of the line, line) on each item line of a job file
+// (named by the argument word).
 template <class F>
-void eachItem(const std::string& path, F&& f) {
-    std::ifstream in(path);
+void eachItem(const std::string& word, const std::string& path, F&& f) {
+    std::istringstream in(klb::args::readInput(word, path));
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream ss(line);

@@ -762,7 +762,7 @@ struct Search {
             // or of a table on more positions cut down: each position above n
             // gets a random one the column lacks, and the columns beyond the
             // count are left out.
-            std::ifstream in(start);
+            std::istringstream in(klb::args::readInput("W_START=", start, true));
             std::string line;
             int cut = 0;
             const bool shrink = envOr("W_SHRINK", 0) > 0,
@@ -1108,7 +1108,7 @@ int lottoWeights3if4(int argc, char** argv) {
     Search s;
     ldjob::Columns cs;
     std::vector<std::vector<int>> excuses;
-    ldjob::eachItem(argv[1],
+    ldjob::eachItem("argument 1", argv[1],
                     [&](const std::string& k, std::istringstream& ss, const std::string& line) {
                         if (k == "n")
                             ss >> s.n;
@@ -1159,8 +1159,7 @@ int lottoWeights3if4(int argc, char** argv) {
         std::fprintf(stderr, "the job needs a count of columns\n");
         return 2;
     }
-    if (const char* start = std::getenv("W_START"); start && !klb::args::startReadable(start))
-        return 2;
+    if (const char* start = std::getenv("W_START")) klb::args::openInput("W_START=", start, true);
     rng.reset(std::strtoull(argv[2], nullptr, 10));
     s.target = s.count;
     s.setup(cs);

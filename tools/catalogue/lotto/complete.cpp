@@ -55,13 +55,10 @@ Mask64 fromNumbers(const std::vector<int>& v) {
 }
 
 // One column a line: a quoted two-character string, or numbers.
-std::vector<Mask64> readColumns(const std::string& path, int k) {
+std::vector<Mask64> readColumns(const char* word, const std::string& path, int k,
+                                bool start = false) {
     std::vector<Mask64> out;
-    std::ifstream f(path);
-    if (!f) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
-        std::exit(2);
-    }
+    std::istringstream f(klb::args::readInput(word, path, start));
     std::string line;
     while (std::getline(f, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -388,13 +385,12 @@ int lottoComplete(int argc, char** argv) {
     }
     for (auto [t, m] : needs) enumerate(P.n, m, t, P.sets);
     if (!forbidFile.empty()) {
-        P.forbid = readColumns(forbidFile, P.k);
+        P.forbid = readColumns("--forbid", forbidFile, P.k);
         std::sort(P.forbid.begin(), P.forbid.end());
     }
-    if (!klb::args::startReadable(in)) return 2;
-    const std::vector<Mask64> start = readColumns(in, P.k);
+    const std::vector<Mask64> start = readColumns("--in", in, P.k, true);
     const std::vector<Mask64> keep =
-        keepFile.empty() ? std::vector<Mask64>{} : readColumns(keepFile, P.k);
+        keepFile.empty() ? std::vector<Mask64>{} : readColumns("--keep", keepFile, P.k);
     std::vector<Mask64> head(
         start.begin(),
         start.begin() + std::min<std::size_t>(start.size(), static_cast<std::size_t>(keepFirst)));

@@ -23,7 +23,9 @@
 // (falling from HI to LO over each cycle of MOVES moves a chain); stall (seconds
 // without a better state before a chain goes back, every other time, to the
 // best state of all, else down again from the smallest whole table with one
-// of the eight columns opening the fewest dropped, 60); state=FILE; out=FILE
+// of the eight columns opening the fewest dropped, 60); state=FILE (read when
+// there, and written); resume=FILE (a state to go on from, only read: the
+// state goes to state=); out=FILE
 // (the smallest whole table, one column a line); every (seconds between state
 // writes, 60); group=IMAGES (a permutation taking position i to the i-th
 // image) or cycles=LEN,LEN,... (one of consecutive cycles of those lengths),
@@ -82,7 +84,7 @@ struct Settings {
     double secs = 60, t0 = 0.5, t1 = 0.5, stall = 60, every = 60;
     long cycle = 1;
     std::uint64_t seed = 1;
-    std::string state, out, command, key;
+    std::string state, resume, out, command, key;
     int firstCount = 0, lastCount = 0;  // of the fixed columns, those that open and close the table
     bool check = false;
     // Prescribed symmetry: the permutations of the positions (0-based images)
@@ -132,13 +134,9 @@ std::pair<std::string, std::string> fileAndKey(const std::string& spec) {
 
 // Columns one a line: numbers, or quoted strings of two-character fields;
 // "FILE:KEY" takes the quoted lines of the data-file section [KEY].
-std::vector<Mask> readColumns(const std::string& spec) {
+std::vector<Mask> readColumns(const char* word, const std::string& spec, bool start = false) {
     const auto [path, key] = fileAndKey(spec);
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
-        std::exit(2);
-    }
+    std::istringstream in(klb::args::readInput(word, path, start));
     std::vector<Mask> out;
     std::string line;
     bool inside = key.empty();
@@ -245,8 +243,22 @@ std::string stateText(const Settings& st, const Shared& sh) {
     return o.str();
 }
 
-void readState(const std::string& path, std::vector<Mask>& whole, std::vector<Mask>& state) {
-    std::ifstream in(path);
+// The smallest whole table into out= (when given); false when it cannot be
+// written.
+bool writeWhole(const Settings& st, const Shared& sh) {
+    if (st.out.empty()) return true;
+    std::ostringstream o;
+    o << "# whole at " << sh.whole.size() << " columns\n";
+    if (st.key.empty())
+        writeColumns(o, sh.whole);
+    else
+        o << sectionText(st, sh.whole);
+    return klb::catalogue::tools::writeFile(st.out, o.str());
+}
+
+void readState(const char* word, const std::string& path, std::vector<Mask>& whole,
+               std::vector<Mask>& state) {
+    std::istringstream in(klb::args::readInput(word, path, true));
     std::string line;
     std::vector<Mask>* into = nullptr;
     while (std::getline(in, line)) {
@@ -456,15 +468,7 @@ void chain(const Settings& st, Shared& sh, int id, Clock::time_point end) {
             std::printf("# whole at %zu columns (chain %d, %lld moves in all)\n", sh.whole.size(),
                         id, sh.moves);
             std::fflush(stdout);
-            if (!st.out.empty()) {
-                std::ostringstream o;
-                o << "# whole at " << sh.whole.size() << " columns\n";
-                if (st.key.empty())
-                    writeColumns(o, sh.whole);
-                else
-                    o << sectionText(st, sh.whole);
-                if (!klb::catalogue::tools::writeFile(st.out, o.str())) sh.unwritten = true;
-            }
+            if (!writeWhole(st, sh)) sh.unwritten = true;
             if (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh)))
                 sh.unwritten = true;
             // A table it cannot keep ends the search: nothing found is kept.
@@ -516,12 +520,13 @@ Need parseNeed(const std::string& v) {
 
 int lottoDesign(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s key=KEY | v=V k=K need=T:M [need=T:M ...] [job=FILE] "
-                     "[start=FILE[:KEY]] [b=N] [target=N] [threads=N] [secs=S] [seed=S] "
-                     "[temp=T | temp=HI:LO:MOVES] [stall=S] [state=FILE] [out=FILE] [every=S] "
-                     "[check=1]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s key=KEY | v=V k=K need=T:M [need=T:M ...] [job=FILE] "
+            "[start=FILE[:KEY]] [b=N] [target=N] [threads=N] [secs=S] [seed=S] "
+            "[temp=T | temp=HI:LO:MOVES] [stall=S] [state=FILE] [resume=FILE] [out=FILE] [every=S] "
+            "[check=1]\n",
+            argv[0]);
         return 2;
     }
     Settings st;
@@ -553,7 +558,7 @@ int lottoDesign(int argc, char** argv) {
         } else if (key == "start") {
             start = val;
         } else if (key == "forbid") {
-            for (const Mask& c : readColumns(val)) st.forbid.insert(c);
+            for (const Mask& c : readColumns("forbid=", val)) st.forbid.insert(c);
         } else if (key == "b") {
             st.b = std::atoi(val.c_str());
         } else if (key == "target") {
@@ -578,6 +583,8 @@ int lottoDesign(int argc, char** argv) {
             st.stall = std::atof(val.c_str());
         } else if (key == "state") {
             st.state = val;
+        } else if (key == "resume") {
+            st.resume = val;
         } else if (key == "out") {
             st.out = val;
         } else if (key == "every") {
@@ -621,7 +628,8 @@ int lottoDesign(int argc, char** argv) {
         int t = 0, m = 0;
         bool pairs = false;
         klb::ldjob::eachItem(
-            job, [&](const std::string& k, std::istringstream& ss, const std::string& line) {
+            "job=", job,
+            [&](const std::string& k, std::istringstream& ss, const std::string& line) {
                 if (klb::ldjob::readColumns(k, line, cs)) return;
                 int x = 0;
                 if (k == "n" && ss >> x) st.v = x;
@@ -675,8 +683,7 @@ int lottoDesign(int argc, char** argv) {
         g34->m = 3;
     }
     if (!start.empty()) {
-        if (!klb::args::startReadable(fileAndKey(start).first)) return 2;
-        st.start = readColumns(start);
+        st.start = readColumns("start=", start, true);
     }
     if (!st.gens.empty()) {
         try {
@@ -695,10 +702,13 @@ int lottoDesign(int argc, char** argv) {
     }
     Shared sh;
     std::vector<Mask> resumedWhole, resumedState;
-    if (!st.state.empty() && std::filesystem::exists(st.state)) {
-        readState(st.state, resumedWhole, resumedState);
-        std::printf("# resumed from %s: whole %zu, state %zu\n", st.state.c_str(),
-                    resumedWhole.size(), resumedState.size());
+    // resume= reads a state kept elsewhere (a committed one) and leaves it
+    // as it is; else the search goes on from its own state= file.
+    const std::string& from = !st.resume.empty() ? st.resume : st.state;
+    if (!st.resume.empty() || (!st.state.empty() && std::filesystem::exists(st.state))) {
+        readState(!st.resume.empty() ? "resume=" : "state=", from, resumedWhole, resumedState);
+        std::printf("# resumed from %s: whole %zu, state %zu\n", from.c_str(), resumedWhole.size(),
+                    resumedState.size());
     }
     if (st.b == 0) st.b = static_cast<int>(st.start.size());
     if (!resumedWhole.empty()) {
@@ -707,6 +717,12 @@ int lottoDesign(int argc, char** argv) {
             sh.whole = resumedWhole;
             st.b = std::min(st.b, static_cast<int>(resumedWhole.size()) - 1);
             if (st.start.empty() || st.start.size() > resumedWhole.size()) st.start = resumedWhole;
+            std::printf("# the whole table of the state checked: %zu columns\n", sh.whole.size());
+        } else if (!st.resume.empty()) {
+            // A kept state read back must hold what it says.
+            std::fprintf(stderr, "%s: the whole table of %s fails the check (%s)\n", argv[0],
+                         st.resume.c_str(), why.c_str());
+            return 2;
         }
     }
     if (!resumedState.empty() && static_cast<int>(resumedState.size()) <= st.b) {
@@ -718,6 +734,10 @@ int lottoDesign(int argc, char** argv) {
     if (st.target == 0) st.target = st.b;
     if (st.b < st.target) {
         std::printf("# the state's whole table is at the target already\n");
+        // Written where the search would write it, as a search that found it.
+        if (!writeWhole(st, sh) ||
+            (!st.state.empty() && !klb::catalogue::tools::writeFile(st.state, stateText(st, sh))))
+            return 1;
         return 0;
     }
     if (st.b <= static_cast<int>(st.fixed.size())) {

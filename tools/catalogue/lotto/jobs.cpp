@@ -66,7 +66,7 @@ struct Job {
 Job readJob(const std::string& path) {
     Job j;
     ldjob::Columns cs;
-    ldjob::eachItem(path,
+    ldjob::eachItem("argument 1", path,
                     [&](const std::string& k, std::istringstream& ss, const std::string& line) {
                         if (k == "n")
                             ss >> j.n;

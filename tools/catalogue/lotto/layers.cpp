@@ -640,10 +640,7 @@ int lottoLayers(int argc, char** argv) {
     std::vector<int> free;
     std::vector<Mask> given;
     if (!start.empty()) {
-        std::FILE* readable = klb::args::openStart(start);
-        if (!readable) return 2;
-        std::fclose(readable);
-        std::ifstream in(start);
+        std::istringstream in(klb::args::readInput("--start", start, true));
         std::string line;
         while (std::getline(in, line))
             if (line.size() > 2 && line[0] == '"')

@@ -196,9 +196,9 @@ std::vector<Mask> parseList(const char* text) {
     return out;
 }
 
-std::vector<Mask> readColumns(const char* path) {
+std::vector<Mask> readColumns(const char* word, const char* path, bool start = false) {
     std::vector<Mask> out;
-    std::ifstream in(path);
+    std::istringstream in(klb::args::readInput(word, path, start));
     std::string line;
     while (std::getline(in, line)) {
         const auto a = line.find('"');
@@ -674,10 +674,9 @@ int lottoTif6Cover(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--last"))
             last = parseList(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--start")) {
-            if (!klb::args::startReadable(argv[i + 1])) return 2;
-            start = readColumns(argv[i + 1]);
+            start = readColumns("--start", argv[i + 1], true);
         } else if (!std::strcmp(argv[i], "--keep"))
-            keep = readColumns(argv[i + 1]);
+            keep = readColumns("--keep", argv[i + 1]);
         else if (!std::strcmp(argv[i], "--best"))
             bestPath = argv[i + 1];
         else if (!std::strcmp(argv[i], "--tabu"))

@@ -724,8 +724,7 @@ int orbitsPairsTabu(int argc, char** argv) {
     // A second pass: start from a table found before (its columns as single
     // columns, no group) and pin positions at a degree: KLB_PIN="p:d,p:d".
     if (const char* e = std::getenv("KLB_START")) {
-        if (!klb::args::startReadable(e)) return 2;
-        std::ifstream in(e);
+        std::istringstream in(klb::args::readInput("KLB_START=", e, true));
         std::string line;
         s.start.clear();
         while (std::getline(in, line))

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "key_args.h"
 #include "write_out.h"
 
 int orbitsSetCover(int argc, char** argv) {
@@ -49,11 +50,7 @@ int orbitsSetCover(int argc, char** argv) {
     std::vector<std::vector<int>> rows;
     int nv = 0;
     {
-        std::ifstream in(argv[1]);
-        if (!in) {
-            std::fprintf(stderr, "cannot read %s\n", argv[1]);
-            return 2;
-        }
+        std::istringstream in(klb::args::readInput("argument 1", argv[1]));
         std::string line;
         bool body = false;
         while (std::getline(in, line)) {
@@ -79,7 +76,7 @@ int orbitsSetCover(int argc, char** argv) {
             of[static_cast<std::size_t>(v)].push_back(i);
     std::vector<int> size(static_cast<std::size_t>(nv), 1);
     if (!sizes.empty()) {
-        std::ifstream f(sizes);
+        std::istringstream f(klb::args::readInput("--sizes", sizes));
         std::string l;
         while (std::getline(f, l)) {
             int a, b;

@@ -7,7 +7,9 @@
 # command that is no tool of the catalogue (a shell word, a note where it
 # would be a subshell, another program, a setting no tool reads), a note not
 # closed or followed by more of its step, a command in the plain forms that
-# bash cannot parse, a file it reads that is not in the checkout, a manifest
+# bash cannot parse, a file it reads that is not in the checkout, a file it
+# writes out of place, a word its tool opens a file by that files.txt does
+# not list, a manifest
 # line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
@@ -91,6 +93,12 @@ copy
 echo "O6N99F0G33V01;1;1;1.000;1;0;1;by hand" >>"$work/repo/data/catalogo/manifest.txt"
 expect_fault "an unknown method" 'unknown method "by hand"'
 
+# A word a search opens a file by that files.txt does not list for it: the
+# records would name that file unjudged.
+copy
+sed -i 's/^\(klb-anneal pairs-five\treads:\) --fixed /\1 /' "$work/repo/tools/catalogue/files.txt"
+expect_fault "a file word not listed" "pairs_five.cpp reads a file by --fixed, which tools/catalogue/files.txt does not list"
+
 copy
 data="$work/repo/data/embed/catalogue/o6_g33.txt"
 cp -p "$data" "$work/old"
@@ -136,7 +144,7 @@ script="no script of the catalogue for python3 to run"
 absent="a file the command reads that is not in the checkout"
 setting="a setting no tool of the catalogue reads"
 linked="out of the checkout"
-joined="a step joined to the one before by a comma"
+joined="a step joined to the one before"
 after="a word after a note"
 tab=$'\t'
 # The words are planted as they stand: nothing in them is for this shell.
@@ -238,46 +246,94 @@ cases=(
     '--out h62 -sd/' '-sd/' "$machine"
     '--out h62 -C..' '-C..' "$out"
     '--out h62 -xC../h62' '-xC../h62' "$out"
-    # A file the command reads is in the checkout.
-    '--out h62 < tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
-    '--out h62 <tools/catalogue/starts' 'tools/catalogue/starts' "$absent"
-    '--keep <the 32 columns> --forbid <the 36 table>' 'the' "$absent"
-    '--out h62 fixed-file=tools/catalogue/gone.txt' 'fixed-file=tools/catalogue/gone.txt' "$absent"
-    '--out h62 fixed-file="gone file.txt"' 'fixed-file="gone file.txt"' "$absent"
-    '--out h62 start=out/g44n13e.txt' 'start=out/g44n13e.txt' "$absent"
-    '--out h62 --start n18.txt' 'n18.txt' "$absent"
-    '--out h62 --start=tools/catalogue/gone.txt' '--start=tools/catalogue/gone.txt' "$absent"
-    '--out h62 --keep tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
-    '--out h62 --keep=tools/catalogue/gone.txt' '--keep=tools/catalogue/gone.txt' "$absent"
-    '--out h62 --forbid t60.forbid' 't60.forbid' "$absent"
-    '--out h62 --init tools/catalogue/starts' 'tools/catalogue/starts' "$absent"
-    '--out h62 --in tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
-    '--out h62 pool-file=tools/catalogue/gone.txt' 'pool-file=tools/catalogue/gone.txt' "$absent"
-    '--out h62; W_START=t39.txt klb-lotto 3if4-weights n37.job 32 300' 'W_START=t39.txt' "$absent"
-    '--out h62; KLB_START=tools/catalogue/gone.txt klb-orbits pairs-tabu 1' 'KLB_START=tools/catalogue/gone.txt' "$absent"
-    '--out h62; python3 tools/catalogue/rename/gone.py 1' 'tools/catalogue/rename/gone.py' "$absent"
-    # ... and a link committed in the checkout to a file out of it is read
-    # out of it, whatever its name: a file read, or the script run.
-    '--out h62 < tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 fixed-file=tools/catalogue/starts/out.txt' 'fixed-file=tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 start=tools/catalogue/starts/out.txt' 'start=tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 --start tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 --start=tools/catalogue/starts/out.txt' '--start=tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 --keep tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 --forbid tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 --init tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 --in tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
-    '--out h62 pool-file=tools/catalogue/starts/out.txt' 'pool-file=tools/catalogue/starts/out.txt' "$linked"
-    '--out h62; W_START=tools/catalogue/starts/out.txt klb-lotto 3if4-weights n37.job 32 300' 'W_START=tools/catalogue/starts/out.txt' "$linked"
-    '--out h62; KLB_START=tools/catalogue/starts/out.txt klb-orbits pairs-tabu 1' 'KLB_START=tools/catalogue/starts/out.txt' "$linked"
-    '--out h62; python3 tools/catalogue/rename/out.py 1' 'tools/catalogue/rename/out.py' "$linked"
-    '--out h62; tools/catalogue/rename/out.py 1' 'tools/catalogue/rename/out.py' "$linked"
     # Steps joined by a comma are one command: the later ones arguments of
     # the first tool.
     '--out h62, then klb-anneal pairs 26 1 90' 'then' "$joined"
     '--out h62 (a note), then python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' ',' "$after"
     '--out h62, klb-anneal pairs 26 1 90' 'klb-anneal' "$joined"
     '--out h62, python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' 'python3' "$joined"
+    # ... whatever joins them: a setting or a tool among the words of a step.
+    '--out h62, W_START=tools/catalogue/stated.txt klb-anneal pairs 26 1 90' 'W_START=tools/catalogue/stated.txt' "$joined"
+    '--out h62, and then klb-anneal pairs 26 1 90' 'klb-anneal' "$joined"
+    '--out h62,then klb-anneal pairs 26 1 90' 'klb-anneal' "$joined"
+    '--out h62, then build/tools/klb-anneal pairs 26 1 90' 'then' "$joined"
+)
+# Whole steps naming a file, read or written, by the words their tool takes
+# for one (tools/catalogue/files.txt): a file read is a file of the checkout,
+# through no link out of it; a file written is below tools/catalogue/out (or
+# a new one at the root, or one a later step reads), through no link out of
+# the checkout and over no file of it. Each is planted alone and after a
+# script and a ";".
+away=tools/catalogue/starts/away
+over="a file of the checkout the command writes over"
+nowhere="neither below tools/catalogue/out nor read by a later step"
+through="a file the command writes through a link to"
+unknown="a tool whose files the index does not know"
+notown="not the catalogue's own tool"
+# shellcheck disable=SC2016
+files=(
+    'klb-anneal pairs-free 39 11 60 < tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    'klb-anneal pairs-free 39 11 60 <tools/catalogue/starts' 'tools/catalogue/starts' "$absent"
+    'klb-anneal pairs-free 39 11 60 --keep <the 32 columns' 'the' "$absent"
+    'klb-anneal lambda-cover v=7 k=3 fixed-file=tools/catalogue/gone.txt' 'fixed-file=tools/catalogue/gone.txt' "$absent"
+    'klb-anneal lambda-cover v=7 k=3 fixed-file="gone file.txt"' 'fixed-file="gone file.txt"' "$absent"
+    'klb-anneal cover-tabu v=7 k=3 pool-file=tools/catalogue/gone.txt' 'pool-file=tools/catalogue/gone.txt' "$absent"
+    'klb-anneal cover-tabu v=7 k=3 pool=tools/catalogue/gone.txt:12' 'pool=tools/catalogue/gone.txt:12' "$absent"
+    'klb-lotto design key=O6N29F0G33V01 start=out/g44n13e.txt' 'start=out/g44n13e.txt' "$absent"
+    'klb-lotto design key=O6N29F0G33V01 job=tools/catalogue/gone.job' 'job=tools/catalogue/gone.job' "$absent"
+    'klb-lotto design key=O6N29F0G33V01 resume=tools/catalogue/gone.txt' 'resume=tools/catalogue/gone.txt' "$absent"
+    'klb-anneal pairs-free 39 11 60 --start n18.txt' 'n18.txt' "$absent"
+    'klb-anneal pairs-free 39 11 60 --start=tools/catalogue/gone.txt' '--start=tools/catalogue/gone.txt' "$absent"
+    'klb-anneal pairs-five 72 2 300 --fixed tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    'klb-anneal pairs-five 72 2 300 --forbid t60.forbid' 't60.forbid' "$absent"
+    'klb-lotto tif6-cover 13 61 5 2 300 --keep tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    'klb-lotto tif6-cover 13 61 5 2 300 --keep=tools/catalogue/gone.txt' '--keep=tools/catalogue/gone.txt' "$absent"
+    'klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 90 t37.txt --init tools/catalogue/starts' 'tools/catalogue/starts' "$absent"
+    'klb-lotto complete 58 6 1 3000 --need 2:2 --in tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
+    'klb-anneal exact-cover-file instance=c23.txt secs=1' 'instance=c23.txt' "$absent"
+    'python3 tools/catalogue/lotto/rename_design.py o6g34n18o 1 1 --free --from tools/catalogue/gone.out' 'tools/catalogue/gone.out' "$absent"
+    'klb-lotto 3if4-weights n37.job 32 300' 'n37.job' "$absent"
+    'LD_MODE=tabu klb-lotto jobs n33-steiner.job 2 300' 'n33-steiner.job' "$absent"
+    'W_START=t39.txt klb-lotto 3if4-weights tools/catalogue/starts/3if4/n38.job 32 300' 'W_START=t39.txt' "$absent"
+    'KLB_START=tools/catalogue/gone.txt klb-orbits pairs-tabu 1' 'KLB_START=tools/catalogue/gone.txt' "$absent"
+    'python3 tools/catalogue/rename/gone.py 1' 'tools/catalogue/rename/gone.py' "$absent"
+    # ... and a link committed in the checkout to a file out of it is read
+    # out of it, whatever its name: a file read, or the script run.
+    'klb-anneal pairs-free 39 11 60 < tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal lambda-cover v=7 fixed-file=tools/catalogue/starts/out.txt' 'fixed-file=tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal cover-tabu v=7 pool-file=tools/catalogue/starts/out.txt' 'pool-file=tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal cover-tabu v=7 pool=tools/catalogue/starts/out.txt:12' 'pool=tools/catalogue/starts/out.txt:12' "$linked"
+    'klb-lotto design key=O6N29F0G33V01 start=tools/catalogue/starts/out.txt' 'start=tools/catalogue/starts/out.txt' "$linked"
+    'klb-lotto design key=O6N29F0G33V01 job=tools/catalogue/starts/out.txt' 'job=tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal pairs-free 39 11 60 --start tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal pairs-free 39 11 60 --start=tools/catalogue/starts/out.txt' '--start=tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal pairs-free 39 11 60 --fixed tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal pairs-five 72 2 300 --fixed tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-lotto tif6-cover 13 61 5 2 300 --keep tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal pairs-five 72 2 300 --forbid tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 90 t37.txt --init tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-lotto complete 58 6 1 3000 --need 2:2 --in tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'python3 tools/catalogue/lotto/rename_design.py o6g34n18o 1 1 --free --from tools/catalogue/starts/out.txt' 'tools/catalogue/starts/out.txt' "$linked"
+    'klb-lotto 3if4-weights tools/catalogue/starts/out.txt 32 300' 'tools/catalogue/starts/out.txt' "$linked"
+    'W_START=tools/catalogue/starts/out.txt klb-lotto 3if4-weights tools/catalogue/starts/3if4/n38.job 32 300' 'W_START=tools/catalogue/starts/out.txt' "$linked"
+    'KLB_START=tools/catalogue/starts/out.txt klb-orbits pairs-tabu 1' 'KLB_START=tools/catalogue/starts/out.txt' "$linked"
+    'python3 tools/catalogue/rename/out.py 1' 'tools/catalogue/rename/out.py' "$linked"
+    'tools/catalogue/rename/out.py 1' 'tools/catalogue/rename/out.py' "$linked"
+    # Written through a committed link out of the checkout (the folder
+    # tools/catalogue/out itself such a link in its own case).
+    "klb-lotto design key=O6N29F0G33V01 state=$away/s.txt" "state=$away/s.txt" "$through"
+    "klb-lotto design key=O6N29F0G33V01 out=$away/o.txt" "out=$away/o.txt" "$through"
+    "klb-anneal pairs-free 39 11 60 --out $away" "$away" "$through"
+    "klb-anneal pairs-free 39 11 60 > $away/t.txt" "$away/t.txt" "$through"
+    "W_BEST=$away/b.txt klb-lotto 3if4-weights tools/catalogue/starts/3if4/n38.job 1 1" "W_BEST=$away/b.txt" "$through"
+    # ... over a file of the checkout, or where nothing reads it.
+    'klb-anneal pairs-free 39 11 60 > tools/catalogue/stated.txt' 'tools/catalogue/stated.txt' "$over"
+    'klb-lotto design key=O6N29F0G33V01 state=tools/catalogue/states/design/o6g33n29.txt' 'state=tools/catalogue/states/design/o6g33n29.txt' "$over"
+    'klb-anneal pairs-free 39 11 60 --out tools/catalogue/h62' 'tools/catalogue/h62' "$nowhere"
+    'python3 tools/catalogue/lotto/job_files.py columns O6N39F0G34V01 > tools/catalogue/t39.txt' 'tools/catalogue/t39.txt' "$nowhere"
+    # A tool whose files are not listed; a tool of the build that is a link.
+    'klb-anneal pairs-gone 39 11 60' 'klb-anneal' "$unknown"
+    'build/tools/klb-sat unital n84 1' 'build/tools/klb-sat' "$notown"
 )
 # Whole commands, planted as they stand: python3 with no script to run, a
 # redirection with no file at the end.
@@ -302,64 +358,89 @@ links() {
     echo "print(1)" >"$work/out.py"
     ln -s "$work/out.txt" "$work/repo/tools/catalogue/starts/out.txt"
     ln -s ../../../../out.py "$work/repo/tools/catalogue/rename/out.py"
+    mkdir -p "$work/away" "$work/repo/build/tools"
+    ln -s "$work/away" "$work/repo/$away"
+    ln -s "$(command -v cat)" "$work/repo/build/tools/klb-sat"
 }
 copy
 links
 {
     for ((i = 0; i < ${#cases[@]}; i += 3)); do
         printf '# made by: klb-anneal pairs-free 39 11 60 %s (a note)\n[PATH%02d]\n' "${cases[i]}" $((i / 3))
-        printf '# made by: python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1; klb-lotto layers O6N14F0G45V01 1 60 %s\n[MORE%02d]\n' "${cases[i]}" $((i / 3))
+        printf '# made by: python3 tools/catalogue/rename/relabel_lex.py tools/catalogue/stated.txt 14 1; klb-lotto layers O6N14F0G45V01 1 60 %s\n[MORE%02d]\n' "${cases[i]}" $((i / 3))
     done
     for ((i = 0; i < ${#whole[@]}; i += 3)); do
         printf '# made by: %s\n[WHOLE%02d]\n' "${whole[i]}" $((i / 3))
+    done
+    for ((i = 0; i < ${#files[@]}; i += 3)); do
+        printf '# made by: %s\n[FILE%02d]\n' "${files[i]}" $((i / 3))
+        printf '# made by: python3 tools/catalogue/rename/relabel_lex.py tools/catalogue/stated.txt 14 1; %s\n[FILM%02d]\n' "${files[i]}" $((i / 3))
     done
     for ((i = 0; i < ${#unparsed[@]}; i += 2)); do
         printf '# made by: %s\n[PARSE%02d]\n' "${unparsed[i]}" $((i / 2))
     done
 } >"$work/repo/data/embed/catalogue/paths.txt"
 expect_fault "a word in each form" "PATH00: the command names ${cases[1]}, " file
+# named KEY CASE WORD WHY: the run refused record KEY naming WORD, saying WHY.
+named() {
+    grep -F -- "$1: the command names $3, " "$work/err" | grep -qF -- "$4" ||
+        { echo "$1 $2: not \"$3, $4\""; status=1; }
+}
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
     for record in PATH MORE; do
-        key=$(printf '%s%02d' $record $((i / 3)))
-        grep -F -- "$key: the command names ${cases[i + 1]}, " "$work/err" | grep -qF -- "${cases[i + 2]}" ||
-            { echo "$key ${cases[i]}: not \"${cases[i + 1]}, ${cases[i + 2]}\""; status=1; }
+        named "$(printf '%s%02d' $record $((i / 3)))" "${cases[@]:i:3}"
     done
 done
 for ((i = 0; i < ${#whole[@]}; i += 3)); do
-    key=$(printf 'WHOLE%02d' $((i / 3)))
-    grep -F -- "$key: the command names ${whole[i + 1]}, " "$work/err" | grep -qF -- "${whole[i + 2]}" ||
-        { echo "$key ${whole[i]}: not \"${whole[i + 1]}, ${whole[i + 2]}\""; status=1; }
+    named "$(printf 'WHOLE%02d' $((i / 3)))" "${whole[@]:i:3}"
+done
+for ((i = 0; i < ${#files[@]}; i += 3)); do
+    for record in FILE FILM; do
+        named "$(printf '%s%02d' $record $((i / 3)))" "${files[@]:i:3}"
+    done
 done
 for ((i = 0; i < ${#unparsed[@]}; i += 2)); do
     key=$(printf 'PARSE%02d' $((i / 2)))
     grep -qxF -- "index.sh: $key: bash cannot parse the command: ${unparsed[i + 1]}" "$work/err" ||
         { echo "$key ${unparsed[i]}: not \"${unparsed[i + 1]}\""; status=1; }
 done
-if [ "$(grep -c 'the command names\|bash cannot parse' "$work/err")" != $((${#cases[@]} / 3 * 2 + ${#whole[@]} / 3 + ${#unparsed[@]} / 2)) ]; then
+if [ "$(grep -c 'the command names\|bash cannot parse' "$work/err")" != $((${#cases[@]} * 2 / 3 + ${#whole[@]} / 3 + ${#files[@]} * 2 / 3 + ${#unparsed[@]} / 2)) ]; then
     echo "a word in each form: other commands refused:"; cat "$work/err"; status=1
 fi
 # The plain forms pass, wherever they stand: a path of the checkout, a word
 # in double quotes, redirections (from a file that is there), ";", the tools
 # by name or path, settings, an option with "/" as its value, files read that
-# are there (through a link that stays in the checkout too), and prose in a
-# note after an argument.
+# are there (through a link that stays in the checkout too) or that an
+# earlier step writes, files written below tools/catalogue/out, new at the
+# root or read by a later step, and prose in a note after an argument. A
+# name that would end a quote in a shell command is only a name: judging it
+# runs nothing.
 copy
 ln -s ../stated.txt "$work/repo/tools/catalogue/starts/in.txt"
+hostile="c14a';touch c14pwned;'b.txt"
+echo "1 2 3 4 5 6" >"$work/repo/tools/catalogue/starts/$hostile"
+ln -s "$hostile" "$work/repo/tools/catalogue/starts/c14q.txt"
 i=0
 # shellcheck disable=SC2016
-for fine in '--out tools/catalogue/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/h62.txt -d/ <tools/catalogue/stated.txt' \
-    'x=tools/a:b,c "1 2 3;4 5" fixed-file=tools/catalogue/stated.txt start="tools/catalogue/stated.txt"' \
-    'KLB_MAX="12 16 19 21" (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more)' \
+for fine in '--out tools/catalogue/out/h62 --start tools/catalogue/stated.txt' '--out ./h62 > tools/catalogue/out/h62.txt -d/ <tools/catalogue/stated.txt' \
+    'x=tools/a:b,c "1 2 3;4 5" --fixed tools/catalogue/stated.txt --start="tools/catalogue/stated.txt"' \
+    '1; KLB_MAX="12 16 19 21" klb-anneal pairs 26 1 90 (the tool'"'"'s renaming: 3>9 4>3, PG(3,2) and (1 2)(3 4)) (more)' \
     '1; KLB_CHECK=1 W_START=tools/catalogue/stated.txt build/tools/klb-sat unital n84 1 < tools/catalogue/stated.txt (then time, if)' \
     '1; tools/catalogue/lotto/design_runs.sh -s 1 o5g22n56 (a note); python3 tools/catalogue/rename/relabel_lex.py (a note)' \
-    '--start=tools/catalogue/starts/in.txt --keep tools/catalogue/starts/in.txt pool-file=tools/catalogue/stated.txt; W_BEST=b38.txt klb-lotto 3if4-weights n38.job 1 1' \
-    '1 (a note, then more); python3 tools/catalogue/lotto/job_files.py columns O6N39F0G34V01 > t39.txt' ; do
+    '--start=tools/catalogue/starts/in.txt --fixed tools/catalogue/starts/in.txt; W_BEST=b38.txt klb-lotto 3if4-weights tools/catalogue/starts/3if4/n38.job 1 1' \
+    '1 (a note, then more); python3 tools/catalogue/lotto/job_files.py columns O6N39F0G34V01 > t39.txt' \
+    '--out h62dir; klb-anneal pairs-five 72 1 1 --start h62dir/O5N72F0G22V01.txt > FOUND; python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' \
+    '1; klb-lotto design key=O6N29F0G33V01 resume=tools/catalogue/states/design/o6g33n29.txt state=tools/catalogue/out/design/o6g33n29.txt' \
+    '--start tools/catalogue/starts/c14q.txt' ; do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
 done >"$work/repo/data/embed/catalogue/paths.txt"
 if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>"$work/err"; then
     echo "the plain forms: pass"
 else
     echo "the plain forms: refused:"; cat "$work/err"; status=1
+fi
+if [ -n "$(find "$work" -name c14pwned)" ]; then
+    echo "a file name ran as a command: c14pwned made"; status=1
 fi
 rename=$rename_real
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The files the catalogue's searches write and read: a search that cannot
 # write its table (its folder a plain file) fails, saying so, and reports no
-# table it did not keep; a search told to start from a file it cannot read
-# (gone, or a folder) stops, saying so, and never searches from nothing.
+# table it did not keep; a search given a file it cannot read (gone, a
+# folder, or an empty start) stops at once, naming the word and the file.
 # Usage: tool_files.sh TOOLS-DIR SOURCE-ROOT (the folder of the klb- tools)
 set -euo pipefail
 bin=$(realpath "$1")
@@ -37,28 +37,64 @@ for cmd in "${unwritable[@]}"; do
     fi
 done
 
-# Each: a search given @START@ to begin from.
-unreadable=(
-    "W_START=@START@ klb-lotto 3if4-weights $root/tools/catalogue/lotto/tests/n10-excuse.job 1 5"
-    "klb-lotto layers O6N17F0G45V01 1 1 --start @START@"
-    "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 start=@START@"
-    "klb-lotto tif6-cover 12 6 4 3 5 --start @START@"
-    "klb-lotto complete 13 6 1 20 --need 2:2 --in @START@"
-    "klb-anneal pairs-free 41 41 5 --start @START@"
-    "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --init @START@"
-    "klb-anneal lambda-cover v=7 k=3 t=2 count=7 start=@START@ seed=3 secs=5"
-    "klb-anneal cover-tabu v=7 k=3 t=2 count=7 start=@START@ seed=3 secs=5"
-    "KLB_START=@START@ klb-orbits pairs-tabu 4101 1 5"
+# Each: the word naming a file a search reads, and a search given @F@ by
+# it. A file not there or a folder stops the search at once, before any
+# search (exit 2, naming the word and the file); so does an empty file where
+# it is a start ("start" after the word): a search never starts from nothing.
+job=$root/tools/catalogue/lotto/tests/n10-excuse.job
+read=(
+    "W_START= start" "W_START=@F@ klb-lotto 3if4-weights $job 1 5"
+    "argument 1" "klb-lotto 3if4-weights @F@ 1 5"
+    "argument 1" "klb-lotto jobs @F@ 1 5"
+    "--start start" "klb-lotto layers O6N17F0G45V01 1 1 --start @F@"
+    "start= start" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 start=@F@"
+    "resume= start" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 resume=@F@"
+    "job=" "klb-lotto design key=O6N18F0G34V01 job=@F@ b=27 seed=1 secs=5"
+    "--start start" "klb-lotto tif6-cover 12 6 4 3 5 --start @F@"
+    "--keep" "klb-lotto tif6-cover 12 6 4 3 5 --keep @F@"
+    "--in start" "klb-lotto complete 13 6 1 20 --need 2:2 --in @F@"
+    "--start start" "klb-anneal pairs-free 41 41 5 --start @F@"
+    "--fixed" "klb-anneal pairs-free 41 41 5 --fixed @F@"
+    "--init start" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --init @F@"
+    "--keep" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --keep @F@"
+    "--forbid" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --forbid @F@"
+    "--start start" "klb-anneal pairs-five 72 1 5 --start @F@"
+    "--fixed" "klb-anneal pairs-five 72 1 5 --fixed @F@"
+    "--forbid" "klb-anneal pairs-five 72 1 5 --forbid @F@"
+    "start= start" "klb-anneal lambda-cover v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
+    "fixed-file=" "klb-anneal lambda-cover v=7 k=3 t=2 count=7 fixed-file=@F@ seed=3 secs=5"
+    "start= start" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
+    "pool=" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 pool=@F@:3 seed=3 secs=5"
+    "-s start" "klb-anneal triples-tabu 7 7 1 5 -k 3 -s @F@"
+    "-s start" "klb-anneal triples 13 26 1 5 -s @F@"
+    "-f" "klb-anneal triples 13 26 1 5 -f @F@"
+    "-s start" "klb-anneal triples-open 13 19 1 5 -s @F@"
+    "instance=" "klb-anneal cover-tabu-file instance=@F@ secs=5"
+    "instance=" "klb-anneal exact-cover-file instance=@F@ secs=5"
+    "KLB_START= start" "KLB_START=@F@ klb-orbits pairs-tabu 4101 1 5"
 )
-for cmd in "${unreadable[@]}"; do
-    for start in "$work/gone" "$work/folder"; do
+: >"$work/empty"
+for ((i = 0; i < ${#read[@]}; i += 2)); do
+    word=${read[i]% start} cmd=${read[i + 1]}
+    files=("$work/gone" "$work/folder")
+    [ "$word" != "${read[i]}" ] && files+=("$work/empty")
+    [ "${word: -1}" = = ] && sep="" || sep=" "
+    for f in "${files[@]}"; do
         rc=0
-        run "${cmd//@START@/$start}" || rc=$?
-        if [ $rc != 2 ] || ! grep -qx "cannot read the start file $start" "$work/err"; then
-            echo "$cmd, from ${start#"$work/"}: rc $rc:"; cat "$work/err"; status=1
+        run "timeout 30 env ${cmd//@F@/$f}" || rc=$?
+        if [ $rc != 2 ] || ! grep -qE "^cannot read $word$sep$f: (no such file|a folder|empty)\$" "$work/err"; then
+            echo "$cmd, ${f#"$work/"}: rc $rc:"; cat "$work/err"; status=1
         else
-            echo "$cmd, from ${start#"$work/"}: refused"
+            echo "$cmd, ${f#"$work/"}: refused"
         fi
     done
 done
+# --lock takes positions, not a file: one outside the table stops the search.
+rc=0
+run "timeout 30 klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --lock 3,$work/gone" || rc=$?
+if [ $rc != 2 ] || ! grep -qx -- "--lock: a position outside 1..37" "$work/err"; then
+    echo "--lock $work/gone: rc $rc:"; cat "$work/err"; status=1
+else
+    echo "--lock $work/gone: refused"
+fi
 exit $status

@@ -1,0 +1,69 @@
+#include "gui/common/DesktopPrograms.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "gui/common/AvvisoDialog.h"
+
+namespace klb::gui {
+
+namespace {
+ProgrammiDesktop predefiniti() {
+    return {[](const QString& p) { return QStandardPaths::findExecutable(p); },
+            [](const QString& p) { return QProcess::startDetached(p, {}); },
+            [](const QUrl& u) { return QDesktopServices::openUrl(u); }};
+}
+}  // namespace
+
+ProgrammiDesktop& programmiDesktop() {
+    static ProgrammiDesktop p = predefiniti();
+    return p;
+}
+
+void ripristinaProgrammiDesktop() { programmiDesktop() = predefiniti(); }
+
+bool affidaAlDesktop(QWidget* owner, const QString& titolo, const QString& nessuno,
+                     const QString& consiglio, const std::function<EsitoAffido()>& avvia) {
+    const EsitoAffido e = avvia();
+    switch (e.esito) {
+        case Affido::Avviato:
+            return true;
+        case Affido::NonAvviato:
+            Avviso(owner, StileAvviso::Ok, titolo, {}, "Impossibile avviare " + e.programma);
+            return false;
+        case Affido::Nessuno:
+            break;
+    }
+    Avviso(owner, StileAvviso::Ok, titolo, {}, nessuno, consiglio);
+    return false;
+}
+
+const QStringList& calcolatrici() {
+    static const QStringList names = {"gnome-calculator", "kcalc", "galculator", "xcalc"};
+    return names;
+}
+
+bool avviaCalcolatrice(QWidget* owner) {
+    return affidaAlDesktop(
+        owner, "Calcolatrice:", "Nessuna calcolatrice trovata.",
+        QString::fromUtf8("Si può installare gnome-calculator, kcalc, galculator o xcalc."), [] {
+            const ProgrammiDesktop& p = programmiDesktop();
+            for (const QString& nome : calcolatrici())
+                if (!p.trova(nome).isEmpty())
+                    return EsitoAffido{p.avvia(nome) ? Affido::Avviato : Affido::NonAvviato, nome};
+            return EsitoAffido{};
+        });
+}
+
+bool apriNelBrowser(QWidget* owner, const QString& indirizzo) {
+    return affidaAlDesktop(
+        owner, "Pagina web:", "Nessun browser trovato per aprire " + indirizzo,
+        QString::fromUtf8("Si può installare firefox-esr o chromium."), [&indirizzo] {
+            return EsitoAffido{programmiDesktop().apri(QUrl(indirizzo)) ? Affido::Avviato
+                                                                        : Affido::Nessuno};
+        });
+}
+
+}  // namespace klb::gui
