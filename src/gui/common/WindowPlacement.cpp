@@ -421,7 +421,7 @@ void adattaAllArea(QMdiSubWindow* sub) {
 // user makes the main window smaller) the windows that keep a place of their
 // own go back to it, as near as the area allows, and the others the area no
 // longer holds move inside it; once the area's size is settled, each child
-// is fitted to it (`adattaAllArea`), and so is one that grew past it.
+// is fitted to it (`adattaAllArea`), and so is one whose content grew.
 constexpr char kPostiNellArea[] = "klbPostiNellArea";
 class PostiNellArea : public QObject {
 public:
@@ -445,11 +445,8 @@ public:
                     spostaDentro(sub, r);
             piuTardi();
         } else if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
-            // Resized by its window or the user (that size is its own).
+            // Its window, once shown, is watched as it lays itself out.
             if (e->type() == QEvent::Show && sub->widget()) sub->widget()->installEventFilter(this);
-            if (sub->isVisible() && (e->type() == QEvent::Resize || e->type() == QEvent::Show) &&
-                sub->size() != postoDi(sub).data)
-                piuTardi();
         } else if (e->type() == QEvent::LayoutRequest) {
             // Its window laid out anew (a part shown): its least may have grown.
             piuTardi();
