@@ -12,10 +12,12 @@
 # put; a window moved by another client (xdotool) before it is activated
 # stays where it was moved, also under openbox set not to activate new
 # windows, and so does one moved at once as it shows; "Gestione sistemi"
-# opens again where it was seen; a condition window opened first in a
-# session, at 96 dpi and at 125 % fonts, has its frame inside the screen,
-# and a message box is whole at both, scrolling only what the screen cannot
-# hold; the restore's file dialog keeps its centre as it widens.
+# opens again where it was seen; the main window, given a size past the
+# screen, is cut back inside it; a condition window opened first in a
+# session (each case in a process of its own), at 96 dpi and at 125 %
+# fonts, has its frame inside the screen, and a message box is whole at
+# both, scrolling only what the screen cannot hold; the restore's file
+# dialog keeps its centre as it widens.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Usage: check_frame_openbox.sh <test_gui executable>.
@@ -83,13 +85,23 @@ run() {
 run 60 aWindowPlacedBeforeAnyIsFramedGetsItsFrameThere
 run 240 crosswordWindowAsWideAsTheScreenAllows windowsFramedInsideTheScreen \
   aWindowMovedBeforeItIsActivatedStaysThere aWindowMovedAsItShowsStaysThere
-# The first window of a session, at both font sizes.
-run 120 firstWindowOfASessionFramedInsideTheScreen
-QT_FONT_DPI=120 run 120 firstWindowOfASessionFramedInsideTheScreen
+# The first window of a session, at both font sizes: each row in a process
+# of its own, where no window was framed before it.
+primo=firstWindowOfASessionFramedInsideTheScreen
+righe=$(QT_QPA_PLATFORM=offscreen "$exe" screen_sizes -datatags 2>/dev/null |
+  sed -n "s/^ScreenSizesTest $primo //p")
+[ -n "$righe" ] || { echo "no rows of $primo"; [ $rc -ne 0 ] || rc=1; }
+while IFS= read -r riga; do
+  [ -n "$riga" ] || continue
+  run 60 "$primo:$riga"
+  QT_FONT_DPI=120 run 60 "$primo:$riga"
+done <<<"$righe"
 # Boxes whole once framed, and the restore's file dialog centred over the
 # main window, at both font sizes.
 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
+# The main window given a size past the screen by the window system.
+run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.
 QT_QPA_PLATFORM=xcb timeout 60 "$exe" window_placement systemManagerReopensWhereItWasSeen ||
   { [ $rc -ne 0 ] || rc=1; }

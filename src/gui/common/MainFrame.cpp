@@ -46,42 +46,6 @@ public:
 private:
     QMdiSubWindow* sub_;
 };
-
-// A child window fitted to the main window's area as it opened is fitted
-// again whenever the area no longer holds its size (opened before the main
-// window had its final size, or the main window made smaller): cut to the
-// area, its content scrolling where its parts do not give way.
-class DentroLArea : public QObject {
-public:
-    explicit DentroLArea(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {
-        if (QWidget* area = sub->parentWidget()) area->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && o == sub_->parentWidget() && !inAttesa_) {
-            // Once the area's size is settled and the windows that keep a
-            // place of their own are back at it.
-            inAttesa_ = true;
-            QTimer::singleShot(0, this, [this] {
-                inAttesa_ = false;
-                adatta();
-            });
-        }
-        return false;
-    }
-
-private:
-    void adatta() {
-        const QWidget* area = sub_->parentWidget();
-        QWidget* w = sub_->widget();
-        if (!area || !w || !sub_->isVisible() || sub_->isMinimized() || sub_->isMaximized()) return;
-        if (sub_->width() <= area->width() && sub_->height() <= area->height()) return;
-        entroLoSchermo(w);
-        entroLArea(w);
-    }
-    QMdiSubWindow* sub_;
-    bool inAttesa_ = false;
-};
 }  // namespace
 
 MainFrame::MainFrame(Sessione& sessione, QWidget* parent) : QMainWindow(parent), s_(sessione) {
@@ -91,6 +55,8 @@ MainFrame::MainFrame(Sessione& sessione, QWidget* parent) : QMainWindow(parent),
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setBackground(QColor(0, 96, 128));
     setCentralWidget(mdi_);
+    seguiArea(mdi_->viewport());
+    tieniEntroLoSchermo(this);
     for (int i = 0; i < 4; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setMinimumWidth(i == 0 ? 260 : 160);
@@ -176,7 +142,6 @@ void MainFrame::apriFinestra(QWidget* w) {
     QMdiSubWindow* sub = mdi_->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, w->testAttribute(Qt::WA_DeleteOnClose));
     w->installEventFilter(new ChiusuraCornice(sub));
-    new DentroLArea(sub);
     w->show();
     // Once its opener has sized and placed it: inside the area, cut to it
     // where its parts allow, its content scrolling where they do not.

@@ -18,13 +18,18 @@ namespace klb::gui {
 namespace {
 constexpr char kContenuto[] = "klbContenutoScorrevole";
 
+// The least size of window `w`, whatever its width does to wrapped text.
+QSize minimoProprio(const QWidget* w) {
+    QSize m = w->minimumSize();
+    if (const QLayout* l = w->layout()) m = m.expandedTo(l->totalMinimumSize());
+    return m.expandedTo(w->minimumSizeHint());
+}
+
 // The least size of window `w` in room `spazio`: wrapped text (a layout of
 // height for width) as tall as it takes at the width the window gets there.
 QSize minimoDi(const QWidget* w, QSize spazio) {
-    QSize m = w->minimumSize();
+    QSize m = minimoProprio(w);
     const QLayout* l = w->layout();
-    if (l) m = m.expandedTo(l->totalMinimumSize());
-    m = m.expandedTo(w->minimumSizeHint());
     if (l && l->hasHeightForWidth())
         m.setHeight(std::max(m.height(), l->totalMinimumHeightForWidth(std::max(
                                              m.width(), std::min(w->width(), spazio.width())))));
@@ -39,6 +44,52 @@ int barra(const QWidget* w) {
 QScrollArea* areaScorrevoleDi(const QWidget* w) {
     return w->findChild<QScrollArea*>(kContenuto, Qt::FindDirectChildrenOnly);
 }
+
+// The scroll area a window's content is laid in: the content fills the view
+// where it has room, and takes its least where it has not (for a content
+// whose height follows its width, its least at the width it gets). Qt's own
+// resizing gives such a content the height it would like, not its least,
+// and scrolls it in a view that holds its least.
+class AreaDelContenuto : public QScrollArea {
+public:
+    explicit AreaDelContenuto(QWidget* parent) : QScrollArea(parent) {}
+    void adatta() {
+        QWidget* c = widget();
+        if (!c) return;
+        const QSize m = minimoProprio(c);
+        const QLayout* l = c->layout();
+        const auto altezza = [&](int larghezza) {
+            return l && l->hasHeightForWidth()
+                       ? std::max(m.height(), l->totalMinimumHeightForWidth(larghezza))
+                       : m.height();
+        };
+        // The view less the scroll bars its content makes show.
+        QSize v = maximumViewportSize();
+        bool orizzontale = m.width() > v.width();
+        if (altezza(std::max(m.width(), v.width())) > v.height() - (orizzontale ? barra(c) : 0)) {
+            v.rwidth() -= barra(c);
+            orizzontale = orizzontale || m.width() > v.width();
+        }
+        if (orizzontale) v.rheight() -= barra(c);
+        const int larghezza = std::max(m.width(), v.width());
+        const QSize t(larghezza, std::max(altezza(larghezza), v.height()));
+        if (c->size() != t) c->resize(t);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        adatta();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A part shown or hidden: the content's least is laid out anew first.
+        if (o == widget() && e->type() == QEvent::LayoutRequest) {
+            if (QLayout* l = widget()->layout()) l->activate();
+            adatta();
+        }
+        return QScrollArea::eventFilter(o, e);
+    }
+};
 }  // namespace
 
 QWidget* contenutoDi(QWidget* w) {
@@ -98,12 +149,11 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
         c->setVisible(visto);
     }
 
-    auto* area = new QScrollArea(w);
+    auto* area = new AreaDelContenuto(w);
     area->setObjectName(kContenuto);
     // Only a frame for the parts: neither the focus nor a Tab stop.
     area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
     area->setWidget(contenuto);
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -113,6 +163,7 @@ bool scorreSeNonCiSta(QWidget* w, QSize spazio) {
     // At once: a layout shows a part it takes only later.
     if (w->isVisible()) area->show();
     contenuto->show();
+    area->adatta();
     // A part moved with the focus loses it.
     if (fuoco && fuoco != w && w->isAncestorOf(fuoco) && !fuoco->hasFocus() &&
         w->focusWidget() != fuoco)

@@ -11,7 +11,9 @@ namespace klb::gui {
 // height it takes at the width the window gets there: the window is then given
 // the content's size, as far as `spazio` allows, with room for the scroll
 // bars the cut takes; its focus and its Tab order stay as they were, the
-// area neither a Tab stop nor the focus. True when it was laid so now. A
+// area neither a Tab stop nor the focus. The content fills the area's view
+// where it has room, and takes its least where it has not, at every size
+// the window gets later. True when it was laid so now. A
 // child window's frame that was given a least larger than the area (its
 // drawn size) is first cut to the area as far as its parts allow.
 bool scorreSeNonCiSta(QWidget* w, QSize spazio);

@@ -77,6 +77,10 @@ struct Posto {
     // command, and that place is its own from then on.
     std::optional<QPoint> voluto;
     QPoint dato;
+    // Likewise a child window's own size, and the size the area's fit last
+    // gave it (`adattaAllArea`).
+    std::optional<QSize> propria;
+    QSize data;
     // Where the window's native window was made: a window manager may show
     // the window there, taking no notice of a move the program (or Qt,
     // centring a dialog) made before the window showed.
@@ -151,6 +155,11 @@ bool aPienoSchermo(const QWidget* f) {
 
 QMargins corniceVista;
 
+// A window manager's side and bottom borders, as wide as they are drawn at
+// most: a maximised window has none, and the frame a window gets beside it
+// is not known till one is seen framed at a size of its own.
+constexpr int kBordoAtteso = 8;
+
 // The frame's margins around window `f`: its own once framed, else the
 // ones it is going to get (none for an MDI child, whose frame is `f`).
 QMargins cornice(const QWidget* f) {
@@ -159,8 +168,21 @@ QMargins cornice(const QWidget* f) {
         return marginiDi(f);
     if (!corniceVista.isNull()) return corniceVista;
     for (const QWidget* t : QApplication::topLevelWidgets())
-        if (t != f && t->isVisible() && incorniciata(t)) return marginiDi(t);
+        if (t != f && t->isVisible() && incorniciata(t)) {
+            const QMargins m = marginiDi(t);
+            if (!aPienoSchermo(t)) return m;
+            return {std::max(m.left(), kBordoAtteso), m.top(), std::max(m.right(), kBordoAtteso),
+                    std::max(m.bottom(), kBordoAtteso)};
+        }
     return {};
+}
+
+// Whether places `a` and `b` of window `f`, one of them as the window system
+// gave it back, are the same: where Qt scales pixels a place comes back
+// rounded, a pixel apart.
+bool stessoPosto(const QWidget* f, QPoint a, QPoint b) {
+    const int scarto = f->devicePixelRatioF() == 1 ? 0 : 1;
+    return std::abs(a.x() - b.x()) <= scarto && std::abs(a.y() - b.y()) <= scarto;
 }
 
 // Frame `f`'s rectangle: where it is, or will be once framed.
@@ -290,20 +312,16 @@ private:
         return p.dati.back() - QPoint(m.left(), m.top());
     }
     // Whether `f` is where the program put it: its frame at the place meant,
-    // or its inside at a place the program gave it, or its frame there (a
-    // window manager that takes the place given for the frame's). Where Qt
-    // scales pixels a place comes back from the window system rounded, a
-    // pixel apart.
+    // or its inside at a place the program gave it or where its native
+    // window was made, or its frame there (a window manager that takes the
+    // place given for the frame's).
     static bool dalProgramma(const QWidget* f) {
         const Posto& p = postoDi(f);
-        const int scarto = f->devicePixelRatioF() == 1 ? 0 : 1;
-        const auto qui = [scarto](QPoint a, QPoint b) {
-            return std::abs(a.x() - b.x()) <= scarto && std::abs(a.y() - b.y()) <= scarto;
-        };
+        const auto qui = [f](QPoint a, QPoint b) { return stessoPosto(f, a, b); };
         const QRect c = rettangoloCornice(f);
         if (p.meta && qui(c.topLeft(), *p.meta)) return true;
         const QPoint dentro = f->geometry().topLeft();
-        if (p.nativo == dentro) return true;
+        if (p.nativo && qui(*p.nativo, dentro)) return true;
         return std::any_of(p.dati.begin(), p.dati.end(),
                            [&](QPoint d) { return qui(d, dentro) || qui(d, c.topLeft()); });
     }
@@ -371,35 +389,91 @@ void spostaDentro(QWidget* f, const QRect& area, QSize interno) {
 }
 void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size()); }
 
-// Puts the child windows that keep a place of their own back at it, as near
-// as the area allows, each time the area changes size, and moves the others
-// the area no longer holds (it shrinks as the main window takes its final
-// size, a bar shows) inside it.
+// Child window `sub` at its own size as far as the main window's area holds
+// it, inside the area: cut to the area, its content scrolling where its
+// parts do not give way (the scroll area filling its frame), and back at its
+// own size as the area grows. Its own size is the one it has when the fit
+// did not give it (the one it opened at, the user's, the one its window
+// grew to).
+void adattaAllArea(QMdiSubWindow* sub) {
+    QWidget* w = sub->widget();
+    const QWidget* a = sub->parentWidget();
+    if (!w || !a || sub->isHidden() || sub->isMinimized() || sub->isMaximized()) return;
+    const QRect area = a->rect();
+    if (area.isEmpty()) return;
+    Posto& p = postoDi(sub);
+    const QSize cornice = sub->size() - w->size();
+    if (!p.propria || sub->size() != p.data) p.propria = sub->size();
+    // A content that grew past its frame (a notice shown, a panel filled)
+    // asks for its room.
+    if (contenutoDi(w) == w) p.propria = p.propria->expandedTo(w->minimumSizeHint() + cornice);
+    const QSize voluta = p.propria->boundedTo(area.size());
+    scorreSeNonCiSta(w, voluta - cornice);
+    sub->setMinimumSize(sub->minimumSize().boundedTo(voluta));
+    p.data = voluta;
+    if (sub->size() != voluta) sub->resize(voluta);
+    p.data = sub->size();
+    spostaDentro(sub, area);
+}
+
+// The main window's area keeps its child windows inside it: as it changes
+// size (it shrinks as the main window takes its final size, a bar shows, the
+// user makes the main window smaller) the windows that keep a place of their
+// own go back to it, as near as the area allows, and the others the area no
+// longer holds move inside it; once the area's size is settled, each child
+// is fitted to it (`adattaAllArea`), and so is one whose content grew.
 constexpr char kPostiNellArea[] = "klbPostiNellArea";
 class PostiNellArea : public QObject {
 public:
-    using QObject::QObject;
+    explicit PostiNellArea(QWidget* area) : QObject(area) {
+        setObjectName(kPostiNellArea);
+        area->installEventFilter(this);
+        for (QObject* c : area->children())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(c)) sub->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && o->isWidgetType()) {
-            const QRect area = static_cast<QWidget*>(o)->rect();
-            for (QObject* c : o->children())
+        auto* area = static_cast<QWidget*>(parent());
+        if (o == area && e->type() == QEvent::ChildAdded) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
+                sub->installEventFilter(this);
+        } else if (o == area && e->type() == QEvent::Resize) {
+            const QRect r = area->rect();
+            for (QObject* c : area->children())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(c);
                     sub && !sub->isMinimized() && !sub->isMaximized() &&
-                    (haPostoProprio(sub) || (!sub->isHidden() && !area.contains(sub->geometry()))))
-                    spostaDentro(sub, area);
+                    (haPostoProprio(sub) || (!sub->isHidden() && !r.contains(sub->geometry()))))
+                    spostaDentro(sub, r);
+            piuTardi();
+        } else if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
+            // Its window, once shown, is watched as it lays itself out.
+            if (e->type() == QEvent::Show && sub->widget()) sub->widget()->installEventFilter(this);
+        } else if (e->type() == QEvent::LayoutRequest) {
+            // Its window laid out anew (a part shown): its least may have grown.
+            piuTardi();
         }
         return false;
     }
-};
 
-// The main window's area `area` keeps its child windows inside it.
+private:
+    void piuTardi() {
+        if (inAttesa_) return;
+        inAttesa_ = true;
+        QTimer::singleShot(0, this, [this] {
+            inAttesa_ = false;
+            for (QObject* c : parent()->children())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(c)) adattaAllArea(sub);
+        });
+    }
+    bool inAttesa_ = false;
+};
+}  // namespace
+
 void seguiArea(QWidget* area) {
-    if (area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly)) return;
-    auto* posti = new PostiNellArea(area);
-    posti->setObjectName(kPostiNellArea);
-    area->installEventFilter(posti);
+    if (!area->findChild<QObject*>(kPostiNellArea, Qt::FindDirectChildrenOnly))
+        new PostiNellArea(area);
 }
 
+namespace {
 double dpiOf(const QWidget* w) {
     const QScreen* sc = w->screen();
     return sc ? sc->logicalDotsPerInchX() : 96.0;
@@ -478,6 +552,39 @@ public:
 
 void restaAlCentro(QWidget* w) {
     if (w->isWindow()) w->installEventFilter(new RestaAlCentro(w));
+}
+
+namespace {
+// Puts window `f`'s frame back inside the screen, cut to it, each time the
+// window system gives it a size or a place past it, once the window system
+// is done (a window manager that restores a maximised window at the size a
+// drag of its corner left it).
+class TieniEntroLoSchermo : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && e->spontaneous() &&
+            !inAttesa_) {
+            inAttesa_ = true;
+            QTimer::singleShot(0, this, [this, f = static_cast<QWidget*>(o)] {
+                inAttesa_ = false;
+                if (!f->isVisible() || aPienoSchermo(f) || !incorniciata(f) || !f->screen()) return;
+                const QRect schermo = f->screen()->availableGeometry();
+                if (schermo.contains(rettangoloCornice(f))) return;
+                spostaDentro(f, schermo,
+                             f->size().boundedTo(spazioInterno(f)).expandedTo(f->minimumSize()));
+            });
+        }
+        return false;
+    }
+
+private:
+    bool inAttesa_ = false;
+};
+}  // namespace
+
+void tieniEntroLoSchermo(QWidget* w) {
+    if (w->isWindow()) w->installEventFilter(new TieniEntroLoSchermo(w));
 }
 
 QRect postoNellArea(const QWidget* w) {
@@ -590,14 +697,14 @@ void entroLoSchermo(QWidget* w, const QList<QWidget*>& cedevoli) {
         l->setSizeConstraint(QLayout::SetDefaultConstraint);
         assesta(w);
     }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f)) {
+        seguiArea(sub->parentWidget());
+        adattaAllArea(sub);
+        return;
+    }
     // Still larger than the room it has: its content scrolls.
     if (scorreSeNonCiSta(w, spazio)) assesta(w);
     const QSize dentro = w->size().boundedTo(spazio).expandedTo(w->minimumSize());
-    if (f != w) {
-        if (dentro != w->size()) w->resize(dentro);
-        spostaDentro(f, area);
-        return;
-    }
     spostaDentro(f, area, dentro);
     if (f->isWindow() && !incorniciata(f)) DopoLaCornice::di(f)->cedevoli(cedevoli);
 }
@@ -705,7 +812,9 @@ public:
             if (!mostrato) return false;
             posto.mostrato.reset();
             const QPoint qui = w->geometry().topLeft();
-            if (qui != posto.nativo || qui == *mostrato) return false;
+            if (!posto.nativo || !stessoPosto(w, qui, *posto.nativo) ||
+                stessoPosto(w, qui, *mostrato))
+                return false;
             // Unless the user has moved it meanwhile.
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), qui, dove = *mostrato] {
                 if (p && p->isVisible() && p->geometry().topLeft() == qui)
@@ -727,7 +836,9 @@ public:
                 return false;
             posto.guardatoSulServer = true;
             const std::optional<QPoint> qui = postoSulServer(w);
-            if (qui && *qui != w->geometry().topLeft() && *qui == posto.nativo) mandaAlServer(w);
+            if (qui && posto.nativo && !stessoPosto(w, *qui, w->geometry().topLeft()) &&
+                stessoPosto(w, *qui, *posto.nativo))
+                mandaAlServer(w);
             return false;
         }
         if (e->type() != QEvent::Show) return false;

@@ -20,6 +20,11 @@ void salvaPosizione(const QWidget* w, Impostazioni& s, int pair);
 // place stored at the end is the one it keeps). A window of its own moves
 // there, its frame put there once the window manager has framed it.
 void collocaInArea(QWidget* w, QPoint posto);
+// The main window's area `area` (the MDI area's viewport) keeps its child
+// windows inside it at every size it takes, each at its own size as far as
+// the area holds it, its content scrolling where it does not, and at its own
+// place as the area grows again (`collocaInArea`).
+void seguiArea(QWidget* area);
 // Window `w`'s frame centred over that of window `sopra` (`collocaInArea`):
 // a window of its own that Qt does not place over the window it belongs to.
 void centraSopra(QWidget* w, const QWidget* sopra);
@@ -30,6 +35,11 @@ void centraSopra(QWidget* w, const QWidget* sopra);
 // for it is the one it opens at next: the size it showed at, around the
 // centre it has as it closes.
 void restaAlCentro(QWidget* w);
+// Window `w` (the main one) keeps its frame inside the screen's available
+// area whatever size or place the window system gives it (the user's drags,
+// a window manager restoring it from maximised): cut to the screen and moved
+// back onto it, unless maximised or full screen.
+void tieniEntroLoSchermo(QWidget* w);
 // An MDI child's frame at the place it keeps (`collocaInArea`), or where it
 // is; a window of its own where it is.
 QRect postoNellArea(const QWidget* w);

@@ -57,42 +57,6 @@ const char* chiaveStrumento(int col, int row) {
     if (col == 1 && row == 17) return cmd::CondizioniNatiStanchi;
     return nullptr;
 }
-
-// The panel's rows stretch: on a main window's area lower than the panel
-// (a laptop's screen at larger fonts) its frame gives up the height the
-// area lacks, down to its least, and takes its own height back as the area
-// grows.
-class AltezzaNellArea : public QObject {
-public:
-    AltezzaNellArea(QMdiSubWindow* sub, int propria)
-        : QObject(sub), sub_(sub), propria_(propria), data_(propria) {
-        if (QWidget* area = sub->parentWidget()) area->installEventFilter(this);
-        // The area may have its size already.
-        QTimer::singleShot(0, this, [this] { adatta(); });
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && o == sub_->parentWidget()) adatta();
-        return false;
-    }
-
-private:
-    void adatta() {
-        const QWidget* area = sub_->parentWidget();
-        if (!area || sub_->isMinimized() || sub_->isMaximized()) return;
-        // A height the user gave it is its own from then on.
-        if (sub_->height() != data_) propria_ = sub_->height();
-        const int h =
-            std::max(std::min(propria_, area->height()), sub_->minimumSizeHint().height());
-        data_ = h;
-        if (h != sub_->height()) {
-            sub_->resize(sub_->width(), h);
-            if (sub_->widget()) entroLArea(sub_->widget());
-        }
-    }
-    QMdiSubWindow* sub_;
-    int propria_;
-    int data_;  // the height it was last given
-};
 }  // namespace
 
 ConditionsPanel::ConditionsPanel(MainFrame& w, QWidget* parent) : QWidget(parent), w_(w) {
@@ -261,7 +225,6 @@ void installaCondizioniInGioco(MainFrame& w) {
         panel, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sub->resize(panel->size() + QSize(8, 30));
     sub->move(0, 0);
-    new AltezzaNellArea(sub, sub->height());
     panel->show();
     ripristinaPosizione(panel, w.sessione().impostazioni, 41);
     w.collega(cmd::ElaborazioneCondizioni, [&w] {

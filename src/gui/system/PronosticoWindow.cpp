@@ -523,11 +523,8 @@ void PronosticoWindow::adattaAltezza() {
         if (!ui_.fram->isVisible() && !ui_.framFrequenza->isVisible() && !midi_->isVisible())
             sub->resize(sub->minimumSizeHint().expandedTo(sub->sizeHint()));
         // A panel shown ("Musica Midi" on a laptop's screen) takes no more
-        // than the main window's area: its list gives up the height, its
-        // buttons stay above the status bar and the area shows no scroll
-        // bars, which would push the other child windows aside.
-        if (const QWidget* area = sub->parentWidget(); area && sub->height() > area->height())
-            sub->resize(sub->width(), std::max(sub->minimumHeight(), area->height()));
+        // than the main window's area (`seguiArea`): its list gives up the
+        // height, its buttons stay above the status bar.
         entroLArea(this);
     } else {
         adjustSize();

@@ -123,13 +123,17 @@ private slots:
             w.resize(w.width(), oltre + h);
             QTRY_COMPARE(area->height(), h);
         };
+        // Fitted once the area's size is settled.
         altaLArea(propria - 60);
-        QCOMPARE(sub->height(), propria - 60);
+        QTRY_COMPARE(sub->height(), propria - 60);
         QVERIFY(area->rect().contains(sub->geometry()));
         altaLArea(propria + 100);
-        QCOMPARE(sub->height(), propria);
+        QTRY_COMPARE(sub->height(), propria);
         sub->resize(sub->width(), propria - 40);
         altaLArea(propria + 200);
+        bool fatto = false;  // once the fit queued as the area grew is done
+        QTimer::singleShot(0, [&] { fatto = true; });
+        QTRY_VERIFY(fatto);
         QCOMPARE(sub->height(), propria - 40);
     }
 };

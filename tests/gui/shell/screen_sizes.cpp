@@ -238,15 +238,18 @@ private:
 };
 
 // The sizes window `f` asks of the window system while this lives (those
-// of its resizes as it shows, not the ones the window system reports).
+// of its resizes as it shows, not the ones the window system reports), or
+// with `dalSistema` the ones the window system gives it.
 class TaglieChieste : public QObject {
 public:
-    explicit TaglieChieste(QWidget& f) : f_(f) { f_.installEventFilter(this); }
+    explicit TaglieChieste(QWidget& f, bool dalSistema = false) : f_(f), dalSistema_(dalSistema) {
+        f_.installEventFilter(this);
+    }
     ~TaglieChieste() override { f_.removeEventFilter(this); }
     TaglieChieste(const TaglieChieste&) = delete;
     TaglieChieste& operator=(const TaglieChieste&) = delete;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && !e->spontaneous() && f_.isVisible())
+        if (e->type() == QEvent::Resize && e->spontaneous() == dalSistema_ && f_.isVisible())
             taglie_.push_back(static_cast<QResizeEvent*>(e)->size());
         return false;
     }
@@ -260,6 +263,7 @@ public:
 
 private:
     QWidget& f_;
+    bool dalSistema_;
     std::vector<QSize> taglie_;
 };
 
@@ -807,8 +811,9 @@ private slots:
 
     // Under a window manager, the main window maximised: a condition window
     // opened as the first window of a session has its frame inside the
-    // screen once framed (the main window's frame, maximised, is not the one
-    // the condition window gets).
+    // screen once framed (the main window's frame, maximised, has no side
+    // borders: the condition window gets them). gui_frame_openbox runs each
+    // row in a process of its own, where no window was framed before.
     void firstWindowOfASessionFramedInsideTheScreen_data() {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<bool>("archivio");  // the walk's, else an empty data folder
@@ -854,6 +859,31 @@ private slots:
         w.azione(comando.toLatin1().constData())->trigger();
         QTRY_VERIFY(visto);
         QVERIFY2(dove.isEmpty(), qPrintable(dove));
+    }
+
+    // Under a window manager: the main window, given a size larger than the
+    // screen by the window system (another client's resize, as openbox
+    // restoring it from maximised at the size a drag of its corner left it),
+    // is cut back to the screen, its frame inside it.
+    void mainWindowFramedInsideTheScreen() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        const QRect schermo = w.screen()->availableGeometry();
+        const TaglieChieste date(w, true);
+        QVERIFY(xdotool(
+            w, "windowsize",
+            {QString::number(schermo.width() + 150), QString::number(schermo.height() + 80)}));
+        QVERIFY2(QTest::qWaitFor([&] { return !date.oltre(schermo.width()).isEmpty(); }, 20000),
+                 "never given the size");
+        QVERIFY2(
+            QTest::qWaitFor([&] { return test::entroLoSchermo(w) && sulServerDoveQt(w); }, 20000),
+            qPrintable(rettangolo(test::corniceDi(w)) + " in " + rettangolo(schermo)));
+        QVERIFY(w.width() >= schermo.width() - 20);
+        w.close();
     }
 
     // Under a window manager, before the program has seen any window framed
@@ -912,36 +942,143 @@ private slots:
     }
 
     // Child windows opened on a larger area than the one they end on (the
-    // main window shown or maximized after, or made smaller by the user):
-    // each is fitted again to the area it has, inside it, its content
-    // scrolling where its parts do not give way, and the area shows no
-    // scroll bar. With no draws, as on a first start.
+    // main window made smaller by the user, at once or dragged in steps):
+    // at each size each one lies inside the area, its content filling its
+    // frame (a scroll area's view, or the window laid out whole), and the
+    // area shows no scroll bar; back at full size each has the size it
+    // opened with. With the walk's draws, and with none (where the red
+    // notice of an empty archive makes both windows grow as they open: their
+    // "OK" and "Chiudi" inside the area). Run again by gui_screen_sizes_dpi120.
+    void childWindowsFitTheAreaTheyEndOn_data() {
+        QTest::addColumn<bool>("archivio");
+        QTest::addColumn<bool>("trascinata");  // 30 steps of 10 x 6 px, else four sizes
+        QTest::newRow("archive, four sizes") << true << false;
+        QTest::newRow("archive, dragged") << true << true;
+        QTest::newRow("empty, four sizes") << false << false;
+    }
     void childWindowsFitTheAreaTheyEndOn() {
+        QFETCH(bool, archivio);
+        QFETCH(bool, trascinata);
+        test::GuiSession g(archivio ? std::function<void(const DataRoot&)>(test::writeWalkArchive)
+                                    : std::function<void(const DataRoot&)>());
+        MainWindow w(*g.s);
+        if (archivio) {
+            test::developWalkSystem(w);
+        } else {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        }
+        const QSize pieno = w.screen()->availableGeometry().size();
+        dimensionaPrincipale(w, pieno);
+        for (const char* c :
+             {cmd::StatisticheGiochiamoSuiRitardi, cmd::StatisticheAnalisiCombinazioni})
+            w.azione(c)->trigger();
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        QHash<QMdiSubWindow*, QSize> aperte;
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList()) aperte[sub] = sub->size();
+        QVERIFY(aperte.size() >= 4);  // the panel and the forecast window besides
+
+        QList<QSize> taglie;
+        if (trascinata) {
+            for (int i = 1; i <= 30; ++i) taglie << pieno - QSize(10 * i, 6 * i);
+            for (int i = 29; i >= 0; --i) taglie << pieno - QSize(10 * i, 6 * i);
+        } else {
+            taglie << QSize(1200, 700) << QSize(1000, 650) << QSize(800, 600) << QSize(1000, 650)
+                   << QSize(1200, 700) << pieno;
+        }
+        const QWidget* area = w.mdi()->viewport();
+        QStringList fuori;
+        for (const QSize& t : taglie) {
+            dimensionaPrincipale(w, t);
+            dopoLeCodeAttuali();
+            dopoLeCodeAttuali();
+            const QString dove = QString("at %1x%2: ").arg(w.width()).arg(w.height());
+            for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
+                QWidget* f = sub->widget();
+                const QString nome = dove + test::nomeFinestra(f) + " ";
+                if (!area->rect().contains(sub->geometry()))
+                    fuori << nome + rettangolo(sub->geometry()) + " in " + rettangolo(area->rect());
+                // What shows of the content: the scroll area's view, else the
+                // window laid out, never below its least.
+                const auto* scorre = f->findChild<QScrollArea*>("klbContenutoScorrevole",
+                                                                Qt::FindDirectChildrenOnly);
+                const QSize vista = scorre ? scorre->viewport()->size() : f->size();
+                if (vista.width() < sub->width() - 40 || vista.height() < sub->height() - 70 ||
+                    (!scorre && (f->width() < f->minimumSizeHint().width() ||
+                                 f->height() < f->minimumSizeHint().height())))
+                    fuori << nome + QString("content %1x%2 in a frame of %3x%4")
+                                        .arg(vista.width())
+                                        .arg(vista.height())
+                                        .arg(sub->width())
+                                        .arg(sub->height());
+            }
+            if (w.mdi()->verticalScrollBar()->isVisible() ||
+                w.mdi()->horizontalScrollBar()->isVisible())
+                fuori << dove + "the area scrolls";
+        }
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+            if (sub->size() != aperte.value(sub))
+                fuori << test::nomeFinestra(sub->widget()) +
+                             QString(" back at %1x%2, opened at %3x%4")
+                                 .arg(sub->width())
+                                 .arg(sub->height())
+                                 .arg(aperte.value(sub).width())
+                                 .arg(aperte.value(sub).height());
+        // Where its content fits the area whole (at 96 dpi), in view.
+        const auto intero = [](QWidget* f) {
+            const auto* a =
+                f->findChild<QScrollArea*>("klbContenutoScorrevole", Qt::FindDirectChildrenOnly);
+            return !a || QRect(QPoint(), a->viewport()->size())
+                             .contains(QRect(QPoint(), a->widget()->minimumSizeHint()));
+        };
+        if (!archivio)
+            for (QMdiSubWindow* sub : w.mdi()->subWindowList())
+                for (QPushButton* b : sub->widget()->findChildren<QPushButton*>())
+                    if (intero(sub->widget()))
+                        if ((b->text().trimmed() == "OK" || b->text() == "Chiudi") &&
+                            b->isVisible() &&
+                            !area->rect().contains(QRect(b->mapTo(area, QPoint()), b->size())))
+                            fuori << test::nomeFinestra(sub->widget()) + ": " + b->text() + " at " +
+                                         rettangolo(QRect(b->mapTo(area, QPoint()), b->size()));
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // A child window that grows once open past the main window's area (a
+    // notice shown, a panel filled) is fitted to the area as one the area
+    // shrank under: inside it, its content in a scroll area filling its
+    // frame.
+    void aChildThatGrowsOnceOpenIsFitted() {
         test::GuiSession g;
         MainWindow w(*g.s);
+        dimensionaPrincipale(w, QSize(1000, 650));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QRect schermo = w.screen()->availableGeometry();
-        const QSize bordo = w.frameGeometry().size() - w.size();
-        w.resize(schermo.size() - bordo);
-        w.move(schermo.topLeft());
-        QTest::qWait(20);
-        const QStringList comandi = {cmd::StatisticheGiochiamoSuiRitardi,
-                                     cmd::StatisticheAnalisiCombinazioni};
-        for (const QString& c : comandi) w.azione(c)->trigger();
-        QTest::qWait(20);
-        // Less than each window's drawn height.
-        w.resize(std::min(w.width(), 1000), std::min(w.height(), 560));
-        QTest::qWait(20);
-        QCoreApplication::processEvents();
-        QStringList fuori;
-        for (QMdiSubWindow* sub : w.mdi()->subWindowList())
-            if (!w.mdi()->viewport()->rect().contains(sub->geometry()))
-                fuori << test::nomeFinestra(sub->widget()) + " " + rettangolo(sub->geometry()) +
-                             " in " + rettangolo(w.mdi()->viewport()->rect());
-        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        auto* f = new QWidget;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        auto* l = new QVBoxLayout(f);
+        auto* cresce = new QWidget(f);
+        cresce->setMinimumSize(300, 900);
+        cresce->hide();
+        l->addWidget(new QPushButton("OK", f));
+        l->addWidget(cresce);
+        w.apriFinestra(f);
+        dopoLeCodeAttuali();
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        QVERIFY(contenutoDi(f) == f);
+        cresce->show();
+        QTRY_VERIFY(contenutoDi(f) != f);
+        const QWidget* area = w.mdi()->viewport();
+        QVERIFY2(area->rect().contains(sub->geometry()),
+                 qPrintable(rettangolo(sub->geometry()) + " in " + rettangolo(area->rect())));
+        const auto* scorre =
+            f->findChild<QScrollArea*>("klbContenutoScorrevole", Qt::FindDirectChildrenOnly);
+        QVERIFY(scorre);
+        QVERIFY(contenutoDi(f)->height() >= 900);
+        QVERIFY(scorre->viewport()->height() >= sub->height() - 70);
         QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
-        QVERIFY(!w.mdi()->horizontalScrollBar()->isVisible());
     }
 
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
@@ -1077,6 +1214,7 @@ private slots:
         QVERIFY(f);
         f->mostraMidi(true);
         QCoreApplication::processEvents();
+        dopoLeCodeAttuali();  // fitted to the area once laid out
         auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(sub);
         const QRect area = sub->parentWidget()->rect();
