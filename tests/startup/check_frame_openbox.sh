@@ -32,33 +32,16 @@ chmod 700 "$tmp/run"
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share \
   XDG_CACHE_HOME=$tmp/home/.cache XDG_RUNTIME_DIR=$tmp/run TMPDIR=$tmp
 unset WAYLAND_DISPLAY
-# A display number of its own, given to Xvfb: its lock file, made at once
-# or not at all, keeps two servers off one number (with -displayfd Xvfb
-# makes none, and two checks at a time could share a display). From 110 up:
-# the other checks' servers and listeners take numbers below.
-display=
-for n in $(seq 110 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  # -noreset: the server would reset as the probe below leaves, its last
-  # client, and refuse openbox meanwhile.
-  Xvfb ":$n" -noreset -screen 0 1366x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-  xvfb=$!
-  # Up once the lock file names this server and it answers.
-  for _ in $(seq 100); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb" ] &&
-      xprop -display ":$n" -root >/dev/null 2>&1; then
-      display=:$n
-      break
-    fi
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-done
-[ -n "$display" ] || { cat "$tmp/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-pids+=("$xvfb")
+# A display number of its own (own_xvfb.sh), from 110 up: the other checks'
+# servers and listeners take numbers below. -noreset: the server would reset
+# as the probe leaves, its last client, and refuse openbox meanwhile. Up once
+# it answers.
+. "$(dirname "$0")/own_xvfb.sh"
+answers() { xprop -display "$1" -root >/dev/null 2>&1; }
+own_probe=answers own_xvfb 110 199 "$tmp/xvfb.log" -noreset -screen 0 1366x768x24 -nolisten tcp ||
+  { cat "$tmp/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+display=$own_display
+pids+=("$own_xvfb_pid")
 export DISPLAY=$display
 # The window manager's check window once one other than $1 is up.
 wm_up() {
