@@ -146,15 +146,19 @@ std::string readFailure(const fs::path& file, const std::string& shownAs) {
     return "Impossibile leggere il file " + shownAs + (motivo.empty() ? "" : ": " + motivo) + ".";
 }
 
-std::string readRefusal(const fs::path& file) {
-    std::error_code ec;
-    // Not there at all is no status error; a loop has no status.
-    if (!fs::exists(file, ec) && !ec) return {};
+std::string openRefusal(const fs::path& file) {
     if (const int fd = openPlainFile(file); fd >= 0) {
         ::close(fd);
         return {};
     }
     return readFailure(file);
+}
+
+std::string readRefusal(const fs::path& file) {
+    std::error_code ec;
+    // Not there at all is no status error; a loop has no status.
+    if (!fs::exists(file, ec) && !ec) return {};
+    return openRefusal(file);
 }
 
 std::string saveFailure(const fs::path& file, const std::string& why) {

@@ -36,9 +36,12 @@ std::string readFailure(const std::filesystem::path& file);
 // such as "~/.config/KLB-Estralia/klb-estralia.conf").
 std::string readFailure(const std::filesystem::path& file, const std::string& shownAs);
 
-// `readFailure` for a file that is there (a link loop included) and does not
-// open as a plain file (`openPlainFile`); empty when it opens or is not there
-// at all.
+// `readFailure` for a file that does not open as a plain file now
+// (`openPlainFile`), for a library that then opens it by its path; empty when
+// it opens.
+std::string openRefusal(const std::filesystem::path& file);
+// The same for a file that is there (a link loop included); empty too when
+// it is not there at all.
 std::string readRefusal(const std::filesystem::path& file);
 
 // "Impossibile salvare il file klb-estralia.conf: il disco è pieno": a file

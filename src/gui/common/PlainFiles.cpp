@@ -1,7 +1,5 @@
 #include "gui/common/PlainFiles.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "core/base/file_messages.h"
@@ -10,12 +8,9 @@
 namespace klb::gui {
 
 bool checkPlainFile(const std::filesystem::path& file, QString* why) {
-    if (const int fd = openPlainFile(file); fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    if (why) *why = QString::fromStdString(readFailure(file));
-    return false;
+    const std::string no = openRefusal(file);
+    if (!no.empty() && why) *why = QString::fromStdString(no);
+    return no.empty();
 }
 
 QImage loadImage(const std::filesystem::path& file, QString* why) {
