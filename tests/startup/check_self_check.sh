@@ -26,7 +26,7 @@ first=
 listener=
 xvfb=
 swap=
-trap '[ -z "$first" ] || kill "$first" 2>/dev/null; [ -z "$listener" ] || kill $listener 2>/dev/null
+trap '[ -z "$first" ] || { kill "$first"; kill -CONT "$first"; } 2>/dev/null; [ -z "$listener" ] || kill $listener 2>/dev/null
 [ -z "$xvfb" ] || kill $xvfb 2>/dev/null; [ -z "$swap" ] || kill $swap 2>/dev/null
 rm -rf "$tmp"' EXIT
 fail() { echo "self-check: $*"; exit 1; }
@@ -473,19 +473,17 @@ avviarne una nuova." "a second copy"
   # Refused, it wrote nothing: a default the user removed stays removed.
   rm "$data/piramide/cedolag.txt"
   snapshot() { find -L "$data" -printf '%P %y %s %T@ %m\n' | sort; }
-  # The first copy goes on writing its start-up files after its clean-up:
-  # the tree is taken once it has stayed the same for half a second (10 s
-  # at most), so that only the second copy can change it after.
+  # The first copy goes on writing its start-up files after its clean-up,
+  # however long a loaded machine makes that: it is stopped (its locks
+  # held) while the tree is taken and the second copy runs, so that only
+  # the second copy can change the tree.
+  kill -STOP "$first"
   snapshot >"$tmp/tree-before"
-  for _ in $(seq 20); do
-    sleep 0.5
-    snapshot >"$tmp/tree-now"
-    cmp -s "$tmp/tree-now" "$tmp/tree-before" && break
-    mv "$tmp/tree-now" "$tmp/tree-before"
-  done
   rc=$(rc_of "$exe" --self-check)
+  snapshot >"$tmp/tree-now"
+  kill -CONT "$first"
   [ "$rc" -eq 1 ] || fail "a second copy: exit $rc, not 1"
-  snapshot | diff "$tmp/tree-before" - || fail "a refused second copy wrote in the data folder"
+  diff "$tmp/tree-before" "$tmp/tree-now" || fail "a refused second copy wrote in the data folder"
   # A copy on another data folder whose klb is the same folder: refused,
   # and the first copy's save left alone.
   mkdir -p "$tmp/dati-b"
