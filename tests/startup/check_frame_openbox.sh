@@ -20,9 +20,12 @@
 # dialog keeps its centre as it widens.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
-# Usage: check_frame_openbox.sh <test_gui executable>.
+# Under a window manager that loses every move asked before a window shows
+# (the second argument), each window is on the X server where Qt has it.
+# Usage: check_frame_openbox.sh <test_gui executable> <lossy window manager>.
 set -u
 exe=$1
+lossy=$2
 for p in Xvfb openbox xprop xwininfo xdotool; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
 tmp=$(mktemp -d)
 pids=()
@@ -97,4 +100,16 @@ openbox --replace --sm-disable --config-file "$tmp/rc.xml" >"$tmp/openbox2.log" 
 pids+=($!)
 wm_up "$wm" >/dev/null || { cat "$tmp/openbox2.log"; echo "openbox did not start again"; exit 1; }
 run 60 aWindowMovedBeforeItIsActivatedStaysThere
+# A window manager that loses every move asked before a window is mapped,
+# as openbox does now and then: the program makes each such move again. It
+# names each move it lost, so the case is known met.
+wm2=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null
+"$lossy" >"$tmp/lossy.log" 2>&1 &
+pids+=($!)
+wm_up "$wm2" >/dev/null || { cat "$tmp/lossy.log"; echo "the lossy window manager did not start"; exit 1; }
+run 60 aMoveLostAsTheWindowShowsIsMadeAgain
+persi=$(grep -c '^lost ' "$tmp/lossy.log")
+[ "$persi" -ge 2 ] || { cat "$tmp/lossy.log"; echo "the window manager lost $persi moves, not one of each window"; [ $rc -ne 0 ] || rc=1; }
 exit $rc

@@ -762,7 +762,7 @@ private slots:
             // Fitted again once framed, at the latest as it is activated; then
             // where the X server has it, the place Qt reports, inside the
             // screen.
-            QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000);
+            static_cast<void>(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 5000));
             dopoLeCodeAttuali();
             if (!QTest::qWaitFor([&] { return sulServerDoveQt(f) && test::entroLoSchermo(f); },
                                  20000))
@@ -874,16 +874,79 @@ private slots:
         dopoLeCodeAttuali();
         const QRect schermo = w.screen()->availableGeometry();
         const TaglieChieste date(w, true);
-        QVERIFY(xdotool(
-            w, "windowsize",
-            {QString::number(schermo.width() + 150), QString::number(schermo.height() + 80)}));
-        QVERIFY2(QTest::qWaitFor([&] { return !date.oltre(schermo.width()).isEmpty(); }, 20000),
-                 "never given the size");
+        // Asked again till given: now and then no size comes back for a
+        // request made as the window settles, and the cut is what is tried.
+        bool data = false;
+        for (int volta = 0; volta < 5 && !data; ++volta) {
+            QVERIFY(xdotool(
+                w, "windowsize",
+                {QString::number(schermo.width() + 150), QString::number(schermo.height() + 80)}));
+            data = QTest::qWaitFor([&] { return !date.oltre(schermo.width()).isEmpty(); }, 4000);
+        }
+        QVERIFY2(data, "never given the size");
         QVERIFY2(
             QTest::qWaitFor([&] { return test::entroLoSchermo(w) && sulServerDoveQt(w); }, 20000),
             qPrintable(rettangolo(test::corniceDi(w)) + " in " + rettangolo(schermo)));
         QVERIFY(w.width() >= schermo.width() - 20);
         w.close();
+    }
+
+    // Under any window manager, one that loses the move a window asks for
+    // before it is mapped and says nothing included (gui_frame_openbox runs
+    // it under one that loses every such move): a window its native window
+    // made elsewhere, then placed by the program, or a condition window of
+    // the main window, is on the X server where Qt has it once it shows, the
+    // plain window where it was put.
+    void aMoveLostAsTheWindowShowsIsMadeAgain_data() {
+        QTest::addColumn<QString>("comando");  // none: a plain window
+        QTest::addRow("plain window") << QString();
+        QTest::addRow("Distanza Tra Numeri") << QString(cmd::CondizioniDistanzaTraNumeri);
+    }
+    void aMoveLostAsTheWindowShowsIsMadeAgain() {
+        QFETCH(QString, comando);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("on X only");
+        const auto doveSulServer = [](const QWidget& f) {
+            return rettangolo(QRect(postoSulServer(f).value_or(QPoint(-1, -1)), f.size())) +
+                   " on the X server, " + rettangolo(f.geometry()) + " for Qt";
+        };
+        if (comando.isEmpty()) {
+            QObject proprietario;
+            installaFinestreEntroLoSchermo(&proprietario);  // as the main window does
+            QWidget f;
+            f.setWindowTitle("Spostata");
+            f.resize(300, 200);
+            f.move(40, 30);
+            f.winId();
+            collocaInArea(&f, QPoint(420, 260));
+            const QPoint posto = f.geometry().topLeft();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY2(
+                QTest::qWaitFor(
+                    [&] { return sulServerDoveQt(f) && f.geometry().topLeft() == posto; }, 10000),
+                qPrintable(doveSulServer(f)));
+            return;
+        }
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        dopoLeCodeAttuali();
+        QString dove = "never shown";
+        test::suModale<QDialog>(
+            [&](QDialog* d) {
+                dove = "never exposed";
+                if (!QTest::qWaitForWindowExposed(d)) return;
+                dopoLeCodeAttuali();
+                if (QTest::qWaitFor([&] { return sulServerDoveQt(*d); }, 10000))
+                    dove.clear();
+                else
+                    dove = doveSulServer(*d);
+            },
+            test::DopoAzione::chiudi);
+        w.azione(comando.toLatin1().constData())->trigger();
+        QTRY_VERIFY(dove != "never shown");
+        QVERIFY2(dove.isEmpty(), qPrintable(dove));
     }
 
     // Under a window manager, before the program has seen any window framed
