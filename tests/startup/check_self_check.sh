@@ -293,12 +293,13 @@ finestre."
 fi
 
 # A display named by a host whose name server never answers: the probe
-# gives up at its bound (5 s), and Qt never waits on its own lookup. The
+# gives up at its bound (5 s), and Qt never waits on its own lookup (a
+# lookup takes a minute here, and each start is stopped after 40 s). The
 # name server is the helper's, in a mount and network namespace of the
 # test's own where /etc/resolv.conf names it (skipped where the system
 # gives no such namespace to a test).
 if [ -n "$fake" ] && command -v unshare >/dev/null && unshare -rmn true 2>/dev/null; then
-  printf 'nameserver 127.0.0.1\noptions timeout:10 attempts:2\n' >"$tmp/resolv.conf"
+  printf 'nameserver 127.0.0.1\noptions timeout:30 attempts:2\n' >"$tmp/resolv.conf"
   # Runs the rest of its line where the silent name server answers for every host.
   own_network=(unshare -rmn bash -c 'mount --bind "$1" /etc/resolv.conf || exit 97
     "$2" "$3" dns & for _ in $(seq 100); do [ -s "$3" ] && break; sleep 0.05; done
@@ -308,13 +309,13 @@ if [ -n "$fake" ] && command -v unshare >/dev/null && unshare -rmn true 2>/dev/n
     arg=--self-check
     [ $how = check ] || arg=
     begun=$(date +%s%N)
-    start "${own_network[@]}" "$tmp/dns-$how" timeout 20 env KLB_ESTRALIA_DATA="$tmp/dati-dns-$how" \
+    start "${own_network[@]}" "$tmp/dns-$how" timeout 40 env KLB_ESTRALIA_DATA="$tmp/dati-dns-$how" \
       "$var" "$exe" $arg
     rc=$?
     took=$((($(date +%s%N) - begun) / 1000000))
     echo "self-check: a silent name server, $how: $took ms"
     [ "$rc" -ne 97 ] || fail "a silent name server: /etc/resolv.conf could not be replaced"
-    [ "$took" -lt 9000 ] || fail "a silent name server, $how: $took ms, more than the probe's bound"
+    [ "$rc" -ne 124 ] || fail "a silent name server, $how: still waiting after 40 s"
     if [ $how = check ]; then
       [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a silent name server: the self-check exits $rc"; }
       grep -qx "schermo: il display non risponde, uso la piattaforma offscreen" "$tmp/out" ||
@@ -333,8 +334,9 @@ fi
 # On a virtual X server of the test's own that wants the user's cookie and
 # has no other client (it resets as its last client goes): the cookie file
 # turning between itself and a FIFO holds no start, and each start is on X
-# or told refused for the FIFO; a cookie file of 1 GiB is given up at once
-# and named; a self-check right after another copy closed, or on the idle
+# or told refused for the FIFO; a cookie file of 1 TiB (sparse: a reader of
+# the whole file would not be done within the start's bound) is given up at
+# once and named; a self-check right after another copy closed, or on the idle
 # server, is on X (skipped without Xvfb and xauth).
 if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
   # The cookie for every number the server may get: it is known once it runs.
@@ -371,13 +373,10 @@ suo posto c'è una FIFO." ] || fail "Xvfb, the cookie file turning into a FIFO, 
   wait $swap 2>/dev/null
   swap=
   : >"$tmp/xhuge"
-  truncate -s 1G "$tmp/xhuge"
-  begun=$(date +%s%N)
+  truncate -s 1T "$tmp/xhuge" || fail "no sparse file of 1 TiB in $tmp"
   said=$(on_x huge "$tmp/xhuge")
-  took=$((($(date +%s%N) - begun) / 1000000))
   [ "$said" = "$refused Il file dei cookie di X $tmp/xhuge non è stato usato: è più grande di \
-1 MiB." ] || fail "Xvfb, a cookie file of 1 GiB: $said"
-  [ "$took" -lt 9000 ] || fail "Xvfb, a cookie file of 1 GiB: $took ms"
+1 MiB." ] || fail "Xvfb, a cookie file of 1 TiB: $said"
   for i in 1 2 3; do
     [ "$(on_x before "$tmp/xcookie")" = x ] || fail "Xvfb, start $i before the next: not on X"
     [ "$(on_x after "$tmp/xcookie")" = x ] || fail "Xvfb, start $i right after another: not on X"

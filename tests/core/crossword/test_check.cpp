@@ -208,19 +208,16 @@ TEST(CrosswordCheck, StopDuringTheSlowDownKeepsWhatWasReached) {
     r.store = &s.m;
     r.colonne = s.n;
     r.estrazione = estrazione({1, 2, 3, 4, 5, 6});
-    r.rallentamento = [] { return 0.2; };
+    // Two short waits, then one of an hour: only the stop ends it.
+    r.rallentamento = [&] { return visti >= 2 ? 3600.0 : 0.05; };
     r.avanzamento = [&](const EsitoSpoglioCruciverba& e) {
         visti = static_cast<int>(e.colonne);
         if (e.colonne == 2) fonte.request_stop();
     };
-    const auto inizio = std::chrono::steady_clock::now();
     const EsitoSpoglioCruciverba e = eseguiSpoglio(r, fonte.get_token());
     EXPECT_TRUE(e.fermato);
     EXPECT_EQ(e.colonne, 2);
     EXPECT_EQ(visti, 2);
-    // Two waits of 0.2 s, and the third broken at once.
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count(),
-              0.55);
 }
 
 }  // namespace

@@ -161,11 +161,9 @@ private slots:
             w.premi(CruciverbaSpoglioWindow::Inizia);
             QVERIFY(w.inCorso());
             QTest::qWait(50);
+            // A wait under way is broken at once (the engine's own test).
             w.premi(CruciverbaSpoglioWindow::Interrompi);
-            QElapsedTimer t;
-            t.start();
             w.attendi();
-            QVERIFY(t.elapsed() < 500);
             QVERIFY(!w.inCorso());
             QCOMPARE(w.linee()->rowCount(), 1);  // no grid line finished
         }
