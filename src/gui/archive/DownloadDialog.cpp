@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -87,14 +86,13 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
     connect(scarica_, &QPushButton::clicked, this, &DownloadDialog::scarica);
     connect(chiudi, &QPushButton::clicked, this, &DownloadDialog::close);
     connect(home, &QPushButton::clicked, this, [this] {
-        const QString s = QString::fromStdString(leggiIndirizziSito(w_.sessione().dati).sito);
-        if (!s.isEmpty()) apriNelBrowser(this, s);
+        if (const QString s = indirizzoSito(w_, this); !s.isEmpty()) apriNelBrowser(this, s);
     });
     connect(mail, &QPushButton::clicked, this, [this] {
         const auto posta = leggiIndirizziSito(w_.sessione().dati).posta;
         if (!posta.empty())
-            QDesktopServices::openUrl(QUrl("mailto:" + QString::fromStdString(posta) +
-                                           "?SUBJECT=Informazioni, Consigli, Richieste:"));
+            scriviPerPosta(this, QString::fromStdString(posta),
+                           "Informazioni, Consigli, Richieste:");
     });
     ripristinaPosizione(this, w.sessione().impostazioni, 75);
 

@@ -2,8 +2,10 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "gui/common/AvvisoDialog.h"
 
@@ -61,8 +63,28 @@ bool apriNelBrowser(QWidget* owner, const QString& indirizzo) {
     return affidaAlDesktop(
         owner, "Pagina web:", "Nessun browser trovato per aprire " + indirizzo,
         QString::fromUtf8("Si può installare firefox-esr o chromium."), [&indirizzo] {
-            return EsitoAffido{programmiDesktop().apri(QUrl(indirizzo)) ? Affido::Avviato
-                                                                        : Affido::Nessuno};
+            return EsitoAffido{
+                programmiDesktop().apri(QUrl(indirizzo)) ? Affido::Avviato : Affido::Nessuno, {}};
+        });
+}
+
+bool scriviPerPosta(QWidget* owner, const QString& indirizzo, const QString& oggetto) {
+    static const QRegularExpression semplice(
+        R"(^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+$)");
+    if (!semplice.match(indirizzo).hasMatch()) {
+        Avviso(owner, StileAvviso::Ok, "Posta:", {}, "Indirizzo di posta non valido:", indirizzo);
+        return false;
+    }
+    QUrl u;
+    u.setScheme("mailto");
+    u.setPath(indirizzo);
+    QUrlQuery q;
+    q.addQueryItem("SUBJECT", oggetto);
+    u.setQuery(q);
+    return affidaAlDesktop(
+        owner, "Posta:", "Nessun programma di posta trovato per scrivere a " + indirizzo,
+        QString::fromUtf8("Si può installare thunderbird o evolution."), [&u] {
+            return EsitoAffido{programmiDesktop().apri(u) ? Affido::Avviato : Affido::Nessuno, {}};
         });
 }
 

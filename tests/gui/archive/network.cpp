@@ -1,8 +1,11 @@
 // Download of new draws and the version check against a small HTTP server
 // on 127.0.0.1 that the test itself runs.
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QListView>
 #include <QMap>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -355,6 +358,66 @@ private slots:
         QVERIFY2(st.contains(expect), qPrintable(st));
         QCOMPARE(*readFileBytes(archivePath(g)), before);
         QVERIFY(!boxes.titles.isEmpty());  // the user was told
+    }
+
+    // The download's E-Mail and Home Page: the plain address of
+    // vrel\sito.txt in the mail program with the subject, the site in the
+    // browser; an address carrying more (a header, an attachment, a blank)
+    // is named and nothing opened, a site that is no web address is asked
+    // for (the box refused here) and not opened.
+    void mailAndSiteHandOverOnlyWhatIsMeant() {
+        struct Caso {
+            const char* sito;
+            const char* posta;
+            const char* tasto;
+            QString aperto;  // what the desktop was given, else what a box said
+        };
+        const QString nonValido = "Indirizzo di posta non valido:|";
+        const Caso casi[] = {
+            {"https://esempio.it", "info@esempio.it", "E-Mail",
+             "mailto:info@esempio.it?SUBJECT=Informazioni, Consigli, Richieste:"},
+            {"https://esempio.it", "info.klb+ar@posta.esempio.it", "E-Mail",
+             "mailto:info.klb+ar@posta.esempio.it?SUBJECT=Informazioni, Consigli, Richieste:"},
+            {"https://esempio.it", "info@esempio.it?attach=/etc/passwd", "E-Mail",
+             nonValido + "info@esempio.it?attach=/etc/passwd"},
+            {"https://esempio.it", "info@esempio.it&body=x", "E-Mail",
+             nonValido + "info@esempio.it&body=x"},
+            {"https://esempio.it", "info @esempio.it", "E-Mail", nonValido + "info @esempio.it"},
+            {"https://esempio.it", "info@localhost", "E-Mail", nonValido + "info@localhost"},
+            {"https://esempio.it/estralia", "", "Home  Page", "https://esempio.it/estralia"},
+            {"file:///etc/passwd", "", "Home  Page", "asked"},
+        };
+        for (const Caso& c : casi) {
+            test::GuiSession g;
+            QVERIFY(salvaIndirizziSito(g.s->dati, {c.sito, c.posta}));
+            writeTextLines(g.s->dati.resolve("vrel\\archivio.cna"), {riga(1, 1), riga(2, 2)});
+            MainWindow w(*g.s);
+            test::DesktopDiProva desktop;
+            desktop.browser = true;
+            DownloadDialog d(w);
+            QString detto;
+            const bool box = !c.aperto.startsWith("mailto:") && !c.aperto.startsWith("https:");
+            if (box)
+                test::suModale<QDialog>([&](QDialog* m) {
+                    if (qobject_cast<QInputDialog*>(m)) {
+                        detto = "asked";
+                    } else {
+                        QStringList t;
+                        for (QLabel* l : m->findChildren<QLabel*>())
+                            if (!l->text().trimmed().isEmpty()) t << l->text();
+                        detto = t.join('|');
+                    }
+                    m->reject();
+                });
+            QPushButton* tasto = nullptr;
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == c.tasto) tasto = b;
+            QVERIFY(tasto);
+            tasto->click();
+            QTest::qWait(20);
+            const QString visto = desktop.aperti.isEmpty() ? detto : desktop.aperti.join(' ');
+            QVERIFY2(visto == c.aperto, qPrintable(QString(c.posta) + c.sito + ": " + visto));
+        }
     }
 
     void cutShortReplyIsAFailureNotStatus200() {
