@@ -342,12 +342,17 @@ std::string suUnaRiga(std::string_view cella) {
     return out;
 }
 
-// The runs of digits of a cell that holds nothing else but "-", blanks, tabs
-// and line breaks between them; nullopt when it holds anything else.
+// The runs of digits of a cell that holds nothing else but what
+// `separaCifre` takes between them; nullopt when it holds anything else.
+// What may part the numbers of a fixed cell typed or pasted: a dash, a
+// blank, a tab or a line break, and the slash and the dot of a date
+// written as it often is.
+bool separaCifre(char c) { return c == '-' || c == ' ' || c == '/' || c == '.' || tabOACapo(c); }
+
 std::optional<std::vector<std::string_view>> cifreDellaCella(std::string_view cella) {
     std::vector<std::string_view> parti;
     for (std::size_t i = 0; i < cella.size();) {
-        if (cella[i] == '-' || cella[i] == ' ' || tabOACapo(cella[i])) {
+        if (separaCifre(cella[i])) {
             ++i;
             continue;
         }
@@ -409,9 +414,17 @@ std::string campoFisso(std::size_t k, std::string_view cella, std::string* probl
     const CampoFisso& campo = kCampiFissi[k];
     if (auto f = nellaForma(k, cella)) return fit(*f, campo.larghezza);
     const std::string t = trim(cella, kTabOACapo);
-    if (t.find_first_of(kTabOACapo) != std::string::npos && problema && problema->empty())
-        *problema = std::string("la cella \"") + kIntestazioniGrigliaArchivio[k] +
-                    "\" ha un a capo o una tabulazione e non è " + campo.forma;
+    if (problema && problema->empty()) {
+        const std::string cosa =
+            std::string("la cella \"") + kIntestazioniGrigliaArchivio[k] + "\"";
+        if (t.find_first_of(kTabOACapo) != std::string::npos)
+            *problema = cosa + " ha un a capo o una tabulazione e non è " + campo.forma;
+        // Anything but digits and what parts them would be saved as typed,
+        // a line that is no draw of the file's form.
+        else if (!std::all_of(t.begin(), t.end(),
+                              [](char c) { return isDigit(c) || separaCifre(c); }))
+            *problema = cosa + " non è " + campo.forma;
+    }
     return fit(rtrim(suUnaRiga(t)), campo.larghezza);
 }
 

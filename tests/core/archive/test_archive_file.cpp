@@ -148,7 +148,14 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
                            {1, "02-12-22-32-42-52\t07", "", "Numeri usciti"},
                            {0, "02-05-2009\t02-12-22-32-42-52", "", "Data"},
                            {2, "1\r\r\n5", "", "Jolly"},
-                           {3, "x\ty", "", "Super Star"}}) {
+                           {3, "x\ty", "", "Super Star"},
+                           {1, "02a12a22a32a42a52", "", "Numeri usciti"},
+                           {1, "02-12-22-32-42-5x", "", "Numeri usciti"},
+                           {1, "2.12.22.32.42.52", "02-12-22-32-42-52"},
+                           {0, "02x05x2009", "", "Data"},
+                           {0, "2/5/2009", "02-05-2009"},
+                           {0, "02.05.2009", "02-05-2009"},
+                           {2, "J7", "", "Jolly"}}) {
         SCOPED_TRACE(testo);
         TempDataRoot t;
         const auto path = t.root().resolve(kFileArchivio);
