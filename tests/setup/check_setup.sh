@@ -148,7 +148,7 @@ program  qt6-svg-dev            the icons
 program  qt6-l10n-tools         lrelease, the program's translation
 program  libgl-dev              the OpenGL headers Qt Gui includes
 program  libxau-dev             the display's cookie file (CMake: xau)
-program  libxcb1-dev            the display's probe, the moves on the X server (CMake: xcb)
+program  libxcb1-dev            the display's probe, the moves on the X server, the lossy window manager of gui_frame_openbox (CMake: xcb)
 program  libxlsxwriter-dev      the workbooks
 program  libfluidsynth-dev      the MIDI player
 program  file                   CPack's search for what dpkg-shlibdeps reads
@@ -172,6 +172,7 @@ tests    xauth                  the self-check's cookie for its X server
 tests    openbox                the window manager of gui_frame_openbox
 tests    x11-utils              xprop, the frames there
 tests    xdotool                a user's move there
+tests    libxrandr-dev          its two monitors (CMake: xrandr)
 amd64    g++-multilib           the 32-bit build of the core
 EOF
 )

@@ -22,10 +22,14 @@
 # (to see the window manager up) or xdotool is not installed.
 # Under a window manager that loses every move asked before a window shows
 # (the second argument), each window is on the X server where Qt has it.
-# Usage: check_frame_openbox.sh <test_gui executable> <lossy window manager>.
+# On two monitors side by side (the third argument divides the screen), the
+# main window moved across both stays there.
+# Usage: check_frame_openbox.sh <test_gui executable> <lossy window manager>
+#   <two monitors>.
 set -u
 exe=$1
 lossy=$2
+monitors=$3
 for p in Xvfb openbox xprop xwininfo xdotool; do command -v $p >/dev/null || { echo "no $p"; exit 77; }; done
 tmp=$(mktemp -d)
 pids=()
@@ -112,4 +116,23 @@ wm_up "$wm2" >/dev/null || { cat "$tmp/lossy.log"; echo "the lossy window manage
 run 60 aMoveLostAsTheWindowShowsIsMadeAgain
 persi=$(grep -c '^lost ' "$tmp/lossy.log")
 [ "$persi" -ge 2 ] || { cat "$tmp/lossy.log"; echo "the window manager lost $persi moves, not one of each window"; [ $rc -ne 0 ] || rc=1; }
+# Two monitors side by side (a server of its own of 2732 x 768, its halves
+# monitors of their own, openbox on it): the main window moved across both
+# stays there. Its rows must run, not be skipped for want of two screens.
+own_probe=answers own_xvfb 110 199 "$tmp/xvfb2.log" -noreset -screen 0 2732x768x24 -nolisten tcp ||
+  { cat "$tmp/xvfb2.log"; echo "the second Xvfb did not start"; exit 1; }
+pids+=("$own_xvfb_pid")
+export DISPLAY=$own_display
+"$monitors" || exit 1
+openbox --sm-disable >"$tmp/openbox3.log" 2>&1 &
+pids+=($!)
+wm_up >/dev/null || { cat "$tmp/openbox3.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
+QT_QPA_PLATFORM=xcb timeout 60 "$exe" screen_sizes mainWindowAcrossTwoMonitors >"$tmp/due.log" 2>&1
+r=$?
+cat "$tmp/due.log"
+[ $r -eq 0 ] || [ $rc -ne 0 ] || rc=$r
+if ! grep -q '^PASS   : ScreenSizesTest::mainWindowAcrossTwoMonitors(across both)' "$tmp/due.log"; then
+  echo "the two monitors' rows did not pass"
+  [ $rc -ne 0 ] || rc=1
+fi
 exit $rc

@@ -17,7 +17,7 @@ own_xvfb() {
     pid=$!
     for _ in $(seq 100); do
       kill -0 "$pid" 2>/dev/null || break
-      if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] &&
+      if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$pid" ] &&
         [ -S "/tmp/.X11-unix/X$n" ] && { [ -z "${own_probe:-}" ] || $own_probe ":$n"; }; then
         own_display=:$n
         own_xvfb_pid=$pid

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -559,6 +560,14 @@ namespace {
 // window system gives it a size or a place past it, once the window system
 // is done (a window manager that restores a maximised window at the size a
 // drag of its corner left it).
+// Whether frame `r` lies inside the screens taken together: a frame may
+// lie across two monitors side by side, as its user put it.
+bool dentroGliSchermi(const QRect& r) {
+    QRegion schermi;
+    for (const QScreen* s : QGuiApplication::screens()) schermi += s->availableGeometry();
+    return (QRegion(r) - schermi).isEmpty();
+}
+
 class TieniEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
@@ -569,8 +578,8 @@ public:
             QTimer::singleShot(0, this, [this, f = static_cast<QWidget*>(o)] {
                 inAttesa_ = false;
                 if (!f->isVisible() || aPienoSchermo(f) || !incorniciata(f) || !f->screen()) return;
+                if (dentroGliSchermi(rettangoloCornice(f))) return;
                 const QRect schermo = f->screen()->availableGeometry();
-                if (schermo.contains(rettangoloCornice(f))) return;
                 spostaDentro(f, schermo,
                              f->size().boundedTo(spazioInterno(f)).expandedTo(f->minimumSize()));
             });

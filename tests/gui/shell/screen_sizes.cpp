@@ -949,6 +949,47 @@ private slots:
         QVERIFY2(dove.isEmpty(), qPrintable(dove));
     }
 
+    // Under a window manager on two monitors side by side (gui_frame_openbox
+    // runs it on such a display): the main window moved by the user across
+    // both stays across both; moved past the outer edge of the second, it
+    // is put back inside the screens.
+    void mainWindowAcrossTwoMonitors_data() {
+        QTest::addColumn<bool>("attraverso");  // across the two, else past the right edge
+        QTest::addRow("across both") << true;
+        QTest::addRow("past the right edge") << false;
+    }
+    void mainWindowAcrossTwoMonitors() {
+        QFETCH(bool, attraverso);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        const QList<QScreen*> schermi = QGuiApplication::screens();
+        if (schermi.size() != 2) QSKIP("a display of two monitors only");
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.resize(1000, 600);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        const QRect tutti = w.screen()->virtualGeometry();
+        const int x =
+            attraverso ? schermi.at(0)->geometry().right() + 1 - 500 : tutti.right() - 300;
+        const QPoint prima = test::corniceDi(w).topLeft();
+        QVERIFY(xdotool(w, "windowmove", {QString::number(x), "100"}));
+        QVERIFY2(QTest::qWaitFor([&] { return test::corniceDi(w).topLeft() != prima; }, 20000),
+                 "never seen moved");
+        dopoLeCodeAttuali();  // the program's answer to the move, if any
+        QVERIFY(QTest::qWaitFor([&] { return sulServerDoveQt(w); }, 20000));
+        const QRect cornice = test::corniceDi(w);
+        const QString dove = rettangolo(cornice) + " on " + rettangolo(schermi.at(0)->geometry()) +
+                             " and " + rettangolo(schermi.at(1)->geometry());
+        if (attraverso)
+            QVERIFY2(cornice.intersects(schermi.at(0)->availableGeometry()) &&
+                         cornice.intersects(schermi.at(1)->availableGeometry()),
+                     qPrintable(dove));
+        else
+            QVERIFY2(tutti.contains(cornice) && cornice.left() < x, qPrintable(dove));
+        w.close();
+    }
+
     // Under a window manager, before the program has seen any window framed
     // (gui_frame_openbox runs it first, in a process of its own): a window
     // put at the screen's top edge once its native window is made has its
