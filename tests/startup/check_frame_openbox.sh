@@ -114,8 +114,10 @@ wait "${pids[-1]}" 2>/dev/null
 pids+=($!)
 wm_up "$wm2" >/dev/null || { cat "$tmp/lossy.log"; echo "the lossy window manager did not start"; exit 1; }
 run 60 aMoveLostAsTheWindowShowsIsMadeAgain
+# Again with Qt's pixels scaled: the X server counts device pixels.
+QT_SCALE_FACTOR=1.25 run 60 aMoveLostAsTheWindowShowsIsMadeAgain
 persi=$(grep -c '^lost ' "$tmp/lossy.log")
-[ "$persi" -ge 2 ] || { cat "$tmp/lossy.log"; echo "the window manager lost $persi moves, not one of each window"; [ $rc -ne 0 ] || rc=1; }
+[ "$persi" -ge 4 ] || { cat "$tmp/lossy.log"; echo "the window manager lost $persi moves, not one of each window each time"; [ $rc -ne 0 ] || rc=1; }
 # Two monitors side by side (a server of its own of 2732 x 768, its halves
 # monitors of their own, openbox on it): the main window moved across both
 # stays there. Its rows must run, not be skipped for want of two screens.
