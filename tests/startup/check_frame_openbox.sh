@@ -137,4 +137,20 @@ if ! grep -q '^PASS   : ScreenSizesTest::mainWindowAcrossTwoMonitors(across both
   echo "the two monitors' rows did not pass"
   [ $rc -ne 0 ] || rc=1
 fi
+# The lossy window manager there, Qt's pixels scaled: a window on the
+# second monitor, whose corner Qt does not scale, made again where Qt has it.
+wm3=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null
+"$lossy" >"$tmp/lossy2.log" 2>&1 &
+pids+=($!)
+wm_up "$wm3" >/dev/null || { cat "$tmp/lossy2.log"; echo "the lossy window manager did not start"; exit 1; }
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.25 timeout 60 "$exe" screen_sizes \
+  "aMoveLostAsTheWindowShowsIsMadeAgain:plain window, second screen" >"$tmp/due2.log" 2>&1
+r=$?
+cat "$tmp/due2.log"
+[ $r -eq 0 ] || [ $rc -ne 0 ] || rc=$r
+grep -q '^PASS   : ScreenSizesTest::aMoveLostAsTheWindowShowsIsMadeAgain(plain window, second screen)' \
+  "$tmp/due2.log" || { echo "the second screen's row did not pass"; [ $rc -ne 0 ] || rc=1; }
+grep -q '^lost ' "$tmp/lossy2.log" || { echo "the window manager lost no move there"; [ $rc -ne 0 ] || rc=1; }
 exit $rc

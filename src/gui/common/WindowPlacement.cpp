@@ -755,6 +755,21 @@ void largoComeIlTitolo(QWidget* w) {
 }
 
 namespace {
+// The X server counts device pixels; Qt scales a place from the top left
+// corner of the window's screen, which it keeps as it is (on a second
+// monitor a place is not simply its device pixels divided).
+QPoint angoloDelloSchermo(const QWidget* w) {
+    return w->screen() ? w->screen()->geometry().topLeft() : QPoint();
+}
+QPoint inPixelDelServer(const QWidget* w, QPoint p, qreal r) {
+    const QPoint o = angoloDelloSchermo(w);
+    return o + QPoint(qRound((p.x() - o.x()) * r), qRound((p.y() - o.y()) * r));
+}
+QPoint daiPixelDelServer(const QWidget* w, QPoint d, qreal r) {
+    const QPoint o = angoloDelloSchermo(w);
+    return o + QPoint(qRound((d.x() - o.x()) / r), qRound((d.y() - o.y()) / r));
+}
+
 // Where the X server has the inside of window `w` (the place Qt reports may
 // not be where it is), when the program runs on X and it answers.
 std::optional<QPoint> postoSulServer(const QWidget* w) {
@@ -772,8 +787,7 @@ std::optional<QPoint> postoSulServer(const QWidget* w) {
         c, xcb_translate_coordinates(c, id, g->root, 0, 0), nullptr);
     std::free(g);
     if (!t) return {};
-    const qreal r = h->devicePixelRatio();
-    const QPoint p(qRound(t->dst_x / r), qRound(t->dst_y / r));
+    const QPoint p = daiPixelDelServer(w, QPoint(t->dst_x, t->dst_y), h->devicePixelRatio());
     std::free(t);
     return p;
 #else
@@ -788,10 +802,9 @@ void mandaAlServer(QWidget* w) {
 #if QT_CONFIG(xcb)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection() || !w->windowHandle()) return;
-    const qreal r = w->windowHandle()->devicePixelRatio();
-    const QPoint p = w->geometry().topLeft();
-    const quint32 xy[] = {static_cast<quint32>(qRound(p.x() * r)),
-                          static_cast<quint32>(qRound(p.y() * r))};
+    const QPoint p =
+        inPixelDelServer(w, w->geometry().topLeft(), w->windowHandle()->devicePixelRatio());
+    const quint32 xy[] = {static_cast<quint32>(p.x()), static_cast<quint32>(p.y())};
     xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(w->windowHandle()->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
     xcb_flush(x11->connection());

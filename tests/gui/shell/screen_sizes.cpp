@@ -179,7 +179,10 @@ bool sulServerDoveQt(const QWidget& f) {
     const qreal r = f.devicePixelRatioF();
     const QPoint q = f.geometry().topLeft();
     if (r == 1) return *s == q;
-    return std::abs(s->x() - qRound(q.x() * r)) <= 1 && std::abs(s->y() - qRound(q.y() * r)) <= 1;
+    // Qt scales a place from its screen's top left corner, which it keeps.
+    const QPoint o = f.screen() ? f.screen()->geometry().topLeft() : QPoint();
+    return std::abs(s->x() - (o.x() + qRound((q.x() - o.x()) * r))) <= 1 &&
+           std::abs(s->y() - (o.y() + qRound((q.y() - o.y()) * r))) <= 1;
 }
 
 // Each window of its own the program opens (the main one aside): where it
@@ -899,12 +902,19 @@ private slots:
     // plain window where it was put.
     void aMoveLostAsTheWindowShowsIsMadeAgain_data() {
         QTest::addColumn<QString>("comando");  // none: a plain window
-        QTest::addRow("plain window") << QString();
-        QTest::addRow("Distanza Tra Numeri") << QString(cmd::CondizioniDistanzaTraNumeri);
+        QTest::addColumn<bool>("secondo");     // on the second of two screens
+        QTest::addRow("plain window") << QString() << false;
+        QTest::addRow("Distanza Tra Numeri") << QString(cmd::CondizioniDistanzaTraNumeri) << false;
+        QTest::addRow("plain window, second screen") << QString() << true;
     }
     void aMoveLostAsTheWindowShowsIsMadeAgain() {
         QFETCH(QString, comando);
+        QFETCH(bool, secondo);
         if (QGuiApplication::platformName() != "xcb") QSKIP("on X only");
+        if (secondo && QGuiApplication::screens().size() < 2)
+            QSKIP("a display of two screens only");
+        const QPoint o =
+            secondo ? QGuiApplication::screens().at(1)->geometry().topLeft() : QPoint();
         const auto doveSulServer = [](const QWidget& f) {
             return rettangolo(QRect(postoSulServer(f).value_or(QPoint(-1, -1)), f.size())) +
                    " on the X server, " + rettangolo(f.geometry()) + " for Qt";
@@ -915,9 +925,9 @@ private slots:
             QWidget f;
             f.setWindowTitle("Spostata");
             f.resize(300, 200);
-            f.move(40, 30);
+            f.move(o + QPoint(40, 30));
             f.winId();
-            collocaInArea(&f, QPoint(420, 260));
+            collocaInArea(&f, o + QPoint(420, 260));
             const QPoint posto = f.geometry().topLeft();
             f.show();
             QVERIFY(QTest::qWaitForWindowExposed(&f));
