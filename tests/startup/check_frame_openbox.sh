@@ -64,6 +64,28 @@ openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 wm=$(wm_up) || { cat "$tmp/xvfb.log" "$tmp/openbox.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
 rc=0
+# Replaces the window manager started last with the lossy one, the moves it
+# loses written to $1.
+to_lossy() {
+  local before
+  before=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
+  kill "${pids[-1]}"
+  wait "${pids[-1]}" 2>/dev/null
+  "$lossy" >"$1" 2>&1 &
+  pids+=($!)
+  wm_up "$before" >/dev/null || { cat "$1"; echo "the lossy window manager did not start"; exit 1; }
+}
+# Runs screen_sizes with the rest of its line, its output kept in $1 and
+# shown: row $2 must pass, not be skipped (for want of two screens).
+run_passing() {
+  local log=$1 row=$2 r
+  shift 2
+  QT_QPA_PLATFORM=xcb timeout 60 "$exe" screen_sizes "$@" >"$log" 2>&1
+  r=$?
+  cat "$log"
+  [ $r -eq 0 ] || [ $rc -ne 0 ] || rc=$r
+  grep -qF "PASS   : ScreenSizesTest::$row" "$log" || { echo "$row did not pass"; [ $rc -ne 0 ] || rc=1; }
+}
 run() {
   local limit=$1
   shift
@@ -107,12 +129,7 @@ run 60 aWindowMovedBeforeItIsActivatedStaysThere
 # A window manager that loses every move asked before a window is mapped,
 # as openbox does now and then: the program makes each such move again. It
 # names each move it lost, so the case is known met.
-wm2=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null
-"$lossy" >"$tmp/lossy.log" 2>&1 &
-pids+=($!)
-wm_up "$wm2" >/dev/null || { cat "$tmp/lossy.log"; echo "the lossy window manager did not start"; exit 1; }
+to_lossy "$tmp/lossy.log"
 run 60 aMoveLostAsTheWindowShowsIsMadeAgain
 # Again with Qt's pixels scaled: the X server counts device pixels.
 QT_SCALE_FACTOR=1.25 run 60 aMoveLostAsTheWindowShowsIsMadeAgain
@@ -129,28 +146,12 @@ export DISPLAY=$own_display
 openbox --sm-disable >"$tmp/openbox3.log" 2>&1 &
 pids+=($!)
 wm_up >/dev/null || { cat "$tmp/openbox3.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
-QT_QPA_PLATFORM=xcb timeout 60 "$exe" screen_sizes mainWindowAcrossTwoMonitors >"$tmp/due.log" 2>&1
-r=$?
-cat "$tmp/due.log"
-[ $r -eq 0 ] || [ $rc -ne 0 ] || rc=$r
-if ! grep -q '^PASS   : ScreenSizesTest::mainWindowAcrossTwoMonitors(across both)' "$tmp/due.log"; then
-  echo "the two monitors' rows did not pass"
-  [ $rc -ne 0 ] || rc=1
-fi
+run_passing "$tmp/due.log" "mainWindowAcrossTwoMonitors(across both)" mainWindowAcrossTwoMonitors
 # The lossy window manager there, Qt's pixels scaled: a window on the
 # second monitor, whose corner Qt does not scale, made again where Qt has it.
-wm3=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*')
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null
-"$lossy" >"$tmp/lossy2.log" 2>&1 &
-pids+=($!)
-wm_up "$wm3" >/dev/null || { cat "$tmp/lossy2.log"; echo "the lossy window manager did not start"; exit 1; }
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.25 timeout 60 "$exe" screen_sizes \
-  "aMoveLostAsTheWindowShowsIsMadeAgain:plain window, second screen" >"$tmp/due2.log" 2>&1
-r=$?
-cat "$tmp/due2.log"
-[ $r -eq 0 ] || [ $rc -ne 0 ] || rc=$r
-grep -q '^PASS   : ScreenSizesTest::aMoveLostAsTheWindowShowsIsMadeAgain(plain window, second screen)' \
-  "$tmp/due2.log" || { echo "the second screen's row did not pass"; [ $rc -ne 0 ] || rc=1; }
+to_lossy "$tmp/lossy2.log"
+QT_SCALE_FACTOR=1.25 run_passing "$tmp/due2.log" \
+  "aMoveLostAsTheWindowShowsIsMadeAgain(plain window, second screen)" \
+  "aMoveLostAsTheWindowShowsIsMadeAgain:plain window, second screen"
 grep -q '^lost ' "$tmp/lossy2.log" || { echo "the window manager lost no move there"; [ $rc -ne 0 ] || rc=1; }
 exit $rc
