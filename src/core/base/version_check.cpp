@@ -64,4 +64,29 @@ std::string indirizzoCompleto(std::string_view sito, std::string_view percorso) 
     return s + "/" + std::string(percorso);
 }
 
+bool indirizzoPostaSemplice(std::string_view posta) {
+    const auto alfanumerico = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const std::size_t at = posta.find('@');
+    if (at == 0 || at == std::string_view::npos) return false;
+    for (const char c : posta.substr(0, at))
+        if (!alfanumerico(c) && std::string_view("._%+-").find(c) == std::string_view::npos)
+            return false;
+    int etichette = 0;
+    std::size_t lunga = 0;  // of the label being read
+    for (const char c : posta.substr(at + 1)) {
+        if (c == '.') {
+            if (lunga == 0) return false;
+            ++etichette;
+            lunga = 0;
+        } else if (alfanumerico(c) || c == '-') {
+            ++lunga;
+        } else {
+            return false;
+        }
+    }
+    return lunga > 0 && etichette >= 1;
+}
+
 }  // namespace klb

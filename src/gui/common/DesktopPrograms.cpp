@@ -2,11 +2,11 @@
 
 #include <QDesktopServices>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "core/base/version_check.h"
 #include "gui/common/AvvisoDialog.h"
 
 namespace klb::gui {
@@ -69,9 +69,7 @@ bool apriNelBrowser(QWidget* owner, const QString& indirizzo) {
 }
 
 bool scriviPerPosta(QWidget* owner, const QString& indirizzo, const QString& oggetto) {
-    static const QRegularExpression semplice(
-        R"(^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+$)");
-    if (!semplice.match(indirizzo).hasMatch()) {
+    if (!indirizzoPostaSemplice(indirizzo.toStdString())) {
         Avviso(owner, StileAvviso::Ok, "Posta:", {}, "Indirizzo di posta non valido:", indirizzo);
         return false;
     }

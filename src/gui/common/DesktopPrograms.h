@@ -45,10 +45,9 @@ bool avviaCalcolatrice(QWidget* owner);
 // `indirizzo` (the program's site, a link) in the desktop's browser.
 bool apriNelBrowser(QWidget* owner, const QString& indirizzo);
 // A message to `indirizzo` with the subject `oggetto` in the desktop's mail
-// program. The address comes from a file: only a plain one (letters,
-// digits and . _ % + - on both sides of one @, a dotted domain) is handed
-// over, so that no header or attachment rides in with it; another is named
-// in a box and nothing is opened.
+// program. The address comes from a file: only a plain one
+// (`indirizzoPostaSemplice`) is handed over; another is named in a box and
+// nothing is opened.
 bool scriviPerPosta(QWidget* owner, const QString& indirizzo, const QString& oggetto);
 
 }  // namespace klb::gui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
@@ -636,4 +637,19 @@ TEST(VersionCheck, TuplesAndJoinedDigits) {
               "http://esempio.test/archivi/prelvrel2/versione.txt");
     EXPECT_EQ(indirizzoCompleto("file:///etc/passwd", "x"), "");
     EXPECT_EQ(indirizzoCompleto("", "x"), "");
+    for (const auto& [posta, semplice] :
+         std::vector<std::pair<const char*, bool>>{{"info@esempio.it", true},
+                                                   {"info.klb+ar_1%x-y@posta.esempio-2.it", true},
+                                                   {"info@esempio.it?attach=/etc/passwd", false},
+                                                   {"info@esempio.it&body=x", false},
+                                                   {"info @esempio.it", false},
+                                                   {"info@localhost", false},
+                                                   {"@esempio.it", false},
+                                                   {"info@", false},
+                                                   {"info@esempio..it", false},
+                                                   {"info@esempio.it.", false},
+                                                   {"info@@esempio.it", false},
+                                                   {"inf\xC3\xB2@esempio.it", false},
+                                                   {"", false}})
+        EXPECT_EQ(indirizzoPostaSemplice(posta), semplice) << posta;
 }
