@@ -342,13 +342,13 @@ std::string suUnaRiga(std::string_view cella) {
     return out;
 }
 
-// The runs of digits of a cell that holds nothing else but what
-// `separaCifre` takes between them; nullopt when it holds anything else.
 // What may part the numbers of a fixed cell typed or pasted: a dash, a
 // blank, a tab or a line break, and the slash and the dot of a date
 // written as it often is.
 bool separaCifre(char c) { return c == '-' || c == ' ' || c == '/' || c == '.' || tabOACapo(c); }
 
+// The runs of digits of a cell that holds nothing else but what
+// `separaCifre` takes between them; nullopt when it holds anything else.
 std::optional<std::vector<std::string_view>> cifreDellaCella(std::string_view cella) {
     std::vector<std::string_view> parti;
     for (std::size_t i = 0; i < cella.size();) {

@@ -556,10 +556,6 @@ void restaAlCentro(QWidget* w) {
 }
 
 namespace {
-// Puts window `f`'s frame back inside the screen, cut to it, each time the
-// window system gives it a size or a place past it, once the window system
-// is done (a window manager that restores a maximised window at the size a
-// drag of its corner left it).
 // Whether frame `r` lies inside the screens taken together: a frame may
 // lie across two monitors side by side, as its user put it.
 bool dentroGliSchermi(const QRect& r) {
@@ -568,6 +564,10 @@ bool dentroGliSchermi(const QRect& r) {
     return (QRegion(r) - schermi).isEmpty();
 }
 
+// Puts window `f`'s frame back inside the screen, cut to it, each time the
+// window system gives it a size or a place past it, once the window system
+// is done (a window manager that restores a maximised window at the size a
+// drag of its corner left it).
 class TieniEntroLoSchermo : public QObject {
 public:
     using QObject::QObject;
