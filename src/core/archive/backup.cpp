@@ -131,14 +131,11 @@ std::filesystem::path percorsoCopia(const DataRoot& root, std::uint64_t numero,
 // dated as the clock says.
 bool tieniCopia(const DataRoot& root, std::string_view bytes, std::filesystem::path& tenuta,
                 std::string* errore) {
-    const auto cartella = cartellaCopie(root);
-    std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(cartella, ec))) {
-        if (errore)
-            *errore = "La cartella " + messageFileName(cartella) +
-                      " è un collegamento: l'archivio di prima non vi si copia.";
+    if (std::string no = cartellaCopieRifiutata(root); !no.empty()) {
+        if (errore) *errore = std::move(no);
         return false;
     }
+    std::error_code ec;
     const std::vector<Copia> nominate = copieNominate(root, false);
     std::uint64_t numero = nominate.empty() ? 1 : nominate.back().numero + 1;
     const std::time_t quando = adesso();
@@ -155,6 +152,12 @@ bool tieniCopia(const DataRoot& root, std::string_view bytes, std::filesystem::p
     return true;
 }
 
+// `perche`, then that the archive was not replaced.
+std::string archivioComEra(const std::string& perche) {
+    return perche + (perche.ends_with('.') ? " " : ". ") + "L'archivio " + kFileArchivio +
+           " resta com'era.";
+}
+
 // Only the newest copies stay, the one just kept among them. A copy that
 // cannot be removed is no failure of the replacement.
 void potaCopie(const DataRoot& root, const std::filesystem::path& appena) {
@@ -168,6 +171,15 @@ void potaCopie(const DataRoot& root, const std::filesystem::path& appena) {
 }  // namespace
 
 std::filesystem::path cartellaCopie(const DataRoot& root) { return root.resolve(kCartellaCopie); }
+
+std::string cartellaCopieRifiutata(const DataRoot& root) {
+    const auto cartella = cartellaCopie(root);
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(cartella, ec))) return {};
+    const std::string nome = messageFileName(cartella);
+    return "La cartella " + nome + " è un collegamento: l'archivio di prima non vi si copia. " +
+           "Togliere il collegamento " + nome + " o farne una cartella.";
+}
 
 std::vector<std::filesystem::path> copieArchivio(const DataRoot& root) {
     std::vector<std::filesystem::path> out;
@@ -183,11 +195,10 @@ void setCopiesClock(std::function<std::time_t()> clock) {
 bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::string* errore,
                          std::filesystem::path* copia) {
     if (copia) copia->clear();
+    if (errore) errore->clear();
     const auto target = root.resolve(kFileArchivio);
     auto fallita = [&](const std::string& perche) {
-        if (errore)
-            *errore = perche + (perche.ends_with('.') ? " " : ". ") + "L'archivio " +
-                      kFileArchivio + " resta com'era.";
+        if (errore) *errore = archivioComEra(perche);
         return false;
     };
     std::filesystem::path tenuta;
@@ -200,10 +211,19 @@ bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::stri
         // An empty archive holds nothing to get back.
         if (!old->empty() && !tieniCopia(root, *old, tenuta, &err)) return fallita(err);
     }
-    if (!saveFileAtomically(target, bytes, &err)) {
-        // The archive is the one the copy holds: no copy of it is kept.
-        if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
-        return fallita(err);
+    bool sostituito = false;
+    if (!saveFileAtomically(target, bytes, &err, &sostituito)) {
+        if (!sostituito) {
+            // The archive is the one the copy holds: no copy of it is kept.
+            if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
+            return fallita(err);
+        }
+        // The new archive is in place, the disk unsure to keep it: the copy
+        // is now the one of the archive before, and stays.
+        if (errore)
+            *errore = err + (tenuta.empty() ? std::string(".")
+                                            : ". L'archivio di prima è conservato in " +
+                                                  messageFileName(tenuta) + ".");
     }
     if (!tenuta.empty()) potaCopie(root, tenuta);
     if (copia) *copia = tenuta;
@@ -235,12 +255,14 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
     }
     out.reserve(out.size() + g.righe.size());
     for (const auto& r : g.righe) out.push_back(r.linea());
-    std::string err;
-    if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
-        say(err);
+    std::string avviso, err;
+    if (!sostituisciArchivio(root, textLinesBytes(out), &avviso)) {
+        say(avviso);
         return EsitoSalvaArchivio::ErroreScrittura;
     }
-    if (!convertiArchivioInSistema(root, &err)) say(err);
+    // The archive is the new one: what the disk or the rebuild said after is told.
+    if (!convertiArchivioInSistema(root, &err)) avviso += (avviso.empty() ? "" : "\n") + err;
+    if (!avviso.empty()) say(avviso);
     return EsitoSalvaArchivio::Salvato;
 }
 
@@ -328,10 +350,16 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     }
     DettagliRipristino d;
     std::string err;
+    // Trying again cannot help while the copies have nowhere to go.
+    if (std::string no = cartellaCopieRifiutata(root); !no.empty()) {
+        say(archivioComEra(no));
+        return EsitoRipristino::Rifiutato;
+    }
     if (!sostituisciArchivio(root, *bytes, &err, &d.copia)) {
         say(err);
         return EsitoRipristino::ErroreCopia;
     }
+    if (!err.empty()) say(err);  // restored, but the disk reported an error
     // The copy's lines are now the archive's, read as every reader reads them.
     const LetturaEstrazioni letto = letturaRighe(splitLines(cp1252ToUtf8(*bytes)), kFileArchivio);
     descriviDanni(letto, d);
@@ -340,7 +368,9 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     // the lines it leaves out are those the box above names.
     const ImpostazioniRicerca imp =
         impostazioniRicercaSalvate(root, static_cast<std::int64_t>(letto.righe.size()));
-    if (!scriviSelezioneDaImpostazioni(root, imp, s, &err)) say(err);
+    const ScritturaSelezione sel = scriviSelezioneDaImpostazioni(root, imp, s, &err);
+    if (!sel.riuscita) say(err);
+    if (!sel.erroreDisco.empty()) say(sel.erroreDisco);
     eseguiScansioniArchivio(root, s);
     if (dettagli) *dettagli = std::move(d);
     return EsitoRipristino::Ripristinato;

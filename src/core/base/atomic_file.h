@@ -3,7 +3,10 @@
 // the same folder, is flushed to disk, and is renamed over the old file; the
 // folder is flushed after the rename. A failure before the rename leaves the
 // old file as it was; a failed flush of the folder is a failed save too (the
-// new file may not survive a crash), so that no caller takes it for done. Several files that belong together (a system's definition
+// new file may not survive a crash), so that no caller takes it for done,
+// but the new file is in place then, and the caller is told so (`replaced`),
+// so that it neither removes the only other copy of the old one nor says the
+// file is as it was. Several files that belong together (a system's definition
 // and columns) are replaced as one step: a small journal beside them lets the
 // next start-up (or the next open) put the old files back when the program
 // died between the renames, so the pair is always the old one or the new one.
@@ -41,8 +44,14 @@ public:
     // Flushes, closes and renames over the target, then flushes the folder;
     // false when any of them fails.
     bool commit();
-    // The first failure, naming the file ("" while all went well).
+    // The first failure, naming the file ("" while all went well); after the
+    // rename it says that the file was replaced and the disk reported an error.
     const std::string& error() const { return error_; }
+    // The first failure's reason alone ("il disco è pieno"), for a message of the caller's.
+    const std::string& reason() const { return reason_; }
+    // The new content is the target's: the rename is done (and, in a joint
+    // replacement, not undone), even when the flush of the folder after it failed.
+    bool replaced() const { return replaced_; }
     const std::filesystem::path& path() const { return path_; }
 
 private:
@@ -50,6 +59,7 @@ private:
     friend void commitEach(std::span<AtomicFile* const>);
     bool prepare();  // flush, fsync and close the temporary
     void fail(const std::string& why);
+    void failAfterRename(const std::string& why);  // replaced, but the folder's flush failed
     void flushBuffer();
 
     std::filesystem::path path_, tmp_;
@@ -59,6 +69,7 @@ private:
     std::string reason_;  // the first failure's reason alone, for a message naming another file
     bool prepared_ = false;
     bool finished_ = false;
+    bool replaced_ = false;
     bool abandoned_ = false;  // test hook: left as a killed process would
 };
 
@@ -87,10 +98,11 @@ std::vector<std::filesystem::path> recoverInterruptedSave(const std::filesystem:
 int removeTemporaries(const std::filesystem::path& cartella);
 
 // Test hooks: a full disk on the file whose name ends with `file` ("" for
-// every file), or a stop after the first rename of a joint replacement that
-// leaves everything as a killed program would.
+// every file), a failed flush of the folder (EIO) after that file's rename,
+// or a stop after the first rename of a joint replacement that leaves
+// everything as a killed program would.
 struct TestFault {
-    enum class Tipo { Nessuno, DiscoPieno, InterruzioneTraRinomine };
+    enum class Tipo { Nessuno, DiscoPieno, CartellaNonSalvata, InterruzioneTraRinomine };
     Tipo tipo = Tipo::Nessuno;
     std::string file;
 };

@@ -91,10 +91,11 @@ private:
 // Atomic replace through `AtomicFile` (atomic_file.h): a temporary beside
 // `path`, flushed, renamed over it, the folder flushed. A failure before the
 // rename leaves the old file untouched and removes the temporary; a failed
-// flush of the folder fails too. `error` names the file. A read-only file is
-// not replaced.
+// flush of the folder fails too, the new file in place: `replaced` tells
+// which (true also after a save that went well). `error` names the file. A
+// read-only file is not replaced.
 bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, bool* replaced = nullptr);
 
 // How moving a file into another folder went.
 enum class FileMove {
@@ -115,9 +116,10 @@ FileMove moveFileVerified(const std::filesystem::path& from, const std::string& 
 // Lines (UTF-8) as Windows-1252 with CRLF after each: the bytes
 // `writeTextLines` writes.
 std::string textLinesBytes(const std::vector<std::string>& lines);
-// Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically.
+// Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically
+// (`saveFileAtomically`).
 bool writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
+                    std::string* error = nullptr, bool* replaced = nullptr);
 
 // Builds a record file's text the way the stored files look.
 class RecordWriter {

@@ -15,6 +15,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
+#include "core/archive/download_merge.h"
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
@@ -585,6 +586,7 @@ TEST(ArchiveCopies, ALinkedFolderOfCopiesIsLeftAsItIs) {
     EXPECT_TRUE(copia.empty());
     EXPECT_EQ(err,
               "La cartella vrel\\copie è un collegamento: l'archivio di prima non vi si copia. "
+              "Togliere il collegamento vrel\\copie o farne una cartella. "
               "L'archivio vrel\\archivio.cna resta com'era.");
     EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), "A\r\n");
     std::size_t file = 0;
@@ -656,6 +658,61 @@ TEST(ArchiveCopies, AFailedReplacementLeavesTheArchiveAndNoCopy) {
     EXPECT_TRUE(err.ends_with(resta)) << err;
     EXPECT_TRUE(fs::is_directory(archivio));
     EXPECT_TRUE(copieArchivio(t.root()).empty());
+}
+
+// The disk reports an error on the folder after the new archive took the
+// old one's place: on every road that replaces it (the download, the
+// restore, the editor's save) the new archive stays, the old one is in
+// vrel\copie byte for byte, and the message says so, never "resta com'era".
+TEST(ArchiveCopies, AFailedFlushAfterTheRenameKeepsTheCopy) {
+    SenzaGuasti pulizia;
+    Orologio clock;
+    const std::string vecchio = textLinesBytes(test::archivioSintetico(30, 1, 0));
+    const std::vector<std::string> nuove = test::archivioSintetico(40, 1, 0);
+    struct Strada {
+        const char* nome;
+        std::function<bool(const DataRoot&, const fs::path&, std::string&)> sostituisci;
+    };
+    const Strada strade[] = {
+        {"scaricamento", [&](const DataRoot& r, const fs::path&,
+                             std::string& m) { return installaArchivio(r, nuove, &m); }},
+        {"ripristino",
+         [&](const DataRoot& r, const fs::path& file, std::string& m) {
+             StatoArchivio s;
+             return ripristinaArchivio(r, file, s, &m) == EsitoRipristino::Ripristinato;
+         }},
+        {"aggiornamento",
+         [&](const DataRoot& r, const fs::path&, std::string& m) {
+             GrigliaArchivio g = leggiArchivio(r);
+             for (std::size_t i = 30; i < nuove.size(); ++i)
+                 if (!aggiungiRigaGriglia(g, celleDaRiga(nuove[i]))) return false;
+             return salvaArchivio(r, g, &m) == EsitoSalvaArchivio::Salvato;
+         }},
+    };
+    for (const Strada& strada : strade) {
+        SCOPED_TRACE(strada.nome);
+        TempDataRoot t;
+        TempDir disk;
+        const fs::path file = disk.path() / "archivio.cna";
+        writeTextLines(file, nuove);
+        const auto archivio = t.root().resolve(kFileArchivio);
+        writeFile(archivio, vecchio);
+        std::string msg;
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio.cna"});
+        EXPECT_TRUE(strada.sostituisci(t.root(), file, msg)) << msg;
+        setTestFault({});
+        EXPECT_EQ(readFile(archivio), textLinesBytes(nuove));
+        const std::vector<fs::path> copie = copieArchivio(t.root());
+        ASSERT_EQ(copie.size(), 1u);
+        EXPECT_EQ(readFile(copie[0]), vecchio);
+        EXPECT_NE(msg.find("Il file vrel\\archivio.cna è stato sostituito, ma il disco ha "
+                           "segnalato un errore: errore del disco in lettura o scrittura. "
+                           "L'archivio di prima è conservato in " +
+                           messageFileName(copie[0]) + "."),
+                  std::string::npos)
+            << msg;
+        EXPECT_EQ(msg.find("com'era"), std::string::npos) << msg;
+    }
 }
 
 TEST(Backup, RestoreFollowsTheSavedSearchSettings) {
