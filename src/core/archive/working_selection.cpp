@@ -266,12 +266,7 @@ std::string righeLasciateFuori(const std::string& danno, const std::vector<std::
 
 // The first `n` characters of `line`, as `caratteri` cuts them, without a copy.
 std::string_view primiCaratteri(std::string_view line, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < line.size(); ++k) {
-        ++i;
-        while (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) ++i;
-    }
-    return line.substr(0, i);
+    return line.substr(0, byteDelCarattere(line, n));
 }
 
 // Where each of the lines `cercate` came from: "riga 302 di

@@ -455,7 +455,7 @@ std::string minuscolo(std::string text) {
     return text;
 }
 
-std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
+std::size_t byteDelCarattere(std::string_view s, std::size_t n) {
     std::size_t i = 0;
     for (std::size_t k = 0; k < n && i < s.size(); ++k) {
         ++i;

@@ -180,7 +180,7 @@ std::string rtrim(std::string_view text, std::string_view blanks = " \t");
 // `text` with A-Z made a-z; every other byte (UTF-8 included) stays as it is.
 std::string minuscolo(std::string text);
 // The byte at which the `n`-th (0-based) UTF-8 character of `s` starts; s.size() past the end.
-std::size_t byteDelCarattere(const std::string& s, std::size_t n);
+std::size_t byteDelCarattere(std::string_view s, std::size_t n);
 // The UTF-8 characters of `s` (its bytes that start one).
 std::size_t charCount(std::string_view s);
 

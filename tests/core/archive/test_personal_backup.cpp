@@ -589,6 +589,14 @@ TEST(ArchiveCopies, ALinkedFolderOfCopiesIsLeftAsItIs) {
               "Togliere il collegamento vrel\\copie o farne una cartella. "
               "L'archivio vrel\\archivio.cna resta com'era.");
     EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), "A\r\n");
+    // The restore tells it apart from a failure that trying again may mend.
+    TempDir disk;
+    writeTextLines(disk.path() / "archivio.cna", test::archivioSintetico(3, 1, 0));
+    StatoArchivio s;
+    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
+              EsitoRipristino::Rifiutato);
+    EXPECT_NE(err.find("Togliere il collegamento vrel\\copie"), std::string::npos) << err;
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), "A\r\n");
     std::size_t file = 0;
     for (const auto& e : fs::directory_iterator(mia.path())) file += e.is_regular_file();
     EXPECT_EQ(file, 26u);
