@@ -186,6 +186,11 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
             return;
         }
         mode = st.st_mode & 07777;
+    } else if (errno == ELOOP) {
+        // A loop of links: the rename would put a file in place of one of
+        // them, which the user made. Left as it is, the save refused.
+        fail(errorReason(ELOOP));
+        return;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);

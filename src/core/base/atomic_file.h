@@ -29,8 +29,9 @@ inline constexpr std::string_view kJournalSuffix = ".klbjrn";
 
 // A file being saved. Bytes go to the temporary file; `commit` replaces the
 // target with it. Destroyed without `commit`, it removes the temporary and
-// the target stays as it was. An existing read-only target is refused at
-// once (the error names it): a save never replaces a file the user protected.
+// the target stays as it was. An existing read-only target, and a link of a
+// loop of links, are refused at once (the error names it): a save never
+// replaces a file the user protected, nor a link the user made.
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path path);
