@@ -521,6 +521,32 @@ TEST(ArchiveCopies, TheLastReplacementsStayWhateverTheClockSays) {
     }
 }
 
+// A copy whose number has the most digits the counter has written so far
+// (or more than a 64-bit number holds) is followed by longer numbers, which
+// are counted, listed and removed like every other copy.
+TEST(ArchiveCopies, NumbersGrowPastAnyLength) {
+    for (const std::string alta : {"999999999", "99999999999999999999"}) {
+        SCOPED_TRACE(alta);
+        Orologio clock;
+        TempDataRoot t;
+        const fs::path prima =
+            cartellaCopie(t.root()) / ("archivio-" + alta + "-20240101-100000.cna");
+        writeFile(prima, "alta");
+        writeFile(t.root().resolve(kFileArchivio), "0");
+        std::string err;
+        fs::path copia;
+        for (int i = 1; i <= 25; ++i)
+            ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i), &err, &copia)) << err;
+        const std::vector<fs::path> copie = copieArchivio(t.root());
+        ASSERT_EQ(copie.size(), kCopieTenute);
+        EXPECT_EQ(copie.back(), copia);
+        EXPECT_EQ(readFile(copia), "24");
+        EXPECT_FALSE(fs::exists(prima));  // the oldest, removed
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartellaCopie(t.root())), {}),
+                  static_cast<std::ptrdiff_t>(kCopieTenute));
+    }
+}
+
 // The copies an earlier version named by the date alone come before every
 // numbered one, in the order of their names, and go first; what is not a
 // copy there is never touched, a link named like a copy included.
