@@ -388,14 +388,20 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         return EsitoRipristino::ErroreCopia;
     }
     if (!err.empty()) say(err);  // restored, but the disk reported an error
-    // The copy's lines are now the archive's, read as every reader reads them.
-    const LetturaEstrazioni letto = letturaRighe(splitLines(cp1252ToUtf8(*bytes)), kFileArchivio);
-    descriviDanni(letto, d);
+    // The copy's lines are now the archive's, read back as every reader
+    // reads them once its bytes are gone, and gone before the rebuilds read
+    // it again: the file is held once at a time.
+    bytes.reset();
+    std::int64_t righe = 0;
+    {
+        const LetturaEstrazioni letto = leggiFileArchivio(root);
+        descriviDanni(letto, d);
+        righe = static_cast<std::int64_t>(letto.righe.size());
+    }
     if (!convertiArchivioInSistema(root, &err)) say(err);
     // The working selection follows the saved search settings, as "OK" would;
     // the lines it leaves out are those the box above names.
-    const ImpostazioniRicerca imp =
-        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(letto.righe.size()));
+    const ImpostazioniRicerca imp = impostazioniRicercaSalvate(root, righe);
     const ScritturaSelezione sel = scriviSelezioneDaImpostazioni(root, imp, s, &err);
     if (!sel.riuscita) say(err);
     if (!sel.erroreDisco.empty()) say(sel.erroreDisco);

@@ -227,20 +227,30 @@ void AtomicFile::failAfterRename(const std::string& why) {
     reason_ = why;
 }
 
-void AtomicFile::flushBuffer() {
-    if (buf_.empty() || !isOpen()) return;
+void AtomicFile::writeOut(std::string_view bytes) {
     if (colpito(path_)) {
         fail(errorReason(ENOSPC));
-    } else if (!scriviTutto(fd_, buf_.data(), buf_.size())) {
+    } else if (!scriviTutto(fd_, bytes.data(), bytes.size())) {
         fail(errorReason(errno));
     }
+}
+
+void AtomicFile::flushBuffer() {
+    if (buf_.empty() || !isOpen()) return;
+    writeOut(buf_);
     buf_.clear();
 }
 
 void AtomicFile::write(std::string_view bytes) {
     if (!isOpen()) return;
-    buf_.append(bytes);
-    if (buf_.size() >= kBuffer) flushBuffer();
+    if (buf_.size() + bytes.size() < kBuffer) {
+        buf_.append(bytes);
+        return;
+    }
+    // What fills the buffer goes to the file from where it is: a large
+    // content (a whole archive) is never held twice.
+    flushBuffer();
+    if (isOpen()) writeOut(bytes);
 }
 
 void AtomicFile::writeLine(std::string_view line) {

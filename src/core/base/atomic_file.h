@@ -62,6 +62,7 @@ private:
     void fail(const std::string& why);
     void failAfterRename(const std::string& why);  // replaced, but the folder's flush failed
     void flushBuffer();
+    void writeOut(std::string_view bytes);  // to the temporary file, now
 
     std::filesystem::path path_, tmp_;
     int fd_ = -1;

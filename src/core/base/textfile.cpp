@@ -277,9 +277,13 @@ std::int64_t LineReader::position() const {
 bool LineReader::failed() const { return error_; }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return splitLines(cp1252ToUtf8(*bytes));
+    // Line by line: the file is never held whole beside its lines.
+    LineReader in(path);
+    if (!in.isOpen()) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; in.next(line);) lines.push_back(cp1252ToUtf8(line));
+    if (in.failed()) return std::nullopt;
+    return lines;
 }
 
 bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::string* error,

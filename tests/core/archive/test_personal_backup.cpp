@@ -323,6 +323,32 @@ TEST(Backup, ALargeFileIsJudgedByItsFirstBytes) {
     EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 64 * 1024) << "KiB more at peak";
 }
 
+// An accepted restore holds the file once at a time: its bytes are gone
+// before the archive is read back, and neither the save nor the reading
+// holds a second copy beside the first.
+TEST(Backup, ALargeRestoreHoldsTheFileOnce) {
+    TempDataRoot t;
+    TempDir disk;
+    const fs::path grande = disk.path() / "grande.cna";
+    constexpr std::size_t kRighe = 16 * 1024, kLarghezza = 4096;  // 64 MiB of lines no draw
+    {
+        std::ofstream f(grande, std::ios::binary);
+        f << test::archivioSintetico(1, 1, 0)[0] << "\r\n";
+        const std::string riga = std::string(kLarghezza - 2, 'x') + "\r\n";
+        for (std::size_t i = 0; i < kRighe; ++i) f << riga;
+    }
+    rusage prima{};
+    getrusage(RUSAGE_SELF, &prima);
+    StatoArchivio s;
+    std::string err;
+    ASSERT_EQ(ripristinaArchivio(t.root(), grande, s, &err), EsitoRipristino::Ripristinato) << err;
+    rusage dopo{};
+    getrusage(RUSAGE_SELF, &dopo);
+    EXPECT_EQ(fs::file_size(t.root().resolve(kFileArchivio)), fs::file_size(grande));
+    // One copy and what the reading keeps beside it, not two.
+    EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 96 * 1024) << "KiB more at peak";
+}
+
 // Whatever the program keeps as a copy it restores, byte for byte: the
 // archive of every kind of line a merge or an earlier version leaves.
 TEST(Backup, EveryCopyKeptIsRestored) {
