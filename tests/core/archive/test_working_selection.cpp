@@ -11,6 +11,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
 
@@ -343,6 +344,27 @@ TEST(WorkingSelection, TheHintNamesTheFileWithoutDraws) {
     EXPECT_EQ(avvisoSelezione(t.root(), 0, "", "guasto", EsitoSelezione::Illeggibile), "guasto");
     EXPECT_EQ(avvisoSelezione(t.root(), 3, "a", "b", letta), "a\nb");
     EXPECT_EQ(avvisoSelezione(t.root(), 3, "", "", letta), "");
+}
+
+// The disk reports an error on the folder once the new selection took the
+// file's place: the state is the file's, and the error is told, naming it.
+TEST(WorkingSelection, AFailedFlushAfterTheRenameIsTheNewSelection) {
+    TempDataRoot t;
+    installa(t);
+    StatoArchivio s;
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
+    writeFile(t.root().resolve("vrel\\mio.cna"),
+              "01-02-03-04-05-069001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
+    std::string err;
+    setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio2.cna"});
+    const ScritturaSelezione w = apriArchivioPersonale(t.root(), "mio", s, &err);
+    setTestFault({});
+    EXPECT_TRUE(w.riuscita);
+    EXPECT_EQ(w.erroreDisco,
+              "Il file vrel\\archivio2.cna è stato sostituito, ma il disco ha segnalato un "
+              "errore: errore del disco in lettura o scrittura");
+    EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 2u);
+    EXPECT_EQ(s.NumColVincenti, 2);
 }
 
 TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
