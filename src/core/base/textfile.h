@@ -51,8 +51,9 @@ struct LineEnd {
 // The first line end at or after `from`.
 LineEnd findLineEnd(std::string_view text, std::size_t from = 0);
 
-// Whole file decoded to UTF-8 and split into lines. A last line without an
-// end is kept; an end after the last line gives no extra empty line.
+// Whole file decoded to UTF-8 and split into lines, read line by line (the
+// file is never held whole beside its lines). A last line without an end is
+// kept; an end after the last line gives no extra empty line.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 std::vector<std::string> splitLines(std::string_view text);
 
