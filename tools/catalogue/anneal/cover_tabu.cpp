@@ -39,6 +39,7 @@
 
 #include "column_mask.h"
 #include "key_args.h"
+#include "write_out.h"
 
 namespace {
 
@@ -561,12 +562,9 @@ int annealCoverTabu(int argc, char** argv) {
     std::vector<int> bestSol = s.sol;
     auto saveBest = [&] {
         if (bestFile.empty()) return;
-        const std::string tmp = bestFile + ".tmp";
-        if (std::FILE* f = std::fopen(tmp.c_str(), "w")) {
+        klb::catalogue::tools::writePrinted(bestFile, [&](std::FILE* f) {
             print(f, s, fixedCols, bestSol, static_cast<long>(best), command);
-            std::fclose(f);
-            std::rename(tmp.c_str(), bestFile.c_str());
-        }
+        });
     };
     Settings set{secs, tenure, spread, bump, smooth, byLoss};
     long bumps = 0;
@@ -795,12 +793,7 @@ int annealCoverTabuFile(int argc, char** argv) {
             stderr, "%zu open after %.1f s\n", best,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (bestFile.empty()) return;
-        const std::string tmp = bestFile + ".tmp";
-        if (std::FILE* o = std::fopen(tmp.c_str(), "w")) {
-            write(o);
-            std::fclose(o);
-            std::rename(tmp.c_str(), bestFile.c_str());
-        }
+        klb::catalogue::tools::writePrinted(bestFile, write);
     });
     if (std::getenv("KLB_CHECK")) s.check();
     std::fprintf(stderr, "best %zu open after %ld steps, %ld weight rounds\n", best, steps, bumps);
