@@ -570,7 +570,7 @@ bool Search::repair(std::size_t m, int rounds, double seconds, const std::string
         std::vector<char> val(static_cast<std::size_t>(f.vars) + 1, 0);
         bool sat = false;
         std::string status = "unknown";
-        tools::runProgram({"cadical", "-q", "-t", std::to_string(static_cast<int>(seconds)), file},
+        tools::runProgram("cadical", {"-q", "-t", std::to_string(static_cast<int>(seconds)), file},
                           answer);
         if (FILE* pipe = std::fopen(answer.c_str(), "r")) {
             char line[1 << 16];

@@ -25,17 +25,21 @@ namespace klb::catalogue::tools {
 
 // The words as a reader would type them, for the tool's log only: nothing
 // ever runs this line.
-inline std::string shownCommand(const std::vector<std::string>& words, const std::string& out) {
-    std::string line;
-    for (const auto& w : words) line += (line.empty() ? "" : " ") + w;
+inline std::string shownCommand(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& out) {
+    std::string line = program;
+    for (const auto& w : args) line += " " + w;
     return out.empty() ? line : line + " > " + out;
 }
 
-// words[0], looked up on the PATH, run with words as its arguments, its
+// program, looked up on the PATH, run with args as its arguments, its
 // standard output into outPath (made anew; a link there is not followed).
-inline int runProgram(const std::vector<std::string>& words, const std::string& outPath) {
-    std::vector<char*> argv;
-    for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+// The program is named here, as a word of its own, so that files.txt can
+// list what each tool runs (index.sh reads the calls).
+inline int runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& outPath) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& w : args) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out < 0) {
@@ -63,7 +67,7 @@ inline int runProgram(const std::vector<std::string>& words, const std::string& 
             std::exit(1);
         }
     if (!WIFEXITED(st) || WEXITSTATUS(st) == 126 || WEXITSTATUS(st) == 127) {
-        std::fprintf(stderr, "could not run: %s\n", shownCommand(words, outPath).c_str());
+        std::fprintf(stderr, "could not run: %s\n", shownCommand(program, args, outPath).c_str());
         std::exit(1);
     }
     return WEXITSTATUS(st);
