@@ -537,15 +537,20 @@ int annealCoverTabu(int argc, char** argv) {
     if (!startFile.empty()) {
         std::FILE* f = klb::args::openInput("start=", startFile, true);
         char line[256];
-        while (std::fgets(line, sizeof line, f) && static_cast<int>(s.sol.size()) < nFree) {
+        std::size_t held = 0;  // columns read, taken or not
+        bool filled = false;
+        while (!(filled = static_cast<int>(s.sol.size()) >= nFree) &&
+               std::fgets(line, sizeof line, f)) {
             if (line[0] == '#') continue;
             const std::uint32_t m = parseColumn(line);
+            held += m != 0;
             const int c = m < full ? s.candIndex[m] : -1;
             if (c >= 0 && s.posInSol[static_cast<std::size_t>(c)] < 0 &&
                 quota[s.kind[static_cast<std::size_t>(c)]] > 0)
                 quota[s.kind[static_cast<std::size_t>(c)]]--, s.add(c);
         }
         std::fclose(f);
+        if (!filled) klb::args::needColumns("start=", startFile, held);
     }
     while (static_cast<int>(s.sol.size()) < nFree) {
         const int c = static_cast<int>(rnd(nCand));
@@ -741,6 +746,10 @@ int annealCoverTabuFile(int argc, char** argv) {
     }
     closeInput();
     const std::size_t nCand = s.cand.size();
+    // An instance of no element or no candidate (a file of other words) has
+    // nothing to cover: "open 0" would be no answer to anything.
+    if (nSets == 0 || nCand == 0)
+        klb::args::refuseInput("instance=", instance, "no elements and candidates");
     s.need.assign(nSets, 1);
     for (const auto& [e, n] : needs) s.need[static_cast<std::size_t>(e)] = n;
     int groups = 0;

@@ -208,6 +208,7 @@ std::vector<Mask> readColumns(const char* word, const char* path, bool start = f
         if (b == std::string::npos) continue;
         out.push_back(klb::cols::parse<Mask>(line.substr(a + 1, b - a - 1)));
     }
+    if (start) klb::args::needColumns(word, path, out.size());
     return out;
 }
 

@@ -38,9 +38,10 @@ for cmd in "${unwritable[@]}"; do
 done
 
 # Each: the word naming a file a search reads, and a search given @F@ by
-# it. A file not there or a folder stops the search at once, before any
-# search (exit 2, naming the word and the file); so does an empty file where
-# it is a start ("start" after the word): a search never starts from nothing.
+# it. A file not there, a folder or an empty file stops the search at once,
+# before any search (exit 2, naming the word and the file); so does a file
+# of words holding no column where it is a start ("start" after the word):
+# a search never starts from nothing.
 job=$root/tools/catalogue/lotto/tests/n10-excuse.job
 read=(
     "W_START= start" "W_START=@F@ klb-lotto 3if4-weights $job 1 5"
@@ -74,21 +75,51 @@ read=(
     "KLB_START= start" "KLB_START=@F@ klb-orbits pairs-tabu 4101 1 5"
 )
 : >"$work/empty"
+echo "xx yy" >"$work/words"
 for ((i = 0; i < ${#read[@]}; i += 2)); do
     word=${read[i]% start} cmd=${read[i + 1]}
-    files=("$work/gone" "$work/folder")
-    [ "$word" != "${read[i]}" ] && files+=("$work/empty")
+    files=("$work/gone" "$work/folder" "$work/empty")
+    [ "$word" != "${read[i]}" ] && files+=("$work/words")
     [ "${word: -1}" = = ] && sep="" || sep=" "
     for f in "${files[@]}"; do
         rc=0
         run "timeout 30 env ${cmd//@F@/$f}" || rc=$?
-        if [ $rc != 2 ] || ! grep -qE "^cannot read $word$sep$f: (no such file|a folder|empty)\$" "$work/err"; then
+        if [ $rc != 2 ] || ! grep -qE "^cannot read $word$sep$f: (no such file|a folder|empty|no column)\$" "$work/err"; then
             echo "$cmd, ${f#"$work/"}: rc $rc:"; cat "$work/err"; status=1
         else
             echo "$cmd, ${f#"$work/"}: refused"
         fi
     done
 done
+# A file of words given where a search needs a job or an instance is no job
+# (it would report a table or "open 0" of nothing); a start of one column is
+# a start all the same.
+useless=(
+    "klb-anneal cover-tabu-file instance=@F@ secs=5" "instance=$work/words: no elements and candidates"
+    "klb-anneal exact-cover-file instance=@F@ secs=5" "instance=$work/words: no elements and candidates"
+    "klb-lotto jobs @F@ 1 5" "argument 1 $work/words: no job"
+)
+for ((i = 0; i < ${#useless[@]}; i += 2)); do
+    rc=0
+    run "timeout 30 ${useless[i]//@F@/$work/words}" || rc=$?
+    if [ $rc != 2 ] || ! grep -qF "cannot read ${useless[i + 1]}" "$work/err"; then
+        echo "${useless[i]}, words: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "${useless[i]}, words: refused"
+    fi
+done
+echo "1 2 3 4 5 6" >"$work/one"
+for cmd in "klb-anneal pairs-free 41 41 1 --start @F@ --out $work/out1" \
+    "W_START=@F@ klb-lotto 3if4-weights $job 1 1"; do
+    rc=0
+    run "timeout 30 env ${cmd//@F@/$work/one}" || rc=$?
+    if [ $rc = 2 ] || grep -q "^cannot read" "$work/err"; then
+        echo "$cmd, one column: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "$cmd, one column: taken"
+    fi
+done
+
 # --lock takes positions, not a file: one outside the table stops the search.
 rc=0
 run "timeout 30 klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --lock 3,$work/gone" || rc=$?
