@@ -37,6 +37,72 @@ for cmd in "${unwritable[@]}"; do
     fi
 done
 
+# The shared writer writes PATH.tmp anew and renames it over PATH: a link
+# standing at PATH.tmp, or at PATH itself, refuses the write, and the file
+# it names stays as it was.
+mkdir "$work/w"
+echo kept >"$work/outside"
+ln -s "$work/outside" "$work/w/fano.txt.tmp"
+ln -s "$work/outside" "$work/w/link.txt"
+for target in fano.txt link.txt; do
+    rc=0
+    run "klb-lotto design v=7 k=3 need=2:2 b=7 target=7 seed=1 out=$work/w/$target" || rc=$?
+    if [ $rc != 1 ] || [ "$(cat "$work/outside")" != kept ] ||
+        ! grep -qE "^cannot write $work/w/$target: ($work/w/fano.txt.tmp is there already|a link)" "$work/err"; then
+        echo "out=$target through a link: rc $rc, outside: $(cat "$work/outside")"; cat "$work/err"; status=1
+    else
+        echo "out=$target through a link: refused"
+    fi
+done
+
+# The SAT solver is started with its words as arguments, no shell between:
+# a folder word holding a shell's ";" is one argument to it and runs
+# nothing; a solver that is not on the PATH stops the tool, naming it.
+mkdir "$work/fake" "$work/sat"
+printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "s UNSATISFIABLE"\n' \
+    "$work/args" >"$work/fake/cadical"
+chmod +x "$work/fake/cadical"
+rc=0
+(cd "$work/sat" && PATH="$work/fake:$bin" klb-sat unital n83 1 "c15;touch c15pwned;x") >"$work/out" 2>"$work/err" || rc=$?
+if [ -n "$(find "$work" -name c15pwned)" ] || ! grep -qxF "c15;touch c15pwned;x/n83.cnf" "$work/args"; then
+    echo "unital n83 in a folder holding ';': rc $rc, a shell ran it or the solver was not given it:"
+    cat "$work/err" "$work/args"; status=1
+else
+    echo "unital n83 in a folder holding ';': one argument, nothing run"
+fi
+rc=0
+(cd "$work/sat" && PATH="$bin" klb-sat unital n83 1 plain) >"$work/out" 2>"$work/err" || rc=$?
+if [ $rc != 1 ] || ! grep -qx "cannot run cadical: not found on the PATH" "$work/err"; then
+    echo "unital n83 with no solver: rc $rc:"; cat "$work/err"; status=1
+else
+    echo "unital n83 with no solver: names it"
+fi
+
+# klb-external reads a folder's manifest through the same opener: a FIFO
+# there, a folder not there, or a line that is no manifest line (named by
+# its number) stops verify and bounds with exit 2, and bounds writes
+# nothing.
+mkdir "$work/ext-fifo" "$work/ext-bad"
+mkfifo "$work/ext-fifo/manifest.txt"
+echo x >"$work/ext-bad/manifest.txt"
+manifests=(
+    "$work/ext-fifo" "cannot read argument 1 $work/ext-fifo/manifest.txt: not a plain file"
+    "$work/ext-gone" "cannot read argument 1 $work/ext-gone: no such folder"
+    "$work/ext-bad" "$work/ext-bad/manifest.txt line 1: no manifest line"
+)
+for sub in verify bounds; do
+    for ((i = 0; i < ${#manifests[@]}; i += 2)); do
+        rc=0
+        run "timeout 10 klb-external $sub ${manifests[i]}" || rc=$?
+        if [ $rc != 2 ] || ! grep -qF "${manifests[i + 1]}" "$work/err" || [ -e "$work/ext-gone" ] ||
+            [ ! -p "$work/ext-fifo/manifest.txt" ] || [ "$(cat "$work/ext-bad/manifest.txt")" != x ]; then
+            echo "klb-external $sub ${manifests[i]#"$work/"}: rc $rc:"; cat "$work/err"; status=1
+        else
+            echo "klb-external $sub ${manifests[i]#"$work/"}: refused"
+        fi
+    done
+done
+
 # Each: the word naming a file a search reads, and a search given @F@ by
 # it. A file not there, a folder or an empty file stops the search at once,
 # before any search (exit 2, naming the word and the file); so does a file
