@@ -78,6 +78,30 @@ else
     echo "unital n83 with no solver: names it"
 fi
 
+# A script's temporaries go below the checkout it runs from, never in the
+# system's temporary folder: triples_19_kinds.py, in a copy of its part of
+# the checkout, hands its search the files it made (the fake search says
+# where they are).
+if command -v python3 >/dev/null; then
+    mkdir -p "$work/tree/tools/catalogue/anneal" "$work/tree/tools/catalogue/common" "$work/systmp"
+    cp "$root/tools/catalogue/anneal/triples_19_kinds.py" "$work/tree/tools/catalogue/anneal/"
+    cp "$root/tools/catalogue/common/scratch.py" "$work/tree/tools/catalogue/common/"
+    printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "# open 0"\n' \
+        "$work/searched" >"$work/fake/annealer"
+    chmod +x "$work/fake/annealer"
+    rc=0
+    (cd "$work/tree" && TMPDIR="$work/systmp" python3 tools/catalogue/anneal/triples_19_kinds.py free 1 1 OUT \
+        "$work/fake/annealer") >"$work/out" 2>"$work/err" || rc=$?
+    given=$(grep -A1 -x -- -f "$work/searched" | tail -1 || true)
+    if [ $rc -gt 1 ] || [[ $given != "$work/tree/tools/catalogue/out/tmp/"* ]] || [ -n "$(ls -A "$work/systmp")" ]; then
+        echo "triples_19_kinds.py free: rc $rc, its fixed columns in ${given:-nothing}:"; cat "$work/err"; status=1
+    else
+        echo "triples_19_kinds.py free: temporaries below the checkout"
+    fi
+else
+    echo "triples_19_kinds.py free: no python3, not run"
+fi
+
 # klb-external reads a folder's manifest through the same opener: a FIFO
 # there, a folder not there, or a line that is no manifest line (named by
 # its number) stops verify and bounds with exit 2, and bounds writes
