@@ -81,7 +81,7 @@ fi
 # A script's temporaries go below the checkout it runs from, never in the
 # system's temporary folder: triples_19_kinds.py, in a copy of its part of
 # the checkout, hands its search the files it made (the fake search says
-# where they are).
+# where they are; finding nothing, the script ends with rc 1).
 if command -v python3 >/dev/null; then
     mkdir -p "$work/tree/tools/catalogue/anneal" "$work/tree/tools/catalogue/common" "$work/systmp"
     cp "$root/tools/catalogue/anneal/triples_19_kinds.py" "$work/tree/tools/catalogue/anneal/"
