@@ -194,7 +194,8 @@ run_awk() {
     # able to read it whole: it is taken only in the plain forms the records
     # use, and anything else is refused, named by its word. The forms: words
     # of letters, digits and ._-=/,:+ (a part in double quotes may hold
-    # blanks and ";" too); ";" between commands; ">" or "<" before such a
+    # blanks and ";" too, but no word naming a file a ";": see judge); ";"
+    # between commands; ">" or "<" before such a
     # word; notes in round brackets at the end of a step, after its last
     # argument (brackets nest in a note, and close), whose prose may also
     # hold single quotes and ">": the index writes them beside the command,
