@@ -516,7 +516,8 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
     std::fprintf(stderr, "cnf: %d variables, %zu clauses, %d base columns, group order %d\n",
                  f.vars, f.clauses.size(), b, m);
     klb::catalogue::tools::runProgram(
-        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf}, sol);
+        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf},
+        sol);
     std::ifstream in(sol);
     std::string tok;
     std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);
@@ -941,7 +942,8 @@ std::vector<bool> cadical(const Cnf& f, const std::string& nome, uint64_t seed, 
     const std::string cnf = outDir + "/" + nome + ".cnf", sol = outDir + "/" + nome + ".out";
     klb::catalogue::tools::writeDimacs(cnf, f.vars, f.clauses);
     klb::catalogue::tools::runProgram(
-        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf}, sol);
+        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf},
+        sol);
     std::ifstream in(sol);
     std::string tok;
     std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);

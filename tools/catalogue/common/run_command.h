@@ -41,7 +41,8 @@ inline int runProgram(const std::string& program, const std::vector<std::string>
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& w : args) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int out =
+        open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out < 0) {
         std::fprintf(stderr, "cannot write %s: %s\n", outPath.c_str(), std::strerror(errno));
         std::exit(1);

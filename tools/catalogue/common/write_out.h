@@ -34,7 +34,8 @@ inline bool writeFile(const std::string& path, const std::string& text) {
     const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (errno == EEXIST)
-            std::fprintf(stderr, "cannot write %s: %s is there already (left by a run that stopped?)\n",
+            std::fprintf(stderr,
+                         "cannot write %s: %s is there already (left by a run that stopped?)\n",
                          path.c_str(), tmp.c_str());
         else
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -78,7 +79,8 @@ bool writePrinted(const std::string& path, Print print) {
 // solver would read nothing or an earlier model.
 template <class Clauses>
 void writeDimacs(const std::string& path, int vars, const Clauses& clauses) {
-    std::string text = "p cnf " + std::to_string(vars) + " " + std::to_string(clauses.size()) + "\n";
+    std::string text =
+        "p cnf " + std::to_string(vars) + " " + std::to_string(clauses.size()) + "\n";
     for (const auto& c : clauses) {
         for (int l : c) text += std::to_string(l) + " ";
         text += "0\n";

@@ -1132,8 +1132,7 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
 // A file left out has "-" for its columns, ratio and fingerprint and its
 // method reads "left out: <why>".
 bool formaManifest(const std::string& riga) {
-    static const std::regex forma(
-        "[OR][1-9]N[0-9]{2}F0G[1-9][1-9]V[0-9]{2}(;[^;]*){7}(;.*)?");
+    static const std::regex forma("[OR][1-9]N[0-9]{2}F0G[1-9][1-9]V[0-9]{2}(;[^;]*){7}(;.*)?");
     return std::regex_match(riga, forma);
 }
 
