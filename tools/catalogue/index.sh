@@ -71,14 +71,21 @@ settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
 # shell's own tests (never a part of a command a shell reads): for each line
 # "KIND<tab>PATH" of the list, the line again and its verdict, "" when sound.
 # r: a readable file of the checkout, every link followed; w: a place in the
-# checkout, every link followed, and no committed file or folder ("committed"
-# else); t: a tool of the build, no link; else "absent", or "out REAL"
-# (where the links lead).
+# checkout, every link followed, out of git's own folder ("git" else), no
+# committed file or folder ("committed" else) and nothing there yet ("there"
+# else: a file nobody committed is still someone's); t: a tool of the build,
+# no link; else "absent", or "out REAL" (where the links lead).
 judge_files() {
-    local root line kind path real verdict git=no
+    local root line kind path real verdict git=no top
     root=$(pwd -P)
-    # Out of git (a copy) every file there stands for a committed one.
-    [[ $(git rev-parse --is-inside-work-tree 2>/dev/null) == true ]] && git=yes
+    # Git is asked about the checkout itself: a repository around a copy of
+    # it (a checkout's temporary folder inside another work tree) is not its
+    # own, and its answers would stand for files the copy does not have. Out
+    # of git (a copy) every file there stands for a committed one.
+    if top=$(env -u GIT_DIR -u GIT_WORK_TREE git -C "$root" rev-parse --show-toplevel 2>/dev/null) &&
+        [[ $(cd "$top" 2>/dev/null && pwd -P) == "$root" ]]; then
+        git=yes
+    fi
     while IFS= read -r line; do
         kind=${line%%$'\t'*}
         path=${line#*$'\t'}
@@ -95,10 +102,12 @@ judge_files() {
             real=$(realpath -m -- "$path" 2>/dev/null) || real='?'
             if [[ $real != "$root"/* ]]; then
                 verdict="out $real"
-            elif [[ $git == yes ]] && [[ -n $(git --literal-pathspecs ls-files -- "$path" 2>/dev/null | head -1) ]]; then
+            elif [[ $real == "$root"/.git || $real == "$root"/.git/* || /$path/ == */.git/* ]]; then
+                verdict=git
+            elif [[ $git == yes ]] && [[ -n $(env -u GIT_DIR -u GIT_WORK_TREE git -C "$root" --literal-pathspecs ls-files -- "$path" 2>/dev/null | head -1) ]]; then
                 verdict=committed
-            elif [[ $git != yes && -e $path ]]; then
-                verdict=committed
+            elif [[ -e $path || -L $path ]]; then
+                [[ $git == yes ]] && verdict=there || verdict=committed
             fi
             ;;
         t)
@@ -135,6 +144,8 @@ run_awk() {
                 if (part[j] ~ /^reads: /) TREADS[part[1]] = substr(part[j], 8)
                 else if (part[j] ~ /^writes: /) TWRITES[part[1]] = substr(part[j], 9)
                 else if (part[j] ~ /^runs: /) TRUNS[part[1]] = substr(part[j], 7)
+                else if (part[j] ~ /^sides: /) TSIDES[part[1]] = substr(part[j], 8)
+                else if (part[j] ~ /^spawns: /) TSPAWNS[part[1]] = substr(part[j], 9)
             }
         }
         close("tools/catalogue/files.txt")
@@ -183,7 +194,8 @@ run_awk() {
     # able to read it whole: it is taken only in the plain forms the records
     # use, and anything else is refused, named by its word. The forms: words
     # of letters, digits and ._-=/,:+ (a part in double quotes may hold
-    # blanks and ";" too); ";" between commands; ">" or "<" before such a
+    # blanks and ";" too, but no word naming a file a ";": see judge); ";"
+    # between commands; ">" or "<" before such a
     # word; notes in round brackets at the end of a step, after its last
     # argument (brackets nest in a note, and close), whose prose may also
     # hold single quotes and ">": the index writes them beside the command,
@@ -272,7 +284,7 @@ run_awk() {
     # stays in the checkout.
     function writable(w, val,    v) {
         v = verdict("w", val)
-        if (v == "" || v == "committed") return ""
+        if (v !~ /^out /) return ""
         return w ", a file the command writes through a link to " substr(v, 5) ", out of the checkout"
     }
     # A tool named by its path in the build is the one built there, no link
@@ -370,6 +382,19 @@ run_awk() {
             if (WKIND[i] == "w") { wpath[++nwr] = WFILE[i]; sub(/^(\.\/)+/, "", wpath[nwr]); sub(/\/+$/, "", wpath[nwr]); wstep[nwr] = WSTEP[i] }
         }
         for (i = 1; i <= nw; ++i) {
+            # A name is only ever a word to the tools (none runs a shell), but
+            # no file of the checkout needs these in its name, and a word
+            # holding one, quoted or not, is refused wherever it stands.
+            if (WKIND[i] != "" && match(WFILE[i], /[;|&$`\047"\r\n]/))
+                return WRAW[i] ", which holds " substr(WFILE[i], RSTART, 1) ", a character no file name of the checkout needs"
+            # A tool a script is handed to run is a tool of the catalogue:
+            # its program in the build, or one of its scripts.
+            if (WKIND[i] == "t" && WPOS[i] > 0) {
+                if (WFILE[i] ~ /^build\/tools\/klb-(anneal|orbits|sat|rename|lotto|external)$/) ;
+                else if (script(WFILE[i])) {
+                    if ((why = present(WRAW[i], WFILE[i])) != "") return why
+                } else return WRAW[i] ", no tool of the catalogue for the script to run"
+            }
             if (WKIND[i] == "r") {
                 # A file an earlier step writes is made again when the record runs.
                 p = WFILE[i]
@@ -382,11 +407,17 @@ run_awk() {
             if (WKIND[i] == "t" && WFILE[i] ~ /^build\/tools\// && (why = built(WRAW[i], WFILE[i])) != "") return why
             if (WKIND[i] != "w") continue
             if ((why = writable(WRAW[i], WFILE[i])) != "") return why
+            if (verdict("w", WFILE[i]) == "git") return WRAW[i] ", a file in git'"'"'s own folder"
+            # The files a tool writes beside one it is named (the shared
+            # writer'"'"'s PATH.tmp, and those its line of files.txt lists),
+            # judged as it is: a redirection has none.
+            if (WRED[i] == "" && (why = sides(WRAW[i], WFILE[i], " .tmp " TSIDES[sentry[WSTEP[i]]] " ")) != "") return why
             p = WFILE[i]
             sub(/^(\.\/)+/, "", p)
             sub(/\/+$/, "", p)
             if (p ~ /^tools\/catalogue\/out(\/|$)/) continue
             if (verdict("w", WFILE[i]) == "committed") return WRAW[i] ", a file of the checkout the command writes over (a step writes below tools/catalogue/out)"
+            if (verdict("w", WFILE[i]) == "there") return WRAW[i] ", a file that is there already, which the command writes over (a new file at the root must not be there yet)"
             # A new file at the root of the checkout, where the records
             # leave what they make, or one a later step reads.
             if (p !~ /\//) continue
@@ -394,6 +425,24 @@ run_awk() {
             for (q = 1; q <= nr && !later; ++q)
                 if (rstep[q] > WSTEP[i] && (rpath[q] == p || index(rpath[q], p "/") == 1)) later = 1
             if (!later) return WRAW[i] ", a file the command writes that is neither below tools/catalogue/out nor read by a later step"
+        }
+        return ""
+    }
+    # "" when each file a tool writes beside path (its name and one of the
+    # suffixes of list) is sound as a file it is named would be: through no
+    # link out of the checkout, out of git'"'"'s folder, and below
+    # tools/catalogue/out or no file of the checkout yet; else w and why.
+    function sides(w, path, list,    n, suf, k, side, v, p) {
+        n = split(list, suf, " ")
+        for (k = 1; k <= n; ++k) {
+            side = path suf[k]
+            v = verdict("w", side)
+            p = side
+            sub(/^(\.\/)+/, "", p)
+            if (v ~ /^out /) return w ", whose " side " the tool writes through a link to " substr(v, 5) ", out of the checkout"
+            if (v == "git") return w ", whose " side " the tool writes in git'"'"'s own folder"
+            if (p ~ /^tools\/catalogue\/out\//) continue
+            if (v == "committed" || v == "there") return w ", whose " side " the tool writes is there already"
         }
         return ""
     }
@@ -418,23 +467,49 @@ run_awk() {
         close(file)
         return out
     }
+    # The programs a source file of the searches starts (the first word of
+    # each call of the spawn helper, common/run_command.h), " a b ".
+    function spawnwords(file,    line, all, out, w) {
+        all = ""
+        while ((getline line < file) > 0) all = all " " line
+        close(file)
+        out = " "
+        while (match(all, /runProgram\([[:space:]]*"[^"]+"/)) {
+            w = substr(all, RSTART, RLENGTH)
+            all = substr(all, RSTART + RLENGTH)
+            sub(/^[^"]*"/, "", w)
+            sub(/"$/, "", w)
+            out = out w " "
+        }
+        return out
+    }
     # files.txt lists every word of a search that names a file it reads:
     # each word its source opens a file by is on the line of one of the
-    # searches that source defines.
-    function listsall(    k, part, b, f, listed, n, ws, i, words) {
+    # searches that source defines; and so every program its source starts
+    # ("spawns:"), so that the index says what runs besides the catalogue.
+    function listsall(    k, part, b, f, listed, spawned, n, ws, i, words) {
         for (k in KNOWN) {
             if (k !~ /^klb-/) continue
             split(k, part, " ")
             b = part[1] " " part[2]
             words = " " TREADS[k] " " TRUNS[k] " "
             gsub(/=:/, "=", words)
-            if (b in source) listed[source[b]] = listed[source[b]] words
+            if (b in source) {
+                listed[source[b]] = listed[source[b]] words
+                spawned[source[b]] = spawned[source[b]] " " TSPAWNS[k] " "
+            }
         }
         for (f in listed) {
             n = split(sourcewords(f), ws, " ")
             for (i = 1; i <= n; ++i)
                 if (!index(listed[f], " " ws[i] " ")) {
                     printf "index.sh: %s reads a file by %s, which tools/catalogue/files.txt does not list for it\n", f, ws[i] > "/dev/stderr"
+                    failed = 1
+                }
+            n = split(spawnwords(f), ws, " ")
+            for (i = 1; i <= n; ++i)
+                if (!index(spawned[f], " " ws[i] " ")) {
+                    printf "index.sh: %s runs %s, which tools/catalogue/files.txt does not list for it\n", f, ws[i] > "/dev/stderr"
                     failed = 1
                 }
         }

@@ -206,24 +206,39 @@ std::string LetturaEstrazioni::dannoAllaRiga(std::size_t riga) const {
     return messaggioRigaDanneggiata(nome, riga, problema);
 }
 
-std::optional<std::string> controllaRigaArchivio(std::string_view line) {
+std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line) {
+    using enum CampoArchivio;
+    const auto rifiuto = [](CampoArchivio campo, std::string problema) {
+        return std::optional<RifiutoRigaArchivio>({campo, std::move(problema)});
+    };
     std::string t = trim(line);
     if (t.empty()) return std::nullopt;
-    if (t.size() < 29) return "riga troppo corta (" + std::to_string(t.size()) + " caratteri)";
+    if (t.size() < 29)
+        return rifiuto(t.size() < 17   ? Numeri
+                       : t.size() < 19 ? Jolly
+                                       : Data,
+                       "riga troppo corta (" + std::to_string(t.size()) + " caratteri)");
     for (int k = 0; k < 6; ++k) {
         std::size_t p = kPosNumeri[k];
-        if (!twoDigits(t, p)) return "numero " + std::to_string(k + 1) + " mancante";
+        if (!twoDigits(t, p))
+            return rifiuto(Numeri, "numero " + std::to_string(k + 1) + " mancante");
         int v = valoreCampo(t.substr(p - 1, 2));
-        if (v < 1 || v > 90) return "numero " + std::to_string(v) + " non valido";
-        if (k < 5 && t[p + 1] != '-') return "separatore dei numeri mancante";
+        if (v < 1 || v > 90) return rifiuto(Numeri, "numero " + std::to_string(v) + " non valido");
+        if (k < 5 && t[p + 1] != '-') return rifiuto(Numeri, "separatore dei numeri mancante");
     }
-    if (!twoDigits(t, 18)) return "Jolly non valido";
+    if (!twoDigits(t, 18)) return rifiuto(Jolly, "Jolly non valido");
     if (!twoDigits(t, 20) || t[21] != '-' || !twoDigits(t, 23) || t[24] != '-' ||
         !twoDigits(t, 26) || !twoDigits(t, 28))
-        return "data non valida";
+        return rifiuto(Data, "data non valida");
     int d = valoreCampo(t.substr(19, 2)), m = valoreCampo(t.substr(22, 2));
-    if (d < 1 || d > 31 || m < 1 || m > 12) return "data non valida";
+    if (d < 1 || d > 31 || m < 1 || m > 12) return rifiuto(Data, "data non valida");
     return std::nullopt;
+}
+
+std::optional<std::string> controllaRigaArchivio(std::string_view line) {
+    auto r = rifiutoRigaArchivio(line);
+    if (!r) return std::nullopt;
+    return std::move(r->problema);
 }
 
 std::string formattaRigaArchivio(const Estrazione& e) {
@@ -407,6 +422,10 @@ std::optional<std::string> nellaForma(std::size_t k, std::string_view cella) {
     return std::nullopt;
 }
 
+std::string cellaNominata(std::size_t k) {
+    return std::string("la cella \"") + kIntestazioniGrigliaArchivio[k] + "\"";
+}
+
 // Fixed cell `k` at its place: in its field's form, or as typed (padded or
 // cut) when it holds other text. A tab or a line break left inside is no
 // form of the field: named in `problema`, each run of them a blank.
@@ -415,17 +434,28 @@ std::string campoFisso(std::size_t k, std::string_view cella, std::string* probl
     if (auto f = nellaForma(k, cella)) return fit(*f, campo.larghezza);
     const std::string t = trim(cella, kTabOACapo);
     if (problema && problema->empty()) {
-        const std::string cosa =
-            std::string("la cella \"") + kIntestazioniGrigliaArchivio[k] + "\"";
         if (t.find_first_of(kTabOACapo) != std::string::npos)
-            *problema = cosa + " ha un a capo o una tabulazione e non è " + campo.forma;
+            *problema = cellaNominata(k) + " ha un a capo o una tabulazione e non è " + campo.forma;
         // Anything but digits and what parts them would be saved as typed,
         // a line that is no draw of the file's form.
         else if (!std::all_of(t.begin(), t.end(),
                               [](char c) { return isDigit(c) || separaCifre(c); }))
-            *problema = cosa + " non è " + campo.forma;
+            *problema = cellaNominata(k) + " non è " + campo.forma;
     }
     return fit(rtrim(suUnaRiga(t)), campo.larghezza);
+}
+
+// The cell that holds the field the check of a stored draw refuses.
+std::size_t cellaDelCampo(CampoArchivio campo) {
+    switch (campo) {
+        case CampoArchivio::Numeri:
+            return 1;
+        case CampoArchivio::Jolly:
+            return 2;
+        case CampoArchivio::Data:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -441,8 +471,18 @@ std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* pr
     // place, so a leading blank dropped would move the rest of the line. The
     // prize is cut where its cell ends, so the line's cells give the line back.
     std::string line =
-        f[1] + f[2] + f[0] + f[3] + "      " + trim(caratteri(trim(suUnaRiga(c[4])), 1, 31));
-    return rtrim(line);
+        rtrim(f[1] + f[2] + f[0] + f[3] + "      " + trim(caratteri(trim(suUnaRiga(c[4])), 1, 31)));
+    // A line the reading takes is saved only when the check of a stored
+    // draw takes it too: digits and separators kept as typed ("17/07/21",
+    // "2021-07-19", a Jolly ".") would be read as another date or a Jolly 0.
+    // A line the reading refuses is named by it, as a line read is.
+    Estrazione e;
+    if (problema && problema->empty() && leggiRigaEstrazione(line, e) != TipoRiga::Danneggiata)
+        if (const auto r = rifiutoRigaArchivio(line)) {
+            const std::size_t k = cellaDelCampo(r->campo);
+            *problema = cellaNominata(k) + " non è " + kCampiFissi[k].forma;
+        }
+    return line;
 }
 
 RigaGrigliaArchivio::RigaGrigliaArchivio(std::string linea)

@@ -88,6 +88,15 @@ std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_
 // restore): six numbers 1..90 in the NN-NN pattern, two-digit Jolly, a date
 // DD-MM-YYYY. An empty line passes. Returns the problem, or nullopt.
 std::optional<std::string> controllaRigaArchivio(std::string_view line);
+// The field that check refuses first, and its problem: what names the cell
+// when the line comes from the editor's cells. A line too short to hold a
+// field is refused on that field.
+enum class CampoArchivio : std::uint8_t { Numeri, Jolly, Data };
+struct RifiutoRigaArchivio {
+    CampoArchivio campo;
+    std::string problema;
+};
+std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line);
 
 // The place of each dated draw among the draws of its year as a file of
 // draws runs (`concorso`), given the draws in file order: an empty draw has
@@ -206,7 +215,10 @@ std::array<std::string, 5> celleDaRiga(std::string_view line);
 // and line breaks one blank, trimmed and cut to 31 characters. A character
 // the file cannot hold is its '?'. The line's trailing blanks are dropped.
 // A field still holding a tab or a line break is none of its form: the
-// line is built with a blank for each, and `problema` names the cell.
+// line is built with a blank for each, and `problema` names the cell. So
+// does a line the reading takes but the check of a stored draw
+// (`controllaRigaArchivio`) refuses: a date in another order, a two-digit
+// year, a Jolly of separators alone.
 std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* problema = nullptr);
 // Appends a row at the end, its cells as their line gives them, and computes
 // its values with the running delays (the editor's entry of a new draw).

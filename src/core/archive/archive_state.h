@@ -102,6 +102,9 @@ struct [[nodiscard]] ScritturaSelezione {
     // The scans ran after it: what they could not count is told too
     // (`avvisoScansione`).
     bool scansionata = false;
+    // The file chosen held no draw: the selection is the whole archive, as
+    // it would be at the window's closing, and `lasciateFuori` says so.
+    bool tuttoArchivio = false;
     static ScritturaSelezione fallita() {
         ScritturaSelezione w;
         w.riuscita = false;

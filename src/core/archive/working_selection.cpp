@@ -232,7 +232,25 @@ ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string
     // Chosen as every archive is: a line no reader takes is left out and
     // told (`ScritturaSelezione::lasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;
-    return scriviPrime(root, l, kMassimo, s, errore);
+    if (!l.estrazioni.empty() || rel == kFileArchivio)
+        return scriviPrime(root, l, kMassimo, s, errore);
+    // No draw: the whole archive now, not an empty selection that the
+    // window's closing would replace after telling it "senza estrazioni".
+    ScritturaSelezione w = scriviTuttoArchivio(root, s, errore);
+    if (!w.riuscita) return w;
+    std::string t = l.errore.empty() ? "" : l.errore + " ";
+    t += "L'archivio " + rel + " non ha estrazioni: la selezione è tutto l'archivio " +
+         kFileArchivio;
+    if (!w.lasciateFuori.empty())
+        t += ". " + w.lasciateFuori;
+    else if (s.NumColVincenti == 0)
+        t += ", che non ha estrazioni.";
+    else
+        t += s.NumColVincenti == 1 ? ", con la sua riga."
+                                   : ", con le sue " + std::to_string(s.NumColVincenti) + " righe.";
+    w.lasciateFuori = std::move(t);
+    w.tuttoArchivio = true;
+    return w;
 }
 
 namespace {

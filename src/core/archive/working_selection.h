@@ -67,7 +67,10 @@ ScritturaSelezione scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s,
                                        std::string* errore = nullptr);
 // `apriArchivioPersonale``: the personal archive vrel\<nome>.cna ("archivio" is
 // the archive itself), its first 1,000,000 draws. A missing or unreadable
-// file is refused with a message and the selection is left as it was.
+// file is refused with a message and the selection is left as it was. A
+// file with no draw (every line damaged) gives the whole archive at once,
+// as an empty selection is never left (`tuttoArchivio`), and one message
+// says why and what the selection holds.
 ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string& nome,
                                          StatoArchivio& s, std::string* errore = nullptr);
 

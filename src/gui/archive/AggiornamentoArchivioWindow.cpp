@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -241,10 +242,17 @@ void AggiornamentoArchivioWindow::aggiornaStatistiche() {
     }
     const StatisticheColonna st = calcolaStatisticheColonna(g_, colonnaScelta_, primo, ultimo);
     if (st.variante == VarianteStatistiche::Nessuna) {
-        ui_.stats->hide();  // the histogram keeps what it showed
+        // The histogram keeps what it showed; the panel's place says why it
+        // is gone, so it is not taken for a fault of the row.
+        ui_.senzaStatistiche->setText(
+            "La colonna \"" +
+            QString::fromUtf8(kIntestazioniGrigliaArchivio[colonnaScelta_]).simplified() +
+            "\" non ha statistiche: il riquadro dei valori torna scegliendo una cella dei numeri, "
+            "del Jolly, del SuperStar o di un valore.");
+        ui_.latoStatistiche->setCurrentWidget(ui_.senzaStatistiche);
         return;
     }
-    ui_.stats->show();
+    ui_.latoStatistiche->setCurrentWidget(ui_.stats);
     ui_.stats->mostra(st);
     ui_.histo->setConteggi(st.conteggio);
 }

@@ -51,6 +51,7 @@ public:
     bool modificato() const { return modificato_; }
     GridWidget* grigliaArchivio() const { return ui_.grid; }
     ArchiveStatsPanel* statistiche() const { return ui_.stats; }
+    QLabel* senzaStatistiche() const { return ui_.senzaStatistiche; }
     HistogramWidget* istogramma() const { return ui_.histo; }
     int colonnaScelta() const { return colonnaScelta_; }
     // Entry boxes: 0 day, 1 month, 2 year, 3..8 numbers, 9 Jolly,

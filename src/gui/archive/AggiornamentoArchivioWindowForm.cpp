@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -106,7 +107,14 @@ void AggiornamentoArchivioWindowForm::setupUi(QWidget* window) {
     layout = new QHBoxLayout(window);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(sinistra, 1);
-    layout->addWidget(stats);
+    senzaStatistiche = new QLabel(window);
+    senzaStatistiche->setWordWrap(true);
+    senzaStatistiche->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    senzaStatistiche->setMargin(8);
+    latoStatistiche = new QStackedWidget(window);
+    latoStatistiche->addWidget(stats);
+    latoStatistiche->addWidget(senzaStatistiche);
+    layout->addWidget(latoStatistiche);
 }
 
 }  // namespace klb::gui

@@ -9,6 +9,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QWidget;
 
 namespace klb::gui {
@@ -35,6 +36,9 @@ struct AggiornamentoArchivioWindowForm {
     ArchiveStatsPanel* stats = nullptr;
     HistogramWidget* histo = nullptr;
     QLabel* avviso = nullptr;  // the archive's damage, shown only when there is some
+    // In the statistics panel's place, when the chosen column has none: why.
+    QLabel* senzaStatistiche = nullptr;
+    QStackedWidget* latoStatistiche = nullptr;  // the panel, or that note
     std::array<QLineEdit*, 13> caselle{};
     std::array<QPushButton*, 4> bottoni{};
     QHBoxLayout* layout = nullptr;

@@ -246,10 +246,13 @@ void RicercaWindow::apriArchivioScelto() {
     confermato_ = true;
     aggiornaSelezione(s_.dati, s_.archivio);
     scritta.scansionata = true;
+    // A file with no draw gave the whole archive: its one box, told at the
+    // closing, says so, and "Archivio cambiato" would not be true.
+    if (!scritta.tuttoArchivio)
+        avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.",
+               "da questo momento il programma usera ",
+               "questo archivio per fare Statistiche =  " + q(nome));
     scritte_.push_back(std::move(scritta));
-    avviso(StileAvviso::Ok, "Archivio Cambiato:", "Archivio cambiato.",
-           "da questo momento il programma usera ",
-           "questo archivio per fare Statistiche =  " + q(nome));
     accept();
 }
 
@@ -264,8 +267,12 @@ void RicercaWindow::done(int r) {
     // archive; what the window's writes left out is told as every write
     // tells it, once the window is done with them.
     std::string err;
-    scritte_.push_back(chiudiRicerca(s_.dati, !confermato_ && dopoSalvataggio_, s_.archivio, &err));
-    if (!scritte_.back().riuscita) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+    // The whole archive just written is what the closing would write again.
+    if (scritte_.empty() || !scritte_.back().tuttoArchivio) {
+        scritte_.push_back(
+            chiudiRicerca(s_.dati, !confermato_ && dopoSalvataggio_, s_.archivio, &err));
+        if (!scritte_.back().riuscita) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+    }
     avvisaSelezioneScritta(std::exchange(scritte_, {}), s_, avviso);
     salvaPosizione(this, s_.impostazioni, kPosizioneRicerca);
     QDialog::done(r);

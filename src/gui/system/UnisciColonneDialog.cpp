@@ -12,6 +12,7 @@
 
 #include "core/combine/combine_support.h"
 #include "core/session/session.h"
+#include "core/system/system_files.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/JobRunner.h"
 #include "gui/common/MainFrame.h"
@@ -162,14 +163,22 @@ void UnisciColonneDialog::scegliSistema(int quale) {
             azzeraUnione();
         }
     }
+    // A head every reader refuses is refused here, as F3 refuses it: its
+    // count would be shown as 0 columns. An empty definition shows 0, and
+    // the merge names it.
+    const TestaLetta t = leggiConteggio(s.dati, nome);
+    if (!t.letta) {
+        Avviso(this, StileAvviso::OkManomesso,
+               "Unisci sistemi:", q(avvisoManomesso(nome + ".qdf")[0]), q(t.errore), {}, {});
+        if (nomi_[0].empty() && nomi_[1].empty()) {
+            check1_->setEnabled(true);
+            for (QRadioButton* o : opt_) o->setEnabled(check1_->isChecked());
+        }
+        return;
+    }
     nomi_[quale] = nome;
     bottoni_[quale]->setEnabled(false);
-    mostraSistema(quale);
-}
-
-void UnisciColonneDialog::mostraSistema(int quale) {
-    const TestaLetta t = leggiConteggio(w_.sessione().dati, nomi_[quale]);
-    lab_[quale]->setText(QString(quale == 0 ? "1° Sistema = " : "2° Sistema = ") + q(nomi_[quale]) +
+    lab_[quale]->setText(QString(quale == 0 ? "1° Sistema = " : "2° Sistema = ") + q(nome) +
                          ".cna\n   colonne = " + " " + QString::number(t.colonne));
 }
 

@@ -66,7 +66,6 @@ protected:
 
 private:
     void scegliSistema(int quale);
-    void mostraSistema(int quale);
     void salvaEUnisci();
     void finito(bool interrotto);
     ModoUnione modo() const;

@@ -22,6 +22,7 @@
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/portable_random.h"
 #include "core/base/textfile.h"
 #include "core/stats/forecast_stats.h"
 #include "core/stats/late_numbers.h"
@@ -155,7 +156,24 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
                            {0, "02x05x2009", "", "Data"},
                            {0, "2/5/2009", "02-05-2009"},
                            {0, "02.05.2009", "02-05-2009"},
-                           {2, "J7", "", "Jolly"}}) {
+                           {2, "J7", "", "Jolly"},
+                           // Digits and separators that the check of a stored
+                           // draw refuses: another order, a two-digit year, no
+                           // digit at all are refused, not guessed.
+                           {0, "19-07-2021", "19-07-2021"},
+                           {0, "19/07/2021", "19-07-2021"},
+                           {0, "19 7 2021", "19-07-2021"},
+                           {0, "17/07/21", "", "Data"},
+                           {0, "2021-07-19", "", "Data"},
+                           {0, "2009-05-02", "", "Data"},
+                           {0, "02-05-09", "", "Data"},
+                           {0, "..", "", "Data"},
+                           {0, "", "", "Data"},
+                           {0, "02-13-2009", "", "Data"},
+                           {2, ".", "", "Jolly"},
+                           {2, "/", "", "Jolly"},
+                           {2, "-", "", "Jolly"},
+                           {2, "", "", "Jolly"}}) {
         SCOPED_TRACE(testo);
         TempDataRoot t;
         const auto path = t.root().resolve(kFileArchivio);
@@ -181,6 +199,9 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
             EXPECT_EQ(primaRigaDanneggiata(g), 4);
             EXPECT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::RigaDanneggiata);
             EXPECT_NE(msg.find("alla riga 4: la cella \"" + std::string(cellaNominata) + "\""),
+                      std::string::npos)
+                << msg;
+            EXPECT_NE(msg.find(cella == 0 ? "non è una data GG-MM-AAAA" : "non è "),
                       std::string::npos)
                 << msg;
             EXPECT_EQ(readFile(path), prima);
@@ -209,6 +230,61 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
     ASSERT_TRUE(aggiungiRigaGriglia(g, {"02-05-2009", "05-12-33-45-67-89", "15", "07", "1\n2"}));
     EXPECT_EQ(g.righe[0].linea(), "05-12-33-45-67-891502-05-200907      1 2");
     EXPECT_EQ(g.righe[0].celle(), celleDaRiga(g.righe[0].linea()));
+}
+
+// Date and Jolly cells typed at random of digits, separators and blanks: a
+// row the editor takes is one the download's strict check takes too, its
+// date the day, month and year typed in that order.
+TEST(ArchiveFile, NoRowTheEditorTakesIsRefusedByTheStrictCheck) {
+    PortableRandom rnd(20210719);
+    const auto scelta = [&rnd](std::string_view tra) { return tra[rnd.below(tra.size())]; };
+    // Runs of digits parted by runs of separators, of one to four digits:
+    // the last of a length `ultima` picks, the others most often of one or
+    // two, as dates go.
+    const auto cellaCasuale = [&](std::string_view parti, std::string_view ultima) {
+        std::string c(rnd.below(2), ' ');
+        for (int k = 0, n = scelta(parti) - '0'; k < n; ++k) {
+            const int m = scelta(k + 1 == n ? ultima : k == 0 ? "12224" : "1222") - '0';
+            for (int d = 0; d < m; ++d) c += scelta("0001112233456789");
+            for (std::size_t d = 0, r = rnd.below(3); d < r; ++d) c += scelta("-./ ");
+        }
+        return c;
+    };
+    int prese = 0, rifiutate = 0;
+    for (int i = 0; i < 20000; ++i) {
+        GrigliaArchivio g;
+        aggiungiRigaGriglia(g, celleDaRiga(kLineaNuova));
+        auto celle = g.righe[0].celle();
+        celle[0] = cellaCasuale("0123333334", "12444");
+        celle[2] = cellaCasuale("0111112", "1223");
+        correggiRigaGriglia(g, 1, celle);
+        SCOPED_TRACE("\"" + celle[0] + "\" \"" + celle[2] + "\"");
+        const RigaGrigliaArchivio& r = g.righe[0];
+        if (r.danneggiata()) {
+            ++rifiutate;
+            EXPECT_EQ(r.problema.find("la cella \""), 0u) << r.problema;
+            continue;
+        }
+        ++prese;
+        ASSERT_EQ(controllaRigaArchivio(r.linea()), std::nullopt) << r.linea();
+        // The date is the numbers typed, in their order.
+        const auto e = analizzaRiga(r.linea());
+        ASSERT_TRUE(e);
+        std::vector<int> cifre;
+        std::string run;
+        for (char ch : celle[0] + " ") {
+            if (ch >= '0' && ch <= '9') {
+                run += ch;
+            } else if (!run.empty()) {
+                cifre.push_back(std::stoi(run));
+                run.clear();
+            }
+        }
+        EXPECT_EQ(cifre, (std::vector<int>{e->giorno, e->mese, e->anno}));
+    }
+    // Both roads are taken often.
+    EXPECT_GT(prese, 100);
+    EXPECT_GT(rifiutate, 100);
 }
 
 // A row the user did not type into is saved as the line it was read from,

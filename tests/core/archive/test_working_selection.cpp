@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -399,6 +401,29 @@ TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
     ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err).riuscita);
     EXPECT_FALSE(apriArchivioPersonale(t.root(), "../x", s, &err).riuscita);
     EXPECT_EQ(s.NumColVincenti, 30);
+    // One with no draw gives the whole archive at once, and says so: not an
+    // empty selection that closing the window would replace.
+    const std::string tuttoArchivio =
+        " non ha estrazioni: la selezione è tutto l'archivio vrel\\archivio.cna, con le sue 30 "
+        "righe.";
+    for (const auto& [file, testo, detto] : std::vector<std::array<std::string, 3>>{
+             {"rotte", "01-02-03-04-05-999001-01-2009\r\n11-12-13-14-15-999003-01-2009\r\n",
+              "Il file vrel\\rotte.cna è danneggiato alla riga 1: numero 99 non valido. Le righe "
+              "che non sono estrazioni sono 2 e non sono contate. L'archivio vrel\\rotte.cna" +
+                  tuttoArchivio},
+             {"nulla", "", "L'archivio vrel\\nulla.cna" + tuttoArchivio}}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(apriArchivioPersonale(t.root(), "rotto", s, &err).riuscita);
+        writeFile(t.root().resolve("vrel\\" + file + ".cna"), testo);
+        const ScritturaSelezione w = apriArchivioPersonale(t.root(), file, s, &err);
+        ASSERT_TRUE(w.riuscita) << err;
+        EXPECT_TRUE(w.tuttoArchivio);
+        EXPECT_EQ(w.lasciateFuori, detto);
+        EXPECT_EQ(s.NumColVincenti, 30);
+        auto attese = *readTextLines(t.root().resolve(kFileArchivio));
+        for (std::string& r : attese) r.resize(std::min<std::size_t>(r.size(), 31));
+        EXPECT_EQ(*readTextLines(t.root().resolve(kFileSelezione)), attese);
+    }
 }
 
 TEST(SearchSettings, FileLayoutAndReadingRules) {

@@ -30,6 +30,36 @@ inline std::string definizione(long long n, const std::vector<int>& stati = {}) 
     return s + "\r\nSistema Colonnare\r\n";
 }
 
+// Definitions of `n` columns whose head is out of its places, each with the
+// refusal every reader of a saved system gives it.
+struct TestaFuoriPosto {
+    const char* caso;
+    std::string qdf;
+    const char* errore;
+};
+inline std::vector<TestaFuoriPosto> testeFuoriPosto(long long n) {
+    const std::string normale = definizione(n);
+    const std::size_t fineTesta = normale.find("\r\n");
+    const std::string testa = normale.substr(0, fineTesta);
+    std::string pronostico =
+        normale.substr(fineTesta + 2, normale.find("\r\n", fineTesta + 2) - fineTesta - 2);
+    // Each value is written " v ": the tenth ends at the eleventh blank pair.
+    std::size_t decimo = 0;
+    for (int k = 0; k < 10; ++k) decimo = testa.find(' ', testa.find_first_not_of(' ', decimo)) + 1;
+    const std::string dueRighe = testa.substr(0, decimo) + "\r\n" + testa.substr(decimo) + "\r\n";
+    const std::string tipo = "Sistema Colonnare\r\n";
+    std::string controllo = pronostico;
+    controllo[3 * 45 - 1] = '\x01';  // right after the 45th value, all " 0 "
+    return {
+        {"a 21st header value alone on line 3", dueRighe + " 0 \r\n" + pronostico + "\r\n" + tipo,
+         "riga 3: intestazione non valida, più di 20 valori"},
+        {"empty lines before the kind text", testa + "\r\n" + pronostico + "\r\n\r\n\r\n" + tipo,
+         "riga 5: testo fuori posto, il tipo del sistema è alla riga 3"},
+        {"a control byte in the forecast", testa + "\r\n" + controllo + "\r\n" + tipo,
+         "riga 2: stato del numero 45 non valido"},
+    };
+}
+
 inline std::string righe(const std::vector<Colonna>& cs) {
     std::string s;
     for (const Colonna& c : cs) s += rigaColonna(c.data()) + "\r\n";

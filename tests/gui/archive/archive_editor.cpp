@@ -459,6 +459,53 @@ private slots:
         QVERIFY(totale > 0 && totale <= 10);
     }
 
+    // The statistics panel stays while a row holds letters, on that row and
+    // on others; where a column has no statistics its place says why.
+    void theStatisticsPanelStaysOrSaysWhyItIsGone() {
+        auto righe = originale;
+        righe[4] = "16-05-27-38-49-60" + originale[4].substr(17);
+        writeTextLines(gs->s->dati.resolve(kFileArchivio), righe);
+        AggiornamentoArchivioWindow w(*gs->s);
+        w.dopoSalvataggio = nullptr;
+        w.show();
+        GridWidget* g = w.grigliaArchivio();
+        const int larghezza = w.statistiche()->width();
+        auto scrivi = [&](int col, const QString& testo) {
+            g->setCurrentCell(5, col);
+            QLineEdit* campo = editoreDi(g);
+            QVERIFY(campo);
+            campo->selectAll();
+            QTest::keyClicks(campo, testo);
+            QTest::keyClick(campo, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        const struct {
+            int riga, col;
+            bool statistiche;
+        } passi[] = {{5, 1, true},  {6, 1, true},  {6, 2, true}, {5, 3, true},
+                     {5, 0, false}, {5, 4, false}, {5, 8, true}};
+        scrivi(1, "aa-bb-cc-dd-ee-ff");
+        QVERIFY(avvisoDi(w)->isVisible());
+        for (const auto& p : passi) {
+            g->setCurrentCell(p.riga, p.col);
+            QApplication::processEvents();
+            const QByteArray dove = QByteArray::number(p.riga) + "," + QByteArray::number(p.col);
+            QVERIFY2(w.statistiche()->isVisible() == p.statistiche, dove);
+            QVERIFY2(w.senzaStatistiche()->isVisible() != p.statistiche, dove);
+            if (p.col == 0) test::salvaSchermata(w, "archivio_senza_statistiche.png");
+            if (!p.statistiche)
+                QVERIFY2(w.senzaStatistiche()->text().contains(
+                             QString::fromUtf8(p.col == 0 ? "La colonna \"Data\" non ha statistiche"
+                                                          : "non ha statistiche")),
+                         qPrintable(w.senzaStatistiche()->text()));
+        }
+        // Its place keeps its width: the grid does not jump.
+        QCOMPARE(w.statistiche()->width(), larghezza);
+        scrivi(1, "05-16-27-38-49-60");
+        QVERIFY(!avvisoDi(w)->isVisible());
+        QVERIFY(w.statistiche()->isVisible());
+    }
+
     void emptyArchiveShowsZeros() {
         std::filesystem::remove(gs->s->dati.resolve(kFileArchivio));
         AggiornamentoArchivioWindow w(*gs->s);

@@ -209,9 +209,8 @@ private slots:
     // Every road that writes the selection without a line tells it, naming
     // the user's file and its line there: "Annulla" over an empty selection
     // or after the archive was saved, and a personal archive whose every
-    // line is damaged (its lines, then the archive's, as the window closing
-    // on an empty selection makes it the whole archive). A road that writes
-    // nothing tells nothing.
+    // line is damaged (its lines, then the archive's, in one box, as it
+    // gives the whole archive). A road that writes nothing tells nothing.
     void everyRoadThatLeavesALineOutTellsIt() {
         test::GuiSession g;
         installaArchivio(*g.s);
@@ -246,13 +245,20 @@ private slots:
         m.aggancia(w);
         w.archiviPersonali()->setCurrentText("mio");
         w.apriArchivioScelto();
-        QCOMPARE(m.titoli, (QStringList{"Archivio Cambiato:", "Errore:", "Errore:"}));
+        // One box, saying what the selection now holds: the whole archive
+        // without its own damaged line, as written.
+        QCOMPARE(m.titoli, QStringList{"Errore:"});
         QVERIFY2(m.testi.contains("Il file vrel\\mio.cna è danneggiato alla riga 1: numeri non "
-                                  "crescenti o ripetuti. Non sono estrazioni 2 righe (1, 2): sono "
-                                  "lasciate fuori dalla selezione, che resta senza estrazioni."),
+                                  "crescenti o ripetuti. Le righe che non sono estrazioni sono 2 e "
+                                  "non sono contate. L'archivio vrel\\mio.cna non ha estrazioni: "
+                                  "la selezione è tutto l'archivio vrel\\archivio.cna. " +
+                                  terza),
                  qPrintable(m.testi));
-        QVERIFY2(m.testi.contains(terza), qPrintable(m.testi));
         QCOMPARE(g.s->archivio.NumColVincenti, 29);
+        auto senzaTerza = linee;
+        senzaTerza.erase(senzaTerza.begin() + 2);
+        for (std::string& r : senzaTerza) r.resize(std::min<std::size_t>(r.size(), 31));
+        QCOMPARE(*readTextLines(g.s->dati.resolve(kFileSelezione)), senzaTerza);
     }
 
     // The roads whose telling hangs on more than their write: "OK" whose

@@ -13,7 +13,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/base/textfile.h"
 #include "core/combine/combine.h"
+#include "core/system/definition_file.h"
 #include "core/system/sistemi_salvati.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/JobRunner.h"
@@ -226,6 +228,40 @@ private slots:
         QVERIFY(!d.sistema(0)->isEnabled());
         QVERIFY(d.chiudi()->isEnabled());
         test::salvaSchermata(d, "unisci_sistemi.png");
+    }
+
+    // A system whose head every reader refuses is refused at the choice,
+    // as F3 refuses it, naming the file and the line: never "colonne = 0".
+    void aHeadEveryReaderRefusesIsRefusedAtTheChoice() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        const std::vector<Colonna> dieci = test::casuali(10, 90, 3);
+        test::salvato(s.dati, "buono", dieci);
+        for (const test::TestaFuoriPosto& t : test::testeFuoriPosto(10)) {
+            const QByteArray caso(t.caso);
+            test::writeFile(s.dati.resolve("klb\\v21.qdf"), t.qdf);
+            test::writeFile(s.dati.resolve("klb\\v21.cna"), test::righe(dieci));
+            QCOMPARE(QString::fromStdString(righeDefinizione(splitLines(t.qdf)).errore),
+                     QString(t.errore));
+            UnisciColonneDialog d(w);
+            QStringList scelte = {"v21.cna", "buono.cna"};
+            d.scegli = [&]() -> std::optional<std::string> {
+                return scelte.takeFirst().toStdString();
+            };
+            QString testo;
+            test::rispondiAvviso(2, &testo);
+            d.sistema(0)->click();
+            QVERIFY2(testo.contains(QString("klb\\v21.qdf: ") + t.errore),
+                     caso + ": " + testo.toUtf8());
+            QVERIFY2(testo.contains("v21.qdf ) Non esiste o è stato manomesso!"), caso);
+            QVERIFY2(d.etichetta(0)->text().isEmpty(), caso);
+            QVERIFY2(d.sistema(0)->isEnabled(), caso);
+            // The next choice is taken, with its count.
+            d.sistema(0)->click();
+            QVERIFY2(d.etichetta(0)->text().contains("buono.cna"), caso);
+            QVERIFY2(d.etichetta(0)->text().contains("colonne =  10"), caso);
+        }
     }
 };
 

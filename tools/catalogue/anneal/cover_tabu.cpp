@@ -39,6 +39,7 @@
 
 #include "column_mask.h"
 #include "key_args.h"
+#include "write_out.h"
 
 namespace {
 
@@ -536,15 +537,20 @@ int annealCoverTabu(int argc, char** argv) {
     if (!startFile.empty()) {
         std::FILE* f = klb::args::openInput("start=", startFile, true);
         char line[256];
-        while (std::fgets(line, sizeof line, f) && static_cast<int>(s.sol.size()) < nFree) {
+        std::size_t held = 0;  // columns read, taken or not
+        bool filled = false;
+        while (!(filled = static_cast<int>(s.sol.size()) >= nFree) &&
+               std::fgets(line, sizeof line, f)) {
             if (line[0] == '#') continue;
             const std::uint32_t m = parseColumn(line);
+            held += m != 0;
             const int c = m < full ? s.candIndex[m] : -1;
             if (c >= 0 && s.posInSol[static_cast<std::size_t>(c)] < 0 &&
                 quota[s.kind[static_cast<std::size_t>(c)]] > 0)
                 quota[s.kind[static_cast<std::size_t>(c)]]--, s.add(c);
         }
         std::fclose(f);
+        if (!filled) klb::args::needColumns("start=", startFile, held);
     }
     while (static_cast<int>(s.sol.size()) < nFree) {
         const int c = static_cast<int>(rnd(nCand));
@@ -561,12 +567,9 @@ int annealCoverTabu(int argc, char** argv) {
     std::vector<int> bestSol = s.sol;
     auto saveBest = [&] {
         if (bestFile.empty()) return;
-        const std::string tmp = bestFile + ".tmp";
-        if (std::FILE* f = std::fopen(tmp.c_str(), "w")) {
+        klb::catalogue::tools::writePrinted(bestFile, [&](std::FILE* f) {
             print(f, s, fixedCols, bestSol, static_cast<long>(best), command);
-            std::fclose(f);
-            std::rename(tmp.c_str(), bestFile.c_str());
-        }
+        });
     };
     Settings set{secs, tenure, spread, bump, smooth, byLoss};
     long bumps = 0;
@@ -743,6 +746,10 @@ int annealCoverTabuFile(int argc, char** argv) {
     }
     closeInput();
     const std::size_t nCand = s.cand.size();
+    // An instance of no element or no candidate (a file of other words) has
+    // nothing to cover: "open 0" would be no answer to anything.
+    if (nSets == 0 || nCand == 0)
+        klb::args::refuseInput("instance=", instance, "no elements and candidates");
     s.need.assign(nSets, 1);
     for (const auto& [e, n] : needs) s.need[static_cast<std::size_t>(e)] = n;
     int groups = 0;
@@ -795,12 +802,7 @@ int annealCoverTabuFile(int argc, char** argv) {
             stderr, "%zu open after %.1f s\n", best,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (bestFile.empty()) return;
-        const std::string tmp = bestFile + ".tmp";
-        if (std::FILE* o = std::fopen(tmp.c_str(), "w")) {
-            write(o);
-            std::fclose(o);
-            std::rename(tmp.c_str(), bestFile.c_str());
-        }
+        klb::catalogue::tools::writePrinted(bestFile, write);
     });
     if (std::getenv("KLB_CHECK")) s.check();
     std::fprintf(stderr, "best %zu open after %ld steps, %ld weight rounds\n", best, steps, bumps);

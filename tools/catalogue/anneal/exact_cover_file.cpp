@@ -146,6 +146,8 @@ int annealExactCoverFile(int argc, char** argv) {
             x.sets.push_back(std::move(own));
         }
     }
+    if (nSets == 0 || x.sets.empty())
+        klb::args::refuseInput("instance=", instance, "no elements and candidates");
     x.need.assign(nSets, 1);
     for (const auto& [e, n] : needs) {
         if (e < 0 || static_cast<std::size_t>(e) >= nSets || n < 0) {

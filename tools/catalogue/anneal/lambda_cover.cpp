@@ -187,14 +187,19 @@ int annealLambdaCover(int argc, char** argv) {
         std::FILE* f = klb::args::openInput("start=", startFile, true);
         char line[256];
         int w = -1;
+        std::size_t held = 0;  // columns read under a window of this search
         while (std::fgets(line, sizeof line, f)) {
             std::string l = line;
             if (l.rfind("# window", 0) == 0)
-                w = std::stoi(l.substr(9));
+                w = std::atoi(l.c_str() + 8);
             else if (w >= 0 && w < static_cast<int>(windows.size()) && !l.empty() && l[0] != '#')
-                resumed[static_cast<std::size_t>(w)].push_back(parseCol(l));
+                if (const std::uint32_t c = parseCol(l)) {
+                    resumed[static_cast<std::size_t>(w)].push_back(c);
+                    ++held;
+                }
         }
         std::fclose(f);
+        klb::args::needColumns("start=", startFile, held);
     }
     for (std::size_t w = 0; w < windows.size(); ++w) {
         const int lo = windows[w].lo + 1;

@@ -258,6 +258,7 @@ int annealPairsFive(int argc, char** argv) {
             const auto a = line.find('"'), b = line.rfind('"');
             if (a != std::string::npos && b > a) v.push_back(parse(line.substr(a + 1, b - a - 1)));
         }
+        if (start) klb::args::needColumns(word, file, v.size());
         return v;
     };
     if (!fixedFile.empty())

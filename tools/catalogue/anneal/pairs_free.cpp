@@ -572,8 +572,9 @@ std::vector<Mask64> readStart(const std::string& word, const std::string& file, 
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#' || line[0] == '[') continue;
         if (line.front() == '"') line = line.substr(1, line.rfind('"') - 1);
-        v.push_back(klb::cols::parse<Mask64>(line));
+        if (const Mask64 c = klb::cols::parse<Mask64>(line)) v.push_back(c);
     }
+    if (start) klb::args::needColumns(word, file, v.size());
     return v;
 }
 

@@ -35,6 +35,7 @@
 #include "core/reduced/catalogue/construct.h"
 #include "core/reduced/catalogue/registry.h"
 #include "core/reduced/lookup.h"
+#include "run_command.h"
 #include "tables_common.h"
 
 using namespace klb;
@@ -306,7 +307,7 @@ struct Search {
 
     bool movable(std::size_t ci, int p) const { return !has(pinned[ci - nFixed], p); }
 
-    bool repair(std::size_t m, int rounds, double seconds);
+    bool repair(std::size_t m, int rounds, double seconds, const std::string& outDir);
 
     bool run(long moves, double t0) {
         const std::size_t nFree = cols.size() - nFixed;
@@ -442,15 +443,19 @@ struct Cnf {
     }
 };
 
-bool Search::repair(std::size_t m, int rounds, double seconds) {
+bool Search::repair(std::size_t m, int rounds, double seconds, const std::string& outDir) {
     const std::size_t nFree = cols.size() - nFixed;
     int maxMult = 0;  // highest multiplicity the profile allows (0: any)
     for (std::size_t k = 3; k < job.profile.size(); ++k)
         if (job.profile[k] > 0) maxMult = static_cast<int>(k);
     if (!job.profile.empty() && maxMult == 0) maxMult = 2;
+    // The model and the solver's answer beside the table, in the folder the
+    // command names (the draw names them, as it did when they went elsewhere:
+    // the moves that follow stay the same).
     const std::string file =
-        "/tmp/klb-anneal-pairs-shaped-" + std::to_string(job.n) + "-" +
+        outDir + "/pairs-shaped-" + std::to_string(job.n) + "-" +
         std::to_string(static_cast<unsigned long long>(rnd.nextU64() % 1000000)) + ".cnf";
+    const std::string answer = file + ".out";
     for (int round = 0; round < rounds && cost() > 0; ++round) {
         // Columns to free: for each uncovered pair a column through each end,
         // then some at random.
@@ -561,21 +566,13 @@ bool Search::repair(std::size_t m, int rounds, double seconds) {
                 if (needed) f.add(ys);
                 if (cap < 99) f.atMost(ys, cap - have);
             }
-        {
-            std::ofstream out(file);
-            out << "p cnf " << f.vars << " " << f.clauses.size() << "\n";
-            for (const auto& c : f.clauses) {
-                for (int l : c) out << l << " ";
-                out << "0\n";
-            }
-        }
-        char cmd[256];
-        std::snprintf(cmd, sizeof cmd, "cadical -q -t %d %s", static_cast<int>(seconds),
-                      file.c_str());
+        tools::writeDimacs(file, f.vars, f.clauses);
         std::vector<char> val(static_cast<std::size_t>(f.vars) + 1, 0);
         bool sat = false;
         std::string status = "unknown";
-        if (FILE* pipe = popen(cmd, "r")) {
+        tools::runProgram("cadical", {"-q", "-t", std::to_string(static_cast<int>(seconds)), file},
+                          answer);
+        if (FILE* pipe = std::fopen(answer.c_str(), "r")) {
             char line[1 << 16];
             while (std::fgets(line, sizeof line, pipe)) {
                 if (line[0] == 's') status = std::string(line + 2, std::strlen(line + 2) - 1);
@@ -593,7 +590,7 @@ bool Search::repair(std::size_t m, int rounds, double seconds) {
                     }
                 }
             }
-            pclose(pipe);
+            std::fclose(pipe);
         }
         std::vector<Colonna> fresh;
         if (sat) {
@@ -928,7 +925,7 @@ int annealPairsShaped(int argc, char** argv) {
     if (!s.init(seed)) return 1;
     const char* rep = std::getenv("KLB_SEARCH_REPAIR");  // columns freed per repair round
     bool ok = s.run(static_cast<long>(millions * 1e6), t0);
-    if (!ok && rep) ok = s.repair(static_cast<std::size_t>(std::atoi(rep)), 400, 60);
+    if (!ok && rep) ok = s.repair(static_cast<std::size_t>(std::atoi(rep)), 400, 60, outDir);
     if (!ok) return 1;
     Colonne result = s.cols;
     std::sort(result.begin(), result.end());

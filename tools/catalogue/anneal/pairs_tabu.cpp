@@ -512,19 +512,12 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
     }
     const std::string cnf = outDir + "/sat" + std::to_string(n) + ".cnf";
     const std::string sol = outDir + "/sat" + std::to_string(n) + ".out";
-    {
-        std::ofstream o(cnf);
-        o << "p cnf " << f.vars << ' ' << f.clauses.size() << "\n";
-        for (const auto& c : f.clauses) {
-            for (int l : c) o << l << ' ';
-            o << "0\n";
-        }
-    }
+    klb::catalogue::tools::writeDimacs(cnf, f.vars, f.clauses);
     std::fprintf(stderr, "cnf: %d variables, %zu clauses, %d base columns, group order %d\n",
                  f.vars, f.clauses.size(), b, m);
-    const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " -t " +
-                            std::to_string(seconds) + " " + cnf + " > " + sol;
-    klb::catalogue::tools::runCommand(cmd);
+    klb::catalogue::tools::runProgram(
+        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf},
+        sol);
     std::ifstream in(sol);
     std::string tok;
     std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);
@@ -947,17 +940,10 @@ bool jobSat(int n, Job& j, Simmetria& g) {
 // Runs CaDiCaL on a CNF; returns the model (empty when none).
 std::vector<bool> cadical(const Cnf& f, const std::string& nome, uint64_t seed, int seconds) {
     const std::string cnf = outDir + "/" + nome + ".cnf", sol = outDir + "/" + nome + ".out";
-    {
-        std::ofstream o(cnf);
-        o << "p cnf " << f.vars << ' ' << f.clauses.size() << "\n";
-        for (const auto& c : f.clauses) {
-            for (int l : c) o << l << ' ';
-            o << "0\n";
-        }
-    }
-    const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " -t " +
-                            std::to_string(seconds) + " " + cnf + " > " + sol;
-    klb::catalogue::tools::runCommand(cmd);
+    klb::catalogue::tools::writeDimacs(cnf, f.vars, f.clauses);
+    klb::catalogue::tools::runProgram(
+        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf},
+        sol);
     std::ifstream in(sol);
     std::string tok;
     std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);

@@ -116,8 +116,11 @@ std::vector<Col> readFile(const char* word, const char* path, bool start = false
     std::string r;
     while (std::getline(f, r)) {
         if (r.empty() || r[0] == '#' || r[0] == '[') continue;
-        if (r.size() >= 11) out.push_back(parse(r));
+        if (r.size() < 11) continue;
+        const Col c = parse(r);
+        if (c[0] >= 1) out.push_back(c);
     }
+    if (start) klb::args::needColumns(word, path, out.size());
     return out;
 }
 

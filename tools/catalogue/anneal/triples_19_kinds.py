@@ -39,6 +39,10 @@ import subprocess
 import sys
 import tempfile
 
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
+
 SPECIAL = (4, 9, 19)
 OTHERS = [p for p in range(1, 20) if p not in SPECIAL]
 MATCHING = [(1, 6), (2, 10), (3, 15), (5, 18), (7, 14), (8, 13), (11, 16), (12, 17)]

@@ -34,6 +34,10 @@ import random
 import subprocess
 import sys
 import time
+
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
 import cbc_run  # noqa: E402
 

@@ -208,6 +208,7 @@ int annealTriplesOpen(int argc, char** argv) {
             cols.push_back(c);
         }
         std::fclose(f);
+        klb::args::needColumns("-s", partenza, cols.size());
     }
     while (static_cast<int>(cols.size()) < count) cols.push_back(casuale(rng));
     for (const auto& c : cols) colonna(c, 1);

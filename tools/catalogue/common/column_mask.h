@@ -13,11 +13,15 @@ namespace klb::cols {
 using Mask = std::uint32_t;    // bit p - 1 = position p
 using Mask64 = std::uint64_t;  // tables on more than 32 positions
 
+// A field that is no position of the mask ("xx", "  ", 0) sets nothing: a
+// line of words is no column (0), never a shift out of range.
 template <class M = Mask>
 inline M parse(const std::string& s) {
     M x = 0;
-    for (std::size_t i = 0; i < s.size(); i += 2)
-        x |= M{1} << (std::atoi(s.substr(i, 2).c_str()) - 1);
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        const int p = std::atoi(s.substr(i, 2).c_str());
+        if (p >= 1 && p <= static_cast<int>(8 * sizeof(M))) x |= M{1} << (p - 1);
+    }
     return x;
 }
 

@@ -26,14 +26,26 @@ inline bool split(const std::string& a, std::string& key, std::string& val) {
     return true;
 }
 
+// A file a search was given (word: the argument that names it) that it
+// cannot use: said on stderr naming the word and the file, and the search
+// stops at once with exit 2, before any search runs.
+[[noreturn]] inline void refuseInput(const std::string& word, const std::string& path,
+                                     const char* why) {
+    const bool joined = !word.empty() && word.back() == '=';
+    std::fprintf(stderr, "cannot read %s%s%s: %s\n", word.c_str(), joined ? "" : " ", path.c_str(),
+                 why);
+    std::exit(2);
+}
+
 // A file a search reads (word: the argument that names it: "--fixed",
 // "job=", "W_START=", a place "argument 1"), open to read. A file that is not
-// there, a folder or anything but a plain file, or one that cannot be read,
-// stops the search at once with exit 2, said on stderr naming the word and
-// the file: a search never goes on without a file it was given. A start
-// (where a search begins) that holds nothing stops it too: it must not start
-// from nothing.
+// there, a folder or anything but a plain file (a FIFO would hold the search),
+// one that cannot be read, or one that holds nothing, is refused as above: a
+// search never goes on without a file it was given, nor reports a result
+// from an empty one. A start (where a search begins, start true) must hold a
+// column too, which its reader checks once it has read it (needColumns).
 inline std::FILE* openInput(const std::string& word, const std::string& path, bool start = false) {
+    (void)start;
     const char* why = nullptr;
     std::error_code ec;
     const auto kind = std::filesystem::status(path, ec).type();
@@ -46,7 +58,7 @@ inline std::FILE* openInput(const std::string& word, const std::string& path, bo
         why = "not a plain file";
     else if (!(f = std::fopen(path.c_str(), "r")))
         why = "cannot be opened";
-    else if (start) {
+    else {
         const int first = std::fgetc(f);
         if (first == EOF)
             why = std::ferror(f) ? "cannot be read" : "empty";
@@ -55,10 +67,13 @@ inline std::FILE* openInput(const std::string& word, const std::string& path, bo
     }
     if (why == nullptr) return f;
     if (f) std::fclose(f);
-    const bool joined = !word.empty() && word.back() == '=';
-    std::fprintf(stderr, "cannot read %s%s%s: %s\n", word.c_str(), joined ? "" : " ", path.c_str(),
-                 why);
-    std::exit(2);
+    refuseInput(word, path, why);
+}
+
+// A start read whole that held no column (a file of words, or of comments
+// only): the search would start from nothing.
+inline void needColumns(const std::string& word, const std::string& path, std::size_t columns) {
+    if (columns == 0) refuseInput(word, path, "no column");
 }
 
 // The whole text of such a file, refused as openInput refuses it.

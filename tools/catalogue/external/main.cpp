@@ -43,6 +43,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,6 +51,7 @@
 
 #include "core/reduced/external_check.h"
 #include "core/reduced/lookup.h"
+#include "key_args.h"
 #include "splitmix.h"
 #include "write_out.h"
 
@@ -1129,16 +1131,45 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
 // One line per key: key;columns;bound;ratio;seed;fingerprint;seconds;method
 // A file left out has "-" for its columns, ratio and fingerprint and its
 // method reads "left out: <why>".
-std::map<std::string, std::string> leggiManifest(const fs::path& p) {
+bool formaManifest(const std::string& riga) {
+    static const std::regex forma("[OR][1-9]N[0-9]{2}F0G[1-9][1-9]V[0-9]{2}(;[^;]*){7}(;.*)?");
+    return std::regex_match(riga, forma);
+}
+
+// The manifest of a folder (word: the argument naming it), read through the
+// catalogue's one opener: a manifest that is not there, is a folder or
+// anything but a plain file (a FIFO would hold the tool), or is empty stops
+// the tool with exit 2 naming it, and so does a line that is no manifest
+// line, named by its number (its key would be read past its end). A folder
+// being built (build) may have none yet: optional.
+std::map<std::string, std::string> leggiManifest(const fs::path& p, const std::string& word,
+                                                 bool optional = false) {
     std::map<std::string, std::string> m;
-    std::ifstream in(p);
+    std::error_code ec;
+    if (optional && !fs::exists(fs::symlink_status(p, ec))) return m;
+    std::istringstream in(klb::args::readInput(word, p.string()));
     std::string riga;
-    while (std::getline(in, riga)) {
+    for (int n = 1; std::getline(in, riga); ++n) {
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         if (riga.empty() || riga[0] == '#') continue;
+        if (!formaManifest(riga)) {
+            std::fprintf(stderr,
+                         "%s line %d: no manifest line "
+                         "(key;columns;bound;ratio;seed;fingerprint;seconds;method): %s\n",
+                         p.string().c_str(), n, riga.c_str());
+            std::exit(2);
+        }
         m[riga.substr(0, riga.find(';'))] = riga;
     }
     return m;
+}
+
+// The folder a manifest is read from must be there: a folder not there is
+// refused, not taken for an empty list (nor made, by bounds).
+fs::path cartellaManifest(const char* dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) klb::args::refuseInput("argument 1", dir, "no such folder");
+    return fs::path(dir) / "manifest.txt";
 }
 
 void scriviManifest(const fs::path& p, const std::map<std::string, std::string>& m) {
@@ -1223,6 +1254,8 @@ int build(int argc, char** argv) {
               [](const Lavoro& a, const Lavoro& b) { return a.peso > b.peso; });
     fs::create_directories(out);
     const fs::path manifest = out / "manifest.txt";
+    // A manifest there already that cannot be read is refused before any build.
+    leggiManifest(manifest, "--out", true);
     std::mutex mutex;
     std::atomic<std::size_t> prossimo{0};
     auto lavora = [&] {
@@ -1237,7 +1270,7 @@ int build(int argc, char** argv) {
                 e.secondi = secondi;
             }
             std::lock_guard<std::mutex> lock(mutex);
-            auto m = leggiManifest(manifest);
+            auto m = leggiManifest(manifest, "--out", true);
             m[e.chiave] = rigaManifest(e, vinto);
             scriviManifest(manifest, m);
             std::printf("%s\n", m[e.chiave].c_str());
@@ -1255,14 +1288,19 @@ int verify(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <dir holding manifest.txt and the files>\n", argv[0]);
         return 2;
     }
+    const fs::path manifest = cartellaManifest(argv[1]);
     const fs::path dir = argv[1];
     int errori = 0;
-    for (const auto& [k, riga] : leggiManifest(dir / "manifest.txt")) {
+    for (const auto& [k, riga] : leggiManifest(manifest, "argument 1")) {
         if (riga.find(";left out:") != std::string::npos) continue;
         const int kk = k[1] - '0', v = std::stoi(k.substr(3, 2)), t = k[8] - '0', m = k[9] - '0';
-        std::ifstream in(dir / (k + ".cna"), std::ios::binary);
+        // A file that is not a plain one (a FIFO would hold the check) FAILS.
         std::stringstream ss;
-        ss << in.rdbuf();
+        std::error_code ec;
+        if (fs::is_regular_file(dir / (k + ".cna"), ec)) {
+            std::ifstream in(dir / (k + ".cna"), std::ios::binary);
+            ss << in.rdbuf();
+        }
         Colonne cols;
         std::istringstream righe(ss.str());
         std::string r;
@@ -1292,8 +1330,8 @@ int limiti(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <dir holding manifest.txt>\n", argv[0]);
         return 2;
     }
-    const fs::path manifest = fs::path(argv[1]) / "manifest.txt";
-    auto m = leggiManifest(manifest);
+    const fs::path manifest = cartellaManifest(argv[1]);
+    auto m = leggiManifest(manifest, "argument 1");
     for (auto& [k, riga] : m) {
         std::vector<std::string> campi;
         std::stringstream ss(riga);

@@ -762,7 +762,22 @@ struct Search {
             // or of a table on more positions cut down: each position above n
             // gets a random one the column lacks, and the columns beyond the
             // count are left out.
-            std::istringstream in(klb::args::readInput("W_START=", start, true));
+            const std::string text = klb::args::readInput("W_START=", start, true);
+            {
+                // A start holding no column of six would leave every free
+                // column drawn at random, as if no start was given.
+                std::istringstream all(text);
+                std::size_t held = 0;
+                for (std::string line; std::getline(all, line);) {
+                    std::istringstream ls(line);
+                    int x = 0, i = 0;
+                    bool positive = true;
+                    while (i < 6 && ls >> x) positive = positive && x >= 1, ++i;
+                    held += i == 6 && positive;
+                }
+                klb::args::needColumns("W_START=", start, held);
+            }
+            std::istringstream in(text);
             std::string line;
             int cut = 0;
             const bool shrink = envOr("W_SHRINK", 0) > 0,

@@ -163,6 +163,7 @@ std::vector<Mask> readColumns(const char* word, const std::string& spec, bool st
         }
         if (n > 0) out.push_back(m);
     }
+    if (start) klb::args::needColumns(word, path, out.size());
     return out;
 }
 
@@ -273,11 +274,12 @@ void readState(const char* word, const std::string& path, std::vector<Mask>& who
         } else if (into && !line.empty() && line[0] != '#') {
             std::istringstream ss(line);
             Mask m;
-            int p;
-            while (ss >> p) m.set(p - 1);
-            into->push_back(m);
+            int p, n = 0;
+            while (ss >> p) m.set(p - 1), ++n;
+            if (n > 0) into->push_back(m);
         }
     }
+    klb::args::needColumns(word, path, whole.size() + state.size());
 }
 
 // Drops units (columns, or kept columns of whole orbits) from `from` on, each

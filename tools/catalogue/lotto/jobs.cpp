@@ -104,6 +104,10 @@ Job readJob(const std::string& path) {
                         }
                     });
     j.first = cs.first, j.last = cs.last, j.base = cs.base, j.forbid = cs.forbid;
+    // A job without its numbers and count (a file of other words) is no job:
+    // the search would report a table of nothing.
+    if (j.n < 1 || j.n > 99 || j.count < 1)
+        klb::args::refuseInput("argument 1", path, "no job (its n of 1 to 99 and count)");
     // The cover counts are kept for four-sets met in three positions: any other
     // guarantee would be searched as 3 if 4 and its tables reported as found.
     if (j.t != 3 || j.m != 4) {

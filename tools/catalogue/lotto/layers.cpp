@@ -645,6 +645,7 @@ int lottoLayers(int argc, char** argv) {
         while (std::getline(in, line))
             if (line.size() > 2 && line[0] == '"')
                 given.push_back(parse(line.substr(1, line.rfind('"') - 1)));
+        klb::args::needColumns("--start", start, given.size());
     }
     if (given.size() > static_cast<std::size_t>(w.count) ||
         std::any_of(given.begin(), given.end(), [&](Mask x) { return x >> w.n != 0; }))

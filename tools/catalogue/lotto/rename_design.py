@@ -15,6 +15,7 @@ shipped is passed over (no table of it shares a column with its neighbours). Exi
 With --free the telling columns are let go: the numbers are shuffled (SEEDS seeds from FIRST)
 until no column is a neighbour's, and the table written in ascending order as NAMEfree.out. With --from the table is FILE (a section as NAME.out holds it: one of orbit_trials.py's), not NAME.out.
 """
+import os
 import pathlib
 import random
 import re
@@ -22,6 +23,10 @@ import shlex
 import subprocess
 import sys
 import tempfile
+
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
 
 from ship_design import ROOT, STATES, shipped_columns
 

@@ -75,6 +75,7 @@
 
 #include "column_mask.h"
 #include "key_args.h"
+#include "write_out.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ std::vector<Mask> readColumns(const char* word, const char* path, bool start = f
         if (b == std::string::npos) continue;
         out.push_back(klb::cols::parse<Mask>(line.substr(a + 1, b - a - 1)));
     }
+    if (start) klb::args::needColumns(word, path, out.size());
     return out;
 }
 
@@ -319,14 +321,10 @@ void writeBest(const char* path, const std::string& made, const Tif6& g,
                const std::vector<int>& cols, std::size_t open) {
     std::vector<Mask> out;
     for (int c : cols) out.push_back(g.sets[static_cast<std::size_t>(c)]);
-    const std::string tmp = std::string(path) + ".tmp";
-    if (std::FILE* f = std::fopen(tmp.c_str(), "w")) {
-        char note[96];
-        std::snprintf(note, sizeof note, " (best state: %zu six-sets open)", open);
-        printSection(f, made, g.n, g.t, out, note);
-        const bool ok = std::fclose(f) == 0;
-        if (ok) std::rename(tmp.c_str(), path);
-    }
+    char note[96];
+    std::snprintf(note, sizeof note, " (best state: %zu six-sets open)", open);
+    klb::catalogue::tools::writePrinted(
+        path, [&](std::FILE* f) { printSection(f, made, g.n, g.t, out, note); });
 }
 
 // Columns as whole orbits of one permutation of the positions (`--group`):

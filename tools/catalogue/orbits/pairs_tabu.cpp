@@ -730,6 +730,7 @@ int orbitsPairsTabu(int argc, char** argv) {
         while (std::getline(in, line))
             if (!line.empty() && line[0] == '"')
                 s.start.push_back(toCol(col(line.substr(1, line.rfind('"') - 1))));
+        klb::args::needColumns("KLB_START=", e, s.start.size());
         s.job.orbits = 0;
         s.job.gens.clear();
     }

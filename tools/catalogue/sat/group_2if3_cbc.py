@@ -17,6 +17,10 @@ import subprocess
 import sys
 import tempfile
 
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
+
 seed, secs, count = int(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3])
 G = sorted(int(x) for x in sys.argv[4].split(","))
 fixed = [tuple(sorted(int(x) for x in c.split())) for c in sys.argv[5].split(";")] if len(sys.argv) > 5 and sys.argv[5] else []

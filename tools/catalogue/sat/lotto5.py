@@ -58,6 +58,10 @@ import sys
 import tempfile
 import time
 
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
+
 
 def field(c):
     s = "".join(f"{p:<2d}" for p in c)

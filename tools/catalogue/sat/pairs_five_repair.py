@@ -20,6 +20,10 @@ import subprocess
 import sys
 import tempfile
 
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
+
 
 def parse(s):
     return tuple(sorted(int(s[i:i + 2]) for i in range(0, len(s), 2)))

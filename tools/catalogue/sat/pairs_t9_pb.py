@@ -83,6 +83,11 @@ import collections
 import itertools
 import pickle
 import sys
+import os
+
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
 
 ROOT = __file__.rsplit('/tools/', 1)[0]
 DATA = ROOT + '/data/embed/catalogue/o6_g22_search.txt'

@@ -15,7 +15,12 @@
 import itertools
 import os
 import random
+import tempfile
 import sys
+
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cbc_run  # noqa: E402
@@ -94,7 +99,8 @@ def instance_mode(argv):
             for e in elems[j]:
                 by.setdefault(e, []).append(i)
         want = [sum(1 for j in freed if kinds[j] == k) for k in range(len(quota))]
-        lp = "/tmp/repair_cover_tabu_%d_%d.lp" % (os.getpid(), r)
+        fd, lp = tempfile.mkstemp(suffix=".lp")
+        os.close(fd)
         with open(lp, "w") as f:
             f.write("Minimize\n obj: 0 x0\nSubject To\n")
             for e in range(len(need)):
@@ -176,7 +182,8 @@ for r in range(rounds):
     for j, c in enumerate(cand):
         for s in itertools.combinations(c, 4):
             by.setdefault(s, []).append(j)
-    lp = "/tmp/repair_cover_tabu_%d_%d.lp" % (os.getpid(), r)
+    fd, lp = tempfile.mkstemp(suffix=".lp")
+    os.close(fd)
     with open(lp, "w") as f:
         f.write("Minimize\n obj: 0 x0\nSubject To\n")
         for i, s in enumerate(need):

@@ -25,6 +25,11 @@ import itertools
 import subprocess
 import sys
 import tempfile
+import os
+
+# Temporaries below the checkout, not in the system's temporary folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import scratch  # noqa: E402,F401
 
 TRIPLES = [(1, 3, 6), (2, 14, 15), (4, 8, 10), (5, 13, 16), (9, 11, 12)]
 SINGLE = 7

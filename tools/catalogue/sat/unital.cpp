@@ -105,12 +105,7 @@ struct Cnf {
         atMostOne(v);
     }
     void write(const std::string& path) const {
-        std::ofstream o(path);
-        o << "p cnf " << vars << ' ' << clauses.size() << '\n';
-        for (const auto& c : clauses) {
-            for (int l : c) o << l << ' ';
-            o << "0\n";
-        }
+        klb::catalogue::tools::writeDimacs(path, vars, clauses);
     }
 };
 
@@ -357,10 +352,11 @@ std::vector<int> resolution(const Geometry& g, int seed) {
     // A solution left by an earlier run of the same seed is reused.
     std::ifstream old(sol);
     if (!old || old.peek() == std::ifstream::traits_type::eof()) {
-        const std::string cmd =
-            "cadical -q --seed=" + std::to_string(seed) + " " + cnf + " > " + sol;
-        std::cout << "running: " << cmd << "\n" << std::flush;
-        klb::catalogue::tools::runCommand(cmd);
+        const std::vector<std::string> args = {"-q", "--seed=" + std::to_string(seed), cnf};
+        std::cout << "running: " << klb::catalogue::tools::shownCommand("cadical", args, sol)
+                  << "\n"
+                  << std::flush;
+        klb::catalogue::tools::runProgram("cadical", args, sol);
     }
     const auto model = readModel(sol, f.vars);
     std::vector<int> cls;
@@ -672,9 +668,10 @@ Colonne solveFree(const FreeColumns& pr, int seed, const std::string& tag) {
     const std::string cnf = outDir + "/" + tag + ".cnf", sol = outDir + "/" + tag + ".sol";
     f.write(cnf);
     std::cout << tag << ": " << f.vars << " variables, " << f.clauses.size() << " clauses\n";
-    const std::string cmd = "cadical -q --seed=" + std::to_string(seed) + " " + cnf + " > " + sol;
-    std::cout << "running: " << cmd << "\n" << std::flush;
-    klb::catalogue::tools::runCommand(cmd);
+    const std::vector<std::string> args = {"-q", "--seed=" + std::to_string(seed), cnf};
+    std::cout << "running: " << klb::catalogue::tools::shownCommand("cadical", args, sol) << "\n"
+              << std::flush;
+    klb::catalogue::tools::runProgram("cadical", args, sol);
     const auto model = readModel(sol, f.vars);
     Colonne out;
     if (model.empty()) return out;

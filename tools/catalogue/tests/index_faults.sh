@@ -23,6 +23,10 @@ rename=$(realpath "$1")
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The copies stand inside a work tree of another repository (as a checkout's
+# temporary folder may): index.sh must ask git about the copy itself, never
+# take that repository's answers for it.
+git init -q "$work"
 
 # A fresh copy of the files index.sh reads.
 copy() {
@@ -98,6 +102,11 @@ expect_fault "an unknown method" 'unknown method "by hand"'
 copy
 sed -i 's/^\(klb-anneal pairs-five\treads:\) --fixed /\1 /' "$work/repo/tools/catalogue/files.txt"
 expect_fault "a file word not listed" "pairs_five.cpp reads a file by --fixed, which tools/catalogue/files.txt does not list"
+
+# A program a search starts that files.txt does not list for it.
+copy
+sed -i 's/^\(klb-sat unital [a-z0-9]*\t.*\)\tspawns: cadical$/\1/' "$work/repo/tools/catalogue/files.txt"
+expect_fault "a program run not listed" "unital.cpp runs cadical, which tools/catalogue/files.txt does not list"
 
 copy
 data="$work/repo/data/embed/catalogue/o6_g33.txt"
@@ -270,6 +279,10 @@ nowhere="neither below tools/catalogue/out nor read by a later step"
 through="a file the command writes through a link to"
 unknown="a tool whose files the index does not know"
 notown="not the catalogue's own tool"
+noname="a character no file name of the checkout needs"
+notool="no tool of the catalogue for the script to run"
+gitdir="in git's own folder"
+kinds=tools/catalogue/anneal/triples_19_kinds.py
 # shellcheck disable=SC2016
 files=(
     'klb-anneal pairs-free 39 11 60 < tools/catalogue/gone.txt' 'tools/catalogue/gone.txt' "$absent"
@@ -331,6 +344,23 @@ files=(
     'klb-lotto design key=O6N29F0G33V01 state=tools/catalogue/states/design/o6g33n29.txt' 'state=tools/catalogue/states/design/o6g33n29.txt' "$over"
     'klb-anneal pairs-free 39 11 60 --out tools/catalogue/h62' 'tools/catalogue/h62' "$nowhere"
     'python3 tools/catalogue/lotto/job_files.py columns O6N39F0G34V01 > tools/catalogue/t39.txt' 'tools/catalogue/t39.txt' "$nowhere"
+    # ... into git's own folder, or beside the file it names through a link
+    # out of the checkout (the shared writer's PATH.tmp) or over a file there.
+    'klb-anneal pairs-free 39 11 60 --out .git' '.git' "$gitdir"
+    'klb-sat unital n84 1 ./.git' './.git' "$gitdir"
+    'klb-anneal pairs-free 39 11 60 > .git/h62' '.git/h62' "$gitdir"
+    'klb-lotto design key=O6N29F0G33V01 out=h15o.txt' 'out=h15o.txt' "whose h15o.txt.tmp the tool writes through a link to"
+    'klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 90 t37b.txt' 't37b.txt' "whose t37b.txt.best the tool writes is there already"
+    # A word naming a file that holds a character no name needs, wherever
+    # it stands (none is ever read by a shell, but no record needs one).
+    'klb-sat unital n83 1 "h15;touch h15pw09;x"' '"h15;touch h15pw09;x"' "$noname"
+    'klb-anneal lambda-cover v=7 k=3 fixed-file="tools/catalogue/stated.txt;x"' 'fixed-file="tools/catalogue/stated.txt;x"' "$noname"
+    'W_START="t39;x" klb-lotto 3if4-weights tools/catalogue/starts/3if4/n38.job 32 300' 'W_START="t39;x"' "$noname"
+    # A tool a script is handed to run is one of the catalogue.
+    "python3 $kinds free 4 900 OUT env" 'env' "$notool"
+    "python3 $kinds free 4 900 OUT sh" 'sh' "$notool"
+    "python3 $kinds free 4 900 OUT tools/catalogue/stated.txt" 'tools/catalogue/stated.txt' "$notool"
+    "python3 $kinds free 4 900 OUT tools/catalogue/anneal/gone.py" 'tools/catalogue/anneal/gone.py' "$absent"
     # A tool whose files are not listed; a tool of the build that is a link.
     'klb-anneal pairs-gone 39 11 60' 'klb-anneal' "$unknown"
     'build/tools/klb-sat unital n84 1' 'build/tools/klb-sat' "$notown"
@@ -361,6 +391,8 @@ links() {
     mkdir -p "$work/away" "$work/repo/build/tools"
     ln -s "$work/away" "$work/repo/$away"
     ln -s "$(command -v cat)" "$work/repo/build/tools/klb-sat"
+    ln -s "$work/away/o.txt" "$work/repo/h15o.txt.tmp"
+    touch "$work/repo/t37b.txt.best"
 }
 copy
 links
@@ -431,7 +463,8 @@ for fine in '--out tools/catalogue/out/h62 --start tools/catalogue/stated.txt' '
     '1 (a note, then more); python3 tools/catalogue/lotto/job_files.py columns O6N39F0G34V01 > t39.txt' \
     '--out h62dir; klb-anneal pairs-five 72 1 1 --start h62dir/O5N72F0G22V01.txt > FOUND; python3 tools/catalogue/rename/relabel_lex.py FOUND 14 1' \
     '1; klb-lotto design key=O6N29F0G33V01 resume=tools/catalogue/states/design/o6g33n29.txt state=tools/catalogue/out/design/o6g33n29.txt' \
-    '--start tools/catalogue/starts/c14q.txt' ; do
+    '--start tools/catalogue/starts/c14q.txt' \
+    "1; python3 $kinds free 4 900 OUT build/tools/klb-anneal tools/catalogue/stated.txt" ; do
     printf '# made by: klb-anneal pairs-free 39 11 60 %s\n[FINE%02d]\n' "$fine" $((i++))
 done >"$work/repo/data/embed/catalogue/paths.txt"
 if KLB_RENAME="$rename" "$work/repo/tools/catalogue/index.sh" - >/dev/null 2>"$work/err"; then
@@ -442,6 +475,18 @@ fi
 if [ -n "$(find "$work" -name c14pwned)" ]; then
     echo "a file name ran as a command: c14pwned made"; status=1
 fi
+# In a checkout of its own git answers for it: a file at its root that
+# nobody committed is someone's all the same, and a step writing over it is
+# refused as one writing over a committed file is.
+copy
+git -C "$work/repo" init -q
+git -C "$work/repo" add -A
+git -C "$work/repo" -c user.name=index -c user.email=index@localhost commit -qm copy
+echo mine >"$work/repo/h15user.txt"
+printf '# made by: klb-anneal pairs-free 39 11 60 > h15user.txt\n[USER00]\n# made by: klb-anneal pairs-free 39 11 60 > tools/catalogue/stated.txt\n[USER01]\n' \
+    >"$work/repo/data/embed/catalogue/paths.txt"
+expect_fault "a file of its own work tree" "USER00: the command names h15user.txt, a file that is there already"
+named USER01 "> tools/catalogue/stated.txt" tools/catalogue/stated.txt "$over"
 rename=$rename_real
 
 # A table below its count: stated above what it ships without a mend, or as

@@ -37,10 +37,101 @@ for cmd in "${unwritable[@]}"; do
     fi
 done
 
+# The shared writer writes PATH.tmp anew and renames it over PATH: a link
+# standing at PATH.tmp, or at PATH itself, refuses the write, and the file
+# it names stays as it was.
+mkdir "$work/w"
+echo kept >"$work/outside"
+ln -s "$work/outside" "$work/w/fano.txt.tmp"
+ln -s "$work/outside" "$work/w/link.txt"
+for target in fano.txt link.txt; do
+    rc=0
+    run "klb-lotto design v=7 k=3 need=2:2 b=7 target=7 seed=1 out=$work/w/$target" || rc=$?
+    if [ $rc != 1 ] || [ "$(cat "$work/outside")" != kept ] ||
+        ! grep -qE "^cannot write $work/w/$target: ($work/w/fano.txt.tmp is there already|a link)" "$work/err"; then
+        echo "out=$target through a link: rc $rc, outside: $(cat "$work/outside")"; cat "$work/err"; status=1
+    else
+        echo "out=$target through a link: refused"
+    fi
+done
+
+# The SAT solver is started with its words as arguments, no shell between:
+# a folder word holding a shell's ";" is one argument to it and runs
+# nothing; a solver that is not on the PATH stops the tool, naming it.
+mkdir "$work/fake" "$work/sat"
+printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "s UNSATISFIABLE"\n' \
+    "$work/args" >"$work/fake/cadical"
+chmod +x "$work/fake/cadical"
+rc=0
+(cd "$work/sat" && PATH="$work/fake:$bin" klb-sat unital n83 1 "c15;touch c15pwned;x") >"$work/out" 2>"$work/err" || rc=$?
+if [ -n "$(find "$work" -name c15pwned)" ] || ! grep -qxF "c15;touch c15pwned;x/n83.cnf" "$work/args"; then
+    echo "unital n83 in a folder holding ';': rc $rc, a shell ran it or the solver was not given it:"
+    cat "$work/err" "$work/args"; status=1
+else
+    echo "unital n83 in a folder holding ';': one argument, nothing run"
+fi
+rc=0
+(cd "$work/sat" && PATH="$bin" klb-sat unital n83 1 plain) >"$work/out" 2>"$work/err" || rc=$?
+if [ $rc != 1 ] || ! grep -qx "cannot run cadical: not found on the PATH" "$work/err"; then
+    echo "unital n83 with no solver: rc $rc:"; cat "$work/err"; status=1
+else
+    echo "unital n83 with no solver: names it"
+fi
+
+# A script's temporaries go below the checkout it runs from, never in the
+# system's temporary folder: triples_19_kinds.py, in a copy of its part of
+# the checkout, hands its search the files it made (the fake search says
+# where they are; finding nothing, the script ends with rc 1).
+if command -v python3 >/dev/null; then
+    mkdir -p "$work/tree/tools/catalogue/anneal" "$work/tree/tools/catalogue/common" "$work/systmp"
+    cp "$root/tools/catalogue/anneal/triples_19_kinds.py" "$work/tree/tools/catalogue/anneal/"
+    cp "$root/tools/catalogue/common/scratch.py" "$work/tree/tools/catalogue/common/"
+    printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "# open 0"\n' \
+        "$work/searched" >"$work/fake/annealer"
+    chmod +x "$work/fake/annealer"
+    rc=0
+    (cd "$work/tree" && TMPDIR="$work/systmp" python3 tools/catalogue/anneal/triples_19_kinds.py free 1 1 OUT \
+        "$work/fake/annealer") >"$work/out" 2>"$work/err" || rc=$?
+    given=$(grep -A1 -x -- -f "$work/searched" | tail -1 || true)
+    if [ $rc -gt 1 ] || [[ $given != "$work/tree/tools/catalogue/out/tmp/"* ]] || [ -n "$(ls -A "$work/systmp")" ]; then
+        echo "triples_19_kinds.py free: rc $rc, its fixed columns in ${given:-nothing}:"; cat "$work/err"; status=1
+    else
+        echo "triples_19_kinds.py free: temporaries below the checkout"
+    fi
+else
+    echo "triples_19_kinds.py free: no python3, not run"
+fi
+
+# klb-external reads a folder's manifest through the same opener: a FIFO
+# there, a folder not there, or a line that is no manifest line (named by
+# its number) stops verify and bounds with exit 2, and bounds writes
+# nothing.
+mkdir "$work/ext-fifo" "$work/ext-bad"
+mkfifo "$work/ext-fifo/manifest.txt"
+echo x >"$work/ext-bad/manifest.txt"
+manifests=(
+    "$work/ext-fifo" "cannot read argument 1 $work/ext-fifo/manifest.txt: not a plain file"
+    "$work/ext-gone" "cannot read argument 1 $work/ext-gone: no such folder"
+    "$work/ext-bad" "$work/ext-bad/manifest.txt line 1: no manifest line"
+)
+for sub in verify bounds; do
+    for ((i = 0; i < ${#manifests[@]}; i += 2)); do
+        rc=0
+        run "timeout 10 klb-external $sub ${manifests[i]}" || rc=$?
+        if [ $rc != 2 ] || ! grep -qF "${manifests[i + 1]}" "$work/err" || [ -e "$work/ext-gone" ] ||
+            [ ! -p "$work/ext-fifo/manifest.txt" ] || [ "$(cat "$work/ext-bad/manifest.txt")" != x ]; then
+            echo "klb-external $sub ${manifests[i]#"$work/"}: rc $rc:"; cat "$work/err"; status=1
+        else
+            echo "klb-external $sub ${manifests[i]#"$work/"}: refused"
+        fi
+    done
+done
+
 # Each: the word naming a file a search reads, and a search given @F@ by
-# it. A file not there or a folder stops the search at once, before any
-# search (exit 2, naming the word and the file); so does an empty file where
-# it is a start ("start" after the word): a search never starts from nothing.
+# it. A file not there, a folder or an empty file stops the search at once,
+# before any search (exit 2, naming the word and the file); so does a file
+# of words holding no column where it is a start ("start" after the word):
+# a search never starts from nothing.
 job=$root/tools/catalogue/lotto/tests/n10-excuse.job
 read=(
     "W_START= start" "W_START=@F@ klb-lotto 3if4-weights $job 1 5"
@@ -74,21 +165,51 @@ read=(
     "KLB_START= start" "KLB_START=@F@ klb-orbits pairs-tabu 4101 1 5"
 )
 : >"$work/empty"
+echo "xx yy" >"$work/words"
 for ((i = 0; i < ${#read[@]}; i += 2)); do
     word=${read[i]% start} cmd=${read[i + 1]}
-    files=("$work/gone" "$work/folder")
-    [ "$word" != "${read[i]}" ] && files+=("$work/empty")
+    files=("$work/gone" "$work/folder" "$work/empty")
+    [ "$word" != "${read[i]}" ] && files+=("$work/words")
     [ "${word: -1}" = = ] && sep="" || sep=" "
     for f in "${files[@]}"; do
         rc=0
         run "timeout 30 env ${cmd//@F@/$f}" || rc=$?
-        if [ $rc != 2 ] || ! grep -qE "^cannot read $word$sep$f: (no such file|a folder|empty)\$" "$work/err"; then
+        if [ $rc != 2 ] || ! grep -qE "^cannot read $word$sep$f: (no such file|a folder|empty|no column)\$" "$work/err"; then
             echo "$cmd, ${f#"$work/"}: rc $rc:"; cat "$work/err"; status=1
         else
             echo "$cmd, ${f#"$work/"}: refused"
         fi
     done
 done
+# A file of words given where a search needs a job or an instance is no job
+# (it would report a table or "open 0" of nothing); a start of one column is
+# a start all the same.
+useless=(
+    "klb-anneal cover-tabu-file instance=@F@ secs=5" "instance=$work/words: no elements and candidates"
+    "klb-anneal exact-cover-file instance=@F@ secs=5" "instance=$work/words: no elements and candidates"
+    "klb-lotto jobs @F@ 1 5" "argument 1 $work/words: no job"
+)
+for ((i = 0; i < ${#useless[@]}; i += 2)); do
+    rc=0
+    run "timeout 30 ${useless[i]//@F@/$work/words}" || rc=$?
+    if [ $rc != 2 ] || ! grep -qF "cannot read ${useless[i + 1]}" "$work/err"; then
+        echo "${useless[i]}, words: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "${useless[i]}, words: refused"
+    fi
+done
+echo "1 2 3 4 5 6" >"$work/one"
+for cmd in "klb-anneal pairs-free 41 41 1 --start @F@ --out $work/out1" \
+    "W_START=@F@ klb-lotto 3if4-weights $job 1 1"; do
+    rc=0
+    run "timeout 30 env ${cmd//@F@/$work/one}" || rc=$?
+    if [ $rc = 2 ] || grep -q "^cannot read" "$work/err"; then
+        echo "$cmd, one column: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "$cmd, one column: taken"
+    fi
+done
+
 # --lock takes positions, not a file: one outside the table stops the search.
 rc=0
 run "timeout 30 klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --lock 3,$work/gone" || rc=$?
