@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     analysis::ultimeColonneArchivio(fuzz::radice());
     // Last, as it rewrites the selection: the selection written from the
     // archive holds its draws, so it reads whole, with as many draws.
-    if (scriviTuttoArchivio(fuzz::radice(), s)) {
+    if (scriviTuttoArchivio(fuzz::radice(), s).riuscita) {
         eseguiScansioniArchivio(fuzz::radice(), s);
         if (!s.erroreSelezione.empty() || s.selezione.size() != letto.estrazioni.size() ||
             s.NumColVincenti != static_cast<std::int32_t>(letto.estrazioni.size()))

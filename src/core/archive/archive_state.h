@@ -86,20 +86,25 @@ struct StatoArchivio {
 
 // What a road that writes the working selection returns for the user to be
 // told, so that none can forget it: every writer gives it, and the GUI shows
-// it in one place. A road that wrote nothing returns it empty.
+// it in one place. A road that wrote nothing returns it empty. No
+// conversion to bool: a caller that asks only whether it was written says
+// so (`riuscita`), the lines left out in plain sight beside it.
 struct [[nodiscard]] ScritturaSelezione {
     // False: a file could not be written (the road's `errore` says which).
     bool riuscita = true;
     // The lines the write left out of the file it was taken from, as
     // `avvisoRigheLasciateFuori` tells them; empty when none.
     std::string lasciateFuori;
+    // The new selection is the file's and the state's, but the disk reported
+    // an error on its folder after (it may not survive a crash): said, naming
+    // the file; empty when none.
+    std::string erroreDisco;
     // The scans ran after it: what they could not count is told too
     // (`avvisoScansione`).
     bool scansionata = false;
     // The file chosen held no draw: the selection is the whole archive, as
     // it would be at the window's closing, and `lasciateFuori` says so.
     bool tuttoArchivio = false;
-    explicit operator bool() const { return riuscita; }
     static ScritturaSelezione fallita() {
         ScritturaSelezione w;
         w.riuscita = false;

@@ -51,8 +51,7 @@ namespace {
 
 constexpr std::string_view kPrefissoCopia = "archivio-";
 constexpr std::string_view kEstensioneCopia = ".cna";
-constexpr std::size_t kCifreNumero = 6;   // a copy's number, zeros before it
-constexpr std::size_t kMassimeCifre = 9;  // a longer one is no copy's
+constexpr std::size_t kCifreNumero = 6;  // a copy's number, zeros before it
 
 bool cifre(std::string_view t) {
     return !t.empty() &&
@@ -64,44 +63,71 @@ bool stampo(std::string_view t) {
     return t.size() == 15 && cifre(t.substr(0, 8)) && t[8] == '-' && cifre(t.substr(9));
 }
 
+// A copy's number, in decimal digits without the zeros before them ("" for
+// 0): kept as text, so that every number the counter makes, however long,
+// reads back, and one above the highest is always there to take.
+using NumeroCopia = std::string;
+
+NumeroCopia successivo(NumeroCopia n) {
+    for (std::size_t i = n.size(); i-- > 0;) {
+        if (n[i] != '9') {
+            ++n[i];
+            return n;
+        }
+        n[i] = '0';
+    }
+    return "1" + n;
+}
+
 // A copy's place among the copies, by its name: the number of
 // archivio-NNNNNN-AAAAMMGG-HHMMSS.cna, 0 for an earlier version's
-// archivio-AAAAMMGG-HHMMSS.cna; nothing for any other name.
-std::optional<std::uint64_t> numeroCopia(std::string_view nome) {
+// archivio-AAAAMMGG-HHMMSS.cna; nothing for any other name. A number of
+// any length is read, so that every name the counter makes reads back, but
+// not one longer than six digits with a zero before it, which the counter
+// never writes (a file of the user's, then).
+std::optional<NumeroCopia> numeroCopia(std::string_view nome) {
     if (!nome.starts_with(kPrefissoCopia) || !nome.ends_with(kEstensioneCopia)) return {};
     nome.remove_prefix(kPrefissoCopia.size());
     nome.remove_suffix(kEstensioneCopia.size());
-    if (stampo(nome)) return 0;
+    if (stampo(nome)) return NumeroCopia{};
     const std::size_t trattino = nome.find('-');
-    if (trattino == std::string_view::npos || trattino > kMassimeCifre ||
-        !cifre(nome.substr(0, trattino)) || !stampo(nome.substr(trattino + 1)))
+    if (trattino == std::string_view::npos || !cifre(nome.substr(0, trattino)) ||
+        !stampo(nome.substr(trattino + 1)))
         return {};
-    std::uint64_t n = 0;
-    for (char c : nome.substr(0, trattino)) n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    return n;
+    const std::string_view n = nome.substr(0, trattino);
+    if (n.size() > kCifreNumero && n[0] == '0') return {};
+    return NumeroCopia(n.substr(std::min(n.find_first_not_of('0'), n.size())));
 }
 
 struct Copia {
-    std::uint64_t numero = 0;
+    NumeroCopia numero;
     std::filesystem::path percorso;
+    // By number (a longer one is higher), then by name.
     bool operator<(const Copia& o) const {
-        return std::tie(numero, percorso) < std::tie(o.numero, o.percorso);
+        const std::size_t n = numero.size(), on = o.numero.size();
+        return std::tie(n, numero, percorso) < std::tie(on, o.numero, o.percorso);
     }
 };
 
 // Every entry of the folder named as a copy, in the order the copies were
 // made; with `soloFile` only the plain files among them, a link never.
-std::vector<Copia> copieNominate(const DataRoot& root, bool soloFile) {
+// Nothing when the folder is there but cannot be listed (`errore` says why;
+// a missing folder, or a file in its place, holds no copy and is no error).
+std::vector<Copia> copieNominate(const DataRoot& root, bool soloFile,
+                                 std::error_code* errore = nullptr) {
     std::vector<Copia> out;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(cartellaCopie(root), ec), fine; !ec && it != fine;
-         it.increment(ec)) {
-        const auto numero = numeroCopia(it->path().filename().string());
+    std::filesystem::directory_iterator it(cartellaCopie(root), ec), fine;
+    for (; !ec && it != fine; it.increment(ec)) {
+        auto numero = numeroCopia(it->path().filename().string());
         if (!numero) continue;
         std::error_code e2;
         if (!soloFile || (!it->is_symlink(e2) && it->is_regular_file(e2)))
-            out.push_back({*numero, it->path()});
+            out.push_back({std::move(*numero), it->path()});
     }
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) ec.clear();
+    if (ec) out.clear();
+    if (errore) *errore = ec;
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -114,60 +140,74 @@ std::time_t adesso() {
     return orologio ? orologio() : std::time(nullptr);
 }
 
-std::filesystem::path percorsoCopia(const DataRoot& root, std::uint64_t numero,
-                                    std::time_t quando) {
+std::filesystem::path percorsoCopia(const DataRoot& root, NumeroCopia n, std::time_t quando) {
     std::tm tm{};
     localtime_r(&quando, &tm);
     char data[32];
     std::strftime(data, sizeof data, "%Y%m%d-%H%M%S", &tm);
-    std::string n = std::to_string(numero);
     if (n.size() < kCifreNumero) n.insert(0, kCifreNumero - n.size(), '0');
     return cartellaCopie(root) /
            (std::string(kPrefissoCopia) + n + "-" + data + std::string(kEstensioneCopia));
 }
 
-// Keeps `bytes` as the newest copy, numbered after every name there (a link
-// or a file of the user's so named included, so that none is overwritten),
-// dated as the clock says.
+// Keeps `bytes` as the newest copy, numbered one above every name there (a
+// link or a file of the user's so named included, so that none is
+// overwritten), dated as the clock says. A folder that cannot be listed
+// takes no copy: no number is known to be free in it.
 bool tieniCopia(const DataRoot& root, std::string_view bytes, std::filesystem::path& tenuta,
                 std::string* errore) {
-    const auto cartella = cartellaCopie(root);
-    std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(cartella, ec))) {
-        if (errore)
-            *errore = "La cartella " + messageFileName(cartella) +
-                      " è un collegamento: l'archivio di prima non vi si copia.";
+    if (std::string no = cartellaCopieRifiutata(root); !no.empty()) {
+        if (errore) *errore = std::move(no);
         return false;
     }
-    const std::vector<Copia> nominate = copieNominate(root, false);
-    std::uint64_t numero = nominate.empty() ? 1 : nominate.back().numero + 1;
+    std::error_code illeggibile;
+    const std::vector<Copia> nominate = copieNominate(root, false, &illeggibile);
+    if (illeggibile) {
+        if (errore)
+            *errore = "Impossibile leggere la cartella " + messageFileName(cartellaCopie(root)) +
+                      ": " + errorReason(illeggibile);
+        return false;
+    }
     const std::time_t quando = adesso();
-    tenuta = percorsoCopia(root, numero, quando);
-    // A folder that cannot be looked into ends the walk: the save there
-    // then fails, naming it.
-    while (std::filesystem::exists(std::filesystem::symlink_status(tenuta, ec)) && !ec)
-        tenuta = percorsoCopia(root, ++numero, quando);
+    tenuta =
+        percorsoCopia(root, successivo(nominate.empty() ? "" : nominate.back().numero), quando);
     if (!saveFileAtomically(tenuta, bytes, errore)) return false;
     // Its time is the replacement's, as its name says.
+    std::error_code ec;
     std::filesystem::last_write_time(
         tenuta, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(quando)),
         ec);
     return true;
 }
 
-// Only the newest copies stay, the one just kept among them. A copy that
-// cannot be removed is no failure of the replacement.
-void potaCopie(const DataRoot& root, const std::filesystem::path& appena) {
+// `perche`, then that the archive was not replaced.
+std::string archivioComEra(const std::string& perche) {
+    return perche + (perche.ends_with('.') ? " " : ". ") + "L'archivio " + kFileArchivio +
+           " resta com'era.";
+}
+
+// Only the newest copies stay, the one just kept (the highest number) among
+// them. A copy that cannot be removed is no failure of the replacement.
+void potaCopie(const DataRoot& root) {
     const std::vector<Copia> copie = copieNominate(root, true);
     if (copie.size() <= kCopieTenute) return;
     std::error_code ec;
     for (std::size_t i = 0; i < copie.size() - kCopieTenute; ++i)
-        if (copie[i].percorso != appena) std::filesystem::remove(copie[i].percorso, ec);
+        std::filesystem::remove(copie[i].percorso, ec);
 }
 
 }  // namespace
 
 std::filesystem::path cartellaCopie(const DataRoot& root) { return root.resolve(kCartellaCopie); }
+
+std::string cartellaCopieRifiutata(const DataRoot& root) {
+    const auto cartella = cartellaCopie(root);
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(cartella, ec))) return {};
+    const std::string nome = messageFileName(cartella);
+    return "La cartella " + nome + " è un collegamento: l'archivio di prima non vi si copia. " +
+           "Togliere il collegamento " + nome + " o farne una cartella.";
+}
 
 std::vector<std::filesystem::path> copieArchivio(const DataRoot& root) {
     std::vector<std::filesystem::path> out;
@@ -183,11 +223,10 @@ void setCopiesClock(std::function<std::time_t()> clock) {
 bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::string* errore,
                          std::filesystem::path* copia) {
     if (copia) copia->clear();
+    if (errore) errore->clear();
     const auto target = root.resolve(kFileArchivio);
     auto fallita = [&](const std::string& perche) {
-        if (errore)
-            *errore = perche + (perche.ends_with('.') ? " " : ". ") + "L'archivio " +
-                      kFileArchivio + " resta com'era.";
+        if (errore) *errore = archivioComEra(perche);
         return false;
     };
     std::filesystem::path tenuta;
@@ -200,12 +239,21 @@ bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::stri
         // An empty archive holds nothing to get back.
         if (!old->empty() && !tieniCopia(root, *old, tenuta, &err)) return fallita(err);
     }
-    if (!saveFileAtomically(target, bytes, &err)) {
-        // The archive is the one the copy holds: no copy of it is kept.
-        if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
-        return fallita(err);
+    bool sostituito = false;
+    if (!saveFileAtomically(target, bytes, &err, &sostituito)) {
+        if (!sostituito) {
+            // The archive is the one the copy holds: no copy of it is kept.
+            if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
+            return fallita(err);
+        }
+        // The new archive is in place, the disk unsure to keep it: the copy
+        // is now the one of the archive before, and stays.
+        if (errore)
+            *errore = err + (tenuta.empty() ? std::string(".")
+                                            : ". L'archivio di prima è conservato in " +
+                                                  messageFileName(tenuta) + ".");
     }
-    if (!tenuta.empty()) potaCopie(root, tenuta);
+    if (!tenuta.empty()) potaCopie(root);
     if (copia) *copia = tenuta;
     return true;
 }
@@ -235,12 +283,14 @@ EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
     }
     out.reserve(out.size() + g.righe.size());
     for (const auto& r : g.righe) out.push_back(r.linea());
-    std::string err;
-    if (!sostituisciArchivio(root, textLinesBytes(out), &err)) {
-        say(err);
+    std::string avviso, err;
+    if (!sostituisciArchivio(root, textLinesBytes(out), &avviso)) {
+        say(avviso);
         return EsitoSalvaArchivio::ErroreScrittura;
     }
-    if (!convertiArchivioInSistema(root, &err)) say(err);
+    // The archive is the new one: what the disk or the rebuild said after is told.
+    if (!convertiArchivioInSistema(root, &err)) avviso += (avviso.empty() ? "" : "\n") + err;
+    if (!avviso.empty()) say(avviso);
     return EsitoSalvaArchivio::Salvato;
 }
 
@@ -328,19 +378,33 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     }
     DettagliRipristino d;
     std::string err;
+    // Trying again cannot help while the copies have nowhere to go.
+    if (std::string no = cartellaCopieRifiutata(root); !no.empty()) {
+        say(archivioComEra(no));
+        return EsitoRipristino::Rifiutato;
+    }
     if (!sostituisciArchivio(root, *bytes, &err, &d.copia)) {
         say(err);
         return EsitoRipristino::ErroreCopia;
     }
-    // The copy's lines are now the archive's, read as every reader reads them.
-    const LetturaEstrazioni letto = letturaRighe(splitLines(cp1252ToUtf8(*bytes)), kFileArchivio);
-    descriviDanni(letto, d);
+    if (!err.empty()) say(err);  // restored, but the disk reported an error
+    // The copy's lines are now the archive's, read back as every reader
+    // reads them once its bytes are gone, and gone before the rebuilds read
+    // it again: the file is held once at a time.
+    bytes.reset();
+    std::int64_t righe = 0;
+    {
+        const LetturaEstrazioni letto = leggiFileArchivio(root);
+        descriviDanni(letto, d);
+        righe = static_cast<std::int64_t>(letto.righe.size());
+    }
     if (!convertiArchivioInSistema(root, &err)) say(err);
     // The working selection follows the saved search settings, as "OK" would;
     // the lines it leaves out are those the box above names.
-    const ImpostazioniRicerca imp =
-        impostazioniRicercaSalvate(root, static_cast<std::int64_t>(letto.righe.size()));
-    if (!scriviSelezioneDaImpostazioni(root, imp, s, &err)) say(err);
+    const ImpostazioniRicerca imp = impostazioniRicercaSalvate(root, righe);
+    const ScritturaSelezione sel = scriviSelezioneDaImpostazioni(root, imp, s, &err);
+    if (!sel.riuscita) say(err);
+    if (!sel.erroreDisco.empty()) say(sel.erroreDisco);
     eseguiScansioniArchivio(root, s);
     if (dettagli) *dettagli = std::move(d);
     return EsitoRipristino::Ripristinato;

@@ -44,6 +44,9 @@ std::string testoCopiaArchivio(const std::filesystem::path& cartella);
 inline constexpr const char* kCartellaCopie = DataRoot::kCartellaCopie;
 inline constexpr std::size_t kCopieTenute = 20;
 std::filesystem::path cartellaCopie(const DataRoot& root);
+// Why vrel\copie can take no copy, with what the user does about it (a link
+// in its place: trying again cannot help); "" when it can.
+std::string cartellaCopieRifiutata(const DataRoot& root);
 // The copies kept, oldest first.
 std::vector<std::filesystem::path> copieArchivio(const DataRoot& root);
 
@@ -58,7 +61,11 @@ void setCopiesClock(std::function<std::time_t()> clock);
 // of it. An archive that already holds `bytes` is left as it is: nothing is
 // written, no copy kept. An archive that is there but cannot be read is not
 // replaced (no copy could be kept). False with `errore` naming the file and
-// saying that the archive is unchanged. `copia` receives the copy kept (""
+// saying that the archive is unchanged. True once the new archive is in
+// place, also when the disk reported an error on its folder after the
+// rename: `errore` then says that it was replaced, the disk's error and
+// where the archive before is kept (the copy stays), for the caller to show
+// ("" after a clean replacement). `copia` receives the copy kept (""
 // when none). The one road of every replacement of the whole archive.
 bool sostituisciArchivio(const DataRoot& root, std::string_view bytes,
                          std::string* errore = nullptr, std::filesystem::path* copia = nullptr);
@@ -69,13 +76,14 @@ enum class EsitoSalvaArchivio {
     ArchivioCambiato,  // the archive now has fewer lines than those kept before the grid
     ErroreScrittura,
 };
-// `salvaArchivio``: lines before the grid copied unchanged, then each grid
+// `salvaArchivio`: lines before the grid copied unchanged, then each grid
 // row's `linea`; the archive is replaced by `sostituisciArchivio`
 // (the archive it replaces is kept), then the pseudo-system "archivio" is
 // rebuilt. With a missing or empty archive the rows are written all the same,
 // so draws just entered are kept. Refused while a row is damaged, naming the
-// first. `messaggio` says what went wrong (also a pseudo-system that could
-// not be rebuilt, the archive being saved).
+// first. `messaggio` says what went wrong (also, the archive being saved,
+// the disk's error after its replacement and a pseudo-system that could not
+// be rebuilt).
 EsitoSalvaArchivio salvaArchivio(const DataRoot& root, const GrigliaArchivio& g,
                                  std::string* messaggio = nullptr);
 
@@ -83,6 +91,7 @@ enum class EsitoRipristino {
     Ripristinato,
     FileVuoto,  // an empty file: nothing done, nothing shown
     NonValido,  // not an archive of draws: `errore` says so
+    Rifiutato,  // no copy of the archive can be kept: `errore` says what to do
     ErroreCopia,
 };
 
@@ -110,7 +119,8 @@ bool copiaDaRipristinare(std::string_view bytes);
 // no further than it judges); the archive is replaced by
 // `sostituisciArchivio`; then the pseudo-system "archivio", the working
 // selection (by the saved search settings) and the delay tables are rebuilt,
-// what of them failed told in `errore` (the archive being restored).
+// what of them failed told in `errore` (the archive being restored), after
+// the disk's error on the replacement, if any.
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
                                    StatoArchivio& s, std::string* errore = nullptr,
                                    DettagliRipristino* dettagli = nullptr);

@@ -255,9 +255,11 @@ bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righ
                       std::string* errore, std::filesystem::path* copia) {
     if (errore) errore->clear();
     if (!sostituisciArchivio(root, textLinesBytes(righe), errore, copia)) return false;
-    // The archive is the new one all the same: what failed after is said.
+    // The archive is the new one all the same: what failed after is said,
+    // after what the disk reported on the replacement.
     std::string err;
-    if (!convertiArchivioInSistema(root, &err) && errore) *errore = err;
+    if (!convertiArchivioInSistema(root, &err) && errore)
+        *errore += (errore->empty() ? "" : "\n") + err;
     return true;
 }
 

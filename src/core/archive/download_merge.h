@@ -109,7 +109,8 @@ void eliminaFileScaricati(const DataRoot& root);
 // replaces kept in vrel\copie, `copia` naming the copy), rebuilds the
 // pseudo-system "archivio" and leaves the working selection to the caller.
 // False when the archive was not replaced; true once it was, `errore` then
-// naming a pseudo-system that could not be rebuilt ("" when none).
+// saying what the disk reported on the replacement and naming a
+// pseudo-system that could not be rebuilt ("" when none).
 bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righe,
                       std::string* errore = nullptr, std::filesystem::path* copia = nullptr);
 

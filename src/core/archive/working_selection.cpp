@@ -92,11 +92,19 @@ public:
         // which needs room for the file's text: they are never held beside it.
         l_.estrazioni.resize(prese_);
         l_.righe = {};
-        if (!writeTextLines(root.resolve(kFileSelezione), righe_, errore))
+        std::string err;
+        bool sostituita = false;
+        if (!writeTextLines(root.resolve(kFileSelezione), righe_, &err, &sostituita) &&
+            !sostituita) {
+            if (errore) *errore = err;
             return ScritturaSelezione::fallita();
+        }
+        // In the file's place, though the disk may have reported an error
+        // after: the state follows the file, and the error is told.
         contaEstrazioni(std::move(l_), s);
         ScritturaSelezione w;
         w.lasciateFuori = std::move(lasciateFuori);
+        w.erroreDisco = std::move(err);
         return w;
     }
 
@@ -229,7 +237,7 @@ ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string
     // No draw: the whole archive now, not an empty selection that the
     // window's closing would replace after telling it "senza estrazioni".
     ScritturaSelezione w = scriviTuttoArchivio(root, s, errore);
-    if (!w) return w;
+    if (!w.riuscita) return w;
     std::string t = l.errore.empty() ? "" : l.errore + " ";
     t += "L'archivio " + rel + " non ha estrazioni: la selezione è tutto l'archivio " +
          kFileArchivio;
@@ -276,12 +284,7 @@ std::string righeLasciateFuori(const std::string& danno, const std::vector<std::
 
 // The first `n` characters of `line`, as `caratteri` cuts them, without a copy.
 std::string_view primiCaratteri(std::string_view line, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < line.size(); ++k) {
-        ++i;
-        while (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) ++i;
-    }
-    return line.substr(0, i);
+    return line.substr(0, byteDelCarattere(line, n));
 }
 
 // Where each of the lines `cercate` came from: "riga 302 di
@@ -383,7 +386,7 @@ ScritturaSelezione scriviSelezioneDaImpostazioni(const DataRoot& root,
                                          : scriviTuttoArchivio(root, s, errore);
     // An empty selection is never left behind: it becomes the whole archive,
     // whose write tells every line left out.
-    if (w && s.NumColVincenti == 0) w = scriviTuttoArchivio(root, s, errore);
+    if (w.riuscita && s.NumColVincenti == 0) w = scriviTuttoArchivio(root, s, errore);
     return w;
 }
 
@@ -403,7 +406,7 @@ bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore
     LetturaEstrazioni l = leggiSelezione(root);
     if (!l.aperto || l.scartate.empty()) return true;
     // The lines it leaves out are those the user has just been told.
-    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore)) return false;
+    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore).riuscita) return false;
     aggiornaSelezione(root, s);
     return true;
 }
@@ -413,7 +416,7 @@ ScritturaSelezione confermaRicerca(const DataRoot& root, const ImpostazioniRicer
     ScritturaSelezione w = scriviSelezioneDaImpostazioni(root, imp, s, errore);
     std::string err2;
     const bool saved = salvaImpostazioniRicerca(root, imp, &err2);
-    if (w && !saved && errore) *errore = err2;
+    if (w.riuscita && !saved && errore) *errore = err2;
     // The selection may be written though the settings are not: what it
     // left out is told all the same.
     w.riuscita = w.riuscita && saved;

@@ -56,7 +56,9 @@ AnteprimaRicerca contaConcorsiInGioco(const LetturaEstrazioni& archivio,
 // the program's own file). Each replaces vrel\archivio2.cna atomically,
 // sets `NumColVincenti` and `selezione`, and returns the lines it left out;
 // on failure the file and the state stay as they were and `errore` says
-// why. None runs the delay scans: see `aggiornaSelezione`.
+// why. A failed flush of the folder after the new file took its place is
+// no failure: both are the new selection, and `erroreDisco` says what the
+// disk reported. None runs the delay scans: see `aggiornaSelezione`.
 // `scriviSelezioneConcorsi`` (a missing archive gives an empty selection).
 ScritturaSelezione scriviSelezioneConcorsi(const DataRoot& root, const ImpostazioniRicerca& imp,
                                            StatoArchivio& s, std::string* errore = nullptr);

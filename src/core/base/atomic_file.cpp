@@ -28,8 +28,8 @@ constexpr std::size_t kBuffer = 1 << 20;
 // Files `commitEach` flushes at the same time at most (the pool may have fewer threads).
 constexpr std::size_t kFlussiInsieme = 16;
 
-bool colpito(const fs::path& target) {
-    if (gGuasto.tipo != TestFault::Tipo::DiscoPieno) return false;
+bool colpito(const fs::path& target, TestFault::Tipo tipo = TestFault::Tipo::DiscoPieno) {
+    if (gGuasto.tipo != tipo) return false;
     const std::string name = target.filename().string();
     return gGuasto.file.empty() ||
            (name.size() >= gGuasto.file.size() &&
@@ -46,6 +46,12 @@ int sincronizzaCartella(const fs::path& dir) {
     const int err = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return err == EINVAL || err == ENOTSUP ? 0 : err;
+}
+
+// The flush of the folder after `file` was renamed in.
+int sincronizzaDopo(const fs::path& file) {
+    if (colpito(file, TestFault::Tipo::CartellaNonSalvata)) return EIO;
+    return sincronizzaCartella(file.parent_path());
 }
 
 // A new unique name ".<base>.XXXXXX<suffix>" in `dir`, created empty (0600).
@@ -180,6 +186,11 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
             return;
         }
         mode = st.st_mode & 07777;
+    } else if (errno == ELOOP) {
+        // A loop of links: the rename would put a file in place of one of
+        // them, which the user made. Left as it is, the save refused.
+        fail(errorReason(ELOOP));
+        return;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
@@ -209,20 +220,37 @@ void AtomicFile::fail(const std::string& why) {
     reason_ = why;
 }
 
-void AtomicFile::flushBuffer() {
-    if (buf_.empty() || !isOpen()) return;
+void AtomicFile::failAfterRename(const std::string& why) {
+    if (!error_.empty()) return;
+    error_ = "Il file " + messageFileName(path_) +
+             " \xC3\xA8 stato sostituito, ma il disco ha segnalato un errore: " + why;
+    reason_ = why;
+}
+
+void AtomicFile::writeOut(std::string_view bytes) {
     if (colpito(path_)) {
         fail(errorReason(ENOSPC));
-    } else if (!scriviTutto(fd_, buf_.data(), buf_.size())) {
+    } else if (!scriviTutto(fd_, bytes.data(), bytes.size())) {
         fail(errorReason(errno));
     }
+}
+
+void AtomicFile::flushBuffer() {
+    if (buf_.empty() || !isOpen()) return;
+    writeOut(buf_);
     buf_.clear();
 }
 
 void AtomicFile::write(std::string_view bytes) {
     if (!isOpen()) return;
-    buf_.append(bytes);
-    if (buf_.size() >= kBuffer) flushBuffer();
+    if (buf_.size() + bytes.size() < kBuffer) {
+        buf_.append(bytes);
+        return;
+    }
+    // What fills the buffer goes to the file from where it is: a large
+    // content (a whole archive) is never held twice.
+    flushBuffer();
+    if (isOpen()) writeOut(bytes);
 }
 
 void AtomicFile::writeLine(std::string_view line) {
@@ -254,11 +282,12 @@ bool AtomicFile::commit() {
         fail(errorReason(errno));
         return false;
     }
-    finished_ = true;
-    // A rename the disk may not keep is no save: the caller must not take
-    // it as one (and, say, remove the only other copy).
-    if (const int err = sincronizzaCartella(path_.parent_path())) {
-        fail(errorReason(err));
+    finished_ = replaced_ = true;
+    // A rename the disk may not keep is no save, but the new file is the
+    // target now: the caller must neither take it for done nor for undone
+    // (and, say, remove the only other copy of the old file).
+    if (const int err = sincronizzaDopo(path_)) {
+        failAfterRename(errorReason(err));
         return false;
     }
     return true;
@@ -289,16 +318,22 @@ void commitEach(std::span<AtomicFile* const> files) {
             f->fail(errorReason(errno));
             continue;
         }
-        f->finished_ = true;
+        f->finished_ = f->replaced_ = true;
         const fs::path dir = f->path_.parent_path();
         if (std::find(cartelle.begin(), cartelle.end(), dir) == cartelle.end())
             cartelle.push_back(dir);
     }
-    for (const fs::path& dir : cartelle)
-        if (const int err = sincronizzaCartella(dir))
+    for (const fs::path& dir : cartelle) {
+        auto rinominato = [&](const AtomicFile* f) {
+            return f->finished_ && f->error_.empty() && f->path_.parent_path() == dir;
+        };
+        const bool guasto = std::any_of(files.begin(), files.end(), [&](const AtomicFile* f) {
+            return rinominato(f) && colpito(f->path_, TestFault::Tipo::CartellaNonSalvata);
+        });
+        if (const int err = guasto ? EIO : sincronizzaCartella(dir))
             for (AtomicFile* f : files)
-                if (f->finished_ && f->error_.empty() && f->path_.parent_path() == dir)
-                    f->fail(errorReason(err));
+                if (rinominato(f)) f->failAfterRename(errorReason(err));
+    }
 }
 
 bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
@@ -358,10 +393,11 @@ bool replaceTogether(std::span<AtomicFile* const> files, std::string* errore) {
     }
     for (AtomicFile* f : files) f->finished_ = true;
     // New files the disk may not keep: the old ones go back.
-    if (const int err = sincronizzaCartella(dir)) {
+    if (const int err = sincronizzaDopo(files[0]->path_)) {
         annullaGiornale(giornale);
         return fail(saveFailure(files[0]->path_, errorReason(err)));
     }
+    for (AtomicFile* f : files) f->replaced_ = true;
     ::unlink(giornale.c_str());
     sincronizzaCartella(dir);
     togliVecchi();

@@ -3,7 +3,10 @@
 // the same folder, is flushed to disk, and is renamed over the old file; the
 // folder is flushed after the rename. A failure before the rename leaves the
 // old file as it was; a failed flush of the folder is a failed save too (the
-// new file may not survive a crash), so that no caller takes it for done. Several files that belong together (a system's definition
+// new file may not survive a crash), so that no caller takes it for done,
+// but the new file is in place then, and the caller is told so (`replaced`),
+// so that it neither removes the only other copy of the old one nor says the
+// file is as it was. Several files that belong together (a system's definition
 // and columns) are replaced as one step: a small journal beside them lets the
 // next start-up (or the next open) put the old files back when the program
 // died between the renames, so the pair is always the old one or the new one.
@@ -26,8 +29,9 @@ inline constexpr std::string_view kJournalSuffix = ".klbjrn";
 
 // A file being saved. Bytes go to the temporary file; `commit` replaces the
 // target with it. Destroyed without `commit`, it removes the temporary and
-// the target stays as it was. An existing read-only target is refused at
-// once (the error names it): a save never replaces a file the user protected.
+// the target stays as it was. An existing read-only target, and a link of a
+// loop of links, are refused at once (the error names it): a save never
+// replaces a file the user protected, nor a link the user made.
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path path);
@@ -41,8 +45,14 @@ public:
     // Flushes, closes and renames over the target, then flushes the folder;
     // false when any of them fails.
     bool commit();
-    // The first failure, naming the file ("" while all went well).
+    // The first failure, naming the file ("" while all went well); after the
+    // rename it says that the file was replaced and the disk reported an error.
     const std::string& error() const { return error_; }
+    // The first failure's reason alone ("il disco è pieno"), for a message of the caller's.
+    const std::string& reason() const { return reason_; }
+    // The new content is the target's: the rename is done (and, in a joint
+    // replacement, not undone), even when the flush of the folder after it failed.
+    bool replaced() const { return replaced_; }
     const std::filesystem::path& path() const { return path_; }
 
 private:
@@ -50,7 +60,9 @@ private:
     friend void commitEach(std::span<AtomicFile* const>);
     bool prepare();  // flush, fsync and close the temporary
     void fail(const std::string& why);
+    void failAfterRename(const std::string& why);  // replaced, but the folder's flush failed
     void flushBuffer();
+    void writeOut(std::string_view bytes);  // to the temporary file, now
 
     std::filesystem::path path_, tmp_;
     int fd_ = -1;
@@ -59,6 +71,7 @@ private:
     std::string reason_;  // the first failure's reason alone, for a message naming another file
     bool prepared_ = false;
     bool finished_ = false;
+    bool replaced_ = false;
     bool abandoned_ = false;  // test hook: left as a killed process would
 };
 
@@ -87,10 +100,11 @@ std::vector<std::filesystem::path> recoverInterruptedSave(const std::filesystem:
 int removeTemporaries(const std::filesystem::path& cartella);
 
 // Test hooks: a full disk on the file whose name ends with `file` ("" for
-// every file), or a stop after the first rename of a joint replacement that
-// leaves everything as a killed program would.
+// every file), a failed flush of the folder (EIO) after that file's rename,
+// or a stop after the first rename of a joint replacement that leaves
+// everything as a killed program would.
 struct TestFault {
-    enum class Tipo { Nessuno, DiscoPieno, InterruzioneTraRinomine };
+    enum class Tipo { Nessuno, DiscoPieno, CartellaNonSalvata, InterruzioneTraRinomine };
     Tipo tipo = Tipo::Nessuno;
     std::string file;
 };

@@ -277,17 +277,23 @@ std::int64_t LineReader::position() const {
 bool LineReader::failed() const { return error_; }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return splitLines(cp1252ToUtf8(*bytes));
+    // Line by line: the file is never held whole beside its lines.
+    LineReader in(path);
+    if (!in.isOpen()) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; in.next(line);) lines.push_back(cp1252ToUtf8(line));
+    if (in.failed()) return std::nullopt;
+    return lines;
 }
 
-bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
+bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::string* error,
+                        bool* replaced) {
     AtomicFile f(path);
     f.write(bytes);
-    if (f.commit()) return true;
-    if (error) *error = f.error();
-    return false;
+    const bool ok = f.commit();
+    if (replaced) *replaced = f.replaced();
+    if (!ok && error) *error = f.error();
+    return ok;
 }
 
 std::string textLinesBytes(const std::vector<std::string>& lines) {
@@ -299,9 +305,9 @@ std::string textLinesBytes(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines,
-                    std::string* error) {
-    return saveFileAtomically(path, textLinesBytes(lines), error);
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines, std::string* error,
+                    bool* replaced) {
+    return saveFileAtomically(path, textLinesBytes(lines), error, replaced);
 }
 
 RecordWriter& RecordWriter::line(std::string_view text) {
@@ -453,7 +459,7 @@ std::string minuscolo(std::string text) {
     return text;
 }
 
-std::size_t byteDelCarattere(const std::string& s, std::size_t n) {
+std::size_t byteDelCarattere(std::string_view s, std::size_t n) {
     std::size_t i = 0;
     for (std::size_t k = 0; k < n && i < s.size(); ++k) {
         ++i;
@@ -491,12 +497,14 @@ FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, 
     const auto bytes = fs::is_regular_file(from, ec) ? readFileBytes(from) : std::nullopt;
     if (!bytes || bytes->size() != fs::file_size(from, ec) || ec)
         return failed(FileMove::OldUnreadable, readFailure(from, fromShownAs));
-    std::string why;
-    if (!saveFileAtomically(to, *bytes, &why)) {
+    AtomicFile copia(to);
+    copia.write(*bytes);
+    if (!copia.commit()) {
         // A copy renamed in whose folder could not be flushed goes, so that
-        // the next start copies again rather than trust it.
-        if (fs::file_size(to, ec) > 0 && !ec) fs::remove(to, ec);
-        return failed(FileMove::NotCopied, why);
+        // the next start copies again rather than trust it: not saved, then.
+        if (copia.replaced() && fs::remove(to, ec))
+            return failed(FileMove::NotCopied, saveFailure(to, copia.reason()));
+        return failed(FileMove::NotCopied, copia.error());
     }
     if (readFileBytes(to) != bytes) {
         fs::remove(to, ec);

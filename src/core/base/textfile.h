@@ -51,8 +51,9 @@ struct LineEnd {
 // The first line end at or after `from`.
 LineEnd findLineEnd(std::string_view text, std::size_t from = 0);
 
-// Whole file decoded to UTF-8 and split into lines. A last line without an
-// end is kept; an end after the last line gives no extra empty line.
+// Whole file decoded to UTF-8 and split into lines, read line by line (the
+// file is never held whole beside its lines). A last line without an end is
+// kept; an end after the last line gives no extra empty line.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 std::vector<std::string> splitLines(std::string_view text);
 
@@ -91,10 +92,11 @@ private:
 // Atomic replace through `AtomicFile` (atomic_file.h): a temporary beside
 // `path`, flushed, renamed over it, the folder flushed. A failure before the
 // rename leaves the old file untouched and removes the temporary; a failed
-// flush of the folder fails too. `error` names the file. A read-only file is
-// not replaced.
+// flush of the folder fails too, the new file in place: `replaced` tells
+// which (true also after a save that went well). `error` names the file. A
+// read-only file is not replaced.
 bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, bool* replaced = nullptr);
 
 // How moving a file into another folder went.
 enum class FileMove {
@@ -115,9 +117,10 @@ FileMove moveFileVerified(const std::filesystem::path& from, const std::string& 
 // Lines (UTF-8) as Windows-1252 with CRLF after each: the bytes
 // `writeTextLines` writes.
 std::string textLinesBytes(const std::vector<std::string>& lines);
-// Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically.
+// Lines (UTF-8) written as Windows-1252 with CRLF after each, atomically
+// (`saveFileAtomically`).
 bool writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
+                    std::string* error = nullptr, bool* replaced = nullptr);
 
 // Builds a record file's text the way the stored files look.
 class RecordWriter {
@@ -178,7 +181,7 @@ std::string rtrim(std::string_view text, std::string_view blanks = " \t");
 // `text` with A-Z made a-z; every other byte (UTF-8 included) stays as it is.
 std::string minuscolo(std::string text);
 // The byte at which the `n`-th (0-based) UTF-8 character of `s` starts; s.size() past the end.
-std::size_t byteDelCarattere(const std::string& s, std::size_t n);
+std::size_t byteDelCarattere(std::string_view s, std::size_t n);
 // The UTF-8 characters of `s` (its bytes that start one).
 std::size_t charCount(std::string_view s);
 

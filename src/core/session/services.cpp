@@ -164,7 +164,7 @@ EsitoAvvio avvioSessione(Sessione& s, double freeBytes, const fs::path& defaults
     s.selezioneAvvio = ripristinaSelezioneMancante(s.dati, s.archivio, &erroreSelezione);
     eseguiScansioniArchivio(s.dati, s.archivio);  // a failure is left for the GUI to show
     s.selezioneAvvio.scansionata = true;
-    if (!s.selezioneAvvio && s.archivio.erroreScansione.empty())
+    if (!s.selezioneAvvio.riuscita && s.archivio.erroreScansione.empty())
         s.archivio.erroreScansione = erroreSelezione;
     s.sistema.NomeSistema = ceilFileSi(s.dati);
     leggiVarie(s.dati, s.impostazioni, &s.erroreImpostazioni);

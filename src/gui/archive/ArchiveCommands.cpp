@@ -73,6 +73,9 @@ bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
         case EsitoRipristino::NonValido:
             Avviso(parent, StileAvviso::Ok, "Errore:", {}, "Ripristino non effettuato:", q(err));
             break;
+        case EsitoRipristino::Rifiutato:  // the message says what to do: no "Riprova"
+            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {}, "Copia Non effettuata:", q(err));
+            break;
         case EsitoRipristino::ErroreCopia:
             Avviso(parent, StileAvviso::Ok, "Copia Fallita", {},
                    "Copia Non effettuata:", "Riprova:", q(err));

@@ -227,7 +227,7 @@ void RicercaWindow::ok() {
     confermato_ = true;
     std::string err;
     scritte_.push_back(confermaRicerca(s_.dati, impostazioni(), s_.archivio, &err));
-    if (!scritte_.back()) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+    if (!scritte_.back().riuscita) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     accept();
 }
 
@@ -238,7 +238,7 @@ void RicercaWindow::apriArchivioScelto() {
     if (nome.empty()) return;
     std::string err;
     ScritturaSelezione scritta = apriArchivioPersonale(s_.dati, nome, s_.archivio, &err);
-    if (!scritta) {
+    if (!scritta.riuscita) {
         // The selection stays as it was; the window stays open.
         avviso(StileAvviso::Ok, "Errore:", "Archivio non cambiato:", q(err), {});
         return;
@@ -271,7 +271,7 @@ void RicercaWindow::done(int r) {
     if (scritte_.empty() || !scritte_.back().tuttoArchivio) {
         scritte_.push_back(
             chiudiRicerca(s_.dati, !confermato_ && dopoSalvataggio_, s_.archivio, &err));
-        if (!scritte_.back()) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
+        if (!scritte_.back().riuscita) avviso(StileAvviso::Ok, "Errore:", {}, q(err), {});
     }
     avvisaSelezioneScritta(std::exchange(scritte_, {}), s_, avviso);
     salvaPosizione(this, s_.impostazioni, kPosizioneRicerca);

@@ -10,9 +10,12 @@ namespace klb::gui {
 
 void avvisaSelezioneScritta(const std::vector<ScritturaSelezione>& scritte, const Sessione& s,
                             const MostraAvviso& avviso) {
-    for (const ScritturaSelezione& w : scritte)
+    for (const ScritturaSelezione& w : scritte) {
+        if (!w.erroreDisco.empty())
+            avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(w.erroreDisco), {});
         if (!w.lasciateFuori.empty())
             avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(w.lasciateFuori), {});
+    }
     // The scans tell what they could not count once, after the last write.
     if (std::none_of(scritte.begin(), scritte.end(),
                      [](const ScritturaSelezione& w) { return w.scansionata; }))

@@ -522,7 +522,7 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     EXPECT_EQ(g.RigheArchivio, 0);
     EXPECT_EQ(g.errore, l.errore);
     StatoArchivio s;
-    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
     EXPECT_EQ(s.NumColVincenti, 0);
     EXPECT_EQ(s.erroreArchivio, l.errore);
     fs::remove(path);
@@ -542,7 +542,7 @@ TEST(ArchiveFile, TheArchivesReadingNamesWhatIsNoDraw) {
     ASSERT_EQ(l.estrazioni.size(), 7u);
     EXPECT_TRUE(l.estrazioni[3].vuota());
 
-    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
     EXPECT_EQ(s.NumColVincenti, 7);
     EXPECT_EQ(s.erroreArchivio, l.errore);
     const LetturaEstrazioni sel = leggiSelezione(t.root());
@@ -633,7 +633,7 @@ TEST(ArchiveFile, EmptyLinesAreEmptyDrawsForEveryReader) {
         if (scrittaPrima)
             writeTextLines(t.root().resolve(kFileSelezione), lines);
         else
-            ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+            ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
         ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
         EXPECT_EQ(s.NumColVincenti, 12);
         EXPECT_EQ(s.erroreSelezione, "");
@@ -716,7 +716,7 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
             {"selezione di tutto l'archivio e scansioni",
              [&] {
                  StatoArchivio s;
-                 EXPECT_TRUE(scriviTuttoArchivio(t.root(), s));
+                 EXPECT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
                  eseguiScansioniArchivio(t.root(), s);
                  tabelleDellaSelezione(s);
                  return Letti{static_cast<std::size_t>(s.NumColVincenti), s.erroreArchivio};
@@ -786,7 +786,7 @@ TEST(ArchiveFile, NumbersNotAscendingAreNoDrawToAnyReader) {
                  writeTextLines(t.root().resolve("vrel\\mio.cna"), lines);
                  StatoArchivio s;
                  const ScritturaSelezione w = apriArchivioPersonale(t.root(), "mio", s);
-                 EXPECT_TRUE(w);
+                 EXPECT_TRUE(w.riuscita);
                  aggiornaSelezione(t.root(), s);
                  tabelleDellaSelezione(s);
                  return Letti{s.selezione.size(), w.lasciateFuori};

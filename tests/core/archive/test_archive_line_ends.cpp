@@ -48,7 +48,7 @@ TEST(ArchiveLineEnds, TenDrawsReadAsTenWhateverTheLineEnd) {
         ASSERT_TRUE(convertiArchivioInSistema(t.root()));
         EXPECT_EQ(readTextLines(t.root().resolve("klb\\archivio.cna"))->size(), 10u);
         StatoArchivio s;
-        ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+        ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
         ASSERT_TRUE(eseguiScansioniArchivio(t.root(), s));
         EXPECT_EQ(s.NumColVincenti, 10);
         EXPECT_EQ(s.selezione.size(), 10u);

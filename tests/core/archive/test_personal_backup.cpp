@@ -15,6 +15,7 @@
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
+#include "core/archive/download_merge.h"
 #include "core/archive/personal_archives.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
@@ -322,6 +323,32 @@ TEST(Backup, ALargeFileIsJudgedByItsFirstBytes) {
     EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 64 * 1024) << "KiB more at peak";
 }
 
+// An accepted restore holds the file once at a time: its bytes are gone
+// before the archive is read back, and neither the save nor the reading
+// holds a second copy beside the first.
+TEST(Backup, ALargeRestoreHoldsTheFileOnce) {
+    TempDataRoot t;
+    TempDir disk;
+    const fs::path grande = disk.path() / "grande.cna";
+    constexpr std::size_t kRighe = 16 * 1024, kLarghezza = 4096;  // 64 MiB of lines no draw
+    {
+        std::ofstream f(grande, std::ios::binary);
+        f << test::archivioSintetico(1, 1, 0)[0] << "\r\n";
+        const std::string riga = std::string(kLarghezza - 2, 'x') + "\r\n";
+        for (std::size_t i = 0; i < kRighe; ++i) f << riga;
+    }
+    rusage prima{};
+    getrusage(RUSAGE_SELF, &prima);
+    StatoArchivio s;
+    std::string err;
+    ASSERT_EQ(ripristinaArchivio(t.root(), grande, s, &err), EsitoRipristino::Ripristinato) << err;
+    rusage dopo{};
+    getrusage(RUSAGE_SELF, &dopo);
+    EXPECT_EQ(fs::file_size(t.root().resolve(kFileArchivio)), fs::file_size(grande));
+    // One copy and what the reading keeps beside it, not two.
+    EXPECT_LT(dopo.ru_maxrss - prima.ru_maxrss, 96 * 1024) << "KiB more at peak";
+}
+
 // Whatever the program keeps as a copy it restores, byte for byte: the
 // archive of every kind of line a merge or an earlier version leaves.
 TEST(Backup, EveryCopyKeptIsRestored) {
@@ -520,6 +547,32 @@ TEST(ArchiveCopies, TheLastReplacementsStayWhateverTheClockSays) {
     }
 }
 
+// A copy whose number has the most digits the counter has written so far
+// (or more than a 64-bit number holds) is followed by longer numbers, which
+// are counted, listed and removed like every other copy.
+TEST(ArchiveCopies, NumbersGrowPastAnyLength) {
+    for (const std::string alta : {"999999999", "99999999999999999999"}) {
+        SCOPED_TRACE(alta);
+        Orologio clock;
+        TempDataRoot t;
+        const fs::path prima =
+            cartellaCopie(t.root()) / ("archivio-" + alta + "-20240101-100000.cna");
+        writeFile(prima, "alta");
+        writeFile(t.root().resolve(kFileArchivio), "0");
+        std::string err;
+        fs::path copia;
+        for (int i = 1; i <= 25; ++i)
+            ASSERT_TRUE(sostituisciArchivio(t.root(), std::to_string(i), &err, &copia)) << err;
+        const std::vector<fs::path> copie = copieArchivio(t.root());
+        ASSERT_EQ(copie.size(), kCopieTenute);
+        EXPECT_EQ(copie.back(), copia);
+        EXPECT_EQ(readFile(copia), "24");
+        EXPECT_FALSE(fs::exists(prima));  // the oldest, removed
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartellaCopie(t.root())), {}),
+                  static_cast<std::ptrdiff_t>(kCopieTenute));
+    }
+}
+
 // The copies an earlier version named by the date alone come before every
 // numbered one, in the order of their names, and go first; what is not a
 // copy there is never touched, a link named like a copy included.
@@ -585,7 +638,16 @@ TEST(ArchiveCopies, ALinkedFolderOfCopiesIsLeftAsItIs) {
     EXPECT_TRUE(copia.empty());
     EXPECT_EQ(err,
               "La cartella vrel\\copie è un collegamento: l'archivio di prima non vi si copia. "
+              "Togliere il collegamento vrel\\copie o farne una cartella. "
               "L'archivio vrel\\archivio.cna resta com'era.");
+    EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), "A\r\n");
+    // The restore tells it apart from a failure that trying again may mend.
+    TempDir disk;
+    writeTextLines(disk.path() / "archivio.cna", test::archivioSintetico(3, 1, 0));
+    StatoArchivio s;
+    EXPECT_EQ(ripristinaArchivio(t.root(), disk.path() / "archivio.cna", s, &err),
+              EsitoRipristino::Rifiutato);
+    EXPECT_NE(err.find("Togliere il collegamento vrel\\copie"), std::string::npos) << err;
     EXPECT_EQ(readFile(t.root().resolve(kFileArchivio)), "A\r\n");
     std::size_t file = 0;
     for (const auto& e : fs::directory_iterator(mia.path())) file += e.is_regular_file();
@@ -656,6 +718,61 @@ TEST(ArchiveCopies, AFailedReplacementLeavesTheArchiveAndNoCopy) {
     EXPECT_TRUE(err.ends_with(resta)) << err;
     EXPECT_TRUE(fs::is_directory(archivio));
     EXPECT_TRUE(copieArchivio(t.root()).empty());
+}
+
+// The disk reports an error on the folder after the new archive took the
+// old one's place: on every road that replaces it (the download, the
+// restore, the editor's save) the new archive stays, the old one is in
+// vrel\copie byte for byte, and the message says so, never "resta com'era".
+TEST(ArchiveCopies, AFailedFlushAfterTheRenameKeepsTheCopy) {
+    SenzaGuasti pulizia;
+    Orologio clock;
+    const std::string vecchio = textLinesBytes(test::archivioSintetico(30, 1, 0));
+    const std::vector<std::string> nuove = test::archivioSintetico(40, 1, 0);
+    struct Strada {
+        const char* nome;
+        std::function<bool(const DataRoot&, const fs::path&, std::string&)> sostituisci;
+    };
+    const Strada strade[] = {
+        {"scaricamento", [&](const DataRoot& r, const fs::path&,
+                             std::string& m) { return installaArchivio(r, nuove, &m); }},
+        {"ripristino",
+         [&](const DataRoot& r, const fs::path& file, std::string& m) {
+             StatoArchivio s;
+             return ripristinaArchivio(r, file, s, &m) == EsitoRipristino::Ripristinato;
+         }},
+        {"aggiornamento",
+         [&](const DataRoot& r, const fs::path&, std::string& m) {
+             GrigliaArchivio g = leggiArchivio(r);
+             for (std::size_t i = 30; i < nuove.size(); ++i)
+                 if (!aggiungiRigaGriglia(g, celleDaRiga(nuove[i]))) return false;
+             return salvaArchivio(r, g, &m) == EsitoSalvaArchivio::Salvato;
+         }},
+    };
+    for (const Strada& strada : strade) {
+        SCOPED_TRACE(strada.nome);
+        TempDataRoot t;
+        TempDir disk;
+        const fs::path file = disk.path() / "archivio.cna";
+        writeTextLines(file, nuove);
+        const auto archivio = t.root().resolve(kFileArchivio);
+        writeFile(archivio, vecchio);
+        std::string msg;
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio.cna"});
+        EXPECT_TRUE(strada.sostituisci(t.root(), file, msg)) << msg;
+        setTestFault({});
+        EXPECT_EQ(readFile(archivio), textLinesBytes(nuove));
+        const std::vector<fs::path> copie = copieArchivio(t.root());
+        ASSERT_EQ(copie.size(), 1u);
+        EXPECT_EQ(readFile(copie[0]), vecchio);
+        EXPECT_NE(msg.find("Il file vrel\\archivio.cna è stato sostituito, ma il disco ha "
+                           "segnalato un errore: errore del disco in lettura o scrittura. "
+                           "L'archivio di prima è conservato in " +
+                           messageFileName(copie[0]) + "."),
+                  std::string::npos)
+            << msg;
+        EXPECT_EQ(msg.find("com'era"), std::string::npos) << msg;
+    }
 }
 
 TEST(Backup, RestoreFollowsTheSavedSearchSettings) {

@@ -73,7 +73,7 @@ TEST(ArchiveStartup, MissingSelectionRebuiltFromTheSearchSettings) {
     test::TempDataRoot ok;  // what "OK" of the settings writes
     fs::copy_file(archivio, ok.root().resolve(kFileArchivio));
     StatoArchivio a;
-    ASSERT_TRUE(confermaRicerca(ok.root(), imp, a));
+    ASSERT_TRUE(confermaRicerca(ok.root(), imp, a).riuscita);
 
     test::TempDataRoot t;
     fs::copy_file(archivio, t.root().resolve(kFileArchivio));

@@ -13,6 +13,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
 #include "core/testutil.h"
 
@@ -129,7 +130,7 @@ TEST(WorkingSelection, OkWritesTheSelectionSavesTheSettingsAndRunsTheScans) {
     auto feb = tutte();
     feb.CheMese[1] = feb.CheMese[3] = 0;
     std::string err;
-    ASSERT_TRUE(confermaRicerca(t.root(), feb, s, &err)) << err;
+    ASSERT_TRUE(confermaRicerca(t.root(), feb, s, &err).riuscita) << err;
     EXPECT_EQ(s.NumColVincenti, 12);
     EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 12u);
     ASSERT_EQ(s.selezione.size(), 12u);
@@ -139,11 +140,11 @@ TEST(WorkingSelection, OkWritesTheSelectionSavesTheSettingsAndRunsTheScans) {
     // Filters that keep nothing give the whole archive.
     auto none = tutte();
     for (int d = 1; d <= 7; ++d) none.CheGiorno[d] = 0;
-    ASSERT_TRUE(confermaRicerca(t.root(), none, s, &err)) << err;
+    ASSERT_TRUE(confermaRicerca(t.root(), none, s, &err).riuscita) << err;
     EXPECT_EQ(s.NumColVincenti, 30);
     // "Tutti i concorsi" ignores the filters.
     none.selezione = false;
-    ASSERT_TRUE(confermaRicerca(t.root(), none, s, &err));
+    ASSERT_TRUE(confermaRicerca(t.root(), none, s, &err).riuscita);
     EXPECT_EQ(s.NumColVincenti, 30);
     ImpostazioniRicerca back = ImpostazioniRicerca::predefinite(30);
     EXPECT_EQ(leggiImpostazioniRicerca(t.root(), back), 37);
@@ -155,11 +156,11 @@ TEST(WorkingSelection, ClosingAfterAnArchiveSaveTakesTheWholeArchive) {
     TempDataRoot t;
     installa(t);
     StatoArchivio s;
-    ASSERT_TRUE(confermaRicerca(t.root(), tutte(1, 5), s));
+    ASSERT_TRUE(confermaRicerca(t.root(), tutte(1, 5), s).riuscita);
     EXPECT_EQ(s.NumColVincenti, 5);
-    ASSERT_TRUE(chiudiRicerca(t.root(), false, s));
+    ASSERT_TRUE(chiudiRicerca(t.root(), false, s).riuscita);
     EXPECT_EQ(s.NumColVincenti, 5);
-    ASSERT_TRUE(chiudiRicerca(t.root(), true, s));
+    ASSERT_TRUE(chiudiRicerca(t.root(), true, s).riuscita);
     EXPECT_EQ(s.NumColVincenti, 30);
     EXPECT_EQ(s.RitardoNumeri[1], calcolaRitardiNumeri(s.selezione)[1]);
 }
@@ -182,7 +183,7 @@ TEST(WorkingSelection, EveryWriterCountsTheDrawsTheScansCount) {
         TempDataRoot t;
         ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), c.righe));
         StatoArchivio s;
-        ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+        ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
         EXPECT_EQ(s.NumColVincenti, c.estrazioni);
         EXPECT_EQ(s.selezione.size(), static_cast<std::size_t>(c.estrazioni));
         StatoArchivio letto;
@@ -226,7 +227,7 @@ TEST(WorkingSelection, TheDrawsWrittenAreTheDrawsReadBack) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.scrittore);
         StatoArchivio scritto;
-        ASSERT_TRUE(c.scrivi(scritto));
+        ASSERT_TRUE(c.scrivi(scritto).riuscita);
         StatoArchivio letto;
         eseguiScansioniArchivio(t.root(), letto);
         EXPECT_EQ(letto.erroreSelezione, "");
@@ -294,7 +295,7 @@ TEST(WorkingSelection, ALineNoReaderTakesIsLeftOutByEveryWriterAndNamed) {
             ASSERT_TRUE(writeTextLines(t.root().resolve(f), righe));
         StatoArchivio s;
         const ScritturaSelezione w = c.scrivi(t.root(), s);
-        ASSERT_TRUE(w);
+        ASSERT_TRUE(w.riuscita);
         EXPECT_EQ(*readTextLines(t.root().resolve(kFileSelezione)), c.scritte);
         EXPECT_EQ(s.NumColVincenti, static_cast<std::int32_t>(c.scritte.size()));
         EXPECT_EQ(w.lasciateFuori, c.detto);
@@ -347,23 +348,44 @@ TEST(WorkingSelection, TheHintNamesTheFileWithoutDraws) {
     EXPECT_EQ(avvisoSelezione(t.root(), 3, "", "", letta), "");
 }
 
+// The disk reports an error on the folder once the new selection took the
+// file's place: the state is the file's, and the error is told, naming it.
+TEST(WorkingSelection, AFailedFlushAfterTheRenameIsTheNewSelection) {
+    TempDataRoot t;
+    installa(t);
+    StatoArchivio s;
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
+    writeFile(t.root().resolve("vrel\\mio.cna"),
+              "01-02-03-04-05-069001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
+    std::string err;
+    setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio2.cna"});
+    const ScritturaSelezione w = apriArchivioPersonale(t.root(), "mio", s, &err);
+    setTestFault({});
+    EXPECT_TRUE(w.riuscita);
+    EXPECT_EQ(w.erroreDisco,
+              "Il file vrel\\archivio2.cna è stato sostituito, ma il disco ha segnalato un "
+              "errore: errore del disco in lettura o scrittura");
+    EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 2u);
+    EXPECT_EQ(s.NumColVincenti, 2);
+}
+
 TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
     TempDataRoot t;
     installa(t);
     StatoArchivio s;
-    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
     std::string err;
-    EXPECT_FALSE(apriArchivioPersonale(t.root(), "manca", s, &err));
+    EXPECT_FALSE(apriArchivioPersonale(t.root(), "manca", s, &err).riuscita);
     EXPECT_NE(err.find("manca"), std::string::npos);
     EXPECT_EQ(s.NumColVincenti, 30);  // left as it was
     EXPECT_EQ(readTextLines(t.root().resolve(kFileSelezione))->size(), 30u);
 
     writeFile(t.root().resolve("vrel\\mio.cna"),
               "01-02-03-04-05-069001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
-    ASSERT_TRUE(apriArchivioPersonale(t.root(), "mio", s, &err)) << err;
+    ASSERT_TRUE(apriArchivioPersonale(t.root(), "mio", s, &err).riuscita) << err;
     EXPECT_EQ(s.NumColVincenti, 2);
     const ScritturaSelezione tutto = apriArchivioPersonale(t.root(), "archivio", s, &err);
-    ASSERT_TRUE(tutto);
+    ASSERT_TRUE(tutto.riuscita);
     EXPECT_EQ(s.NumColVincenti, 30);
     EXPECT_EQ(tutto.lasciateFuori, "");
     // One with a damaged line is chosen as every archive is: the line named
@@ -371,13 +393,13 @@ TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
     writeFile(t.root().resolve("vrel\\rotto.cna"),
               "01-02-03-04-05-999001-01-2009\r\n11-12-13-14-15-169003-01-2009\r\n");
     const ScritturaSelezione rotto = apriArchivioPersonale(t.root(), "rotto", s, &err);
-    ASSERT_TRUE(rotto) << err;
+    ASSERT_TRUE(rotto.riuscita) << err;
     EXPECT_EQ(s.NumColVincenti, 1);
     EXPECT_EQ(rotto.lasciateFuori,
               "Il file vrel\\rotto.cna è danneggiato alla riga 1: numero 99 non valido. La riga "
               "è lasciata fuori dalla selezione, che tiene l'altra riga.");
-    ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err));
-    EXPECT_FALSE(apriArchivioPersonale(t.root(), "../x", s, &err));
+    ASSERT_TRUE(apriArchivioPersonale(t.root(), "archivio", s, &err).riuscita);
+    EXPECT_FALSE(apriArchivioPersonale(t.root(), "../x", s, &err).riuscita);
     EXPECT_EQ(s.NumColVincenti, 30);
     // One with no draw gives the whole archive at once, and says so: not an
     // empty selection that closing the window would replace.
@@ -391,10 +413,10 @@ TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
                   tuttoArchivio},
              {"nulla", "", "L'archivio vrel\\nulla.cna" + tuttoArchivio}}) {
         SCOPED_TRACE(file);
-        ASSERT_TRUE(apriArchivioPersonale(t.root(), "rotto", s, &err));
+        ASSERT_TRUE(apriArchivioPersonale(t.root(), "rotto", s, &err).riuscita);
         writeFile(t.root().resolve("vrel\\" + file + ".cna"), testo);
         const ScritturaSelezione w = apriArchivioPersonale(t.root(), file, s, &err);
-        ASSERT_TRUE(w) << err;
+        ASSERT_TRUE(w.riuscita) << err;
         EXPECT_TRUE(w.tuttoArchivio);
         EXPECT_EQ(w.lasciateFuori, detto);
         EXPECT_EQ(s.NumColVincenti, 30);
@@ -600,12 +622,12 @@ TEST(WorkingSelection, AFifoInTheirPlaceIsNamedAndHoldsUpNoReader) {
     auto archivio = test::archivioSintetico(5, 3);
     ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), archivio));
     StatoArchivio s;
-    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s));
+    ASSERT_TRUE(scriviTuttoArchivio(t.root(), s).riuscita);
     const auto mio = t.root().resolve("vrel\\mio.cna");
     ASSERT_EQ(::mkfifo(mio.c_str(), 0600), 0);
     EXPECT_TRUE(test::endsWithoutAWriter(mio, [&] {
         std::string errore;
-        EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore));
+        EXPECT_FALSE(apriArchivioPersonale(t.root(), "mio", s, &errore).riuscita);
         EXPECT_EQ(errore, fifo + "vrel\\mio.cna" + perche);
     }));
     EXPECT_EQ(s.NumColVincenti, 5);

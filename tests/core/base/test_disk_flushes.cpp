@@ -107,11 +107,18 @@ TEST(FlushCartella, AFailedFlushIsAFailedSave) {
     const fs::path f = d.path() / "a.txt";
     ASSERT_TRUE(saveFileAtomically(f, "vecchio"));
     std::string err;
+    bool sostituito = false;
     {
         CartellaGuasta guasto;
-        EXPECT_FALSE(saveFileAtomically(f, "nuovo", &err));
+        EXPECT_FALSE(saveFileAtomically(f, "nuovo", &err, &sostituito));
     }
-    EXPECT_NE(err.find("a.txt: errore del disco in lettura o scrittura"), std::string::npos) << err;
+    // The new file is in place all the same, and the message says so.
+    EXPECT_TRUE(sostituito);
+    EXPECT_EQ(test::readFile(f), "nuovo");
+    EXPECT_NE(err.find("a.txt è stato sostituito, ma il disco ha segnalato un errore: errore del "
+                       "disco in lettura o scrittura"),
+              std::string::npos)
+        << err;
 
     // Several files at once: each of the folder is told.
     std::vector<std::unique_ptr<AtomicFile>> copie;
@@ -125,8 +132,12 @@ TEST(FlushCartella, AFailedFlushIsAFailedSave) {
         CartellaGuasta guasto;
         commitEach(tutte);
     }
-    for (AtomicFile* c : tutte)
-        EXPECT_NE(c->error().find("errore del disco"), std::string::npos) << c->path();
+    for (AtomicFile* c : tutte) {
+        EXPECT_NE(c->error().find("è stato sostituito, ma il disco ha segnalato un errore"),
+                  std::string::npos)
+            << c->error();
+        EXPECT_TRUE(c->replaced());
+    }
 }
 
 // A pair replaced as one: whether the journal's flush fails or the one after
@@ -148,6 +159,7 @@ TEST(FlushCartella, AFailedFlushPutsTheOldPairBack) {
             AtomicFile* tutti[] = {&fa, &fb};
             CartellaGuasta guasto(buone);
             EXPECT_FALSE(replaceTogether(tutti, &err)) << buone;
+            EXPECT_FALSE(fa.replaced() || fb.replaced()) << buone;  // the old pair is back
         }
         EXPECT_NE(err.find("klb\\s.qdf: errore del disco"), std::string::npos) << err;
         EXPECT_EQ(err.find("klbjrn"), std::string::npos) << err;

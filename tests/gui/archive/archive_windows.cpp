@@ -20,6 +20,7 @@
 #include "core/archive/search_settings.h"
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
+#include "core/base/atomic_file.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveCommands.h"
@@ -454,6 +455,52 @@ private slots:
         QCOMPARE(rigaCorrente, 5);
         QVERIFY(rossa);
         QCOMPARE(pagina, QString("copiaarchivio.html"));
+    }
+
+    // The restore's box says what happened: a disk error after the archive
+    // was replaced is told with the restore done, never as a failed copy; a
+    // link in the place of vrel\copie is refused with what to do about it,
+    // not with "Riprova", which cannot help.
+    void theRestoreSaysWhatItDid() {
+        struct Caso {
+            const char* nome;
+            bool collegamento;
+            QString titolo, detto, taciuto;
+        };
+        const Caso casi[] = {
+            {"disk error after the rename", false, "Ripristico:",
+             QString::fromUtf8("vrel\\archivio.cna è stato sostituito, ma il disco ha segnalato "
+                               "un errore"),
+             "Copia Fallita"},
+            {"linked folder of copies", true, "Copia Fallita",
+             "Togliere il collegamento vrel\\copie o farne una cartella.", "Riprova"},
+        };
+        for (const Caso& c : casi) {
+            test::GuiSession g;
+            installaArchivio(*g.s);
+            const std::string prima = *readFileBytes(g.s->dati.resolve(kFileArchivio));
+            QTemporaryDir disco, altrove;
+            const QString file = disco.filePath("archivio.cna");
+            QVERIFY(writeTextLines(file.toStdString(), test::archivioSintetico(40, 1, 0)));
+            if (c.collegamento)
+                std::filesystem::create_directory_symlink(altrove.path().toStdString(),
+                                                          cartellaCopie(g.s->dati));
+            else
+                setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio.cna"});
+            test::Conferme conferme;
+            eseguiRipristino(nullptr, *g.s, file);
+            setTestFault({});
+            QVERIFY2(!conferme.titoli.isEmpty(), c.nome);
+            QCOMPARE(conferme.titoli.front(), c.titolo);
+            QVERIFY2(conferme.testi.contains(c.detto), qPrintable(conferme.testi));
+            QVERIFY2(!conferme.testi.contains(c.taciuto), qPrintable(conferme.testi));
+            if (c.collegamento) {
+                QCOMPARE(*readFileBytes(g.s->dati.resolve(kFileArchivio)), prima);
+            } else {
+                QCOMPARE(g.s->archivio.NumColVincenti, 40);  // the restored archive's
+                QCOMPARE(*readFileBytes(copieArchivio(g.s->dati).at(0)), prima);
+            }
+        }
     }
 
     void menuCommandsAreWired() {

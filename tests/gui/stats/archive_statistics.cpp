@@ -246,7 +246,7 @@ private slots:
             test::GuiSession g;
             Sessione& s = *g.s;
             if (fileVuoto) writeTextLines(s.dati.resolve(kFileArchivio), {});
-            QVERIFY(chiudiRicerca(s.dati, false, s.archivio));
+            QVERIFY(chiudiRicerca(s.dati, false, s.archivio).riuscita);
             QVERIFY(std::filesystem::exists(s.dati.resolve(kFileSelezione)));
             const QString atteso = QString::fromStdString(avvisoNessunaEstrazione(s.dati));
             // The archive is what lacks the draws, and it is the file named.
@@ -308,7 +308,7 @@ private slots:
                        {"01-09-20-30-40-507003-01-200901", "12 34", "garbage",
                         "02-21-31-41-51-617106-01-200902"});
         std::filesystem::remove(s.dati.resolve(kFileSelezione));
-        QVERIFY(ripristinaSelezioneMancante(s.dati, s.archivio));
+        QVERIFY(ripristinaSelezioneMancante(s.dati, s.archivio).riuscita);
         eseguiScansioniArchivio(s.dati, s.archivio);
         MainWindow w(s);
         auto* f = apriStatistica<FrequenzaNumeriWindow>(w);
