@@ -637,9 +637,27 @@ TEST(VersionCheck, TuplesAndJoinedDigits) {
               "http://esempio.test/archivi/prelvrel2/versione.txt");
     EXPECT_EQ(indirizzoCompleto("file:///etc/passwd", "x"), "");
     EXPECT_EQ(indirizzoCompleto("", "x"), "");
+    for (const auto& [indirizzo, web] : std::vector<std::pair<const char*, bool>>{
+             {"http://esempio.it", true},
+             {"https://esempio.it/estralia?x=1&y=2", true},
+             {"HTTP://esempio.it", false},  // as the site's prompt asks it
+             {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false},
+             {"mailto:info@esempio.it", false},
+             {"https://", false},
+             {"https:///etc/passwd", false},
+             {"https://esempio.it/a b", false},
+             {"https://esempio.it/\x01", false},
+             {"https://esempio.it/\x7F", false},
+             {" https://esempio.it", false},
+             {"", false}})
+        EXPECT_EQ(indirizzoWeb(indirizzo), web) << indirizzo;
     for (const auto& [posta, semplice] :
          std::vector<std::pair<const char*, bool>>{{"info@esempio.it", true},
-                                                   {"info.klb+ar_1%x-y@posta.esempio-2.it", true},
+                                                   {"info.klb+ar_1-y@posta.esempio-2.it", true},
+                                                   // decoded by the mail program into a ? or an &
+                                                   {"info%3Fattach%3Dx@esempio.it", false},
+                                                   {"a%26body%3Dx@esempio.it", false},
                                                    {"info@esempio.it?attach=/etc/passwd", false},
                                                    {"info@esempio.it&body=x", false},
                                                    {"info @esempio.it", false},

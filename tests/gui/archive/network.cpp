@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 
@@ -362,8 +364,9 @@ private slots:
 
     // The download's E-Mail and Home Page: the plain address of
     // vrel\sito.txt in the mail program with the subject, the site in the
-    // browser; an address carrying more (a header, an attachment, a blank)
-    // is named and nothing opened, a site that is no web address is asked
+    // browser; an address carrying more (a header, an attachment, a blank,
+    // either of them encoded) is named and nothing opened, none at all is
+    // told, a site that is no web address is asked
     // for (the box refused here) and not opened.
     void mailAndSiteHandOverOnlyWhatIsMeant() {
         struct Caso {
@@ -384,6 +387,10 @@ private slots:
              nonValido + "info@esempio.it&body=x"},
             {"https://esempio.it", "info @esempio.it", "E-Mail", nonValido + "info @esempio.it"},
             {"https://esempio.it", "info@localhost", "E-Mail", nonValido + "info@localhost"},
+            {"https://esempio.it", "info%3Fattach%3Dx@esempio.it", "E-Mail",
+             nonValido + "info%3Fattach%3Dx@esempio.it"},
+            {"https://esempio.it", "", "E-Mail",
+             "Nessun indirizzo di posta.|Scriverlo nella seconda riga del file vrel\\sito.txt."},
             {"https://esempio.it/estralia", "", "Home  Page", "https://esempio.it/estralia"},
             {"file:///etc/passwd", "", "Home  Page", "asked"},
         };
@@ -417,6 +424,66 @@ private slots:
             QTest::qWait(20);
             const QString visto = desktop.aperti.isEmpty() ? detto : desktop.aperti.join(' ');
             QVERIFY2(visto == c.aperto, qPrintable(QString(c.posta) + c.sito + ": " + visto));
+        }
+    }
+
+    // "Controlla aggiornamento" links the site only when it is a web
+    // address, escaped whole, and the browser gets only such an address: a
+    // site that is none (its prompt cancelled) shows no link, and a link to
+    // one that reached the window all the same is named and not opened.
+    void theUpdateCheckHandsOverOnlyWebAddresses() {
+        MiniServer srv;
+        const QString insidioso = srv.base() + "/\"><a/href=\"file:///etc/passwd\">x";
+        struct Caso {
+            QString sito;
+            QStringList link;  // the window's links, in order
+        };
+        const Caso casi[] = {
+            {"file:///etc/passwd", {}},
+            {"javascript:alert(1)", {}},
+            {insidioso, {insidioso, insidioso + "/aggiornamento.html"}},
+        };
+        for (const Caso& c : casi) {
+            test::GuiSession g;
+            QVERIFY(salvaIndirizziSito(g.s->dati, {c.sito.toStdString(), ""}));
+            MainWindow w(*g.s);
+            test::DesktopDiProva desktop;
+            desktop.browser = true;
+            ControllaAggiornamentoDialog d(w);
+            QSignalSpy done(&d, &ControllaAggiornamentoDialog::finito);
+            bool chiesto = false;
+            if (c.link.isEmpty())
+                test::suModale<QDialog>([&chiesto](QDialog* m) {
+                    chiesto = qobject_cast<QInputDialog*>(m) != nullptr;
+                    m->reject();
+                });
+            BoxCloser boxes;  // the version file the test's server lacks
+            d.controlla();
+            QVERIFY(!done.isEmpty() || done.wait(10000));
+            QCOMPARE(chiesto, c.link.isEmpty());
+            QStringList link;
+            QList<QPair<QLabel*, QString>> daAprire;
+            for (QLabel* l : d.findChildren<QLabel*>()) {
+                QTextDocument doc;
+                doc.setHtml(l->text());
+                for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                    for (auto f = b.begin(); !f.atEnd(); ++f)
+                        if (const QString h = f.fragment().charFormat().anchorHref(); !h.isEmpty()) {
+                            link << h;
+                            daAprire.append({l, h});
+                        }
+            }
+            QCOMPARE(link, c.link);
+            QStringList attesi;
+            for (const auto& [l, h] : daAprire) {
+                emit l->linkActivated(h);
+                attesi << QUrl(h).toString();
+            }
+            QCOMPARE(desktop.aperti, attesi);
+            boxes.titles.clear();
+            emit d.findChildren<QLabel*>().at(1)->linkActivated("file:///etc/passwd");
+            QTRY_COMPARE(boxes.titles, QStringList{"Pagina web:"});
+            QCOMPARE(desktop.aperti, attesi);
         }
     }
 
