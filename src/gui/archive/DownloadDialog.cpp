@@ -172,7 +172,7 @@ void DownloadDialog::scaricaCoda() {
             case EsitoUnione::Stato::NonUnito:
                 Avviso(this, StileAvviso::Ok, "Archivio non aggiornato:", {},
                        "Le estrazioni scaricate non sono state unite:",
-                       QString::fromStdString(esito_.motivo), "L'archivio resta com'era.");
+                       QString::fromStdString(esito_.motivo) + ".", "L'archivio resta com'era.");
                 break;
             case EsitoUnione::Stato::Unito:
                 break;
@@ -200,7 +200,8 @@ void DownloadDialog::fine() {
     } else
         label2_->setText(esito_.motivo.empty()
                              ? QString("Archivio non scaricato.")
-                             : "Archivio non scaricato: " + QString::fromStdString(esito_.motivo));
+                             : "Archivio non scaricato: " + QString::fromStdString(esito_.motivo) +
+                                   ".");
     check_->setEnabled(true);
     scarica_->setEnabled(check_->isChecked());
     emit finito();

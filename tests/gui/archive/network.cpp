@@ -68,6 +68,7 @@ public:
 // Closes every message box as it appears and remembers its title.
 struct BoxCloser {
     QStringList titles;
+    QString lines;  // the lines of every box closed, each followed by "|"
     QTimer timer;
     BoxCloser() {
         timer.setInterval(20);
@@ -75,6 +76,8 @@ struct BoxCloser {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* b = qobject_cast<AvvisoDialog*>(w); b && b->isVisible()) {
                     titles << b->windowTitle();
+                    for (auto* l : b->findChildren<QLabel*>())
+                        if (!l->text().isEmpty()) lines += l->text() + "|";
                     QTest::keyClick(b, Qt::Key_Escape);
                 }
         });
@@ -222,7 +225,7 @@ private slots:
                 qPrintable(d.stato()));
             QVERIFY2(d.tolte().startsWith(testoCopie() + "\nEstrazioni locali tolte o cambiate"),
                      qPrintable(d.tolte()));
-            QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"),
+            QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53  Jolly 88 (tolta)"),
                      qPrintable(d.tolte()));
             d.close();
         }
@@ -326,8 +329,11 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::addColumn<qint64>("max");
         QTest::addColumn<QString>("expect");
-        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << false
-                                       << qint64(1 << 20) << "non si trova";
+        // The last draw written as it reads, the sentence ended.
+        QTest::newRow("does not join")
+            << coda({riga(5, 5), riga(6, 6)}) << false << false << qint64(1 << 20)
+            << "Archivio non scaricato: l'ultima estrazione dell'archivio (02-01-2026  "
+               "02-12-22-32-42-52  Jolly 88) non si trova nel file scaricato.";
         QTest::newRow("corrupt line") << coda({riga(2, 2), "01-02-03-04-05-958803-01-202607"})
                                       << false << false << qint64(1 << 20) << "non valida";
         QTest::newRow("empty reply")
@@ -360,6 +366,10 @@ private slots:
         QVERIFY2(st.contains(expect), qPrintable(st));
         QCOMPARE(*readFileBytes(archivePath(g)), before);
         QVERIFY(!boxes.titles.isEmpty());  // the user was told
+        // A merge refused says why in the box as in the window.
+        if (expect.startsWith("Archivio non scaricato: l'"))
+            QVERIFY2(boxes.lines.contains("|" + expect.mid(24) + "|L'archivio resta com'era.|"),
+                     qPrintable(boxes.lines));
     }
 
     // The download's E-Mail and Home Page: the plain address of
