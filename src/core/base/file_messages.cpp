@@ -145,7 +145,7 @@ std::string notAPlainFileAt(const fs::path& file, int* errnum) {
     const int err = errno;
     // A loop ends in the file's own place when that is a link: said as what
     // is there, not as the system's "too many links".
-    if (struct stat l {}; err == ELOOP && ::lstat(file.c_str(), &l) == 0 && S_ISLNK(l.st_mode))
+    if (struct stat l{}; err == ELOOP && ::lstat(file.c_str(), &l) == 0 && S_ISLNK(l.st_mode))
         return inPlace(S_IFLNK) + " circolare";
     if (errnum) *errnum = err;
     return {};

@@ -115,7 +115,8 @@ int openPlainFile(const fs::path& path, std::string* why) {
     // Judged before it is opened, as opening a device may act on it, and
     // again once opened (`openAndJudge`): what is read is what was judged.
     int err = 0;
-    if (std::string no = notAPlainFileAt(path, &err); !no.empty()) return refuse(why, std::move(no));
+    if (std::string no = notAPlainFileAt(path, &err); !no.empty())
+        return refuse(why, std::move(no));
     if (err != 0) return refuse(why, errorReason(err));
     return openAndJudge(path, why);
 }

@@ -198,10 +198,9 @@ void DownloadDialog::fine() {
         tolte_->setPlainText(testo);
         tolte_->show();
     } else
-        label2_->setText(esito_.motivo.empty()
-                             ? QString("Archivio non scaricato.")
-                             : "Archivio non scaricato: " + QString::fromStdString(esito_.motivo) +
-                                   ".");
+        label2_->setText(esito_.motivo.empty() ? QString("Archivio non scaricato.")
+                                               : "Archivio non scaricato: " +
+                                                     QString::fromStdString(esito_.motivo) + ".");
     check_->setEnabled(true);
     scarica_->setEnabled(check_->isChecked());
     emit finito();

@@ -54,9 +54,10 @@ FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool mo
     // (a FIFO or a device there would hold or flood every reader): the
     // settings are then a folder's, which Qt can neither read nor write, so
     // that the start runs on the defaults and saves none of them.
-    settingsFile() = m == FileMove::Done            ? file
-                     : m == FileMove::OldUnreadable ? QString::fromStdString(dataRoot.root().string())
-                                                    : oldFile;
+    settingsFile() = m == FileMove::Done ? file
+                     : m == FileMove::OldUnreadable
+                         ? QString::fromStdString(dataRoot.root().string())
+                         : oldFile;
     return m;
 }
 

@@ -339,9 +339,12 @@ TEST(DataRoot, NamesWhatStandsInTheDefaultsPlace) {
         ASSERT_TRUE(root.ensureLayout(defaults.path(), nullptr, &mancanti));
         const std::string alPosto = std::string(": al suo posto c'\xC3\xA8 ") + c.cosa;
         ASSERT_EQ(mancanti.size(), cartella ? 1u : 2u);
-        if (!cartella) EXPECT_EQ(mancanti[0].errore, "Impossibile creare la cartella klb" + alPosto);
-        EXPECT_EQ(mancanti.back().errore, "Impossibile copiare il file vrel\\Na_line2.gif" + alPosto);
-        EXPECT_EQ(readFailure(posto), "Impossibile leggere il file vrel\\Na_line2.gif" + alPosto + ".");
+        if (!cartella)
+            EXPECT_EQ(mancanti[0].errore, "Impossibile creare la cartella klb" + alPosto);
+        EXPECT_EQ(mancanti.back().errore,
+                  "Impossibile copiare il file vrel\\Na_line2.gif" + alPosto);
+        EXPECT_EQ(readFailure(posto),
+                  "Impossibile leggere il file vrel\\Na_line2.gif" + alPosto + ".");
         std::error_code ec;
         EXPECT_FALSE(fs::is_regular_file(posto, ec));
         EXPECT_TRUE(fs::exists(fs::symlink_status(posto)));

@@ -9,9 +9,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QTimer>
 
 #include "core/archive/backup.h"
@@ -225,8 +225,9 @@ private slots:
                 qPrintable(d.stato()));
             QVERIFY2(d.tolte().startsWith(testoCopie() + "\nEstrazioni locali tolte o cambiate"),
                      qPrintable(d.tolte()));
-            QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53  Jolly 88 (tolta)"),
-                     qPrintable(d.tolte()));
+            QVERIFY2(
+                d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53  Jolly 88 (tolta)"),
+                qPrintable(d.tolte()));
             d.close();
         }
         QVERIFY2(boxes.titles.contains("Archivio aggiornato:"), qPrintable(boxes.titles.join('|')));
@@ -478,7 +479,8 @@ private slots:
                 doc.setHtml(l->text());
                 for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
                     for (auto f = b.begin(); !f.atEnd(); ++f)
-                        if (const QString h = f.fragment().charFormat().anchorHref(); !h.isEmpty()) {
+                        if (const QString h = f.fragment().charFormat().anchorHref();
+                            !h.isEmpty()) {
                             link << h;
                             daAprire.append({l, h});
                         }

@@ -2,13 +2,13 @@
 // (a modal dialog included), and the help closes with "Chiudi" and Escape.
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -182,9 +182,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(html);
         };
-        scrivi("index.html", "<html><body><p><a href=\"javascript:alert(1)\">js</a> "
-                             "<a href=\"https://esempio.it/x\">web</a> "
-                             "<a href=\"due.html\">due</a></p></body></html>");
+        scrivi("index.html",
+               "<html><body><p><a href=\"javascript:alert(1)\">js</a> "
+               "<a href=\"https://esempio.it/x\">web</a> "
+               "<a href=\"due.html\">due</a></p></body></html>");
         scrivi("due.html", "<html><body><p>Seconda</p></body></html>");
         test::DesktopDiProva desktop;
         desktop.browser = true;

@@ -193,9 +193,10 @@ private slots:
         }));
         QCOMPARE(nome, old);
         QCOMPARE(esito, FileMove::OldUnreadable);
-        const QString mostrato =
-            xdg.isEmpty() ? "~/.config/KLB-Estralia/klb-estralia.conf" : "~/" + xdg + "/KLB-Estralia/klb-estralia.conf";
-        QCOMPARE(errore, "Impossibile leggere il file " + mostrato + ": al suo posto c'\u00e8 una FIFO.");
+        const QString mostrato = xdg.isEmpty() ? "~/.config/KLB-Estralia/klb-estralia.conf"
+                                               : "~/" + xdg + "/KLB-Estralia/klb-estralia.conf";
+        QCOMPARE(errore,
+                 "Impossibile leggere il file " + mostrato + ": al suo posto c'\u00e8 una FIFO.");
         QCOMPARE(volume, 80);
         QVERIFY(!QFileInfo::exists(dati + "/klb-estralia.conf"));
         QVERIFY(!QFileInfo(old).isFile() && QFileInfo::exists(old));  // left as it was
