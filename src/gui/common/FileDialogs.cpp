@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -148,6 +150,7 @@ public:
     void mostraNomi(const QString& file) {
         nomiInteri_ = true;
         daMostrare_ = file;
+        if (!file.isEmpty()) sceltaDalNome();
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != &d_) return false;
@@ -190,6 +193,22 @@ private:
                 v->setCurrentIndex(i);
                 v->scrollTo(i, QAbstractItemView::PositionAtCenter);
             }
+    }
+    // Qt opens the selected file, not the name in the box: a name put there
+    // that is not the selected one's (typed, pasted) is the choice, as Qt's
+    // own completion makes it for a name typed key by key.
+    void sceltaDalNome() {
+        auto* nome = d_.findChild<QLineEdit*>("fileNameEdit");
+        auto* vista = d_.findChild<QAbstractItemView*>("listView");
+        if (!nome || !vista) return;
+        connect(nome, &QLineEdit::textChanged, this, [this, vista](const QString& t) {
+            const QString scelto = QFileInfo(d_.directory().absoluteFilePath(t)).absoluteFilePath();
+            for (const QModelIndex& i : vista->selectionModel()->selectedRows())
+                if (QFileInfo(i.data(QFileSystemModel::FilePathRole).toString())
+                        .absoluteFilePath() != scelto)
+                    vista->selectionModel()->select(
+                        i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        });
     }
     QFileDialog& d_;
     bool aperto_ = false;
