@@ -79,6 +79,32 @@ al suo posto c'è una cartella. Il programma parte con le impostazioni predefini
 leggerle al prossimo avvio." "unreadable earlier settings"
 [ ! -e "$data/klb-estralia.conf" ] || fail "a settings file was made though the move failed"
 
+# A FIFO nobody writes, a socket or a device as the earlier settings: named
+# in one line, the start held by none of them (nor by a FIFO as the
+# organisation's file beside it), and each left as it is.
+mkfifo "$tmp/home/.config/KLB-Estralia.conf"
+kinds="fifo device"
+command -v python3 >/dev/null && kinds="fifo socket device"
+for kind in $kinds; do
+  rmdir "$config/klb-estralia.conf" 2>/dev/null || rm -f "$config/klb-estralia.conf"
+  case $kind in
+    fifo) mkfifo "$config/klb-estralia.conf"; why="una FIFO" ;;
+    socket) python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
+      "$config/klb-estralia.conf"; why="un socket" ;;
+    device) ln -s /dev/zero "$config/klb-estralia.conf"; why="un dispositivo" ;;
+  esac
+  start timeout 60 "$exe" --self-check
+  rc=$?
+  [ "$rc" -eq 0 ] || { cat "$tmp/out" "$tmp/err"; fail "a $kind as the earlier settings: exit $rc"; }
+  one_line "klb-estralia: Impossibile leggere il file ~/.config/KLB-Estralia/klb-estralia.conf: \
+al suo posto c'è $why. Il programma parte con le impostazioni predefinite e riprova a \
+leggerle al prossimo avvio." "a $kind as the earlier settings"
+  [ ! -e "$data/klb-estralia.conf" ] || fail "a $kind as the earlier settings: a settings file was made"
+done
+[ -p "$tmp/home/.config/KLB-Estralia.conf" ] || fail "the organisation's FIFO was replaced"
+rm "$config/klb-estralia.conf" "$tmp/home/.config/KLB-Estralia.conf"
+mkdir "$config/klb-estralia.conf"
+
 # No room for the earlier settings (larger than any file may grow): the
 # self-check stops, the earlier file stays whole and nothing is left of the copy.
 rmdir "$config/klb-estralia.conf"

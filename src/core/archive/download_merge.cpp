@@ -136,11 +136,17 @@ std::size_t EsitoUnione::rimosse() const {
         tolte.begin(), tolte.end(), [](const RigaLocaleTolta& t) { return !t.cambiata; }));
 }
 
+std::string descriviEstrazione(std::string_view line) {
+    const std::string data = trim(caratteri(line, 20, 10));
+    const std::string numeri = trim(caratteri(line, 1, 17));
+    const std::string jolly = trim(caratteri(line, 18, 2));
+    return (data.empty() ? "senza data" : data) + (numeri.empty() ? "" : "  " + numeri) +
+           (jolly.empty() ? "" : "  Jolly " + jolly);
+}
+
 std::string descriviRigaTolta(const RigaLocaleTolta& r) {
-    const std::string data = trim(caratteri(r.testo, 20, 10));
-    const std::string numeri = trim(caratteri(r.testo, 1, 17));
-    return "riga " + std::to_string(r.riga) + ": " + (data.empty() ? "senza data" : data) +
-           (numeri.empty() ? "" : "  " + numeri) + (r.cambiata ? " (cambiata)" : " (tolta)");
+    return "riga " + std::to_string(r.riga) + ": " + descriviEstrazione(r.testo) +
+           (r.cambiata ? " (cambiata)" : " (tolta)");
 }
 
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda) {
@@ -186,7 +192,7 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
     };
     const std::string& ultima = archivio[piene - 1];
     if (pubblicata(dataRiga(ultima)) == date.size()) {
-        r.motivo = "l'ultima estrazione dell'archivio (" + trim(chiaveEstrazione(ultima)) +
+        r.motivo = "l'ultima estrazione dell'archivio (" + descriviEstrazione(ultima) +
                    ") non si trova nel file scaricato";
         return r;
     }

@@ -43,8 +43,11 @@ struct RigaLocaleTolta {
     // otherwise the line is removed with none in its place.
     bool cambiata = false;
 };
-// "riga 4: 04-01-2026 04-14-24-34-44-54 (tolta)", "... (cambiata)"; a line
-// with no date says "senza data".
+// A draw of the archive as a message writes it, its parts apart: "04-01-2026
+// 04-14-24-34-44-54  Jolly 09" (two blanks between them); a line with no
+// date says "senza data", a part that is blank is left out.
+std::string descriviEstrazione(std::string_view line);
+// "riga 4: " and `descriviEstrazione`, then " (tolta)" or " (cambiata)".
 std::string descriviRigaTolta(const RigaLocaleTolta& r);
 
 struct EsitoUnione {

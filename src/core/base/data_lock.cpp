@@ -74,13 +74,12 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
         fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd_ < 0) {
         const int err = errno;
-        if (err == ELOOP) return rifiuta(alPosto + "un collegamento");
+        if (err == ELOOP) return rifiuta(alPosto + whatIsThere(S_IFLNK));
         return rifiuta(nome + " non si apre: " + errorReason(err));
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return rifiuta(nome + " non si apre: " + errorReason(errno));
-    if (S_ISDIR(st.st_mode)) return rifiuta(alPosto + "una cartella");
-    if (!S_ISREG(st.st_mode)) return rifiuta(alPosto + "un file speciale");
+    if (!S_ISREG(st.st_mode)) return rifiuta(alPosto + whatIsThere(st.st_mode));
     // One an earlier version made for its owner alone is opened up to all.
     if (st.st_uid == ::geteuid() && (st.st_mode & 0644) != 0644)
         (void)::fchmod(fd_, (st.st_mode & 07777) | 0644);

@@ -20,8 +20,13 @@ namespace fs = std::filesystem;
 namespace klb {
 
 namespace {
-// Why a folder could not be made where a plain file is.
-constexpr const char* kFileAlPosto = "al suo posto c'\xC3\xA8 un file";
+// What stands where a folder was wanted; empty when nothing (or a folder)
+// is there.
+std::string altroAlPosto(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return notAPlainFileAt(dir);  // a link loop, or nothing
+    return S_ISDIR(st.st_mode) ? std::string() : inPlace(st.st_mode);
+}
 }  // namespace
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
@@ -125,11 +130,9 @@ bool DataRoot::ensureRoot(std::string* error) const {
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec || !fs::is_directory(root_, ec)) {
-        std::error_code ec2;
-        const bool file = fs::exists(root_, ec2) && !fs::is_directory(root_, ec2);
-        const std::string motivo =
-            file ? kFileAlPosto
-                 : errorReason(ec ? ec : std::make_error_code(std::errc::not_a_directory));
+        std::string motivo = altroAlPosto(root_);
+        if (motivo.empty())
+            motivo = errorReason(ec ? ec : std::make_error_code(std::errc::not_a_directory));
         if (error)
             *error =
                 "Impossibile creare la cartella dei dati " + root_.string() + ": " + motivo + ".";
@@ -148,11 +151,11 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
     for (const std::string& name : folderNames()) {
         const fs::path dir = resolve(name);
         if (fs::is_directory(dir, ec)) continue;
-        const bool altro = fs::exists(dir, ec);  // a file of that name
-        if (!altro) fs::create_directories(root_ / name, ec);
-        if (altro || ec)
+        const std::string altro = altroAlPosto(dir);  // a file of that name, a FIFO...
+        if (altro.empty()) fs::create_directories(root_ / name, ec);
+        if (!altro.empty() || ec)
             manca(dir, "Impossibile creare la cartella " + messageFileName(dir) + ": " +
-                           (altro ? std::string(kFileAlPosto) : errorReason(ec)));
+                           (altro.empty() ? errorReason(ec) : altro));
     }
     // Saved in groups, so that never too many files are open at once.
     constexpr std::size_t kGruppo = 64;
@@ -167,12 +170,14 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
     };
     for (const fs::path& rel : shippedDefaults(defaults)) {
         const fs::path target = resolve(rel.generic_string());
-        if (fs::is_regular_file(target, ec)) continue;
-        if (fs::exists(target, ec)) {
-            manca(target, "Impossibile copiare il file " + messageFileName(target) + ": " +
-                              errorReason(EISDIR));
+        // Anything but a plain file there (a link loop included) is the
+        // user's, left as it is and named.
+        int err = 0;
+        if (std::string no = notAPlainFileAt(target, &err); !no.empty()) {
+            manca(target, "Impossibile copiare il file " + messageFileName(target) + ": " + no);
             continue;
         }
+        if (err == 0) continue;  // a plain file
         const auto bytes = readFileBytes(defaults / rel);
         if (!bytes) {
             manca(target, readFailure(defaults / rel));

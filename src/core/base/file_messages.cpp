@@ -78,7 +78,7 @@ std::string errorReason(int errnum) {
             return "lo spazio concesso sul disco \xC3\xA8 esaurito";
 #endif
         case EISDIR:
-            return "al suo posto c'\xC3\xA8 una cartella";
+            return inPlace(S_IFDIR);
         case ENOTDIR:
             return "una parte del percorso non \xC3\xA8 una cartella";
         case ENOENT:
@@ -124,13 +124,31 @@ std::string errorReason(const std::error_code& ec) {
     return "errore N\xC2\xB0 " + std::to_string(ec.value());
 }
 
-std::string notAPlainFile(unsigned mode) {
-    if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return errorReason(EISDIR);
-    if (S_ISFIFO(mode)) return "al suo posto c'\xC3\xA8 una FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "al suo posto c'\xC3\xA8 un dispositivo";
-    if (S_ISSOCK(mode)) return "al suo posto c'\xC3\xA8 un socket";
-    return "non \xC3\xA8 un file";
+std::string whatIsThere(unsigned mode) {
+    if (S_ISREG(mode)) return "un file";
+    if (S_ISDIR(mode)) return "una cartella";
+    if (S_ISFIFO(mode)) return "una FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "un dispositivo";
+    if (S_ISSOCK(mode)) return "un socket";
+    if (S_ISLNK(mode)) return "un collegamento";
+    return "un file speciale";
+}
+
+std::string inPlace(unsigned mode) { return "al suo posto c'\xC3\xA8 " + whatIsThere(mode); }
+
+std::string notAPlainFile(unsigned mode) { return S_ISREG(mode) ? std::string() : inPlace(mode); }
+
+std::string notAPlainFileAt(const fs::path& file, int* errnum) {
+    if (errnum) *errnum = 0;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) return notAPlainFile(st.st_mode);
+    const int err = errno;
+    // A loop ends in the file's own place when that is a link: said as what
+    // is there, not as the system's "too many links".
+    if (struct stat l{}; err == ELOOP && ::lstat(file.c_str(), &l) == 0 && S_ISLNK(l.st_mode))
+        return inPlace(S_IFLNK) + " circolare";
+    if (errnum) *errnum = err;
+    return {};
 }
 
 std::string readFailure(const fs::path& file) { return readFailure(file, messageFileName(file)); }

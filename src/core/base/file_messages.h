@@ -23,10 +23,22 @@ std::string messageFileName(const std::filesystem::path& file);
 // c'è una cartella", ...; an unusual code as "errore di sistema N° 71".
 std::string errorReason(int errnum);
 std::string errorReason(const std::error_code& ec);
-// Why a file whose type is `mode` (a stat's st_mode) is not read as one: "al
-// suo posto c'è una FIFO", "... una cartella", "... un dispositivo"; empty
-// for a plain file.
+// What stands in a file's place, by its type `mode` (a stat's st_mode), the
+// one wording of every message: "una cartella", "una FIFO", "un socket",
+// "un dispositivo", "un collegamento" (a link seen as such), "un file".
+std::string whatIsThere(unsigned mode);
+// "al suo posto c'è una FIFO", "... un file": what stands where something
+// else was wanted (a folder where a file goes, or a file where a folder does).
+std::string inPlace(unsigned mode);
+// Why a file whose type is `mode` is not read as one: `inPlace`, empty for a
+// plain file.
 std::string notAPlainFile(unsigned mode);
+// The same for what `file` leads to, asked without opening it; a link in its
+// place that leads back to itself is "al suo posto c'è un collegamento
+// circolare". Empty for a plain file, and when nothing is there or the place
+// cannot be asked: `errnum` then receives the system's error (ENOENT for
+// nothing there), 0 otherwise.
+std::string notAPlainFileAt(const std::filesystem::path& file, int* errnum = nullptr);
 
 // "Impossibile leggere il file vrel\\Clienti.txt: al suo posto c'è una
 // cartella.": a file that could not be read, with the reason when the system

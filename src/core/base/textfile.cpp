@@ -114,9 +114,10 @@ int refuse(std::string* why, std::string reason) {
 int openPlainFile(const fs::path& path, std::string* why) {
     // Judged before it is opened, as opening a device may act on it, and
     // again once opened (`openAndJudge`): what is read is what was judged.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return refuse(why, errorReason(errno));
-    if (std::string no = notAPlainFile(st.st_mode); !no.empty()) return refuse(why, std::move(no));
+    int err = 0;
+    if (std::string no = notAPlainFileAt(path, &err); !no.empty())
+        return refuse(why, std::move(no));
+    if (err != 0) return refuse(why, errorReason(err));
     return openAndJudge(path, why);
 }
 
@@ -485,9 +486,8 @@ FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, 
     // or a device would hold up whoever reads it: said, so that the caller
     // keeps the old file in use.
     const fs::file_status dove = fs::status(to, ec);
-    if (struct stat st{}; ::stat(to.c_str(), &st) == 0)
-        if (std::string no = notAPlainFile(st.st_mode); !no.empty())
-            return failed(FileMove::NotCopied, saveFailure(to, no));
+    if (std::string no = notAPlainFileAt(to); !no.empty())
+        return failed(FileMove::NotCopied, saveFailure(to, no));
     // An empty file there holds nothing: an earlier copy cut short.
     const bool toCopy = fs::exists(from, ec) &&
                         (!fs::exists(dove) || (fs::is_regular_file(dove) && fs::is_empty(to, ec)));

@@ -56,10 +56,20 @@ bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s) {
     return writeTextLines(root.resolve("vrel\\sito.txt"), {s.sito, s.posta});
 }
 
+bool indirizzoWeb(std::string_view indirizzo) {
+    std::size_t dopo = 0;  // where the host starts
+    for (const std::string_view schema : {"http://", "https://"})
+        if (indirizzo.substr(0, schema.size()) == schema) dopo = schema.size();
+    if (dopo == 0 || dopo == indirizzo.size() || indirizzo[dopo] == '/') return false;
+    return std::none_of(indirizzo.begin(), indirizzo.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= ' ' || u == 0x7F;
+    });
+}
+
 std::string indirizzoCompleto(std::string_view sito, std::string_view percorso) {
     std::string s = trim(sito);
-    if (s.rfind("http://", 0) != 0 && s.rfind("https://", 0) != 0) return {};
-    if (s.find_first_of(" \t\r\n") != std::string::npos) return {};
+    if (!indirizzoWeb(s)) return {};
     while (!s.empty() && s.back() == '/') s.pop_back();
     return s + "/" + std::string(percorso);
 }
@@ -71,7 +81,7 @@ bool indirizzoPostaSemplice(std::string_view posta) {
     const std::size_t at = posta.find('@');
     if (at == 0 || at == std::string_view::npos) return false;
     for (const char c : posta.substr(0, at))
-        if (!alfanumerico(c) && std::string_view("._%+-").find(c) == std::string_view::npos)
+        if (!alfanumerico(c) && std::string_view("._+-").find(c) == std::string_view::npos)
             return false;
     int etichette = 0;
     std::size_t lunga = 0;  // of the label being read

@@ -26,13 +26,18 @@ struct IndirizziSito {
 class DataRoot;
 IndirizziSito leggiIndirizziSito(const DataRoot& root);
 bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s);
-// Site address joined with a path below it, one '/' between; only http and
-// https addresses are accepted (empty result otherwise).
+// Whether `indirizzo` is a web address, the only kind handed to a browser
+// or linked in a window: http:// or https:// and a host, with no blank and
+// no control character in it.
+bool indirizzoWeb(std::string_view indirizzo);
+// Site address joined with a path below it, one '/' between; only a web
+// address (`indirizzoWeb`) is accepted (empty result otherwise).
 std::string indirizzoCompleto(std::string_view sito, std::string_view percorso);
 // Whether `posta` is a plain e-mail address, the only kind handed to a mail
-// program: letters, digits and . _ % + - before one @, then a domain of at
+// program: letters, digits and . _ + - before one @, then a domain of at
 // least two labels of letters, digits and -, joined by dots. Nothing else
-// (a ?, an &, a blank) can ride in with it as a header or an attachment.
+// (a ?, an &, a blank, a % that the mail program would decode into one of
+// them) can ride in with it as a header or an attachment.
 bool indirizzoPostaSemplice(std::string_view posta);
 
 }  // namespace klb

@@ -103,13 +103,16 @@ void installaComandiArchivio(MainFrame& w) {
     w.collega(cmd::ArchivioRipristina, [&w, &s] {
         // Where the program keeps every archive it replaced, once it has kept
         // one; till then the archive's own folder (nothing is made for it).
+        // The newest copy by its number, not by a date the clock may have
+        // got wrong, is the one offered.
         const QString copie = q(cartellaCopie(s.dati).string());
-        const QString file =
-            scegliFile(&w, ModoFile::Apri, "Ripristina Archivio:", {},
-                       {FiltroFile{"Archivi e copie", "archivio.cna;archivio-*.cna;archivio.bak"},
-                        FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}},
-                       QFileInfo(copie).isDir() ? copie : q(s.dati.resolve("vrel").string()), {},
-                       kFinestraCopia);
+        const auto tenute = copieArchivio(s.dati);
+        const QString file = scegliFileInOrdine(
+            &w, "Ripristina Archivio:",
+            {FiltroFile{"Archivi e copie", "archivio.cna;archivio-*.cna;archivio.bak"},
+             FiltroFile{"Archivio (archivio.cna)", "archivio.cna"}},
+            QFileInfo(copie).isDir() ? copie : q(s.dati.resolve("vrel").string()),
+            tenute.empty() ? QString() : q(tenute.back().string()), kFinestraCopia);
         // Lines to mend: the editor opens on the first, once the menu is done.
         if (!file.isEmpty() && eseguiRipristino(&w, s, file))
             if (QAction* a = w.azione(cmd::ArchivioAggiornamento); a && a->isEnabled())

@@ -31,9 +31,13 @@ ControllaAggiornamentoDialog::ControllaAggiornamentoDialog(MainFrame& w, QWidget
     http_ = new HttpFetch(this);
     label2_ = new QLabel(this);
     label2_->setWordWrap(true);
+    label2_->setTextFormat(Qt::PlainText);  // it names the site as the file has it
+    // The links, escaped (`collegamentoWeb`), are rich text whatever they hold.
     label3_ = new QLabel(this);
+    label3_->setTextFormat(Qt::RichText);
     label3_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     label1_ = new QLabel(this);
+    label1_->setTextFormat(Qt::RichText);
     label1_->hide();
     auto* chiudi = new QPushButton("Chiudi", this);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
@@ -83,9 +87,7 @@ void ControllaAggiornamentoDialog::mostra(const QString& scaricata) {
     aggiornamento_ =
         confrontaVersione(scaricata.toStdString(), KLB_VERSION_MAJOR, KLB_VERSION_MINOR,
                           KLB_VERSION_PATCH) == EsitoVersione::Nuova;
-    const QString link = [](const QString& u) {
-        return "<a href=\"" + u + "\">" + u + "</a>";
-    }(pagina(sito));
+    const QString link = collegamentoWeb(pagina(sito));
     if (aggiornamento_) {
         label2_->setText(
             QString::fromUtf8(
@@ -99,10 +101,9 @@ void ControllaAggiornamentoDialog::mostra(const QString& scaricata) {
         label2_->setText(
             "Aggiornamento Programma.. Non Disponibile..! \n\nPer il momento non ci sono\n"
             "Aggiornamenti disponibili per questo programma.\n");
-        const QString s = QString::fromStdString(sito);
-        label3_->setText("Sito ufficiale:   <a href=\"" + s + "\">" + s + "</a>");
+        label3_->setText("Sito ufficiale:   " + collegamentoWeb(QString::fromStdString(sito)));
         label1_->setText("Pagina  Aggiornamento " + link);
-        label1_->setVisible(!sito.empty());
+        label1_->setVisible(!link.isEmpty());
     }
     emit finito();
 }

@@ -28,18 +28,14 @@ namespace klb::gui {
 
 QString indirizzoSito(MainFrame& w, QWidget* parent) {
     IndirizziSito s = leggiIndirizziSito(w.sessione().dati);
-    if (!indirizzoCompleto(s.sito, "").empty()) return QString::fromStdString(s.sito);
+    if (indirizzoWeb(s.sito)) return QString::fromStdString(s.sito);
     bool ok = false;
     const QString text = QInputDialog::getText(
         parent, "Indirizzo del sito:",
         "Indirizzo del sito degli aggiornamenti (http://... oppure https://...):",
         QLineEdit::Normal, QString::fromStdString(s.sito), &ok);
     if (!ok) return {};
-    if (indirizzoCompleto(text.toStdString(), "").empty()) {
-        Avviso(parent, StileAvviso::Ok, "Indirizzo del sito:", {}, "Indirizzo non valido:", text,
-               "Deve iniziare con http:// o https://");
-        return {};
-    }
+    if (!indirizzoWebValido(parent, "Indirizzo del sito:", text)) return {};
     s.sito = text.trimmed().toStdString();
     salvaIndirizziSito(w.sessione().dati, s);
     return text.trimmed();
@@ -89,10 +85,8 @@ DownloadDialog::DownloadDialog(MainFrame& w, QWidget* parent) : QDialog(parent),
         if (const QString s = indirizzoSito(w_, this); !s.isEmpty()) apriNelBrowser(this, s);
     });
     connect(mail, &QPushButton::clicked, this, [this] {
-        const auto posta = leggiIndirizziSito(w_.sessione().dati).posta;
-        if (!posta.empty())
-            scriviPerPosta(this, QString::fromStdString(posta),
-                           "Informazioni, Consigli, Richieste:");
+        scriviPerPosta(this, QString::fromStdString(leggiIndirizziSito(w_.sessione().dati).posta),
+                       "Informazioni, Consigli, Richieste:");
     });
     ripristinaPosizione(this, w.sessione().impostazioni, 75);
 
@@ -178,7 +172,7 @@ void DownloadDialog::scaricaCoda() {
             case EsitoUnione::Stato::NonUnito:
                 Avviso(this, StileAvviso::Ok, "Archivio non aggiornato:", {},
                        "Le estrazioni scaricate non sono state unite:",
-                       QString::fromStdString(esito_.motivo), "L'archivio resta com'era.");
+                       QString::fromStdString(esito_.motivo) + ".", "L'archivio resta com'era.");
                 break;
             case EsitoUnione::Stato::Unito:
                 break;
@@ -204,9 +198,9 @@ void DownloadDialog::fine() {
         tolte_->setPlainText(testo);
         tolte_->show();
     } else
-        label2_->setText(esito_.motivo.empty()
-                             ? QString("Archivio non scaricato.")
-                             : "Archivio non scaricato: " + QString::fromStdString(esito_.motivo));
+        label2_->setText(esito_.motivo.empty() ? QString("Archivio non scaricato.")
+                                               : "Archivio non scaricato: " +
+                                                     QString::fromStdString(esito_.motivo) + ".");
     check_->setEnabled(true);
     scarica_->setEnabled(check_->isChecked());
     emit finito();

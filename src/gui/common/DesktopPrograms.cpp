@@ -59,7 +59,21 @@ bool avviaCalcolatrice(QWidget* owner) {
         });
 }
 
+bool indirizzoWebValido(QWidget* owner, const QString& titolo, const QString& indirizzo) {
+    if (indirizzoWeb(indirizzo.trimmed().toStdString())) return true;
+    Avviso(owner, StileAvviso::Ok, titolo, {}, "Indirizzo non valido:", indirizzo,
+           "Deve iniziare con http:// o https://.");
+    return false;
+}
+
+QString collegamentoWeb(const QString& indirizzo) {
+    const QString testo = indirizzo.toHtmlEscaped();
+    if (!indirizzoWeb(indirizzo.toStdString())) return testo;
+    return "<a href=\"" + testo + "\">" + testo + "</a>";
+}
+
 bool apriNelBrowser(QWidget* owner, const QString& indirizzo) {
+    if (!indirizzoWebValido(owner, "Pagina web:", indirizzo)) return false;
     return affidaAlDesktop(
         owner, "Pagina web:", "Nessun browser trovato per aprire " + indirizzo,
         QString::fromUtf8("Si può installare firefox-esr o chromium."), [&indirizzo] {
@@ -69,6 +83,11 @@ bool apriNelBrowser(QWidget* owner, const QString& indirizzo) {
 }
 
 bool scriviPerPosta(QWidget* owner, const QString& indirizzo, const QString& oggetto) {
+    if (indirizzo.trimmed().isEmpty()) {
+        Avviso(owner, StileAvviso::Ok, "Posta:", {}, "Nessun indirizzo di posta.",
+               QString::fromUtf8("Scriverlo nella seconda riga del file vrel\\sito.txt."));
+        return false;
+    }
     if (!indirizzoPostaSemplice(indirizzo.toStdString())) {
         Avviso(owner, StileAvviso::Ok, "Posta:", {}, "Indirizzo di posta non valido:", indirizzo);
         return false;

@@ -42,12 +42,19 @@ bool affidaAlDesktop(QWidget* owner, const QString& titolo, const QString& nessu
 const QStringList& calcolatrici();
 // "Calcolatrice": the first of them installed.
 bool avviaCalcolatrice(QWidget* owner);
-// `indirizzo` (the program's site, a link) in the desktop's browser.
+// Whether `indirizzo` is a web address (`indirizzoWeb`: http or https); if
+// not, a box titled `titolo` names it and says what it must begin with.
+bool indirizzoWebValido(QWidget* owner, const QString& titolo, const QString& indirizzo);
+// `indirizzo` as rich text: a link when it is a web address, else its text
+// alone, escaped either way.
+QString collegamentoWeb(const QString& indirizzo);
+// `indirizzo` (the program's site, a link) in the desktop's browser; only a
+// web address is handed over (`indirizzoWebValido`).
 bool apriNelBrowser(QWidget* owner, const QString& indirizzo);
 // A message to `indirizzo` with the subject `oggetto` in the desktop's mail
-// program. The address comes from a file: only a plain one
-// (`indirizzoPostaSemplice`) is handed over; another is named in a box and
-// nothing is opened.
+// program. The address comes from the second line of vrel\sito.txt: only a
+// plain one (`indirizzoPostaSemplice`) is handed over; another is named in a
+// box, and none at all is told, and nothing is opened.
 bool scriviPerPosta(QWidget* owner, const QString& indirizzo, const QString& oggetto);
 
 }  // namespace klb::gui

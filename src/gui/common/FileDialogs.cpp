@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +22,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
@@ -92,14 +95,15 @@ public:
 // ("Computer", the home folder) are given their width too. The dialog then
 // grows by what the view and the sidebar lack, as far as the screen has
 // room; with `soloColonne`, the view's columns alone widen, the dialog later.
-void allargaDialogoFile(QFileDialog& d, bool soloColonne = false) {
+// With `nomiInteri` the names' column widens to its rows too.
+void allargaDialogoFile(QFileDialog& d, bool soloColonne = false, bool nomiInteri = false) {
     int manca = 0;
     if (auto* vista = d.findChild<QTreeView*>("treeView")) {
         QHeaderView* h = vista->header();
         const QAbstractItemView* v = vista;  // the column hint is public there
         for (int c = 0; c < h->count(); ++c) {
             int w = std::max(h->sectionSize(c), h->sectionSizeHint(c));
-            if (c > 0) w = std::max(w, v->sizeHintForColumn(c));
+            if (c > 0 || nomiInteri) w = std::max(w, v->sizeHintForColumn(c));
             h->resizeSection(c, w);
         }
         const int serve = h->length() + 2 * vista->frameWidth() +
@@ -142,18 +146,25 @@ public:
         d.installEventFilter(this);
         restaAlCentro(&d);
     }
+    // The names whole, and `file` selected and in view once its folder is read.
+    void mostraNomi(const QString& file) {
+        nomiInteri_ = true;
+        daMostrare_ = file;
+        if (!file.isEmpty()) sceltaDalNome();
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != &d_) return false;
         if (e->type() == QEvent::Show && !aperto_) {
             aperto_ = true;
-            allargaDialogoFile(d_);
+            allargaDialogoFile(d_, false, nomiInteri_);
             if (auto* m = qobject_cast<QFileSystemModel*>(d_.proxyModel()->sourceModel()))
-                connect(m, &QFileSystemModel::directoryLoaded, this, [this] {
+                connect(m, &QFileSystemModel::directoryLoaded, this, [this, m] {
                     attesa_ = !d_.isActiveWindow();
                     if (attesa_)
-                        allargaDialogoFile(d_, true);
+                        allargaDialogoFile(d_, true, nomiInteri_);
                     else
                         allarga();
+                    mostra(m);
                 });
         }
         if (e->type() == QEvent::WindowActivate && attesa_) {
@@ -165,40 +176,67 @@ public:
 
 private:
     void allarga() {
-        allargaDialogoFile(d_);
+        allargaDialogoFile(d_, false, nomiInteri_);
         entroLoSchermo(&d_);
+    }
+    // Selected in both views (the one shown follows the user's choice) and
+    // scrolled to, once: a folder the user goes to later is left alone.
+    void mostra(QFileSystemModel* m) {
+        if (daMostrare_.isEmpty()) return;
+        const QModelIndex i = d_.proxyModel()->mapFromSource(m->index(daMostrare_));
+        if (!i.isValid()) return;
+        daMostrare_.clear();
+        for (const char* nome : {"treeView", "listView"})
+            if (auto* v = d_.findChild<QAbstractItemView*>(nome)) {
+                v->selectionModel()->select(
+                    i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                v->setCurrentIndex(i);
+                v->scrollTo(i, QAbstractItemView::PositionAtCenter);
+            }
+    }
+    // Qt opens the selected file, not the name in the box: a name put there
+    // that is not the selected one's (typed, pasted) is the choice, as Qt's
+    // own completion makes it for a name typed key by key.
+    void sceltaDalNome() {
+        auto* nome = d_.findChild<QLineEdit*>("fileNameEdit");
+        auto* vista = d_.findChild<QAbstractItemView*>("listView");
+        if (!nome || !vista) return;
+        connect(nome, &QLineEdit::textChanged, this, [this, vista](const QString& t) {
+            const QString scelto = QFileInfo(d_.directory().absoluteFilePath(t)).absoluteFilePath();
+            for (const QModelIndex& i : vista->selectionModel()->selectedRows())
+                if (QFileInfo(i.data(QFileSystemModel::FilePathRole).toString())
+                        .absoluteFilePath() != scelto)
+                    vista->selectionModel()->select(
+                        i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        });
     }
     QFileDialog& d_;
     bool aperto_ = false;
     bool attesa_ = false;  // a folder read before the dialog was active
+    bool nomiInteri_ = false;
+    QString daMostrare_;
 };
 
 }  // namespace
 
-void preparaDialogoFile(QFileDialog& d) {
+namespace {
+AperturaDialogoFile* preparaEApri(QFileDialog& d) {
     // Qt's own dialog, never the desktop's: that one speaks the desktop's
     // language.
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setProxyModel(new ItalianFileModel(&d));
-    new AperturaDialogoFile(d);
+    return new AperturaDialogoFile(d);
 }
 
-QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella,
-                       const QString& nomeFinestra) {
-    QFileDialog d(owner, titolo, cartella);
-    preparaDialogoFile(d);
-    if (!nomeFinestra.isEmpty()) d.setObjectName(nomeFinestra);
-    d.setFileMode(QFileDialog::Directory);
-    d.setOption(QFileDialog::ShowDirsOnly);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().first();
-}
-
-QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
-                   const QList<FiltroFile>& filtri, const QString& cartella,
-                   const QString& estensione, const QString& nomeFinestra) {
+// `scegliFile`, with `mostra` (for the dialog's opening) before it runs.
+QString scegliFileCon(QWidget* owner, int modo, const QString& titolo,
+                      const QString& nomePredefinito, const QList<FiltroFile>& filtri,
+                      const QString& cartella, const QString& estensione,
+                      const QString& nomeFinestra,
+                      const std::function<void(AperturaDialogoFile&)>& mostra) {
     QFileDialog d(owner, titolo, cartella.isEmpty() ? cartellaProgramma(owner) : cartella);
-    preparaDialogoFile(d);
+    AperturaDialogoFile* apertura = preparaEApri(d);
+    if (mostra) mostra(*apertura);
     if (!nomeFinestra.isEmpty()) d.setObjectName(nomeFinestra);
     QStringList qt;
     for (const FiltroFile& f : filtri) qt << filtroQt(f);
@@ -215,6 +253,34 @@ QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QStrin
     if (!nomePredefinito.isEmpty()) d.selectFile(nomePredefinito);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
+}
+}  // namespace
+
+void preparaDialogoFile(QFileDialog& d) { preparaEApri(d); }
+
+QString scegliCartella(QWidget* owner, const QString& titolo, const QString& cartella,
+                       const QString& nomeFinestra) {
+    QFileDialog d(owner, titolo, cartella);
+    preparaDialogoFile(d);
+    if (!nomeFinestra.isEmpty()) d.setObjectName(nomeFinestra);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
+QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
+                   const QList<FiltroFile>& filtri, const QString& cartella,
+                   const QString& estensione, const QString& nomeFinestra) {
+    return scegliFileCon(owner, modo, titolo, nomePredefinito, filtri, cartella, estensione,
+                         nomeFinestra, {});
+}
+
+QString scegliFileInOrdine(QWidget* owner, const QString& titolo, const QList<FiltroFile>& filtri,
+                           const QString& cartella, const QString& selezionato,
+                           const QString& nomeFinestra) {
+    return scegliFileCon(owner, Apri, titolo, selezionato, filtri, cartella, {}, nomeFinestra,
+                         [&selezionato](AperturaDialogoFile& a) { a.mostraNomi(selezionato); });
 }
 
 QString scegliFileFiltro(QWidget* owner, int modo, const QString& titolo,

@@ -65,6 +65,12 @@ QString scegliCartella(QWidget* owner, const QString& titolo, const QString& car
 QString scegliFile(QWidget* owner, int modo, const QString& titolo, const QString& nomePredefinito,
                    const QList<FiltroFile>& filtri, const QString& cartella,
                    const QString& estensione = {}, const QString& nomeFinestra = {});
+// `scegliFile` for opening a file of a folder whose names say their order
+// (the archive's numbered copies): each name shown whole, and `selezionato`
+// (a path, the newest, or empty) selected and in view once the folder is read.
+QString scegliFileInOrdine(QWidget* owner, const QString& titolo, const QList<FiltroFile>& filtri,
+                           const QString& cartella, const QString& selezionato,
+                           const QString& nomeFinestra = {});
 QString scegliFileFiltro(QWidget* owner, int modo, const QString& titolo,
                          const QString& nomePredefinito, const QList<FiltroFile>& filtri,
                          const QString& cartella, const QString& estensione = {});

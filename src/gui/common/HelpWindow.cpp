@@ -22,6 +22,7 @@
 
 #include "core/base/datapaths.h"
 #include "core/session/session.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/MainFrame.h"
 #include "gui/common/ShippedData.h"
 #include "gui/common/WindowPlacement.h"
@@ -214,7 +215,16 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     setWindowTitle("Help");
     pages_ = new QListWidget(this);
     browser_ = new QTextBrowser(this);
-    browser_->setOpenExternalLinks(true);
+    // The links between the pages stay in this window; any other goes to
+    // the browser through the one check of a web address (`apriNelBrowser`),
+    // never straight to the desktop.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.isRelative() || url.isLocalFile() || url.scheme() == QLatin1String("qrc"))
+            browser_->setSource(url);
+        else
+            apriNelBrowser(this, url.toString());
+    });
     browser_->setSearchPaths({dir_});
     QDir d(dir_);
     // The contents page first, then every other page by its title.

@@ -1,6 +1,7 @@
 #include "gui/common/ProgramSettings.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <string>
 
 #include "gui/common/ToolbarSupport.h"
@@ -30,9 +31,14 @@ ProgramSettings::ProgramSettings()
                 QSettings::IniFormat) {}
 
 QString oldSettingsFile() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                     QString::fromLatin1(kOrganizzazione), QString::fromLatin1(kApplicazione))
-        .fileName();
+    // Named as Qt names an application's own file in the user's scope, but
+    // without a QSettings: that one reads the file (and the organisation's
+    // beside it) as it is made, and a FIFO there would hold the start
+    // before the move could refuse it.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.config");
+    return dir + '/' + QString::fromLatin1(kOrganizzazione) + '/' +
+           QString::fromLatin1(kApplicazione) + QStringLiteral(".conf");
 }
 
 FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool moveOld,
@@ -43,8 +49,15 @@ FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool mo
     const FileMove m =
         moveFileVerified(pathOf(oldFile), shownName(oldFile), pathOf(file), moveOld, &why);
     if (m != FileMove::Done && error) *error = QString::fromStdString(why);
-    // Until a start moves them, the settings stay where they were.
-    settingsFile() = m == FileMove::Done ? file : oldFile;
+    // Until a start moves them, the settings stay where they were. An
+    // earlier file that could not be read is neither read nor written again
+    // (a FIFO or a device there would hold or flood every reader): the
+    // settings are then a folder's, which Qt can neither read nor write, so
+    // that the start runs on the defaults and saves none of them.
+    settingsFile() = m == FileMove::Done ? file
+                     : m == FileMove::OldUnreadable
+                         ? QString::fromStdString(dataRoot.root().string())
+                         : oldFile;
     return m;
 }
 

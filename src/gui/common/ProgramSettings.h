@@ -28,7 +28,9 @@ public:
 // and compared, and only then the old file removed when `moveOld` (the data
 // folder is the default one, so no other folder can still want it). When
 // the move fails, `error` says why, naming the file, the old file stays as
-// it was and remains the settings in use, and the next start tries again.
+// it was and remains the settings in use (one that could not be read is not
+// used: the defaults are, and nothing is saved), and the next start tries
+// again.
 // How the move went is the core's `FileMove`; a folder in the new file's
 // place (or anything but a plain file) fails it as NotCopied, and the old
 // file stays in use.
@@ -36,7 +38,7 @@ FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool mo
                        QString* error = nullptr);
 
 // Where the desktop kept the settings before they moved to the data folder
-// (~/.config/KLB-Estralia/klb-estralia.conf).
+// (~/.config/KLB-Estralia/klb-estralia.conf), named without opening it.
 QString oldSettingsFile();
 
 }  // namespace klb::gui

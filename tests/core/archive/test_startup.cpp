@@ -362,7 +362,7 @@ TEST(ArchiveStartup, LinkLoopsSoundsAndTheBackgroundPictureAreNamed) {
         Sessione s(t.root());
         EXPECT_EQ(avvioSessione(s, 60000000.0, {}), EsitoAvvio::Pronto);
     }));
-    const std::string anello = ": troppi collegamenti nel percorso.";
+    const std::string anello = ": al suo posto c'è un collegamento circolare.";
     auto detti = fileDatiNonLetti(t.root(), {});
     EXPECT_EQ(detti,
               (std::vector<std::string>{"Impossibile leggere il file vrel\\archivio2.cna" + anello,

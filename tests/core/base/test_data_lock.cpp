@@ -243,7 +243,7 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsRefused) {
         {"a folder", [](const fs::path& posto, const fs::path&) { fs::create_directory(posto); },
          "una cartella"},
         {"a pipe", [](const fs::path& posto, const fs::path&) { ::mkfifo(posto.c_str(), 0644); },
-         "un file speciale"},
+         "una FIFO"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <string>
 #include <utility>
@@ -293,6 +294,60 @@ TEST(DataRoot, SaysWhyTheDataFolderCannotBeMade) {
         EXPECT_FALSE(DataRoot(cartella).ensureLayout({}, &errore));
         EXPECT_EQ(errore, "Impossibile creare la cartella dei dati " + cartella.string() + ": " +
                               motivo + ".");
+    }
+}
+
+// Whatever stands in a default's place, or in a folder's, is named as what
+// it is, in the start's words and in the reader's alike, and left there.
+TEST(DataRoot, NamesWhatStandsInTheDefaultsPlace) {
+    namespace fs = std::filesystem;
+    struct Caso {
+        const char* nome;
+        std::function<void(const fs::path&)> prepara;
+        const char* cosa;
+    };
+    const Caso casi[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "una cartella"},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "una FIFO"},
+        {"socket",
+         [](const fs::path& p) {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof(a.sun_path));
+             std::strcpy(a.sun_path, p.c_str());
+             ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof(a)), 0);
+             ::close(s);
+         },
+         "un socket"},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "un dispositivo"},
+        {"link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "un collegamento circolare"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::TempDir defaults, data;
+        test::writeFile(defaults.path() / "vrel" / "Na_line2.gif", "gif");
+        fs::create_directories(data.path() / "vrel");
+        const fs::path posto = data.path() / "vrel" / "Na_line2.gif";
+        c.prepara(posto);
+        // A folder where the folder klb goes is no fault.
+        const bool cartella = std::string(c.nome) == "folder";
+        c.prepara(data.path() / "klb");
+        std::vector<PredefinitoNonCopiato> mancanti;
+        const DataRoot root(data.path());
+        ASSERT_TRUE(root.ensureLayout(defaults.path(), nullptr, &mancanti));
+        const std::string alPosto = std::string(": al suo posto c'\xC3\xA8 ") + c.cosa;
+        ASSERT_EQ(mancanti.size(), cartella ? 1u : 2u);
+        if (!cartella)
+            EXPECT_EQ(mancanti[0].errore, "Impossibile creare la cartella klb" + alPosto);
+        EXPECT_EQ(mancanti.back().errore,
+                  "Impossibile copiare il file vrel\\Na_line2.gif" + alPosto);
+        EXPECT_EQ(readFailure(posto),
+                  "Impossibile leggere il file vrel\\Na_line2.gif" + alPosto + ".");
+        std::error_code ec;
+        EXPECT_FALSE(fs::is_regular_file(posto, ec));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(posto)));
     }
 }
 

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/archive/archive_file.h"
@@ -34,6 +37,7 @@
 
 using namespace klb;
 using namespace klb::gui;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -501,6 +505,49 @@ private slots:
                 QCOMPARE(*readFileBytes(copieArchivio(g.s->dati).at(0)), prima);
             }
         }
+    }
+
+    // "Ripristina Archivio" with the 20 copies kept: it opens in vrel\copie
+    // on the newest by its number, selected and in view, whatever date the
+    // clock gave the copies (one made while it ran a year ahead), and every
+    // name shows whole.
+    void theRestoreOpensOnTheNewestCopyWithItsNameWhole() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        const fs::path copie = cartellaCopie(g.s->dati);
+        fs::create_directories(copie);
+        QString ultima;
+        for (int n = 1; n <= 20; ++n) {
+            char nome[64];
+            std::snprintf(nome, sizeof nome, "archivio-%06d-20261231-2242%02d.cna", n, n);
+            const fs::path p = copie / nome;
+            QVERIFY(saveFileAtomically(p, "01-02-03-04-05-068801-01-2026\r\n"));
+            // Older copies dated later than the newest: the clock a year ahead.
+            const auto oggi = fs::last_write_time(p);
+            fs::last_write_time(p, n == 7 ? oggi + std::chrono::hours(24 * 365) : oggi);
+            ultima = QString::fromStdString(p.string());
+        }
+        QString scelta;
+        int larghezza = 0, serve = 0;
+        bool inVista = false;
+        auto fatto = test::suModale<QFileDialog>([&](QFileDialog* d) {
+            auto* vista = d->findChild<QTreeView*>("treeView");
+            QVERIFY(vista);
+            QTRY_VERIFY_WITH_TIMEOUT(vista->selectionModel()->selectedRows().size() == 1, 10000);
+            const QModelIndex i = vista->selectionModel()->selectedRows().first();
+            scelta = i.data().toString();
+            inVista = vista->viewport()->rect().contains(vista->visualRect(i));
+            larghezza = vista->header()->sectionSize(0);
+            const QAbstractItemView* v = vista;
+            serve = v->sizeHintForColumn(0);
+            d->reject();
+        });
+        MainWindow w(*g.s);
+        w.azione(cmd::ArchivioRipristina)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(*fatto, 10000);
+        QCOMPARE(scelta, QFileInfo(ultima).fileName());
+        QVERIFY(inVista);
+        QVERIFY2(larghezza >= serve, qPrintable(QString("%1 < %2").arg(larghezza).arg(serve)));
     }
 
     void menuCommandsAreWired() {

@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "core/archive/backup.h"
@@ -66,6 +68,7 @@ public:
 // Closes every message box as it appears and remembers its title.
 struct BoxCloser {
     QStringList titles;
+    QString lines;  // the lines of every box closed, each followed by "|"
     QTimer timer;
     BoxCloser() {
         timer.setInterval(20);
@@ -73,6 +76,8 @@ struct BoxCloser {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* b = qobject_cast<AvvisoDialog*>(w); b && b->isVisible()) {
                     titles << b->windowTitle();
+                    for (auto* l : b->findChildren<QLabel*>())
+                        if (!l->text().isEmpty()) lines += l->text() + "|";
                     QTest::keyClick(b, Qt::Key_Escape);
                 }
         });
@@ -220,8 +225,9 @@ private slots:
                 qPrintable(d.stato()));
             QVERIFY2(d.tolte().startsWith(testoCopie() + "\nEstrazioni locali tolte o cambiate"),
                      qPrintable(d.tolte()));
-            QVERIFY2(d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53 (tolta)"),
-                     qPrintable(d.tolte()));
+            QVERIFY2(
+                d.tolte().endsWith("\nriga 3: 03-01-2026  03-13-23-33-43-53  Jolly 88 (tolta)"),
+                qPrintable(d.tolte()));
             d.close();
         }
         QVERIFY2(boxes.titles.contains("Archivio aggiornato:"), qPrintable(boxes.titles.join('|')));
@@ -324,8 +330,11 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::addColumn<qint64>("max");
         QTest::addColumn<QString>("expect");
-        QTest::newRow("does not join") << coda({riga(5, 5), riga(6, 6)}) << false << false
-                                       << qint64(1 << 20) << "non si trova";
+        // The last draw written as it reads, the sentence ended.
+        QTest::newRow("does not join")
+            << coda({riga(5, 5), riga(6, 6)}) << false << false << qint64(1 << 20)
+            << "Archivio non scaricato: l'ultima estrazione dell'archivio (02-01-2026  "
+               "02-12-22-32-42-52  Jolly 88) non si trova nel file scaricato.";
         QTest::newRow("corrupt line") << coda({riga(2, 2), "01-02-03-04-05-958803-01-202607"})
                                       << false << false << qint64(1 << 20) << "non valida";
         QTest::newRow("empty reply")
@@ -358,12 +367,17 @@ private slots:
         QVERIFY2(st.contains(expect), qPrintable(st));
         QCOMPARE(*readFileBytes(archivePath(g)), before);
         QVERIFY(!boxes.titles.isEmpty());  // the user was told
+        // A merge refused says why in the box as in the window.
+        if (expect.startsWith("Archivio non scaricato: l'"))
+            QVERIFY2(boxes.lines.contains("|" + expect.mid(24) + "|L'archivio resta com'era.|"),
+                     qPrintable(boxes.lines));
     }
 
     // The download's E-Mail and Home Page: the plain address of
     // vrel\sito.txt in the mail program with the subject, the site in the
-    // browser; an address carrying more (a header, an attachment, a blank)
-    // is named and nothing opened, a site that is no web address is asked
+    // browser; an address carrying more (a header, an attachment, a blank,
+    // either of them encoded) is named and nothing opened, none at all is
+    // told, a site that is no web address is asked
     // for (the box refused here) and not opened.
     void mailAndSiteHandOverOnlyWhatIsMeant() {
         struct Caso {
@@ -384,6 +398,10 @@ private slots:
              nonValido + "info@esempio.it&body=x"},
             {"https://esempio.it", "info @esempio.it", "E-Mail", nonValido + "info @esempio.it"},
             {"https://esempio.it", "info@localhost", "E-Mail", nonValido + "info@localhost"},
+            {"https://esempio.it", "info%3Fattach%3Dx@esempio.it", "E-Mail",
+             nonValido + "info%3Fattach%3Dx@esempio.it"},
+            {"https://esempio.it", "", "E-Mail",
+             "Nessun indirizzo di posta.|Scriverlo nella seconda riga del file vrel\\sito.txt."},
             {"https://esempio.it/estralia", "", "Home  Page", "https://esempio.it/estralia"},
             {"file:///etc/passwd", "", "Home  Page", "asked"},
         };
@@ -417,6 +435,67 @@ private slots:
             QTest::qWait(20);
             const QString visto = desktop.aperti.isEmpty() ? detto : desktop.aperti.join(' ');
             QVERIFY2(visto == c.aperto, qPrintable(QString(c.posta) + c.sito + ": " + visto));
+        }
+    }
+
+    // "Controlla aggiornamento" links the site only when it is a web
+    // address, escaped whole, and the browser gets only such an address: a
+    // site that is none (its prompt cancelled) shows no link, and a link to
+    // one that reached the window all the same is named and not opened.
+    void theUpdateCheckHandsOverOnlyWebAddresses() {
+        MiniServer srv;
+        const QString insidioso = srv.base() + "/\"><a/href=\"file:///etc/passwd\">x";
+        struct Caso {
+            QString sito;
+            QStringList link;  // the window's links, in order
+        };
+        const Caso casi[] = {
+            {"file:///etc/passwd", {}},
+            {"javascript:alert(1)", {}},
+            {insidioso, {insidioso, insidioso + "/aggiornamento.html"}},
+        };
+        for (const Caso& c : casi) {
+            test::GuiSession g;
+            QVERIFY(salvaIndirizziSito(g.s->dati, {c.sito.toStdString(), ""}));
+            MainWindow w(*g.s);
+            test::DesktopDiProva desktop;
+            desktop.browser = true;
+            ControllaAggiornamentoDialog d(w);
+            QSignalSpy done(&d, &ControllaAggiornamentoDialog::finito);
+            bool chiesto = false;
+            if (c.link.isEmpty())
+                test::suModale<QDialog>([&chiesto](QDialog* m) {
+                    chiesto = qobject_cast<QInputDialog*>(m) != nullptr;
+                    m->reject();
+                });
+            BoxCloser boxes;  // the version file the test's server lacks
+            d.controlla();
+            QVERIFY(!done.isEmpty() || done.wait(10000));
+            QCOMPARE(chiesto, c.link.isEmpty());
+            QStringList link;
+            QList<QPair<QLabel*, QString>> daAprire;
+            for (QLabel* l : d.findChildren<QLabel*>()) {
+                QTextDocument doc;
+                doc.setHtml(l->text());
+                for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                    for (auto f = b.begin(); !f.atEnd(); ++f)
+                        if (const QString h = f.fragment().charFormat().anchorHref();
+                            !h.isEmpty()) {
+                            link << h;
+                            daAprire.append({l, h});
+                        }
+            }
+            QCOMPARE(link, c.link);
+            QStringList attesi;
+            for (const auto& [l, h] : daAprire) {
+                emit l->linkActivated(h);
+                attesi << QUrl(h).toString();
+            }
+            QCOMPARE(desktop.aperti, attesi);
+            boxes.titles.clear();
+            emit d.findChildren<QLabel*>().at(1)->linkActivated("file:///etc/passwd");
+            QTRY_COMPARE(boxes.titles, QStringList{"Pagina web:"});
+            QCOMPARE(desktop.aperti, attesi);
         }
     }
 

@@ -1,11 +1,14 @@
 // Help: every window has its page, F1 opens the page of the window in focus
 // (a modal dialog included), and the help closes with "Chiudi" and Escape.
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -167,6 +170,55 @@ private slots:
                     l->fontMetrics().horizontalAdvance(l->item(i)->text()) < l->viewport()->width(),
                 qPrintable(l->item(i)->text()));
         test::salvaSchermata(h, "help.png");
+    }
+
+    // A link between the pages opens in the window; a web address goes to
+    // the browser, and any other address is named and handed to nothing.
+    void linksStayInTheHelpOrGoToTheBrowserChecked() {
+        test::GuiSession g;
+        QTemporaryDir cartella;
+        auto scrivi = [&cartella](const QString& nome, const QByteArray& html) {
+            QFile f(cartella.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(html);
+        };
+        scrivi("index.html",
+               "<html><body><p><a href=\"javascript:alert(1)\">js</a> "
+               "<a href=\"https://esempio.it/x\">web</a> "
+               "<a href=\"due.html\">due</a></p></body></html>");
+        scrivi("due.html", "<html><body><p>Seconda</p></body></html>");
+        test::DesktopDiProva desktop;
+        desktop.browser = true;
+        const QStringList attesi[] = {{}, {"https://esempio.it/x"}, {}};  // js, web, due
+        for (int link = 0; link < 3; ++link) {
+            HelpWindow h(cartella.path());
+            h.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&h));
+            QVERIFY(h.mostraPagina("index.html"));
+            QTextBrowser* b = h.browser();
+            b->setFocus();
+            for (int i = 0; i <= link; ++i) QTest::keyClick(b, Qt::Key_Tab);
+            QString detto;
+            std::shared_ptr<bool> fatto;
+            if (link == 0)
+                fatto = test::suModale<AvvisoDialog>([&detto](AvvisoDialog* a) {
+                    QStringList t;
+                    for (QLabel* l : a->findChildren<QLabel*>())
+                        if (!l->text().trimmed().isEmpty()) t << l->text();
+                    detto = a->windowTitle() + "|" + t.join('|');
+                    static_cast<QDialog*>(a)->reject();
+                });
+            QTest::keyClick(b, Qt::Key_Return);
+            QTest::qWait(50);
+            QCOMPARE(desktop.aperti, attesi[link]);
+            desktop.aperti.clear();
+            if (link == 2) QCOMPARE(b->source().fileName(), QString("due.html"));
+            if (link == 0) {
+                QTRY_VERIFY(*fatto);
+                QCOMPARE(detto, QString("Pagina web:|Indirizzo non valido:|javascript:alert(1)|"
+                                        "Deve iniziare con http:// o https://."));
+            }
+        }
     }
 
     void f1InAModalDialogThenEscapeAndChiudi() {

@@ -3,6 +3,7 @@
 // default data folder does it move rather than copy. A move that fails
 // leaves the earlier file whole and in use, and the next start tries again.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,20 @@ struct Casa {
     QByteArray vecchia = qgetenv("HOME");
     explicit Casa(const QString& dir) { qputenv("HOME", dir.toLocal8Bit()); }
     ~Casa() { qputenv("HOME", vecchia); }
+};
+
+// An environment variable put back as it was, set or not.
+struct Variabile {
+    const char* nome;
+    QByteArray prima = qgetenv(nome);
+    bool impostata = qEnvironmentVariableIsSet(nome);
+    explicit Variabile(const char* n) : nome(n) {}
+    ~Variabile() {
+        if (impostata)
+            qputenv(nome, prima);
+        else
+            qunsetenv(nome);
+    }
 };
 
 // A data folder where no file may grow past `byte` bytes: a write beyond
@@ -138,6 +153,53 @@ private slots:
         QCOMPARE(ProgramSettings().fileName(), file);
         QCOMPARE(ProgramSettings().value("audio/volume").toInt(), 33);
         QVERIFY(!QFileInfo::exists(old));
+    }
+
+    // The earlier file is named in the desktop's configuration folder, moved
+    // or not, but never opened: a FIFO there (and one as the
+    // organisation's file beside it) holds neither the naming nor the move,
+    // which names it, nor the settings used after it, which read nothing.
+    void aFifoAsTheEarlierFileHoldsNoStart_data() {
+        QTest::addColumn<QString>("xdg");  // XDG_CONFIG_HOME below the home folder, or none
+        QTest::newRow("~/.config") << QString();
+        QTest::newRow("XDG_CONFIG_HOME") << QString("altrove");
+    }
+    void aFifoAsTheEarlierFileHoldsNoStart() {
+        QFETCH(QString, xdg);
+        QTemporaryDir tmp;
+        Casa casa(tmp.path());
+        const Variabile xdgPrima("XDG_CONFIG_HOME");
+        if (xdg.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", tmp.filePath(xdg).toLocal8Bit());
+        const QString config = tmp.filePath(xdg.isEmpty() ? ".config" : xdg);
+        const QString old = config + "/KLB-Estralia/klb-estralia.conf";
+        QDir().mkpath(config + "/KLB-Estralia");
+        const std::filesystem::path fifo = old.toStdString();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::filesystem::path fifoOrg = (config + "/KLB-Estralia.conf").toStdString();
+        QCOMPARE(::mkfifo(fifoOrg.c_str(), 0600), 0);
+        const QString dati = tmp.filePath("dati");
+        QDir().mkpath(dati);
+        QString nome, errore;
+        FileMove esito = FileMove::Done;
+        int volume = 0;
+        QVERIFY(klb::test::endsWithoutAWriter(fifo, [&] {
+            nome = oldSettingsFile();
+            esito = useSettingsIn(DataRoot(dati.toStdString()), nome, true, &errore);
+            volume = ProgramSettings().value("audio/volume", 80).toInt();
+            ProgramSettings().setValue("audio/volume", 50);  // what the shutdown saves
+        }));
+        QCOMPARE(nome, old);
+        QCOMPARE(esito, FileMove::OldUnreadable);
+        const QString mostrato = xdg.isEmpty() ? "~/.config/KLB-Estralia/klb-estralia.conf"
+                                               : "~/" + xdg + "/KLB-Estralia/klb-estralia.conf";
+        QCOMPARE(errore,
+                 "Impossibile leggere il file " + mostrato + ": al suo posto c'\u00e8 una FIFO.");
+        QCOMPARE(volume, 80);
+        QVERIFY(!QFileInfo::exists(dati + "/klb-estralia.conf"));
+        QVERIFY(!QFileInfo(old).isFile() && QFileInfo::exists(old));  // left as it was
     }
 
     // A folder where the data folder's settings file goes: named, and the
