@@ -23,7 +23,8 @@
 # Under a window manager that loses every move asked before a window shows
 # (the second argument), each window is on the X server where Qt has it.
 # On two monitors side by side (the third argument divides the screen), the
-# main window moved across both stays there.
+# main window moved across both stays there, and a box opens on the monitor
+# of its window, at Qt's own pixels and scaled.
 # Usage: check_frame_openbox.sh <test_gui executable> <lossy window manager>
 #   <two monitors>.
 set -u
@@ -146,7 +147,17 @@ export DISPLAY=$own_display
 openbox --sm-disable >"$tmp/openbox3.log" 2>&1 &
 pids+=($!)
 wm_up >/dev/null || { cat "$tmp/openbox3.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
-run_passing "$tmp/due.log" "mainWindowAcrossTwoMonitors(across both)" mainWindowAcrossTwoMonitors
+# At Qt's own pixels and scaled (1.25), where each monitor's rectangle for
+# Qt is smaller than on the X server and a gap lies between the two; and a
+# box opens on the monitor of the main window.
+for scala in 1 1.25; do
+  for riga in "mainWindowAcrossTwoMonitors:across both" "mainWindowAcrossTwoMonitors:past the right edge" \
+      aBoxOpensOnTheMonitorOfItsWindow; do
+    nome=${riga/:/(}
+    [ "$nome" = "$riga" ] || nome="$nome)"
+    QT_SCALE_FACTOR=$scala run_passing "$tmp/due.log" "$nome" "$riga"
+  done
+done
 # The lossy window manager there, Qt's pixels scaled: a window on the
 # second monitor, whose corner Qt does not scale, made again where Qt has it.
 to_lossy "$tmp/lossy2.log"

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -25,6 +26,47 @@ namespace klb::gui {
 namespace placement {
 
 namespace {
+// The X server counts device pixels; Qt scales a place from the top left
+// corner of the window's screen, which it keeps as it is (on a second
+// monitor a place is not simply its device pixels divided).
+QPoint inPixelDelServer(QPoint angolo, QPoint p, qreal r) {
+    return angolo + QPoint(qRound((p.x() - angolo.x()) * r), qRound((p.y() - angolo.y()) * r));
+}
+QPoint angoloDelloSchermo(const QWidget* w) {
+    return w->screen() ? w->screen()->geometry().topLeft() : QPoint();
+}
+QPoint inPixelDelServer(const QWidget* w, QPoint p, qreal r) {
+    return inPixelDelServer(angoloDelloSchermo(w), p, r);
+}
+QPoint daiPixelDelServer(const QWidget* w, QPoint d, qreal r) {
+    const QPoint o = angoloDelloSchermo(w);
+    return o + QPoint(qRound((d.x() - o.x()) / r), qRound((d.y() - o.y()) / r));
+}
+// Rectangle `g` that Qt counts on a screen whose corner is `angolo`, in
+// device pixels: its edges scaled, so that rectangles sharing an edge for
+// Qt share it there too.
+QRect inPixelDelServer(QPoint angolo, const QRect& g, qreal r) {
+    return {inPixelDelServer(angolo, g.topLeft(), r),
+            inPixelDelServer(angolo, g.bottomRight() + QPoint(1, 1), r) - QPoint(1, 1)};
+}
+
+// The scale of window `w`'s pixels on the X server.
+qreal scalaDi(const QWidget* w) {
+    return w->windowHandle() ? w->windowHandle()->devicePixelRatio() : w->devicePixelRatioF();
+}
+// Whether window `w`, its inside at `qui`, is where its native window was
+// made. Judged in device pixels: Qt counts a place from its window's
+// screen's corner, and the window may have changed screens since (a dialog
+// made on the first monitor and shown over its window on the second).
+bool doveFatta(const QWidget* w, QPoint qui) {
+    const std::optional<QPoint> nativo = postoDi(w).nativo;
+    if (!nativo) return false;
+    const qreal r = scalaDi(w);
+    const QPoint d = inPixelDelServer(w, qui, r) - *nativo;
+    const int scarto = r == 1 ? 0 : static_cast<int>(std::ceil(r));
+    return std::abs(d.x()) <= scarto && std::abs(d.y()) <= scarto;
+}
+
 // Waits for window `f` to be framed (or closed): then puts its frame where
 // it was last meant to be and fits it again with the parts that yielded
 // last, as the frame it got may not be the one expected. Done once framed
@@ -146,7 +188,7 @@ private:
         const QRect c = rettangoloCornice(f);
         if (p.meta && qui(c.topLeft(), *p.meta)) return true;
         const QPoint dentro = f->geometry().topLeft();
-        if (p.nativo && qui(*p.nativo, dentro)) return true;
+        if (doveFatta(f, dentro)) return true;
         return std::any_of(p.dati.begin(), p.dati.end(),
                            [&](QPoint d) { return qui(d, dentro) || qui(d, c.topLeft()); });
     }
@@ -223,12 +265,18 @@ void riadattaIncorniciata(QWidget* f, const QList<QWidget*>& cedevoli) {
 using namespace placement;
 
 namespace {
-// Whether frame `r` lies inside the screens taken together: a frame may
-// lie across two monitors side by side, as its user put it.
-bool dentroGliSchermi(const QRect& r) {
+// Whether frame `r` of window `f` lies inside the screens taken together,
+// as the user sees them: a frame may lie across two monitors side by side,
+// as its user put it. Judged in device pixels: where Qt scales its pixels
+// it keeps each screen's corner where the X server has it and makes its
+// size smaller, so that for Qt a gap lies between two monitors that touch.
+bool dentroGliSchermi(const QWidget* f, const QRect& r) {
     QRegion schermi;
-    for (const QScreen* s : QGuiApplication::screens()) schermi += s->availableGeometry();
-    return (QRegion(r) - schermi).isEmpty();
+    for (const QScreen* s : QGuiApplication::screens())
+        schermi += inPixelDelServer(s->geometry().topLeft(), s->availableGeometry(),
+                                    s->devicePixelRatio());
+    const qreal scala = f->screen() ? f->screen()->devicePixelRatio() : 1;
+    return (QRegion(inPixelDelServer(angoloDelloSchermo(f), r, scala)) - schermi).isEmpty();
 }
 
 // Puts window `f`'s frame back inside the screen, cut to it, each time the
@@ -245,7 +293,7 @@ public:
             QTimer::singleShot(0, this, [this, f = static_cast<QWidget*>(o)] {
                 inAttesa_ = false;
                 if (!f->isVisible() || aPienoSchermo(f) || !incorniciata(f) || !f->screen()) return;
-                if (dentroGliSchermi(rettangoloCornice(f))) return;
+                if (dentroGliSchermi(f, rettangoloCornice(f))) return;
                 const QRect schermo = f->screen()->availableGeometry();
                 spostaDentro(f, schermo,
                              f->size().boundedTo(spazioInterno(f)).expandedTo(f->minimumSize()));
@@ -264,20 +312,6 @@ void tieniEntroLoSchermo(QWidget* w) {
 }
 
 namespace {
-// The X server counts device pixels; Qt scales a place from the top left
-// corner of the window's screen, which it keeps as it is (on a second
-// monitor a place is not simply its device pixels divided).
-QPoint angoloDelloSchermo(const QWidget* w) {
-    return w->screen() ? w->screen()->geometry().topLeft() : QPoint();
-}
-QPoint inPixelDelServer(const QWidget* w, QPoint p, qreal r) {
-    const QPoint o = angoloDelloSchermo(w);
-    return o + QPoint(qRound((p.x() - o.x()) * r), qRound((p.y() - o.y()) * r));
-}
-QPoint daiPixelDelServer(const QWidget* w, QPoint d, qreal r) {
-    const QPoint o = angoloDelloSchermo(w);
-    return o + QPoint(qRound((d.x() - o.x()) / r), qRound((d.y() - o.y()) / r));
-}
 
 // Where the X server has the inside of window `w` (the place Qt reports may
 // not be where it is), when the program runs on X and it answers.
@@ -328,7 +362,8 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::WinIdChange && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow()) postoDi(w).nativo = w->geometry().topLeft();
+            if (w->isWindow())
+                postoDi(w).nativo = inPixelDelServer(w, w->geometry().topLeft(), scalaDi(w));
             return false;
         }
         if (e->type() == QEvent::Move && e->spontaneous() && o->isWidgetType()) {
@@ -343,14 +378,11 @@ public:
             if (!mostrato) return false;
             posto.mostrato.reset();
             const QPoint qui = w->geometry().topLeft();
-            if (!posto.nativo || !stessoPosto(w, qui, *posto.nativo) ||
-                stessoPosto(w, qui, *mostrato))
-                return false;
-            // Unless the user has moved it meanwhile.
-            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), qui, dove = *mostrato] {
-                if (p && p->isVisible() && p->geometry().topLeft() == qui)
-                    p->setGeometry(QRect(dove, p->size()));
-            });
+            if (!doveFatta(w, qui) || stessoPosto(w, qui, *mostrato)) return false;
+            // At once: a fit queued as it showed would judge it where it
+            // was made (on another monitor, maybe), and the user has not
+            // moved it yet.
+            w->setGeometry(QRect(*mostrato, w->size()));
             return false;
         }
         if (e->type() == QEvent::Expose) {
@@ -367,8 +399,7 @@ public:
                 return false;
             posto.guardatoSulServer = true;
             const std::optional<QPoint> qui = postoSulServer(w);
-            if (qui && posto.nativo && !stessoPosto(w, *qui, w->geometry().topLeft()) &&
-                stessoPosto(w, *qui, *posto.nativo))
+            if (qui && !stessoPosto(w, *qui, w->geometry().topLeft()) && doveFatta(w, *qui))
                 mandaAlServer(w);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "gui/common/PlaceRecord.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWindow>
@@ -24,9 +25,18 @@ QRect areaMdi(const QWidget* f) {
 
 QRect areaDi(const QWidget* f) {
     const QRect area = areaMdi(f);
-    if (area.isEmpty() && !qobject_cast<const QMdiSubWindow*>(f) && f->screen())
-        return f->screen()->availableGeometry();
+    if (area.isEmpty() && !qobject_cast<const QMdiSubWindow*>(f))
+        if (const QScreen* s = schermoDi(f)) return s->availableGeometry();
     return area;
+}
+
+const QScreen* schermoDi(const QWidget* f) {
+    // A window about to show may still name the first screen as its own,
+    // where Qt placed it over its window on another.
+    if (QScreen* s = QGuiApplication::screenAt(f->geometry().center())) return s;
+    if (const QWidget* p = f->parentWidget(); p && p->window()->isVisible())
+        return p->window()->screen();
+    return f->screen();
 }
 
 QPoint dentro(const QRect& g, const QRect& area) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -22,6 +23,9 @@ QRect areaMdi(const QWidget* f);
 // Where frame `f` is to lie: inside the main window's area for an MDI child,
 // inside the screen's available area for a window of its own.
 QRect areaDi(const QWidget* f);
+// The screen window `f` lies on: the one its inside's centre is on, else
+// that of the window it belongs to, else the one it names.
+const QScreen* schermoDi(const QWidget* f);
 // Where frame `g` lies inside `area`: its own place where it fits, else as
 // near as it fits (its top-left corner inside when it is the larger).
 QPoint dentro(const QRect& g, const QRect& area);
@@ -43,9 +47,10 @@ struct Posto {
     // gave it (`adattaAllArea`).
     std::optional<QSize> propria;
     QSize data;
-    // Where the window's native window was made: a window manager may show
-    // the window there, taking no notice of a move the program (or Qt,
-    // centring a dialog) made before the window showed.
+    // Where the window's native window was made, in the X server's device
+    // pixels: a window manager may show the window there, taking no notice
+    // of a move the program (or Qt, centring a dialog) made before the
+    // window showed.
     std::optional<QPoint> nativo;
     // Where the program (or Qt) had the inside as the window showed, till
     // the window system shows it somewhere.

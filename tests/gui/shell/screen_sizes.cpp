@@ -185,6 +185,22 @@ bool sulServerDoveQt(const QWidget& f) {
            std::abs(s->y() - (o.y() + qRound((q.y() - o.y()) * r))) <= 1;
 }
 
+// Rectangle `r` Qt has for window `f`, and screen `s`, where the X server has
+// them: in device pixels, scaled from the screen's top left corner, which Qt
+// keeps where the X server has it.
+QRect sulServer(const QWidget& f, const QRect& r) {
+    const qreal k = f.devicePixelRatioF();
+    const QPoint o = f.screen() ? f.screen()->geometry().topLeft() : QPoint();
+    const auto p = [&](QPoint q) {
+        return o + QPoint(qRound((q.x() - o.x()) * k), qRound((q.y() - o.y()) * k));
+    };
+    return {p(r.topLeft()), p(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
+}
+QRect sulServer(const QScreen& s) {
+    const QRect g = s.availableGeometry();
+    return {g.topLeft(), g.size() * s.devicePixelRatio()};
+}
+
 // Each window of its own the program opens (the main one aside): where it
 // first showed framed, before the program could fit it again, whether a
 // window of its own had been seen framed before it opened (the program then
@@ -975,28 +991,74 @@ private slots:
         if (schermi.size() != 2) QSKIP("a display of two monitors only");
         test::GuiSession g;
         MainWindow w(*g.s);
-        w.resize(1000, 600);
+        w.resize(800, 400);  // within a monitor's height with Qt's pixels scaled (1.25)
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
         dopoLeCodeAttuali();
-        const QRect tutti = w.screen()->virtualGeometry();
-        const int x =
-            attraverso ? schermi.at(0)->geometry().right() + 1 - 500 : tutti.right() - 300;
+        // As the user sees them, in the X server's device pixels.
+        const QRect primo = sulServer(*schermi.at(0)), secondo = sulServer(*schermi.at(1));
+        const QRect tutti = primo.united(secondo);
+        const int x = attraverso ? primo.right() + 1 - 500 : tutti.right() - 300;
         const QPoint prima = test::corniceDi(w).topLeft();
         QVERIFY(xdotool(w, "windowmove", {QString::number(x), "100"}));
         QVERIFY2(QTest::qWaitFor([&] { return test::corniceDi(w).topLeft() != prima; }, 20000),
                  "never seen moved");
         dopoLeCodeAttuali();  // the program's answer to the move, if any
         QVERIFY(QTest::qWaitFor([&] { return sulServerDoveQt(w); }, 20000));
-        const QRect cornice = test::corniceDi(w);
-        const QString dove = rettangolo(cornice) + " on " + rettangolo(schermi.at(0)->geometry()) +
-                             " and " + rettangolo(schermi.at(1)->geometry());
+        const QRect cornice = sulServer(w, test::corniceDi(w));
+        const QString dove =
+            rettangolo(cornice) + " on " + rettangolo(primo) + " and " + rettangolo(secondo);
         if (attraverso)
-            QVERIFY2(cornice.intersects(schermi.at(0)->availableGeometry()) &&
-                         cornice.intersects(schermi.at(1)->availableGeometry()),
-                     qPrintable(dove));
+            QVERIFY2(cornice.intersects(primo) && cornice.intersects(secondo), qPrintable(dove));
         else
             QVERIFY2(tutti.contains(cornice) && cornice.left() < x, qPrintable(dove));
+        w.close();
+    }
+
+    // Under a window manager on two monitors side by side (gui_frame_openbox
+    // runs it there, with Qt's pixels scaled too): with the main window on
+    // the second monitor, the box "Nuovo" asks opens over it, on that
+    // monitor.
+    void aBoxOpensOnTheMonitorOfItsWindow() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        const QList<QScreen*> schermi = QGuiApplication::screens();
+        if (schermi.size() != 2) QSKIP("a display of two monitors only");
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        const QRect secondo = schermi.at(1)->availableGeometry();
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        // Moved there by the user (the X server counts device pixels: the
+        // second monitor starts where Qt has it start).
+        const QPoint prima = test::corniceDi(w).topLeft();
+        QVERIFY(xdotool(w, "windowmove", {QString::number(secondo.x() + 60), "60"}));
+        QVERIFY(QTest::qWaitFor([&] { return test::corniceDi(w).topLeft() != prima; }, 20000));
+        dopoLeCodeAttuali();
+        QVERIFY(QTest::qWaitFor([&] { return sulServerDoveQt(w); }, 20000));
+        QVERIFY2(secondo.contains(test::corniceDi(w).center()),
+                 qPrintable(rettangolo(test::corniceDi(w)) + " not on " + rettangolo(secondo)));
+        g.s->sistema.SistemaModificato = 1;  // "Nuovo" asks whether to save it
+        QString dove = "never shown";
+        test::suModale<QDialog>(
+            [&](QDialog* d) {
+                dove = "never framed";
+                if (!QTest::qWaitFor([&] { return incorniciata(*d); }, 20000)) return;
+                dopoLeCodeAttuali();
+                if (!QTest::qWaitFor([&] { return sulServerDoveQt(*d); }, 20000)) {
+                    dove = "never where Qt has it on the X server";
+                    return;
+                }
+                const QRect c = test::corniceDi(*d);
+                dove = secondo.contains(c) ? QString()
+                                           : rettangolo(c) + " not on " + rettangolo(secondo);
+            },
+            test::DopoAzione::chiudi);
+        w.azione(cmd::BarNuovo)->trigger();
+        QTRY_VERIFY(dove != "never shown");
+        QVERIFY2(dove.isEmpty(), qPrintable(dove));
+        g.s->sistema.SistemaModificato = 0;
         w.close();
     }
 
@@ -1193,6 +1255,60 @@ private slots:
         QVERIFY(contenutoDi(f)->height() >= 900);
         QVERIFY(scorre->viewport()->height() >= sub->height() - 70);
         QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
+    }
+
+    // The windows that grow once open ("Analisi sulle Combinazioni:" and
+    // "Giochiamo sui ritardi:", whose red notice of an empty archive shows
+    // after they opened) fitted inside the main window's area at a start on
+    // an empty data folder, and at a start after one that closed the
+    // program (its shutdown stored the places of the windows it closed).
+    void growingWindowsFittedAtEveryStart_data() {
+        QTest::addColumn<bool>("chiusoPrima");
+        QTest::newRow("first start") << false;
+        QTest::newRow("after a closed start") << true;
+    }
+    void growingWindowsFittedAtEveryStart() {
+        QFETCH(bool, chiusoPrima);
+        test::GuiSession g;
+        test::cartellaNuova(*g.s);
+        if (chiusoPrima) {
+            {
+                MainWindow prima(*g.s);
+                prima.setGeometry(prima.screen()->availableGeometry());
+                prima.showMaximized();
+                QVERIFY(QTest::qWaitForWindowExposed(&prima));
+                dopoLeCodeAttuali();
+                for (const char* c :
+                     {cmd::StatisticheAnalisiCombinazioni, cmd::StatisticheGiochiamoSuiRitardi}) {
+                    prima.azione(c)->trigger();
+                    dopoLeCodeAttuali();
+                    dopoLeCodeAttuali();
+                }
+                QVERIFY(prima.close());
+            }
+            g.s = std::make_unique<Sessione>(DataRoot(g.dir.path().toStdString()));
+            avvioSessione(*g.s, 60000000.0, {});
+        }
+        MainWindow w(*g.s);
+        w.setGeometry(w.screen()->availableGeometry());
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        dopoLeCodeAttuali();
+        const QWidget* area = w.mdi()->viewport();
+        QStringList fuori;
+        for (const char* c :
+             {cmd::StatisticheAnalisiCombinazioni, cmd::StatisticheGiochiamoSuiRitardi}) {
+            w.azione(c)->trigger();
+            dopoLeCodeAttuali();
+            dopoLeCodeAttuali();
+            QMdiSubWindow* sub = w.mdi()->activeSubWindow();
+            QVERIFY2(sub, c);
+            if (!area->rect().contains(sub->geometry()))
+                fuori << QString(c) + " " + rettangolo(sub->geometry()) + " in " +
+                             rettangolo(area->rect());
+        }
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
