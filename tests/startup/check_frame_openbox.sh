@@ -17,7 +17,8 @@
 # session (each case in a process of its own), at 96 dpi and at 125 %
 # fonts, has its frame inside the screen, and a message box is whole at
 # both, scrolling only what the screen cannot hold; the restore's file
-# dialog keeps its centre as it widens.
+# dialog keeps its centre as it widens; a child window whose content
+# scrolls one way is given the room of its scroll bar.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Under a window manager that loses every move asked before a window shows
@@ -113,6 +114,10 @@ done <<<"$righe"
 # main window, at both font sizes.
 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
+# Child windows that scroll one way only where the area has the room for
+# the scroll bar, at both font sizes.
+run 60 aWindowScrollsOneWayWhereOneIsEnough
+QT_FONT_DPI=120 run 60 aWindowScrollsOneWayWhereOneIsEnough
 # The main window given a size past the screen by the window system.
 run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.

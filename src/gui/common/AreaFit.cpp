@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "gui/common/NativeWindowMoves.h"
 #include "gui/common/PlaceRecord.h"
@@ -30,8 +31,18 @@ void adattaAllArea(QMdiSubWindow* sub) {
     // A content that grew past its frame (a notice shown, a panel filled)
     // asks for its room.
     if (contenutoDi(w) == w) p.propria = p.propria->expandedTo(w->minimumSizeHint() + cornice);
-    const QSize voluta = p.propria->boundedTo(area.size());
+    QSize voluta = p.propria->boundedTo(area.size());
     scorreSeNonCiSta(w, voluta - cornice);
+    if (contenutoDi(w) != w) {
+        // A scroll bar along one side takes room from the other (at larger
+        // fonts a window's own size leaves none): it is given that room
+        // where the area has it, so that the content scrolls one way only.
+        const QSize intero = minimoIntero(w, area.size() - cornice) + cornice;
+        if (intero.width() <= area.width())
+            voluta.setWidth(std::max(voluta.width(), intero.width()));
+        if (intero.height() <= area.height())
+            voluta.setHeight(std::max(voluta.height(), intero.height()));
+    }
     sub->setMinimumSize(sub->minimumSize().boundedTo(voluta));
     p.data = voluta;
     if (sub->size() != voluta) sub->resize(voluta);

@@ -1311,6 +1311,50 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
+    // A child window whose content scrolls one way in the main window's
+    // area is as wide (or as high) as its content's least and the scroll
+    // bar beside it, where the area has the room: it never scrolls the
+    // other way too. "Analisi sulle Combinazioni 2:", and the forecast
+    // window with "Musica Midi" open, on a laptop's screen at 96 dpi and at
+    // 125 % fonts (gui_screen_sizes_dpi120, and under a window manager
+    // gui_frame_openbox).
+    void aWindowScrollsOneWayWhereOneIsEnough() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.setGeometry(w.screen()->availableGeometry());
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        dopoLeCodeAttuali();
+        w.azione(cmd::StatisticheAnalisiCombinazioni2)->trigger();
+        auto* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        f->mostraMidi(true);
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        const QWidget* area = w.mdi()->viewport();
+        QStringList dueVie;
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
+            const auto* a = sub->widget()->findChild<QScrollArea*>("klbContenutoScorrevole",
+                                                                   Qt::FindDirectChildrenOnly);
+            if (!a || !a->horizontalScrollBar()->isVisible() ||
+                !a->verticalScrollBar()->isVisible())
+                continue;
+            const QSize minimo =
+                a->widget()->minimumSizeHint().expandedTo(a->widget()->minimumSize());
+            const QSize cornice = sub->size() - a->viewport()->size();
+            const int barra = a->verticalScrollBar()->sizeHint().width();
+            if (minimo.width() + barra + cornice.width() <= area->width() ||
+                minimo.height() + barra + cornice.height() <= area->height())
+                dueVie << test::nomeFinestra(sub->widget()) + QString(" %1 in %2, content %3x%4")
+                                                                  .arg(rettangolo(sub->geometry()))
+                                                                  .arg(rettangolo(area->rect()))
+                                                                  .arg(minimo.width())
+                                                                  .arg(minimo.height());
+        }
+        QVERIFY2(dueVie.isEmpty(), qPrintable(dueVie.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
     // in the window's own order (not the one they were made in), never
     // stopping at the area, and the part that had the focus keeps it; laid
