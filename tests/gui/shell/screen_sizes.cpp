@@ -21,11 +21,13 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "core/archive/archive_file.h"
@@ -1352,6 +1354,77 @@ private slots:
                                                                   .arg(minimo.height());
         }
         QVERIFY2(dueVie.isEmpty(), qPrintable(dueVie.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Condition windows laid in a scroll area on a laptop's screen at 125 %
+    // fonts (gui_screen_sizes_dpi120), whose grids take typed keys: Tab from
+    // the first focus reaches every control once (a grid's cells, then the
+    // next control), each scrolled into view, and then the first again;
+    // Shift+Tab walks the same round backwards. "Condizioni uno" (F11 in the
+    // forecast window), a pattern window and a digit window.
+    void conditionWindowLeftByTheKeyboard_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Condizioni uno") << "Sequele1";
+        QTest::newRow("Schema") << "CondizTre";
+        QTest::newRow("Posizione Unità Decine") << "CondizCifrePerCasella";
+    }
+    void conditionWindowLeftByTheKeyboard() {
+        QFETCH(QString, nome);
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        w.setGeometry(w.screen()->availableGeometry());
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList avanti, indietro, fuori;
+        int controlli = 0;
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            dopoLeCodeAttuali();
+            for (QWidget* c : f->findChildren<QWidget*>())
+                if (c->isVisibleTo(f) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    ++controlli;
+            const auto nome = [](QWidget* c) {
+                return c ? c->metaObject()->className() + QString("/") + c->objectName()
+                         : QString("-");
+            };
+            // A grid takes a Tab for each of its cells: one stop in the round.
+            const auto giro = [&](Qt::Key tasto, QStringList& visti) {
+                for (int i = 0; i < 2000; ++i) {
+                    QWidget* c = QApplication::focusWidget();
+                    if (visti.isEmpty() || visti.last() != nome(c)) visti << nome(c);
+                    if (visti.size() > controlli) return;
+                    if (!c) return;
+                    if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole")) {
+                        // A grid's cell the keyboard is on, else the control.
+                        QRect r(c->mapTo(a->viewport(), QPoint()), c->size());
+                        if (auto* v = qobject_cast<QAbstractItemView*>(c);
+                            v && v->currentIndex().isValid())
+                            r = v->visualRect(v->currentIndex())
+                                    .translated(v->viewport()->mapTo(a->viewport(), QPoint()));
+                        if (a->widget()->isAncestorOf(c) && !a->viewport()->rect().intersects(r))
+                            fuori << nome(c) + " at " + rettangolo(r) + " in a view of " +
+                                         rettangolo(a->viewport()->rect());
+                    }
+                    QTest::keyClick(c, tasto);
+                }
+            };
+            giro(Qt::Key_Tab, avanti);
+            giro(Qt::Key_Backtab, indietro);
+        });
+        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
+        QVERIFY(visto);
+        QVERIFY(controlli > 1);
+        // Once round: each control once, the first again at the end.
+        QCOMPARE(avanti.size(), controlli + 1);
+        QCOMPARE(avanti.last(), avanti.first());
+        QCOMPARE(QSet<QString>(avanti.begin(), avanti.end() - 1).size(), controlli);
+        QStringList ritorno = indietro;
+        std::reverse(ritorno.begin(), ritorno.end());
+        QCOMPARE(ritorno.join(' '), avanti.join(' '));
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
         g.s->sistema.SistemaModificato = 0;
     }
 
