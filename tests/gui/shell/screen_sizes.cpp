@@ -304,6 +304,14 @@ void dopoLeCodeAttuali() {
     QTRY_VERIFY(fatto);
 }
 
+// Main window `w` shown as the program's start shows it: maximised, over
+// the screen's available area where no window manager maximises it.
+bool apertaComeAllAvvio(MainWindow& w) {
+    w.setGeometry(w.screen()->availableGeometry());
+    w.showMaximized();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // The main window (shown) at size `voluta`, or as much of it as the
 // screen holds, at the screen's top left corner.
 void dimensionaPrincipale(MainWindow& w, QSize voluta) {
@@ -1276,9 +1284,7 @@ private slots:
         if (chiusoPrima) {
             {
                 MainWindow prima(*g.s);
-                prima.setGeometry(prima.screen()->availableGeometry());
-                prima.showMaximized();
-                QVERIFY(QTest::qWaitForWindowExposed(&prima));
+                QVERIFY(apertaComeAllAvvio(prima));
                 dopoLeCodeAttuali();
                 for (const char* c :
                      {cmd::StatisticheAnalisiCombinazioni, cmd::StatisticheGiochiamoSuiRitardi}) {
@@ -1292,9 +1298,7 @@ private slots:
             avvioSessione(*g.s, 60000000.0, {});
         }
         MainWindow w(*g.s);
-        w.setGeometry(w.screen()->availableGeometry());
-        w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(apertaComeAllAvvio(w));
         dopoLeCodeAttuali();
         const QWidget* area = w.mdi()->viewport();
         QStringList fuori;
@@ -1323,9 +1327,7 @@ private slots:
     void aWindowScrollsOneWayWhereOneIsEnough() {
         test::GuiSession g;
         MainWindow w(*g.s);
-        w.setGeometry(w.screen()->availableGeometry());
-        w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(apertaComeAllAvvio(w));
         dopoLeCodeAttuali();
         w.azione(cmd::StatisticheAnalisiCombinazioni2)->trigger();
         auto* f = PronosticoWindow::di(w);
@@ -1373,9 +1375,7 @@ private slots:
         QFETCH(QString, nome);
         test::GuiSession g;
         MainWindow w(*g.s);
-        w.setGeometry(w.screen()->availableGeometry());
-        w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(apertaComeAllAvvio(w));
         QStringList avanti, indietro, fuori;
         int controlli = 0;
         bool visto = false;
