@@ -17,13 +17,15 @@
 # session (each case in a process of its own), at 96 dpi and at 125 %
 # fonts, has its frame inside the screen, and a message box is whole at
 # both, scrolling only what the screen cannot hold; the restore's file
-# dialog keeps its centre as it widens.
+# dialog keeps its centre as it widens; a child window whose content
+# scrolls one way is given the room of its scroll bar.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Under a window manager that loses every move asked before a window shows
 # (the second argument), each window is on the X server where Qt has it.
 # On two monitors side by side (the third argument divides the screen), the
-# main window moved across both stays there.
+# main window moved across both stays there, and a box opens on the monitor
+# of its window, at Qt's own pixels and scaled.
 # Usage: check_frame_openbox.sh <test_gui executable> <lossy window manager>
 #   <two monitors>.
 set -u
@@ -112,6 +114,10 @@ done <<<"$righe"
 # main window, at both font sizes.
 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
+# Child windows that scroll one way only where the area has the room for
+# the scroll bar, at both font sizes.
+run 60 aWindowScrollsOneWayWhereOneIsEnough
+QT_FONT_DPI=120 run 60 aWindowScrollsOneWayWhereOneIsEnough
 # The main window given a size past the screen by the window system.
 run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.
@@ -146,7 +152,17 @@ export DISPLAY=$own_display
 openbox --sm-disable >"$tmp/openbox3.log" 2>&1 &
 pids+=($!)
 wm_up >/dev/null || { cat "$tmp/openbox3.log"; echo "openbox did not start on $DISPLAY"; exit 1; }
-run_passing "$tmp/due.log" "mainWindowAcrossTwoMonitors(across both)" mainWindowAcrossTwoMonitors
+# At Qt's own pixels and scaled (1.25), where each monitor's rectangle for
+# Qt is smaller than on the X server and a gap lies between the two; and a
+# box opens on the monitor of the main window.
+for scala in 1 1.25; do
+  for riga in "mainWindowAcrossTwoMonitors:across both" "mainWindowAcrossTwoMonitors:past the right edge" \
+      aBoxOpensOnTheMonitorOfItsWindow; do
+    nome=${riga/:/(}
+    [ "$nome" = "$riga" ] || nome="$nome)"
+    QT_SCALE_FACTOR=$scala run_passing "$tmp/due.log" "$nome" "$riga"
+  done
+done
 # The lossy window manager there, Qt's pixels scaled: a window on the
 # second monitor, whose corner Qt does not scale, made again where Qt has it.
 to_lossy "$tmp/lossy2.log"

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -357,6 +359,37 @@ void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
             h->setValue(h->value() - step);
         }
     }
+    // A cell the keyboard reaches shows in the scroll area the window's
+    // content may lie in too (a grid taller than the window's view).
+    if (!hasFocus()) return;
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (auto* a = qobject_cast<QScrollArea*>(p);
+            a && a->widget() && a->widget()->isAncestorOf(this)) {
+            const QRect r = visualRect(index).translated(viewport()->mapTo(a->widget(), QPoint()));
+            a->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+            return;
+        }
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* e) {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    const QModelIndex prima = currentIndex();
+    QTableWidget::keyPressEvent(e);
+    if (!tab || !tabKeyNavigation() || !e->isAccepted()) return;
+    // Tab takes the cells in their order, then the next control (Shift+Tab
+    // the control before): Qt's own keeps the focus in a grid whose next
+    // cell it does not move to, or takes the first cell again after the
+    // last, so that the keyboard never leaves it.
+    const QModelIndex dopo = currentIndex();
+    const auto prende = [](const QModelIndex& a, const QModelIndex& b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    };
+    const bool avanti = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+    if (prima.isValid() && dopo.isValid() && dopo != prima &&
+        (avanti ? prende(prima, dopo) : prende(dopo, prima)))
+        return;
+    if (dopo != prima && prima.isValid()) setCurrentIndex(prima);
+    e->ignore();
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {

@@ -98,6 +98,8 @@ signals:
     void cellHovered(int row, int col, Qt::MouseButtons buttons);
 
 protected:
+    // Tab and Shift+Tab walk the cells, then leave the grid.
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

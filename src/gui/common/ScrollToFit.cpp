@@ -1,5 +1,6 @@
 #include "gui/common/ScrollToFit.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QList>
 #include <QMdiSubWindow>
@@ -52,7 +53,14 @@ QScrollArea* areaScorrevoleDi(const QWidget* w) {
 // and scrolls it in a view that holds its least.
 class AreaDelContenuto : public QScrollArea {
 public:
-    explicit AreaDelContenuto(QWidget* parent) : QScrollArea(parent) {}
+    explicit AreaDelContenuto(QWidget* parent) : QScrollArea(parent) {
+        // The control that takes the focus in sight, however it takes it
+        // (Tab or Shift+Tab, round from the last to the first, the window
+        // opening with it).
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+            if (ora && widget() && widget()->isAncestorOf(ora)) ensureWidgetVisible(ora);
+        });
+    }
     void adatta() {
         QWidget* c = widget();
         if (!c) return;

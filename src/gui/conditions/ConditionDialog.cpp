@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -34,6 +35,12 @@
 #include "gui/preview/Anteprima.h"
 
 namespace klb::gui {
+
+QChar tastoBattuto(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_Backspace) return QChar('\b');
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty()) return {};
+    return k->text().at(0);
+}
 
 namespace {
 const QColor kRossoChiaro = kRosso;  // palette 12

@@ -46,6 +46,7 @@
 //    condition_windows.h) so the check, the back-test and the links open it.
 //    The "&Condizioni" menu and the "Condizioni:" panel then open it with
 //    `apriFinestraCondizione(w, nome, indice)`.
+#include <QChar>
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -57,6 +58,7 @@
 class QBoxLayout;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -70,6 +72,11 @@ namespace klb::gui {
 
 class MainFrame;
 class GridWidget;
+
+// The character key `k` types into a condition window's grid: '\b' for
+// Backspace, none for a key without text, nor for Tab and Shift+Tab, which
+// move the focus to the next control as in every window.
+QChar tastoBattuto(const QKeyEvent* k);
 
 class ConditionDialog : public QDialog {
     Q_OBJECT

@@ -412,9 +412,7 @@ void CountConditionDialog::mostraDistribuzioneSistema() {
 bool CountConditionDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.valori && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QChar ch = k->key() == Qt::Key_Backspace
-                             ? QChar('\b')
-                             : (k->text().isEmpty() ? QChar() : k->text().at(0));
+        const QChar ch = tastoBattuto(k);
         if (!ch.isNull()) {
             tasto(ch);
             return true;

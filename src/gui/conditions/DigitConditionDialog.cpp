@@ -252,9 +252,7 @@ bool DigitConditionDialog::eventFilter(QObject* o, QEvent* e) {
         if (r >= 0) {
             auto* k = static_cast<QKeyEvent*>(e);
             const int c = ui_.msfColFilRis[r]->currentColumn();
-            const QChar ch = k->key() == Qt::Key_Backspace
-                                 ? QChar('\b')
-                                 : (k->text().isEmpty() ? QChar() : k->text().at(0));
+            const QChar ch = tastoBattuto(k);
             if (c >= 1 && !ch.isNull()) {
                 tastoValore(r, c - 1 + descrizione().minValore, ch);
                 return true;

@@ -227,16 +227,15 @@ bool PatternConditionDialog::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == ui_.msfColFil && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QChar ch = k->key() == Qt::Key_Backspace
-                             ? QChar('\b')
-                             : (k->text().isEmpty() ? QChar() : k->text().at(0));
+        const QChar ch = tastoBattuto(k);
         if (!ch.isNull() && ui_.msfColFil->currentRow() >= 0) {
             tastoSchema(ui_.msfColFil->currentRow(), std::max(ui_.msfColFil->currentColumn(), 1),
                         ch);
             return true;
         }
     }
-    if (o == ui_.msfColFilRis && e->type() == QEvent::KeyPress) {
+    if (o == ui_.msfColFilRis && e->type() == QEvent::KeyPress &&
+        !tastoBattuto(static_cast<QKeyEvent*>(e)).isNull()) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text().toUpper();
         int modo = -1;

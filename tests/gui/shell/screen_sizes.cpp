@@ -21,11 +21,13 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "core/archive/archive_file.h"
@@ -185,6 +187,22 @@ bool sulServerDoveQt(const QWidget& f) {
            std::abs(s->y() - (o.y() + qRound((q.y() - o.y()) * r))) <= 1;
 }
 
+// Rectangle `r` Qt has for window `f`, and screen `s`, where the X server has
+// them: in device pixels, scaled from the screen's top left corner, which Qt
+// keeps where the X server has it.
+QRect sulServer(const QWidget& f, const QRect& r) {
+    const qreal k = f.devicePixelRatioF();
+    const QPoint o = f.screen() ? f.screen()->geometry().topLeft() : QPoint();
+    const auto p = [&](QPoint q) {
+        return o + QPoint(qRound((q.x() - o.x()) * k), qRound((q.y() - o.y()) * k));
+    };
+    return {p(r.topLeft()), p(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
+}
+QRect sulServer(const QScreen& s) {
+    const QRect g = s.availableGeometry();
+    return {g.topLeft(), g.size() * s.devicePixelRatio()};
+}
+
 // Each window of its own the program opens (the main one aside): where it
 // first showed framed, before the program could fit it again, whether a
 // window of its own had been seen framed before it opened (the program then
@@ -284,6 +302,14 @@ void dopoLeCodeAttuali() {
     bool fatto = false;
     QTimer::singleShot(0, [&] { fatto = true; });
     QTRY_VERIFY(fatto);
+}
+
+// Main window `w` shown as the program's start shows it: maximised, over
+// the screen's available area where no window manager maximises it.
+bool apertaComeAllAvvio(MainWindow& w) {
+    w.setGeometry(w.screen()->availableGeometry());
+    w.showMaximized();
+    return QTest::qWaitForWindowExposed(&w);
 }
 
 // The main window (shown) at size `voluta`, or as much of it as the
@@ -975,28 +1001,74 @@ private slots:
         if (schermi.size() != 2) QSKIP("a display of two monitors only");
         test::GuiSession g;
         MainWindow w(*g.s);
-        w.resize(1000, 600);
+        w.resize(800, 400);  // within a monitor's height with Qt's pixels scaled (1.25)
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
         dopoLeCodeAttuali();
-        const QRect tutti = w.screen()->virtualGeometry();
-        const int x =
-            attraverso ? schermi.at(0)->geometry().right() + 1 - 500 : tutti.right() - 300;
+        // As the user sees them, in the X server's device pixels.
+        const QRect primo = sulServer(*schermi.at(0)), secondo = sulServer(*schermi.at(1));
+        const QRect tutti = primo.united(secondo);
+        const int x = attraverso ? primo.right() + 1 - 500 : tutti.right() - 300;
         const QPoint prima = test::corniceDi(w).topLeft();
         QVERIFY(xdotool(w, "windowmove", {QString::number(x), "100"}));
         QVERIFY2(QTest::qWaitFor([&] { return test::corniceDi(w).topLeft() != prima; }, 20000),
                  "never seen moved");
         dopoLeCodeAttuali();  // the program's answer to the move, if any
         QVERIFY(QTest::qWaitFor([&] { return sulServerDoveQt(w); }, 20000));
-        const QRect cornice = test::corniceDi(w);
-        const QString dove = rettangolo(cornice) + " on " + rettangolo(schermi.at(0)->geometry()) +
-                             " and " + rettangolo(schermi.at(1)->geometry());
+        const QRect cornice = sulServer(w, test::corniceDi(w));
+        const QString dove =
+            rettangolo(cornice) + " on " + rettangolo(primo) + " and " + rettangolo(secondo);
         if (attraverso)
-            QVERIFY2(cornice.intersects(schermi.at(0)->availableGeometry()) &&
-                         cornice.intersects(schermi.at(1)->availableGeometry()),
-                     qPrintable(dove));
+            QVERIFY2(cornice.intersects(primo) && cornice.intersects(secondo), qPrintable(dove));
         else
             QVERIFY2(tutti.contains(cornice) && cornice.left() < x, qPrintable(dove));
+        w.close();
+    }
+
+    // Under a window manager on two monitors side by side (gui_frame_openbox
+    // runs it there, with Qt's pixels scaled too): with the main window on
+    // the second monitor, the box "Nuovo" asks opens over it, on that
+    // monitor.
+    void aBoxOpensOnTheMonitorOfItsWindow() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("a window manager on X only");
+        const QList<QScreen*> schermi = QGuiApplication::screens();
+        if (schermi.size() != 2) QSKIP("a display of two monitors only");
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        const QRect secondo = schermi.at(1)->availableGeometry();
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return incorniciata(w) && w.isActiveWindow(); }, 20000));
+        dopoLeCodeAttuali();
+        // Moved there by the user (the X server counts device pixels: the
+        // second monitor starts where Qt has it start).
+        const QPoint prima = test::corniceDi(w).topLeft();
+        QVERIFY(xdotool(w, "windowmove", {QString::number(secondo.x() + 60), "60"}));
+        QVERIFY(QTest::qWaitFor([&] { return test::corniceDi(w).topLeft() != prima; }, 20000));
+        dopoLeCodeAttuali();
+        QVERIFY(QTest::qWaitFor([&] { return sulServerDoveQt(w); }, 20000));
+        QVERIFY2(secondo.contains(test::corniceDi(w).center()),
+                 qPrintable(rettangolo(test::corniceDi(w)) + " not on " + rettangolo(secondo)));
+        g.s->sistema.SistemaModificato = 1;  // "Nuovo" asks whether to save it
+        QString dove = "never shown";
+        test::suModale<QDialog>(
+            [&](QDialog* d) {
+                dove = "never framed";
+                if (!QTest::qWaitFor([&] { return incorniciata(*d); }, 20000)) return;
+                dopoLeCodeAttuali();
+                if (!QTest::qWaitFor([&] { return sulServerDoveQt(*d); }, 20000)) {
+                    dove = "never where Qt has it on the X server";
+                    return;
+                }
+                const QRect c = test::corniceDi(*d);
+                dove = secondo.contains(c) ? QString()
+                                           : rettangolo(c) + " not on " + rettangolo(secondo);
+            },
+            test::DopoAzione::chiudi);
+        w.azione(cmd::BarNuovo)->trigger();
+        QTRY_VERIFY(dove != "never shown");
+        QVERIFY2(dove.isEmpty(), qPrintable(dove));
+        g.s->sistema.SistemaModificato = 0;
         w.close();
     }
 
@@ -1193,6 +1265,167 @@ private slots:
         QVERIFY(contenutoDi(f)->height() >= 900);
         QVERIFY(scorre->viewport()->height() >= sub->height() - 70);
         QVERIFY(!w.mdi()->verticalScrollBar()->isVisible());
+    }
+
+    // The windows that grow once open ("Analisi sulle Combinazioni:" and
+    // "Giochiamo sui ritardi:", whose red notice of an empty archive shows
+    // after they opened) fitted inside the main window's area at a start on
+    // an empty data folder, and at a start after one that closed the
+    // program (its shutdown stored the places of the windows it closed).
+    void growingWindowsFittedAtEveryStart_data() {
+        QTest::addColumn<bool>("chiusoPrima");
+        QTest::newRow("first start") << false;
+        QTest::newRow("after a closed start") << true;
+    }
+    void growingWindowsFittedAtEveryStart() {
+        QFETCH(bool, chiusoPrima);
+        test::GuiSession g;
+        test::cartellaNuova(*g.s);
+        if (chiusoPrima) {
+            {
+                MainWindow prima(*g.s);
+                QVERIFY(apertaComeAllAvvio(prima));
+                dopoLeCodeAttuali();
+                for (const char* c :
+                     {cmd::StatisticheAnalisiCombinazioni, cmd::StatisticheGiochiamoSuiRitardi}) {
+                    prima.azione(c)->trigger();
+                    dopoLeCodeAttuali();
+                    dopoLeCodeAttuali();
+                }
+                QVERIFY(prima.close());
+            }
+            g.s = std::make_unique<Sessione>(DataRoot(g.dir.path().toStdString()));
+            avvioSessione(*g.s, 60000000.0, {});
+        }
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        dopoLeCodeAttuali();
+        const QWidget* area = w.mdi()->viewport();
+        QStringList fuori;
+        for (const char* c :
+             {cmd::StatisticheAnalisiCombinazioni, cmd::StatisticheGiochiamoSuiRitardi}) {
+            w.azione(c)->trigger();
+            dopoLeCodeAttuali();
+            dopoLeCodeAttuali();
+            QMdiSubWindow* sub = w.mdi()->activeSubWindow();
+            QVERIFY2(sub, c);
+            if (!area->rect().contains(sub->geometry()))
+                fuori << QString(c) + " " + rettangolo(sub->geometry()) + " in " +
+                             rettangolo(area->rect());
+        }
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // A child window whose content scrolls one way in the main window's
+    // area is as wide (or as high) as its content's least and the scroll
+    // bar beside it, where the area has the room: it never scrolls the
+    // other way too. "Analisi sulle Combinazioni 2:", and the forecast
+    // window with "Musica Midi" open, on a laptop's screen at 96 dpi and at
+    // 125 % fonts (gui_screen_sizes_dpi120, and under a window manager
+    // gui_frame_openbox).
+    void aWindowScrollsOneWayWhereOneIsEnough() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        dopoLeCodeAttuali();
+        w.azione(cmd::StatisticheAnalisiCombinazioni2)->trigger();
+        auto* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        f->mostraMidi(true);
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        const QWidget* area = w.mdi()->viewport();
+        QStringList dueVie;
+        for (QMdiSubWindow* sub : w.mdi()->subWindowList()) {
+            const auto* a = sub->widget()->findChild<QScrollArea*>("klbContenutoScorrevole",
+                                                                   Qt::FindDirectChildrenOnly);
+            if (!a || !a->horizontalScrollBar()->isVisible() ||
+                !a->verticalScrollBar()->isVisible())
+                continue;
+            const QSize minimo =
+                a->widget()->minimumSizeHint().expandedTo(a->widget()->minimumSize());
+            const QSize cornice = sub->size() - a->viewport()->size();
+            const int barra = a->verticalScrollBar()->sizeHint().width();
+            if (minimo.width() + barra + cornice.width() <= area->width() ||
+                minimo.height() + barra + cornice.height() <= area->height())
+                dueVie << test::nomeFinestra(sub->widget()) + QString(" %1 in %2, content %3x%4")
+                                                                  .arg(rettangolo(sub->geometry()))
+                                                                  .arg(rettangolo(area->rect()))
+                                                                  .arg(minimo.width())
+                                                                  .arg(minimo.height());
+        }
+        QVERIFY2(dueVie.isEmpty(), qPrintable(dueVie.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // Condition windows laid in a scroll area on a laptop's screen at 125 %
+    // fonts (gui_screen_sizes_dpi120), whose grids take typed keys: Tab from
+    // the first focus reaches every control once (a grid's cells, then the
+    // next control), each scrolled into view, and then the first again;
+    // Shift+Tab walks the same round backwards. "Condizioni uno" (F11 in the
+    // forecast window), a pattern window and a digit window.
+    void conditionWindowLeftByTheKeyboard_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Condizioni uno") << "Sequele1";
+        QTest::newRow("Schema") << "CondizTre";
+        QTest::newRow("Posizione Unità Decine") << "CondizCifrePerCasella";
+    }
+    void conditionWindowLeftByTheKeyboard() {
+        QFETCH(QString, nome);
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        QStringList avanti, indietro, fuori;
+        int controlli = 0;
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            dopoLeCodeAttuali();
+            for (QWidget* c : f->findChildren<QWidget*>())
+                if (c->isVisibleTo(f) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    ++controlli;
+            const auto nome = [](QWidget* c) {
+                return c ? c->metaObject()->className() + QString("/") + c->objectName()
+                         : QString("-");
+            };
+            // A grid takes a Tab for each of its cells: one stop in the round.
+            const auto giro = [&](Qt::Key tasto, QStringList& visti) {
+                for (int i = 0; i < 2000; ++i) {
+                    QWidget* c = QApplication::focusWidget();
+                    if (visti.isEmpty() || visti.last() != nome(c)) visti << nome(c);
+                    if (visti.size() > controlli) return;
+                    if (!c) return;
+                    if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole")) {
+                        // A grid's cell the keyboard is on, else the control.
+                        QRect r(c->mapTo(a->viewport(), QPoint()), c->size());
+                        if (auto* v = qobject_cast<QAbstractItemView*>(c);
+                            v && v->currentIndex().isValid())
+                            r = v->visualRect(v->currentIndex())
+                                    .translated(v->viewport()->mapTo(a->viewport(), QPoint()));
+                        if (a->widget()->isAncestorOf(c) && !a->viewport()->rect().intersects(r))
+                            fuori << nome(c) + " at " + rettangolo(r) + " in a view of " +
+                                         rettangolo(a->viewport()->rect());
+                    }
+                    QTest::keyClick(c, tasto);
+                }
+            };
+            giro(Qt::Key_Tab, avanti);
+            giro(Qt::Key_Backtab, indietro);
+        });
+        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
+        QVERIFY(visto);
+        QVERIFY(controlli > 1);
+        // Once round: each control once, the first again at the end.
+        QCOMPARE(avanti.size(), controlli + 1);
+        QCOMPARE(avanti.last(), avanti.first());
+        QCOMPARE(QSet<QString>(avanti.begin(), avanti.end() - 1).size(), controlli);
+        QStringList ritorno = indietro;
+        std::reverse(ritorno.begin(), ritorno.end());
+        QCOMPARE(ritorno.join(' '), avanti.join(' '));
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
