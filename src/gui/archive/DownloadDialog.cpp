@@ -219,7 +219,9 @@ bool DownloadDialog::chiudi() {
                    "L'archivio non è stato sostituito:", QString::fromStdString(errore));
             return true;
         }
-        // Where the archive before is, and the draws the merge took away with it.
+        // Where the archive before is, and the draws the merge took away with it;
+        // after a disk error the core's message names the copy already.
+        if (!errore.empty()) copia.clear();
         Avviso(this, StileAvviso::Ok, "Archivio aggiornato:", {},
                copia.empty() ? QString()
                              : (esito_.tolte.empty()

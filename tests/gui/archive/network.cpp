@@ -162,6 +162,23 @@ private slots:
         QVERIFY(runDownload(g, w).contains("regolarmente"));
         QCOMPARE(readTextLines(archivePath(g))->size(), std::size_t(5));
         QVERIFY2(boxes.testi.contains("klb\\archivio"), qPrintable(boxes.testi));
+        // A disk error once the new archive is in place: the box says it was
+        // replaced and names the copy of the one before once.
+        std::filesystem::remove(g.s->dati.resolve("klb\\archivio.qdf"));
+        boxes.testi.clear();
+        const std::string quattro = *readFileBytes(archivePath(g));
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] = coda({riga(5, 5), riga(6, 6)});
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio.cna"});
+        const QString st2 = runDownload(g, w);
+        setTestFault({});
+        QVERIFY2(st2.contains("regolarmente"), qPrintable(st2));
+        QCOMPARE(readTextLines(archivePath(g))->size(), std::size_t(6));
+        const std::filesystem::path ultima = copieArchivio(g.s->dati).back();
+        QCOMPARE(*readFileBytes(ultima), quattro);
+        const QString nome = QString::fromStdString(messageFileName(ultima));
+        QVERIFY2(boxes.testi.contains(QString::fromUtf8("è stato sostituito")),
+                 qPrintable(boxes.testi));
+        QCOMPARE(boxes.testi.count(nome), 1);
     }
 
     // A draw the publisher has corrected since it was stored here (its last
