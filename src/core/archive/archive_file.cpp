@@ -441,6 +441,10 @@ std::string campoFisso(std::size_t k, std::string_view cella, std::string* probl
         else if (!std::all_of(t.begin(), t.end(),
                               [](char c) { return isDigit(c) || separaCifre(c); }))
             *problema = cellaNominata(k) + " non è " + campo.forma;
+        // The check of a stored draw passes over the SuperStar, which a line
+        // may leave blank: anything else there must be its two digits.
+        else if (k == 3 && !trim(t).empty())
+            *problema = cellaNominata(k) + " non è " + campo.forma;
     }
     return fit(rtrim(suUnaRiga(t)), campo.larghezza);
 }

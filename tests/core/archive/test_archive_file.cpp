@@ -173,7 +173,12 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
                            {2, ".", "", "Jolly"},
                            {2, "/", "", "Jolly"},
                            {2, "-", "", "Jolly"},
-                           {2, "", "", "Jolly"}}) {
+                           {2, "", "", "Jolly"},
+                           // The SuperStar may be left out, but a sign alone
+                           // would be read as a SuperStar 0.
+                           {3, ".", "", "Super Star"},
+                           {3, "-", "", "Super Star"},
+                           {3, "7.", "07"}}) {
         SCOPED_TRACE(testo);
         TempDataRoot t;
         const auto path = t.root().resolve(kFileArchivio);
