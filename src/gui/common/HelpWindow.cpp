@@ -16,11 +16,14 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/base/datapaths.h"
+#include "core/base/file_messages.h"
+#include "core/base/textfile.h"
 #include "core/session/session.h"
 #include "gui/common/DesktopPrograms.h"
 #include "gui/common/MainFrame.h"
@@ -31,6 +34,7 @@ namespace klb::gui {
 
 namespace {
 
+// Only plain files are listed (`QDir::Files` leaves FIFOs and devices out).
 QString titoloPagina(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QFileInfo(path).completeBaseName();
@@ -39,6 +43,32 @@ QString titoloPagina(const QString& path) {
     const auto m = re.match(QString::fromUtf8(f.read(4096)));
     return m.hasMatch() ? m.captured(1).trimmed() : QFileInfo(path).completeBaseName();
 }
+
+// The pages and their pictures read through the core's opener, as every
+// other file the program shows: Qt's own loader would wait on a FIFO in a
+// page's place, holding the whole program.
+class PagineHelp : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int tipo, const QUrl& nome) override {
+        if (!nome.isLocalFile() && !nome.isRelative())
+            return QTextBrowser::loadResource(tipo, nome);
+        const QString path = nome.isLocalFile()
+                                 ? nome.toLocalFile()
+                                 : QDir(searchPaths().value(0)).filePath(nome.path());
+        const auto bytes = readFileBytes(path.toStdString());
+        if (!bytes) {
+            if (tipo != QTextDocument::HtmlResource) return {};
+            return QString("<h3>Pagina non letta</h3><p>" +
+                           QString::fromStdString(readFailure(path.toStdString())).toHtmlEscaped() +
+                           "</p>");
+        }
+        const QByteArray b(bytes->data(), qsizetype(bytes->size()));
+        if (tipo == QTextDocument::HtmlResource) return QString::fromUtf8(b);
+        return b;
+    }
+};
 
 // The page of each window, by its class; a class not listed takes the
 // page of its nearest listed base.
@@ -214,7 +244,7 @@ HelpWindow::HelpWindow(const QString& cartella, QWidget* parent)
     // Qt adds the program's name after the title: named here, it would read twice.
     setWindowTitle("Help");
     pages_ = new QListWidget(this);
-    browser_ = new QTextBrowser(this);
+    browser_ = new PagineHelp(this);
     // The links between the pages stay in this window; any other goes to
     // the browser through the one check of a web address (`apriNelBrowser`),
     // never straight to the desktop.

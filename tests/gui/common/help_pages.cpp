@@ -1,5 +1,9 @@
 // Help: every window has its page, F1 opens the page of the window in focus
 // (a modal dialog included), and the help closes with "Chiudi" and Escape.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +16,11 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "core/base/column_store.h"
 #include "gui/common/AvvisoDialog.h"
@@ -219,6 +226,45 @@ private slots:
                                         "Deve iniziare con http:// o https://."));
             }
         }
+    }
+
+    // A FIFO in a page's place is named in the window, never waited on; the
+    // other pages and their pictures still show. A writer knocks on the FIFO
+    // now and then, so that a reader that did wait ends, reading nothing,
+    // and is counted.
+    void aFifoInAPagesPlaceIsNamedNotWaitedOn() {
+        QTemporaryDir cartella;
+        {
+            QFile f(cartella.filePath("index.html"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html><head><title>Indice</title></head><body><p>Prima</p></body></html>");
+        }
+        const QByteArray fifo = QFile::encodeName(cartella.filePath("due.html"));
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        std::atomic<bool> fine = false;
+        std::atomic<int> attese = 0;  // readers found waiting on the FIFO
+        std::thread bussa([&] {
+            while (!fine) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ++attese;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+        HelpWindow h(cartella.path());
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        QVERIFY(h.mostraPagina("due.html"));
+        const QString due = h.browser()->toPlainText();
+        QVERIFY(h.mostraPagina("index.html"));
+        const QString indice = h.browser()->toPlainText();
+        fine = true;
+        bussa.join();
+        QVERIFY2(due.contains("due.html") && due.contains("FIFO"), qPrintable(due));
+        QCOMPARE(indice.trimmed(), QString("Prima"));
+        QCOMPARE(attese.load(), 0);
     }
 
     void f1InAModalDialogThenEscapeAndChiudi() {
