@@ -87,7 +87,12 @@ void MainFrame::collega(const QString& key, std::function<void()> handler) {
     QAction* a = actions_.value(key);
     if (!a) return;
     a->setEnabled(true);
-    connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    // Once the close is accepted the session has written its files: a
+    // command that still reaches the hidden frame would open windows no one
+    // sees, or change what is no longer saved.
+    connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
+        if (!chiusura_) h();
+    });
 }
 
 void MainFrame::aggiornaCapitolo() {

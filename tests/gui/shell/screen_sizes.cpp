@@ -1317,6 +1317,26 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
+    // After an accepted "Chiudi" the frame is hidden and the session closed:
+    // a command that still reaches it opens nothing (it would open unfitted
+    // windows into an area no one sees).
+    void aClosedFrameOpensNoWindow() {
+        test::GuiSession g;
+        test::cartellaNuova(*g.s);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        dopoLeCodeAttuali();
+        w.azione(cmd::BarChiudi)->trigger();
+        QVERIFY(!w.isVisible());
+        const auto aperte = w.mdi()->subWindowList().size();
+        for (const char* c :
+             {cmd::StatisticheAnalisiCombinazioni, cmd::StatisticheGiochiamoSuiRitardi}) {
+            w.azione(c)->trigger();
+            dopoLeCodeAttuali();
+        }
+        QCOMPARE(w.mdi()->subWindowList().size(), aperte);
+    }
+
     // A child window whose content scrolls one way in the main window's
     // area is as wide (or as high) as its content's least and the scroll
     // bar beside it, where the area has the room: it never scrolls the
