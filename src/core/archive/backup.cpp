@@ -378,14 +378,11 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     }
     DettagliRipristino d;
     std::string err;
-    // Trying again cannot help while the copies have nowhere to go.
-    if (std::string no = cartellaCopieRifiutata(root); !no.empty()) {
-        say(archivioComEra(no));
-        return EsitoRipristino::Rifiutato;
-    }
     if (!sostituisciArchivio(root, *bytes, &err, &d.copia)) {
         say(err);
-        return EsitoRipristino::ErroreCopia;
+        // Trying again cannot help while the copies have nowhere to go.
+        return cartellaCopieRifiutata(root).empty() ? EsitoRipristino::ErroreCopia
+                                                    : EsitoRipristino::Rifiutato;
     }
     if (!err.empty()) say(err);  // restored, but the disk reported an error
     // The copy's lines are now the archive's, read back as every reader
