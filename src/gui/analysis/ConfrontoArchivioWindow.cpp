@@ -82,7 +82,12 @@ ConfrontoArchivioWindow::ConfrontoArchivioWindow(Sessione& s, QWidget* parent)
     connect(ricerca_, &QToolButton::clicked, this, &ConfrontoArchivioWindow::impostaRicerca);
     bottoni->addWidget(ricerca_);
     bottoni->addWidget(creaAvvia("esci1"));
-    bottoni->addWidget(creaChiudi("esci0"));
+    QPushButton* chiudi = creaChiudi("esci0");
+    bottoni->addWidget(chiudi);
+    // The window opens on "Chiudi" whether or not the comparison it starts
+    // is still running (the search button is off meanwhile, and the focus
+    // would go wherever the run's end found it).
+    chiudi->setFocus();
     centro->addLayout(bottoni);
 
     stat_ = new GridWidget(9, 6, this);
