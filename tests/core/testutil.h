@@ -9,6 +9,7 @@
 #include <future>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/base/datapaths.h"
 
@@ -17,13 +18,19 @@ namespace klb::test {
 // Runs `read` on a thread of its own and says whether it ended by itself.
 // One that waits on the FIFO is then freed by a writer that opens it and
 // goes at once, so that the test fails rather than hangs.
+// With several FIFOs, each one the read waits on is freed in its turn.
 template <class Read>
-bool endsWithoutAWriter(const std::filesystem::path& fifo, Read read) {
+bool endsWithoutAWriter(const std::vector<std::filesystem::path>& fifos, Read read) {
     auto done = std::async(std::launch::async, read);
     if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return true;
     while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+        for (const std::filesystem::path& fifo : fifos)
+            if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
     return false;
+}
+template <class Read>
+bool endsWithoutAWriter(const std::filesystem::path& fifo, Read read) {
+    return endsWithoutAWriter(std::vector<std::filesystem::path>{fifo}, read);
 }
 
 class TempDir {

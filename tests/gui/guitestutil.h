@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -420,23 +421,41 @@ enum class DopoAzione { lascia, chiudi };
 // window is closed afterwards. With `tentativi` above 0 it gives up after as
 // many polls, so that a wait left over cannot act on a later window. The flag
 // it returns is set once the action ran.
+// The wait belongs to the test (and data row) that set it: once that test
+// failed or ended it gives up, since its action may use what the test held.
+// An action whose check failed closes the window, so that the test it holds
+// goes on to its end and the next one runs.
 template <class T, class F>
 std::shared_ptr<bool> suModale(F azione, DopoAzione dopo = DopoAzione::lascia, int tentativi = 0) {
     auto fatto = std::make_shared<bool>(false);
     auto* t = new QTimer;
     auto fatti = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, azione, dopo, tentativi, fatto, fatti] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (tentativi > 0 && ++*fatti > tentativi) t->deleteLater();
-            return;
-        }
-        t->stop();
-        t->deleteLater();
-        azione(d);
-        *fatto = true;
-        if (dopo == DopoAzione::chiudi) d->close();
-    });
+    const auto provaInCorso = [] {
+        const char* f = QTest::currentTestFunction();
+        const char* r = QTest::currentDataTag();
+        return QByteArray(f ? f : "") + '/' + QByteArray(r ? r : "");
+    };
+    QObject::connect(
+        t, &QTimer::timeout,
+        [t, azione, dopo, tentativi, fatto, fatti, provaInCorso, prova = provaInCorso()] {
+            if (provaInCorso() != prova || QTest::currentTestFailed()) {
+                t->stop();
+                t->deleteLater();
+                return;
+            }
+            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!d) {
+                if (tentativi > 0 && ++*fatti > tentativi) t->deleteLater();
+                return;
+            }
+            t->stop();
+            t->deleteLater();
+            const QPointer<QWidget> finestra(d);
+            azione(d);
+            *fatto = true;
+            if (finestra && (dopo == DopoAzione::chiudi || QTest::currentTestFailed()))
+                finestra->close();
+        });
     t->start(10);
     return fatto;
 }

@@ -185,7 +185,9 @@ private slots:
         QString nome, errore;
         FileMove esito = FileMove::Done;
         int volume = 0;
-        QVERIFY(klb::test::endsWithoutAWriter(fifo, [&] {
+        // Both FIFOs are freed: a read of the one beside it would hold the
+        // test to its time limit instead of failing it.
+        QVERIFY(klb::test::endsWithoutAWriter({fifo, fifoOrg}, [&] {
             nome = oldSettingsFile();
             esito = useSettingsIn(DataRoot(dati.toStdString()), nome, true, &errore);
             volume = ProgramSettings().value("audio/volume", 80).toInt();
