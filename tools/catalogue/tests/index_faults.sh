@@ -7,9 +7,11 @@
 # command that is no tool of the catalogue (a shell word, a note where it
 # would be a subshell, another program, a setting no tool reads), a note not
 # closed or followed by more of its step, a command in the plain forms that
-# bash cannot parse, a file it reads that is not in the checkout, a file it
-# writes out of place, a word its tool opens a file by that files.txt does
-# not list, a manifest
+# bash cannot parse, a file it reads that is not in the checkout or its
+# owner may not read, a script that is a link, a file it writes out of place
+# or through a link in its place (below tools/catalogue/out too), a name in
+# none of the forms the checkout's files have, a word its tool opens a file
+# by that files.txt does not list, a manifest
 # line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
