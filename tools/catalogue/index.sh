@@ -70,13 +70,20 @@ settings=$(grep -rohE "[\"'][A-Z][A-Z0-9]*_[A-Z0-9_]*[\"']" tools/catalogue \
 # What the files the commands name are, each name one argument of the
 # shell's own tests (never a part of a command a shell reads): for each line
 # "KIND<tab>PATH" of the list, the line again and its verdict, "" when sound.
-# r: a readable file of the checkout, every link followed; w: a place in the
-# checkout, every link followed, out of git's own folder ("git" else), no
-# committed file or folder ("committed" else) and nothing there yet ("there"
-# else: a file nobody committed is still someone's); t: a tool of the build,
-# no link; else "absent", or "out REAL" (where the links lead).
+# r: a file of the checkout, every link followed, that its owner may read by
+# its permission bits (the index may run as root, whom access() lets read
+# anything); "absent" or "unread" else. s: a script the record runs, the same
+# and no link anywhere in its path: the file named is the one committed.
+# t: a tool of the build, no link. w: a place judged by where it leads (the
+# links of its folder followed, its last part as it stands): no link itself
+# ("link REAL"), out of any git folder ("git"), else "committed REL" (git
+# knows it: the path where it leads is asked, not the path as written),
+# "there REL" (a file nobody committed is still someone's; out of git, in a
+# copy, every file there stands for a committed one: "kept REL") or
+# "new REL", REL the path it leads to from the root. Else "out REAL" (where
+# the links lead).
 judge_files() {
-    local root line kind path real verdict git=no top
+    local root line kind path real verdict git=no top dir base rel mode
     root=$(pwd -P)
     # Git is asked about the checkout itself: a repository around a copy of
     # it (a checkout's temporary folder inside another work tree) is not its
@@ -91,23 +98,47 @@ judge_files() {
         path=${line#*$'\t'}
         verdict=
         case $kind in
-        r)
+        r | s)
             if real=$(realpath -e -- "$path" 2>/dev/null) && [[ -f $real && -r $real ]]; then
-                [[ $real == "$root"/* ]] || verdict="out $real"
+                mode=$(stat -c %a -- "$real" 2>/dev/null) || mode=0
+                if [[ $real != "$root"/* ]]; then
+                    verdict="out $real"
+                elif [[ $kind == s && $real != "$root/$path" ]]; then
+                    verdict="link $real"
+                elif ((!(8#$mode & 8#400))); then
+                    verdict="unread $mode"
+                fi
+            elif [[ $kind == s && -L $path ]]; then
+                real=$(realpath -m -- "$path" 2>/dev/null) || real='?'
+                [[ $real == "$root"/* ]] && verdict="link $real" || verdict="out $real"
             else
                 verdict=absent
             fi
             ;;
         w)
-            real=$(realpath -m -- "$path" 2>/dev/null) || real='?'
+            # A folder named with a slash after it is the folder.
+            while [[ $path == */ && $path != / ]]; do path=${path%/}; done
+            base=${path##*/}
+            [[ $path == */* ]] && dir=${path%/*} || dir=.
+            if [[ $base == . || $base == .. ]]; then
+                real=$(realpath -m -- "$path" 2>/dev/null) || real='?'
+            else
+                real=$(realpath -m -- "${dir:-/}" 2>/dev/null) && real=${real%/}/$base || real='?'
+            fi
+            rel=${real#"$root"/}
             if [[ $real != "$root"/* ]]; then
                 verdict="out $real"
-            elif [[ $real == "$root"/.git || $real == "$root"/.git/* || /$path/ == */.git/* ]]; then
+            elif [[ /$rel/ == */.git/* || /$path/ == */.git/* ]]; then
                 verdict=git
-            elif [[ $git == yes ]] && [[ -n $(env -u GIT_DIR -u GIT_WORK_TREE git -C "$root" --literal-pathspecs ls-files -- "$path" 2>/dev/null | head -1) ]]; then
-                verdict=committed
-            elif [[ -e $path || -L $path ]]; then
-                [[ $git == yes ]] && verdict=there || verdict=committed
+            elif [[ -L $real ]]; then
+                real=$(realpath -m -- "$real" 2>/dev/null) || real='?'
+                [[ $real == "$root"/* ]] && verdict="link $real" || verdict="out $real"
+            elif [[ $git == yes ]] && [[ -n $(env -u GIT_DIR -u GIT_WORK_TREE git -C "$root" --literal-pathspecs ls-files -- "$rel" 2>/dev/null | head -1) ]]; then
+                verdict="committed $rel"
+            elif [[ -e $real ]]; then
+                [[ $git == yes ]] && verdict="there $rel" || verdict="kept $rel"
+            else
+                verdict="new $rel"
             fi
             ;;
         t)
@@ -238,7 +269,7 @@ run_awk() {
     }
     # "" when the parts of word w (its text unquoted: val) name only paths of
     # the checkout; else w and what is wrong with it.
-    function staysin(w, val,    np, pieces, k, p, ns, seg, m) {
+    function staysin(w, val,    np, pieces, k, p, ns, seg, m, depth, back) {
         np = split(val, pieces, /[=:,; \t\047>()]/)
         for (k = 1; k <= np; ++k) {
             p = pieces[k]
@@ -249,9 +280,18 @@ run_awk() {
             # the delimiter of paste.
             if (p != "-d/" && p ~ /^-/) sub(/^-+[A-Za-z0-9]*/, "", p)
             if (p ~ /^\//) return w ", a path of the machine that ran it"
+            # Read from the root, where the command runs: a ".." above it
+            # leaves the checkout; one below it is a way round no record
+            # needs (a path of the checkout is named as it stands).
             ns = split(p, seg, "/")
-            for (m = 1; m <= ns; ++m)
-                if (seg[m] == "..") return w ", a path out of the checkout"
+            depth = back = 0
+            for (m = 1; m <= ns; ++m) {
+                if (seg[m] == "..") {
+                    back = 1
+                    if (--depth < 0) return w ", a path out of the checkout"
+                } else if (seg[m] != "." && seg[m] != "") ++depth
+            }
+            if (back) return w ", a path that steps back through .. (a path of the checkout is named without ..)"
         }
         return ""
     }
@@ -272,20 +312,37 @@ run_awk() {
     }
     # "" when word w names a file of the checkout (val: its path unquoted):
     # its real path, every link followed as the tool that opens it follows
-    # them, is a readable file under the root of the checkout; else w and what
-    # is wrong with it.
-    function present(w, val,    v) {
-        v = verdict("r", val)
+    # them, is a file under the root of the checkout its owner may read; else
+    # w and what is wrong with it.
+    function present(w, val) {
+        return readable(w, verdict("r", val))
+    }
+    # The same for a script a record runs, by its path as committed: no link
+    # stands anywhere in it.
+    function runnable(w, val,    v) {
+        v = verdict("s", val)
+        if (v ~ /^link /) return w ", a link to " substr(v, 6) ", not the catalogue'"'"'s own script"
+        return readable(w, v)
+    }
+    function readable(w, v) {
         if (v == "") return ""
         if (v == "absent") return w ", a file the command reads that is not in the checkout"
+        if (v ~ /^unread /) return w ", a file the command reads that its owner may not read (mode " substr(v, 8) ")"
         return w ", a link to " substr(v, 5) ", out of the checkout"
     }
-    # The same for a file a step writes: every link in its path followed, it
-    # stays in the checkout.
+    # The same for a file a step writes, judged by where it leads: no link
+    # stands in its place (the tool or the shell would write through it),
+    # and its folder'"'"'s links stay in the checkout.
     function writable(w, val,    v) {
         v = verdict("w", val)
-        if (v !~ /^out /) return ""
-        return w ", a file the command writes through a link to " substr(v, 5) ", out of the checkout"
+        if (v ~ /^out /) return w ", a file the command writes through a link to " substr(v, 5) ", out of the checkout"
+        if (v ~ /^link /) return w ", a file the command writes through a link to " substr(v, 6)
+        return ""
+    }
+    # Where a written path leads from the root (the path its verdict gives).
+    function leads(val,    v) {
+        v = verdict("w", val)
+        return v ~ /^(committed|there|kept|new) / ? substr(v, index(v, " ") + 1) : val
     }
     # A tool named by its path in the build is the one built there, no link
     # to another program.
@@ -307,6 +364,7 @@ run_awk() {
     # prev) is in list (words of files.txt) and names a file; FILE is then
     # the path of the file.
     function names(list, val, pos, prev, isklb,    n, k, eq) {
+        FKEY = ""
         n = isklb ? pos - 1 : pos
         if (n >= 1 && index(list, " " n " ")) { FILE = val; return 1 }
         if (val ~ /^-/ && (eq = index(val, "=")) > 0 && index(list, " " substr(val, 1, eq - 1) " ")) {
@@ -318,7 +376,13 @@ run_awk() {
             k = substr(val, 1, eq)
             FILE = substr(val, eq + 1)
             if (index(list, " " k " ")) return 1
-            if (index(list, " " k ": ")) { sub(/:[^:\/]*$/, "", FILE); return 1 }
+            if (index(list, " " k ": ")) {
+                # FILE:KEY, the key judged apart (FKEY, with its colon).
+                FKEY = FILE
+                sub(/:[^:\/]*$/, "", FILE)
+                FKEY = substr(FKEY, length(FILE) + 1)
+                return 1
+            }
             if (k ~ /-file=$/ && index(list, " *-file= ")) return 1
             return 0
         }
@@ -350,7 +414,7 @@ run_awk() {
                 sentry[s] = ""
                 if (s in stool) {
                     e = entry(stool[s], sw1[s], sw2[s])
-                    if (e == "" && script(stool[s]) && (why = present(sraw[s], stool[s])) != "") return why
+                    if (e == "" && script(stool[s]) && (why = runnable(sraw[s], stool[s])) != "") return why
                     if (e == "") return sraw[s] ", a tool whose files the index does not know (no line of tools/catalogue/files.txt)"
                     sentry[s] = e
                 }
@@ -366,14 +430,14 @@ run_awk() {
                 WFILE[i] = substr(WVAL[i], index(WVAL[i], "=") + 1)
                 if (index(r, " " k " ")) WKIND[i] = "r"
                 else if (index(w, " " k " ")) WKIND[i] = "w"
-            } else if (WPOS[i] == 0 && script(WVAL[i])) { WKIND[i] = "r"; WFILE[i] = WVAL[i] }
+            } else if (WPOS[i] == 0 && script(WVAL[i])) { WKIND[i] = "s"; WFILE[i] = WVAL[i] }
             else if (WPOS[i] == 0 && WVAL[i] ~ /^build\/tools\//) { WKIND[i] = "t"; WFILE[i] = WVAL[i] }
             else if (WPOS[i] > 0) {
                 if (names(" " TRUNS[e] " ", WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "t"; WFILE[i] = FILE }
                 else if (tool(WVAL[i]) || WVAL[i] == "python3" ||
                          (WVAL[i] ~ /^[A-Z][A-Z0-9]*_[A-Z0-9_]*=/ && index(SETTINGS, " " substr(WVAL[i], 1, index(WVAL[i], "=") - 1) " ")))
                     return WRAW[i] ", a step joined to the one before (a command of its own follows \";\")"
-                else if (names(r, WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "r"; WFILE[i] = FILE }
+                else if (names(r, WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "r"; WFILE[i] = FILE; WKEY[i] = FKEY }
                 else if (names(w, WVAL[i], WPOS[i], WPREV[i], isklb)) { WKIND[i] = "w"; WFILE[i] = FILE }
             }
             if (WKIND[i] == "r") { rpath[++nr] = WFILE[i]; sub(/^(\.\/)+/, "", rpath[nr]); rstep[nr] = s }
@@ -383,16 +447,18 @@ run_awk() {
         }
         for (i = 1; i <= nw; ++i) {
             # A name is only ever a word to the tools (none runs a shell), but
-            # no file of the checkout needs these in its name, and a word
-            # holding one, quoted or not, is refused wherever it stands.
-            if (WKIND[i] != "" && match(WFILE[i], /[;|&$`\047"\r\n]/))
-                return WRAW[i] ", which holds " substr(WFILE[i], RSTART, 1) ", a character no file name of the checkout needs"
+            # it is taken only in the forms the files of the checkout have, quoted
+            # or not, wherever it stands; and so is the key after a file.
+            if (WKIND[i] != "" && (why = nameform(WFILE[i])) != "") return WRAW[i] ", " why
+            if (WKIND[i] != "" && WKEY[i] != "" && WKEY[i] !~ /^:[A-Za-z0-9_]*$/)
+                return WRAW[i] ", whose key " substr(WKEY[i], 2) " is no key of a section (letters, digits and _)"
+            if (WKIND[i] == "s" && (why = runnable(WRAW[i], WFILE[i])) != "") return why
             # A tool a script is handed to run is a tool of the catalogue:
             # its program in the build, or one of its scripts.
             if (WKIND[i] == "t" && WPOS[i] > 0) {
                 if (WFILE[i] ~ /^build\/tools\/klb-(anneal|orbits|sat|rename|lotto|external)$/) ;
                 else if (script(WFILE[i])) {
-                    if ((why = present(WRAW[i], WFILE[i])) != "") return why
+                    if ((why = runnable(WRAW[i], WFILE[i])) != "") return why
                 } else return WRAW[i] ", no tool of the catalogue for the script to run"
             }
             if (WKIND[i] == "r") {
@@ -407,20 +473,28 @@ run_awk() {
             if (WKIND[i] == "t" && WFILE[i] ~ /^build\/tools\// && (why = built(WRAW[i], WFILE[i])) != "") return why
             if (WKIND[i] != "w") continue
             if ((why = writable(WRAW[i], WFILE[i])) != "") return why
-            if (verdict("w", WFILE[i]) == "git") return WRAW[i] ", a file in git'"'"'s own folder"
+            v = verdict("w", WFILE[i])
+            if (v == "git") return WRAW[i] ", a file in git'"'"'s own folder"
             # The files a tool writes beside one it is named (the shared
-            # writer'"'"'s PATH.tmp, and those its line of files.txt lists),
-            # judged as it is: a redirection has none.
-            if (WRED[i] == "" && (why = sides(WRAW[i], WFILE[i], " .tmp " TSIDES[sentry[WSTEP[i]]] " ")) != "") return why
-            p = WFILE[i]
-            sub(/^(\.\/)+/, "", p)
-            sub(/\/+$/, "", p)
-            if (p ~ /^tools\/catalogue\/out(\/|$)/) continue
-            if (verdict("w", WFILE[i]) == "committed") return WRAW[i] ", a file of the checkout the command writes over (a step writes below tools/catalogue/out)"
-            if (verdict("w", WFILE[i]) == "there") return WRAW[i] ", a file that is there already, which the command writes over (a new file at the root must not be there yet)"
+            # writer'"'"'s PATH.tmp, and those its line of files.txt lists,
+            # each with its own PATH.tmp), judged as it is: a redirection
+            # has none.
+            if (WRED[i] == "" && (why = sides(WRAW[i], WFILE[i], TSIDES[sentry[WSTEP[i]]])) != "") return why
+            # Below tools/catalogue/out, where it leads, the searches keep
+            # what they make: what an earlier run left there is theirs.
+            p = leads(WFILE[i])
+            if (p ~ /^tools\/catalogue\/out(\/|$)/) {
+                if (v ~ /^committed /) return WRAW[i] ", a file of the checkout the command writes over"
+                continue
+            }
+            if (v ~ /^(committed|kept) /) return WRAW[i] ", a file of the checkout the command writes over (a step writes below tools/catalogue/out)"
+            if (v ~ /^there /) return WRAW[i] ", a file that is there already, which the command writes over (a new file at the root must not be there yet)"
             # A new file at the root of the checkout, where the records
             # leave what they make, or one a later step reads.
             if (p !~ /\//) continue
+            p = WFILE[i]
+            sub(/^(\.\/)+/, "", p)
+            sub(/\/+$/, "", p)
             later = 0
             for (q = 1; q <= nr && !later; ++q)
                 if (rstep[q] > WSTEP[i] && (rpath[q] == p || index(rpath[q], p "/") == 1)) later = 1
@@ -428,21 +502,42 @@ run_awk() {
         }
         return ""
     }
-    # "" when each file a tool writes beside path (its name and one of the
-    # suffixes of list) is sound as a file it is named would be: through no
-    # link out of the checkout, out of git'"'"'s folder, and below
+    # "" when each file a tool writes beside path (its name with ".tmp",
+    # and each suffix of list with and without ".tmp") is sound as a file it
+    # is named would be: no link, out of git'"'"'s folder, and below
     # tools/catalogue/out or no file of the checkout yet; else w and why.
-    function sides(w, path, list,    n, suf, k, side, v, p) {
+    function sides(w, path, list,    n, suf, k, side, v, p, all) {
         n = split(list, suf, " ")
+        all = " .tmp"
+        for (k = 1; k <= n; ++k) all = all " " suf[k] " " suf[k] ".tmp"
+        n = split(all, suf, " ")
         for (k = 1; k <= n; ++k) {
             side = path suf[k]
             v = verdict("w", side)
-            p = side
-            sub(/^(\.\/)+/, "", p)
             if (v ~ /^out /) return w ", whose " side " the tool writes through a link to " substr(v, 5) ", out of the checkout"
+            if (v ~ /^link /) return w ", whose " side " the tool writes through a link to " substr(v, 6)
             if (v == "git") return w ", whose " side " the tool writes in git'"'"'s own folder"
-            if (p ~ /^tools\/catalogue\/out\//) continue
-            if (v == "committed" || v == "there") return w ", whose " side " the tool writes is there already"
+            p = leads(side)
+            if (p ~ /^tools\/catalogue\/out\// && v !~ /^committed /) continue
+            if (v ~ /^(committed|there|kept) /) return w ", whose " side " the tool writes is there already"
+        }
+        return ""
+    }
+    # "" when path is in the forms the names of the checkout'"'"'s files take:
+    # parts between "/" of letters, digits and ._+,=:- with blanks only
+    # between them, none starting with "-" (its tool would take it for an
+    # option); else what is wrong with it.
+    function nameform(path,    i, c, np, part, k) {
+        if (path == "") return "an empty name"
+        for (i = 1; i <= length(path); ++i) {
+            c = substr(path, i, 1)
+            if (!index("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._+,=:-/ ", c))
+                return "which holds " (c == "\t" ? "a tab" : c) ", a character no file name of the checkout needs"
+        }
+        np = split(path, part, "/")
+        for (k = 1; k <= np; ++k) {
+            if (part[k] ~ /^-/) return "a name starting with -, which its tool would take for an option"
+            if (part[k] ~ /^ | $/) return "a name with a blank at the start or end of a part"
         }
         return ""
     }

@@ -20,8 +20,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "rename"))
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
 import orbit_sat  # noqa: E402
 import relabel_lex  # noqa: E402
+import scratch  # noqa: E402
 
 SPEC = os.path.join(HERE, "..", "starts", "w16", "z2x4.json")
 WANTED = [(0, "1 2 3 4 5 12"), (1, "1 2 3 7 9 13"), (24, "1 4 6 7 8 9")]
@@ -29,7 +31,8 @@ WANTED = [(0, "1 2 3 4 5 12"), (1, "1 2 3 7 9 13"), (24, "1 4 6 7 8 9")]
 
 def main():
     seed, work = int(sys.argv[1]), sys.argv[2]
-    os.makedirs(work, exist_ok=True)
+    # Its model and answer go in a folder of its own, no link to another.
+    scratch.folder(work)
     cnf = os.path.join(work, "w16.cnf")
     orbit_sat.encode(orbit_sat.json.load(open(SPEC)), cnf)
     res = subprocess.run(["cadical", "-q", "--seed=%d" % seed, cnf], capture_output=True,

@@ -7,9 +7,11 @@
 # command that is no tool of the catalogue (a shell word, a note where it
 # would be a subshell, another program, a setting no tool reads), a note not
 # closed or followed by more of its step, a command in the plain forms that
-# bash cannot parse, a file it reads that is not in the checkout, a file it
-# writes out of place, a word its tool opens a file by that files.txt does
-# not list, a manifest
+# bash cannot parse, a file it reads that is not in the checkout or its
+# owner may not read, a script that is a link, a file it writes out of place
+# or through a link in its place (below tools/catalogue/out too), a name in
+# none of the forms the checkout's files have, a word its tool opens a file
+# by that files.txt does not list, a manifest
 # line with an unknown method, a klb-rename built from other contents of the
 # catalogue's data (the file's old time put back), a table below its stated
 # count that is no mend of a repeated column, and a README whose numbers of
@@ -21,7 +23,8 @@
 set -euo pipefail
 rename=$(realpath "$1")
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
-work=$(mktemp -d)
+# Its real path: the messages name where links lead.
+work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT
 # The copies stand inside a work tree of another repository (as a checkout's
 # temporary folder may): index.sh must ask git about the copy itself, never
@@ -193,7 +196,7 @@ cases=(
     '--out h62 (kept in $HOME)' '$HOME)' "$form"
     '--out ../../h62' '../../h62' "$out"
     '--out tools/../../h62' 'tools/../../h62' "$out"
-    '--out tools/catalogue/../h62' 'tools/catalogue/../h62' "$out"
+    '--out tools/catalogue/../h62' 'tools/catalogue/../h62' "a path that steps back through .."
     '--out ..' '..' "$out"
     '--out h62 && cd tools && cat ../../h62' '&&' "$form"
     '--out h62; (cd tools/catalogue); cat ../h62' '(cd' "$form"
@@ -278,7 +281,7 @@ over="a file of the checkout the command writes over"
 nowhere="neither below tools/catalogue/out nor read by a later step"
 through="a file the command writes through a link to"
 unknown="a tool whose files the index does not know"
-notown="not the catalogue's own tool"
+notown="not the catalogue's own"
 noname="a character no file name of the checkout needs"
 notool="no tool of the catalogue for the script to run"
 gitdir="in git's own folder"
@@ -351,11 +354,39 @@ files=(
     'klb-anneal pairs-free 39 11 60 > .git/h62' '.git/h62' "$gitdir"
     'klb-lotto design key=O6N29F0G33V01 out=h15o.txt' 'out=h15o.txt' "whose h15o.txt.tmp the tool writes through a link to"
     'klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 90 t37b.txt' 't37b.txt' "whose t37b.txt.best the tool writes is there already"
+    'klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 90 t37c.txt' 't37c.txt' "whose t37c.txt.best.tmp the tool writes through a link to"
+    'klb-anneal pairs-36to38 array36 41 7 9 1 300 a36h.txt' 'a36h.txt' "whose a36h.txt.rows.tmp the tool writes is there already"
+    # A link in the place of a file written, wherever it leads (into the
+    # checkout too, dangling too), below tools/catalogue/out as elsewhere:
+    # the shell or the tool would write through it. A folder written is
+    # judged where its links lead, there by what it is.
+    'klb-anneal pairs-free 39 11 1 > tools/catalogue/out/h16lnk' 'tools/catalogue/out/h16lnk' "$through $work/repo/README.md"
+    'klb-anneal pairs-free 39 11 1 --out tools/catalogue/out/h16dir' 'tools/catalogue/out/h16dir' "$through $work/repo/tools/catalogue/starts"
+    'klb-anneal pairs-free 39 11 1 > h16dangle.txt' 'h16dangle.txt' "$through $work/repo/h16gone.txt"
+    'klb-anneal pairs-free 39 11 1 > tools/catalogue/out/h16up/catalogue/stated.txt' 'tools/catalogue/out/h16up/catalogue/stated.txt' "$over"
+    'klb-anneal pairs-free 39 11 1 > tools/catalogue/out/h16g/h62' 'tools/catalogue/out/h16g/h62' "$gitdir"
+    'klb-anneal pairs-free 39 11 1 > tools/catalogue/out/.git/h62' 'tools/catalogue/out/.git/h62' "$gitdir"
     # A word naming a file that holds a character no name needs, wherever
     # it stands (none is ever read by a shell, but no record needs one).
     'klb-sat unital n83 1 "h15;touch h15pw09;x"' '"h15;touch h15pw09;x"' "$noname"
     'klb-anneal lambda-cover v=7 k=3 fixed-file="tools/catalogue/stated.txt;x"' 'fixed-file="tools/catalogue/stated.txt;x"' "$noname"
     'W_START="t39;x" klb-lotto 3if4-weights tools/catalogue/starts/3if4/n38.job 32 300' 'W_START="t39;x"' "$noname"
+    "klb-sat unital n83 1 \"h16${tab}x\"" "\"h16${tab}x\"" "holds a tab, $noname"
+    # ... or that is in none of the forms of a name: blanks alone, a part
+    # a tool takes for an option, a key after a file that names no section.
+    'klb-sat unital n83 1 "  "' '"  "' "a name with a blank at the start or end of a part"
+    'klb-sat unital n83 1 -h16dir' '-h16dir' "a name starting with -"
+    'klb-anneal pairs-free 39 11 60 --start=tools/catalogue/-h16.txt' '--start=tools/catalogue/-h16.txt' "a name starting with -"
+    'klb-lotto design key=O6N29F0G33V01 forbid="tools/catalogue/stated.txt:a;b"' 'forbid="tools/catalogue/stated.txt:a;b"' "whose key a;b is no key"
+    'klb-anneal pairs-free 39 11 60 --out=' '--out=' "an empty name"
+    # A file read or a script run that its owner may not read, by its
+    # permission bits (as root, access() lets anything be read); a link
+    # named like a script, wherever it leads.
+    'klb-anneal pairs-free 39 11 60 --start tools/catalogue/starts/h16noread.txt' 'tools/catalogue/starts/h16noread.txt' "its owner may not read (mode 200)"
+    'python3 tools/catalogue/rename/h16noread.py 1' 'tools/catalogue/rename/h16noread.py' "its owner may not read (mode 311)"
+    'python3 tools/catalogue/rename/h16link.py 1' 'tools/catalogue/rename/h16link.py' "a link to $work/repo/tools/catalogue/rename/relabel_lex.py, $notown script"
+    'tools/catalogue/lotto/h16link.sh -s 1 o5g22n56' 'tools/catalogue/lotto/h16link.sh' "$notown script"
+    "python3 $kinds free 4 900 OUT tools/catalogue/rename/h16link.py" 'tools/catalogue/rename/h16link.py' "$notown script"
     # A tool a script is handed to run is one of the catalogue.
     "python3 $kinds free 4 900 OUT env" 'env' "$notool"
     "python3 $kinds free 4 900 OUT sh" 'sh' "$notool"
@@ -388,11 +419,25 @@ links() {
     echo "print(1)" >"$work/out.py"
     ln -s "$work/out.txt" "$work/repo/tools/catalogue/starts/out.txt"
     ln -s ../../../../out.py "$work/repo/tools/catalogue/rename/out.py"
-    mkdir -p "$work/away" "$work/repo/build/tools"
+    mkdir -p "$work/away" "$work/repo/build/tools" "$work/repo/tools/catalogue/out"
     ln -s "$work/away" "$work/repo/$away"
     ln -s "$(command -v cat)" "$work/repo/build/tools/klb-sat"
     ln -s "$work/away/o.txt" "$work/repo/h15o.txt.tmp"
     touch "$work/repo/t37b.txt.best"
+    ln -s "$work/away/b.txt" "$work/repo/t37c.txt.best.tmp"
+    touch "$work/repo/a36h.txt.rows.tmp"
+    ln -s ../../../README.md "$work/repo/tools/catalogue/out/h16lnk"
+    ln -s ../starts "$work/repo/tools/catalogue/out/h16dir"
+    ln -s h16gone.txt "$work/repo/h16dangle.txt"
+    ln -s ../.. "$work/repo/tools/catalogue/out/h16up"
+    ln -s ../../../.git "$work/repo/tools/catalogue/out/h16g"
+    ln -s .. "$work/repo/tools/catalogue/out/.git"
+    echo "1 2 3 4 5 6" >"$work/repo/tools/catalogue/starts/h16noread.txt"
+    chmod 200 "$work/repo/tools/catalogue/starts/h16noread.txt"
+    echo "print(1)" >"$work/repo/tools/catalogue/rename/h16noread.py"
+    chmod 311 "$work/repo/tools/catalogue/rename/h16noread.py"
+    ln -s relabel_lex.py "$work/repo/tools/catalogue/rename/h16link.py"
+    ln -s design_runs.sh "$work/repo/tools/catalogue/lotto/h16link.sh"
 }
 copy
 links
@@ -478,15 +523,40 @@ fi
 # In a checkout of its own git answers for it: a file at its root that
 # nobody committed is someone's all the same, and a step writing over it is
 # refused as one writing over a committed file is.
+# Git is asked about where a written path leads, not about the path as
+# written, and a file committed below tools/catalogue/out is committed all
+# the same; a link there to a committed file is refused, the file kept.
 copy
+mkdir -p "$work/repo/tools/catalogue/out"
+echo kept >"$work/repo/tools/catalogue/out/h16kept.txt"
 git -C "$work/repo" init -q
 git -C "$work/repo" add -A
+git -C "$work/repo" add -f tools/catalogue/out/h16kept.txt
 git -C "$work/repo" -c user.name=index -c user.email=index@localhost commit -qm copy
 echo mine >"$work/repo/h15user.txt"
-printf '# made by: klb-anneal pairs-free 39 11 60 > h15user.txt\n[USER00]\n# made by: klb-anneal pairs-free 39 11 60 > tools/catalogue/stated.txt\n[USER01]\n' \
-    >"$work/repo/data/embed/catalogue/paths.txt"
+ln -s ../../../README.md "$work/repo/tools/catalogue/out/h16lnk"
+ln -s ../.. "$work/repo/tools/catalogue/out/h16up"
+cp "$work/repo/README.md" "$work/readme"
+{
+    echo '# made by: klb-anneal pairs-free 39 11 60 > h15user.txt'
+    echo '[USER00]'
+    echo '# made by: klb-anneal pairs-free 39 11 60 > tools/catalogue/stated.txt'
+    echo '[USER01]'
+    echo '# made by: klb-anneal pairs-free 39 11 1 > tools/catalogue/out/h16lnk'
+    echo '[USER02]'
+    echo '# made by: klb-anneal pairs-free 39 11 1 > tools/catalogue/out/h16kept.txt'
+    echo '[USER03]'
+    echo '# made by: klb-anneal pairs-free 39 11 1 > tools/catalogue/out/h16up/catalogue/stated.txt'
+    echo '[USER04]'
+} >"$work/repo/data/embed/catalogue/paths.txt"
 expect_fault "a file of its own work tree" "USER00: the command names h15user.txt, a file that is there already"
 named USER01 "> tools/catalogue/stated.txt" tools/catalogue/stated.txt "$over"
+named USER02 "> tools/catalogue/out/h16lnk" tools/catalogue/out/h16lnk "$through $work/repo/README.md"
+named USER03 "> tools/catalogue/out/h16kept.txt" tools/catalogue/out/h16kept.txt "$over"
+named USER04 "> tools/catalogue/out/h16up/catalogue/stated.txt" tools/catalogue/out/h16up/catalogue/stated.txt "$over"
+if ! cmp -s "$work/repo/README.md" "$work/readme"; then
+    echo "a link to README.md: README.md changed"; status=1
+fi
 rename=$rename_real
 
 # A table below its count: stated above what it ships without a mend, or as

@@ -98,6 +98,33 @@ if command -v python3 >/dev/null; then
     else
         echo "triples_19_kinds.py free: temporaries below the checkout"
     fi
+    # ... in a folder made there, never through a link in its place (nor a
+    # file there): the script stops with exit 2 naming it before it writes,
+    # and nothing lands where the link leads. So does a script's own folder.
+    mkdir -p "$work/tree/tools/catalogue/sat" "$work/tree/tools/catalogue/rename" "$work/elsewhere"
+    cp "$root/tools/catalogue/sat/w16_z2x4.py" "$root/tools/catalogue/sat/orbit_sat.py" "$work/tree/tools/catalogue/sat/"
+    cp "$root/tools/catalogue/rename/relabel_lex.py" "$work/tree/tools/catalogue/rename/"
+    kinds="python3 tools/catalogue/anneal/triples_19_kinds.py free 1 1 OUT $work/fake/annealer"
+    scratches=(
+        "tools/catalogue/out" "a link" "$kinds"
+        "tools/catalogue/out/tmp" "a link" "$kinds"
+        "tools/catalogue/out/tmp" "not a folder" "$kinds"
+        "tools/catalogue/out/w16" "a link" "python3 tools/catalogue/sat/w16_z2x4.py 1 tools/catalogue/out/w16"
+    )
+    for ((i = 0; i < ${#scratches[@]}; i += 3)); do
+        place=${scratches[i]} what=${scratches[i + 1]} cmd=${scratches[i + 2]}
+        rm -rf "$work/tree/tools/catalogue/out"
+        mkdir -p "$(dirname "$work/tree/$place")"
+        if [ "$what" = "a link" ]; then ln -s "$work/elsewhere" "$work/tree/$place"; else touch "$work/tree/$place"; fi
+        rc=0
+        (cd "$work/tree" && TMPDIR="$work/systmp" eval "$cmd") >"$work/out" 2>"$work/err" || rc=$?
+        if [ $rc != 2 ] || ! grep -qE "^cannot write in ($work/tree/)?$place: $what" "$work/err" ||
+            [ -n "$(ls -A "$work/elsewhere")$(ls -A "$work/systmp")" ]; then
+            echo "${cmd%% [0-9]*}, $what at $place: rc $rc:"; cat "$work/err"; ls -A "$work/elsewhere"; status=1
+        else
+            echo "${cmd%% [0-9]*}, $what at $place: refused"
+        fi
+    done
 else
     echo "triples_19_kinds.py free: no python3, not run"
 fi
