@@ -35,6 +35,7 @@
 #include "core/base/textfile.h"
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
+#include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
@@ -1566,6 +1567,35 @@ private slots:
             griglia->visualRect(griglia->model()->index(griglia->rowCount() - 1, 0));
         QVERIFY(griglia->viewport()->rect().contains(ultima));
         test::salvaSchermata(a, "archivio_editor.png");
+    }
+
+    // The archive editor (F9) with the walk's 400 draws, laid out at the
+    // width its window gets (on a laptop's screen at 125 % fonts,
+    // gui_screen_sizes_dpi120, the statistics panel gives up some): no
+    // scroll bar across the window, the statistics panel whole inside it.
+    void archiveEditorAtTheWidthOfItsWindow() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        dopoLeCodeAttuali();
+        AggiornamentoArchivioWindow a(*g.s, &w);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        dopoLeCodeAttuali();
+        QVERIFY(test::entroLoSchermo(a));
+        if (auto* area = a.findChild<QScrollArea*>("klbContenutoScorrevole"))
+            QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                     qPrintable(QString("content %1 px wide in %2")
+                                    .arg(area->widget()->width())
+                                    .arg(area->viewport()->width())));
+        auto* pannello = a.findChild<ArchiveStatsPanel*>();
+        QVERIFY(pannello && pannello->isVisible());
+        const QRect r(pannello->mapTo(&a, QPoint()), pannello->size());
+        QVERIFY2(a.rect().contains(r), qPrintable(rettangolo(r) + " in " + rettangolo(a.rect())));
+        // Its least is the width its layout needs, not a scroll area's.
+        QVERIFY2(a.minimumWidth() >= a.layout()->minimumSize().width(),
+                 qPrintable(QString::number(a.minimumWidth())));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // "Musica Midi" shown in the forecast window leaves the window inside
