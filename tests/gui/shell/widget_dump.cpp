@@ -34,7 +34,8 @@ QString passo(const QWidget* c) {
     if (const QObject* p = c->parent())
         for (const QObject* o : p->children()) {
             if (o == c) break;
-            if (o->isWidgetType() && o->metaObject() == c->metaObject() && o->objectName().isEmpty())
+            if (o->isWidgetType() && o->metaObject() == c->metaObject() &&
+                o->objectName().isEmpty())
                 ++i;
         }
     return classe + "#" + QString::number(i);
@@ -70,8 +71,7 @@ QString riga(const QWidget* c, const QWidget* f) {
         v += " vista " + rettangolo(vista);
     if (!c->isEnabled()) v += " disabilitato";
     if (const auto* a = qobject_cast<const QAbstractScrollArea*>(c))
-        v += " orizz " + barra(a->horizontalScrollBar()) + " vert " +
-             barra(a->verticalScrollBar());
+        v += " orizz " + barra(a->horizontalScrollBar()) + " vert " + barra(a->verticalScrollBar());
     return v + "\n";
 }
 
@@ -82,7 +82,9 @@ QString finestra(QWidget* f) {
     else
         v += "schermo " + rettangolo(f->frameGeometry()) + " dentro " + rettangolo(f->geometry()) +
              "\n";
-    v += QString("minimo %1x%2\n").arg(f->minimumSizeHint().width()).arg(f->minimumSizeHint().height());
+    v += QString("minimo %1x%2\n")
+             .arg(f->minimumSizeHint().width())
+             .arg(f->minimumSizeHint().height());
     if (QWidget* c = QApplication::focusWidget(); c && f->isAncestorOf(c))
         v += "fuoco " + percorso(c, f) + "\n";
     for (QWidget* c : f->findChildren<QWidget*>())
