@@ -1494,6 +1494,84 @@ private slots:
         QCOMPARE(giro.join(' '), QString("3 1 2 0 3"));
     }
 
+    // A window laid in a scroll area opens at its top, whichever control has
+    // the focus as it opens (here the last, at the bottom), and comes back
+    // active as it was left; the area follows the focus once it moves inside
+    // the window (a shortcut, a click, Tab).
+    void aScrollAreaOpensAtItsTopAndFollowsTheFocus() {
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        std::vector<QPushButton*> b;
+        for (int i = 0; i < 4; ++i) {
+            b.push_back(new QPushButton(QString::number(i), &d));
+            b.back()->setMinimumHeight(150);
+            l->addWidget(b.back());
+        }
+        b[3]->setFocus();
+        QVERIFY(scorreSeNonCiSta(&d, QSize(300, 300)));
+        auto* a = d.findChild<QScrollArea*>("klbContenutoScorrevole");
+        QVERIFY(a);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), b[3]);
+        QCOMPARE(a->verticalScrollBar()->value(), 0);
+        const auto inVista = [&](QWidget* c) {
+            return a->viewport()->rect().intersects(
+                QRect(c->mapTo(a->viewport(), QPoint()), c->size()));
+        };
+        b[0]->setFocus(Qt::ShortcutFocusReason);
+        b[2]->setFocus(Qt::MouseFocusReason);
+        QVERIFY(inVista(b[2]));
+        const int lasciata = a->verticalScrollBar()->value();
+        QVERIFY(lasciata > 0);
+        // Another window active, then this one again: as it was left.
+        QWidget altra;
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        a->verticalScrollBar()->setValue(0);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), b[2]);
+        QCOMPARE(a->verticalScrollBar()->value(), 0);
+        QTest::keyClick(b[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b[3]);
+        QVERIFY(inVista(b[3]));
+    }
+
+    // The condition windows whose first focus is the help button at their
+    // bottom open with their grids in view: laid in a scroll area on a
+    // laptop's screen at 125 % fonts (gui_screen_sizes_dpi120), at its top.
+    void conditionWindowOpensAtItsTop_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Distanza Tra Numeri") << "Condizioni4";
+        QTest::newRow("Ritardo Somma Ambo") << "CondizAmbo";
+        QTest::newRow("Condizioni uno") << "Sequele1";
+    }
+    void conditionWindowOpensAtItsTop() {
+        QFETCH(QString, nome);
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        QString dove;
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            dopoLeCodeAttuali();
+            if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole"))
+                dove = QString("%1 %2")
+                           .arg(a->horizontalScrollBar()->value())
+                           .arg(a->verticalScrollBar()->value());
+        });
+        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
+        QVERIFY(visto);
+        // At 125 % fonts each of them scrolls.
+        if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
+        if (!dove.isEmpty()) QCOMPARE(dove, QString("0 0"));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
     // Under a window manager, once the program has seen a window framed (the
     // main window): a window moved by the user (another client) at once as
     // it shows, before the window manager has framed it or the program has
