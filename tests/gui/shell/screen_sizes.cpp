@@ -5,6 +5,7 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -1537,6 +1538,36 @@ private slots:
         QTest::keyClick(b[2], Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), b[3]);
         QVERIFY(inVista(b[3]));
+    }
+
+    // "Posizione Unita e Decina:" whole on a laptop's screen at 96 dpi
+    // (gui_screen_sizes_1366x768): its two columns of blocks side by side
+    // without scrolling, every activation box in view.
+    void digitBlocksWholeSideBySide() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        QStringList tagliati;
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            dopoLeCodeAttuali();
+            auto* blocchi = f->findChild<QScrollArea*>("ScorrimentoBlocchi");
+            QVERIFY(blocchi);
+            if (blocchi->horizontalScrollBar()->maximum() > 0)
+                tagliati << QString("blocks scroll by %1")
+                                .arg(blocchi->horizontalScrollBar()->maximum());
+            for (QCheckBox* c : f->findChildren<QCheckBox*>()) {
+                const QRect r(c->mapTo(blocchi->viewport(), QPoint()), c->size());
+                if (c->isVisibleTo(f) && !blocchi->viewport()->rect().contains(r))
+                    tagliati << c->objectName() + " " + rettangolo(r);
+            }
+        });
+        QVERIFY(apriFinestraCondizione(w, "CondizCifrePerCasella", -1));
+        QVERIFY(visto);
+        QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // The condition windows whose first focus is the help button at their
