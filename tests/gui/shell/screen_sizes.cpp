@@ -1678,6 +1678,39 @@ private slots:
         test::salvaSchermata(a, "archivio_editor.png");
     }
 
+    // The forecast window dragged by the user towards the area's far corner,
+    // pushed in as the main window is made smaller, goes back where the
+    // user left it once the area holds it there again, and that place is
+    // the one stored.
+    void aChildMovedByTheUserGoesBackThere() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        const QSize pieno = w.screen()->availableGeometry().size();
+        dimensionaPrincipale(w, pieno);
+        dopoLeCodeAttuali();
+        auto* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QWidget* area = w.mdi()->viewport();
+        // As a drag leaves it: moved, not placed by the program.
+        const QPoint lasciata(area->width() - sub->width() - 5, area->height() - sub->height() - 5);
+        QVERIFY(lasciata.x() > 0 && lasciata.y() > 0);
+        sub->move(lasciata);
+        dopoLeCodeAttuali();
+        dimensionaPrincipale(w, pieno - QSize(200, 150));
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        QVERIFY2(area->rect().contains(sub->geometry()), qPrintable(rettangolo(sub->geometry())));
+        QVERIFY(sub->pos() != lasciata);
+        dimensionaPrincipale(w, pieno);
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        QCOMPARE(sub->pos(), lasciata);
+        QCOMPARE(postoNellArea(f).topLeft(), lasciata);
+    }
+
     // The archive editor (F9) with the walk's 400 draws, laid out at the
     // width its window gets (on a laptop's screen at 125 % fonts,
     // gui_screen_sizes_dpi120, the statistics panel gives up some): no
