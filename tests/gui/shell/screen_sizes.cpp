@@ -1384,7 +1384,8 @@ private slots:
     // Condition windows laid in a scroll area on a laptop's screen at 125 %
     // fonts (gui_screen_sizes_dpi120), whose grids take typed keys: Tab from
     // the first focus reaches every control once (a grid's cells, then the
-    // next control), each scrolled into view, and then the first again;
+    // next control), each it moves to scrolled into view, and then the first
+    // again;
     // Shift+Tab walks the same round backwards. "Condizioni uno" (F11 in the
     // forecast window), a pattern window and a digit window.
     void conditionWindowLeftByTheKeyboard_data() {
@@ -1419,7 +1420,10 @@ private slots:
                     if (visti.isEmpty() || visti.last() != nome(c)) visti << nome(c);
                     if (visti.size() > controlli) return;
                     if (!c) return;
-                    if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole")) {
+                    // The first focus as the window opened may lie below
+                    // its top, which the window opens at.
+                    auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole");
+                    if (a && i > 0) {
                         // A grid's cell the keyboard is on, else the control.
                         QRect r(c->mapTo(a->viewport(), QPoint()), c->size());
                         if (auto* v = qobject_cast<QAbstractItemView*>(c);
