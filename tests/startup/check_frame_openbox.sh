@@ -18,7 +18,9 @@
 # fonts, has its frame inside the screen, and a message box is whole at
 # both, scrolling only what the screen cannot hold; the restore's file
 # dialog keeps its centre as it widens; a child window whose content
-# scrolls one way is given the room of its scroll bar.
+# scrolls one way is given the room of its scroll bar; F9 at 125 % fonts
+# scrolls no way, and condition windows laid in a scroll area open at their
+# top.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Under a window manager that loses every move asked before a window shows
@@ -118,6 +120,9 @@ QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 # the scroll bar, at both font sizes.
 run 60 aWindowScrollsOneWayWhereOneIsEnough
 QT_FONT_DPI=120 run 60 aWindowScrollsOneWayWhereOneIsEnough
+# F9 at its window's width, and condition windows opened at their top, at
+# 125 % fonts once framed.
+QT_FONT_DPI=120 run 60 archiveEditorAtTheWidthOfItsWindow conditionWindowOpensAtItsTop
 # The main window given a size past the screen by the window system.
 run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.

@@ -184,6 +184,7 @@ FinestraConteggi finestraCifrePerCasella() {
     for (int p = 0; p < 6; ++p)
         f.gruppi.push_back({std::string(kPosti[p]) + " Numero:", {2 * p, 2 * p + 1}});
     f.colonneGruppi = 2;
+    f.attivazione = "Attiv.";
     return f;
 }
 

@@ -42,6 +42,9 @@ struct FinestraConteggi {
     // "<--Canc." beside each row clears that row; without it " Azzera
     // condizione " clears every row of the window at once.
     bool cancellaPerRiga = false;
+    // The caption of each row's activation box: short where two blocks
+    // share the window's width.
+    std::string attivazione = "Attivazione";
 };
 
 FinestraConteggi finestraPresenzaCifre();    // "CondizCifre", codes 131..140

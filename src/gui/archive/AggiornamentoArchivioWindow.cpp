@@ -83,6 +83,10 @@ AggiornamentoArchivioWindow::AggiornamentoArchivioWindow(Sessione& s, QWidget* p
         manca > 0) {
         ui_.stats->setFixedWidth(
             std::max(ui_.stats->minimumSizeHint().width(), ui_.stats->minimumWidth() - manca));
+        // The page stack that holds the panel keeps its old least in the
+        // window's layout until told: the window would take the full width
+        // as its least, and scroll sideways by the width the panel gave up.
+        ui_.latoStatistiche->updateGeometry();
         ui_.layout->invalidate();
     }
     // Never narrower than what the layout needs at this font, so no box

@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "core/base/datapaths.h"
 #include "core/base/settings.h"
@@ -140,6 +142,52 @@ void allargaDialogoFile(QFileDialog& d, bool soloColonne = false, bool nomiInter
 // screen. A folder read while the window manager takes the dialog widens
 // the dialog only once it is active: a size asked meanwhile may be lost to
 // the one the window manager frames it at.
+// Keeps the current row of view `v` in view as the view lays its rows out
+// anew (the folder's files sorted, their details read, the view sized as the
+// dialog shows and widens), however late each of those comes, until the user
+// acts on the view (a click, a key, the wheel, its scroll bar) or its rows
+// are replaced.
+class RigaInVista : public QObject {
+public:
+    explicit RigaInVista(QAbstractItemView* v) : QObject(v), v_(v) {
+        QAbstractItemModel* m = v->model();
+        for (QObject* o : std::initializer_list<QObject*>{v, v->viewport(), v->verticalScrollBar(),
+                                                          v->horizontalScrollBar()})
+            o->installEventFilter(this);
+        const auto segui = [this] { QTimer::singleShot(0, this, [this] { mostra(); }); };
+        connect(m, &QAbstractItemModel::layoutChanged, this, segui);
+        connect(m, &QAbstractItemModel::rowsInserted, this, segui);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, segui);
+        connect(m, &QAbstractItemModel::modelReset, this, [this] { deleteLater(); });
+        connect(v->verticalScrollBar(), &QScrollBar::rangeChanged, this, segui);
+        mostra();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+                deleteLater();
+                break;
+            case QEvent::Resize:
+                if (o == v_->viewport()) QTimer::singleShot(0, this, [this] { mostra(); });
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void mostra() {
+        const QModelIndex i = v_->currentIndex();
+        if (i.isValid() && !v_->viewport()->rect().contains(v_->visualRect(i)))
+            v_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    }
+    QAbstractItemView* v_;
+};
+
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {
@@ -191,7 +239,9 @@ private:
                 v->selectionModel()->select(
                     i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 v->setCurrentIndex(i);
-                v->scrollTo(i, QAbstractItemView::PositionAtCenter);
+                // Another folder gone to: its rows are the user's.
+                connect(&d_, &QFileDialog::directoryEntered, new RigaInVista(v),
+                        &QObject::deleteLater);
             }
     }
     // Qt opens the selected file, not the name in the box: a name put there

@@ -251,7 +251,13 @@ void spostaDentro(QWidget* f, const QRect& area, QSize interno) {
     const QPoint p = dentro(QRect(postoVoluto(f), c.size() + interno - f->size()), area);
     if (p != c.topLeft() || interno != f->size()) poniCornice(f, p, interno);
     Posto& posto = postoDi(f);
-    if (!proprio) posto.voluto.reset();
+    // A child window the area pushes in from where the user (or a command)
+    // left it keeps that place as its own: it goes back there once the
+    // area holds it again, and that place is the one stored.
+    if (!proprio && qobject_cast<QMdiSubWindow*>(f) && p != c.topLeft())
+        posto.voluto = c.topLeft();
+    else if (!proprio)
+        posto.voluto.reset();
     posto.dato = f->pos();
 }
 void spostaDentro(QWidget* f, const QRect& area) { spostaDentro(f, area, f->size()); }

@@ -54,11 +54,16 @@ QScrollArea* areaScorrevoleDi(const QWidget* w) {
 class AreaDelContenuto : public QScrollArea {
 public:
     explicit AreaDelContenuto(QWidget* parent) : QScrollArea(parent) {
-        // The control that takes the focus in sight, however it takes it
-        // (Tab or Shift+Tab, round from the last to the first, the window
-        // opening with it).
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
-            if (ora && widget() && widget()->isAncestorOf(ora)) ensureWidgetVisible(ora);
+        // The control that takes the focus from another of the window in
+        // sight, however it takes it (Tab or Shift+Tab, round from the last
+        // to the first, a click, a shortcut). Not the one the window gives
+        // the focus to as it opens or comes back active: it opens at its
+        // top, and comes back as the user left it.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+            const QWidget* finestra = parentWidget();
+            if (ora && prima && widget() && widget()->isAncestorOf(ora) &&
+                (prima == finestra || finestra->isAncestorOf(prima)))
+                ensureWidgetVisible(ora);
         });
     }
     void adatta() {

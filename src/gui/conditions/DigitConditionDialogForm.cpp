@@ -58,6 +58,13 @@ void DigitConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
             box->setObjectName(QString("FramCondizione%1").arg(b));
             contenitore = box;
             col = new QVBoxLayout(box);
+            // Blocks side by side keep narrow sides, so that two fit a
+            // laptop's screen.
+            if (f.colonneGruppi > 1) {
+                const QMargins m = col->contentsMargins();
+                col->setContentsMargins(std::min(m.left(), 6), m.top(), std::min(m.right(), 6),
+                                        m.bottom());
+            }
         } else {
             contenitore = new QWidget(window);
             col = new QVBoxLayout(contenitore);
@@ -93,7 +100,8 @@ void DigitConditionDialogForm::setupUi(QWidget* window, QVBoxLayout* editore,
             auto* riga = new QHBoxLayout;
             riga->setSpacing(4);
             riga->addWidget(g);
-            auto* cb = new QCheckBox("Attivazione", window);
+            auto* cb = new QCheckBox(QString::fromStdString(f.attivazione), window);
+            cb->setToolTip("Attivazione");
             cb->setObjectName(QString("CheckCol%1").arg(r));
             checkCol[r] = cb;
             riga->addWidget(cb);

@@ -534,9 +534,20 @@ private slots:
             auto* vista = d->findChild<QTreeView*>("treeView");
             QVERIFY(vista);
             QTRY_VERIFY_WITH_TIMEOUT(vista->selectionModel()->selectedRows().size() == 1, 10000);
-            const QModelIndex i = vista->selectionModel()->selectedRows().first();
+            // The chosen row, selected and current, in view as it is chosen
+            // and still once the folder's rows are laid out anew (sorted,
+            // their details read, the dialog widened), whenever that comes.
+            const auto sceltaInVista = [&] {
+                const QModelIndexList sel = vista->selectionModel()->selectedRows();
+                const QModelIndex i = vista->currentIndex();
+                return sel.size() == 1 && sel.first() == i.siblingAtColumn(0) &&
+                       vista->viewport()->rect().contains(vista->visualRect(i));
+            };
+            inVista = sceltaInVista();
+            QTest::qWait(1000);
+            inVista = inVista && sceltaInVista();
+            const QModelIndex i = vista->currentIndex().siblingAtColumn(0);
             scelta = i.data().toString();
-            inVista = vista->viewport()->rect().contains(vista->visualRect(i));
             larghezza = vista->header()->sectionSize(0);
             const QAbstractItemView* v = vista;
             serve = v->sizeHintForColumn(0);

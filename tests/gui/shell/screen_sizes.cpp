@@ -5,6 +5,7 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -35,6 +36,7 @@
 #include "core/base/textfile.h"
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
+#include "gui/archive/ArchiveStatsPanel.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
@@ -1382,7 +1384,8 @@ private slots:
     // Condition windows laid in a scroll area on a laptop's screen at 125 %
     // fonts (gui_screen_sizes_dpi120), whose grids take typed keys: Tab from
     // the first focus reaches every control once (a grid's cells, then the
-    // next control), each scrolled into view, and then the first again;
+    // next control), each it moves to scrolled into view, and then the first
+    // again;
     // Shift+Tab walks the same round backwards. "Condizioni uno" (F11 in the
     // forecast window), a pattern window and a digit window.
     void conditionWindowLeftByTheKeyboard_data() {
@@ -1417,7 +1420,10 @@ private slots:
                     if (visti.isEmpty() || visti.last() != nome(c)) visti << nome(c);
                     if (visti.size() > controlli) return;
                     if (!c) return;
-                    if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole")) {
+                    // The first focus as the window opened may lie below
+                    // its top, which the window opens at.
+                    auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole");
+                    if (a && i > 0) {
                         // A grid's cell the keyboard is on, else the control.
                         QRect r(c->mapTo(a->viewport(), QPoint()), c->size());
                         if (auto* v = qobject_cast<QAbstractItemView*>(c);
@@ -1493,6 +1499,114 @@ private slots:
         QCOMPARE(giro.join(' '), QString("3 1 2 0 3"));
     }
 
+    // A window laid in a scroll area opens at its top, whichever control has
+    // the focus as it opens (here the last, at the bottom), and comes back
+    // active as it was left; the area follows the focus once it moves inside
+    // the window (a shortcut, a click, Tab).
+    void aScrollAreaOpensAtItsTopAndFollowsTheFocus() {
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        std::vector<QPushButton*> b;
+        for (int i = 0; i < 4; ++i) {
+            b.push_back(new QPushButton(QString::number(i), &d));
+            b.back()->setMinimumHeight(150);
+            l->addWidget(b.back());
+        }
+        b[3]->setFocus();
+        QVERIFY(scorreSeNonCiSta(&d, QSize(300, 300)));
+        auto* a = d.findChild<QScrollArea*>("klbContenutoScorrevole");
+        QVERIFY(a);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), b[3]);
+        QCOMPARE(a->verticalScrollBar()->value(), 0);
+        const auto inVista = [&](QWidget* c) {
+            return a->viewport()->rect().intersects(
+                QRect(c->mapTo(a->viewport(), QPoint()), c->size()));
+        };
+        b[0]->setFocus(Qt::ShortcutFocusReason);
+        b[2]->setFocus(Qt::MouseFocusReason);
+        QVERIFY(inVista(b[2]));
+        const int lasciata = a->verticalScrollBar()->value();
+        QVERIFY(lasciata > 0);
+        // Another window active, then this one again: as it was left.
+        QWidget altra;
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        a->verticalScrollBar()->setValue(0);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), b[2]);
+        QCOMPARE(a->verticalScrollBar()->value(), 0);
+        QTest::keyClick(b[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b[3]);
+        QVERIFY(inVista(b[3]));
+    }
+
+    // "Posizione Unita e Decina:" whole on a laptop's screen at 96 dpi
+    // (gui_screen_sizes_1366x768): its two columns of blocks side by side
+    // without scrolling, every activation box in view.
+    void digitBlocksWholeSideBySide() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        QStringList tagliati;
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            dopoLeCodeAttuali();
+            auto* blocchi = f->findChild<QScrollArea*>("ScorrimentoBlocchi");
+            QVERIFY(blocchi);
+            if (blocchi->horizontalScrollBar()->maximum() > 0)
+                tagliati << QString("blocks scroll by %1")
+                                .arg(blocchi->horizontalScrollBar()->maximum());
+            for (QCheckBox* c : f->findChildren<QCheckBox*>()) {
+                const QRect r(c->mapTo(blocchi->viewport(), QPoint()), c->size());
+                if (c->isVisibleTo(f) && !blocchi->viewport()->rect().contains(r))
+                    tagliati << c->objectName() + " " + rettangolo(r);
+            }
+        });
+        QVERIFY(apriFinestraCondizione(w, "CondizCifrePerCasella", -1));
+        QVERIFY(visto);
+        QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join('\n')));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The condition windows whose first focus is the help button at their
+    // bottom open with their grids in view: laid in a scroll area on a
+    // laptop's screen at 125 % fonts (gui_screen_sizes_dpi120), at its top.
+    void conditionWindowOpensAtItsTop_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Distanza Tra Numeri") << "Condizioni4";
+        QTest::newRow("Ritardo Somma Ambo") << "CondizAmbo";
+        QTest::newRow("Condizioni uno") << "Sequele1";
+    }
+    void conditionWindowOpensAtItsTop() {
+        QFETCH(QString, nome);
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        QString dove;
+        bool visto = false;
+        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+            visto = true;
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            dopoLeCodeAttuali();
+            if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole"))
+                dove = QString("%1 %2")
+                           .arg(a->horizontalScrollBar()->value())
+                           .arg(a->verticalScrollBar()->value());
+        });
+        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
+        QVERIFY(visto);
+        // At 125 % fonts each of them scrolls.
+        if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
+        if (!dove.isEmpty()) QCOMPARE(dove, QString("0 0"));
+        g.s->sistema.SistemaModificato = 0;
+    }
+
     // Under a window manager, once the program has seen a window framed (the
     // main window): a window moved by the user (another client) at once as
     // it shows, before the window manager has framed it or the program has
@@ -1566,6 +1680,68 @@ private slots:
             griglia->visualRect(griglia->model()->index(griglia->rowCount() - 1, 0));
         QVERIFY(griglia->viewport()->rect().contains(ultima));
         test::salvaSchermata(a, "archivio_editor.png");
+    }
+
+    // The forecast window dragged by the user towards the area's far corner,
+    // pushed in as the main window is made smaller, goes back where the
+    // user left it once the area holds it there again, and that place is
+    // the one stored.
+    void aChildMovedByTheUserGoesBackThere() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        const QSize pieno = w.screen()->availableGeometry().size();
+        dimensionaPrincipale(w, pieno);
+        dopoLeCodeAttuali();
+        auto* f = PronosticoWindow::di(w);
+        QVERIFY(f);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QVERIFY(sub);
+        const QWidget* area = w.mdi()->viewport();
+        // As a drag leaves it: moved, not placed by the program.
+        const QPoint lasciata(area->width() - sub->width() - 5, area->height() - sub->height() - 5);
+        QVERIFY(lasciata.x() > 0 && lasciata.y() > 0);
+        sub->move(lasciata);
+        dopoLeCodeAttuali();
+        dimensionaPrincipale(w, pieno - QSize(200, 150));
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        QVERIFY2(area->rect().contains(sub->geometry()), qPrintable(rettangolo(sub->geometry())));
+        QVERIFY(sub->pos() != lasciata);
+        dimensionaPrincipale(w, pieno);
+        dopoLeCodeAttuali();
+        dopoLeCodeAttuali();
+        QCOMPARE(sub->pos(), lasciata);
+        QCOMPARE(postoNellArea(f).topLeft(), lasciata);
+    }
+
+    // The archive editor (F9) with the walk's 400 draws, laid out at the
+    // width its window gets (on a laptop's screen at 125 % fonts,
+    // gui_screen_sizes_dpi120, the statistics panel gives up some): no
+    // scroll bar across the window, the statistics panel whole inside it.
+    void archiveEditorAtTheWidthOfItsWindow() {
+        test::GuiSession g(test::writeWalkArchive);
+        MainWindow w(*g.s);
+        QVERIFY(apertaComeAllAvvio(w));
+        dopoLeCodeAttuali();
+        AggiornamentoArchivioWindow a(*g.s, &w);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        dopoLeCodeAttuali();
+        QVERIFY(test::entroLoSchermo(a));
+        if (auto* area = a.findChild<QScrollArea*>("klbContenutoScorrevole"))
+            QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                     qPrintable(QString("content %1 px wide in %2")
+                                    .arg(area->widget()->width())
+                                    .arg(area->viewport()->width())));
+        auto* pannello = a.findChild<ArchiveStatsPanel*>();
+        QVERIFY(pannello && pannello->isVisible());
+        const QRect r(pannello->mapTo(&a, QPoint()), pannello->size());
+        QVERIFY2(a.rect().contains(r), qPrintable(rettangolo(r) + " in " + rettangolo(a.rect())));
+        // Its least is the width its layout needs, not a scroll area's.
+        QVERIFY2(a.minimumWidth() >= a.layout()->minimumSize().width(),
+                 qPrintable(QString::number(a.minimumWidth())));
+        g.s->sistema.SistemaModificato = 0;
     }
 
     // "Musica Midi" shown in the forecast window leaves the window inside
