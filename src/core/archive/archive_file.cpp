@@ -253,9 +253,9 @@ std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line) {
     const int d = valoreCampo(t.substr(19, 2)), m = valoreCampo(t.substr(22, 2)),
               a = valoreCampo(t.substr(25, 4));
     if (!dataDelCalendario(d, m, a))
-        return rifiuto(
-            Data, "data " + data + (a < 1000 ? " non valida, l'anno va dal 1000" : " non esiste"),
-            false);
+        return rifiuto(Data,
+                       "data " + data + (a < 1000 ? " con l'anno prima del 1000" : " non esiste"),
+                       false);
     // Blank or two digits: a line of 29 characters has none.
     if (t.size() > 29) {
         const std::string ss = t.substr(29, 2);

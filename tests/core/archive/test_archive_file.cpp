@@ -145,84 +145,84 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
         // What the refusal says after the cell: its form, or why its value is no draw's.
         const char* motivo = "";
     };
-    for (const auto& [cella, testo, comeSalvata, cellaNominata, motivo] :
-         std::vector<Caso>{{4, "1.000.000\r\n2.000.000", "1.000.000 2.000.000"},
-                           {4, "premio\tsecondo", "premio secondo"},
-                           {4, "a\r\rb\n\nc\r\r\n", "a b c"},
-                           {4, "\r\n1.500.000", "1.500.000"},
-                           {4, "premio \xE6\xBC\xA2", "premio ?"},  // no Windows-1252 form
-                           {1, "02-12-22-32\r42-52", "02-12-22-32-42-52"},
-                           {1, "02-12-22-32-42-52\r\n", "02-12-22-32-42-52"},
-                           {1, "2\t12\t22\t32\t42\t52", "02-12-22-32-42-52"},
-                           {1, "02 12 22 32 42 52", "02-12-22-32-42-52"},
-                           {0, "02-05-\r\n2009", "02-05-2009"},
-                           {0, "2\t5\t2009", "02-05-2009"},
-                           {2, "\n7", "07"},
-                           {3, "9\r\n", "09"},
-                           {1, "02-12-22-32\r\n42", "", "Numeri usciti"},
-                           {1, "02-12-22-32-42-52\t07", "", "Numeri usciti"},
-                           {0, "02-05-2009\t02-12-22-32-42-52", "", "Data"},
-                           {2, "1\r\r\n5", "", "Jolly"},
-                           {3, "x\ty", "", "Super Star"},
-                           {1, "02a12a22a32a42a52", "", "Numeri usciti"},
-                           {1, "02-12-22-32-42-5x", "", "Numeri usciti"},
-                           {1, "2.12.22.32.42.52", "02-12-22-32-42-52"},
-                           {0, "02x05x2009", "", "Data"},
-                           {0, "2/5/2009", "02-05-2009"},
-                           {0, "02.05.2009", "02-05-2009"},
-                           {2, "J7", "", "Jolly"},
-                           // Digits and separators that the check of a stored
-                           // draw refuses: another order, a two-digit year, no
-                           // digit at all are refused, not guessed.
-                           {0, "19-07-2021", "19-07-2021"},
-                           {0, "19/07/2021", "19-07-2021"},
-                           {0, "19 7 2021", "19-07-2021"},
-                           {0, "17/07/21", "", "Data"},
-                           {0, "2021-07-19", "", "Data"},
-                           {0, "2009-05-02", "", "Data"},
-                           {0, "02-05-09", "", "Data"},
-                           {0, "..", "", "Data"},
-                           {0, "", "", "Data"},
-                           {2, ".", "", "Jolly"},
-                           {2, "/", "", "Jolly"},
-                           {2, "-", "", "Jolly"},
-                           {2, "", "", "Jolly"},
-                           // The SuperStar may be left out, but a sign alone
-                           // would be read as a SuperStar 0.
-                           {3, ".", "", "Super Star"},
-                           {3, "-", "", "Super Star"},
-                           {3, "7.", "07"},
-                           // A value no draw has, or more than the field
-                           // holds, is refused, never cut to what fits.
-                           {2, "0", "", "Jolly", "Jolly 00 non valido"},
-                           {2, "00", "", "Jolly", "Jolly 00 non valido"},
-                           {2, "91", "", "Jolly", "Jolly 91 non valido"},
-                           {2, "99", "", "Jolly", "Jolly 99 non valido"},
-                           {2, "007", "", "Jolly", "non è un numero da 1 a 90"},
-                           {2, "017", "", "Jolly", "non è un numero da 1 a 90"},
-                           {2, "42", "", "Jolly", "Jolly 42 uguale a uno dei sei numeri"},
-                           {2, "2", "", "Jolly", "Jolly 02 uguale a uno dei sei numeri"},
-                           {2, "90", "90"},
-                           {2, "1", "01"},
-                           {3, "0", "", "Super Star", "SuperStar 00 non valido"},
-                           {3, "00", "", "Super Star", "SuperStar 00 non valido"},
-                           {3, "91", "", "Super Star", "SuperStar 91 non valido"},
-                           {3, "007", "", "Super Star", "non è un numero da 1 a 90"},
-                           {3, "", "  "},
-                           {3, "90", "90"},
-                           {0, "02-13-2009", "", "Data", "data 02-13-2009 non esiste"},
-                           {0, "31-02-2009", "", "Data", "data 31-02-2009 non esiste"},
-                           {0, "29-02-2021", "", "Data", "data 29-02-2021 non esiste"},
-                           {0, "29-02-1900", "", "Data", "data 29-02-1900 non esiste"},
-                           {0, "31-04-2021", "", "Data", "data 31-04-2021 non esiste"},
-                           {0, "00-04-2021", "", "Data", "data 00-04-2021 non esiste"},
-                           {0, "19-07-0999", "", "Data", "l'anno va dal 1000"},
-                           {0, "19-07-99999", "", "Data", "non è una data GG-MM-AAAA"},
-                           {0, "019-07-2021", "", "Data", "non è una data GG-MM-AAAA"},
-                           {0, "29-02-2020", "29-02-2020"},
-                           {0, "29-02-2000", "29-02-2000"},
-                           {0, "1 1 1000", "01-01-1000"},
-                           {0, "31-12-9999", "31-12-9999"}}) {
+    for (const auto& [cella, testo, comeSalvata, cellaNominata, motivo] : std::vector<Caso>{
+             {4, "1.000.000\r\n2.000.000", "1.000.000 2.000.000"},
+             {4, "premio\tsecondo", "premio secondo"},
+             {4, "a\r\rb\n\nc\r\r\n", "a b c"},
+             {4, "\r\n1.500.000", "1.500.000"},
+             {4, "premio \xE6\xBC\xA2", "premio ?"},  // no Windows-1252 form
+             {1, "02-12-22-32\r42-52", "02-12-22-32-42-52"},
+             {1, "02-12-22-32-42-52\r\n", "02-12-22-32-42-52"},
+             {1, "2\t12\t22\t32\t42\t52", "02-12-22-32-42-52"},
+             {1, "02 12 22 32 42 52", "02-12-22-32-42-52"},
+             {0, "02-05-\r\n2009", "02-05-2009"},
+             {0, "2\t5\t2009", "02-05-2009"},
+             {2, "\n7", "07"},
+             {3, "9\r\n", "09"},
+             {1, "02-12-22-32\r\n42", "", "Numeri usciti"},
+             {1, "02-12-22-32-42-52\t07", "", "Numeri usciti"},
+             {0, "02-05-2009\t02-12-22-32-42-52", "", "Data"},
+             {2, "1\r\r\n5", "", "Jolly"},
+             {3, "x\ty", "", "Super Star"},
+             {1, "02a12a22a32a42a52", "", "Numeri usciti"},
+             {1, "02-12-22-32-42-5x", "", "Numeri usciti"},
+             {1, "2.12.22.32.42.52", "02-12-22-32-42-52"},
+             {0, "02x05x2009", "", "Data"},
+             {0, "2/5/2009", "02-05-2009"},
+             {0, "02.05.2009", "02-05-2009"},
+             {2, "J7", "", "Jolly"},
+             // Digits and separators that the check of a stored
+             // draw refuses: another order, a two-digit year, no
+             // digit at all are refused, not guessed.
+             {0, "19-07-2021", "19-07-2021"},
+             {0, "19/07/2021", "19-07-2021"},
+             {0, "19 7 2021", "19-07-2021"},
+             {0, "17/07/21", "", "Data"},
+             {0, "2021-07-19", "", "Data"},
+             {0, "2009-05-02", "", "Data"},
+             {0, "02-05-09", "", "Data"},
+             {0, "..", "", "Data"},
+             {0, "", "", "Data"},
+             {2, ".", "", "Jolly"},
+             {2, "/", "", "Jolly"},
+             {2, "-", "", "Jolly"},
+             {2, "", "", "Jolly"},
+             // The SuperStar may be left out, but a sign alone
+             // would be read as a SuperStar 0.
+             {3, ".", "", "Super Star"},
+             {3, "-", "", "Super Star"},
+             {3, "7.", "07"},
+             // A value no draw has, or more than the field
+             // holds, is refused, never cut to what fits.
+             {2, "0", "", "Jolly", "Jolly 00 non valido"},
+             {2, "00", "", "Jolly", "Jolly 00 non valido"},
+             {2, "91", "", "Jolly", "Jolly 91 non valido"},
+             {2, "99", "", "Jolly", "Jolly 99 non valido"},
+             {2, "007", "", "Jolly", "non è un numero da 1 a 90"},
+             {2, "017", "", "Jolly", "non è un numero da 1 a 90"},
+             {2, "42", "", "Jolly", "Jolly 42 uguale a uno dei sei numeri"},
+             {2, "2", "", "Jolly", "Jolly 02 uguale a uno dei sei numeri"},
+             {2, "90", "90"},
+             {2, "1", "01"},
+             {3, "0", "", "Super Star", "SuperStar 00 non valido"},
+             {3, "00", "", "Super Star", "SuperStar 00 non valido"},
+             {3, "91", "", "Super Star", "SuperStar 91 non valido"},
+             {3, "007", "", "Super Star", "non è un numero da 1 a 90"},
+             {3, "", "  "},
+             {3, "90", "90"},
+             {0, "02-13-2009", "", "Data", "data 02-13-2009 non esiste"},
+             {0, "31-02-2009", "", "Data", "data 31-02-2009 non esiste"},
+             {0, "29-02-2021", "", "Data", "data 29-02-2021 non esiste"},
+             {0, "29-02-1900", "", "Data", "data 29-02-1900 non esiste"},
+             {0, "31-04-2021", "", "Data", "data 31-04-2021 non esiste"},
+             {0, "00-04-2021", "", "Data", "data 00-04-2021 non esiste"},
+             {0, "19-07-0999", "", "Data", "data 19-07-0999 con l'anno prima del 1000"},
+             {0, "19-07-99999", "", "Data", "non è una data GG-MM-AAAA"},
+             {0, "019-07-2021", "", "Data", "non è una data GG-MM-AAAA"},
+             {0, "29-02-2020", "29-02-2020"},
+             {0, "29-02-2000", "29-02-2000"},
+             {0, "1 1 1000", "01-01-1000"},
+             {0, "31-12-9999", "31-12-9999"}}) {
         SCOPED_TRACE(testo);
         TempDataRoot t;
         const auto path = t.root().resolve(kFileArchivio);
@@ -374,6 +374,8 @@ TEST(ArchiveFile, ARowNotTypedIsSavedAsItWasRead) {
     lines[2] = sane[2] + "      " + std::string(40, '9');
     lines[4] = sane[4] + "   ";
     lines[5] = sane[5].substr(0, 29) + "\t";
+    // What no draw typed now can hold, read as it always was.
+    lines[6] = sane[6].substr(0, 17) + "0031-02-200991";
     lines[7] = "42-10-20-07-51-84" + sane[7].substr(17);  // to be typed right
     writeTextLines(path, lines);
     const std::string prima = readFile(path);
@@ -949,7 +951,7 @@ TEST(ArchiveFile, StrictCheckOfLinesFromOutside) {
         {"01-02-03-04-05-069029-02-1900", "data 29-02-1900 non esiste"},
         {"01-02-03-04-05-069031-04-2021", "data 31-04-2021 non esiste"},
         {"01-02-03-04-05-069019-13-2021", "data 19-13-2021 non esiste"},
-        {"01-02-03-04-05-069019-07-0999", "data 19-07-0999 non valida, l'anno va dal 1000"},
+        {"01-02-03-04-05-069019-07-0999", "data 19-07-0999 con l'anno prima del 1000"},
         {"01-02-03-04-05-069019/07/2021", "data non valida"},
         {"01-02-03-04-05-069019-07-2021 7", "SuperStar non valido"},
         {"01-02-03-04-05-069019-07-20217", "SuperStar non valido"},

@@ -619,7 +619,7 @@ TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
         {coda({riga(2, 2), "01-02-03-04-05-068829-02-202107"}), EsitoUnione::Stato::NonUnito,
          "riga 2 del file scaricato non valida: data 29-02-2021 non esiste"},
         {coda({riga(2, 2), "01-02-03-04-05-068803-01-099907"}), EsitoUnione::Stato::NonUnito,
-         "l'anno va dal 1000"},
+         "l'anno prima del 1000"},
         {coda({riga(2, 2), "01-02-03-04-05-068803-01-202600"}), EsitoUnione::Stato::NonUnito,
          "SuperStar 00 non valido"},
         {coda({riga(2, 2), riga(1, 4)}), EsitoUnione::Stato::NonUnito, "date"},
