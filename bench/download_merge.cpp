@@ -17,7 +17,7 @@
 namespace {
 
 // Line `i` of the archive: the draws before the last `recenti` are dated
-// from 1900 to 2025, the recent ones in 2026.
+// from 1900 to 2025, the recent ones in 2026; the Jolly is none of the six.
 std::string linea(std::size_t i, std::size_t n, std::size_t recenti) {
     const int b = static_cast<int>(i % 40) + 1;
     int g, m, a;
@@ -30,7 +30,7 @@ std::string linea(std::size_t i, std::size_t n, std::size_t recenti) {
     }
     char buf[96];
     std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-%02d-%04d%02d      %s", b,
-                  b + 10, b + 20, b + 30, b + 40, b + 50, b, g, m, a, b, "12.345.678");
+                  b + 10, b + 20, b + 30, b + 40, b + 50, b + 5, g, m, a, b, "12.345.678");
     return buf;
 }
 

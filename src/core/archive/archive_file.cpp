@@ -206,10 +206,21 @@ std::string LetturaEstrazioni::dannoAllaRiga(std::size_t riga) const {
     return messaggioRigaDanneggiata(nome, riga, problema);
 }
 
+int giorniDelMese(int mese, int anno) {
+    static constexpr int kGiorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+    return mese == 2 && bisestile ? 29 : kGiorni[mese - 1];
+}
+
+bool dataDelCalendario(int giorno, int mese, int anno) {
+    return anno >= 1000 && anno <= 9999 && mese >= 1 && mese <= 12 && giorno >= 1 &&
+           giorno <= giorniDelMese(mese, anno);
+}
+
 std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line) {
     using enum CampoArchivio;
-    const auto rifiuto = [](CampoArchivio campo, std::string problema) {
-        return std::optional<RifiutoRigaArchivio>({campo, std::move(problema)});
+    const auto rifiuto = [](CampoArchivio campo, std::string problema, bool forma = true) {
+        return std::optional<RifiutoRigaArchivio>({campo, std::move(problema), forma});
     };
     std::string t = trim(line);
     if (t.empty()) return std::nullopt;
@@ -218,6 +229,7 @@ std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line) {
                        : t.size() < 19 ? Jolly
                                        : Data,
                        "riga troppo corta (" + std::to_string(t.size()) + " caratteri)");
+    Colonna numeri{};
     for (int k = 0; k < 6; ++k) {
         std::size_t p = kPosNumeri[k];
         if (!twoDigits(t, p))
@@ -225,13 +237,33 @@ std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line) {
         int v = valoreCampo(t.substr(p - 1, 2));
         if (v < 1 || v > 90) return rifiuto(Numeri, "numero " + std::to_string(v) + " non valido");
         if (k < 5 && t[p + 1] != '-') return rifiuto(Numeri, "separatore dei numeri mancante");
+        numeri[k] = static_cast<std::uint8_t>(v);
     }
+    if (primoNonCrescente(numeri) != 0) return rifiuto(Numeri, kNumeriNonCrescenti, false);
     if (!twoDigits(t, 18)) return rifiuto(Jolly, "Jolly non valido");
+    const std::string jolly = t.substr(17, 2);
+    const int j = valoreCampo(jolly);
+    if (j < 1 || j > 90) return rifiuto(Jolly, "Jolly " + jolly + " non valido", false);
+    if (std::find(numeri.begin(), numeri.end(), j) != numeri.end())
+        return rifiuto(Jolly, "Jolly " + jolly + " uguale a uno dei sei numeri", false);
     if (!twoDigits(t, 20) || t[21] != '-' || !twoDigits(t, 23) || t[24] != '-' ||
         !twoDigits(t, 26) || !twoDigits(t, 28))
         return rifiuto(Data, "data non valida");
-    int d = valoreCampo(t.substr(19, 2)), m = valoreCampo(t.substr(22, 2));
-    if (d < 1 || d > 31 || m < 1 || m > 12) return rifiuto(Data, "data non valida");
+    const std::string data = t.substr(19, 10);
+    const int d = valoreCampo(t.substr(19, 2)), m = valoreCampo(t.substr(22, 2)),
+              a = valoreCampo(t.substr(25, 4));
+    if (!dataDelCalendario(d, m, a))
+        return rifiuto(Data,
+                       "data " + data + (a < 1000 ? " con l'anno prima del 1000" : " non esiste"),
+                       false);
+    // Blank or two digits: a line of 29 characters has none.
+    if (t.size() > 29) {
+        const std::string ss = t.substr(29, 2);
+        if (trim(ss).empty()) return std::nullopt;
+        if (!twoDigits(t, 30)) return rifiuto(SuperStar, "SuperStar non valido");
+        const int v = valoreCampo(ss);
+        if (v < 1 || v > 90) return rifiuto(SuperStar, "SuperStar " + ss + " non valido", false);
+    }
     return std::nullopt;
 }
 
@@ -390,8 +422,8 @@ struct CampoFisso {
 constexpr CampoFisso kCampiFissi[4] = {
     {10, "una data GG-MM-AAAA"},
     {17, "sei numeri NN-NN-NN-NN-NN-NN"},
-    {2, "un numero di due cifre"},
-    {2, "un numero di due cifre"},
+    {2, "un numero da 1 a 90"},
+    {2, "un numero da 1 a 90"},
 };
 
 // Fixed cell `k` written in its field's form; nullopt when it holds other
@@ -427,24 +459,21 @@ std::string cellaNominata(std::size_t k) {
 }
 
 // Fixed cell `k` at its place: in its field's form, or as typed (padded or
-// cut) when it holds other text. A tab or a line break left inside is no
-// form of the field: named in `problema`, each run of them a blank.
-std::string campoFisso(std::size_t k, std::string_view cella, std::string* problema) {
+// cut) when it holds other text. Anything but that form is named in
+// `problema` (the first cell found), so nothing typed is saved cut or
+// guessed: a tab or a line break left inside (each run of them a blank),
+// other text, or digits and separators in another number or length ("007",
+// "19-07-99999", "17/07/21"). A blank cell is left to the rule of a draw,
+// which takes a blank SuperStar.
+std::string campoFisso(std::size_t k, std::string_view cella, std::string& problema) {
     const CampoFisso& campo = kCampiFissi[k];
     if (auto f = nellaForma(k, cella)) return fit(*f, campo.larghezza);
     const std::string t = trim(cella, kTabOACapo);
-    if (problema && problema->empty()) {
+    if (problema.empty() && !trim(t).empty()) {
         if (t.find_first_of(kTabOACapo) != std::string::npos)
-            *problema = cellaNominata(k) + " ha un a capo o una tabulazione e non è " + campo.forma;
-        // Anything but digits and what parts them would be saved as typed,
-        // a line that is no draw of the file's form.
-        else if (!std::all_of(t.begin(), t.end(),
-                              [](char c) { return isDigit(c) || separaCifre(c); }))
-            *problema = cellaNominata(k) + " non è " + campo.forma;
-        // The check of a stored draw passes over the SuperStar, which a line
-        // may leave blank: anything else there must be its two digits.
-        else if (k == 3 && !trim(t).empty())
-            *problema = cellaNominata(k) + " non è " + campo.forma;
+            problema = cellaNominata(k) + " ha un a capo o una tabulazione e non è " + campo.forma;
+        else
+            problema = cellaNominata(k) + " non è " + campo.forma;
     }
     return fit(rtrim(suUnaRiga(t)), campo.larghezza);
 }
@@ -456,6 +485,8 @@ std::size_t cellaDelCampo(CampoArchivio campo) {
             return 1;
         case CampoArchivio::Jolly:
             return 2;
+        case CampoArchivio::SuperStar:
+            return 3;
         case CampoArchivio::Data:
             break;
     }
@@ -464,8 +495,8 @@ std::size_t cellaDelCampo(CampoArchivio campo) {
 
 }  // namespace
 
-std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* problema) {
-    if (problema) problema->clear();
+std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string& problema) {
+    problema.clear();
     // A character with no Windows-1252 form would read back as '?'.
     std::array<std::string, 5> c;
     for (std::size_t k = 0; k < c.size(); ++k) c[k] = cp1252ToUtf8(utf8ToCp1252(celle[k]));
@@ -476,16 +507,17 @@ std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* pr
     // prize is cut where its cell ends, so the line's cells give the line back.
     std::string line =
         rtrim(f[1] + f[2] + f[0] + f[3] + "      " + trim(caratteri(trim(suUnaRiga(c[4])), 1, 31)));
-    // A line the reading takes is saved only when the check of a stored
-    // draw takes it too: digits and separators kept as typed ("17/07/21",
-    // "2021-07-19", a Jolly ".") would be read as another date or a Jolly 0.
-    // A line the reading refuses is named by it, as a line read is.
+    if (!problema.empty()) return line;
+    // A line the reading refuses is named by it, as a line read is. Every
+    // other is saved only when the rule of a draw takes it: a Jolly 00 or
+    // among the numbers, a 31-02 or a blank Jolly is no draw.
     Estrazione e;
-    if (problema && problema->empty() && leggiRigaEstrazione(line, e) != TipoRiga::Danneggiata)
-        if (const auto r = rifiutoRigaArchivio(line)) {
-            const std::size_t k = cellaDelCampo(r->campo);
-            *problema = cellaNominata(k) + " non è " + kCampiFissi[k].forma;
-        }
+    if (leggiRigaEstrazione(line, e) == TipoRiga::Danneggiata) return line;
+    if (const auto r = rifiutoRigaArchivio(line)) {
+        const std::size_t k = cellaDelCampo(r->campo);
+        problema = r->forma ? cellaNominata(k) + " non è " + kCampiFissi[k].forma
+                            : cellaNominata(k) + " non è valida: " + r->problema;
+    }
     return line;
 }
 
@@ -496,7 +528,7 @@ bool RigaGrigliaArchivio::scriviCelle(const std::array<std::string, 5>& celle) {
     // Nothing typed: the line stays as read, whatever its cells cannot hold.
     if (celle == celle_) return false;
     std::string problema;
-    std::string linea = rigaDaCelle(celle, &problema);
+    std::string linea = rigaDaCelle(celle, problema);
     if (linea == linea_ && problema == problemaCelle_) return false;
     // What the grid shows is what is written; cells that make no line stay
     // as typed, so the refusal holds until that cell is typed right.

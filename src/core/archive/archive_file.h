@@ -84,17 +84,29 @@ std::optional<Estrazione> analizzaRiga(std::string_view line, std::string* probl
 // reader of draws names a line it cannot take.
 std::string messaggioRigaDanneggiata(const std::string& nomeMostrato, std::size_t riga,
                                      const std::string& problema);
-// Stricter check of a stored draw, for files that come from outside (a
-// restore): six numbers 1..90 in the NN-NN pattern, two-digit Jolly, a date
-// DD-MM-YYYY. An empty line passes. Returns the problem, or nullopt.
+// The days of month `mese` (1..12) of year `anno`, leap years counted.
+int giorniDelMese(int mese, int anno);
+// A day of the calendar with a year of four digits from 1000: the date a
+// draw can have (no 31-02, a 29-02 only in a leap year).
+bool dataDelCalendario(int giorno, int mese, int anno);
+// The one rule of a draw that can be, for a line that comes from outside (a
+// download) or was typed (the editor's rows); lines already stored are read
+// by `leggiRigaEstrazione`, which is lenient. Six numbers 1..90 ascending in
+// the NN-NN pattern, a Jolly of two digits 1..90 that is none of them, a
+// date DD-MM-YYYY of the calendar (`dataDelCalendario`), a SuperStar blank
+// or of two digits 1..90. An empty line passes. Returns the problem, or
+// nullopt.
 std::optional<std::string> controllaRigaArchivio(std::string_view line);
 // The field that check refuses first, and its problem: what names the cell
 // when the line comes from the editor's cells. A line too short to hold a
 // field is refused on that field.
-enum class CampoArchivio : std::uint8_t { Numeri, Jolly, Data };
+enum class CampoArchivio : std::uint8_t { Numeri, Jolly, Data, SuperStar };
 struct RifiutoRigaArchivio {
     CampoArchivio campo;
     std::string problema;
+    // True when the field is not in its form (digits, separators, length);
+    // false when it is, but holds a value no draw has (a Jolly 91, 31-02).
+    bool forma = true;
 };
 std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line);
 
@@ -214,12 +226,15 @@ std::array<std::string, 5> celleDaRiga(std::string_view line);
 // at its place as typed. The prize is one line of text: each run of tabs
 // and line breaks one blank, trimmed and cut to 31 characters. A character
 // the file cannot hold is its '?'. The line's trailing blanks are dropped.
-// A field still holding a tab or a line break is none of its form: the
-// line is built with a blank for each, and `problema` names the cell. So
-// does a line the reading takes but the check of a stored draw
-// (`controllaRigaArchivio`) refuses: a date in another order, a two-digit
-// year, a Jolly of separators alone.
-std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string* problema = nullptr);
+// A field still holding a tab or a line break, or digits and separators
+// that are not its form (more than it holds, "007", "19-07-99999"; a date in
+// another order, a two-digit year), is none of its form: `problema` names
+// the cell, so what the line could hold of it is never saved as a value. So does a line the reading takes but the
+// rule of a draw (`controllaRigaArchivio`) refuses: a Jolly 00 or among the
+// numbers, a 31-02. `problema` is empty only for a line that rule takes, or
+// one the reading refuses (six numbers out of order), which the reading
+// names as it names a line read.
+std::string rigaDaCelle(const std::array<std::string, 5>& celle, std::string& problema);
 // Appends a row at the end, its cells as their line gives them, and computes
 // its values with the running delays (the editor's entry of a new draw).
 // False when the line is no draw: the row is added all the same, marked.

@@ -14,24 +14,16 @@
 namespace klb {
 
 namespace {
-bool annoBisestile(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-bool dataReale(int d, int m, int y) {
-    static const int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1900 || y > 2999 || m < 1 || m > 12 || d < 1) return false;
-    int max = giorni[m - 1] + (m == 2 && annoBisestile(y) ? 1 : 0);
-    return d <= max;
-}
-
 // The date of a line (characters 20-29, DD-MM-YYYY) as a number that orders
-// draws; 0 when the line has no real date there. Read whatever the numbers
-// hold, so a local draw typed with a wrong number is still found by its date.
+// draws; 0 when the line has no date of the calendar there. Read whatever
+// the numbers hold, so a local draw typed with a wrong number is still found
+// by its date.
 long dataRiga(std::string_view line) {
     const std::string d = caratteri(line, 20, 10);
     if (d.size() != 10 || d[2] != '-' || d[5] != '-') return 0;
     const int g = valoreCampo(d.substr(0, 2)), m = valoreCampo(d.substr(3, 2)),
               a = valoreCampo(d.substr(6, 4));
-    return dataReale(g, m, a) ? a * 10000L + m * 100L + g : 0;
+    return dataDelCalendario(g, m, a) ? a * 10000L + m * 100L + g : 0;
 }
 
 bool vuota(std::string_view line) { return trim(line).empty(); }
@@ -50,13 +42,8 @@ std::optional<std::string> controllaRigaScaricata(std::string_view line) {
     std::string problema;
     auto e = analizzaRiga(line, &problema);
     if (!e) return problema;
-    if (auto p = controllaRigaArchivio(line)) return p;
-    if (e->jolly < 1 || e->jolly > 90) return "Jolly " + std::to_string(e->jolly) + " non valido";
-    const std::string ss = caratteri(line, 30, 2);
-    if (!trim(ss).empty() && (e->superstar < 1 || e->superstar > 90))
-        return "SuperStar " + trim(ss) + " non valido";
-    if (!dataReale(e->giorno, e->mese, e->anno)) return "data " + e->data + " non valida";
-    return std::nullopt;
+    // Then the rule of a draw that can be, the one F9's typed rows pass.
+    return controllaRigaArchivio(line);
 }
 
 std::string chiaveEstrazione(std::string_view line) { return caratteri(line, 1, 29); }

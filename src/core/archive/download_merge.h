@@ -29,8 +29,8 @@ inline constexpr const char* kFileCoda = "vrel\\cambiasn.kbb";
 // A reply larger than this is refused (the tail is a few hundred lines).
 constexpr std::size_t kMassimaRisposta = 4 * 1024 * 1024;
 
-// A downloaded line in the archive layout: numbers 1..90 distinct and
-// ascending, Jolly and SuperStar (when present) 1..90, a real date.
+// A downloaded line in the archive layout, as the rule of a draw that can
+// be (`controllaRigaArchivio`) takes it; an empty line is "riga vuota".
 // Returns the problem, or nullopt when the line is sound.
 std::optional<std::string> controllaRigaScaricata(std::string_view line);
 

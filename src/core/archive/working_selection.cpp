@@ -17,13 +17,6 @@ namespace klb {
 
 namespace {
 
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int m, int y) {
-    static const int d[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : d[m];
-}
-
 // Whole number of a text field; nullopt when it is not one.
 std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); }
 
@@ -135,7 +128,7 @@ ScritturaSelezione scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::
 
 int giornoSettimana(int giorno, int mese, int anno) {
     if (anno < 100 || anno > 9999 || mese < 1 || mese > 12 || giorno < 1 ||
-        giorno > daysInMonth(mese, anno))
+        giorno > giorniDelMese(mese, anno))
         return 0;
     // Days from 1970-01-01 (a Thursday) by the civil-from-days inverse.
     int y = anno - (mese <= 2);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -37,6 +38,14 @@ using test::TempDataRoot;
 using test::writeFile;
 
 const char* kLineaNuova = "05-12-33-45-67-891502-05-200907      1.234.567          50.000";
+
+// The line of a row's cells, which the rule of a draw must take.
+std::string rigaPresa(const std::array<std::string, 5>& celle) {
+    std::string problema;
+    std::string linea = rigaDaCelle(celle, problema);
+    EXPECT_EQ(problema, "") << linea;
+    return linea;
+}
 
 TEST(ArchiveFile, LineLayoutRoundTrip) {
     auto e = analizzaRiga(kLineaNuova);
@@ -95,28 +104,31 @@ TEST(ArchiveFile, CellsAndLinesAsTheEditorWritesThem) {
     EXPECT_EQ(c[2], "15");
     EXPECT_EQ(c[3], "07");
     EXPECT_EQ(c[4], "1.234.567          50.000");
-    EXPECT_EQ(rigaDaCelle(c), line);
+    EXPECT_EQ(rigaPresa(c), line);
 
     // An old 29-character line comes back as the same 29 characters.
     const std::string old = "01-02-03-04-05-069002-05-1874";
     EXPECT_EQ(celleDaRiga(old)[3], "  ");
-    EXPECT_EQ(rigaDaCelle(celleDaRiga(old)), old);
+    EXPECT_EQ(rigaPresa(celleDaRiga(old)), old);
     // A prize text longer than 31 characters keeps its first 31.
     const std::string longPrize = old + "01      " + std::string(40, '9');
-    EXPECT_EQ(rigaDaCelle(celleDaRiga(longPrize)), old + "01      " + std::string(31, '9'));
+    EXPECT_EQ(rigaPresa(celleDaRiga(longPrize)), old + "01      " + std::string(31, '9'));
     // Montepremi empty, Jackpot not: the Jackpot starts at column 38.
     std::array<std::string, 5> jack = {"02-05-2009", "05-12-33-45-67-89", "15", "07",
                                        "                   50.000"};
-    EXPECT_EQ(rigaDaCelle(jack).substr(37), "50.000");
-    EXPECT_EQ(rigaDaCelle(celleDaRiga("")), "");
+    EXPECT_EQ(rigaPresa(jack).substr(37), "50.000");
+    EXPECT_EQ(rigaPresa(celleDaRiga("")), "");
     // A number typed without its leading zero is written with it, in its
     // place; a blank before a field that is no number stays, as every field
     // is read at its place.
     for (const auto& [letta, scritta] : std::vector<std::pair<std::string, std::string>>{
              {" 5-12-33-45-67-891502-05-200907", "05-12-33-45-67-891502-05-200907"},
              {"05-12-33-45-67-8915 2-05-2009", "05-12-33-45-67-891502-05-2009"},
-             {" x-12-33-45-67-8915 2-05-2009 x", " x-12-33-45-67-891502-05-2009 x"}})
-        EXPECT_EQ(rigaDaCelle(celleDaRiga(letta)), scritta) << letta;
+             {" x-12-33-45-67-8915 2-05-2009 x", " x-12-33-45-67-891502-05-2009 x"}}) {
+        std::string problema;
+        EXPECT_EQ(rigaDaCelle(celleDaRiga(letta), problema), scritta) << letta;
+        EXPECT_EQ(problema.empty(), letta[1] != 'x') << problema;
+    }
 }
 
 // A cell typed or pasted with tabs or line breaks (CR, LF, any mix) is
@@ -130,55 +142,87 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
         std::size_t cella;
         std::string testo, comeSalvata;  // empty: refused
         const char* cellaNominata = "";
+        // What the refusal says after the cell: its form, or why its value is no draw's.
+        const char* motivo = "";
     };
-    for (const auto& [cella, testo, comeSalvata, cellaNominata] :
-         std::vector<Caso>{{4, "1.000.000\r\n2.000.000", "1.000.000 2.000.000"},
-                           {4, "premio\tsecondo", "premio secondo"},
-                           {4, "a\r\rb\n\nc\r\r\n", "a b c"},
-                           {4, "\r\n1.500.000", "1.500.000"},
-                           {4, "premio \xE6\xBC\xA2", "premio ?"},  // no Windows-1252 form
-                           {1, "02-12-22-32\r42-52", "02-12-22-32-42-52"},
-                           {1, "02-12-22-32-42-52\r\n", "02-12-22-32-42-52"},
-                           {1, "2\t12\t22\t32\t42\t52", "02-12-22-32-42-52"},
-                           {1, "02 12 22 32 42 52", "02-12-22-32-42-52"},
-                           {0, "02-05-\r\n2009", "02-05-2009"},
-                           {0, "2\t5\t2009", "02-05-2009"},
-                           {2, "\n7", "07"},
-                           {3, "9\r\n", "09"},
-                           {1, "02-12-22-32\r\n42", "", "Numeri usciti"},
-                           {1, "02-12-22-32-42-52\t07", "", "Numeri usciti"},
-                           {0, "02-05-2009\t02-12-22-32-42-52", "", "Data"},
-                           {2, "1\r\r\n5", "", "Jolly"},
-                           {3, "x\ty", "", "Super Star"},
-                           {1, "02a12a22a32a42a52", "", "Numeri usciti"},
-                           {1, "02-12-22-32-42-5x", "", "Numeri usciti"},
-                           {1, "2.12.22.32.42.52", "02-12-22-32-42-52"},
-                           {0, "02x05x2009", "", "Data"},
-                           {0, "2/5/2009", "02-05-2009"},
-                           {0, "02.05.2009", "02-05-2009"},
-                           {2, "J7", "", "Jolly"},
-                           // Digits and separators that the check of a stored
-                           // draw refuses: another order, a two-digit year, no
-                           // digit at all are refused, not guessed.
-                           {0, "19-07-2021", "19-07-2021"},
-                           {0, "19/07/2021", "19-07-2021"},
-                           {0, "19 7 2021", "19-07-2021"},
-                           {0, "17/07/21", "", "Data"},
-                           {0, "2021-07-19", "", "Data"},
-                           {0, "2009-05-02", "", "Data"},
-                           {0, "02-05-09", "", "Data"},
-                           {0, "..", "", "Data"},
-                           {0, "", "", "Data"},
-                           {0, "02-13-2009", "", "Data"},
-                           {2, ".", "", "Jolly"},
-                           {2, "/", "", "Jolly"},
-                           {2, "-", "", "Jolly"},
-                           {2, "", "", "Jolly"},
-                           // The SuperStar may be left out, but a sign alone
-                           // would be read as a SuperStar 0.
-                           {3, ".", "", "Super Star"},
-                           {3, "-", "", "Super Star"},
-                           {3, "7.", "07"}}) {
+    for (const auto& [cella, testo, comeSalvata, cellaNominata, motivo] : std::vector<Caso>{
+             {4, "1.000.000\r\n2.000.000", "1.000.000 2.000.000"},
+             {4, "premio\tsecondo", "premio secondo"},
+             {4, "a\r\rb\n\nc\r\r\n", "a b c"},
+             {4, "\r\n1.500.000", "1.500.000"},
+             {4, "premio \xE6\xBC\xA2", "premio ?"},  // no Windows-1252 form
+             {1, "02-12-22-32\r42-52", "02-12-22-32-42-52"},
+             {1, "02-12-22-32-42-52\r\n", "02-12-22-32-42-52"},
+             {1, "2\t12\t22\t32\t42\t52", "02-12-22-32-42-52"},
+             {1, "02 12 22 32 42 52", "02-12-22-32-42-52"},
+             {0, "02-05-\r\n2009", "02-05-2009"},
+             {0, "2\t5\t2009", "02-05-2009"},
+             {2, "\n7", "07"},
+             {3, "9\r\n", "09"},
+             {1, "02-12-22-32\r\n42", "", "Numeri usciti"},
+             {1, "02-12-22-32-42-52\t07", "", "Numeri usciti"},
+             {0, "02-05-2009\t02-12-22-32-42-52", "", "Data"},
+             {2, "1\r\r\n5", "", "Jolly"},
+             {3, "x\ty", "", "Super Star"},
+             {1, "02a12a22a32a42a52", "", "Numeri usciti"},
+             {1, "02-12-22-32-42-5x", "", "Numeri usciti"},
+             {1, "2.12.22.32.42.52", "02-12-22-32-42-52"},
+             {0, "02x05x2009", "", "Data"},
+             {0, "2/5/2009", "02-05-2009"},
+             {0, "02.05.2009", "02-05-2009"},
+             {2, "J7", "", "Jolly"},
+             // Digits and separators that the check of a stored
+             // draw refuses: another order, a two-digit year, no
+             // digit at all are refused, not guessed.
+             {0, "19-07-2021", "19-07-2021"},
+             {0, "19/07/2021", "19-07-2021"},
+             {0, "19 7 2021", "19-07-2021"},
+             {0, "17/07/21", "", "Data"},
+             {0, "2021-07-19", "", "Data"},
+             {0, "2009-05-02", "", "Data"},
+             {0, "02-05-09", "", "Data"},
+             {0, "..", "", "Data"},
+             {0, "", "", "Data"},
+             {2, ".", "", "Jolly"},
+             {2, "/", "", "Jolly"},
+             {2, "-", "", "Jolly"},
+             {2, "", "", "Jolly"},
+             // The SuperStar may be left out, but a sign alone
+             // would be read as a SuperStar 0.
+             {3, ".", "", "Super Star"},
+             {3, "-", "", "Super Star"},
+             {3, "7.", "07"},
+             // A value no draw has, or more than the field
+             // holds, is refused, never cut to what fits.
+             {2, "0", "", "Jolly", "Jolly 00 non valido"},
+             {2, "00", "", "Jolly", "Jolly 00 non valido"},
+             {2, "91", "", "Jolly", "Jolly 91 non valido"},
+             {2, "99", "", "Jolly", "Jolly 99 non valido"},
+             {2, "007", "", "Jolly", "non è un numero da 1 a 90"},
+             {2, "017", "", "Jolly", "non è un numero da 1 a 90"},
+             {2, "42", "", "Jolly", "Jolly 42 uguale a uno dei sei numeri"},
+             {2, "2", "", "Jolly", "Jolly 02 uguale a uno dei sei numeri"},
+             {2, "90", "90"},
+             {2, "1", "01"},
+             {3, "0", "", "Super Star", "SuperStar 00 non valido"},
+             {3, "00", "", "Super Star", "SuperStar 00 non valido"},
+             {3, "91", "", "Super Star", "SuperStar 91 non valido"},
+             {3, "007", "", "Super Star", "non è un numero da 1 a 90"},
+             {3, "", "  "},
+             {3, "90", "90"},
+             {0, "02-13-2009", "", "Data", "data 02-13-2009 non esiste"},
+             {0, "31-02-2009", "", "Data", "data 31-02-2009 non esiste"},
+             {0, "29-02-2021", "", "Data", "data 29-02-2021 non esiste"},
+             {0, "29-02-1900", "", "Data", "data 29-02-1900 non esiste"},
+             {0, "31-04-2021", "", "Data", "data 31-04-2021 non esiste"},
+             {0, "00-04-2021", "", "Data", "data 00-04-2021 non esiste"},
+             {0, "19-07-0999", "", "Data", "data 19-07-0999 con l'anno prima del 1000"},
+             {0, "19-07-99999", "", "Data", "non è una data GG-MM-AAAA"},
+             {0, "019-07-2021", "", "Data", "non è una data GG-MM-AAAA"},
+             {0, "29-02-2020", "29-02-2020"},
+             {0, "29-02-2000", "29-02-2000"},
+             {0, "1 1 1000", "01-01-1000"},
+             {0, "31-12-9999", "31-12-9999"}}) {
         SCOPED_TRACE(testo);
         TempDataRoot t;
         const auto path = t.root().resolve(kFileArchivio);
@@ -206,14 +250,16 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
             EXPECT_NE(msg.find("alla riga 4: la cella \"" + std::string(cellaNominata) + "\""),
                       std::string::npos)
                 << msg;
-            EXPECT_NE(msg.find(cella == 0 ? "non è una data GG-MM-AAAA" : "non è "),
+            EXPECT_NE(msg.find(*motivo      ? motivo
+                               : cella == 0 ? "non è una data GG-MM-AAAA"
+                                            : "non è "),
                       std::string::npos)
                 << msg;
             EXPECT_EQ(readFile(path), prima);
             continue;
         }
         EXPECT_EQ(g.righe[3].celle()[cella], comeSalvata);
-        EXPECT_EQ(g.righe[3].linea(), rigaDaCelle(g.righe[3].celle()));
+        EXPECT_EQ(g.righe[3].linea(), rigaPresa(g.righe[3].celle()));
         ASSERT_EQ(primaRigaDanneggiata(g), 0) << g.righe[3].problema;
         ASSERT_EQ(salvaArchivio(t.root(), g, &msg), EsitoSalvaArchivio::Salvato) << msg;
         const std::string scritto = readFile(path);
@@ -237,9 +283,10 @@ TEST(ArchiveFile, APastedCellIsSavedInTheFieldsFormOrRefused) {
     EXPECT_EQ(g.righe[0].celle(), celleDaRiga(g.righe[0].linea()));
 }
 
-// Date and Jolly cells typed at random of digits, separators and blanks: a
-// row the editor takes is one the download's strict check takes too, its
-// date the day, month and year typed in that order.
+// Date and Jolly cells typed at random of digits, separators and blanks: the
+// editor takes a row exactly when the date typed is a day of the calendar
+// (day, month and a four-digit year from 1000, in that order) and the Jolly
+// one number 1..90 that is none of the six; what it takes is what was typed.
 TEST(ArchiveFile, NoRowTheEditorTakesIsRefusedByTheStrictCheck) {
     PortableRandom rnd(20210719);
     const auto scelta = [&rnd](std::string_view tra) { return tra[rnd.below(tra.size())]; };
@@ -255,7 +302,23 @@ TEST(ArchiveFile, NoRowTheEditorTakesIsRefusedByTheStrictCheck) {
         }
         return c;
     };
-    int prese = 0, rifiutate = 0;
+    // The runs of digits of a cell.
+    const auto cifre = [](const std::string& cella) {
+        std::vector<std::string> runs;
+        std::string run;
+        for (char ch : cella + " ") {
+            if (ch >= '0' && ch <= '9') {
+                run += ch;
+            } else if (!run.empty()) {
+                runs.push_back(run);
+                run.clear();
+            }
+        }
+        return runs;
+    };
+    // The draw's numbers as kLineaNuova holds them.
+    const std::vector<int> numeri = {5, 12, 33, 45, 67, 89};
+    int prese = 0, rifiutate = 0, fuoriCalendario = 0, jollyTraINumeri = 0;
     for (int i = 0; i < 20000; ++i) {
         GrigliaArchivio g;
         aggiungiRigaGriglia(g, celleDaRiga(kLineaNuova));
@@ -264,32 +327,39 @@ TEST(ArchiveFile, NoRowTheEditorTakesIsRefusedByTheStrictCheck) {
         celle[2] = cellaCasuale("0111112", "1223");
         correggiRigaGriglia(g, 1, celle);
         SCOPED_TRACE("\"" + celle[0] + "\" \"" + celle[2] + "\"");
+        // The rule, judged here on the cells as typed.
+        const auto d = cifre(celle[0]), j = cifre(celle[2]);
+        const bool formaData = d.size() == 3 && d[0].size() <= 2 && d[1].size() <= 2 &&
+                               d[2].size() == 4 && d[2][0] != '0';
+        const bool calendario =
+            formaData && std::chrono::year_month_day(std::chrono::year(std::stoi(d[2])),
+                                                     std::chrono::month(std::stoi(d[1])),
+                                                     std::chrono::day(std::stoi(d[0])))
+                             .ok();
+        const int jolly = j.size() == 1 && j[0].size() <= 2 ? std::stoi(j[0]) : 0;
+        const bool traINumeri = std::count(numeri.begin(), numeri.end(), jolly) > 0;
+        fuoriCalendario += formaData && !calendario;
+        jollyTraINumeri += traINumeri;
         const RigaGrigliaArchivio& r = g.righe[0];
+        EXPECT_EQ(!r.danneggiata(), calendario && jolly >= 1 && jolly <= 90 && !traINumeri)
+            << r.linea() << " " << r.problema;
         if (r.danneggiata()) {
             ++rifiutate;
             EXPECT_EQ(r.problema.find("la cella \""), 0u) << r.problema;
             continue;
         }
         ++prese;
-        ASSERT_EQ(controllaRigaArchivio(r.linea()), std::nullopt) << r.linea();
-        // The date is the numbers typed, in their order.
+        // The date and the Jolly are the numbers typed, in their order.
         const auto e = analizzaRiga(r.linea());
         ASSERT_TRUE(e);
-        std::vector<int> cifre;
-        std::string run;
-        for (char ch : celle[0] + " ") {
-            if (ch >= '0' && ch <= '9') {
-                run += ch;
-            } else if (!run.empty()) {
-                cifre.push_back(std::stoi(run));
-                run.clear();
-            }
-        }
-        EXPECT_EQ(cifre, (std::vector<int>{e->giorno, e->mese, e->anno}));
+        EXPECT_EQ((std::vector<int>{std::stoi(d[0]), std::stoi(d[1]), std::stoi(d[2]), jolly}),
+                  (std::vector<int>{e->giorno, e->mese, e->anno, e->jolly}));
     }
-    // Both roads are taken often.
+    // Every road is taken often.
     EXPECT_GT(prese, 100);
     EXPECT_GT(rifiutate, 100);
+    EXPECT_GT(fuoriCalendario, 20);
+    EXPECT_GT(jollyTraINumeri, 20);
 }
 
 // A row the user did not type into is saved as the line it was read from,
@@ -304,6 +374,8 @@ TEST(ArchiveFile, ARowNotTypedIsSavedAsItWasRead) {
     lines[2] = sane[2] + "      " + std::string(40, '9');
     lines[4] = sane[4] + "   ";
     lines[5] = sane[5].substr(0, 29) + "\t";
+    // What no draw typed now can hold, read as it always was.
+    lines[6] = sane[6].substr(0, 17) + "0031-02-200991";
     lines[7] = "42-10-20-07-51-84" + sane[7].substr(17);  // to be typed right
     writeTextLines(path, lines);
     const std::string prima = readFile(path);
@@ -851,16 +923,49 @@ TEST(ArchiveFile, ContestNumbersRestartEachYear) {
     EXPECT_EQ(r.estrazioni[2].concorso, 2);
 }
 
+// The rule of a draw that can be, on whole lines: the problem it names, or
+// none for a line it takes.
 TEST(ArchiveFile, StrictCheckOfLinesFromOutside) {
-    EXPECT_FALSE(controllaRigaArchivio("01-02-03-04-05-069002-05-1874"));
-    EXPECT_FALSE(controllaRigaArchivio(kLineaNuova));
-    EXPECT_FALSE(controllaRigaArchivio(""));
-    EXPECT_TRUE(controllaRigaArchivio("01-02-03-04-05-069002-05-187"));
-    EXPECT_TRUE(controllaRigaArchivio("01-02-03-04-05-919002-05-1874"));
-    EXPECT_TRUE(controllaRigaArchivio("00-02-03-04-05-069002-05-1874"));
-    EXPECT_TRUE(controllaRigaArchivio("01 02-03-04-05-069002-05-1874"));
-    EXPECT_TRUE(controllaRigaArchivio("01-02-03-04-05-069032-05-1874"));
-    EXPECT_TRUE(controllaRigaArchivio("hello world, this is no archive"));
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"01-02-03-04-05-069002-05-1874", ""},
+        {kLineaNuova, ""},
+        {"", ""},
+        {"01-02-03-04-05-069029-02-2020", ""},
+        {"01-02-03-04-05-069029-02-2000", ""},
+        {"01-02-03-04-05-060701-01-1000", ""},
+        {"01-02-03-04-05-060731-12-999990", ""},
+        {"01-02-03-04-05-060702-05-2009        1.000", ""},  // no SuperStar, a prize
+        {"01-02-03-04-05-069002-05-187", "riga troppo corta (28 caratteri)"},
+        {"01-02-03-04-05-919002-05-1874", "numero 91 non valido"},
+        {"00-02-03-04-05-069002-05-1874", "numero 0 non valido"},
+        {"01 02-03-04-05-069002-05-1874", "separatore dei numeri mancante"},
+        {"01-03-02-04-05-069002-05-1874", kNumeriNonCrescenti},
+        {"01-02-02-04-05-069002-05-1874", kNumeriNonCrescenti},
+        {"01-02-03-04-05-06 902-05-1874", "Jolly non valido"},
+        {"01-02-03-04-05-060002-05-2009", "Jolly 00 non valido"},
+        {"01-02-03-04-05-069102-05-2009", "Jolly 91 non valido"},
+        {"01-02-03-04-05-060602-05-2009", "Jolly 06 uguale a uno dei sei numeri"},
+        {"01-02-03-04-05-069032-05-1874", "data 32-05-1874 non esiste"},
+        {"01-02-03-04-05-069031-02-2009", "data 31-02-2009 non esiste"},
+        {"01-02-03-04-05-069029-02-2021", "data 29-02-2021 non esiste"},
+        {"01-02-03-04-05-069029-02-1900", "data 29-02-1900 non esiste"},
+        {"01-02-03-04-05-069031-04-2021", "data 31-04-2021 non esiste"},
+        {"01-02-03-04-05-069019-13-2021", "data 19-13-2021 non esiste"},
+        {"01-02-03-04-05-069019-07-0999", "data 19-07-0999 con l'anno prima del 1000"},
+        {"01-02-03-04-05-069019/07/2021", "data non valida"},
+        {"01-02-03-04-05-069019-07-2021 7", "SuperStar non valido"},
+        {"01-02-03-04-05-069019-07-20217", "SuperStar non valido"},
+        {"01-02-03-04-05-069019-07-202100", "SuperStar 00 non valido"},
+        {"01-02-03-04-05-069019-07-202191", "SuperStar 91 non valido"},
+        {"hello world, this is no archive", "numero 1 mancante"},
+    };
+    for (const auto& [riga, problema] : casi) {
+        const auto p = controllaRigaArchivio(riga);
+        EXPECT_EQ(p.value_or(""), problema) << riga;
+        // The download takes the same lines, an empty one aside.
+        if (!riga.empty())
+            EXPECT_EQ(controllaRigaScaricata(riga).has_value(), p.has_value()) << riga;
+    }
 }
 
 }  // namespace

@@ -512,7 +512,7 @@ TEST(DownloadMerge, ALongArchiveKeepsItsFirst10710Lines) {
         char buf[64];
         const int b = i % 40 + 1;
         std::snprintf(buf, sizeof buf, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-%02d-%04d", b, b + 10,
-                      b + 20, b + 30, b + 40, b + 50, b, i % 28 + 1, i / 28 % 12 + 1,
+                      b + 20, b + 30, b + 40, b + 50, b + 5, i % 28 + 1, i / 28 % 12 + 1,
                       1900 + i / 336);
         return std::string(buf);
     };
@@ -582,6 +582,18 @@ TEST(DownloadMerge, PublishedLinesAreCheckedAcrossEmptyDraws) {
               std::string::npos);
 }
 
+// A published draw of any year the check takes is found by its date: the
+// merge orders the draws by the same calendar.
+TEST(DownloadMerge, DrawsOfOldYearsAreFoundByTheirDate) {
+    const std::vector<std::string> local = {"01-02-03-04-05-060728-12-1899",
+                                            "11-12-13-14-15-161730-12-1899"};
+    const std::string nuova = "21-22-23-24-25-262702-01-1900";
+    const EsitoUnione r = unisciCoda(local, coda({local[1], nuova}));
+    ASSERT_EQ(r.stato, EsitoUnione::Stato::Unito) << r.motivo;
+    EXPECT_EQ(r.righe, (std::vector<std::string>{local[0], local[1], nuova}));
+    EXPECT_EQ(r.nuoveEstrazioni, 1u);
+}
+
 TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
     std::vector<std::string> local = {riga(1), riga(2, 2)};
     struct Case {
@@ -600,6 +612,16 @@ TEST(DownloadMerge, RefusalsLeaveNothingToInstall) {
          "data"},
         {coda({riga(2, 2), "01-02-03-04-05-069903-01-202607"}), EsitoUnione::Stato::NonUnito,
          "Jolly"},
+        // The rule of a draw F9's rows pass: a Jolly among the numbers, a day
+        // not in the calendar, a year below 1000, a SuperStar 00.
+        {coda({riga(2, 2), "01-02-03-04-05-060203-01-202607"}), EsitoUnione::Stato::NonUnito,
+         "riga 2 del file scaricato non valida: Jolly 02 uguale a uno dei sei numeri"},
+        {coda({riga(2, 2), "01-02-03-04-05-068829-02-202107"}), EsitoUnione::Stato::NonUnito,
+         "riga 2 del file scaricato non valida: data 29-02-2021 non esiste"},
+        {coda({riga(2, 2), "01-02-03-04-05-068803-01-099907"}), EsitoUnione::Stato::NonUnito,
+         "l'anno prima del 1000"},
+        {coda({riga(2, 2), "01-02-03-04-05-068803-01-202600"}), EsitoUnione::Stato::NonUnito,
+         "SuperStar 00 non valido"},
         {coda({riga(2, 2), riga(1, 4)}), EsitoUnione::Stato::NonUnito, "date"},
         {coda({riga(2, 2), "01-02-03-04-05-06"}), EsitoUnione::Stato::NonUnito, "corta"},
     };

@@ -41,7 +41,10 @@ TEST(DrawEntry, AGoodDrawBecomesTheCellsOfANewRow) {
     EXPECT_TRUE(c.ripetuta.empty());
     ASSERT_TRUE(aggiungiEstrazione(g, c));
     ASSERT_EQ(g.RigheArchivio, 1);
-    EXPECT_EQ(rigaDaCelle(g.righe[0].celle()), "03-14-25-36-47-580905-12-201690      1.500.000");
+    std::string problema;
+    EXPECT_EQ(rigaDaCelle(g.righe[0].celle(), problema),
+              "03-14-25-36-47-580905-12-201690      1.500.000");
+    EXPECT_EQ(problema, "");
 }
 
 // Numbers not typed ascending are refused, not sorted, by the rule every

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_full_view.h"
@@ -292,6 +293,20 @@ private slots:
                  qPrintable(avvisoDi(w)->text()));
         incolla(2, "73");
         QVERIFY(!avvisoDi(w)->isVisible());
+        // A value no draw has is named too, and stays as typed until mended.
+        for (const auto& [col, testo, detto] : std::vector<std::tuple<int, QString, QString>>{
+                 {2, "60", "la cella \"Jolly\" non è valida: Jolly 60 uguale a uno dei sei numeri"},
+                 {2, "007", "la cella \"Jolly\" non è un numero da 1 a 90"},
+                 {3, "00", "la cella \"Super Star\" non è valida: SuperStar 00 non valido"},
+                 {0, "31-02-2017", "la cella \"Data\" non è valida: data 31-02-2017 non esiste"}}) {
+            incolla(col, testo);
+            QVERIFY2(avvisoDi(w)->text().contains("alla riga 5: " + detto),
+                     qPrintable(avvisoDi(w)->text()));
+            QCOMPARE(g->text(5, col), testo);
+            QCOMPARE(g->cellBackground(5, col == 0 ? 1 : 0), QColor(255, 192, 192));
+            incolla(col, col == 0 ? "12-01-2017" : col == 2 ? "73" : "05");
+            QVERIFY(!avvisoDi(w)->isVisible());
+        }
         auto r = rispondiInOrdine({1});  // Sì
         w.ok();
         QVERIFY(!w.isVisible());
