@@ -54,6 +54,19 @@ EsitoSistema nonSalvato(const std::string& file, const std::string& errore) {
     return e;
 }
 
+// A save that went well, or whose file is in place though the disk reported
+// an error after the rename (`errore` says so): either way the file on disk
+// is the saved one.
+EsitoSistema salvatoSuDisco(const AtomicFile* f = nullptr) {
+    EsitoSistema e;
+    e.ok = true;
+    if (f && !f->error().empty()) {
+        e.file = f->path().filename().string();
+        e.errore = f->error();
+    }
+    return e;
+}
+
 EsitoSistema annullato(const std::string& file) {
     EsitoSistema e;
     e.annullato = true;
@@ -426,11 +439,11 @@ EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress,
     AtomicFile out(percorso(s.dati, sys.NomeSistema, ".cna"));
     EsitoSistema e = scriviColonne(s, out, progress, stop);
     if (!e.ok) return e;
-    if (!out.commit()) return nonSalvato(cna, out.error());
+    if (!out.commit() && !out.replaced()) return nonSalvato(cna, out.error());
     sys.ColonneSviluppate = false;
     sys.SistemaModificato = 0;
     sys.ColonneNuove = false;
-    return e;
+    return salvatoSuDisco(&out);
 }
 
 bool colonneConSistema(const SistemaInLettura& s) {
@@ -539,8 +552,10 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     for (const std::string& r : righe) def.writeLine(utf8ToCp1252(r));
     if (!def.isOpen()) return nonSalvato(qdf, def.error());
 
+    const AtomicFile* conAvviso = nullptr;  // the file whose disk error is told
     if (!scriviCna) {
-        if (!def.commit()) return nonSalvato(qdf, def.error());
+        if (!def.commit() && !def.replaced()) return nonSalvato(qdf, def.error());
+        conAvviso = &def;
     } else {
         AtomicFile col(cnaPath);
         EsitoSistema c = scriviColonne(s, col, progress, stop);
@@ -550,9 +565,7 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
         sys.ColonneNuove = false;
     }
     sys.SistemaModificato = 0;
-    EsitoSistema e;
-    e.ok = true;
-    return e;
+    return salvatoSuDisco(conAvviso);
 }
 
 EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
