@@ -283,6 +283,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         return e;
     }
 
+    std::string erroreLavoro;  // the working file in place, the disk's error after its rename
     auto riuscito = [&] {
         EsitoSistema e;
         e.ok = true;
@@ -291,7 +292,10 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
             e.titolo = "Salvataggio interrotto:";
             e.avviso = {"L'ultimo salvataggio del sistema " + nome + " non è stato completato.",
                         "Il sistema è stato aperto come era salvato prima:",
-                        "le modifiche di quel salvataggio sono andate perse.", ""};
+                        "le modifiche di quel salvataggio sono andate perse.", erroreLavoro};
+        } else if (!erroreLavoro.empty()) {
+            e.titolo = "Sistema aperto:";
+            e.avviso = {erroreLavoro + ".", "", "", ""};
         }
         return e;
     };
@@ -368,7 +372,11 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
             meno(sys.ColonneTrovate, vuote);
         }
     }
-    if (!lavoro.commit()) return fallisci("klb.klb", "non si può scrivere");
+    // A working file renamed in is the opened system's: the open goes on.
+    if (!lavoro.commit()) {
+        if (!lavoro.replaced()) return fallisci("klb.klb", "non si può scrivere");
+        erroreLavoro = lavoro.error();
+    }
 
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);
