@@ -140,8 +140,9 @@ public:
     static std::string quoted(std::string_view text);
 
     const std::vector<std::string>& lines() const { return lines_; }
-    bool save(const std::filesystem::path& path, std::string* error = nullptr) const {
-        return writeTextLines(path, lines_, error);
+    bool save(const std::filesystem::path& path, std::string* error = nullptr,
+              bool* replaced = nullptr) const {
+        return writeTextLines(path, lines_, error, replaced);
     }
 
 private:

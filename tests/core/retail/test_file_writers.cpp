@@ -1,6 +1,6 @@
-// The writers of the small settings files the print, picture and download
-// windows keep: each says whether its file is in place, so that its caller
-// never calls unsaved a file the disk took. A folder's flush failing after
+// The writers of the files the windows keep (settings, sheets, exports,
+// lists): each says whether its file is in place, so that its caller never
+// calls unsaved a file the disk took. A folder's flush failing after
 // the rename leaves the new file in place and says so (written, for a file
 // that was not there; replaced, for one that was); a full disk leaves the
 // file as it was and says it could not be saved.
@@ -9,17 +9,31 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/analysis/win_distribution.h"
 #include "core/archive/download_merge.h"
+#include "core/backtest/sheet.h"
 #include "core/base/atomic_file.h"
+#include "core/base/contest_counter.h"
 #include "core/base/file_messages.h"
 #include "core/base/print_layout.h"
 #include "core/base/version_check.h"
+#include "core/check/column_debug.h"
+#include "core/condition_windows/condition_dialog.h"
+#include "core/condition_windows/digit_windows.h"
+#include "core/condition_windows/picchetto.h"
+#include "core/conditions/tables.h"
 #include "core/print/listing_columns.h"
+#include "core/print/prize_poster.h"
 #include "core/print/receipt_slip.h"
 #include "core/print/slip_calibration.h"
 #include "core/print/slip_pictures.h"
+#include "core/print/superstar.h"
+#include "core/retail/participants.h"
+#include "core/retail/pyramid.h"
+#include "core/stats/table_export.h"
 #include "core/testutil.h"
 
 using namespace klb;
@@ -27,21 +41,21 @@ using namespace klb::print;
 
 namespace {
 
-using Scrittore = std::function<bool(const DataRoot&, std::string*, bool*)>;
+using ScrittoreFile = std::function<bool(const DataRoot&, std::string*, bool*)>;
 
-struct Caso {
+struct CasoScrittore {
     const char* file;  // as the data folder names it
-    Scrittore scrivi;
+    ScrittoreFile scrivi;
 };
 
-TaraturaStampa taratura() {
+TaraturaStampa taraturaConSegni() {
     TaraturaStampa t;
     t.AltezzaSegno = t.LarghezzaSegno = 10;
     return t;
 }
 
-const std::vector<Caso>& casi() {
-    static const std::vector<Caso> c = {
+const std::vector<CasoScrittore>& casiScrittori() {
+    static const std::vector<CasoScrittore> c = {
         {"vrel\\sito.txt",
          [](const DataRoot& r, std::string* e, bool* s) {
              return salvaIndirizziSito(r, {"http://example.org", ""}, e, s);
@@ -78,21 +92,69 @@ const std::vector<Caso>& casi() {
          [](const DataRoot& r, std::string* e, bool* s) {
              return scriviOpzioniStampa(r, TaraturaStampa{}, e, s);
          }},
-        {"vrel\\generic.txt", [](const DataRoot& r, std::string* e,
-                                 bool* s) { return scriviTaraturaNazionale(r, taratura(), e, s); }},
+        {"vrel\\generic.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return scriviTaraturaNazionale(r, taraturaConSegni(), e, s);
+         }},
         {"vrel\\prova.txx",
          [](const DataRoot& r, std::string* e, bool* s) {
-             return scriviTaraturaEstera(r, "prova", taratura(), e, s);
+             return scriviTaraturaEstera(r, "prova", taraturaConSegni(), e, s);
          }},
+        {"giocate\\prova.cne", [](const DataRoot& r, std::string* e,
+                                  bool* s) { return salvaScheda(r, "prova", FlagScheda{}, e, s); }},
+        {"vrel\\tabella.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return salvaTabellaTesto(r.resolve("vrel\\tabella.txt"), {{"a"}}, LayoutTestoTabella{},
+                                      e, s);
+         }},
+        {kFilePicchetti, [](const DataRoot& r, std::string* e,
+                            bool* s) { return scriviPicchetti(r, TabellaPicchetti{}, e, s); }},
+        {"picchetto\\prova.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             const auto t = std::make_unique<TabelleCondizioni>();
+             return salvaColonnePicchetto(r, "prova", *t, e, s);
+         }},
+        {kFileDistInVert,
+         [](const DataRoot& r, std::string* e, bool* s) { return salvaDistInVert(r, 5, e, s); }},
+        {"vrel\\statistiche.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             const int larghezze[] = {10};
+             return salvaStatisticheTesto(r.resolve("vrel\\statistiche.txt"), {{"a"}}, larghezze, e,
+                                          s);
+         }},
+        {"vrel\\vincite.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return analysis::salvaVinciteTesto(r.resolve("vrel\\vincite.txt"), {}, e, s);
+         }},
+        {"vrel\\superstar.txt", [](const DataRoot& r, std::string* e,
+                                   bool* s) { return salvaSuperStar(r, LayoutStampa{}, e, s); }},
+        {"vrel\\montepremi.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return scriviMontepremi(r, TestiProspetto{}, e, s);
+         }},
+        {kFileColonnaDebug, [](const DataRoot& r, std::string* e,
+                               bool* s) { return salvaColonnaDebug(r, ColonnaDebug{}, e, s); }},
+        {"piramide\\prova.psc",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return retail::salvaSchemaPiramide(r, "prova", retail::SchemaPiramide{}, e, s);
+         }},
+        {"vrel\\Clienti.txt", [](const DataRoot& r, std::string* e,
+                                 bool* s) { return salvaClienti(r, ElencoPartecipanti{}, e, s); }},
+        {"giocate\\scheda.txt",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return salvaScheda(r.resolve("giocate\\scheda.txt"), ElencoPartecipanti{}, e, s);
+         }},
+        {"giocate\\c5.txt", [](const DataRoot& r, std::string* e,
+                               bool* s) { return salvaProgressivoConcorso(r, 5, 1, e, s); }},
     };
     return c;
 }
 
-struct SenzaGuasti {
-    ~SenzaGuasti() { setTestFault({}); }
+struct GuastiTolti {
+    ~GuastiTolti() { setTestFault({}); }
 };
 
-std::string nomeFile(const char* file) {
+std::string nomeColpito(const char* file) {
     const std::string f = file;
     return f.substr(f.rfind('\\') + 1);
 }
@@ -100,8 +162,8 @@ std::string nomeFile(const char* file) {
 }  // namespace
 
 TEST(ScrittoriImpostazioni, EachSaysWhetherItsFileIsInPlace) {
-    SenzaGuasti pulizia;
-    for (const Caso& c : casi()) {
+    GuastiTolti pulizia;
+    for (const CasoScrittore& c : casiScrittori()) {
         SCOPED_TRACE(c.file);
         test::TempDataRoot t;
         const std::filesystem::path p = t.root().resolve(c.file);
@@ -110,14 +172,14 @@ TEST(ScrittoriImpostazioni, EachSaysWhetherItsFileIsInPlace) {
         bool sostituito = false;
 
         // A full disk: nothing there, and said unsaved.
-        setTestFault({TestFault::Tipo::DiscoPieno, nomeFile(c.file)});
+        setTestFault({TestFault::Tipo::DiscoPieno, nomeColpito(c.file)});
         EXPECT_FALSE(c.scrivi(t.root(), &errore, &sostituito));
         EXPECT_FALSE(sostituito);
         EXPECT_EQ(errore, "Impossibile salvare il file " + nome + ": il disco è pieno");
         EXPECT_FALSE(std::filesystem::exists(p));
 
         // The folder's flush fails: the first write is in place, and written.
-        setTestFault({TestFault::Tipo::CartellaNonSalvata, nomeFile(c.file)});
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, nomeColpito(c.file)});
         EXPECT_FALSE(c.scrivi(t.root(), &errore, &sostituito));
         EXPECT_TRUE(sostituito);
         EXPECT_EQ(errore, "Il file " + nome +
@@ -143,19 +205,20 @@ TEST(ScrittoriImpostazioni, EachSaysWhetherItsFileIsInPlace) {
 // The window's three files together: each message is the writer's own, and
 // `sostituiti` says whether all three are in place.
 TEST(ScrittoriImpostazioni, TheSlipCalibrationSaysWhatIsOnDisk) {
-    SenzaGuasti pulizia;
+    GuastiTolti pulizia;
     test::TempDataRoot t;
     TaraturaSchedine v;
     bool sostituiti = false;
     setTestFault({TestFault::Tipo::CartellaNonSalvata, "generic.txt"});
-    auto errori = salvaTaraturaSchedine(t.root(), taratura(), v, LayoutStampa{}, &sostituiti);
+    auto errori =
+        salvaTaraturaSchedine(t.root(), taraturaConSegni(), v, LayoutStampa{}, &sostituiti);
     ASSERT_EQ(errori.size(), std::size_t{1});
     EXPECT_EQ(errori[0].rfind("Il file vrel\\generic.txt è stato scritto, ma il disco", 0), 0u)
         << errori[0];
     EXPECT_TRUE(sostituiti);
 
     setTestFault({TestFault::Tipo::DiscoPieno, "stampaver.txt"});
-    errori = salvaTaraturaSchedine(t.root(), taratura(), v, LayoutStampa{}, &sostituiti);
+    errori = salvaTaraturaSchedine(t.root(), taraturaConSegni(), v, LayoutStampa{}, &sostituiti);
     ASSERT_EQ(errori.size(), std::size_t{1});
     EXPECT_EQ(errori[0], "Impossibile salvare il file vrel\\stampaver.txt: il disco è pieno.");
     EXPECT_FALSE(sostituiti);
