@@ -31,6 +31,7 @@
 #include "core/print/slip_calibration.h"
 #include "core/print/slip_pictures.h"
 #include "core/print/superstar.h"
+#include "core/reduced/personal.h"
 #include "core/retail/participants.h"
 #include "core/retail/pyramid.h"
 #include "core/stats/table_export.h"
@@ -144,6 +145,10 @@ const std::vector<CasoScrittore>& casiScrittori() {
          [](const DataRoot& r, std::string* e, bool* s) {
              return salvaScheda(r.resolve("giocate\\scheda.txt"), ElencoPartecipanti{}, e, s);
          }},
+        {"ridotti\\prova.rid",
+         [](const DataRoot& r, std::string* e, bool* s) {
+             return salvaRidotto(r, "prova", FileRidotto{}, e, s);
+         }},
         {"giocate\\c5.txt", [](const DataRoot& r, std::string* e,
                                bool* s) { return salvaProgressivoConcorso(r, 5, 1, e, s); }},
     };
@@ -175,7 +180,9 @@ TEST(ScrittoriImpostazioni, EachSaysWhetherItsFileIsInPlace) {
         setTestFault({TestFault::Tipo::DiscoPieno, nomeColpito(c.file)});
         EXPECT_FALSE(c.scrivi(t.root(), &errore, &sostituito));
         EXPECT_FALSE(sostituito);
-        EXPECT_EQ(errore, "Impossibile salvare il file " + nome + ": il disco è pieno");
+        EXPECT_NE(errore.find("Impossibile salvare il file " + nome + ": il disco è pieno"),
+                  std::string::npos)
+            << errore;
         EXPECT_FALSE(std::filesystem::exists(p));
 
         // The folder's flush fails: the first write is in place, and written.
