@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<klb::PredefinitoNonCopiato> nonCopiati;
-    if (!root.ensureLayout(defaults, &error, &nonCopiati)) {
+    std::string avvisoDisco;
+    if (!root.ensureLayout(defaults, &error, &nonCopiati, &avvisoDisco)) {
         avvisoAvvio(soloControllo, nullptr, StileAvviso::Ok,
                     "Errore:", {{}, QString::fromStdString(error)});
         return 1;
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
     wait.setAttesa(false);
     wait.close();
     // The self-check reports missing defaults itself, without a box to answer.
-    if (!soloControllo) klb::gui::avvisaPredefinitiNonCopiati(&w, nonCopiati);
+    if (!soloControllo) klb::gui::avvisaPredefinitiNonCopiati(&w, nonCopiati, avvisoDisco);
     if (!sessione.salvataggiAnnullati.empty()) {
         // A save that a crash cut short was undone at start-up.
         QString files;

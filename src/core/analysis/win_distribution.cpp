@@ -802,8 +802,8 @@ std::vector<std::string> righeTestoVincite(const std::vector<RigaVincite>& righe
 }
 
 bool salvaVinciteTesto(const std::filesystem::path& file, const std::vector<RigaVincite>& righe,
-                       std::string* errore) {
-    return writeTextLines(file, righeTestoVincite(righe), errore);
+                       std::string* errore, bool* sostituito) {
+    return writeTextLines(file, righeTestoVincite(righe), errore, sostituito);
 }
 
 bool salvaVinciteXlsx(const std::filesystem::path& file, const std::vector<RigaVincite>& righe,

@@ -185,7 +185,7 @@ std::string intestazioneVincite();
 std::vector<std::string> righeTestoVincite(const std::vector<RigaVincite>& righe);
 // Writes them as Windows-1252 with CRLF, atomically.
 bool salvaVinciteTesto(const std::filesystem::path& file, const std::vector<RigaVincite>& righe,
-                       std::string* errore = nullptr);
+                       std::string* errore = nullptr, bool* sostituito = nullptr);
 // The workbook: titles in A1:H1, rows 1..400 in A2:H401 ("--------" for a
 // separator), every cell a string; the formats down to row 1432. Replaces
 // `file` only once the workbook is whole.

@@ -256,12 +256,14 @@ bool installaArchivio(const DataRoot& root, const std::vector<std::string>& righ
     return true;
 }
 
-bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes) {
-    return saveFileAtomically(root.resolve("vrel\\versione.kbb"), bytes);
+bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes, std::string* errore,
+                            bool* sostituito) {
+    return saveFileAtomically(root.resolve("vrel\\versione.kbb"), bytes, errore, sostituito);
 }
 
-bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes) {
-    return saveFileAtomically(root.resolve(kFileCoda), bytes);
+bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes, std::string* errore,
+                        bool* sostituito) {
+    return saveFileAtomically(root.resolve(kFileCoda), bytes, errore, sostituito);
 }
 
 void eliminaFileScaricati(const DataRoot& root) {

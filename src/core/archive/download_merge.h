@@ -103,8 +103,10 @@ std::string leggiNotaVersione(std::string_view bytes);
 
 // The downloaded files kept while the download window is open:
 // vrel\versione.kbb (the version file) and vrel\cambiasn.kbb (the tail).
-bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes);
-bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes);
+bool salvaVersioneScaricata(const DataRoot& root, std::string_view bytes,
+                            std::string* errore = nullptr, bool* sostituito = nullptr);
+bool salvaCodaScaricata(const DataRoot& root, std::string_view bytes, std::string* errore = nullptr,
+                        bool* sostituito = nullptr);
 // Both removed when the window closes (missing ones are no failure).
 void eliminaFileScaricati(const DataRoot& root);
 

@@ -46,10 +46,21 @@ bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
     std::vector<std::string> coda;
     if (righe.size() > kRighePubblicazione)
         coda.assign(righe.begin() + kRighePubblicazione, righe.end());
-    std::string err;
-    if (!writeTextLines(cartella / "archivio.txt", coda, &err)) return say(err);
+    // A file in place whose folder the disk failed to flush is written: the
+    // export goes on, and what the disk said is told at the end.
+    std::string avvisi = msg;
+    auto scrivi = [&](const std::filesystem::path& file, const std::vector<std::string>& r) {
+        std::string err;
+        bool inPosto = false;
+        if (writeTextLines(file, r, &err, &inPosto)) return true;
+        if (!inPosto) return say(err);
+        avvisi += (avvisi.empty() ? "" : "\n") + err + ".";
+        return true;
+    };
+    if (!scrivi(cartella / "archivio.txt", coda)) return false;
     const std::vector<std::string> ver = {versione, std::to_string(righe.size()), avviso, dataOggi};
-    if (!writeTextLines(cartella / "versione.txt", ver, &err)) return say(err);
+    if (!scrivi(cartella / "versione.txt", ver)) return false;
+    if (errore) *errore = avvisi;
     return true;
 }
 

@@ -23,6 +23,8 @@ std::string cartellaPubblicazione(const DataRoot& root);
 // archive from the grid, writes archivio.txt and versione.txt (version
 // digits, line count, notice, `dataOggi`). False, with the reason, when
 // anything failed; a missing versione.txt stops it before anything is written.
+// True once every file is in place, `errore` then holding what the disk
+// reported after a rename ("" when nothing), the archive's save included.
 bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
                           const std::filesystem::path& cartella, const std::string& versione,
                           const std::string& dataOggi, std::string* errore = nullptr);

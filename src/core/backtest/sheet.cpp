@@ -40,16 +40,17 @@ FlagScheda leggiScheda(const DataRoot& root, const std::string& nome) {
 }
 
 bool salvaScheda(const DataRoot& root, const std::string& nome, const FlagScheda& f,
-                 std::string* errore) {
+                 std::string* errore, bool* sostituito) {
     if (!nomeSicuro(nome)) {
         if (errore) *errore = "Nome della scheda non valido: " + nome;
+        if (sostituito) *sostituito = false;
         return false;
     }
     RecordWriter w;
     for (std::size_t k = 1; k <= kRigheScheda; ++k) w.printedLine({static_cast<long long>(f[k])});
     std::error_code ec;
     fs::create_directories(root.resolve("giocate"), ec);
-    return w.save(fileScheda(root, nome), errore);
+    return w.save(fileScheda(root, nome), errore, sostituito);
 }
 
 std::string nuovoNomeScheda(const DataRoot& root) {

@@ -34,7 +34,7 @@ FlagScheda leggiScheda(const DataRoot& root, const std::string& nome);
 // `salvaScheda``: entries 1..30, one a line, saved atomically. False with the
 // reason when the file cannot be written (or the name is not a plain name).
 bool salvaScheda(const DataRoot& root, const std::string& nome, const FlagScheda& f,
-                 std::string* errore = nullptr);
+                 std::string* errore = nullptr, bool* sostituito = nullptr);
 // `nuovoNomeScheda``: the first of scheda0, scheda1, ... with no file.
 std::string nuovoNomeScheda(const DataRoot& root);
 // The saved sheets: names in lower case without ".cne", alphabetical.

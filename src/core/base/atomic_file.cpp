@@ -186,6 +186,7 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
             return;
         }
         mode = st.st_mode & 07777;
+        existed_ = true;
     } else if (errno == ELOOP) {
         // A loop of links: the rename would put a file in place of one of
         // them, which the user made. Left as it is, the save refused.
@@ -222,8 +223,8 @@ void AtomicFile::fail(const std::string& why) {
 
 void AtomicFile::failAfterRename(const std::string& why) {
     if (!error_.empty()) return;
-    error_ = "Il file " + messageFileName(path_) +
-             " \xC3\xA8 stato sostituito, ma il disco ha segnalato un errore: " + why;
+    error_ = "Il file " + messageFileName(path_) + " \xC3\xA8 stato " +
+             (existed_ ? "sostituito" : "scritto") + ", ma il disco ha segnalato un errore: " + why;
     reason_ = why;
 }
 

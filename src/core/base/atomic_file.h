@@ -46,7 +46,8 @@ public:
     // false when any of them fails.
     bool commit();
     // The first failure, naming the file ("" while all went well); after the
-    // rename it says that the file was replaced and the disk reported an error.
+    // rename it says that the file was replaced (written, when there was none
+    // before) and the disk reported an error.
     const std::string& error() const { return error_; }
     // The first failure's reason alone ("il disco è pieno"), for a message of the caller's.
     const std::string& reason() const { return reason_; }
@@ -72,6 +73,7 @@ private:
     bool prepared_ = false;
     bool finished_ = false;
     bool replaced_ = false;
+    bool existed_ = false;    // a file was there to replace
     bool abandoned_ = false;  // test hook: left as a killed process would
 };
 

@@ -17,11 +17,11 @@ std::int32_t leggiProgressivoConcorso(const DataRoot& root, std::int32_t concors
     return static_cast<std::int32_t>(*v);
 }
 
-bool salvaProgressivoConcorso(const DataRoot& root, std::int32_t concorso,
-                              std::int32_t progressivo) {
+bool salvaProgressivoConcorso(const DataRoot& root, std::int32_t concorso, std::int32_t progressivo,
+                              std::string* errore, bool* sostituito) {
     return RecordWriter()
         .line(std::to_string(progressivo))
-        .save(root.resolve(fileProgressivoConcorso(concorso)));
+        .save(root.resolve(fileProgressivoConcorso(concorso)), errore, sostituito);
 }
 
 }  // namespace klb

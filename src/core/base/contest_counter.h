@@ -16,8 +16,9 @@ std::string fileProgressivoConcorso(std::int32_t concorso);
 // `leggiProgressivoConcorso``: 1 when the file is missing, empty or holds no
 // number.
 std::int32_t leggiProgressivoConcorso(const DataRoot& root, std::int32_t concorso);
-// `salvaProgressivoConcorso``: replaces the file atomically; false on failure.
-bool salvaProgressivoConcorso(const DataRoot& root, std::int32_t concorso,
-                              std::int32_t progressivo);
+// `salvaProgressivoConcorso``: replaces the file atomically; false on failure
+// (`errore` naming the file, `sostituito` whether it is in place all the same).
+bool salvaProgressivoConcorso(const DataRoot& root, std::int32_t concorso, std::int32_t progressivo,
+                              std::string* errore = nullptr, bool* sostituito = nullptr);
 
 }  // namespace klb

@@ -142,7 +142,9 @@ bool DataRoot::ensureRoot(std::string* error) const {
 }
 
 bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
-                            std::vector<PredefinitoNonCopiato>* nonCopiati) const {
+                            std::vector<PredefinitoNonCopiato>* nonCopiati,
+                            std::string* avvisoDisco) const {
+    if (avvisoDisco) avvisoDisco->clear();
     if (!ensureRoot(error)) return false;
     std::error_code ec;
     auto manca = [&](const fs::path& p, std::string errore) {
@@ -164,8 +166,19 @@ bool DataRoot::ensureLayout(const fs::path& defaults, std::string* error,
         std::vector<AtomicFile*> tutte;
         for (const auto& c : copie) tutte.push_back(c.get());
         commitEach(tutte);
-        for (AtomicFile* c : tutte)
-            if (!c->error().empty()) manca(c->path(), c->error());
+        for (AtomicFile* c : tutte) {
+            if (c->error().empty()) continue;
+            if (!c->replaced()) {
+                manca(c->path(), c->error());
+            } else if (avvisoDisco && avvisoDisco->empty()) {
+                // In place with its bytes: the next start finds it and copies
+                // nothing; only the disk's word is left to tell.
+                *avvisoDisco =
+                    "I file predefiniti sono stati copiati nella cartella dei dati, ma il disco "
+                    "ha segnalato un errore: " +
+                    c->reason();
+            }
+        }
         copie.clear();
     };
     for (const fs::path& rel : shippedDefaults(defaults)) {

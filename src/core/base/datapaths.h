@@ -56,9 +56,12 @@ public:
     // saved atomically so that a failed one leaves no part of a file behind.
     // False only when the data folder itself cannot be made (`error`). A
     // folder or a default that could not be made is told in `nonCopiati` and
-    // the rest is done all the same.
+    // the rest is done all the same. A default renamed into place whose
+    // folder's flush then failed is in place, not listed: `avvisoDisco` gets
+    // one line saying so, for every such file ("" when there was none).
     bool ensureLayout(const std::filesystem::path& defaults, std::string* error = nullptr,
-                      std::vector<PredefinitoNonCopiato>* nonCopiati = nullptr) const;
+                      std::vector<PredefinitoNonCopiato>* nonCopiati = nullptr,
+                      std::string* avvisoDisco = nullptr) const;
 
 private:
     std::filesystem::path root_;

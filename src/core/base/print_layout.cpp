@@ -66,7 +66,7 @@ std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root,
 }
 
 bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura,
-                        const FilePannelli& f) {
+                        const FilePannelli& f, std::string* errore, bool* sostituito) {
     std::vector<std::string> righe;
     righe.reserve(973);
     righe.push_back(numeroStampa(f.colonne));
@@ -79,7 +79,8 @@ bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura,
     righe.push_back(numeroStampa(f.numeri));
     righe.push_back(numeroStampa(f.orientamento));
     righe.push_back(numeroStampa(f.direzione));
-    return writeTextLines(root.resolve("vrel\\" + nomeTaratura + ".txr"), righe);
+    return writeTextLines(root.resolve("vrel\\" + nomeTaratura + ".txr"), righe, errore,
+                          sostituito);
 }
 
 void leggiPannelliTaratura(const DataRoot& root, const std::string& nomeTaratura, LayoutStampa& l) {
@@ -146,7 +147,7 @@ std::string numeroStampa(long v) {
 }
 
 bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 13>& scostamenti,
-                           const LayoutStampa& l) {
+                           const LayoutStampa& l, std::string* errore, bool* sostituito) {
     std::vector<std::string> righe;
     righe.reserve(12 + 7 * 91 * 2);
     for (int i = 1; i <= 12; ++i)
@@ -156,7 +157,7 @@ bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 
             righe.push_back(numeroStampa(l.CaselleStampaX[area][box]));
             righe.push_back(numeroStampa(l.CaselleStampaY[area][box]));
         }
-    return writeTextLines(root.resolve("vrel\\stampaver.txt"), righe);
+    return writeTextLines(root.resolve("vrel\\stampaver.txt"), righe, errore, sostituito);
 }
 
 }  // namespace klb

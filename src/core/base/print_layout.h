@@ -46,7 +46,8 @@ std::optional<FilePannelli> leggiFilePannelli(const DataRoot& root,
 // The one writer: 973 lines; false when it could not be written (the old
 // file stays).
 bool scriviFilePannelli(const DataRoot& root, const std::string& nomeTaratura,
-                        const FilePannelli& f);
+                        const FilePannelli& f, std::string* errore = nullptr,
+                        bool* sostituito = nullptr);
 
 // `leggiPannelliTaratura``: the extents and the panel numbers (the first value
 // of each pair) of the panels file; what the file does not give keeps its
@@ -87,6 +88,7 @@ std::string numeroStampa(long v);
 // then the box positions of areas 1..7, boxes 0..90, X then Y, one value a
 // line. False when the file could not be written (the old one stays).
 bool scriviStampaVerticale(const DataRoot& root, const std::array<std::int16_t, 13>& scostamenti,
-                           const LayoutStampa& l);
+                           const LayoutStampa& l, std::string* errore = nullptr,
+                           bool* sostituito = nullptr);
 
 }  // namespace klb

@@ -94,7 +94,9 @@ private:
 // rename leaves the old file untouched and removes the temporary; a failed
 // flush of the folder fails too, the new file in place: `replaced` tells
 // which (true also after a save that went well). `error` names the file. A
-// read-only file is not replaced.
+// read-only file is not replaced. Every writer of a file reports the same
+// way, with `errore` and `sostituito` last, so that its caller never calls
+// unsaved a file that is in place.
 bool saveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                         std::string* error = nullptr, bool* replaced = nullptr);
 
@@ -138,8 +140,9 @@ public:
     static std::string quoted(std::string_view text);
 
     const std::vector<std::string>& lines() const { return lines_; }
-    bool save(const std::filesystem::path& path, std::string* error = nullptr) const {
-        return writeTextLines(path, lines_, error);
+    bool save(const std::filesystem::path& path, std::string* error = nullptr,
+              bool* replaced = nullptr) const {
+        return writeTextLines(path, lines_, error, replaced);
     }
 
 private:

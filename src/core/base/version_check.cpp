@@ -52,8 +52,9 @@ IndirizziSito leggiIndirizziSito(const DataRoot& root) {
     return s;
 }
 
-bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s) {
-    return writeTextLines(root.resolve("vrel\\sito.txt"), {s.sito, s.posta});
+bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s, std::string* errore,
+                        bool* sostituito) {
+    return writeTextLines(root.resolve("vrel\\sito.txt"), {s.sito, s.posta}, errore, sostituito);
 }
 
 bool indirizzoWeb(std::string_view indirizzo) {

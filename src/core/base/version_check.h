@@ -25,7 +25,8 @@ struct IndirizziSito {
 };
 class DataRoot;
 IndirizziSito leggiIndirizziSito(const DataRoot& root);
-bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s);
+bool salvaIndirizziSito(const DataRoot& root, const IndirizziSito& s, std::string* errore = nullptr,
+                        bool* sostituito = nullptr);
 // Whether `indirizzo` is a web address, the only kind handed to a browser
 // or linked in a window: http:// or https:// and a host, with no blank and
 // no control character in it.

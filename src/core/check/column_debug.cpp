@@ -123,8 +123,9 @@ ColonnaDebug leggiColonnaDebug(const DataRoot& root) {
     return leggiColonnaDebug(root.resolve(kFileColonnaDebug));
 }
 
-bool salvaColonnaDebug(const DataRoot& root, const ColonnaDebug& c, std::string* errore) {
-    return salvaColonnaDebug(root.resolve(kFileColonnaDebug), c, errore);
+bool salvaColonnaDebug(const DataRoot& root, const ColonnaDebug& c, std::string* errore,
+                       bool* sostituito) {
+    return salvaColonnaDebug(root.resolve(kFileColonnaDebug), c, errore, sostituito);
 }
 
 ColonnaDebug leggiColonnaDebug(const std::filesystem::path& file) {
@@ -140,11 +141,11 @@ ColonnaDebug leggiColonnaDebug(const std::filesystem::path& file) {
 }
 
 bool salvaColonnaDebug(const std::filesystem::path& file, const ColonnaDebug& c,
-                       std::string* errore) {
+                       std::string* errore, bool* sostituito) {
     RecordWriter w;
     for (int n = 1; n <= 90; ++n)
         w.line(RecordWriter::printed(c[static_cast<std::size_t>(n)] == 1 ? 1 : 0));
-    return w.save(file, errore);
+    return w.save(file, errore, sostituito);
 }
 
 std::vector<int> numeriSegnati(const ColonnaDebug& c) {

@@ -33,10 +33,11 @@ inline constexpr const char* kFileColonnaDebug = "vrel\\colonnadebug.txt";
 ColonnaDebug leggiColonnaDebug(const std::filesystem::path& file);
 // 90 lines " 1 " or " 0 ", saved atomically; false (and `errore`) on failure.
 bool salvaColonnaDebug(const std::filesystem::path& file, const ColonnaDebug& c,
-                       std::string* errore = nullptr);
+                       std::string* errore = nullptr, bool* sostituito = nullptr);
 // The same on vrel\colonnadebug.txt of the data root.
 ColonnaDebug leggiColonnaDebug(const DataRoot& root);
-bool salvaColonnaDebug(const DataRoot& root, const ColonnaDebug& c, std::string* errore = nullptr);
+bool salvaColonnaDebug(const DataRoot& root, const ColonnaDebug& c, std::string* errore = nullptr,
+                       bool* sostituito = nullptr);
 // The marked numbers, ascending.
 std::vector<int> numeriSegnati(const ColonnaDebug& c);
 

@@ -399,8 +399,8 @@ std::vector<std::string> righeTestoStatistiche(const TabellaTesti& t,
 }
 
 bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti& t,
-                           std::span<const int> larghezze, std::string* errore) {
-    return writeTextLines(file, righeTestoStatistiche(t, larghezze), errore);
+                           std::span<const int> larghezze, std::string* errore, bool* sostituito) {
+    return writeTextLines(file, righeTestoStatistiche(t, larghezze), errore, sostituito);
 }
 
 bool salvaStatisticheXlsx(const std::filesystem::path& file, const TabellaTesti& t, int righeLette,

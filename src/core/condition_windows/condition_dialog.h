@@ -362,7 +362,8 @@ std::vector<std::string> righeTestoStatistiche(const TabellaTesti& t,
                                                std::span<const int> larghezze);
 // Writes the text export atomically. `errore` names the file on failure.
 bool salvaStatisticheTesto(const std::filesystem::path& file, const TabellaTesti& t,
-                           std::span<const int> larghezze, std::string* errore);
+                           std::span<const int> larghezze, std::string* errore,
+                           bool* sostituito = nullptr);
 // The spreadsheet export: titles in row 1 (fill light cyan), grid rows
 // 1..`righeLette` from row 2, font "MS Sans Serif" (size 8 below row 1),
 // columns B.. width 12, rows 2..`ultimaRiga` 12 points high, every cell

@@ -375,9 +375,9 @@ int leggiDistInVert(const DataRoot& dati) {
     return static_cast<int>(std::clamp<long long>(*v, 2, 11));
 }
 
-bool salvaDistInVert(const DataRoot& dati, int c, std::string* errore) {
+bool salvaDistInVert(const DataRoot& dati, int c, std::string* errore, bool* sostituito) {
     return writeTextLines(dati.resolve(kFileDistInVert),
-                          {" " + std::to_string(std::clamp(c, 2, 11)) + " "}, errore);
+                          {" " + std::to_string(std::clamp(c, 2, 11)) + " "}, errore, sostituito);
 }
 
 std::vector<int> valutaUguVert(std::span<const Estrazione> draws, int riga, int da, int a, int c) {

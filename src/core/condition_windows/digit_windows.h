@@ -74,7 +74,8 @@ std::string caricaUguVertNumeri(const DataRoot& root, int n, std::int32_t m, Tab
 // above 11 reads 11; 1 reads 2, the least setting that compares a draw.
 constexpr const char* kFileDistInVert = "vrel\\DistInVert.txt";
 int leggiDistInVert(const DataRoot& dati);
-bool salvaDistInVert(const DataRoot& dati, int c, std::string* errore = nullptr);
+bool salvaDistInVert(const DataRoot& dati, int c, std::string* errore = nullptr,
+                     bool* sostituito = nullptr);
 
 // The draws numbered from 1 that are valued in blocks of `c` (2..11) draws
 // within "Da:" `da` .. "A:" `a`: the first block starts at draw da - 1 (draw

@@ -39,10 +39,10 @@ std::vector<long long> interi(const std::vector<std::string>& righe, bool& compl
 }
 
 bool scriviCreandoCartella(const std::filesystem::path& file, const std::vector<std::string>& righe,
-                           std::string* errore) {
+                           std::string* errore, bool* sostituito) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    return writeTextLines(file, righe, errore);
+    return writeTextLines(file, righe, errore, sostituito);
 }
 
 // The decimal text of an amount as a number prints: point, no trailing zeros.
@@ -88,8 +88,8 @@ bool leggiPicchetti(const std::filesystem::path& file, TabellaPicchetti& v) {
 }
 
 bool scriviPicchetti(const std::filesystem::path& file, const TabellaPicchetti& v,
-                     std::string* errore) {
-    return scriviCreandoCartella(file, righePicchetti(v), errore);
+                     std::string* errore, bool* sostituito) {
+    return scriviCreandoCartella(file, righePicchetti(v), errore, sostituito);
 }
 
 bool picchettoVuoto(const TabellaPicchetti& v, int p) {
@@ -363,8 +363,8 @@ std::vector<std::string> righeColonnePicchetto(const TabelleCondizioni& t) {
 }
 
 bool salvaColonnePicchetto(const std::filesystem::path& file, const TabelleCondizioni& t,
-                           std::string* errore) {
-    return scriviCreandoCartella(file, righeColonnePicchetto(t), errore);
+                           std::string* errore, bool* sostituito) {
+    return scriviCreandoCartella(file, righeColonnePicchetto(t), errore, sostituito);
 }
 
 std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const std::filesystem::path& file,
@@ -445,8 +445,9 @@ bool leggiPicchetti(const DataRoot& root, TabellaPicchetti& v) {
     return leggiPicchetti(root.resolve(kFilePicchetti), v);
 }
 
-bool scriviPicchetti(const DataRoot& root, const TabellaPicchetti& v, std::string* errore) {
-    return scriviPicchetti(root.resolve(kFilePicchetti), v, errore);
+bool scriviPicchetti(const DataRoot& root, const TabellaPicchetti& v, std::string* errore,
+                     bool* sostituito) {
+    return scriviPicchetti(root.resolve(kFilePicchetti), v, errore, sostituito);
 }
 
 bool colonnePicchettoEsistono(const DataRoot& root, const std::string& nome) {
@@ -454,8 +455,8 @@ bool colonnePicchettoEsistono(const DataRoot& root, const std::string& nome) {
 }
 
 bool salvaColonnePicchetto(const DataRoot& root, const std::string& nome,
-                           const TabelleCondizioni& t, std::string* errore) {
-    return salvaColonnePicchetto(fileColonnePicchetto(root, nome), t, errore);
+                           const TabelleCondizioni& t, std::string* errore, bool* sostituito) {
+    return salvaColonnePicchetto(fileColonnePicchetto(root, nome), t, errore, sostituito);
 }
 
 std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const DataRoot& root,

@@ -37,10 +37,11 @@ std::vector<std::string> righePicchetti(const TabellaPicchetti& v);
 bool leggiPicchetti(const std::filesystem::path& file, TabellaPicchetti& v);
 // Written atomically; the folder is made when missing. `errore` names the file.
 bool scriviPicchetti(const std::filesystem::path& file, const TabellaPicchetti& v,
-                     std::string* errore);
+                     std::string* errore, bool* sostituito = nullptr);
 // The same on picchetto\picchetto.txt of the data root.
 bool leggiPicchetti(const DataRoot& root, TabellaPicchetti& v);
-bool scriviPicchetti(const DataRoot& root, const TabellaPicchetti& v, std::string* errore);
+bool scriviPicchetti(const DataRoot& root, const TabellaPicchetti& v, std::string* errore,
+                     bool* sostituito = nullptr);
 bool picchettoVuoto(const TabellaPicchetti& v, int p);  // no value above 0
 bool picchettiVuoti(const TabellaPicchetti& v);
 // Picchetti named by the filter columns with numbers (rows 1..50).
@@ -103,7 +104,7 @@ std::optional<ErrorePicchetto> verificaColonnePicchetto(
 // numbers, the picchetto of each column.
 std::vector<std::string> righeColonnePicchetto(const TabelleCondizioni& t);
 bool salvaColonnePicchetto(const std::filesystem::path& file, const TabelleCondizioni& t,
-                           std::string* errore);
+                           std::string* errore, bool* sostituito = nullptr);
 struct ColonnePicchettoSalvate {
     int N = 0;
     std::uint8_t attiva = 0;
@@ -121,7 +122,8 @@ bool nomeColonnePicchettoAmmesso(std::string_view nome);
 // The saved columns by name, picchetto\<nome>.txt of the data root.
 bool colonnePicchettoEsistono(const DataRoot& root, const std::string& nome);
 bool salvaColonnePicchetto(const DataRoot& root, const std::string& nome,
-                           const TabelleCondizioni& t, std::string* errore);
+                           const TabelleCondizioni& t, std::string* errore,
+                           bool* sostituito = nullptr);
 std::optional<ColonnePicchettoSalvate> leggiColonnePicchetto(const DataRoot& root,
                                                              const std::string& nome,
                                                              std::string* errore);

@@ -90,14 +90,19 @@ std::string testoSchema(const StatoCruciverba& g) {
     return s;
 }
 
-std::string scriviSchema(const DataRoot& dati, StatoCruciverba& g, const std::string& nome) {
+std::string scriviSchema(const DataRoot& dati, StatoCruciverba& g, const std::string& nome,
+                         bool* sostituito) {
+    if (sostituito) *sostituito = false;
     if (!nomeValido(nome)) return "Nome non valido: \"" + nome + "\"";
     AtomicFile f(fileSchema(dati, nome));
     f.write(testoSchema(g));
-    if (!f.commit())
+    const bool ok = f.commit();
+    if (sostituito) *sostituito = f.replaced();
+    if (!ok && !f.replaced())
         return f.error().empty() ? "Salvataggio non riuscito: " + nome + ".sck" : f.error();
+    // In place (the disk's error after the rename returned): the scheme is that file.
     g.NomeSchemaCruciverba = nome;
-    return "";
+    return f.error();
 }
 
 std::string leggiSchemaDaTesto(std::string_view bytes, StatoCruciverba& out) {

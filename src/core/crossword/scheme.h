@@ -23,8 +23,11 @@ bool schemaEsiste(const DataRoot& dati, const std::string& nome);
 // The bytes of a scheme file.
 std::string testoSchema(const StatoCruciverba& g);
 // Writes andor\<nome>.sck atomically; on success the scheme takes the name.
-// Returns "" or the failure, naming the file.
-std::string scriviSchema(const DataRoot& dati, StatoCruciverba& g, const std::string& nome);
+// Returns "" or the failure, naming the file; a file in place though the disk
+// reported an error after its rename (`sostituito`) is a success, the
+// message saying so.
+std::string scriviSchema(const DataRoot& dati, StatoCruciverba& g, const std::string& nome,
+                         bool* sostituito = nullptr);
 
 // Reads a scheme from its bytes into `out` (only the parts the file holds).
 // A file that is empty, cut before its share scroll bar, or holds a value

@@ -157,11 +157,16 @@ EsitoFileFiltro salvaMatriceFiltro(const DataRoot& root, const std::string& nome
         return e;
     }
     std::string errore;
+    bool sostituito = false;
     const std::string file = nome + estensioneMatrice(f.tipo);
-    if (!writeTextLines(root.resolve("andor\\" + file), righeMatrice(f), &errore)) {
-        e.avviso = AvvisoFiltro{"Errore di scrittura:",
-                                {"La matrice " + file, "non è stata salvata.", errore, ""}};
-        return e;
+    if (!writeTextLines(root.resolve("andor\\" + file), righeMatrice(f), &errore, &sostituito)) {
+        if (!sostituito) {
+            e.avviso = AvvisoFiltro{"Errore di scrittura:",
+                                    {"La matrice " + file, "non è stata salvata.", errore, ""}};
+            return e;
+        }
+        // In place, the disk unsure to keep it: saved, and said.
+        e.avviso = AvvisoFiltro{"Matrice salvata:", {errore + ".", "", "", ""}};
     }
     e.ok = true;
     e.righeScritte = f.righeInUso();

@@ -268,8 +268,8 @@ std::string archiviaSistemaBanco(const DataRoot& root, GenerazioneBanco& g, int 
         if (!scriviInGiocate(root, archivio, prima + testoRighe(*blocco), &errore)) return errore;
         if (r >= 1 && r <= kMassimoSistemiBanco) g.registrati[static_cast<std::size_t>(r)] = true;
     }
-    if (!salvaProgressivoConcorso(root, concorso, g.NumeroProgressivoStampa))
-        return fileProgressivoConcorso(concorso) + ": il file non si può scrivere.";
+    if (!salvaProgressivoConcorso(root, concorso, g.NumeroProgressivoStampa, &errore))
+        return errore + ".";
     return {};
 }
 

@@ -43,9 +43,11 @@ int leggiCarattereTabulato(const DataRoot& root) {
     return static_cast<int>(*v);
 }
 
-bool scriviCarattereTabulato(const DataRoot& root, int dimensione) {
+bool scriviCarattereTabulato(const DataRoot& root, int dimensione, std::string* errore,
+                             bool* sostituito) {
     int k = dimensione == 9 ? 0 : dimensione == 14 ? 2 : 1;
-    return writeTextLines(root.resolve("andor\\caratt.txt"), {" " + std::to_string(k) + " "});
+    return writeTextLines(root.resolve("andor\\caratt.txt"), {" " + std::to_string(k) + " "},
+                          errore, sostituito);
 }
 
 bool avviaTabulato(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante,

@@ -43,7 +43,8 @@ struct StatoTabulato {
 void impostaCarattere(StatoTabulato& st, int indice);
 // andor\caratt.txt: the index kept there, "Normale" when missing or bad.
 int leggiCarattereTabulato(const DataRoot& root);
-bool scriviCarattereTabulato(const DataRoot& root, int dimensione);
+bool scriviCarattereTabulato(const DataRoot& root, int dimensione, std::string* errore = nullptr,
+                             bool* sostituito = nullptr);
 
 // Opens the document: portrait, millimetres on A4, Courier New at the size.
 bool avviaTabulato(preview::cPrinterPreview& doc, const preview::InfoStampante& stampante,

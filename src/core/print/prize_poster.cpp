@@ -58,14 +58,15 @@ bool leggiMontepremi(const DataRoot& dati, TestiProspetto& t) {
     return true;
 }
 
-bool scriviMontepremi(const DataRoot& dati, const TestiProspetto& t, std::string* errore) {
+bool scriviMontepremi(const DataRoot& dati, const TestiProspetto& t, std::string* errore,
+                      bool* sostituito) {
     std::vector<std::string> righe;
     for (std::string v : t) {
         for (char& c : v)
             if (c == '\r' || c == '\n') c = ' ';
         righe.push_back("\"" + v + "\"");
     }
-    return writeTextLines(dati.resolve(kFile), righe, errore);
+    return writeTextLines(dati.resolve(kFile), righe, errore, sostituito);
 }
 
 std::string riempiCentrato(std::string testo, std::size_t n) {

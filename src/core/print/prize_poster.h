@@ -45,7 +45,8 @@ int puntiRigaCategoria(const std::string& riga, double larghezzaPaginaMm);
 bool leggiMontepremi(const DataRoot& dati, TestiProspetto& t);
 // Writes the fourteen texts, one a line in double quotes; false with the
 // reason in `errore` when the file could not be written.
-bool scriviMontepremi(const DataRoot& dati, const TestiProspetto& t, std::string* errore);
+bool scriviMontepremi(const DataRoot& dati, const TestiProspetto& t, std::string* errore,
+                      bool* sostituito = nullptr);
 
 // `testo` padded to `n` characters: a blank before, then one after, in
 // turn, while shorter.

@@ -181,7 +181,8 @@ bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c, std::string* av
     return true;
 }
 
-bool scriviCedolag(const DataRoot& root, const ImpostazioniCedolina& c, bool numeriInGioco) {
+bool scriviCedolag(const DataRoot& root, const ImpostazioniCedolina& c, bool numeriInGioco,
+                   std::string* errore, bool* sostituito) {
     std::vector<std::string> righe;
     for (std::size_t i = 0; i < 13; ++i) {
         if (i < 2 && !numeriInGioco) {
@@ -191,7 +192,7 @@ bool scriviCedolag(const DataRoot& root, const ImpostazioniCedolina& c, bool num
         righe.push_back(conSegno(c.colori[i]));
     }
     for (const std::string& p : c.pubblicita) righe.push_back(p);
-    return writeTextLines(root.resolve("piramide\\cedolag.txt"), righe);
+    return writeTextLines(root.resolve("piramide\\cedolag.txt"), righe, errore, sostituito);
 }
 
 }  // namespace klb::print

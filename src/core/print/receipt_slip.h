@@ -77,6 +77,7 @@ ImpostazioniCedolina cedolinaIniziale();
 // `avviso` (when given) names the file and the first such line.
 bool leggiCedolag(const DataRoot& root, ImpostazioniCedolina& c, std::string* avviso = nullptr);
 // `SalvaCedolag`: 16 lines; with no number in play the first two are "1".
-bool scriviCedolag(const DataRoot& root, const ImpostazioniCedolina& c, bool numeriInGioco);
+bool scriviCedolag(const DataRoot& root, const ImpostazioniCedolina& c, bool numeriInGioco,
+                   std::string* errore = nullptr, bool* sostituito = nullptr);
 
 }  // namespace klb::print

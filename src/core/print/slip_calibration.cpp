@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -140,24 +141,33 @@ StatoFileTaratura leggiTaraturaEstera(const DataRoot& root, const std::string& n
     return stato(v.has_value(), errore);
 }
 
-bool scriviOpzioniStampa(const DataRoot& root, const TaraturaStampa& t) {
+bool scriviOpzioniStampa(const DataRoot& root, const TaraturaStampa& t, std::string* errore,
+                         bool* sostituito) {
     return writeTextLines(
         root.resolve("vrel\\variestampa.txt"),
-        {riga({t.StampaNumeroSchedina, t.OpzioneCedola, 0, t.TonoSegni}), riga({}, 20)});
+        {riga({t.StampaNumeroSchedina, t.OpzioneCedola, 0, t.TonoSegni}), riga({}, 20)}, errore,
+        sostituito);
 }
 
-bool scriviTaraturaNazionale(const DataRoot& root, const TaraturaStampa& t) {
-    if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0) return false;
+bool scriviTaraturaNazionale(const DataRoot& root, const TaraturaStampa& t, std::string* errore,
+                             bool* sostituito) {
+    if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0) {
+        if (errore) *errore = "vrel\\generic.txt non è stato scritto: i segni non hanno dimensione";
+        if (sostituito) *sostituito = false;
+        return false;
+    }
     return writeTextLines(root.resolve("vrel\\generic.txt"),
-                          {otto(t) + numeroTaratura(t.DiscrepanzaStampante), riga({}, 19)});
+                          {otto(t) + numeroTaratura(t.DiscrepanzaStampante), riga({}, 19)}, errore,
+                          sostituito);
 }
 
 bool scriviTaraturaEstera(const DataRoot& root, const std::string& nomeTaratura,
-                          const TaraturaStampa& t) {
+                          const TaraturaStampa& t, std::string* errore, bool* sostituito) {
     return writeTextLines(
         root.resolve("vrel\\" + nomeTaratura + ".txx"),
         {otto(t),
-         riga({t.TaraturaValore1, t.TaraturaValore2, t.SchedinaFattore1, t.SchedinaFattore2}, 16)});
+         riga({t.TaraturaValore1, t.TaraturaValore2, t.SchedinaFattore1, t.SchedinaFattore2}, 16)},
+        errore, sostituito);
 }
 
 LetturaTaratura LeggiTaratura(const DataRoot& root, bool schedinaEstera,
@@ -367,18 +377,26 @@ LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
 }
 
 std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
-                                               const TaraturaSchedine& v, const LayoutStampa& l) {
+                                               const TaraturaSchedine& v, const LayoutStampa& l,
+                                               bool* sostituiti) {
     std::vector<std::string> errori;
+    bool tutti = true;
+    // Each writer's own words: the file, and whether it is in place.
+    auto esito = [&](const std::function<bool(std::string*, bool*)>& scrivi) {
+        std::string errore;
+        bool sostituito = false;
+        if (scrivi(&errore, &sostituito)) return;
+        errori.push_back(errore + ".");
+        tutti = tutti && sostituito;
+    };
     TaraturaStampa t = opzioni;
     applicaTaraturaSchedine(v, t);
-    if (!scriviOpzioniStampa(root, t))
-        errori.push_back("vrel\\variestampa.txt: non si può scrivere.");
-    if (t.AltezzaSegno <= 0 || t.LarghezzaSegno <= 0)
-        errori.push_back("vrel\\generic.txt non è stato scritto: i segni non hanno dimensione.");
-    else if (!scriviTaraturaNazionale(root, t))
-        errori.push_back("vrel\\generic.txt: non si può scrivere.");
-    if (!scriviStampaVerticale(root, v.ScostamentiAree, l))
-        errori.push_back("vrel\\stampaver.txt: non si può scrivere.");
+    esito([&](std::string* e, bool* s) { return scriviOpzioniStampa(root, t, e, s); });
+    esito([&](std::string* e, bool* s) { return scriviTaraturaNazionale(root, t, e, s); });
+    esito([&](std::string* e, bool* s) {
+        return scriviStampaVerticale(root, v.ScostamentiAree, l, e, s);
+    });
+    if (sostituiti) *sostituiti = tutti;
     return errori;
 }
 

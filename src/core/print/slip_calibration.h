@@ -50,12 +50,15 @@ StatoFileTaratura leggiTaraturaEstera(const DataRoot& root, const std::string& n
                                       TaraturaStampa& t, std::string& errore);
 
 // One writer per file; false when it was not written (the old file stays).
-bool scriviOpzioniStampa(const DataRoot& root, const TaraturaStampa& t);
+bool scriviOpzioniStampa(const DataRoot& root, const TaraturaStampa& t,
+                         std::string* errore = nullptr, bool* sostituito = nullptr);
 // A calibration whose marks have no size would print white pages: it is
 // never written.
-bool scriviTaraturaNazionale(const DataRoot& root, const TaraturaStampa& t);
+bool scriviTaraturaNazionale(const DataRoot& root, const TaraturaStampa& t,
+                             std::string* errore = nullptr, bool* sostituito = nullptr);
 bool scriviTaraturaEstera(const DataRoot& root, const std::string& nomeTaratura,
-                          const TaraturaStampa& t);
+                          const TaraturaStampa& t, std::string* errore = nullptr,
+                          bool* sostituito = nullptr);
 
 // `LeggiTaratura`: the options, then the calibration file in use, each
 // applied on its own: a damaged file does not keep the other from counting.
@@ -137,9 +140,12 @@ struct LetturaSchedine {
 LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzioni,
                                       TaraturaSchedine& v);
 // `salvaTaraturaSchedine`: the three files from the window's values and the
-// box positions in `l`. One message per file that could not be written.
+// box positions in `l`. One message per file that could not be written, or
+// that is in place though the disk reported an error after its rename;
+// `sostituiti` tells whether every file is in place.
 std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
-                                               const TaraturaSchedine& v, const LayoutStampa& l);
+                                               const TaraturaSchedine& v, const LayoutStampa& l,
+                                               bool* sostituiti = nullptr);
 
 // The ranges of the universal calibration window (values in the .txx order:
 // `TaraturaB` vertical position, `TaraturaA` horizontal, `PassoCaselle`

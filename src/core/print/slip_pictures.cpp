@@ -55,8 +55,9 @@ std::string leggiCartellaFoto(const DataRoot& root) {
     return cartellaCategoria(primo.substr(0, primo.size() - 1));
 }
 
-bool scriviCartellaFoto(const DataRoot& root, const std::string& cartella) {
-    return writeTextLines(root.resolve("Immagini\\Cartella.txt"), {cartella});
+bool scriviCartellaFoto(const DataRoot& root, const std::string& cartella, std::string* errore,
+                        bool* sostituito) {
+    return writeTextLines(root.resolve("Immagini\\Cartella.txt"), {cartella}, errore, sostituito);
 }
 
 bool leggiCartac(const DataRoot& root, const std::string& cartella, ImpostazioniFoto& f) {
@@ -100,23 +101,31 @@ bool leggiCartac(const DataRoot& root, const std::string& cartella, Impostazioni
     return true;
 }
 
-bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f) {
+bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f,
+                  std::string* errore, bool* sostituito) {
     std::vector<std::string> righe;
     righe.push_back(numeroStampa(f.FotoScelta) + numeroStampa(f.ModoDisegno));
     for (int i = 0; i < 3; ++i)
         righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
     for (std::size_t i = 0; i <= kMassimoFoto; ++i)
         righe.push_back(fissa(f.NomiFoto[i], 20) + fissa(f.TestiFoto[i], 40));
-    return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe);
+    return writeTextLines(root.resolve("immagini\\" + cartella + "cartac.txt"), righe, errore,
+                          sostituito);
 }
 
 bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella,
-                           const ImpostazioniFoto& f) {
+                           const ImpostazioniFoto& f, std::string* errore, bool* sostituito) {
     std::error_code ec;
     const bool cartellaEsiste =
         std::filesystem::is_directory(root.resolve("immagini\\" + cartella), ec);
-    bool ok = !cartellaEsiste || scriviCartac(root, cartella, f);
-    ok = scriviCartellaFoto(root, cartella) && ok;
+    std::string errCartac, errCartella;
+    bool cartacScritto = true, cartellaScritta = false;
+    bool ok = !cartellaEsiste || scriviCartac(root, cartella, f, &errCartac, &cartacScritto);
+    ok = scriviCartellaFoto(root, cartella, &errCartella, &cartellaScritta) && ok;
+    if (errore)
+        *errore = errCartac.empty() || errCartella.empty() ? errCartac + errCartella
+                                                           : errCartac + "\n" + errCartella;
+    if (sostituito) *sostituito = cartacScritto && cartellaScritta;
     return ok;
 }
 
@@ -126,16 +135,21 @@ std::optional<std::string> leggiFoto(const DataRoot& root, const std::string& ca
 }
 
 bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
-                   const std::array<std::string, kMassimoFoto + 1>& nomi) {
+                   const std::array<std::string, kMassimoFoto + 1>& nomi, std::string* errore,
+                   bool* sostituito) {
     // Only a category's folder: the name comes from a file the user may edit.
-    if (cartella.empty() || cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella)
+    if (cartella.empty() ||
+        cartellaCategoria(cartella.substr(0, cartella.size() - 1)) != cartella) {
+        if (sostituito) *sostituito = false;
         return false;
+    }
     std::vector<std::string> righe;
     righe.push_back(numeroStampa(fotoScelta) + numeroStampa(0));
     for (int i = 0; i < 3; ++i)
         righe.push_back(numeroStampa(0) + numeroStampa(0) + numeroStampa(0) + numeroStampa(0));
     for (const std::string& n : nomi) righe.push_back(n);
-    return writeTextLines(root.resolve("immagini\\" + cartella + "cartpir.txt"), righe);
+    return writeTextLines(root.resolve("immagini\\" + cartella + "cartpir.txt"), righe, errore,
+                          sostituito);
 }
 
 std::array<double, 2> dimensionaFotoPiramide(double larghezza, double altezza) {

@@ -38,17 +38,20 @@ struct ImpostazioniFoto {
 // Immagini\Cartella.txt: the category shown last ("" when missing or when it
 // names no category).
 std::string leggiCartellaFoto(const DataRoot& root);
-bool scriviCartellaFoto(const DataRoot& root, const std::string& cartella);
+bool scriviCartellaFoto(const DataRoot& root, const std::string& cartella,
+                        std::string* errore = nullptr, bool* sostituito = nullptr);
 // immagini\<cartella>cartac.txt: false when missing (values untouched); a
 // short file gives what it holds.
 bool leggiCartac(const DataRoot& root, const std::string& cartella, ImpostazioniFoto& f);
 // Writes the whole file (155 lines); false when it could not be written.
-bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f);
+bool scriviCartac(const DataRoot& root, const std::string& cartella, const ImpostazioniFoto& f,
+                  std::string* errore = nullptr, bool* sostituito = nullptr);
 // Keeps a category's settings and makes it the current one: cartac.txt only
 // when the category's folder exists (one without it holds no pictures),
 // Cartella.txt always; false when a file could not be written.
 bool salvaImpostazioniFoto(const DataRoot& root, const std::string& cartella,
-                           const ImpostazioniFoto& f);
+                           const ImpostazioniFoto& f, std::string* errore = nullptr,
+                           bool* sostituito = nullptr);
 
 // The bytes of the picture `nome` of a category's folder (nullopt when it
 // cannot be read).
@@ -80,7 +83,8 @@ std::array<std::int32_t, 2> scalaFoto(std::int32_t larghezza, std::int32_t altez
 // the remembered picture and 0, three lines of four zeros, then the 151
 // picture names (an empty line for none).
 bool scriviCartpir(const DataRoot& root, const std::string& cartella, std::int32_t fotoScelta,
-                   const std::array<std::string, kMassimoFoto + 1>& nomi);
+                   const std::array<std::string, kMassimoFoto + 1>& nomi,
+                   std::string* errore = nullptr, bool* sostituito = nullptr);
 
 // The size of a picture on the pyramid slip, in millimetres, from its own
 // size: grown by fifths while lower than 55, shrunk by fifths while higher

@@ -87,11 +87,12 @@ std::string testoSuperStar(const LayoutStampa& l) {
     return s;
 }
 
-bool salvaSuperStar(const DataRoot& root, const LayoutStampa& l, std::string* errore) {
+bool salvaSuperStar(const DataRoot& root, const LayoutStampa& l, std::string* errore,
+                    bool* sostituito) {
     const std::filesystem::path p = root.resolve("vrel\\superstar.txt");
     std::error_code ec;
     std::filesystem::create_directories(p.parent_path(), ec);
-    return saveFileAtomically(p, testoSuperStar(l), errore);
+    return saveFileAtomically(p, testoSuperStar(l), errore, sostituito);
 }
 
 }  // namespace klb::print

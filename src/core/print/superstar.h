@@ -61,6 +61,7 @@ private:
 // vrel\superstar.txt: the flags of 0..90 a line each, then the count per
 // slip in print form (" 3 "); written atomically. False with `errore` set.
 std::string testoSuperStar(const LayoutStampa& l);
-bool salvaSuperStar(const DataRoot& root, const LayoutStampa& l, std::string* errore = nullptr);
+bool salvaSuperStar(const DataRoot& root, const LayoutStampa& l, std::string* errore = nullptr,
+                    bool* sostituito = nullptr);
 
 }  // namespace klb::print

@@ -189,7 +189,8 @@ std::string nuovoNomeRidotto(const DataRoot& root) {
 }
 
 bool salvaRidotto(const DataRoot& root, const std::string& nome, const FileRidotto& r,
-                  std::string* errore) {
+                  std::string* errore, bool* sostituito) {
+    if (sostituito) *sostituito = false;
     const std::string file = "ridotti\\" + nome + ".rid";
     if (static_cast<long long>(r.colonne.size()) > kMaxColonneRidotto) {
         if (errore)
@@ -198,10 +199,16 @@ bool salvaRidotto(const DataRoot& root, const std::string& nome, const FileRidot
         return false;
     }
     std::string e;
-    if (!writeTextLines(fileRidotto(root, nome), righeRidotto(r), &e)) {
-        if (errore) *errore = "Scrittura non riuscita: " + file + (e.empty() ? "" : " (" + e + ")");
+    bool inPosto = false;
+    if (!writeTextLines(fileRidotto(root, nome), righeRidotto(r), &e, &inPosto)) {
+        if (sostituito) *sostituito = inPosto;
+        // A file in place is said as such, in the save's own words.
+        if (errore)
+            *errore =
+                inPosto ? e : "Scrittura non riuscita: " + file + (e.empty() ? "" : " (" + e + ")");
         return false;
     }
+    if (sostituito) *sostituito = true;
     return true;
 }
 

@@ -98,9 +98,11 @@ std::filesystem::path fileRidotto(const DataRoot& root, const std::string& nome)
 bool esisteRidotto(const DataRoot& root, const std::string& nome);
 
 // Writes ridotti\<nome>.rid atomically. Refuses (false, `errore` set) more
-// than kMaxColonneRidotto columns and names the file on a write failure.
+// than kMaxColonneRidotto columns and names the file on a write failure;
+// `sostituito` tells whether the file is in place all the same (the disk's
+// error after the rename).
 bool salvaRidotto(const DataRoot& root, const std::string& nome, const FileRidotto& r,
-                  std::string* errore);
+                  std::string* errore, bool* sostituito = nullptr);
 
 // Reads ridotti\<nome>.rid for the editor: an empty file is an empty system;
 // a guarantee outside 2..5 is a defect too. The reason names the file.

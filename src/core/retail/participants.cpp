@@ -210,12 +210,13 @@ LetturaElenco caricaClienti(const DataRoot& root) {
     return leggiRecord(fileClienti(root), 5, true);
 }
 
-bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti, std::string* errore) {
+bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti, std::string* errore,
+                  bool* sostituito) {
     std::vector<std::string> righe;
     for (const RigaPartecipante& r : clienti.righe())
         if (!r[1].empty())
             for (const std::string& campo : r) righe.push_back(campoSuUnaRiga(campo));
-    return writeTextLines(fileClienti(root), righe, errore);
+    return writeTextLines(fileClienti(root), righe, errore, sostituito);
 }
 
 LetturaElenco caricaScheda(const fs::path& file) {
@@ -233,11 +234,12 @@ LetturaElenco caricaScheda(const fs::path& file) {
     return leggiRecord(file, 4, false);
 }
 
-bool salvaScheda(const fs::path& file, const ElencoPartecipanti& scheda, std::string* errore) {
+bool salvaScheda(const fs::path& file, const ElencoPartecipanti& scheda, std::string* errore,
+                 bool* sostituito) {
     std::vector<std::string> righe;
     for (const RigaPartecipante& r : scheda.righe())
         for (std::size_t k = 1; k <= 4; ++k) righe.push_back(campoSuUnaRiga(r[k]));
-    return writeTextLines(file, righe, errore);
+    return writeTextLines(file, righe, errore, sostituito);
 }
 
 ElencoSchede elencaSchede(const DataRoot& root, const std::string& nomeSistema) {

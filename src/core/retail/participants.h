@@ -98,7 +98,7 @@ LetturaElenco caricaClienti(const DataRoot& root);
 // `salvaClienti``: every row with a name, five lines each, atomically; false
 // with `errore` naming the file (the old copy untouched).
 bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti,
-                  std::string* errore = nullptr);
+                  std::string* errore = nullptr, bool* sostituito = nullptr);
 
 // `caricaScheda`` of one sheet file: four lines a record (name, phone,
 // address, notes), numbered 1..n as read, empty names dropped. A missing
@@ -106,7 +106,7 @@ bool salvaClienti(const DataRoot& root, const ElencoPartecipanti& clienti,
 LetturaElenco caricaScheda(const std::filesystem::path& file);
 // `ComSalva_Click`: every row, four lines each, empty names included.
 bool salvaScheda(const std::filesystem::path& file, const ElencoPartecipanti& scheda,
-                 std::string* errore = nullptr);
+                 std::string* errore = nullptr, bool* sostituito = nullptr);
 
 // One item of the list of sheets.
 struct VoceScheda {

@@ -525,10 +525,11 @@ LetturaPsc leggiFilePsc(const std::filesystem::path& file) {
     return leggiPsc(*righe);
 }
 
-bool salvaPsc(const std::filesystem::path& file, const SchemaPiramide& s, std::string* errore) {
+bool salvaPsc(const std::filesystem::path& file, const SchemaPiramide& s, std::string* errore,
+              bool* sostituito) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    return writeTextLines(file, righePsc(s), errore);
+    return writeTextLines(file, righePsc(s), errore, sostituito);
 }
 
 std::array<int, 2> contiPsc(const std::string& riga1) {
@@ -570,8 +571,8 @@ bool schemaEsiste(const DataRoot& dati, const std::string& nome) {
 }
 
 bool salvaSchemaPiramide(const DataRoot& dati, const std::string& nome, const SchemaPiramide& s,
-                         std::string* errore) {
-    return salvaPsc(trovaSchema(dati, nome), s, errore);
+                         std::string* errore, bool* sostituito) {
+    return salvaPsc(trovaSchema(dati, nome), s, errore, sostituito);
 }
 
 std::string eliminaSchema(const DataRoot& dati, const std::string& nome) {

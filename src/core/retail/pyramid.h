@@ -191,7 +191,8 @@ struct LetturaPsc {
 LetturaPsc leggiPsc(const std::vector<std::string>& righe);
 // Reads and checks the whole file before anything is used.
 LetturaPsc leggiFilePsc(const std::filesystem::path& file);
-bool salvaPsc(const std::filesystem::path& file, const SchemaPiramide& s, std::string* errore);
+bool salvaPsc(const std::filesystem::path& file, const SchemaPiramide& s, std::string* errore,
+              bool* sostituito = nullptr);
 // The two counts of line 1 (cells of the shape, fixed cells); {0, 0} when
 // missing.
 std::array<int, 2> contiPsc(const std::string& riga1);
@@ -213,7 +214,7 @@ std::filesystem::path trovaSchema(const DataRoot& dati, const std::string& nome)
 bool schemaEsiste(const DataRoot& dati, const std::string& nome);
 // Saved under its own name, atomically; false with `errore` naming the failure.
 bool salvaSchemaPiramide(const DataRoot& dati, const std::string& nome, const SchemaPiramide& s,
-                         std::string* errore);
+                         std::string* errore, bool* sostituito = nullptr);
 // The scheme's file removed (a missing one is no failure); "" or the reason.
 std::string eliminaSchema(const DataRoot& dati, const std::string& nome);
 

@@ -48,7 +48,7 @@ std::string capitoloPronostico(const std::string& nomeSistema) {
 }
 
 bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const std::string& data,
-                           const std::string& ora) {
+                           const std::string& ora, std::string* errore) {
     const SistemaCorrente& sys = s.sistema;
     retail::RecordCedolina r;
     for (int i = 1; i <= 90; ++i)
@@ -60,7 +60,7 @@ bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const st
     r.conteggi = {
         0, sys.numeriInGioco(), sys.NumColonne, sys.numeriFissi(), 90, 0, 0, sys.QuoteSistema, 0,
         0};
-    return retail::scriviCedolina(s.dati, r);
+    return retail::scriviCedolina(s.dati, r, errore);
 }
 
 int cancellaTemporanei(const DataRoot& root) {

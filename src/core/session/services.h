@@ -26,7 +26,7 @@ std::string capitoloPronostico(const std::string& nomeSistema);
 
 // `scriviCedolinaGiocata``: giocate\cedolina.txt for the slip-printing window.
 bool scriviCedolinaGiocata(const Sessione& s, const std::string& costo, const std::string& data,
-                           const std::string& ora);
+                           const std::string& ora, std::string* errore = nullptr);
 
 // Deletes files of the data root whose names start with "~".
 int cancellaTemporanei(const DataRoot& root);

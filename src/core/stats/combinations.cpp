@@ -434,7 +434,8 @@ EsitoCombinazioniTesto salvaTutteCombinazioni(const std::filesystem::path& file,
     }
     if (!f.commit()) {
         e.errore = f.error();
-        return e;
+        // In place, the disk unsure to keep it: complete, with the disk's word.
+        if (!f.replaced()) return e;
     }
     e.stato = EsitoCombinazioniTesto::Stato::Completato;
     return e;

@@ -81,7 +81,7 @@ std::int64_t combinazioniTotali(int k);
 struct EsitoCombinazioniTesto {
     enum class Stato { Completato, Interrotto, Fallito } stato = Stato::Fallito;
     std::int64_t righe = 0;
-    std::string errore;
+    std::string errore;  // also when complete: the disk's error after the file's rename
 };
 // Writes the file of size k (2..5) atomically: the file appears only when
 // complete, an earlier one stays after a stop or a failure. Free space is

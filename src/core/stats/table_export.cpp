@@ -93,8 +93,8 @@ std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTe
 }
 
 bool salvaTabellaTesto(const std::filesystem::path& file, const TabellaTesti& t,
-                       const LayoutTestoTabella& l, std::string* errore) {
-    return writeTextLines(file, righeTestoTabella(t, l), errore);
+                       const LayoutTestoTabella& l, std::string* errore, bool* sostituito) {
+    return writeTextLines(file, righeTestoTabella(t, l), errore, sostituito);
 }
 
 bool salvaTabellaXlsx(const std::filesystem::path& file, const TabellaTesti& t,

@@ -90,7 +90,8 @@ std::string rigaVersioneEstralia();
 std::vector<std::string> righeTestoTabella(const TabellaTesti& t, const LayoutTestoTabella& l);
 // The text file, written atomically (an existing file stays whole on failure).
 bool salvaTabellaTesto(const std::filesystem::path& file, const TabellaTesti& t,
-                       const LayoutTestoTabella& l, std::string* errore);
+                       const LayoutTestoTabella& l, std::string* errore,
+                       bool* sostituito = nullptr);
 // The workbook: headings on the first row, data from row 2, written atomically.
 bool salvaTabellaXlsx(const std::filesystem::path& file, const TabellaTesti& t,
                       const LayoutXlsxTabella& l, std::string* errore);

@@ -45,22 +45,26 @@ EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
                                const MatriceColonne& store, const std::filesystem::path& path) {
     AtomicFile out(path);
     EsitoTesto e;
-    if (!out.isOpen()) {
+    // The save's own words name the file and say whether it is in place.
+    auto nonScritto = [&](std::string perche) {
         e.titolo = "Errore:";
-        e.avviso[1] = path.filename().string() + ": non si può scrivere";
+        e.avviso[1] = std::move(perche);
         e.errore = e.avviso[1];
         return e;
-    }
+    };
+    if (!out.isOpen())
+        return nonScritto(out.error().empty() ? path.filename().string() + ": non si può scrivere"
+                                              : out.error());
     bool completo = perOgniColonna(root, sys, store, [&](const Colonna& c) {
         out.writeLine(rigaTesto(c));
         return true;
     });
-    if (!completo || !out.commit()) {
-        e.titolo = "Errore:";
-        e.avviso[1] = completo ? path.filename().string() + ": non si può scrivere"
-                               : "klb.klb: il file di lavoro è più corto delle colonne";
-        e.errore = e.avviso[1];
-        return e;
+    if (!completo) return nonScritto("klb.klb: il file di lavoro è più corto delle colonne");
+    if (!out.commit()) {
+        if (!out.replaced()) return nonScritto(out.error());
+        // Written, the disk unsure to keep it: done, and said.
+        e.titolo = "Colonne esportate:";
+        e.avviso[1] = e.errore = out.error();
     }
     e.ok = true;
     return e;

@@ -28,7 +28,8 @@ struct EsitoTesto {
 std::string rigaTesto(const Colonna& c);
 
 // `esportaColonneTesto``: every column of the current system (working file
-// and store), atomically.
+// and store), atomically. A file written whose folder's flush then failed is
+// done (`ok`), with the message of the disk's error to show.
 EsitoTesto esportaColonneTesto(const DataRoot& root, const SistemaCorrente& sys,
                                const MatriceColonne& store, const std::filesystem::path& path);
 

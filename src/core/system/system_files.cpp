@@ -54,6 +54,19 @@ EsitoSistema nonSalvato(const std::string& file, const std::string& errore) {
     return e;
 }
 
+// A save that went well, or whose file is in place though the disk reported
+// an error after the rename (`errore` says so): either way the file on disk
+// is the saved one.
+EsitoSistema salvatoSuDisco(const AtomicFile* f = nullptr) {
+    EsitoSistema e;
+    e.ok = true;
+    if (f && !f->error().empty()) {
+        e.file = f->path().filename().string();
+        e.errore = f->error();
+    }
+    return e;
+}
+
 EsitoSistema annullato(const std::string& file) {
     EsitoSistema e;
     e.annullato = true;
@@ -270,6 +283,7 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
         return e;
     }
 
+    std::string erroreLavoro;  // the working file in place, the disk's error after its rename
     auto riuscito = [&] {
         EsitoSistema e;
         e.ok = true;
@@ -278,7 +292,10 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
             e.titolo = "Salvataggio interrotto:";
             e.avviso = {"L'ultimo salvataggio del sistema " + nome + " non è stato completato.",
                         "Il sistema è stato aperto come era salvato prima:",
-                        "le modifiche di quel salvataggio sono andate perse.", ""};
+                        "le modifiche di quel salvataggio sono andate perse.", erroreLavoro};
+        } else if (!erroreLavoro.empty()) {
+            e.titolo = "Sistema aperto:";
+            e.avviso = {erroreLavoro + ".", "", "", ""};
         }
         return e;
     };
@@ -355,7 +372,11 @@ EsitoSistema apriSistema(const SistemaConFile& s, const std::string& nome,
             meno(sys.ColonneTrovate, vuote);
         }
     }
-    if (!lavoro.commit()) return fallisci("klb.klb", "non si può scrivere");
+    // A working file renamed in is the opened system's: the open goes on.
+    if (!lavoro.commit()) {
+        if (!lavoro.replaced()) return fallisci("klb.klb", "non si può scrivere");
+        erroreLavoro = lavoro.error();
+    }
 
     // Commit.
     s.MatriceColonne_.alloca(s.MaxColonne);
@@ -426,11 +447,11 @@ EsitoSistema salvaColonne(const SistemaConFile& s, const ProgressSink& progress,
     AtomicFile out(percorso(s.dati, sys.NomeSistema, ".cna"));
     EsitoSistema e = scriviColonne(s, out, progress, stop);
     if (!e.ok) return e;
-    if (!out.commit()) return nonSalvato(cna, out.error());
+    if (!out.commit() && !out.replaced()) return nonSalvato(cna, out.error());
     sys.ColonneSviluppate = false;
     sys.SistemaModificato = 0;
     sys.ColonneNuove = false;
-    return e;
+    return salvatoSuDisco(&out);
 }
 
 bool colonneConSistema(const SistemaInLettura& s) {
@@ -539,8 +560,10 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
     for (const std::string& r : righe) def.writeLine(utf8ToCp1252(r));
     if (!def.isOpen()) return nonSalvato(qdf, def.error());
 
+    const AtomicFile* conAvviso = nullptr;  // the file whose disk error is told
     if (!scriviCna) {
-        if (!def.commit()) return nonSalvato(qdf, def.error());
+        if (!def.commit() && !def.replaced()) return nonSalvato(qdf, def.error());
+        conAvviso = &def;
     } else {
         AtomicFile col(cnaPath);
         EsitoSistema c = scriviColonne(s, col, progress, stop);
@@ -550,9 +573,7 @@ EsitoSistema salvaSistema(const SistemaConFile& s, const ProgressSink& progress,
         sys.ColonneNuove = false;
     }
     sys.SistemaModificato = 0;
-    EsitoSistema e;
-    e.ok = true;
-    return e;
+    return salvatoSuDisco(conAvviso);
 }
 
 EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,

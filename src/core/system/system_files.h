@@ -66,7 +66,9 @@ bool sistemaEsiste(const DataRoot& root, const std::string& nome);
 // What an open or save did; on failure `file` names the file at fault and
 // `avviso` holds the message box (caption and four lines) to show. An open
 // that succeeded may still carry a notice in `avviso` (an interrupted save
-// of the system was undone: the system is as it was saved before).
+// of the system was undone: the system is as it was saved before). A save
+// whose file is in place while the disk reported an error after the rename
+// succeeded (the system follows the file on disk), with `errore` saying so.
 struct EsitoSistema {
     bool ok = false;
     bool annullato = false;  // stopped by the user
@@ -127,7 +129,8 @@ EsitoSistema salvaSistemaBreve(const DataRoot& root, const std::string& nome,
                                const DefinizioneBreve& d,
                                const std::vector<std::string>& righeColonne);
 
-// Saves under another name; the current name changes only on success.
+// Saves under another name; the current name changes only on success (the
+// new file in place, a disk's error after the rename included).
 EsitoSistema salvaSistemaConNome(const SistemaConFile& s, const std::string& nome,
                                  const ProgressSink& progress = {}, std::stop_token stop = {});
 

@@ -261,10 +261,11 @@ void DistribuzioneVinciteWindow::salvaTxt() {
 
 bool DistribuzioneVinciteWindow::salvaTesto(const QString& file) {
     std::string errore;
-    if (analysis::salvaVinciteTesto(file.toStdString(), righe_, &errore)) return true;
-    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {},
-           "Impossibile salvare la distribuzione:", q(errore));
-    return false;
+    bool sostituito = false;
+    if (analysis::salvaVinciteTesto(file.toStdString(), righe_, &errore, &sostituito)) return true;
+    avvisoSalvataggio(this, "Salva in TXT:", "Impossibile salvare la distribuzione:", errore,
+                      sostituito);
+    return sostituito;
 }
 
 bool DistribuzioneVinciteWindow::salvaXlsx(const QString& file) {

@@ -391,6 +391,8 @@ void AggiornamentoArchivioWindow::esportaPerInternet() {
         Avviso(this, StileAvviso::Ok, "Errore:", {}, "Esportazione non eseguita:", q(err));
         return;
     }
+    // Done: what the disk reported after a rename is said all the same.
+    if (!err.empty()) Avviso(this, StileAvviso::Ok, "Esportazione eseguita:", {}, q(err));
     modificato_ = false;
     chiusuraDecisa_ = true;
     QDialog::reject();

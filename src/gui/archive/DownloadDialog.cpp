@@ -184,11 +184,12 @@ void DownloadDialog::scaricaCoda() {
 void DownloadDialog::fine() {
     inCorso_ = false;
     if (esito_.stato == EsitoUnione::Stato::Unito) {
+        // The archive is replaced at the close, which may still refuse: not said done before.
         label2_->setText(
-            "Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).\n"
-            "Archivio scaricato regolarmente. Nuove estrazioni: " +
+            "Archivio (Colonne vincenti) scaricato regolarmente. Nuove estrazioni: " +
             QString::number(esito_.nuoveEstrazioni) +
-            "  (estrazioni locali tolte o cambiate: " + QString::number(esito_.tolte.size()) + ")");
+            "  (estrazioni locali tolte o cambiate: " + QString::number(esito_.tolte.size()) +
+            ")\nL'archivio sarà sostituito alla chiusura di questa finestra.");
         QString testo = testoCopie();
         if (!esito_.tolte.empty()) {
             testo += "\nEstrazioni locali tolte o cambiate (restano in quella copia):";

@@ -351,11 +351,12 @@ bool ProfiloWindow::eventFilter(QObject* o, QEvent* e) {
 
 bool ProfiloWindow::salva() {
     std::string errore;
-    if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore)) {
-        // The sheet stays marked as changed: nothing is taken as saved.
-        Avviso(this, StileAvviso::Ok, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_),
-               q(errore));
-        return false;
+    bool sostituito = false;
+    if (!salvaScheda(w_.sessione().dati, nomeScheda_, flag_, &errore, &sostituito)) {
+        avvisoSalvataggio(this, "Salva:", "Impossibile salvare la scheda " + q(nomeScheda_), errore,
+                          sostituito);
+        // Unless the file is in place, the sheet stays marked as changed.
+        if (!sostituito) return false;
     }
     modificata_ = 0;
     return true;
@@ -406,10 +407,11 @@ void ProfiloWindow::salvaColNome() {
         if (box.exec() != QMessageBox::Yes) return;
     }
     std::string errore;
-    if (!salvaScheda(s.dati, nome, flag_, &errore)) {
-        Avviso(this, StileAvviso::Ok, "Salva col nome:", "Impossibile salvare la scheda " + q(nome),
-               q(errore));
-        return;
+    bool sostituito = false;
+    if (!salvaScheda(s.dati, nome, flag_, &errore, &sostituito)) {
+        avvisoSalvataggio(this, "Salva col nome:", "Impossibile salvare la scheda " + q(nome),
+                          errore, sostituito);
+        if (!sostituito) return;  // a file in place is the sheet's, named so
     }
     nomeScheda_ = nome;
     modificata_ = 0;

@@ -119,10 +119,12 @@ bool DebugColonnaWindow::salvaTesto(const QString& scelto) {
                                           {filtroTesto()}, cartellaProgramma(s.dati));
     if (file.isEmpty()) return false;
     std::string errore;
-    if (!writeTextLines(file.toStdString(), lineeEsportaDebug(valoriCorrenti_), &errore)) {
-        Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Impossibile salvare il file:", file,
-               q(errore));
-        return false;
+    bool sostituito = false;
+    if (!writeTextLines(file.toStdString(), lineeEsportaDebug(valoriCorrenti_), &errore,
+                        &sostituito)) {
+        avvisoSalvataggio(this, "Salva in TXT:", "Impossibile salvare il file:", errore,
+                          sostituito);
+        return sostituito;
     }
     return true;
 }
@@ -154,9 +156,10 @@ void DebugColonnaWindow::closeEvent(QCloseEvent* e) {
     Sessione& s = w_.sessione();
     salvaPosizione(this, s.impostazioni, kPosizione);
     std::string errore;
-    if (!salvaColonnaDebug(s.dati, colonna_, &errore))
-        Avviso(this, StileAvviso::Ok,
-               "Debug della colonna Vincente:", "Impossibile salvare la colonna:", q(errore));
+    bool sostituito = false;
+    if (!salvaColonnaDebug(s.dati, colonna_, &errore, &sostituito))
+        avvisoSalvataggio(this, "Debug della colonna Vincente:", "Impossibile salvare la colonna:",
+                          errore, sostituito);
     e->accept();
 }
 

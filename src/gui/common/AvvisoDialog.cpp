@@ -260,4 +260,13 @@ RispostaAvviso Avviso(QWidget* parent, StileAvviso stile, const QString& titolo,
     return box.mostra(stile, titolo, riga1, riga2, riga3, riga4);
 }
 
+void avvisoSalvataggio(QWidget* parent, const QString& titolo, const QString& nonSalvato,
+                       const std::string& errore, bool sostituito, const QString& comeEra) {
+    const QString motivo = QString::fromStdString(errore) + (errore.ends_with('.') ? "" : ".");
+    if (sostituito)
+        Avviso(parent, StileAvviso::Ok, titolo, {}, motivo);
+    else
+        Avviso(parent, StileAvviso::Ok, titolo, nonSalvato, motivo, comeEra);
+}
+
 }  // namespace klb::gui

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -81,6 +82,13 @@ private:
 RispostaAvviso Avviso(QWidget* parent, StileAvviso stile, const QString& titolo,
                       const QString& riga1 = {}, const QString& riga2 = {},
                       const QString& riga3 = {}, const QString& riga4 = {});
+// The box of a save that did not end well, in the writer's own words (its
+// `errore`, naming the file). A file in place though the disk reported an
+// error after its rename (`sostituito`) is saved: the header `nonSalvato`
+// ("Impossibile salvare la scheda prova") and `comeEra` (what stays as it
+// was) would contradict it, and are left out.
+void avvisoSalvataggio(QWidget* parent, const QString& titolo, const QString& nonSalvato,
+                       const std::string& errore, bool sostituito, const QString& comeEra = {});
 // A message box as the windows show one (style, title, three lines),
 // replaceable in tests.
 using MostraAvviso = std::function<RispostaAvviso(StileAvviso, const QString&, const QString&,

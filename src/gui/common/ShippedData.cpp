@@ -34,9 +34,13 @@ void setShippedDataFolder(std::filesystem::path f) {
     folder() = std::move(f);
 }
 
-void avvisaPredefinitiNonCopiati(QWidget* parent,
-                                 const std::vector<PredefinitoNonCopiato>& elenco) {
-    if (elenco.empty()) return;
+void avvisaPredefinitiNonCopiati(QWidget* parent, const std::vector<PredefinitoNonCopiato>& elenco,
+                                 const std::string& avvisoDisco) {
+    const QString disco = QString::fromStdString(avvisoDisco);
+    if (elenco.empty()) {
+        if (!disco.isEmpty()) Avviso(parent, StileAvviso::Ok, "File predefiniti:", {}, disco + ".");
+        return;
+    }
     constexpr std::size_t kNomiMostrati = 4;
     QStringList nomi;
     for (std::size_t i = 0; i < elenco.size() && i < kNomiMostrati; ++i)
@@ -48,7 +52,8 @@ void avvisaPredefinitiNonCopiati(QWidget* parent,
            elenco.size() == 1 ? "Un file predefinito non \xC3\xA8 nella cartella dei dati:"
                               : "Alcuni file predefiniti non sono nella cartella dei dati:",
            riga2, QString::fromStdString(elenco.front().errore),
-           "Al prossimo avvio il programma prova di nuovo a copiarli.");
+           "Al prossimo avvio il programma prova di nuovo a copiarli." +
+               (disco.isEmpty() ? QString() : "\n" + disco + "."));
 }
 
 }  // namespace klb::gui

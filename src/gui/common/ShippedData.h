@@ -3,6 +3,7 @@
 // catalogue files): "data" beside the executable in a build tree, else the
 // installed share folder. Every reader of shipped files asks here.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/base/datapaths.h"
@@ -18,8 +19,10 @@ std::filesystem::path shippedDataFolder();
 void setShippedDataFolder(std::filesystem::path folder);
 
 // Tells at start-up which shipped defaults (or data folders) could not be
-// made in the data folder, naming them and the first reason; nothing when
-// the list is empty.
-void avvisaPredefinitiNonCopiati(QWidget* parent, const std::vector<PredefinitoNonCopiato>& elenco);
+// made in the data folder, naming them and the first reason, and the line
+// `avvisoDisco` of the defaults copied in spite of the disk's error; nothing
+// when both are empty.
+void avvisaPredefinitiNonCopiati(QWidget* parent, const std::vector<PredefinitoNonCopiato>& elenco,
+                                 const std::string& avvisoDisco = {});
 
 }  // namespace klb::gui

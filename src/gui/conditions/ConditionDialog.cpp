@@ -515,14 +515,15 @@ TabellaTesti ConditionDialog::tabellaStatistiche() const {
 bool ConditionDialog::esportaTesto(const QString& file) {
     static constexpr int kLarghezze[] = {16, 15, 15, 15, 15, 15, 10, 10};
     std::string errore;
-    const bool ok =
-        salvaStatisticheTesto(file.toStdString(), tabellaStatistiche(), kLarghezze, &errore);
+    bool sostituito = false;
+    const bool ok = salvaStatisticheTesto(file.toStdString(), tabellaStatistiche(), kLarghezze,
+                                          &errore, &sostituito);
     if (ok)
         Avviso(this, StileAvviso::Ok, "Salva in TXT:", "Statistiche salvate in:", file);
     else
-        Avviso(this, StileAvviso::Ok,
-               "Salva in TXT:", "Impossibile salvare le statistiche:", q(errore));
-    return ok;
+        avvisoSalvataggio(this, "Salva in TXT:", "Impossibile salvare le statistiche:", errore,
+                          sostituito);
+    return ok || sostituito;
 }
 
 void ConditionDialog::stampa(const QString& filePdf) {

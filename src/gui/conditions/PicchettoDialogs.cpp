@@ -159,9 +159,10 @@ void PicchettoWindow::chiudi(bool ok) {
     memorizza(corrente_);
     compattaPicchetti(v, picchettiUsati(s_.condizioni));
     std::string errore;
-    if (!scriviPicchetti(s_.dati, v, &errore))
-        Avviso(this, StileAvviso::Ok, "Picchetto:", "Impossibile salvare i picchetti:", q(errore),
-               "I valori restano nel sistema corrente.");
+    bool sostituito = false;
+    if (!scriviPicchetti(s_.dati, v, &errore, &sostituito))
+        avvisoSalvataggio(this, "Picchetto:", "Impossibile salvare i picchetti:", errore,
+                          sostituito, "I valori restano nel sistema corrente.");
     if (v != copia_) {
         if (auto* p = ConditionsPanel::istanza(w_))
             p->segnalaCondizioniModificate();
@@ -518,10 +519,11 @@ bool PicchettoSommaDialog::salva(const QString& nome) {
         return false;
     if (!confermaPossibile()) return false;
     std::string errore;
-    if (!salvaColonnePicchetto(sessione().dati, n, tabelle(), &errore)) {
-        Avviso(this, StileAvviso::Ok,
-               "Salva colonne:", "Impossibile salvare le colonne filtro:", q(errore));
-        return false;
+    bool sostituito = false;
+    if (!salvaColonnePicchetto(sessione().dati, n, tabelle(), &errore, &sostituito)) {
+        avvisoSalvataggio(this, "Salva colonne:", "Impossibile salvare le colonne filtro:", errore,
+                          sostituito);
+        if (!sostituito) return false;
     }
     mostraLista();
     return true;

@@ -109,9 +109,10 @@ void UguVertDialog::primaDelCalcolo() {
 
 void UguVertDialog::primaDiConfermare() {
     std::string e;
-    if (!salvaDistInVert(sessione().dati, ui_.scrol1_2->value(), &e))
-        Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:",
-               "Impossibile salvare il numero di confronti:", QString::fromStdString(e));
+    bool sostituito = false;
+    if (!salvaDistInVert(sessione().dati, ui_.scrol1_2->value(), &e, &sostituito))
+        avvisoSalvataggio(this, "Confronta colonne vincenti:",
+                          "Impossibile salvare il numero di confronti:", e, sostituito);
     if (!caricaNumeri())
         Avviso(this, StileAvviso::Ok, "Confronta colonne vincenti:",
                "I numeri usciti non sono stati aggiornati:", ui_.erroreNumeri->text());

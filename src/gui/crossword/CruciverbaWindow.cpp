@@ -674,11 +674,15 @@ void CruciverbaWindow::comando(const QString& key) {
                        "Sostituire il file?") != Bottone::Si)
                 return;
         }
-        const std::string e = scriviSchema(s_.dati, g, nome);
+        bool sostituito = false;
+        const std::string e = scriviSchema(s_.dati, g, nome, &sostituito);
         if (!e.empty()) {
-            Avviso(this, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e),
-                   "Lo schema resta nella finestra.");
-            return;
+            if (!sostituito) {
+                Avviso(this, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e),
+                       "Lo schema resta nella finestra.");
+                return;
+            }
+            Avviso(this, StileAvviso::Ok, "Schema salvato:", {}, q(e) + ".");
         }
         caption();
     } else if (key == "ImpostaSviluppo") {

@@ -304,12 +304,17 @@ void CedolinaCartaWindow::scegliCategoria(const QString& categoria) {
     const std::string nuova = print::cartellaCategoria(categoria.toStdString());
     if (nuova.empty()) return;
     prendiTesti();
-    // The settings of the category left are kept.
-    if (!cartella_.empty() && (!print::scriviCartac(s_.dati, cartella_, foto_) ||
-                               !print::scriviCartellaFoto(s_.dati, cartella_)))
-        Avviso(this, StileAvviso::Ok,
-               "Anteprima Cedolina:", "Impossibile salvare le impostazioni della categoria",
-               q(cartella_));
+    // The settings of the category left are kept; a file in place despite
+    // the disk's error is not said unsaved.
+    std::string errore;
+    bool sostituito = false;
+    if (!cartella_.empty() &&
+        (!print::scriviCartac(s_.dati, cartella_, foto_, &errore, &sostituito) ||
+         !print::scriviCartellaFoto(s_.dati, cartella_, &errore, &sostituito)))
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:",
+               sostituito ? QString()
+                          : "Impossibile salvare le impostazioni della categoria " + q(cartella_),
+               q(errore) + ".");
     cartella_ = nuova;
     caricando_ = true;
     foto_.NomiFoto = {};
@@ -407,16 +412,16 @@ void CedolinaCartaWindow::chiudi() {
     bool inGioco = false;
     for (int n = 1; n <= 90; ++n)
         inGioco = inGioco || ced0_.stato[static_cast<std::size_t>(n)] == 1;
+    // Each writer's own words: the file, and whether it is in place.
     QStringList errori;
+    std::string errore;
     if (!cartella_.empty()) {
-        if (!print::scriviCartac(s_.dati, cartella_, foto_))
-            errori << q("immagini\\" + cartella_ + "cartac.txt");
-        if (!print::scriviCartellaFoto(s_.dati, cartella_)) errori << "Immagini\\Cartella.txt";
+        if (!print::scriviCartac(s_.dati, cartella_, foto_, &errore)) errori << q(errore) + ".";
+        if (!print::scriviCartellaFoto(s_.dati, cartella_, &errore)) errori << q(errore) + ".";
     }
-    if (!print::scriviCedolag(s_.dati, ced_, inGioco)) errori << "piramide\\cedolag.txt";
+    if (!print::scriviCedolag(s_.dati, ced_, inGioco, &errore)) errori << q(errore) + ".";
     if (!errori.isEmpty())
-        Avviso(this, StileAvviso::Ok,
-               "Anteprima Cedolina:", "Impossibile salvare:", errori.value(0), errori.value(1),
+        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:", {}, errori.value(0), errori.value(1),
                errori.value(2));
     QDialog::accept();
 }

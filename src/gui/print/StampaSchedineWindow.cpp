@@ -332,11 +332,11 @@ void apriStampaSchedine(QWidget* parent, Sessione& s) {
     QDateTime ora = QDateTime::currentDateTime();
     std::string costo = costoColonne(sys.NumColonne, s.impostazioni.CostoColonna,
                                      sys.GiocaSuperStar, s.layoutStampa.SuperStarPerSchedina);
-    if (!scriviCedolinaGiocata(s, costo,
-                               loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
-                               loc.toString(ora.time(), QLocale::LongFormat).toStdString()))
-        Avviso(parent, StileAvviso::Ok, "Errore:", {},
-               "giocate\\cedolina.txt: non si può scrivere");
+    std::string errore;
+    if (!scriviCedolinaGiocata(
+            s, costo, loc.toString(ora.date(), QLocale::ShortFormat).toStdString(),
+            loc.toString(ora.time(), QLocale::LongFormat).toStdString(), &errore))
+        Avviso(parent, StileAvviso::Ok, "Cedolina:", {}, QString::fromStdString(errore) + ".");
     StampaSchedineWindow w(s, "Cedolina", parent);
     if (w.rifiutata()) return;
     w.exec();

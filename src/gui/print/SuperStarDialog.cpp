@@ -157,9 +157,10 @@ void SuperStarDialog::accept() {
     ed_.lasciaCasella(combRec_->currentText().toStdString());
     ed_.applica(s_.layoutStampa);
     std::string errore;
-    if (!print::salvaSuperStar(s_.dati, s_.layoutStampa, &errore))
-        Avviso(this, StileAvviso::Ok, "SuperStar:", {}, "Impossibile salvare vrel\\superstar.txt",
-               QString::fromStdString(errore));
+    bool sostituito = false;
+    if (!print::salvaSuperStar(s_.dati, s_.layoutStampa, &errore, &sostituito))
+        avvisoSalvataggio(this, "SuperStar:", "Impossibile salvare vrel\\superstar.txt", errore,
+                          sostituito);
     QDialog::accept();
 }
 

@@ -342,12 +342,15 @@ bool TaraturaSchedineWindow::conferma() {
     }
     s_.layoutStampa.CaselleStampaX = l.CaselleStampaX;
     s_.layoutStampa.CaselleStampaY = l.CaselleStampaY;
-    const auto errori = print::salvaTaraturaSchedine(s_.dati, opzioni_, v_, s_.layoutStampa);
+    bool sostituiti = false;
+    const auto errori =
+        print::salvaTaraturaSchedine(s_.dati, opzioni_, v_, s_.layoutStampa, &sostituiti);
     if (!errori.empty()) {
         QStringList r;
         for (const std::string& e : errori) r << QString::fromStdString(e);
         Avviso(this, StileAvviso::Ok, "Taratura Schedine:", r.value(0), r.value(1), r.value(2));
-        return false;
+        // Files in place are saved, the disk's word said: the window closes as after a save.
+        if (!sostituiti) return false;
     }
     QDialog::accept();
     return true;

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
@@ -427,16 +428,27 @@ void TaraturaUniversaleWindow::cambiaVista() {
 bool TaraturaUniversaleWindow::scrivi() {
     print::ricostruisciPannelli(print::numeraCaselle(g_), lay_);
     QStringList errori;
-    if (!print::scriviOpzioniStampa(s_.dati, t_))
-        errori << "vrel\\variestampa.txt: non si può scrivere.";
-    if (!print::scriviTaraturaEstera(s_.dati, nome_, t_))
-        errori << q("vrel\\" + nome_ + ".txx: non si può scrivere.");
-    if (!scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_)))
-        errori << q("vrel\\" + nome_ + ".txr: non si può scrivere.");
+    bool sostituiti = true;
+    // Each writer's own words: the file, and whether it is in place.
+    auto esito = [&](const std::function<bool(std::string*, bool*)>& scrivi) {
+        std::string errore;
+        bool sostituito = false;
+        if (scrivi(&errore, &sostituito)) return;
+        errori << q(errore + ".");
+        sostituiti = sostituiti && sostituito;
+    };
+    esito([&](std::string* e, bool* s) { return print::scriviOpzioniStampa(s_.dati, t_, e, s); });
+    esito([&](std::string* e, bool* s) {
+        return print::scriviTaraturaEstera(s_.dati, nome_, t_, e, s);
+    });
+    esito([&](std::string* e, bool* s) {
+        return scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_), e, s);
+    });
     if (!errori.isEmpty()) {
         Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1),
                errori.value(2));
-        return false;
+        // Files in place are saved, the disk's word said.
+        if (!sostituiti) return false;
     }
     modificata_ = false;
     commento_ = t_.StampaNumeroSchedina == 1;

@@ -227,10 +227,15 @@ bool RidottiWindow::salva() {
                "Il sistema non è stato salvato.", {}, "Troppe colonne max 10.000 colonne");
         return false;
     }
-    if (!salvaRidotto(s_.dati, nome_, f, &errore)) {
-        Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore),
-               "Il sistema non è stato salvato.");
-        return false;
+    bool sostituito = false;
+    if (!salvaRidotto(s_.dati, nome_, f, &errore, &sostituito)) {
+        if (!sostituito) {
+            Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore),
+                   "Il sistema non è stato salvato.");
+            return false;
+        }
+        // In place: the system is that file, the disk's word said.
+        Avviso(this, StileAvviso::Ok, "Sistema salvato:", {}, q(errore) + ".");
     }
     modificato_ = false;
     salvatoCome_ = nome_;

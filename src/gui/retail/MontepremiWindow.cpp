@@ -129,10 +129,11 @@ void MontepremiWindow::anteprima() {
 
 void MontepremiWindow::ok() {
     std::string errore;
-    if (!print::scriviMontepremi(s_.dati, testi(), &errore)) {
-        Avviso(this, StileAvviso::Ok, "Errore:", {}, "Impossibile salvare i testi del prospetto.",
-               q(errore));
-        return;
+    bool sostituito = false;
+    if (!print::scriviMontepremi(s_.dati, testi(), &errore, &sostituito)) {
+        avvisoSalvataggio(this, sostituito ? "Prospetto:" : "Errore:",
+                          "Impossibile salvare i testi del prospetto.", errore, sostituito);
+        if (!sostituito) return;
     }
     accept();
 }

@@ -235,10 +235,10 @@ void PartecipantiWindow::ordina(GridWidget* g, ElencoPartecipanti& e, int colonn
     mostraElenco(g, e);
 }
 
-void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo,
-                                                  const std::string& errore) {
-    Avviso(this, StileAvviso::Ok, titolo, {}, "Salvataggio non riuscito:", q(errore),
-           "Il file precedente resta com'era.");
+void PartecipantiWindow::segnalaErroreSalvataggio(const QString& titolo, const std::string& errore,
+                                                  bool sostituito) {
+    avvisoSalvataggio(this, titolo, "Salvataggio non riuscito:", errore, sostituito,
+                      "Il file precedente resta com'era.");
 }
 
 bool PartecipantiWindow::salvaClienti() {
@@ -248,9 +248,10 @@ bool PartecipantiWindow::salvaClienti() {
         return false;
     }
     std::string errore;
-    if (!klb::salvaClienti(s_.dati, clientiDati_, &errore)) {
-        segnalaErroreSalvataggio("Salva Database", errore);
-        return false;
+    bool sostituito = false;
+    if (!klb::salvaClienti(s_.dati, clientiDati_, &errore, &sostituito)) {
+        segnalaErroreSalvataggio("Salva Database", errore, sostituito);
+        if (!sostituito) return false;
     }
     clientiDati_.impostaModificato(false);
     return true;
@@ -264,9 +265,10 @@ bool PartecipantiWindow::salvaSchedaCorrente() {
         return false;
     }
     std::string errore;
-    if (!salvaScheda(percorsoScheda_, schedaDati_, &errore)) {
-        segnalaErroreSalvataggio("Salva Scheda", errore);
-        return false;
+    bool sostituito = false;
+    if (!salvaScheda(percorsoScheda_, schedaDati_, &errore, &sostituito)) {
+        segnalaErroreSalvataggio("Salva Scheda", errore, sostituito);
+        if (!sostituito) return false;
     }
     schedaDati_.impostaModificato(false);
     return true;

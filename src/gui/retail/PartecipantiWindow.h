@@ -72,7 +72,8 @@ private:
     void ordina(GridWidget* g, ElencoPartecipanti& e, int colonna);
     void stampa(bool scheda);
     bool chiediChiusura();
-    void segnalaErroreSalvataggio(const QString& titolo, const std::string& errore);
+    void segnalaErroreSalvataggio(const QString& titolo, const std::string& errore,
+                                  bool sostituito);
 
     Sessione& s_;
     ElencoPartecipanti clientiDati_;

@@ -379,10 +379,11 @@ bool PiramideWindow::salvaSchema(const std::string& nome) {
     }
     leggiTesti();
     std::string errore;
-    if (!retail::salvaSchemaPiramide(s_.dati, nome, schema_, &errore)) {
-        Avviso(this, StileAvviso::Ok, "Errore:", {},
-               "Impossibile salvare lo schema " + q(nome) + ".", q(errore));
-        return false;
+    bool sostituito = false;
+    if (!retail::salvaSchemaPiramide(s_.dati, nome, schema_, &errore, &sostituito)) {
+        avvisoSalvataggio(this, sostituito ? "Salva col nome:" : "Errore:",
+                          "Impossibile salvare lo schema " + q(nome) + ".", errore, sostituito);
+        if (!sostituito) return false;  // a file in place is the scheme's, named so
     }
     nome_ = nome;
     aggiornaTitolo();

@@ -714,10 +714,11 @@ void SchedineDaBancoWindow::azzeraNomi() {
                "che vengono dati ad ogni sistema.?") != Bottone::Si)
         return;
     s_.NumeroProgressivoStampa = 1;
-    if (!salvaProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, 1))
-        Avviso(this, StileAvviso::Ok, "Errore:", {},
-               q(fileProgressivoConcorso(s_.impostazioni.NumeroConcorso)) +
-                   ": il file non si può scrivere.");
+    std::string errore;
+    bool sostituito = false;
+    if (!salvaProgressivoConcorso(s_.dati, s_.impostazioni.NumeroConcorso, 1, &errore, &sostituito))
+        avvisoSalvataggio(this, sostituito ? "Azzera Nomi Sistemi..?:" : "Errore:",
+                          "L'incrementatore non è stato azzerato:", errore, sostituito);
 }
 
 void SchedineDaBancoWindow::chiudi() {

@@ -260,7 +260,7 @@ void AnalisiCombinazioni2Window::fineCombinazioni(bool interrotto) {
         if (e.stato == EsitoCombinazioniTesto::Stato::Completato) {
             esitoSalvataggio = "completato";
             Avviso(this, StileAvviso::Ok, "File salvato:", "File salvato nella cartella?",
-                   fileSalvato_);
+                   fileSalvato_, q(e.errore));
         } else if (e.stato == EsitoCombinazioniTesto::Stato::Interrotto || interrotto) {
             esitoSalvataggio = "interrotto";
             Avviso(this, StileAvviso::Ok,

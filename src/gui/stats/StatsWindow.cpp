@@ -209,11 +209,13 @@ std::vector<int> StatsWindow::numeriMostrati() const {
 
 bool StatsWindow::salvaTesto(const QString& file) {
     std::string errore;
-    if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore))
+    bool sostituito = false;
+    if (salvaTabellaTesto(file.toStdString(), tabella(), layoutEsportazione().testo, &errore,
+                          &sostituito))
         return true;
-    Avviso(this, StileAvviso::Ok, "Salva in TXT:", {},
-           "Impossibile salvare le statistiche:", q(errore));
-    return false;
+    avvisoSalvataggio(this, "Salva in TXT:", "Impossibile salvare le statistiche:", errore,
+                      sostituito);
+    return sostituito;
 }
 
 bool StatsWindow::salvaXlsx(const QString& file) {

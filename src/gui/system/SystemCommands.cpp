@@ -71,11 +71,19 @@ EsitoSistema salvaConAnnulla(
     return esito;
 }
 
+// A save whose file is in place, the disk having reported an error after the
+// rename: said under a title that agrees with it.
+void avvisoSalvatoConErrore(MainFrame& w, const EsitoSistema& e) {
+    if (e.ok && !e.errore.empty())
+        Avviso(&w, StileAvviso::Ok, "Sistema salvato:", {}, q(e.errore) + ".", {}, {});
+}
+
 bool salvaSistemaConAvviso(MainFrame& w) {
     Sessione& s = w.sessione();
     EsitoSistema e = salvaConAnnulla(
         w, s.sistema.NomeSistema,
         [&s](const ProgressSink& p, std::stop_token st) { return salvaSistema(s, p, st); });
+    avvisoSalvatoConErrore(w, e);
     if (e.ok) return true;
     if (e.annullato) return false;
     if (!e.avviso[0].empty())
@@ -123,7 +131,7 @@ void esportaColonneDaMenu(MainFrame& w) {
                                     {filtroTesto()}, cartellaKlb(s.dati));
     if (path.isEmpty()) return;
     EsitoTesto e = esportaColonneTesto(s, path.toStdString());
-    if (!e.ok)
+    if (!e.ok || !e.errore.empty())
         Avviso(&w, StileAvviso::Ok, q(e.titolo), q(e.avviso[0]), q(e.avviso[1]), q(e.avviso[2]),
                q(e.avviso[3]));
 }
@@ -167,6 +175,7 @@ bool salvaColNomeDaMenu(MainFrame& w, const std::function<QString(const QString&
         salvaConAnnulla(w, nome, [&s, &nome](const ProgressSink& p, std::stop_token st) {
             return salvaSistemaConNome(s, nome, p, st);
         });
+    avvisoSalvatoConErrore(w, e);
     if (!e.ok) {
         if (e.annullato) return false;
         if (!e.avviso[0].empty())

@@ -4,6 +4,7 @@
 #include "core/archive/backup.h"
 #include "core/archive/draw_entry.h"
 #include "core/archive_synth.h"
+#include "core/base/atomic_file.h"
 #include "core/testutil.h"
 
 namespace klb {
@@ -215,6 +216,16 @@ TEST(PublishExport, TailAfter10710LinesAndVersionFile) {
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(esportaPubblicazione(t.root(), g, cartella, "311", "01/02/2027", &err)) << err;
     EXPECT_EQ(copieArchivio(t.root()).size(), 1u);
+    // The disk fails the folder's flush after archivio.txt is in place: the
+    // export goes on to versione.txt, and says what the disk reported.
+    setTestFault({TestFault::Tipo::CartellaNonSalvata, "archivio.txt"});
+    const bool fatto = esportaPubblicazione(t.root(), g, cartella, "312", "02/02/2027", &err);
+    setTestFault({});
+    EXPECT_TRUE(fatto);
+    EXPECT_NE(err.find("archivio.txt è stato sostituito, ma il disco ha segnalato"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(readTextLines(cartella / "versione.txt")->front(), "312");
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST(FlushCartella, AFailedFlushIsAFailedSave) {
               std::string::npos)
         << err;
 
-    // Several files at once: each of the folder is told.
+    // Several files at once: each of the folder is told, a file that was not
+    // there before as written, not replaced.
     std::vector<std::unique_ptr<AtomicFile>> copie;
     std::vector<AtomicFile*> tutte;
     for (const char* nome : {"b.txt", "c.txt"}) {
@@ -133,10 +134,48 @@ TEST(FlushCartella, AFailedFlushIsAFailedSave) {
         commitEach(tutte);
     }
     for (AtomicFile* c : tutte) {
-        EXPECT_NE(c->error().find("è stato sostituito, ma il disco ha segnalato un errore"),
+        EXPECT_NE(c->error().find("è stato scritto, ma il disco ha segnalato un errore"),
                   std::string::npos)
             << c->error();
         EXPECT_TRUE(c->replaced());
+    }
+}
+
+// The start-up copy of the defaults with the disk failing a folder's flush
+// from the first, the second or the third on: every default is in place with
+// its bytes, so none is listed as not copied; the disk's error is one line,
+// and the next start has nothing left to copy.
+TEST(FlushCartella, DefaultsInPlaceAreNotListedAsNotCopied) {
+    for (const int buone : {0, 1, 2}) {
+        SCOPED_TRACE(buone);
+        test::TempDir defaults, data;
+        std::vector<fs::path> rel;
+        for (const char* dir : {"vrel", "midi", "Immagini", "Immagini/Natale"})
+            for (int i = 0; i < 3; ++i) {
+                rel.push_back(fs::path(dir) / ("f" + std::to_string(i) + ".txt"));
+                test::writeFile(defaults.path() / rel.back(), rel.back().string());
+            }
+        DataRoot root(data.path());
+        std::vector<PredefinitoNonCopiato> nonCopiati;
+        std::string avviso;
+        {
+            CartellaGuasta guasto(buone);
+            ASSERT_TRUE(root.ensureLayout(defaults.path(), nullptr, &nonCopiati, &avviso));
+        }
+        for (const PredefinitoNonCopiato& n : nonCopiati)
+            ADD_FAILURE() << n.file << ": " << n.errore;
+        for (const fs::path& r : rel) EXPECT_EQ(test::readFile(data.path() / r), r.string());
+        EXPECT_EQ(avviso,
+                  "I file predefiniti sono stati copiati nella cartella dei dati, ma il disco ha "
+                  "segnalato un errore: errore del disco in lettura o scrittura");
+
+        gConteggi.azzera();
+        gConta = true;
+        std::string dopo;
+        ASSERT_TRUE(root.ensureLayout(defaults.path(), nullptr, &nonCopiati, &dopo));
+        gConta = false;
+        EXPECT_EQ(gConteggi.rename, 0);
+        EXPECT_EQ(dopo, "");
     }
 }
 

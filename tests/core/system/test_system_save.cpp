@@ -93,6 +93,63 @@ TEST(SalvataggioSistema, FullDiskOnEitherFileKeepsTheOldPairAndModified) {
     }
 }
 
+// The disk fails the klb folder's flush after the rename. A file renamed in
+// alone is the saved one: the save succeeds, says so, and the system follows
+// the file; a pair is put back whole and the save fails. An open whose
+// working file was renamed in opens the system.
+TEST(SalvataggioSistema, ADiskErrorAfterTheRenameFollowsTheFileOnDisk) {
+    SenzaGuasti pulizia;
+    {
+        Banco b;
+        salvaVersioneUno(b);
+        b.s->impostazioni.SalvaColonneConSistema = 0;
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "prova.qdf"});
+        const EsitoSistema e = salvaSistema(*b.s);
+        setTestFault({});
+        EXPECT_TRUE(e.ok);
+        EXPECT_NE(e.errore.find("klb\\prova.qdf è stato sostituito, ma il disco ha segnalato"),
+                  std::string::npos)
+            << e.errore;
+        EXPECT_EQ(b.s->sistema.SistemaModificato, 0);
+        EXPECT_NE(leggi(b, "klb/prova.qdf").find("versione 2"), std::string::npos);
+    }
+    {
+        Banco b;
+        salvaVersioneUno(b);
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "prova.cna"});
+        const EsitoSistema e = salvaColonne(*b.s);
+        setTestFault({});
+        EXPECT_TRUE(e.ok);
+        EXPECT_NE(e.errore.find("prova.cna è stato sostituito"), std::string::npos) << e.errore;
+        EXPECT_FALSE(b.s->sistema.ColonneNuove);
+        EXPECT_EQ(readTextLines(b.file("klb/prova.cna"))->size(), std::size_t{12});
+    }
+    {
+        Banco b;
+        const auto [qdf, cna] = salvaVersioneUno(b);
+        b.s->impostazioni.SalvaColonneConSistema = 1;
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "prova.qdf"});
+        const EsitoSistema e = salvaSistema(*b.s);
+        setTestFault({});
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(b.s->sistema.SistemaModificato, 1);
+        EXPECT_EQ(leggi(b, "klb/prova.qdf"), qdf);
+        EXPECT_EQ(leggi(b, "klb/prova.cna"), cna);
+    }
+    {
+        Banco b;
+        salvaVersioneUno(b);
+        auto n = b.nuovaSessione(100);
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "klb.klb"});
+        const EsitoSistema e = apriSistema(*n, "prova");
+        setTestFault({});
+        ASSERT_TRUE(e.ok) << e.errore;
+        EXPECT_EQ(n->sistema.NomeSistema, "prova");
+        EXPECT_EQ(e.titolo, "Sistema aperto:");
+        EXPECT_NE(e.avviso[0].find("klb.klb è stato"), std::string::npos) << e.avviso[0];
+    }
+}
+
 TEST(SalvataggioSistema, CrashBetweenTheRenamesIsUndoneOnTheNextOpen) {
     SenzaGuasti pulizia;
     Banco b;

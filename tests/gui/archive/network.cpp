@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -388,6 +389,28 @@ private slots:
         if (expect.startsWith("Archivio non scaricato: l'"))
             QVERIFY2(boxes.lines.contains("|" + expect.mid(24) + "|L'archivio resta com'era.|"),
                      qPrintable(boxes.lines));
+    }
+
+    // The replacement waits for the close, where a link in place of
+    // vrel\copie refuses it: the window never says the update was made
+    // before that, and the close says the archive was not replaced.
+    void theWindowWaitsForTheReplacementBeforeCallingItDone() {
+        test::GuiSession g;
+        MainWindow w(*g.s);
+        MiniServer srv;
+        prepare(g, srv);
+        QTemporaryDir altrove;
+        std::filesystem::create_directory_symlink(altrove.path().toStdString(),
+                                                  g.s->dati.resolve("vrel\\copie"));
+        srv.bodies["/archivi/prelvrel2/archivio.txt"] = coda({riga(2, 2), riga(3, 3)});
+        const std::string before = *readFileBytes(archivePath(g));
+        BoxCloser boxes;
+        const QString st = runDownload(g, w);
+        QVERIFY2(!st.contains("effettuato"), qPrintable(st));
+        QVERIFY2(st.contains(QString::fromUtf8("sarà sostituito alla chiusura")), qPrintable(st));
+        QCOMPARE(*readFileBytes(archivePath(g)), before);
+        QVERIFY2(boxes.lines.contains(QString::fromUtf8("L'archivio non è stato sostituito:")),
+                 qPrintable(boxes.lines));
     }
 
     // The download's E-Mail and Home Page: the plain address of

@@ -39,6 +39,26 @@ private slots:
         QVERIFY(!testo.contains(dir.path()));
     }
 
+    // Defaults copied in spite of the disk's error after their rename: one
+    // line, alone or after the list of those not copied, never a file listed.
+    void aDiskErrorAfterTheCopyIsOneLine() {
+        const std::string disco =
+            "I file predefiniti sono stati copiati nella cartella dei dati, ma il disco ha "
+            "segnalato un errore: errore del disco in lettura o scrittura";
+        QString testo, titolo;
+        test::rispondiAvviso(1, &testo, &titolo);
+        avvisaPredefinitiNonCopiati(nullptr, {}, disco);
+        QCOMPARE(titolo, QString("File predefiniti:"));
+        QVERIFY2(testo.contains(QString::fromStdString(disco) + ".|"), qPrintable(testo));
+        QVERIFY(!testo.contains("non \xC3\xA8 nella cartella"));
+
+        testo.clear();
+        test::rispondiAvviso(1, &testo);
+        avvisaPredefinitiNonCopiati(nullptr, {{"vrel\\generic.txt", "errore"}}, disco);
+        QVERIFY2(testo.contains("|vrel\\generic.txt|errore|"), qPrintable(testo));
+        QVERIFY2(testo.contains(QString::fromStdString(disco)), qPrintable(testo));
+    }
+
     // Many at once: the first four by name, the others counted.
     void manyAreCounted() {
         std::vector<PredefinitoNonCopiato> elenco;

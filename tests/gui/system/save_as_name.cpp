@@ -1,7 +1,9 @@
 // Saving from the menu: "Salva col nome" asks through the name dialog, which
 // proposes the system's name selected and lower-cases what is typed over it
 // ("Prova!" saves as "prova"); a long column save
-// shows the cancel window, whose "Annulla" stops it with nothing written.
+// shows the cancel window, whose "Annulla" stops it with nothing written; a
+// definition written whose folder the disk then fails to flush is the saved
+// system, and the window is named for it.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/base/atomic_file.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/develop/SviluppoColonneWindow.h"
 #include "gui/guitestutil.h"
@@ -53,6 +56,39 @@ private slots:
         QCOMPARE(s.sistema.NomeSistema, std::string("prova"));
         QVERIFY(std::filesystem::exists(s.dati.resolve("klb\\prova.qdf")));
         QVERIFY(w.windowTitle().contains("prova"));
+    }
+
+    // The klb folder's flush fails after the rename: klb\mio7.qdf is in place,
+    // so the window's title and the name the next start opens follow it, the
+    // box says what the disk did under a title that agrees, and "Chiudi"
+    // answered "Sì" saves once more without asking again.
+    void aDiskErrorAfterTheRenameIsASavedSystem() {
+        test::GuiSession g;
+        Sessione& s = *g.s;
+        MainWindow w(s);
+        s.impostazioni.SalvaColonneConSistema = 0;
+        s.sistema.StatoNumeriPronostico[7] = 1;
+        s.sistema.SistemaModificato = 1;
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "mio7.qdf"});
+        test::Conferme boxes;
+        digitaNome("mio7");
+        w.azione(cmd::SistemiSalvaColNome)->trigger();
+        QCOMPARE(s.sistema.NomeSistema, std::string("mio7"));
+        QVERIFY2(w.windowTitle().contains("mio7"), qPrintable(w.windowTitle()));
+        QVERIFY(std::filesystem::exists(s.dati.resolve("klb\\mio7.qdf")));
+        QCOMPARE(s.sistema.SistemaModificato, 0);
+        QCOMPARE(boxes.titoli, QStringList{"Sistema salvato:"});
+        QVERIFY2(boxes.testi.contains(QString::fromUtf8(
+                     "Il file klb\\mio7.qdf è stato scritto, ma il disco ha segnalato un errore")),
+                 qPrintable(boxes.testi));
+
+        s.sistema.SistemaModificato = 1;
+        boxes.titoli.clear();
+        QVERIFY(!w.salvareIlFile());  // the close goes on
+        setTestFault({});
+        QCOMPARE(boxes.titoli, (QStringList{"Nome sistema = mio7.cna", "Sistema salvato:"}));
+        QVERIFY2(boxes.testi.contains(QString::fromUtf8("klb\\mio7.qdf è stato sostituito")),
+                 qPrintable(boxes.testi));
     }
 
     void longColumnSaveShowsTheCancelWindow() {
