@@ -36,9 +36,14 @@
 #include "core/base/textfile.h"
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/CountConditionDialog.h"
+#include "gui/conditions/DelayConditionDialogs.h"
+#include "gui/conditions/LimitsGrid.h"
 #include "gui/crossword/CruciverbaWindow.h"
 #include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
@@ -1541,6 +1546,90 @@ private slots:
         for (const QString& x : guasti) qWarning().noquote() << x;
         QVERIFY2(guasti.isEmpty(), qPrintable(QString("%1 walks go wrong").arg(guasti.size())));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The keys that type still edit a grid's cell, pressed as a user presses
+    // them, where Tab and Shift+Tab on the same cell edit nothing and leave
+    // the grid: the box of the grid of limits ("Ritardo Somma Ambo", digits
+    // and Backspace), a count's cell ("Vortice inverso") and a filter
+    // column's points ("Colonne filtro AND:"), marked and cleared.
+    void typedKeysStillEditAGridCell() {
+        test::GuiSession g;
+        g.s->condizioni.LimitiAmbo[1][2] = 40;  // "Ritardo Ambo 1-2", range 1 Max
+        MainWindow w(*g.s);
+        TabelleCondizioni& t = g.s->condizioni;
+        // Tab and Shift+Tab on the current cell of `q`: each takes the focus
+        // out of the grid and leaves `stato` as it was.
+        const auto tabNonScrive = [](GridWidget* q, const std::function<QString()>& stato) {
+            for (const bool avanti : {true, false}) {
+                const QString prima = stato();
+                q->setFocus();
+                QTRY_VERIFY(q->hasFocus());
+                if (avanti)
+                    QTest::keyClick(q, Qt::Key_Tab);
+                else
+                    QTest::keyClick(q, Qt::Key_Backtab, Qt::ShiftModifier);
+                QVERIFY(!q->isAncestorOf(QApplication::focusWidget()));
+                QVERIFY(QApplication::focusWidget() != q);
+                QCOMPARE(stato(), prima);
+            }
+            q->setFocus();
+        };
+        int viste = 0;
+        test::suFinestraCondizione<AmboDialog>([&](AmboDialog* a) {
+            QVERIFY(QTest::qWaitForWindowActive(a));
+            GridWidget* q = a->limiti()->griglia();
+            QLineEdit* box = a->limiti()->editore();
+            q->setCurrentCell(2, 2);
+            tabNonScrive(
+                q, [&] { return QString("%1 %2").arg(t.LimitiAmbo[1][2]).arg(box->isVisible()); });
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(q, Qt::Key_7);  // opens the box, not typed
+            QVERIFY(box->isVisible() && box->hasFocus());
+            QCOMPARE(box->text(), QString("40"));
+            QTest::keyClicks(box, "35");
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(t.LimitiAmbo[1][2], 3);
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(!box->isVisible());
+            QCOMPARE(q->text(2, 2), QString("3"));
+            ++viste;
+            a->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "CondizAmbo", -1));
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            GridWidget* q = d->grigliaValori();
+            q->setCurrentCell(0, 4);  // count 3 of "Vortice inverso"
+            tabNonScrive(q, [&] { return QString::number(t.StatoCondStruttura[36][3]); });
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(q, Qt::Key_S);
+            QCOMPARE(int(t.StatoCondStruttura[36][3]), 1);
+            q->setCurrentCell(0, 4);
+            QTest::keyClick(q, Qt::Key_Backspace);
+            QCOMPARE(int(t.StatoCondStruttura[36][3]), 0);
+            ++viste;
+            d->premiAnnulla();
+        });
+        w.azione(cmd::CondizioniVorticeInverso)->trigger();
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            GridWidget* q = f->statoValori();
+            q->setCurrentCell(0, 1);  // points 0
+            const auto punti = [&] { return QString::fromStdString(f->foglio()[1].campo[2]); };
+            const QString prima = punti();
+            tabNonScrive(q, punti);
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(q, Qt::Key_S);
+            QVERIFY(punti() != prima);
+            q->setCurrentCell(0, 1);
+            QTest::keyClick(q, Qt::Key_Backspace);
+            QCOMPARE(punti(), prima);
+            ++viste;
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        QCOMPARE(viste, 3);
     }
 
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
