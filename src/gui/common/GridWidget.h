@@ -5,6 +5,14 @@
 // window's own description of its table; fixed cells are painted as headings,
 // stay out of sorting and selection, and stay in place while the data
 // scrolls: fixed rows on top, fixed columns at the left.
+//
+// Every grid and table of the windows (this one, LargeGrid, any other table
+// view) is one stop of the Tab chain: Tab and Shift+Tab leave it at once, the
+// arrows walk its cells. Qt's own tables take Tab for their next cell, from
+// the last back to the first, and keep the keyboard in a grid of hundreds of
+// cells; the rule is set on each view as it is first shown, by one filter of
+// the application's events that every QApplication of the program installs
+// (GridWidget.cpp).
 #include <QColor>
 #include <QFontMetrics>
 #include <QString>
@@ -29,14 +37,6 @@ inline QString testoBattuto(const QKeyEvent* k) {
 // pressed alone (Shift, Ctrl, Alt, AltGr, Meta, Caps Lock), the first half of
 // another key: Shift+Tab begins with Shift.
 bool tastoCheAgisce(const QKeyEvent* k);
-//
-// Every grid and table of the windows (this one, LargeGrid, any other table
-// view) is one stop of the Tab chain: Tab and Shift+Tab leave it at once, the
-// arrows walk its cells. Qt's own tables take Tab for their next cell, from
-// the last back to the first, and keep the keyboard in a grid of hundreds of
-// cells; the rule is set on each view as it is first shown, by one filter of
-// the application's events that every QApplication of the program installs
-// (GridWidget.cpp).
 
 // The narrowest width at which `text` wraps at its blanks to at most `lines`
 // lines in the font of `fm`: never less than its longest word.

@@ -127,9 +127,9 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     salvaTxt->setAutoDefault(false);
     l3->addWidget(salvaTxt);
     const char* op2[2] = {"Salva tutte le combinazioni", "Salva solo combinazioni uscite"};
-    // A group of their own: Qt takes the option buttons inside a frame's
-    // inner frames for the outer frame's too, and the first ones' Tab stop
-    // and arrows then reach these and leave them no Tab stop of their own.
+    // A group of their own: Qt counts the option buttons of an inner frame
+    // among the outer frame's, so that the focus on "Tutti Gli Ambi" took
+    // these out of the Tab chain.
     auto* gruppo2 = new QButtonGroup(frame3);
     for (int i = 0; i < 2; ++i) {
         option2[static_cast<std::size_t>(i)] = new QRadioButton(op2[i], frame3);
