@@ -18,7 +18,8 @@
 # fonts, has its frame inside the screen, and a message box is whole at
 # both, scrolling only what the screen cannot hold; the restore's file
 # dialog keeps its centre as it widens; a child window whose content
-# scrolls one way is given the room of its scroll bar.
+# scrolls one way is given the room of its scroll bar; Tab and Shift+Tab go
+# round every window of the walk and out of every grid, at both font sizes.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Under a window manager that loses every move asked before a window shows
@@ -118,6 +119,10 @@ QT_FONT_DPI=120 run 60 boxesWholeAtTheirWidth restoreDialogCentredInItsFolder
 # the scroll bar, at both font sizes.
 run 60 aWindowScrollsOneWayWhereOneIsEnough
 QT_FONT_DPI=120 run 60 aWindowScrollsOneWayWhereOneIsEnough
+# The keyboard round every window and out of every grid, both ways, at both
+# font sizes; the typed keys still edit a grid's cell.
+run 120 everyWindowLeftByTheKeyboard typedKeysStillEditAGridCell
+QT_FONT_DPI=120 run 120 everyWindowLeftByTheKeyboard
 # The main window given a size past the screen by the window system.
 run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.
