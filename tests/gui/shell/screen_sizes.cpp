@@ -344,14 +344,18 @@ const QObject* fermataDi(const QWidget* c) {
     return c;
 }
 
+// Whether Tab stops at control `c` of window `f` as it stands.
+bool fermaIlTab(const QWidget* f, const QWidget* c) {
+    return f->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(f) &&
+           c->isEnabled() && !c->focusProxy();
+}
+
 // The stops Tab takes in window `f` as it stands, in the focus chain's
 // order from `primo` on.
 QList<const QObject*> catenaTab(QWidget* f, QWidget* primo) {
     QList<const QObject*> out{fermataDi(primo)};
     for (QWidget* c = primo->nextInFocusChain(); c && c != primo; c = c->nextInFocusChain())
-        if (f->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(f) &&
-            c->isEnabled() && !c->focusProxy() && !out.contains(fermataDi(c)))
-            out << fermataDi(c);
+        if (fermaIlTab(f, c) && !out.contains(fermataDi(c))) out << fermataDi(c);
     return out;
 }
 
@@ -375,15 +379,26 @@ QString nomeFermata(const QObject* o) {
 QStringList giriDiTastiera(QWidget* f) {
     const QString finestra = test::nomeFinestra(f);
     QWidget* cornice = f->window();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-        sub->mdiArea()->setActiveSubWindow(sub);
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    // A window the walk shows as a part of the main window (the program
+    // opens it as a child window): Tab goes on through the main window.
+    if (!f->isWindow() && !sub) return {};
+    if (sub) sub->mdiArea()->setActiveSubWindow(sub);
     cornice->activateWindow();
     if (!QTest::qWaitForWindowActive(cornice)) return {finestra + ": never active"};
     dopoLeCodeAttuali();
     QWidget* primo = QApplication::focusWidget();
-    if (primo == f || (primo && !f->isAncestorOf(primo))) {
+    if (primo == f) {
         // The window itself has the focus: Tab takes it to its first control.
         QTest::keyClick(primo, Qt::Key_Tab);
+        primo = QApplication::focusWidget();
+    } else if (!primo || !f->isAncestorOf(primo)) {
+        // No control of it has the focus: its first one, as Tab into it.
+        for (QWidget* c = f->nextInFocusChain(); c && c != f; c = c->nextInFocusChain())
+            if (fermaIlTab(f, c)) {
+                c->setFocus(Qt::TabFocusReason);
+                break;
+            }
         primo = QApplication::focusWidget();
     }
     if (!primo || !f->isAncestorOf(primo)) return {};  // no control takes the focus
