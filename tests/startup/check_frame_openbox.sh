@@ -20,7 +20,8 @@
 # dialog keeps its centre as it widens; a child window whose content
 # scrolls one way is given the room of its scroll bar; F9 at 125 % fonts
 # scrolls no way, and condition windows laid in a scroll area open at their
-# top.
+# top; Tab and Shift+Tab go round every window of the walk and out of every
+# grid, at both font sizes.
 # Skipped (77) where Xvfb, openbox, xprop
 # (to see the window manager up) or xdotool is not installed.
 # Under a window manager that loses every move asked before a window shows
@@ -123,6 +124,10 @@ QT_FONT_DPI=120 run 60 aWindowScrollsOneWayWhereOneIsEnough
 # F9 at its window's width, and condition windows opened at their top, at
 # 125 % fonts once framed.
 QT_FONT_DPI=120 run 60 archiveEditorAtTheWidthOfItsWindow conditionWindowOpensAtItsTop
+# The keyboard round every window and out of every grid, both ways, at both
+# font sizes; the typed keys still edit a grid's cell.
+run 120 everyWindowLeftByTheKeyboard typedKeysStillEditAGridCell
+QT_FONT_DPI=120 run 120 everyWindowLeftByTheKeyboard
 # The main window given a size past the screen by the window system.
 run 60 mainWindowFramedInsideTheScreen
 # "Gestione sistemi" opened again after it was widened.

@@ -55,12 +55,8 @@ bool tastoTabelloneSpoglio(QObject* o, QEvent* e, const TastiTabelloneSpoglio& t
             t.inizia();  // the start button is the default on the board
             return true;
         }
-        if (k->key() == Qt::Key_Backspace) {
-            t.tasto(QChar(8));
-            return true;
-        }
-        if (!k->text().isEmpty() && k->text()[0].isPrint()) {
-            t.tasto(k->text()[0]);
+        if (const QChar ch = tastoBattuto(k); ch == '\b' || (!ch.isNull() && ch.isPrint())) {
+            t.tasto(ch);
             return true;
         }
     } else if (qobject_cast<QToolButton*>(o) && !t.inCorso() &&

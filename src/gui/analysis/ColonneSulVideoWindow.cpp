@@ -408,18 +408,16 @@ void ColonneSulVideoWindow::coloraNumeri() {
 bool ColonneSulVideoWindow::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    if (o == ui_.numeri && !k->text().isEmpty()) {
-        const QChar ch = k->text().at(0);
+    if (const QChar ch = tastoBattuto(k); o == ui_.numeri && !ch.isNull()) {
         const int n = std::max(0, ui_.numeri->currentRow()) * 10 +
                       std::max(0, ui_.numeri->currentColumn()) + 1;
-        if (k->key() == Qt::Key_Backspace || ch == '-' || ch.toUpper() == 'C')
+        if (ch == '\b' || ch == '-' || ch.toUpper() == 'C')
             azioneNumero(n, AzioneNumero::Togli);
         else if (ch == ' ' || ch == '+' || ch.toUpper() == 'S')
             azioneNumero(n, AzioneNumero::Segna);
         else if (ch.toUpper() == 'F')
             azioneNumero(n, AzioneNumero::Jolly);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape &&
-            k->key() != Qt::Key_Tab) {
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape) {
             avanzaCella();
             return true;
         }

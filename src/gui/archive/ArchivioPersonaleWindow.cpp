@@ -222,7 +222,7 @@ void ArchivioPersonaleWindow::elimina() {
 bool ArchivioPersonaleWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.condizioni && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
+        const QString t = testoBattuto(k);
         const int r = ui_.condizioni->currentRow(), c = ui_.condizioni->currentColumn();
         if (r < 0 || c < 0) return false;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") {

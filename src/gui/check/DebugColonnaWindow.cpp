@@ -171,7 +171,7 @@ bool DebugColonnaWindow::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o != ui_.msfSpoglio) return QWidget::eventFilter(o, e);
-    const QString t = k->text();
+    const QString t = testoBattuto(k);
     const int n = ui_.msfSpoglio->currentRow() * 10 + ui_.msfSpoglio->currentColumn() + 1;
     if (t == " " || t == "+" || t == "S" || t == "s")
         segnaNumero(n, 1);

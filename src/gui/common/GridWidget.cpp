@@ -1,5 +1,6 @@
 #include "gui/common/GridWidget.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,6 +48,50 @@ double leadingNumber(const QString& s) {
     return ok ? v : 0.0;
 }
 }  // namespace
+
+QChar tastoBattuto(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_Backspace) return QChar('\b');
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty()) return {};
+    return k->text().at(0);
+}
+
+bool tastoCheAgisce(const QKeyEvent* k) {
+    switch (k->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+            return false;
+        default:
+            return true;
+    }
+}
+
+namespace {
+// Makes each table view one stop of the Tab chain as it is polished (once,
+// before it first shows), so that no window's table is left out.
+class FermataDelTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Polish)
+            if (auto* v = qobject_cast<QAbstractItemView*>(o)) v->setTabKeyNavigation(false);
+        return false;
+    }
+};
+
+void installaFermataDelTab() {
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new FermataDelTab(app));
+}
+}  // namespace
+
+// In the program and in every test of its windows alike.
+Q_COREAPP_STARTUP_FUNCTION(installaFermataDelTab)
 
 int wrappedTextWidth(const QFontMetrics& fm, const QString& text, int lines) {
     const QStringList words = text.simplified().split(' ');
@@ -369,27 +414,6 @@ void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
             a->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
             return;
         }
-}
-
-void GridWidget::keyPressEvent(QKeyEvent* e) {
-    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
-    const QModelIndex prima = currentIndex();
-    QTableWidget::keyPressEvent(e);
-    if (!tab || !tabKeyNavigation() || !e->isAccepted()) return;
-    // Tab takes the cells in their order, then the next control (Shift+Tab
-    // the control before): Qt's own keeps the focus in a grid whose next
-    // cell it does not move to, or takes the first cell again after the
-    // last, so that the keyboard never leaves it.
-    const QModelIndex dopo = currentIndex();
-    const auto prende = [](const QModelIndex& a, const QModelIndex& b) {
-        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
-    };
-    const bool avanti = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
-    if (prima.isValid() && dopo.isValid() && dopo != prima &&
-        (avanti ? prende(prima, dopo) : prende(dopo, prima)))
-        return;
-    if (dopo != prima && prima.isValid()) setCurrentIndex(prima);
-    e->ignore();
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {

@@ -5,12 +5,38 @@
 // window's own description of its table; fixed cells are painted as headings,
 // stay out of sorting and selection, and stay in place while the data
 // scrolls: fixed rows on top, fixed columns at the left.
+//
+// Every grid and table of the windows (this one, LargeGrid, any other table
+// view) is one stop of the Tab chain: Tab and Shift+Tab leave it at once, the
+// arrows walk its cells. Qt's own tables take Tab for their next cell, from
+// the last back to the first, and keep the keyboard in a grid of hundreds of
+// cells; the rule is set on each view as it is first shown, by one filter of
+// the application's events that every QApplication of the program installs
+// (GridWidget.cpp).
 #include <QColor>
 #include <QFontMetrics>
 #include <QString>
 #include <QTableWidget>
 
+class QKeyEvent;
+
 namespace klb::gui {
+
+// The one judge of a key pressed on a grid or a table of the windows: the
+// character it types into the current cell, '\b' for Backspace, none for a
+// key without text, nor for Tab and Shift+Tab, which move the focus to the
+// next control as in every window.
+QChar tastoBattuto(const QKeyEvent* k);
+// The same as a text: empty when the key types nothing.
+inline QString testoBattuto(const QKeyEvent* k) {
+    const QChar c = tastoBattuto(k);
+    return c.isNull() ? QString() : QString(c);
+}
+// Whether a grid that acts on any key pressed on it (opening its row) acts
+// on `k`: not on Tab and Shift+Tab, which leave the grid, nor on a modifier
+// pressed alone (Shift, Ctrl, Alt, AltGr, Meta, Caps Lock), the first half of
+// another key: Shift+Tab begins with Shift.
+bool tastoCheAgisce(const QKeyEvent* k);
 
 // The narrowest width at which `text` wraps at its blanks to at most `lines`
 // lines in the font of `fm`: never less than its longest word.
@@ -98,8 +124,6 @@ signals:
     void cellHovered(int row, int col, Qt::MouseButtons buttons);
 
 protected:
-    // Tab and Shift+Tab walk the cells, then leave the grid.
-    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -36,12 +36,6 @@
 
 namespace klb::gui {
 
-QChar tastoBattuto(const QKeyEvent* k) {
-    if (k->key() == Qt::Key_Backspace) return QChar('\b');
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty()) return {};
-    return k->text().at(0);
-}
-
 namespace {
 const QColor kRossoChiaro = kRosso;  // palette 12
 const QColor kColonnaDistr = kPesca;

@@ -73,11 +73,6 @@ namespace klb::gui {
 class MainFrame;
 class GridWidget;
 
-// The character key `k` types into a condition window's grid: '\b' for
-// Backspace, none for a key without text, nor for Tab and Shift+Tab, which
-// move the focus to the next control as in every window.
-QChar tastoBattuto(const QKeyEvent* k);
-
 class ConditionDialog : public QDialog {
     Q_OBJECT
 public:

@@ -118,11 +118,11 @@ void CellEditor::chiudi(bool focusGriglia) {
 
 bool CellEditor::eventFilter(QObject* o, QEvent* e) {
     if (o == grid_ && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right ||
-            k == Qt::Key_Tab || k == Qt::Key_Escape)
-            return false;
-        apri();  // the key itself is not typed
+        // A key that types opens the box, and is not typed; the others (Tab
+        // and Shift+Tab, the arrows, Escape) move or close as they do.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (tastoBattuto(k).isNull() || k->key() == Qt::Key_Escape) return false;
+        apri();
         return true;
     }
     if (o == edit_ && e->type() == QEvent::FocusOut) {

@@ -22,9 +22,10 @@ namespace klb::gui {
 
 class GridWidget;
 
-// One edit box floating over the current cell of a grid: a key on the grid
-// opens it (the key is not typed), a click too while `suClick`. Every change
-// of its text is checked against the field (digits, one comma where
+// One edit box floating over the current cell of a grid: a key that types on
+// the grid opens it (the key is not typed; Tab, Shift+Tab and the arrows
+// move as in every grid), a click too while `suClick`. Every change of its
+// text is checked against the field (digits, one comma where
 // `virgola` allows it, a whole part up to `massimo`): a text the field takes
 // is committed at once (`commit` stores the value and gives the cell's
 // text); one it does not take is refused with a note under the box that says

@@ -363,7 +363,7 @@ void PicchettoSommaDialog::segnaNumero(int n) { impostaNumero(n, -1, true); }
 
 bool PicchettoSommaDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.msfQuadrante && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const QString t = testoBattuto(static_cast<QKeyEvent*>(e));
         const int k = static_cast<QKeyEvent*>(e)->key();
         int azione = -2;
         if (k == Qt::Key_Backspace || t == "-" || t == "C" || t == "c")

@@ -233,12 +233,9 @@ bool ValueConditionDialog::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == ui_.msFlexGrid2 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) {
-            tastoCella('\b');
-            return true;
-        }
-        if (!k->text().isEmpty() && QString("-+CcSs ").contains(k->text().at(0))) {
-            tastoCella(k->text().at(0));
+        const QChar ch = tastoBattuto(k);
+        if (ch == '\b' || (!ch.isNull() && QString("-+CcSs ").contains(ch))) {
+            tastoCella(ch);
             return true;
         }
     }

@@ -336,7 +336,7 @@ void ColAndOrWindow::annullato() {
 bool ColAndOrWindow::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (o == ui_.presenze || o == ui_.quadriOr)) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
+        const QString t = testoBattuto(k);
         const bool togli = k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";
         if (o == ui_.presenze && (togli || metti)) {

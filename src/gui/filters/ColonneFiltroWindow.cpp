@@ -268,7 +268,7 @@ void ColonneFiltroWindow::annullato() {
 
 bool ColonneFiltroWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.stato && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const QString t = testoBattuto(static_cast<QKeyEvent*>(e));
         const bool togli = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace || t == "-" ||
                            t == "C" || t == "c";
         const bool metti = t == " " || t == "+" || t == "S" || t == "s";

@@ -181,7 +181,7 @@ void dipingiQuadrante(GridWidget* g, const Appartenenza& numeri,
 
 bool tastoQuadrante(GridWidget* g, const QKeyEvent* e,
                     const std::function<void(int n, int stato)>& segna) {
-    const QString t = e->text();
+    const QString t = testoBattuto(e);
     const bool togli = e->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
     const bool metti = t == " " || t == "+" || t == "S" || t == "s";
     if (!togli && !metti) return false;

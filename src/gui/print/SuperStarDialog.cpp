@@ -129,7 +129,7 @@ void SuperStarDialog::segnaCorrente(print::ModoSegno modo) {
 bool SuperStarDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == grid_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
+        const QString t = testoBattuto(k);
         print::ModoSegno modo = print::ModoSegno::Nessuno;
         if (k->key() == Qt::Key_Space || t == "+" || t.compare("s", Qt::CaseInsensitive) == 0)
             modo = print::ModoSegno::Segna;
@@ -137,7 +137,7 @@ bool SuperStarDialog::eventFilter(QObject* o, QEvent* e) {
                  t.compare("c", Qt::CaseInsensitive) == 0)
             modo = print::ModoSegno::Togli;
         else if (t.isEmpty())
-            return false;  // arrows and the like move as usual
+            return false;  // arrows, Tab and the like move as usual
         if (modo != print::ModoSegno::Nessuno) segnaCorrente(modo);
         // Every key moves on one cell, wrapping to the next row and the top.
         int r = grid_->currentRow(), c = grid_->currentColumn() + 1;

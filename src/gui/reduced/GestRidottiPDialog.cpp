@@ -60,9 +60,9 @@ void GestRidottiPDialog::done(int r) {
 
 bool GestRidottiPDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.msfGestioneS && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_F1) return true;  // swallowed
-        if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1) return true;  // swallowed
+        if (k->key() == Qt::Key_Escape || !tastoCheAgisce(k)) return false;
         apri();  // any other key opens the current row
         return true;
     }

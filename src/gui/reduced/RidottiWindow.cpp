@@ -314,7 +314,7 @@ void RidottiWindow::closeEvent(QCloseEvent* e) {
 bool RidottiWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.msfcv && e->type() == QEvent::KeyPress && ui_.framCV0->isEnabled()) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
+        const QString t = testoBattuto(k);
         int modo = 0;
         if (k->key() == Qt::Key_Space || t == "+" || t == "s" || t == "S") modo = 1;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "c" || t == "C") modo = 2;

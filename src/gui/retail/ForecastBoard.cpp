@@ -11,6 +11,7 @@
 
 #include "core/retail/forecast_panel.h"
 #include "core/system/forecast.h"
+#include "gui/common/GridWidget.h"
 
 namespace klb::gui {
 
@@ -60,15 +61,14 @@ int ForecastBoard::numeroCorrente() const {
 void ForecastBoard::vaiA(int n) { setCurrentCell(rigaDi(n), colonnaDi(n)); }
 
 void ForecastBoard::keyPressEvent(QKeyEvent* e) {
-    const QString t = e->text();
-    if (t.isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab ||
-        e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    const QChar ch = tastoBattuto(e);
+    if (ch.isNull() || e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return ||
+        e->key() == Qt::Key_Enter) {
         GridWidget::keyPressEvent(e);
         return;
     }
     const int n = numeroCorrente();
-    const int modo =
-        klb::azioneDaTasto(e->key() == Qt::Key_Backspace ? U'\b' : char32_t(t.at(0).unicode()));
+    const int modo = klb::azioneDaTasto(char32_t(ch.unicode()));
     if (modo >= 0) applicaAzione(n, modo);
     vaiA(klb::numeroSeguente(n));
     e->accept();

@@ -158,7 +158,7 @@ bool PartecipantiWindow::eventFilter(QObject* o, QEvent* e) {
         }
         // A character opens the editor on the cell and is typed in after its
         // text: "Rossi" typed on an empty cell reads "Rossi".
-        const QString t = k->text();
+        const QString t = testoBattuto(k);
         if (!t.isEmpty() && t[0].isPrint() &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             apriModificaCella();

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/common/GridWidget.h"
 #include "gui/common/WidgetBuilders.h"
 
 namespace klb::gui {
@@ -134,11 +135,9 @@ void GrigliaNumeriPiramide::mouseReleaseEvent(QMouseEvent* e) {
 void GrigliaNumeriPiramide::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void GrigliaNumeriPiramide::keyPressEvent(QKeyEvent* e) {
-    const QString t = e->text();
-    int car = t.isEmpty() ? 0 : t.at(0).unicode();
-    if (e->key() == Qt::Key_Backspace) car = 8;
-    if (car == 0 && e->key() != Qt::Key_Backspace) {
-        // Arrows and other keys only move the cursor as the grid does.
+    const int car = tastoBattuto(e).unicode();
+    if (car == 0) {
+        // Arrows, Tab and other keys only move the cursor as the grid does.
         QTableWidget::keyPressEvent(e);
         return;
     }

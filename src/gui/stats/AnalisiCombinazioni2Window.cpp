@@ -109,7 +109,7 @@ void AnalisiCombinazioni2Window::ferma() { job_->interrompi(); }
 bool AnalisiCombinazioni2Window::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.quadrante && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->text().isEmpty() && k->text()[0].isPrint()) {
+        if (const QChar ch = tastoBattuto(k); !ch.isNull() && ch.isPrint()) {
             scegliCapo(ui_.quadrante->currentRow() * 10 + ui_.quadrante->currentColumn() + 1);
             return true;
         }

@@ -1,5 +1,6 @@
 #include "gui/stats/AnalisiCombinazioni2WindowForm.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,9 +127,14 @@ void AnalisiCombinazioni2WindowForm::setupUi(QWidget* window) {
     salvaTxt->setAutoDefault(false);
     l3->addWidget(salvaTxt);
     const char* op2[2] = {"Salva tutte le combinazioni", "Salva solo combinazioni uscite"};
+    // A group of their own: Qt counts the option buttons of an inner frame
+    // among the outer frame's, so that the focus on "Tutti Gli Ambi" took
+    // these out of the Tab chain.
+    auto* gruppo2 = new QButtonGroup(frame3);
     for (int i = 0; i < 2; ++i) {
         option2[static_cast<std::size_t>(i)] = new QRadioButton(op2[i], frame3);
         option2[static_cast<std::size_t>(i)]->setObjectName(QString("Option2_%1").arg(i));
+        gruppo2->addButton(option2[static_cast<std::size_t>(i)]);
         l3->addWidget(option2[static_cast<std::size_t>(i)]);
     }
     option2[kTutteLeCombinazioni]->setChecked(true);

@@ -205,7 +205,7 @@ void AnalisiCombinazioniWindow::segna(int n, int modo) {
 bool AnalisiCombinazioniWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == quadrante_ && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
+        const QString t = testoBattuto(k);
         int modo = 0;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c")
             modo = 1;

@@ -199,6 +199,7 @@ void ChooserDialog::rimuoviRigaSelezionata() {
 bool ChooserDialog::eventFilter(QObject* o, QEvent* e) {
     if (o == grid_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (!tastoCheAgisce(k)) return false;  // leaving the list
         switch (k->key()) {
             case Qt::Key_Delete:
                 elimina();
@@ -213,12 +214,7 @@ bool ChooserDialog::eventFilter(QObject* o, QEvent* e) {
             case Qt::Key_PageDown:
             case Qt::Key_Home:
             case Qt::Key_End:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
             case Qt::Key_Escape:
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Alt:
                 return false;  // moving through the list, leaving it
             default:
                 apri();

@@ -658,10 +658,10 @@ bool PronosticoWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_.griglia && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) return false;
-        const QString t = k->text();
-        if (t.isEmpty() && k->key() != Qt::Key_Backspace) return false;  // arrows move as usual
+        const QString t = testoBattuto(k);
+        if (t.isEmpty()) return false;  // arrows, Tab and Shift+Tab move as usual
         if (!ui_.griglia->isEnabled()) return true;
-        const char32_t ch = k->key() == Qt::Key_Backspace ? U'\b' : t.toUcs4().value(0);
+        const char32_t ch = t.toUcs4().value(0);
         const int code = azioneDaTasto(ch);
         if (code >= 0) marca(code);
         int r = ui_.griglia->currentRow(), c = ui_.griglia->currentColumn();

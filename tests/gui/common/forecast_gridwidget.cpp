@@ -1,5 +1,11 @@
 // The project's grid widget: fixed rows, colours, numeric sort, export.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
+#include <utility>
 
 #include "gui/common/GridWidget.h"
 #include "gui/guitestmain.h"
@@ -101,6 +107,80 @@ private slots:
         QVERIFY2(cella.top() >= fasce && cella.top() < fasce + g.rowHeight(29),
                  qPrintable(QString::number(cella.top())));
         QVERIFY(cella.left() >= g.columnWidth(0));
+    }
+
+    // The one judge of a key pressed on a grid: what it types (Backspace as
+    // '\b', Tab and Shift+Tab nothing whatever text they carry), and whether
+    // a grid that acts on any key acts on it (a modifier pressed alone, the
+    // first half of Shift+Tab or Ctrl+C, does not).
+    void theJudgeOfAKeyPressedOnAGrid_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("batte");
+        QTest::addColumn<bool>("agisce");
+        QTest::newRow("digit") << int(Qt::Key_5) << "5"
+                               << "5" << true;
+        QTest::newRow("letter") << int(Qt::Key_S) << "s"
+                                << "s" << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b"
+                                   << "\b" << true;
+        QTest::newRow("Backspace without text") << int(Qt::Key_Backspace) << ""
+                                                << "\b" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b"
+                                << "\x1b" << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << ""
+                                << "" << true;
+        QTest::newRow("an arrow") << int(Qt::Key_Down) << ""
+                                  << "" << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t"
+                             << "" << false;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << ""
+                                   << "" << false;
+        QTest::newRow("Shift+Tab with text") << int(Qt::Key_Backtab) << "\t"
+                                             << "" << false;
+        for (const auto& [k, nome] : {std::pair{Qt::Key_Shift, "Shift"},
+                                      {Qt::Key_Control, "Ctrl"},
+                                      {Qt::Key_Alt, "Alt"},
+                                      {Qt::Key_AltGr, "AltGr"},
+                                      {Qt::Key_Meta, "Meta"},
+                                      {Qt::Key_CapsLock, "Caps Lock"}})
+            QTest::newRow(nome) << int(k) << ""
+                                << "" << false;
+    }
+    void theJudgeOfAKeyPressedOnAGrid() {
+        QFETCH(int, tasto);
+        QFETCH(QString, testo);
+        QFETCH(QString, batte);
+        QFETCH(bool, agisce);
+        const QKeyEvent k(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+        QCOMPARE(klb::gui::testoBattuto(&k), batte);
+        QCOMPARE(klb::gui::tastoBattuto(&k).isNull(), batte.isEmpty());
+        QCOMPARE(klb::gui::tastoCheAgisce(&k), agisce);
+    }
+
+    // A table of any class is one stop of the Tab chain once shown: Tab
+    // and Shift+Tab on a cell leave it for the control beside it, the
+    // current cell where it was.
+    void everyTableIsOneTabStop() {
+        QWidget w;
+        auto* prima = new QLineEdit(&w);
+        auto* tabella = new QTableWidget(3, 3, &w);
+        auto* dopo = new QLineEdit(&w);
+        auto* l = new QVBoxLayout(&w);
+        for (QWidget* x : {static_cast<QWidget*>(prima), static_cast<QWidget*>(tabella),
+                           static_cast<QWidget*>(dopo)})
+            l->addWidget(x);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tabella->setCurrentCell(1, 1);
+        tabella->setFocus();
+        QTest::keyClick(tabella, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dopo);
+        tabella->setFocus();
+        QTest::keyClick(tabella, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), prima);
+        QCOMPARE(tabella->currentRow(), 1);
+        QCOMPARE(tabella->currentColumn(), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -37,9 +38,14 @@
 #include "core/base/twips.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveStatsPanel.h"
+#include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
 #include "gui/common/ScrollToFit.h"
 #include "gui/common/WindowPlacement.h"
+#include "gui/conditions/ConditionOpener.h"
+#include "gui/conditions/CountConditionDialog.h"
+#include "gui/conditions/DelayConditionDialogs.h"
+#include "gui/conditions/LimitsGrid.h"
 #include "gui/crossword/CruciverbaWindow.h"
 #include "gui/filters/ColonneFiltroWindow.h"
 #include "gui/guitestutil.h"
@@ -322,6 +328,161 @@ void dimensionaPrincipale(MainWindow& w, QSize voluta) {
     w.resize(voluta.boundedTo(schermo.size() - bordo));
     w.move(schermo.topLeft());
     QTest::qWait(20);
+}
+
+// A control in a report of the keyboard's walk: its class and its name.
+QString nomeControllo(const QWidget* c) {
+    return c ? c->metaObject()->className() + QString("/") + c->objectName() : QString("-");
+}
+
+// The stop of the Tab chain control `c` is: itself, or for a button of an
+// exclusive group (option buttons) the group, which Tab takes once (the
+// arrows walk its buttons).
+const QObject* fermataDi(const QWidget* c) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(c); b && b->isCheckable()) {
+        if (b->group() && b->group()->exclusive()) return b->group();
+        if (b->autoExclusive()) return b->parent();
+    }
+    return c;
+}
+
+// Whether Tab stops at control `c` of window `f` as it stands.
+bool fermaIlTab(const QWidget* f, const QWidget* c) {
+    return f->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(f) &&
+           c->isEnabled() && !c->focusProxy();
+}
+
+// The stops Tab takes in window `f` as it stands, in the focus chain's
+// order from `primo` on.
+QList<const QObject*> catenaTab(QWidget* f, QWidget* primo) {
+    QList<const QObject*> out{fermataDi(primo)};
+    for (QWidget* c = primo->nextInFocusChain(); c && c != primo; c = c->nextInFocusChain())
+        if (fermaIlTab(f, c) && !out.contains(fermataDi(c))) out << fermataDi(c);
+    return out;
+}
+
+// A stop in a report: a control's class and name, or a group's first button.
+QString nomeFermata(const QObject* o) {
+    if (auto* c = qobject_cast<const QWidget*>(o)) return nomeControllo(c);
+    for (const QObject* x : o->children())
+        if (auto* b = qobject_cast<const QAbstractButton*>(x); b && fermataDi(b) == o)
+            return "group of " + nomeControllo(b);
+    if (auto* g = qobject_cast<const QButtonGroup*>(o); g && !g->buttons().isEmpty())
+        return "group of " + nomeControllo(g->buttons().first());
+    return "group";
+}
+
+// What goes wrong as the keyboard walks window `f` from its first focus:
+// Tab, then Shift+Tab, each pressed until the focus is back where it
+// started, at most three times a stop (a control, or a cell of a grid that
+// Tab walks, at most 100 of one grid). Each way must take the tab chain's
+// controls in its order (Shift+Tab in the reverse one), every one of them,
+// and show each in the scroll area of the window's content.
+QStringList giriDiTastiera(QWidget* f) {
+    const QString finestra = test::nomeFinestra(f);
+    QWidget* cornice = f->window();
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    // A window the walk shows as a part of the main window (the program
+    // opens it as a child window): Tab goes on through the main window.
+    if (!f->isWindow() && !sub) return {};
+    if (sub) sub->mdiArea()->setActiveSubWindow(sub);
+    cornice->activateWindow();
+    if (!QTest::qWaitForWindowActive(cornice)) return {finestra + ": never active"};
+    dopoLeCodeAttuali();
+    QWidget* primo = QApplication::focusWidget();
+    if (primo == f) {
+        // The window itself has the focus: Tab takes it to its first control.
+        QTest::keyClick(primo, Qt::Key_Tab);
+        primo = QApplication::focusWidget();
+    } else if (!primo || !f->isAncestorOf(primo)) {
+        // No control of it has the focus: its first one, as Tab into it.
+        for (QWidget* c = f->nextInFocusChain(); c && c != f; c = c->nextInFocusChain())
+            if (fermaIlTab(f, c)) {
+                c->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        primo = QApplication::focusWidget();
+    }
+    if (!primo || !f->isAncestorOf(primo)) return {};  // no control takes the focus
+    const QList<const QObject*> catena = catenaTab(f, primo);
+    int fermate = 0;
+    for (const QObject* c : catena) {
+        ++fermate;
+        if (auto* v = qobject_cast<const QAbstractItemView*>(c); v && v->model())
+            fermate += std::min(v->model()->rowCount() * v->model()->columnCount(), 100);
+    }
+    QStringList guasti;
+    // A box a press brings up is closed, and told.
+    QTimer scatola;
+    QObject::connect(&scatola, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == cornice) return;
+        guasti << finestra + ": a key brings up " + test::nomeFinestra(m);
+        m->close();
+    });
+    scatola.start(50);
+    const auto giro = [&](bool avanti) {
+        QList<const QObject*> visti;
+        int nellaGriglia = 0;
+        QWidget* c = primo;
+        for (int premuti = 0;; ++premuti) {
+            if (visti.isEmpty() || visti.last() != fermataDi(c)) {
+                visti << fermataDi(c);
+                nellaGriglia = 0;
+            } else if (++nellaGriglia > 100) {
+                guasti << finestra + QString(": %1 stays in %2 after 100 presses")
+                                         .arg(avanti ? "Tab" : "Shift+Tab", nomeControllo(c));
+                return;
+            }
+            if (premuti > 0 && c == primo && (visti.size() > 1 || catena.size() == 1)) break;
+            if (premuti > 3 * fermate) {
+                guasti << finestra + QString(": %1 not back to %2 after %3 presses: %4")
+                                         .arg(avanti ? "Tab" : "Shift+Tab", nomeControllo(primo))
+                                         .arg(premuti)
+                                         .arg(nomeControllo(c));
+                return;
+            }
+            // The first focus as the window opened may lie below its top,
+            // which the window opens at; every control the keyboard moves to
+            // is brought into view.
+            if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole");
+                a && premuti > 0 && a->widget()->isAncestorOf(c)) {
+                // A grid's cell the keyboard is on, else the control.
+                QRect r(c->mapTo(a->viewport(), QPoint()), c->size());
+                if (auto* v = qobject_cast<QAbstractItemView*>(c); v && v->currentIndex().isValid())
+                    r = v->visualRect(v->currentIndex())
+                            .translated(v->viewport()->mapTo(a->viewport(), QPoint()));
+                if (!a->viewport()->rect().intersects(r))
+                    guasti << finestra + ": " + nomeControllo(c) + " at " + rettangolo(r) +
+                                  " in a view of " + rettangolo(a->viewport()->rect());
+            }
+            if (avanti)
+                QTest::keyClick(c, Qt::Key_Tab);
+            else
+                QTest::keyClick(c, Qt::Key_Backtab, Qt::ShiftModifier);
+            c = QApplication::focusWidget();
+            if (!c || !f->isAncestorOf(c)) {
+                guasti << finestra + QString(": %1 leaves the window from %2 to %3")
+                                         .arg(avanti ? "Tab" : "Shift+Tab",
+                                              nomeFermata(visti.last()), nomeControllo(c));
+                return;
+            }
+        }
+        QList<const QObject*> attesi = catena;
+        if (!avanti) std::reverse(attesi.begin() + 1, attesi.end());
+        if (catena.size() > 1) attesi << catena.first();
+        if (visti != attesi) {
+            QStringList a, v;
+            for (const QObject* x : attesi) a << nomeFermata(x);
+            for (const QObject* x : visti) v << nomeFermata(x);
+            guasti << finestra +
+                          QString(": %1 takes\n  %2\nnot\n  %3")
+                              .arg(avanti ? "Tab" : "Shift+Tab", v.join(" > "), a.join(" > "));
+        }
+    };
+    giro(true);
+    giro(false);
+    return guasti;
 }
 }  // namespace
 
@@ -1381,77 +1542,114 @@ private slots:
         g.s->sistema.SistemaModificato = 0;
     }
 
-    // Condition windows laid in a scroll area on a laptop's screen at 125 %
-    // fonts (gui_screen_sizes_dpi120), whose grids take typed keys: Tab from
-    // the first focus reaches every control once (a grid's cells, then the
-    // next control), each it moves to scrolled into view, and then the first
-    // again;
-    // Shift+Tab walks the same round backwards. "Condizioni uno" (F11 in the
-    // forecast window), a pattern window and a digit window.
-    void conditionWindowLeftByTheKeyboard_data() {
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("Condizioni uno") << "Sequele1";
-        QTest::newRow("Schema") << "CondizTre";
-        QTest::newRow("Posizione Unità Decine") << "CondizCifrePerCasella";
-    }
-    void conditionWindowLeftByTheKeyboard() {
-        QFETCH(QString, nome);
-        test::GuiSession g;
+    // Every window of the walk left by the keyboard, on every screen of the
+    // tests and at 125 % fonts (gui_screen_sizes_dpi120), where windows
+    // scroll: Tab from the first focus takes every control of the tab chain
+    // in its order, each scrolled into view, and comes back to the first;
+    // Shift+Tab takes the same round backwards. A grid is one stop, or its
+    // cells one after the other where Tab walks them, never more than 100;
+    // nobody takes more than three presses a stop.
+    void everyWindowLeftByTheKeyboard() {
+        test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
-        QVERIFY(apertaComeAllAvvio(w));
-        QStringList avanti, indietro, fuori;
-        int controlli = 0;
-        bool visto = false;
-        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
-            visto = true;
-            QVERIFY(QTest::qWaitForWindowActive(f));
-            dopoLeCodeAttuali();
-            for (QWidget* c : f->findChildren<QWidget*>())
-                if (c->isVisibleTo(f) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
-                    ++controlli;
-            const auto nome = [](QWidget* c) {
-                return c ? c->metaObject()->className() + QString("/") + c->objectName()
-                         : QString("-");
-            };
-            // A grid takes a Tab for each of its cells: one stop in the round.
-            const auto giro = [&](Qt::Key tasto, QStringList& visti) {
-                for (int i = 0; i < 2000; ++i) {
-                    QWidget* c = QApplication::focusWidget();
-                    if (visti.isEmpty() || visti.last() != nome(c)) visti << nome(c);
-                    if (visti.size() > controlli) return;
-                    if (!c) return;
-                    // The first focus as the window opened may lie below
-                    // its top, which the window opens at.
-                    auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole");
-                    if (a && i > 0) {
-                        // A grid's cell the keyboard is on, else the control.
-                        QRect r(c->mapTo(a->viewport(), QPoint()), c->size());
-                        if (auto* v = qobject_cast<QAbstractItemView*>(c);
-                            v && v->currentIndex().isValid())
-                            r = v->visualRect(v->currentIndex())
-                                    .translated(v->viewport()->mapTo(a->viewport(), QPoint()));
-                        if (a->widget()->isAncestorOf(c) && !a->viewport()->rect().intersects(r))
-                            fuori << nome(c) + " at " + rettangolo(r) + " in a view of " +
-                                         rettangolo(a->viewport()->rect());
-                    }
-                    QTest::keyClick(c, tasto);
-                }
-            };
-            giro(Qt::Key_Tab, avanti);
-            giro(Qt::Key_Backtab, indietro);
+        test::developWalkSystem(w);
+        w.showMaximized();
+        QTest::qWait(20);
+        QStringList guasti;
+        int viste = 0;
+        test::ogniFinestra(w, [&](QWidget* f) {
+            QVERIFY(QTest::qWaitFor([&] { return g.s->CalcoloInCorso == 0; }, 10000));
+            ++viste;
+            guasti << giriDiTastiera(f);
         });
-        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
-        QVERIFY(visto);
-        QVERIFY(controlli > 1);
-        // Once round: each control once, the first again at the end.
-        QCOMPARE(avanti.size(), controlli + 1);
-        QCOMPARE(avanti.last(), avanti.first());
-        QCOMPARE(QSet<QString>(avanti.begin(), avanti.end() - 1).size(), controlli);
-        QStringList ritorno = indietro;
-        std::reverse(ritorno.begin(), ritorno.end());
-        QCOMPARE(ritorno.join(' '), avanti.join(' '));
-        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join('\n')));
+        QCOMPARE(viste, test::kWindowsWalked);
+        for (const QString& x : guasti) qWarning().noquote() << x;
+        QVERIFY2(guasti.isEmpty(), qPrintable(QString("%1 walks go wrong").arg(guasti.size())));
         g.s->sistema.SistemaModificato = 0;
+    }
+
+    // The keys that type still edit a grid's cell, pressed as a user presses
+    // them, where Tab and Shift+Tab on the same cell edit nothing and leave
+    // the grid: the box of the grid of limits ("Ritardo Somma Ambo", digits
+    // and Backspace), a count's cell ("Vortice inverso") and a filter
+    // column's points ("Colonne filtro AND:"), marked and cleared.
+    void typedKeysStillEditAGridCell() {
+        test::GuiSession g;
+        g.s->condizioni.LimitiAmbo[1][2] = 40;  // "Ritardo Ambo 1-2", range 1 Max
+        MainWindow w(*g.s);
+        TabelleCondizioni& t = g.s->condizioni;
+        // Tab and Shift+Tab on the current cell of `q`: each takes the focus
+        // out of the grid and leaves `stato` as it was.
+        const auto tabNonScrive = [](GridWidget* q, const std::function<QString()>& stato) {
+            for (const bool avanti : {true, false}) {
+                const QString prima = stato();
+                q->setFocus();
+                QTRY_VERIFY(q->hasFocus());
+                if (avanti)
+                    QTest::keyClick(q, Qt::Key_Tab);
+                else
+                    QTest::keyClick(q, Qt::Key_Backtab, Qt::ShiftModifier);
+                QVERIFY(!q->isAncestorOf(QApplication::focusWidget()));
+                QVERIFY(QApplication::focusWidget() != q);
+                QCOMPARE(stato(), prima);
+            }
+            q->setFocus();
+        };
+        int viste = 0;
+        test::suFinestraCondizione<AmboDialog>([&](AmboDialog* a) {
+            QVERIFY(QTest::qWaitForWindowActive(a));
+            GridWidget* q = a->limiti()->griglia();
+            QLineEdit* box = a->limiti()->editore();
+            q->setCurrentCell(2, 2);
+            tabNonScrive(
+                q, [&] { return QString("%1 %2").arg(t.LimitiAmbo[1][2]).arg(box->isVisible()); });
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(q, Qt::Key_7);  // opens the box, not typed
+            QVERIFY(box->isVisible() && box->hasFocus());
+            QCOMPARE(box->text(), QString("40"));
+            QTest::keyClicks(box, "35");
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(t.LimitiAmbo[1][2], 3);
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(!box->isVisible());
+            QCOMPARE(q->text(2, 2), QString("3"));
+            ++viste;
+            a->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "CondizAmbo", -1));
+        test::suFinestraCondizione<CountConditionDialog>([&](CountConditionDialog* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            GridWidget* q = d->grigliaValori();
+            q->setCurrentCell(0, 4);  // count 3 of "Vortice inverso"
+            tabNonScrive(q, [&] { return QString::number(t.StatoCondStruttura[36][3]); });
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(q, Qt::Key_S);
+            QCOMPARE(int(t.StatoCondStruttura[36][3]), 1);
+            q->setCurrentCell(0, 4);
+            QTest::keyClick(q, Qt::Key_Backspace);
+            QCOMPARE(int(t.StatoCondStruttura[36][3]), 0);
+            ++viste;
+            d->premiAnnulla();
+        });
+        w.azione(cmd::CondizioniVorticeInverso)->trigger();
+        test::suFinestraCondizione<ColonneFiltroWindow>([&](ColonneFiltroWindow* f) {
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            GridWidget* q = f->statoValori();
+            q->setCurrentCell(0, 1);  // points 0
+            const auto punti = [&] { return QString::fromStdString(f->foglio()[1].campo[2]); };
+            const QString prima = punti();
+            tabNonScrive(q, punti);
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(q, Qt::Key_S);
+            QVERIFY(punti() != prima);
+            q->setCurrentCell(0, 1);
+            QTest::keyClick(q, Qt::Key_Backspace);
+            QCOMPARE(punti(), prima);
+            ++viste;
+            f->premiAnnulla();
+        });
+        QVERIFY(apriFinestraCondizione(w, "ColonneFiltro", -1));
+        QCOMPARE(viste, 3);
     }
 
     // A window laid in a scroll area keeps its keyboard: Tab takes its parts
