@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -355,9 +356,24 @@ void descriviDanni(const LetturaEstrazioni& l, DettagliRipristino& d) {
 
 }  // namespace
 
-EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
-                                   StatoArchivio& s, std::string* errore,
-                                   DettagliRipristino* dettagli) {
+std::string avvisoMemoriaRipristino(const std::filesystem::path& file, bool ripristinato,
+                                    const std::filesystem::path& copia) {
+    if (!ripristinato)
+        return "Memoria insufficiente per ripristinare " + messageFileName(file) + ": l'archivio " +
+               kFileArchivio + " resta com'era.";
+    return "Memoria insufficiente: l'archivio " + std::string(kFileArchivio) +
+           " è ora quello ripristinato da " + messageFileName(file) +
+           ", ma la selezione di lavoro può non seguirlo (si riscrive con \"OK\" in "
+           "\"Impostazioni di Ricerca\"). " +
+           (copia.empty() ? std::string("Dell'archivio di prima non c'era nulla da conservare.")
+                          : "L'archivio di prima è conservato in " + messageFileName(copia) + ".");
+}
+
+namespace {
+
+EsitoRipristino ripristina(const DataRoot& root, const std::filesystem::path& file,
+                           StatoArchivio& s, std::string* errore, DettagliRipristino& d,
+                           bool& ripristinato) {
     // What went wrong after the archive was restored, each said.
     auto say = [&](const std::string& m) {
         if (errore) *errore += (errore->empty() ? "" : "\n") + m;
@@ -376,7 +392,6 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         say("L'archivio in questione non è del Estralia.");
         return EsitoRipristino::NonValido;
     }
-    DettagliRipristino d;
     std::string err;
     if (!sostituisciArchivio(root, *bytes, &err, &d.copia)) {
         say(err);
@@ -384,6 +399,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         return cartellaCopieRifiutata(root).empty() ? EsitoRipristino::ErroreCopia
                                                     : EsitoRipristino::Rifiutato;
     }
+    ripristinato = true;
     if (!err.empty()) say(err);  // restored, but the disk reported an error
     // The copy's lines are now the archive's, read back as every reader
     // reads them once its bytes are gone, and gone before the rebuilds read
@@ -403,8 +419,36 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     if (!sel.riuscita) say(err);
     if (!sel.erroreDisco.empty()) say(sel.erroreDisco);
     eseguiScansioniArchivio(root, s);
-    if (dettagli) *dettagli = std::move(d);
     return EsitoRipristino::Ripristinato;
+}
+
+}  // namespace
+
+EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
+                                   StatoArchivio& s, std::string* errore,
+                                   DettagliRipristino* dettagli) {
+    DettagliRipristino d;
+    bool ripristinato = false;
+    EsitoRipristino esito;
+    try {
+        esito = ripristina(root, file, s, errore, d, ripristinato);
+    } catch (const std::bad_alloc&) {
+        // What the archive now holds, and where the one before is kept;
+        // what the disk said before it is told after.
+        if (errore) {
+            const std::string prima = ripristinato ? std::move(*errore) : std::string();
+            *errore = avvisoMemoriaRipristino(file, ripristinato, d.copia);
+            if (!prima.empty()) *errore += "\n" + prima;
+        }
+        if (dettagli) {
+            *dettagli = {};
+            dettagli->copia = d.copia;
+        }
+        return ripristinato ? EsitoRipristino::RipristinatoSenzaMemoria
+                            : EsitoRipristino::SenzaMemoria;
+    }
+    if (dettagli) *dettagli = std::move(d);
+    return esito;
 }
 
 std::string testoCopiaArchivio(const std::filesystem::path& cartella) {

@@ -73,13 +73,16 @@ public:
     SelezioneInCorso(LetturaEstrazioni& l, std::size_t quante, std::size_t daRiga,
                      std::size_t aRiga)
         : l_(l), daRiga_(daRiga), aRiga_(aRiga) {
-        righe_.reserve(quante);
+        testo_.reserve(quante * (kLarghezzaSelezione + 2));
     }
     // `e` is a draw of the reading not passed yet, `riga` its line.
     void prendi(Estrazione& e, const std::string& riga) {
-        righe_.push_back(caratteri(riga, 1, kLarghezzaSelezione));
+        // The file's bytes as they are taken, not a string a line beside
+        // them: the written text is all the selection keeps of its lines.
+        testo_ += utf8ToCp1252(caratteri(riga, 1, kLarghezzaSelezione));
+        testo_ += "\r\n";
         e.premi.clear();
-        e.riga = righe_.size();
+        e.riga = prese_ + 1;
         numera_(e);
         Estrazione& posto = l_.estrazioni[prese_++];
         if (&posto != &e) posto = std::move(e);
@@ -94,8 +97,10 @@ public:
         l_.righe = {};
         std::string err;
         bool sostituita = false;
-        if (!writeTextLines(root.resolve(kFileSelezione), righe_, &err, &sostituita) &&
-            !sostituita) {
+        const bool scritta =
+            saveFileAtomically(root.resolve(kFileSelezione), testo_, &err, &sostituita);
+        testo_ = {};
+        if (!scritta && !sostituita) {
             if (errore) *errore = err;
             return ScritturaSelezione::fallita();
         }
@@ -111,7 +116,7 @@ public:
 private:
     LetturaEstrazioni& l_;
     std::size_t daRiga_, aRiga_;
-    std::vector<std::string> righe_;
+    std::string testo_;
     std::size_t prese_ = 0;
     NumeraConcorsi numera_;
 };

@@ -298,7 +298,13 @@ bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::strin
 }
 
 std::string textLinesBytes(const std::vector<std::string>& lines) {
+    // Room for the whole text at once (no character takes more bytes in
+    // Windows-1252 than in UTF-8): a growing string would hold up to three
+    // times the text while it moves.
+    std::size_t bytes = 0;
+    for (const auto& l : lines) bytes += l.size() + 2;
     std::string out;
+    out.reserve(bytes);
     for (const auto& l : lines) {
         out += utf8ToCp1252(l);
         out += "\r\n";
