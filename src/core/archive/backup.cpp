@@ -417,6 +417,7 @@ EsitoRipristino ripristina(const DataRoot& root, const std::filesystem::path& fi
     const ImpostazioniRicerca imp = impostazioniRicercaSalvate(root, righe);
     const ScritturaSelezione sel = scriviSelezioneDaImpostazioni(root, imp, s, &err);
     if (!sel.riuscita) say(err);
+    d.personaleLasciato = sel.personaleLasciato;
     if (!sel.erroreDisco.empty()) say(sel.erroreDisco);
     eseguiScansioniArchivio(root, s);
     return EsitoRipristino::Ripristinato;

@@ -112,6 +112,9 @@ struct DettagliRipristino {
     std::string avvisoTitolo;
     std::vector<std::string> avviso;
     bool apriEditor = false;  // one of them is among the lines the editor holds
+    // The personal archive chosen as the selection that the archive's draws
+    // took the place of, told in one line (`ScritturaSelezione::personaleLasciato`).
+    std::string personaleLasciato;
 };
 
 // Whether `bytes` are an archive of draws to restore: one of their lines

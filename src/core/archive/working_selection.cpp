@@ -28,6 +28,12 @@ int daysInMonth(int m, int y) {
 std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); }
 
 constexpr std::size_t kLarghezzaSelezione = 31;
+// What the selection is after a write, as a chosen personal archive that
+// gives way to it is told.
+constexpr std::string_view kOraTuttoArchivio = "ora è tutto l'archivio vrel\\archivio.cna";
+constexpr std::string_view kOraImpostazioni =
+    "ora sono le estrazioni dell'archivio vrel\\archivio.cna scelte dalle impostazioni di "
+    "ricerca";
 // Lines a notice names at most, a longer list cut short.
 constexpr std::size_t kRigheNominate = 10;
 
@@ -57,6 +63,12 @@ void perOgniConcorsoScelto(Lettura& archivio, const ImpostazioniRicerca& imp, Pr
         const std::string& riga = archivio.righe[e.riga - 1];
         if (f.passa(e, riga)) prendi(e, riga);
     }
+}
+
+// The line telling that a personal archive chosen as the selection gave way.
+std::string selezioneNonPiu(const std::string& personale, std::string_view ora) {
+    return "La selezione non è più l'archivio personale " + personale + ": " + std::string(ora) +
+           ".";
 }
 
 // A selection taken from a reading, draw by draw in file order: its lines,
@@ -89,7 +101,12 @@ public:
     }
     // Writes the lines as the selection and, once they are written, makes
     // their draws the state's; returns what the user is told of it.
-    ScritturaSelezione scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    // `personale` is the personal archive the lines come from ("" for the
+    // archive); `ora` what the selection then is, told when it takes the
+    // place of a personal archive chosen before.
+    ScritturaSelezione scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore,
+                              const std::string& personale = {},
+                              std::string_view ora = kOraTuttoArchivio) {
         std::string lasciateFuori = avvisoRigheLasciateFuori(l_, daRiga_, aRiga_, prese_);
         // The reading's lines and the draws not taken go before the write,
         // which needs room for the file's text: they are never held beside it.
@@ -110,6 +127,9 @@ public:
         ScritturaSelezione w;
         w.lasciateFuori = std::move(lasciateFuori);
         w.erroreDisco = std::move(err);
+        if (!s.archivioPersonale.empty() && s.archivioPersonale != personale)
+            w.personaleLasciato = selezioneNonPiu(s.archivioPersonale, ora);
+        s.archivioPersonale = personale;
         return w;
     }
 
@@ -123,7 +143,8 @@ private:
 
 // The selection of the first `quante` draws of `l`.
 ScritturaSelezione scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::size_t quante,
-                               StatoArchivio& s, std::string* errore) {
+                               StatoArchivio& s, std::string* errore,
+                               const std::string& personale = {}) {
     quante = std::min(quante, l.estrazioni.size());
     // The lines up to the first draw not taken.
     const std::size_t aRiga =
@@ -133,7 +154,7 @@ ScritturaSelezione scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::
         Estrazione& e = l.estrazioni[k];
         sel.prendi(e, l.righe[e.riga - 1]);
     }
-    return sel.scrivi(root, s, errore);
+    return sel.scrivi(root, s, errore, personale);
 }
 
 }  // namespace
@@ -207,7 +228,7 @@ ScritturaSelezione scriviSelezioneConcorsi(const DataRoot& root, const Impostazi
     SelezioneInCorso sel(l, a - da, primaRiga, ultimaRiga);
     perOgniConcorsoScelto(l, imp,
                           [&](Estrazione& e, const std::string& riga) { sel.prendi(e, riga); });
-    return sel.scrivi(root, s, errore);
+    return sel.scrivi(root, s, errore, {}, kOraImpostazioni);
 }
 
 ScritturaSelezione scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s,
@@ -237,12 +258,19 @@ ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string
     // Chosen as every archive is: a line no reader takes is left out and
     // told (`ScritturaSelezione::lasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;
-    if (!l.estrazioni.empty() || rel == kFileArchivio)
-        return scriviPrime(root, l, kMassimo, s, errore);
+    // The user's own choice, which its box tells: no personal archive chosen
+    // before is said to give way to it.
+    if (!l.estrazioni.empty() || rel == kFileArchivio) {
+        ScritturaSelezione w =
+            scriviPrime(root, l, kMassimo, s, errore, rel == kFileArchivio ? "" : rel);
+        w.personaleLasciato.clear();
+        return w;
+    }
     // No draw: the whole archive now, not an empty selection that the
     // window's closing would replace after telling it "senza estrazioni".
     ScritturaSelezione w = scriviTuttoArchivio(root, s, errore);
     if (!w.riuscita) return w;
+    w.personaleLasciato.clear();
     std::string t = l.errore.empty() ? "" : l.errore + " ";
     t += "L'archivio " + rel + " non ha estrazioni: la selezione è tutto l'archivio " +
          kFileArchivio;
@@ -387,11 +415,17 @@ ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_
 ScritturaSelezione scriviSelezioneDaImpostazioni(const DataRoot& root,
                                                  const ImpostazioniRicerca& imp, StatoArchivio& s,
                                                  std::string* errore) {
+    const std::string personale = s.archivioPersonale;
     ScritturaSelezione w = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, errore)
                                          : scriviTuttoArchivio(root, s, errore);
     // An empty selection is never left behind: it becomes the whole archive,
-    // whose write tells every line left out.
-    if (w.riuscita && s.NumColVincenti == 0) w = scriviTuttoArchivio(root, s, errore);
+    // whose write tells every line left out, and the personal archive it
+    // took the place of.
+    if (w.riuscita && s.NumColVincenti == 0) {
+        w = scriviTuttoArchivio(root, s, errore);
+        if (w.riuscita && !personale.empty() && s.archivioPersonale.empty())
+            w.personaleLasciato = selezioneNonPiu(personale, kOraTuttoArchivio);
+    }
     return w;
 }
 
@@ -410,8 +444,10 @@ ScritturaSelezione ripristinaSelezioneMancante(const DataRoot& root, StatoArchiv
 bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore) {
     LetturaEstrazioni l = leggiSelezione(root);
     if (!l.aperto || l.scartate.empty()) return true;
-    // The lines it leaves out are those the user has just been told.
-    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore).riuscita) return false;
+    // The lines it leaves out are those the user has just been told; it
+    // comes from where the selection came from.
+    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore, s.archivioPersonale).riuscita)
+        return false;
     aggiornaSelezione(root, s);
     return true;
 }

@@ -60,10 +60,13 @@ bool ripristina(const MostraAvviso& avviso, Sessione& s, const QString& file, De
             return false;
         case EsitoRipristino::Ripristinato: {
             ripristinato = true;
-            QStringList dopo;  // the copy kept, and a selection that could not be written
+            // The copy kept, a selection that could not be written, and the
+            // personal archive chosen as the selection that gave way.
+            QStringList dopo;
             if (!d.copia.empty())
                 dopo << "L'archivio di prima resta in " + q(messageFileName(d.copia));
             if (!err.empty()) dopo << q(err);
+            if (!d.personaleLasciato.empty()) dopo << q(d.personaleLasciato);
             avviso(StileAvviso::Ok, "Ripristico:", "Ripristino effettuato con successo:",
                    q(messageFileName(fileArchivio(s.dati))), dopo.join('\n'));
             if (!d.avviso.empty()) {

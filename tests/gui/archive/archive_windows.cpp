@@ -509,6 +509,54 @@ private slots:
         }
     }
 
+    // A personal archive chosen with "Aprimi questo Archivio" that a restore,
+    // or the search settings closed after F9's save, puts the whole archive
+    // in the place of is named in the box the road shows.
+    void aChosenPersonalArchiveThatGivesWayIsNamed() {
+        const QString detto = QString::fromUtf8(
+            "La selezione non è più l'archivio personale vrel\\mio.cna: ora è tutto "
+            "l'archivio vrel\\archivio.cna.");
+        for (const bool ripristino : {true, false}) {
+            test::GuiSession g;
+            installaArchivio(*g.s);
+            QVERIFY(saveFileAtomically(g.s->dati.resolve("vrel\\mio.cna"),
+                                       "01-02-03-04-05-069001-01-2009\r\n"));
+            Messaggi m;
+            {
+                RicercaWindow r(*g.s);
+                m.aggancia(r);
+                r.archiviPersonali()->setCurrentText("mio");
+                for (auto* b : r.findChildren<QPushButton*>())
+                    if (b->text() == "Aprimi questo Archivio") b->click();
+            }
+            QCOMPARE(g.s->archivio.NumColVincenti, 1);
+            m.titoli.clear();
+            m.testi.clear();
+            if (ripristino) {
+                QTemporaryDir disco;
+                const QString file = disco.filePath("archivio.cna");
+                QVERIFY(writeTextLines(file.toStdString(), test::archivioSintetico(40, 1, 0)));
+                eseguiRipristino(
+                    [&m](StileAvviso, const QString& t, const QString& a, const QString& b,
+                         const QString& c) {
+                        m.titoli << t;
+                        m.testi += a + "|" + b + "|" + c + "|";
+                        return RispostaAvviso{};
+                    },
+                    *g.s, file);
+                QCOMPARE(m.titoli, QStringList{"Ripristico:"});
+                QCOMPARE(g.s->archivio.NumColVincenti, 40);
+            } else {
+                RicercaWindow r(*g.s, true);  // as F9 opens it after a save
+                m.aggancia(r);
+                r.reject();
+                QCOMPARE(m.titoli, QStringList{"Archivio Cambiato:"});
+                QCOMPARE(g.s->archivio.NumColVincenti, 30);
+            }
+            QVERIFY2(m.testi.contains(detto), qPrintable(m.testi));
+        }
+    }
+
     // Memory that runs out in the restore's own boxes, after the archive was
     // replaced, is told in one box naming the restored archive and the copy
     // of the one before; nothing is thrown past the restore.
