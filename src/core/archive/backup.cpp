@@ -64,9 +64,11 @@ bool stampo(std::string_view t) {
     return t.size() == 15 && cifre(t.substr(0, 8)) && t[8] == '-' && cifre(t.substr(9));
 }
 
-// A copy's number, in decimal digits without the zeros before them ("" for
-// 0): kept as text, so that every number the counter makes, however long,
-// reads back, and one above the highest is always there to take.
+// A copy's number, in decimal digits without the zeros before them ("0"
+// for 0; "" for an earlier version's copy, which has none and comes before
+// every number): kept as text, so that every number the counter makes,
+// however long, reads back, and one above the highest is always there to
+// take.
 using NumeroCopia = std::string;
 
 NumeroCopia successivo(NumeroCopia n) {
@@ -81,7 +83,7 @@ NumeroCopia successivo(NumeroCopia n) {
 }
 
 // A copy's place among the copies, by its name: the number of
-// archivio-NNNNNN-AAAAMMGG-HHMMSS.cna, 0 for an earlier version's
+// archivio-NNNNNN-AAAAMMGG-HHMMSS.cna, none ("") for an earlier version's
 // archivio-AAAAMMGG-HHMMSS.cna; nothing for any other name. A number of
 // any length is read, so that every name the counter makes reads back, but
 // not one longer than six digits with a zero before it, which the counter
@@ -97,7 +99,7 @@ std::optional<NumeroCopia> numeroCopia(std::string_view nome) {
         return {};
     const std::string_view n = nome.substr(0, trattino);
     if (n.size() > kCifreNumero && n[0] == '0') return {};
-    return NumeroCopia(n.substr(std::min(n.find_first_not_of('0'), n.size())));
+    return NumeroCopia(n.substr(std::min(n.find_first_not_of('0'), n.size() - 1)));
 }
 
 struct Copia {
