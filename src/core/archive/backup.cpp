@@ -359,14 +359,15 @@ void descriviDanni(const LetturaEstrazioni& l, DettagliRipristino& d) {
 }  // namespace
 
 std::string avvisoMemoriaRipristino(const std::filesystem::path& file, bool ripristinato,
-                                    const std::filesystem::path& copia) {
+                                    bool rifatto, const std::filesystem::path& copia) {
     if (!ripristinato)
         return "Memoria insufficiente per ripristinare " + messageFileName(file) + ": l'archivio " +
                kFileArchivio + " resta com'era.";
     return "Memoria insufficiente: l'archivio " + std::string(kFileArchivio) +
            " è ora quello ripristinato da " + messageFileName(file) +
-           ", ma la selezione di lavoro può non seguirlo (si riscrive con \"OK\" in "
-           "\"Impostazioni di Ricerca\"). " +
+           (rifatto ? std::string(". ")
+                    : ", ma la selezione di lavoro può non seguirlo (si riscrive con \"OK\" in "
+                      "\"Impostazioni di Ricerca\"). ") +
            (copia.empty() ? std::string("Dell'archivio di prima non c'era nulla da conservare.")
                           : "L'archivio di prima è conservato in " + messageFileName(copia) + ".");
 }
@@ -440,7 +441,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         // what the disk said before it is told after.
         if (errore) {
             const std::string prima = ripristinato ? std::move(*errore) : std::string();
-            *errore = avvisoMemoriaRipristino(file, ripristinato, d.copia);
+            *errore = avvisoMemoriaRipristino(file, ripristinato, false, d.copia);
             if (!prima.empty()) *errore += "\n" + prima;
         }
         if (dettagli) {

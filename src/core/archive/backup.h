@@ -136,10 +136,12 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
                                    DettagliRipristino* dettagli = nullptr);
 
 // What a restore of `file` that ran out of memory tells: that the archive is
-// as it was, or (`ripristinato`) that it is the restored file and where the
-// one before is kept (`copia`, "" when there was none to keep). The one
-// wording of the core's restore and of the window around it.
+// as it was, or (`ripristinato`) that it is the restored file, that the
+// selection may not follow it unless the rebuilds after it were done
+// (`rifatto`), and where the one before is kept (`copia`, "" when there was
+// none to keep). The one wording of the core's restore and of the window
+// around it.
 std::string avvisoMemoriaRipristino(const std::filesystem::path& file, bool ripristinato,
-                                    const std::filesystem::path& copia);
+                                    bool rifatto, const std::filesystem::path& copia);
 
 }  // namespace klb

@@ -50,16 +50,20 @@ void avvisaMemoria(const MostraAvviso& avviso, const QString& err) {
     avviso(StileAvviso::Ok, "Memoria Insufficiente:", "Ripristino non completato:", err, {});
 }
 
+// `ripristinato`: the archive is the restored file; `rifatto`: and what
+// follows it was rebuilt.
 bool ripristina(const MostraAvviso& avviso, Sessione& s, const QString& file, DettagliRipristino& d,
-                bool& ripristinato) {
+                bool& ripristinato, bool& rifatto) {
     std::string err;
     switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err, &d)) {
-        case EsitoRipristino::SenzaMemoria:
         case EsitoRipristino::RipristinatoSenzaMemoria:
+            ripristinato = true;
+            [[fallthrough]];
+        case EsitoRipristino::SenzaMemoria:
             avvisaMemoria(avviso, q(err));
             return false;
         case EsitoRipristino::Ripristinato: {
-            ripristinato = true;
+            ripristinato = rifatto = true;
             // The copy kept, a selection that could not be written, and the
             // personal archive chosen as the selection that gave way.
             QStringList dopo;
@@ -105,12 +109,12 @@ bool ripristina(const MostraAvviso& avviso, Sessione& s, const QString& file, De
 
 bool eseguiRipristino(const MostraAvviso& avviso, Sessione& s, const QString& file) {
     DettagliRipristino d;
-    bool ripristinato = false;
+    bool ripristinato = false, rifatto = false;
     try {
-        return ripristina(avviso, s, file, d, ripristinato);
+        return ripristina(avviso, s, file, d, ripristinato, rifatto);
     } catch (const std::bad_alloc&) {
         // The boxes after the restore, and what they look up, ran out.
-        avvisaMemoria(avviso, q(avvisoMemoriaRipristino(file.toStdString(), ripristinato,
+        avvisaMemoria(avviso, q(avvisoMemoriaRipristino(file.toStdString(), ripristinato, rifatto,
                                                         ripristinato ? d.copia : "")));
         return false;
     }

@@ -101,7 +101,7 @@ TEST(RestoreMemory, EveryFailureOfMemorySaysWhatTheArchiveHolds) {
                 EXPECT_EQ(*readFileBytes(copie[0]), prima);
                 EXPECT_EQ(d.copia, copie[0]);
                 EXPECT_NE(err.find("l'archivio vrel\\archivio.cna è ora quello ripristinato da " +
-                                   file.string()),
+                                   file.string() + ", ma la selezione di lavoro può non seguirlo"),
                           std::string::npos)
                     << err;
                 EXPECT_NE(err.find("L'archivio di prima è conservato in " +

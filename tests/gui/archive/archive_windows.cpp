@@ -589,6 +589,8 @@ private slots:
         QCOMPARE(*readFileBytes(copie[0]), prima);
         QVERIFY2(testi.contains(QString::fromUtf8("vrel\\archivio.cna è ora quello ripristinato")),
                  qPrintable(testi));
+        // The selection and the rest followed it before the box.
+        QVERIFY2(!testi.contains(QString::fromUtf8("può non seguirlo")), qPrintable(testi));
         QVERIFY2(testi.contains(QString::fromUtf8("L'archivio di prima è conservato in ") +
                                 QString::fromStdString(messageFileName(copie[0]))),
                  qPrintable(testi));
