@@ -82,6 +82,13 @@ struct StatoArchivio {
     // each line came from (`avvisoScansione`, from `dannoSelezione`).
     std::string erroreScansione;
     RigheDanneggiateSelezione dannoSelezione;
+
+    // The personal archive ("vrel\mio.cna") whose draws the selection is,
+    // chosen with "Aprimi questo Archivio"; empty when the selection comes
+    // from the archive. Kept by every writer of the selection, so that the
+    // one that puts the archive in its place says so
+    // (`ScritturaSelezione::personaleLasciato`); a start knows none.
+    std::string archivioPersonale;
 };
 
 // What a road that writes the working selection returns for the user to be
@@ -105,6 +112,10 @@ struct [[nodiscard]] ScritturaSelezione {
     // The file chosen held no draw: the selection is the whole archive, as
     // it would be at the window's closing, and `lasciateFuori` says so.
     bool tuttoArchivio = false;
+    // The write put the archive's draws in the place of the personal archive
+    // chosen as the selection (`StatoArchivio::archivioPersonale`): the one
+    // line that names it and what the selection is now; empty otherwise.
+    std::string personaleLasciato;
     static ScritturaSelezione fallita() {
         ScritturaSelezione w;
         w.riuscita = false;

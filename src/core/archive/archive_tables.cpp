@@ -1,5 +1,7 @@
 #include "core/archive/archive_tables.h"
 
+#include <algorithm>
+
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
 #include "core/system/columnar_system.h"
@@ -15,29 +17,34 @@ struct PseudoSistema {
 
 PseudoSistema pseudoSistema(const LetturaEstrazioni& l) {
     constexpr std::size_t kMassimo = 1000000;
-    std::vector<std::string> cols;
-    cols.reserve(std::min(l.estrazioni.size(), kMassimo));
-    for (std::size_t i = 0; i < l.estrazioni.size() && cols.size() < kMassimo; ++i) {
+    constexpr std::size_t kLarghezza = 18;
+    // The column file's text as the columns are made (`colonneColonnari`'s
+    // bytes), not a string a column beside it.
+    std::string cna;
+    const std::size_t n = std::min(l.estrazioni.size(), kMassimo);
+    cna.reserve(n * (kLarghezza + 2));
+    for (std::size_t i = 0; i < n; ++i) {
         if (l.estrazioni[i].vuota()) {
             // An empty draw, whatever blanks its line holds: the line of
             // blanks every reader of a system takes for an empty column.
-            cols.emplace_back(18, ' ');
-            continue;
+            cna.append(kLarghezza, ' ');
+        } else {
+            const std::string& line = l.righe[l.estrazioni[i].riga - 1];
+            std::string c;
+            c.reserve(kLarghezza);
+            for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
+                std::string f = caratteri(line, p, 2);
+                if (f.size() < 3) f.append(3 - f.size(), ' ');
+                c += f;
+            }
+            cna += utf8ToCp1252(c);
         }
-        const std::string& line = l.righe[l.estrazioni[i].riga - 1];
-        std::string c;
-        c.reserve(18);
-        for (std::size_t p : {1, 4, 7, 10, 13, 16}) {
-            std::string f = caratteri(line, p, 2);
-            if (f.size() < 3) f.append(3 - f.size(), ' ');
-            c += f;
-        }
-        cols.push_back(std::move(c));
+        cna += "\r\n";
     }
-    const long long n = static_cast<long long>(cols.size());
     std::array<std::int32_t, 91> stati{};
     stati.fill(1);
-    return {colonneColonnari(cols), definizioneColonnare(testataColonnare({}, n), stati)};
+    return {std::move(cna),
+            definizioneColonnare(testataColonnare({}, static_cast<long long>(n)), stati)};
 }
 
 bool scriviPseudoSistema(const DataRoot& root, const PseudoSistema& p, std::string* errore) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <tuple>
@@ -63,9 +64,11 @@ bool stampo(std::string_view t) {
     return t.size() == 15 && cifre(t.substr(0, 8)) && t[8] == '-' && cifre(t.substr(9));
 }
 
-// A copy's number, in decimal digits without the zeros before them ("" for
-// 0): kept as text, so that every number the counter makes, however long,
-// reads back, and one above the highest is always there to take.
+// A copy's number, in decimal digits without the zeros before them ("0"
+// for 0; "" for an earlier version's copy, which has none and comes before
+// every number): kept as text, so that every number the counter makes,
+// however long, reads back, and one above the highest is always there to
+// take.
 using NumeroCopia = std::string;
 
 NumeroCopia successivo(NumeroCopia n) {
@@ -80,7 +83,7 @@ NumeroCopia successivo(NumeroCopia n) {
 }
 
 // A copy's place among the copies, by its name: the number of
-// archivio-NNNNNN-AAAAMMGG-HHMMSS.cna, 0 for an earlier version's
+// archivio-NNNNNN-AAAAMMGG-HHMMSS.cna, none ("") for an earlier version's
 // archivio-AAAAMMGG-HHMMSS.cna; nothing for any other name. A number of
 // any length is read, so that every name the counter makes reads back, but
 // not one longer than six digits with a zero before it, which the counter
@@ -96,7 +99,7 @@ std::optional<NumeroCopia> numeroCopia(std::string_view nome) {
         return {};
     const std::string_view n = nome.substr(0, trattino);
     if (n.size() > kCifreNumero && n[0] == '0') return {};
-    return NumeroCopia(n.substr(std::min(n.find_first_not_of('0'), n.size())));
+    return NumeroCopia(n.substr(std::min(n.find_first_not_of('0'), n.size() - 1)));
 }
 
 struct Copia {
@@ -355,9 +358,25 @@ void descriviDanni(const LetturaEstrazioni& l, DettagliRipristino& d) {
 
 }  // namespace
 
-EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
-                                   StatoArchivio& s, std::string* errore,
-                                   DettagliRipristino* dettagli) {
+std::string avvisoMemoriaRipristino(const std::filesystem::path& file, bool ripristinato,
+                                    bool rifatto, const std::filesystem::path& copia) {
+    if (!ripristinato)
+        return "Memoria insufficiente per ripristinare " + messageFileName(file) + ": l'archivio " +
+               kFileArchivio + " resta com'era.";
+    return "Memoria insufficiente: l'archivio " + std::string(kFileArchivio) +
+           " è ora quello ripristinato da " + messageFileName(file) +
+           (rifatto ? std::string(". ")
+                    : ", ma la selezione di lavoro può non seguirlo (si riscrive con \"OK\" in "
+                      "\"Impostazioni di Ricerca\"). ") +
+           (copia.empty() ? std::string("Dell'archivio di prima non c'era nulla da conservare.")
+                          : "L'archivio di prima è conservato in " + messageFileName(copia) + ".");
+}
+
+namespace {
+
+EsitoRipristino ripristina(const DataRoot& root, const std::filesystem::path& file,
+                           StatoArchivio& s, std::string* errore, DettagliRipristino& d,
+                           bool& ripristinato) {
     // What went wrong after the archive was restored, each said.
     auto say = [&](const std::string& m) {
         if (errore) *errore += (errore->empty() ? "" : "\n") + m;
@@ -376,7 +395,6 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         say("L'archivio in questione non è del Estralia.");
         return EsitoRipristino::NonValido;
     }
-    DettagliRipristino d;
     std::string err;
     if (!sostituisciArchivio(root, *bytes, &err, &d.copia)) {
         say(err);
@@ -384,6 +402,7 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
         return cartellaCopieRifiutata(root).empty() ? EsitoRipristino::ErroreCopia
                                                     : EsitoRipristino::Rifiutato;
     }
+    ripristinato = true;
     if (!err.empty()) say(err);  // restored, but the disk reported an error
     // The copy's lines are now the archive's, read back as every reader
     // reads them once its bytes are gone, and gone before the rebuilds read
@@ -401,10 +420,39 @@ EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::
     const ImpostazioniRicerca imp = impostazioniRicercaSalvate(root, righe);
     const ScritturaSelezione sel = scriviSelezioneDaImpostazioni(root, imp, s, &err);
     if (!sel.riuscita) say(err);
+    d.personaleLasciato = sel.personaleLasciato;
     if (!sel.erroreDisco.empty()) say(sel.erroreDisco);
     eseguiScansioniArchivio(root, s);
-    if (dettagli) *dettagli = std::move(d);
     return EsitoRipristino::Ripristinato;
+}
+
+}  // namespace
+
+EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
+                                   StatoArchivio& s, std::string* errore,
+                                   DettagliRipristino* dettagli) {
+    DettagliRipristino d;
+    bool ripristinato = false;
+    EsitoRipristino esito;
+    try {
+        esito = ripristina(root, file, s, errore, d, ripristinato);
+    } catch (const std::bad_alloc&) {
+        // What the archive now holds, and where the one before is kept;
+        // what the disk said before it is told after.
+        if (errore) {
+            const std::string prima = ripristinato ? std::move(*errore) : std::string();
+            *errore = avvisoMemoriaRipristino(file, ripristinato, false, d.copia);
+            if (!prima.empty()) *errore += "\n" + prima;
+        }
+        if (dettagli) {
+            *dettagli = {};
+            dettagli->copia = d.copia;
+        }
+        return ripristinato ? EsitoRipristino::RipristinatoSenzaMemoria
+                            : EsitoRipristino::SenzaMemoria;
+    }
+    if (dettagli) *dettagli = std::move(d);
+    return esito;
 }
 
 std::string testoCopiaArchivio(const std::filesystem::path& cartella) {

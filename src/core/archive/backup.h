@@ -93,6 +93,13 @@ enum class EsitoRipristino {
     NonValido,  // not an archive of draws: `errore` says so
     Rifiutato,  // no copy of the archive can be kept: `errore` says what to do
     ErroreCopia,
+    // The memory ran out (`errore` says so, with `avvisoMemoriaRipristino`):
+    // before the archive was replaced, which stays as it was, and no copy of
+    // it is kept; or after, the archive being the restored file and the copy
+    // of the one before kept (`DettagliRipristino::copia`), the rebuilds
+    // after it not all done.
+    SenzaMemoria,
+    RipristinatoSenzaMemoria,
 };
 
 // What a restore left for the user to see to.
@@ -105,6 +112,9 @@ struct DettagliRipristino {
     std::string avvisoTitolo;
     std::vector<std::string> avviso;
     bool apriEditor = false;  // one of them is among the lines the editor holds
+    // The personal archive chosen as the selection that the archive's draws
+    // took the place of, told in one line (`ScritturaSelezione::personaleLasciato`).
+    std::string personaleLasciato;
 };
 
 // Whether `bytes` are an archive of draws to restore: one of their lines
@@ -124,5 +134,14 @@ bool copiaDaRipristinare(std::string_view bytes);
 EsitoRipristino ripristinaArchivio(const DataRoot& root, const std::filesystem::path& file,
                                    StatoArchivio& s, std::string* errore = nullptr,
                                    DettagliRipristino* dettagli = nullptr);
+
+// What a restore of `file` that ran out of memory tells: that the archive is
+// as it was, or (`ripristinato`) that it is the restored file, that the
+// selection may not follow it unless the rebuilds after it were done
+// (`rifatto`), and where the one before is kept (`copia`, "" when there was
+// none to keep). The one wording of the core's restore and of the window
+// around it.
+std::string avvisoMemoriaRipristino(const std::filesystem::path& file, bool ripristinato,
+                                    bool rifatto, const std::filesystem::path& copia);
 
 }  // namespace klb

@@ -21,6 +21,12 @@ namespace {
 std::optional<long long> number(std::string_view s) { return parseInt(trim(s)); }
 
 constexpr std::size_t kLarghezzaSelezione = 31;
+// What the selection is after a write, as a chosen personal archive that
+// gives way to it is told.
+constexpr std::string_view kOraTuttoArchivio = "ora è tutto l'archivio vrel\\archivio.cna";
+constexpr std::string_view kOraImpostazioni =
+    "ora sono le estrazioni dell'archivio vrel\\archivio.cna scelte dalle impostazioni di "
+    "ricerca";
 // Lines a notice names at most, a longer list cut short.
 constexpr std::size_t kRigheNominate = 10;
 
@@ -52,6 +58,12 @@ void perOgniConcorsoScelto(Lettura& archivio, const ImpostazioniRicerca& imp, Pr
     }
 }
 
+// The line telling that a personal archive chosen as the selection gave way.
+std::string selezioneNonPiu(const std::string& personale, std::string_view ora) {
+    return "La selezione non è più l'archivio personale " + personale + ": " + std::string(ora) +
+           ".";
+}
+
 // A selection taken from a reading, draw by draw in file order: its lines,
 // each cut to 31 characters, and their draws, moved to the front of the
 // reading's own draws as a reading of the written lines gives them (their
@@ -66,20 +78,28 @@ public:
     SelezioneInCorso(LetturaEstrazioni& l, std::size_t quante, std::size_t daRiga,
                      std::size_t aRiga)
         : l_(l), daRiga_(daRiga), aRiga_(aRiga) {
-        righe_.reserve(quante);
+        testo_.reserve(quante * (kLarghezzaSelezione + 2));
     }
     // `e` is a draw of the reading not passed yet, `riga` its line.
     void prendi(Estrazione& e, const std::string& riga) {
-        righe_.push_back(caratteri(riga, 1, kLarghezzaSelezione));
+        // The file's bytes as they are taken, not a string a line beside
+        // them: the written text is all the selection keeps of its lines.
+        testo_ += utf8ToCp1252(caratteri(riga, 1, kLarghezzaSelezione));
+        testo_ += "\r\n";
         e.premi.clear();
-        e.riga = righe_.size();
+        e.riga = prese_ + 1;
         numera_(e);
         Estrazione& posto = l_.estrazioni[prese_++];
         if (&posto != &e) posto = std::move(e);
     }
     // Writes the lines as the selection and, once they are written, makes
     // their draws the state's; returns what the user is told of it.
-    ScritturaSelezione scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore) {
+    // `personale` is the personal archive the lines come from ("" for the
+    // archive); `ora` what the selection then is, told when it takes the
+    // place of a personal archive chosen before.
+    ScritturaSelezione scrivi(const DataRoot& root, StatoArchivio& s, std::string* errore,
+                              const std::string& personale = {},
+                              std::string_view ora = kOraTuttoArchivio) {
         std::string lasciateFuori = avvisoRigheLasciateFuori(l_, daRiga_, aRiga_, prese_);
         // The reading's lines and the draws not taken go before the write,
         // which needs room for the file's text: they are never held beside it.
@@ -87,8 +107,10 @@ public:
         l_.righe = {};
         std::string err;
         bool sostituita = false;
-        if (!writeTextLines(root.resolve(kFileSelezione), righe_, &err, &sostituita) &&
-            !sostituita) {
+        const bool scritta =
+            saveFileAtomically(root.resolve(kFileSelezione), testo_, &err, &sostituita);
+        testo_ = {};
+        if (!scritta && !sostituita) {
             if (errore) *errore = err;
             return ScritturaSelezione::fallita();
         }
@@ -98,20 +120,24 @@ public:
         ScritturaSelezione w;
         w.lasciateFuori = std::move(lasciateFuori);
         w.erroreDisco = std::move(err);
+        if (!s.archivioPersonale.empty() && s.archivioPersonale != personale)
+            w.personaleLasciato = selezioneNonPiu(s.archivioPersonale, ora);
+        s.archivioPersonale = personale;
         return w;
     }
 
 private:
     LetturaEstrazioni& l_;
     std::size_t daRiga_, aRiga_;
-    std::vector<std::string> righe_;
+    std::string testo_;
     std::size_t prese_ = 0;
     NumeraConcorsi numera_;
 };
 
 // The selection of the first `quante` draws of `l`.
 ScritturaSelezione scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::size_t quante,
-                               StatoArchivio& s, std::string* errore) {
+                               StatoArchivio& s, std::string* errore,
+                               const std::string& personale = {}) {
     quante = std::min(quante, l.estrazioni.size());
     // The lines up to the first draw not taken.
     const std::size_t aRiga =
@@ -121,7 +147,7 @@ ScritturaSelezione scriviPrime(const DataRoot& root, LetturaEstrazioni& l, std::
         Estrazione& e = l.estrazioni[k];
         sel.prendi(e, l.righe[e.riga - 1]);
     }
-    return sel.scrivi(root, s, errore);
+    return sel.scrivi(root, s, errore, personale);
 }
 
 }  // namespace
@@ -195,7 +221,7 @@ ScritturaSelezione scriviSelezioneConcorsi(const DataRoot& root, const Impostazi
     SelezioneInCorso sel(l, a - da, primaRiga, ultimaRiga);
     perOgniConcorsoScelto(l, imp,
                           [&](Estrazione& e, const std::string& riga) { sel.prendi(e, riga); });
-    return sel.scrivi(root, s, errore);
+    return sel.scrivi(root, s, errore, {}, kOraImpostazioni);
 }
 
 ScritturaSelezione scriviTuttoArchivio(const DataRoot& root, StatoArchivio& s,
@@ -225,12 +251,19 @@ ScritturaSelezione apriArchivioPersonale(const DataRoot& root, const std::string
     // Chosen as every archive is: a line no reader takes is left out and
     // told (`ScritturaSelezione::lasciateFuori`), the others are the selection.
     constexpr std::size_t kMassimo = 1000000;
-    if (!l.estrazioni.empty() || rel == kFileArchivio)
-        return scriviPrime(root, l, kMassimo, s, errore);
+    // The user's own choice, which its box tells: no personal archive chosen
+    // before is said to give way to it.
+    if (!l.estrazioni.empty() || rel == kFileArchivio) {
+        ScritturaSelezione w =
+            scriviPrime(root, l, kMassimo, s, errore, rel == kFileArchivio ? "" : rel);
+        w.personaleLasciato.clear();
+        return w;
+    }
     // No draw: the whole archive now, not an empty selection that the
     // window's closing would replace after telling it "senza estrazioni".
     ScritturaSelezione w = scriviTuttoArchivio(root, s, errore);
     if (!w.riuscita) return w;
+    w.personaleLasciato.clear();
     std::string t = l.errore.empty() ? "" : l.errore + " ";
     t += "L'archivio " + rel + " non ha estrazioni: la selezione è tutto l'archivio " +
          kFileArchivio;
@@ -375,11 +408,17 @@ ImpostazioniRicerca impostazioniRicercaSalvate(const DataRoot& root, std::int64_
 ScritturaSelezione scriviSelezioneDaImpostazioni(const DataRoot& root,
                                                  const ImpostazioniRicerca& imp, StatoArchivio& s,
                                                  std::string* errore) {
+    const std::string personale = s.archivioPersonale;
     ScritturaSelezione w = imp.selezione ? scriviSelezioneConcorsi(root, imp, s, errore)
                                          : scriviTuttoArchivio(root, s, errore);
     // An empty selection is never left behind: it becomes the whole archive,
-    // whose write tells every line left out.
-    if (w.riuscita && s.NumColVincenti == 0) w = scriviTuttoArchivio(root, s, errore);
+    // whose write tells every line left out, and the personal archive it
+    // took the place of.
+    if (w.riuscita && s.NumColVincenti == 0) {
+        w = scriviTuttoArchivio(root, s, errore);
+        if (w.riuscita && !personale.empty() && s.archivioPersonale.empty())
+            w.personaleLasciato = selezioneNonPiu(personale, kOraTuttoArchivio);
+    }
     return w;
 }
 
@@ -398,8 +437,10 @@ ScritturaSelezione ripristinaSelezioneMancante(const DataRoot& root, StatoArchiv
 bool risanaSelezione(const DataRoot& root, StatoArchivio& s, std::string* errore) {
     LetturaEstrazioni l = leggiSelezione(root);
     if (!l.aperto || l.scartate.empty()) return true;
-    // The lines it leaves out are those the user has just been told.
-    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore).riuscita) return false;
+    // The lines it leaves out are those the user has just been told; it
+    // comes from where the selection came from.
+    if (!scriviPrime(root, l, l.estrazioni.size(), s, errore, s.archivioPersonale).riuscita)
+        return false;
     aggiornaSelezione(root, s);
     return true;
 }

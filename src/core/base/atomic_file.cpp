@@ -189,8 +189,10 @@ AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)) {
         existed_ = true;
     } else if (errno == ELOOP) {
         // A loop of links: the rename would put a file in place of one of
-        // them, which the user made. Left as it is, the save refused.
-        fail(errorReason(ELOOP));
+        // them, which the user made. Left as it is, the save refused, said
+        // as the opener says it.
+        const std::string circolare = notAPlainFileAt(path_);
+        fail(circolare.empty() ? errorReason(ELOOP) : circolare);
         return;
     } else {
         mode_t mask = ::umask(0);

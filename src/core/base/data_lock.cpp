@@ -74,7 +74,10 @@ void DataFolderLock::prendi(const DataRoot& dati, const fs::path& defaults) {
         fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd_ < 0) {
         const int err = errno;
-        if (err == ELOOP) return rifiuta(alPosto + whatIsThere(S_IFLNK));
+        // What stands there is named, not the system's code for it (a link
+        // gives ELOOP, a socket ENXIO).
+        if (struct stat l{}; ::lstat(file.c_str(), &l) == 0 && !S_ISREG(l.st_mode))
+            return rifiuta(alPosto + whatIsThere(l.st_mode));
         return rifiuta(nome + " non si apre: " + errorReason(err));
     }
     struct stat st {};

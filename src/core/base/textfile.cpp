@@ -298,7 +298,13 @@ bool saveFileAtomically(const fs::path& path, std::string_view bytes, std::strin
 }
 
 std::string textLinesBytes(const std::vector<std::string>& lines) {
+    // Room for the whole text at once (no character takes more bytes in
+    // Windows-1252 than in UTF-8): a growing string would hold up to three
+    // times the text while it moves.
+    std::size_t bytes = 0;
+    for (const auto& l : lines) bytes += l.size() + 2;
     std::string out;
+    out.reserve(bytes);
     for (const auto& l : lines) {
         out += utf8ToCp1252(l);
         out += "\r\n";
@@ -488,8 +494,11 @@ FileMove moveFileVerified(const fs::path& from, const std::string& fromShownAs, 
     const fs::file_status dove = fs::status(to, ec);
     if (std::string no = notAPlainFileAt(to); !no.empty())
         return failed(FileMove::NotCopied, saveFailure(to, no));
-    // An empty file there holds nothing: an earlier copy cut short.
-    const bool toCopy = fs::exists(from, ec) &&
+    // An empty file there holds nothing: an earlier copy cut short. What
+    // cannot even be asked (a loop of links) is there all the same, and is
+    // named as it cannot be read.
+    std::error_code chiesto;
+    const bool toCopy = (fs::exists(from, chiesto) || chiesto) &&
                         (!fs::exists(dove) || (fs::is_regular_file(dove) && fs::is_empty(to, ec)));
     if (!toCopy) return FileMove::Done;
     // A folder reads as an empty file: ask first. A size that differs from

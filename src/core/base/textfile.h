@@ -110,7 +110,9 @@ enum class FileMove {
 // copied through an atomic save, read back and compared, and only then
 // `from` removed (with its folder, when nothing else is left in it) if
 // `removeOld`; otherwise it is only copied. Anything but a plain file at
-// `to` (a folder, a FIFO) is a failure, whether or not `from` exists. A failure leaves `from` as it was and `to` as
+// `to` (a folder, a FIFO) is a failure, whether or not `from` exists; a
+// `from` that is there but cannot even be asked (a loop of links) is
+// OldUnreadable. A failure leaves `from` as it was and `to` as
 // it was or absent, and `error` says why, naming `from` as `fromShownAs`.
 FileMove moveFileVerified(const std::filesystem::path& from, const std::string& fromShownAs,
                           const std::filesystem::path& to, bool removeOld,

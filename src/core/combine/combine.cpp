@@ -436,6 +436,19 @@ TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome) {
     return t;
 }
 
+TestaLetta leggiSistemaDaUnire(const DataRoot& root, const std::string& nome) {
+    TestaLetta t = leggiConteggio(root, nome);
+    if (t.vuota) t.letta = false;  // "il file è vuoto", as F3 says it
+    if (!t.letta) return t;
+    // Every counted column, read by the one reader of saved systems.
+    LettoreSistemaSalvato l(root, nome);
+    if (!l.aperto() || !l.perOgniColonna([](const Colonna&) { return true; })) {
+        t.letta = false;
+        t.errore = l.messaggio();
+    }
+    return t;
+}
+
 AvvisoSistemi conDettaglio(AvvisoSistemi a, const std::string& dettaglio) {
     if (!dettaglio.empty() && a.righe[3].empty()) a.righe[3] = dettaglio;
     return a;

@@ -148,6 +148,11 @@ struct TestaLetta {
     std::string errore;  // why it could not, naming the file
 };
 TestaLetta leggiConteggio(const DataRoot& root, const std::string& nome);
+// A saved system as a choice of "Unisci sistemi" takes it: refused as F3
+// refuses it (not `letta`, `errore` naming the file and what is wrong), an
+// empty definition and a column file that does not hold the columns its head
+// counts, or holds a line that is no column, included.
+TestaLetta leggiSistemaDaUnire(const DataRoot& root, const std::string& nome);
 
 // Key of a column: its six numbers in file order, one per byte.
 inline std::uint64_t chiaveColonna(const Colonna& c) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <new>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
@@ -42,46 +43,88 @@ void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella) {
            "Copia effettuata con successo:", q(testoCopiaArchivio(cartella.toStdString())));
 }
 
-bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
+namespace {
+
+// The one box of a restore that ran out of memory.
+void avvisaMemoria(const MostraAvviso& avviso, const QString& err) {
+    avviso(StileAvviso::Ok, "Memoria Insufficiente:", "Ripristino non completato:", err, {});
+}
+
+// `ripristinato`: the archive is the restored file; `rifatto`: and what
+// follows it was rebuilt.
+bool ripristina(const MostraAvviso& avviso, Sessione& s, const QString& file, DettagliRipristino& d,
+                bool& ripristinato, bool& rifatto) {
     std::string err;
-    DettagliRipristino d;
     switch (ripristinaArchivio(s.dati, file.toStdString(), s.archivio, &err, &d)) {
+        case EsitoRipristino::RipristinatoSenzaMemoria:
+            ripristinato = true;
+            [[fallthrough]];
+        case EsitoRipristino::SenzaMemoria:
+            avvisaMemoria(avviso, q(err));
+            return false;
         case EsitoRipristino::Ripristinato: {
-            QStringList dopo;  // the copy kept, and a selection that could not be written
+            ripristinato = rifatto = true;
+            // The copy kept, a selection that could not be written, and the
+            // personal archive chosen as the selection that gave way.
+            QStringList dopo;
             if (!d.copia.empty())
                 dopo << "L'archivio di prima resta in " + q(messageFileName(d.copia));
             if (!err.empty()) dopo << q(err);
-            Avviso(parent, StileAvviso::Ok, "Ripristico:", {},
-                   "Ripristino effettuato con successo:", q(messageFileName(fileArchivio(s.dati))),
-                   dopo.join('\n'));
+            if (!d.personaleLasciato.empty()) dopo << q(d.personaleLasciato);
+            avviso(StileAvviso::Ok, "Ripristico:", "Ripristino effettuato con successo:",
+                   q(messageFileName(fileArchivio(s.dati))), dopo.join('\n'));
             if (!d.avviso.empty()) {
                 auto riga = [&d](std::size_t i) {
                     return i < d.avviso.size() ? q(d.avviso[i]) : QString();
                 };
-                Avviso(parent, StileAvviso::OkAttenzione, q(d.avvisoTitolo), {}, riga(0), riga(1),
-                       riga(2));
+                avviso(StileAvviso::OkAttenzione, q(d.avvisoTitolo), riga(0), riga(1), riga(2));
             }
             // The lines the selection made from the restored archive leaves
             // out are those this box names; the scans after it are told.
             ScritturaSelezione scansione;
             scansione.scansionata = true;
-            avvisaSelezioneScritta({scansione}, s, parent);
+            // Those boxes open on a blank line too, as these: it is left to `avviso`.
+            avvisaSelezioneScritta(
+                {scansione}, s,
+                [&avviso](StileAvviso st, const QString& t, const QString&, const QString& r2,
+                          const QString& r3) { return avviso(st, t, r2, r3, {}); });
             return d.apriEditor;
         }
         case EsitoRipristino::FileVuoto:
             break;
         case EsitoRipristino::NonValido:
-            Avviso(parent, StileAvviso::Ok, "Errore:", {}, "Ripristino non effettuato:", q(err));
+            avviso(StileAvviso::Ok, "Errore:", "Ripristino non effettuato:", q(err), {});
             break;
         case EsitoRipristino::Rifiutato:  // the message says what to do: no "Riprova"
-            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {}, "Copia Non effettuata:", q(err));
+            avviso(StileAvviso::Ok, "Copia Fallita", "Copia Non effettuata:", q(err), {});
             break;
         case EsitoRipristino::ErroreCopia:
-            Avviso(parent, StileAvviso::Ok, "Copia Fallita", {},
-                   "Copia Non effettuata:", "Riprova:", q(err));
+            avviso(StileAvviso::Ok, "Copia Fallita", "Copia Non effettuata:", "Riprova:", q(err));
             break;
     }
     return false;
+}
+
+}  // namespace
+
+bool eseguiRipristino(const MostraAvviso& avviso, Sessione& s, const QString& file) {
+    DettagliRipristino d;
+    bool ripristinato = false, rifatto = false;
+    try {
+        return ripristina(avviso, s, file, d, ripristinato, rifatto);
+    } catch (const std::bad_alloc&) {
+        // The boxes after the restore, and what they look up, ran out.
+        avvisaMemoria(avviso, q(avvisoMemoriaRipristino(file.toStdString(), ripristinato, rifatto,
+                                                        ripristinato ? d.copia : "")));
+        return false;
+    }
+}
+
+bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file) {
+    return eseguiRipristino(
+        [parent](StileAvviso st, const QString& t, const QString& r2, const QString& r3,
+                 const QString& r4) { return Avviso(parent, st, t, {}, r2, r3, r4); },
+        s, file);
 }
 
 void installaComandiArchivio(MainFrame& w) {

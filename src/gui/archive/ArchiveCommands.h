@@ -3,6 +3,8 @@
 // restore of the archive, and the report of what a scan could not count.
 #include <QString>
 
+#include "gui/common/AvvisoDialog.h"
+
 class QWidget;
 
 namespace klb {
@@ -20,5 +22,10 @@ void installaComandiArchivio(MainFrame& w);
 // restore is true when it left lines for the archive editor to mend.
 void eseguiBackup(QWidget* parent, Sessione& s, const QString& cartella);
 bool eseguiRipristino(QWidget* parent, Sessione& s, const QString& file);
+// The restore with its boxes shown by `avviso`, each of whose three lines
+// follows the blank first line of the box (tests replace it). Memory that
+// runs out anywhere in it, the boxes included, is told in one box, which
+// names what the archive holds and where the one before is kept.
+bool eseguiRipristino(const MostraAvviso& avviso, Sessione& s, const QString& file);
 
 }  // namespace klb::gui

@@ -15,6 +15,8 @@ void avvisaSelezioneScritta(const std::vector<ScritturaSelezione>& scritte, cons
             avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(w.erroreDisco), {});
         if (!w.lasciateFuori.empty())
             avviso(StileAvviso::OkAttenzione, "Errore:", {}, q(w.lasciateFuori), {});
+        if (!w.personaleLasciato.empty())
+            avviso(StileAvviso::Ok, "Archivio Cambiato:", {}, q(w.personaleLasciato), {});
     }
     // The scans tell what they could not count once, after the last write.
     if (std::none_of(scritte.begin(), scritte.end(),

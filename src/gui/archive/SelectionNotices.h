@@ -16,7 +16,9 @@ struct Sessione;
 
 namespace klb::gui {
 
-// What `scritte` left out (each line named in the file it came from), then,
+// What `scritte` left out (each line named in the file it came from) and the
+// personal archive chosen as the selection that one of them took the place
+// of (in a box of its own, with no warning sign), then,
 // when the scans ran after them, what those could not count (each line with
 // the line of the user's file it came from, looked up now), each in a box
 // with the warning sign. Nothing for writes that wrote nothing.

@@ -74,11 +74,13 @@ QString collegamentoWeb(const QString& indirizzo) {
 
 bool apriNelBrowser(QWidget* owner, const QString& indirizzo) {
     if (!indirizzoWebValido(owner, "Pagina web:", indirizzo)) return false;
+    // The address checked, without the blanks around it, is the one handed over.
+    const QString controllato = indirizzo.trimmed();
     return affidaAlDesktop(
-        owner, "Pagina web:", "Nessun browser trovato per aprire " + indirizzo,
-        QString::fromUtf8("Si può installare firefox-esr o chromium."), [&indirizzo] {
+        owner, "Pagina web:", "Nessun browser trovato per aprire " + controllato,
+        QString::fromUtf8("Si può installare firefox-esr o chromium."), [&controllato] {
             return EsitoAffido{
-                programmiDesktop().apri(QUrl(indirizzo)) ? Affido::Avviato : Affido::Nessuno, {}};
+                programmiDesktop().apri(QUrl(controllato)) ? Affido::Avviato : Affido::Nessuno, {}};
         });
 }
 

@@ -49,7 +49,8 @@ bool indirizzoWebValido(QWidget* owner, const QString& titolo, const QString& in
 // alone, escaped either way.
 QString collegamentoWeb(const QString& indirizzo);
 // `indirizzo` (the program's site, a link) in the desktop's browser; only a
-// web address is handed over (`indirizzoWebValido`).
+// web address is handed over (`indirizzoWebValido`), as it was checked:
+// without the blanks around it.
 bool apriNelBrowser(QWidget* owner, const QString& indirizzo);
 // A message to `indirizzo` with the subject `oggetto` in the desktop's mail
 // program. The address comes from the second line of vrel\sito.txt: only a

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,13 +33,14 @@ namespace klb::gui {
 
 namespace {
 
-// Only plain files are listed (`QDir::Files` leaves FIFOs and devices out).
+// Read through the core's opener, as the pages are: a link to a FIFO among
+// them would hold the window on Qt's own open.
 QString titoloPagina(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QFileInfo(path).completeBaseName();
+    const auto testa = readFileBytes(path.toStdString(), 4096);
+    if (!testa) return QFileInfo(path).completeBaseName();
     static const QRegularExpression re("<title>(.*)</title>",
                                        QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(QString::fromUtf8(f.read(4096)));
+    const auto m = re.match(QString::fromUtf8(testa->data(), qsizetype(testa->size())));
     return m.hasMatch() ? m.captured(1).trimmed() : QFileInfo(path).completeBaseName();
 }
 

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <string>
+#include <system_error>
 
+#include "core/base/file_messages.h"
 #include "gui/common/ToolbarSupport.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +48,15 @@ FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool mo
     const QString file = QDir(QString::fromStdString(dataRoot.root().string()))
                              .filePath(QString::fromLatin1(kSettingsFileName));
     std::string why;
-    const FileMove m =
-        moveFileVerified(pathOf(oldFile), shownName(oldFile), pathOf(file), moveOld, &why);
+    FileMove m = moveFileVerified(pathOf(oldFile), shownName(oldFile), pathOf(file), moveOld, &why);
+    // The data folder's file, there and in use, that does not open (no
+    // permission) can be neither read nor saved: said, and not used.
+    std::error_code ec;
+    if (m == FileMove::Done && fs::exists(pathOf(file), ec))
+        if (std::string no = openRefusal(pathOf(file)); !no.empty()) {
+            why = std::move(no);
+            m = FileMove::OldUnreadable;
+        }
     if (m != FileMove::Done && error) *error = QString::fromStdString(why);
     // Until a start moves them, the settings stay where they were. An
     // earlier file that could not be read is neither read nor written again

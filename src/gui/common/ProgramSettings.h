@@ -33,7 +33,9 @@ public:
 // again.
 // How the move went is the core's `FileMove`; a folder in the new file's
 // place (or anything but a plain file) fails it as NotCopied, and the old
-// file stays in use.
+// file stays in use. The data folder's file that is there but does not open
+// (no permission) is OldUnreadable as an earlier file that cannot be read:
+// named, and the defaults are used, nothing saved.
 FileMove useSettingsIn(const DataRoot& dataRoot, const QString& oldFile, bool moveOld,
                        QString* error = nullptr);
 

@@ -163,10 +163,10 @@ void UnisciColonneDialog::scegliSistema(int quale) {
             azzeraUnione();
         }
     }
-    // A head every reader refuses is refused here, as F3 refuses it: its
-    // count would be shown as 0 columns. An empty definition shows 0, and
-    // the merge names it.
-    const TestaLetta t = leggiConteggio(s.dati, nome);
+    // A system F3 refuses is refused here, as F3 refuses it: a head every
+    // reader refuses, an empty definition, or columns fewer than its head
+    // counts would be shown with a count that is none.
+    const TestaLetta t = leggiSistemaDaUnire(s.dati, nome);
     if (!t.letta) {
         Avviso(this, StileAvviso::OkManomesso,
                "Unisci sistemi:", q(avvisoManomesso(nome + ".qdf")[0]), q(t.errore), {}, {});

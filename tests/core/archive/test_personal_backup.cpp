@@ -620,6 +620,24 @@ TEST(ArchiveCopies, EarlierCopiesAndOtherFilesOfTheFolder) {
     EXPECT_EQ(readFile(fuori.path() / "mio.cna"), "mio");
 }
 
+// Copy number 0 is a number: it comes after every earlier version's copy,
+// whatever their names, and the next copy is number 1.
+TEST(ArchiveCopies, CopyNumberZeroIsANumber) {
+    Orologio clock;
+    TempDataRoot t;
+    const fs::path cartella = cartellaCopie(t.root());
+    const fs::path zero = cartella / "archivio-000000-20240101-100000.cna",
+                   vecchia = cartella / "archivio-20300101-100000.cna";
+    writeFile(zero, "zero");
+    writeFile(vecchia, "vecchia");
+    EXPECT_EQ(copieArchivio(t.root()), (std::vector<fs::path>{vecchia, zero}));
+    writeFile(t.root().resolve(kFileArchivio), "0");
+    fs::path copia;
+    ASSERT_TRUE(sostituisciArchivio(t.root(), "1", nullptr, &copia));
+    EXPECT_EQ(copia, cartella / nomeCopia(1, clock.ora));
+    EXPECT_EQ(copieArchivio(t.root()), (std::vector<fs::path>{vecchia, zero, copia}));
+}
+
 // A link in the place of the copies' folder is left as it is, and so is
 // every file it leads to: no copy is kept there, so the archive is not
 // replaced, and the message names the folder once.

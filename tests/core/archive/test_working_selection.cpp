@@ -369,6 +369,78 @@ TEST(WorkingSelection, AFailedFlushAfterTheRenameIsTheNewSelection) {
     EXPECT_EQ(s.NumColVincenti, 2);
 }
 
+// A chosen personal archive that gives way to the archive's draws is named,
+// once, by the write that takes its place, whatever road it is; choosing
+// another personal archive, or the archive itself, names none.
+TEST(WorkingSelection, APersonalArchiveThatGivesWayIsNamed) {
+    const std::string tutto =
+        "La selezione non è più l'archivio personale vrel\\mio.cna: ora è tutto l'archivio "
+        "vrel\\archivio.cna.";
+    const std::string scelte =
+        "La selezione non è più l'archivio personale vrel\\mio.cna: ora sono le estrazioni "
+        "dell'archivio vrel\\archivio.cna scelte dalle impostazioni di ricerca.";
+    ImpostazioniRicerca nessuna = tutte();
+    nessuna.CheMese.fill(0);  // selects no draw: the whole archive then
+    ImpostazioniRicerca gennaio = tutte();
+    gennaio.CheMese.fill(0);
+    gennaio.CheMese[1] = 1;
+    struct Caso {
+        const char* strada;
+        std::function<ScritturaSelezione(const DataRoot&, StatoArchivio&)> scrivi;
+        std::string detto, personale;
+    };
+    const Caso casi[] = {
+        {"the whole archive",
+         [](const DataRoot& r, StatoArchivio& s) { return scriviTuttoArchivio(r, s); }, tutto, ""},
+        {"closing after the editor's save",
+         [](const DataRoot& r, StatoArchivio& s) { return chiudiRicerca(r, true, s); }, tutto, ""},
+        {"OK, every draw",
+         [](const DataRoot& r, StatoArchivio& s) {
+             return confermaRicerca(r, ImpostazioniRicerca::predefinite(30), s);
+         },
+         tutto, ""},
+        {"OK, the settings' draws",
+         [&](const DataRoot& r, StatoArchivio& s) { return confermaRicerca(r, gennaio, s); },
+         scelte, ""},
+        {"OK, settings that select none",
+         [&](const DataRoot& r, StatoArchivio& s) { return confermaRicerca(r, nessuna, s); }, tutto,
+         ""},
+        {"another personal archive",
+         [](const DataRoot& r, StatoArchivio& s) { return apriArchivioPersonale(r, "altro", s); },
+         "", "vrel\\altro.cna"},
+        {"the archive chosen",
+         [](const DataRoot& r, StatoArchivio& s) {
+             return apriArchivioPersonale(r, "archivio", s);
+         },
+         "", ""},
+        {"closing with a selection",
+         [](const DataRoot& r, StatoArchivio& s) { return chiudiRicerca(r, false, s); }, "",
+         "vrel\\mio.cna"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.strada);
+        TempDataRoot t;
+        installa(t);
+        writeFile(t.root().resolve("vrel\\mio.cna"), "01-02-03-04-05-069001-01-2009\r\n");
+        writeFile(t.root().resolve("vrel\\altro.cna"), "11-12-13-14-15-169003-01-2009\r\n");
+        StatoArchivio s;
+        const ScritturaSelezione scelta = apriArchivioPersonale(t.root(), "mio", s);
+        ASSERT_TRUE(scelta.riuscita);
+        EXPECT_EQ(scelta.personaleLasciato, "");
+        EXPECT_EQ(s.archivioPersonale, "vrel\\mio.cna");
+        const ScritturaSelezione w = c.scrivi(t.root(), s);
+        ASSERT_TRUE(w.riuscita);
+        EXPECT_EQ(w.personaleLasciato, c.detto);
+        EXPECT_EQ(s.archivioPersonale, c.personale);
+        // Told once: the next write names only what is still chosen.
+        EXPECT_EQ(scriviTuttoArchivio(t.root(), s).personaleLasciato,
+                  c.personale.empty()
+                      ? std::string()
+                      : "La selezione non è più l'archivio personale " + c.personale +
+                            ": ora è tutto l'archivio vrel\\archivio.cna.");
+    }
+}
+
 TEST(WorkingSelection, PersonalArchiveAsTheSelection) {
     TempDataRoot t;
     installa(t);

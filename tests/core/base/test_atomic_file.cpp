@@ -41,12 +41,16 @@ TEST(AtomicFile, FailuresKeepTheOldFileAndNameIt) {
     EXPECT_EQ(test::readFile(f), "vecchio");
     ::chmod(f.c_str(), 0640);
 
-    // A loop of links stays a loop: neither link becomes a file.
+    // A loop of links stays a loop: neither link becomes a file. It is
+    // named as the opener names it.
     const fs::path anello = d.path() / "anello.txt", altro = d.path() / "altro.txt";
     fs::create_symlink(altro.filename(), anello);
     fs::create_symlink(anello.filename(), altro);
     EXPECT_FALSE(saveFileAtomically(anello, "nuovo", &err));
-    EXPECT_NE(err.find("anello.txt: troppi collegamenti"), std::string::npos) << err;
+    std::string aperto;
+    EXPECT_LT(openPlainFile(anello, &aperto), 0);
+    EXPECT_EQ(aperto, "al suo posto c'è un collegamento circolare");
+    EXPECT_NE(err.find("anello.txt: " + aperto), std::string::npos) << err;
     EXPECT_TRUE(fs::is_symlink(anello) && fs::is_symlink(altro));
     fs::remove(anello);
     fs::remove(altro);

@@ -8,11 +8,14 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -244,6 +247,17 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsRefused) {
          "una cartella"},
         {"a pipe", [](const fs::path& posto, const fs::path&) { ::mkfifo(posto.c_str(), 0644); },
          "una FIFO"},
+        {"a socket",
+         [](const fs::path& posto, const fs::path&) {
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             ASSERT_LT(posto.string().size(), sizeof a.sun_path);
+             std::strcpy(a.sun_path, posto.c_str());
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+             ::close(s);  // the socket's file stays
+         },
+         "un socket"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/backup.h"
@@ -24,6 +25,7 @@
 #include "core/archive/working_selection.h"
 #include "core/archive_synth.h"
 #include "core/base/atomic_file.h"
+#include "core/base/file_messages.h"
 #include "core/base/textfile.h"
 #include "gui/archive/AggiornamentoArchivioWindow.h"
 #include "gui/archive/ArchiveCommands.h"
@@ -505,6 +507,93 @@ private slots:
                 QCOMPARE(*readFileBytes(copieArchivio(g.s->dati).at(0)), prima);
             }
         }
+    }
+
+    // A personal archive chosen with "Aprimi questo Archivio" that a restore,
+    // or the search settings closed after F9's save, puts the whole archive
+    // in the place of is named in the box the road shows.
+    void aChosenPersonalArchiveThatGivesWayIsNamed() {
+        const QString detto = QString::fromUtf8(
+            "La selezione non è più l'archivio personale vrel\\mio.cna: ora è tutto "
+            "l'archivio vrel\\archivio.cna.");
+        for (const bool ripristino : {true, false}) {
+            test::GuiSession g;
+            installaArchivio(*g.s);
+            QVERIFY(saveFileAtomically(g.s->dati.resolve("vrel\\mio.cna"),
+                                       "01-02-03-04-05-069001-01-2009\r\n"));
+            Messaggi m;
+            {
+                RicercaWindow r(*g.s);
+                m.aggancia(r);
+                r.archiviPersonali()->setCurrentText("mio");
+                for (auto* b : r.findChildren<QPushButton*>())
+                    if (b->text() == "Aprimi questo Archivio") b->click();
+            }
+            QCOMPARE(g.s->archivio.NumColVincenti, 1);
+            m.titoli.clear();
+            m.testi.clear();
+            if (ripristino) {
+                QTemporaryDir disco;
+                const QString file = disco.filePath("archivio.cna");
+                QVERIFY(writeTextLines(file.toStdString(), test::archivioSintetico(40, 1, 0)));
+                eseguiRipristino(
+                    [&m](StileAvviso, const QString& t, const QString& a, const QString& b,
+                         const QString& c) {
+                        m.titoli << t;
+                        m.testi += a + "|" + b + "|" + c + "|";
+                        return RispostaAvviso{};
+                    },
+                    *g.s, file);
+                QCOMPARE(m.titoli, QStringList{"Ripristico:"});
+                QCOMPARE(g.s->archivio.NumColVincenti, 40);
+            } else {
+                RicercaWindow r(*g.s, true);  // as F9 opens it after a save
+                m.aggancia(r);
+                r.reject();
+                QCOMPARE(m.titoli, QStringList{"Archivio Cambiato:"});
+                QCOMPARE(g.s->archivio.NumColVincenti, 30);
+            }
+            QVERIFY2(m.testi.contains(detto), qPrintable(m.testi));
+        }
+    }
+
+    // Memory that runs out in the restore's own boxes, after the archive was
+    // replaced, is told in one box naming the restored archive and the copy
+    // of the one before; nothing is thrown past the restore.
+    void aRestoreWhoseBoxesRunOutOfMemorySaysWhatTheArchiveHolds() {
+        test::GuiSession g;
+        installaArchivio(*g.s);
+        const std::string prima = *readFileBytes(g.s->dati.resolve(kFileArchivio));
+        QTemporaryDir disco;
+        const QString file = disco.filePath("archivio.cna");
+        QVERIFY(writeTextLines(file.toStdString(), test::archivioSintetico(40, 1, 0)));
+        QStringList titoli;
+        QString testi;
+        const MostraAvviso avviso = [&](StileAvviso, const QString& t, const QString& a,
+                                        const QString& b, const QString& c) -> RispostaAvviso {
+            titoli << t;
+            if (t == "Ripristico:") throw std::bad_alloc();
+            testi += a + "|" + b + "|" + c;
+            return {};
+        };
+        bool lanciato = false;
+        try {
+            eseguiRipristino(avviso, *g.s, file);
+        } catch (const std::bad_alloc&) {
+            lanciato = true;
+        }
+        QVERIFY(!lanciato);
+        QCOMPARE(titoli, (QStringList{"Ripristico:", "Memoria Insufficiente:"}));
+        const auto copie = copieArchivio(g.s->dati);
+        QCOMPARE(copie.size(), std::size_t(1));
+        QCOMPARE(*readFileBytes(copie[0]), prima);
+        QVERIFY2(testi.contains(QString::fromUtf8("vrel\\archivio.cna è ora quello ripristinato")),
+                 qPrintable(testi));
+        // The selection and the rest followed it before the box.
+        QVERIFY2(!testi.contains(QString::fromUtf8("può non seguirlo")), qPrintable(testi));
+        QVERIFY2(testi.contains(QString::fromUtf8("L'archivio di prima è conservato in ") +
+                                QString::fromStdString(messageFileName(copie[0]))),
+                 qPrintable(testi));
     }
 
     // "Ripristina Archivio" with the 20 copies kept: it opens in vrel\copie

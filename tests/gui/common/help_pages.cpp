@@ -228,10 +228,10 @@ private slots:
         }
     }
 
-    // A FIFO in a page's place is named in the window, never waited on; the
-    // other pages and their pictures still show. A writer knocks on the FIFO
-    // now and then, so that a reader that did wait ends, reading nothing,
-    // and is counted.
+    // A FIFO in a page's place is named in the window, never waited on, nor
+    // is a link to it when the titles are listed; the other pages and their
+    // pictures still show. A writer knocks on the FIFO now and then, so that
+    // a reader that did wait ends, reading nothing, and is counted.
     void aFifoInAPagesPlaceIsNamedNotWaitedOn() {
         QTemporaryDir cartella;
         {
@@ -241,6 +241,7 @@ private slots:
         }
         const QByteArray fifo = QFile::encodeName(cartella.filePath("due.html"));
         QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        QVERIFY(QFile::link(cartella.filePath("due.html"), cartella.filePath("tre.html")));
         std::atomic<bool> fine = false;
         std::atomic<int> attese = 0;  // readers found waiting on the FIFO
         std::thread bussa([&] {

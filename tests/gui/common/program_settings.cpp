@@ -204,6 +204,53 @@ private slots:
         QVERIFY(!QFileInfo(old).isFile() && QFileInfo::exists(old));  // left as it was
     }
 
+    // A settings file that is there but cannot be read, the earlier one (a
+    // loop of links) or the data folder's (no permission), is named in one
+    // line; the defaults are used and nothing is saved over it.
+    void anUnreadableSettingsFileIsNamed_data() {
+        QTest::addColumn<bool>("anello");  // the earlier file a loop, else the new one at 000
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("a loop as the earlier file")
+            << true
+            << QString::fromUtf8(
+                   "Impossibile leggere il file ~/config/klb-estralia.conf: al suo "
+                   "posto c'è un collegamento circolare.");
+        QTest::newRow("the data folder's file at mode 000")
+            << false << QString("Impossibile leggere il file klb-estralia.conf: accesso negato.");
+    }
+    void anUnreadableSettingsFileIsNamed() {
+        QFETCH(bool, anello);
+        QFETCH(QString, detto);
+        if (!anello && ::geteuid() == 0) QSKIP("root reads a file at mode 000");
+        QTemporaryDir tmp;
+        Casa casa(tmp.path());
+        const QString dati = tmp.filePath("dati"), file = dati + "/klb-estralia.conf";
+        const QString old = tmp.filePath("config/klb-estralia.conf");
+        QDir().mkpath(dati);
+        QDir().mkpath(tmp.filePath("config"));
+        if (anello) {
+            QVERIFY(QFile::link(tmp.filePath("config/altro.conf"), old));
+            QVERIFY(QFile::link(old, tmp.filePath("config/altro.conf")));
+        } else {
+            scrivi(file, "[audio]\nvolume=70\n");
+            QVERIFY(QFile::setPermissions(file, {}));
+        }
+        QString errore;
+        QCOMPARE(useSettingsIn(DataRoot(dati.toStdString()), old, true, &errore),
+                 FileMove::OldUnreadable);
+        QCOMPARE(errore, detto);
+        QCOMPARE(ProgramSettings().value("audio/volume", 80).toInt(), 80);
+        ProgramSettings().setValue("audio/volume", 50);  // what the shutdown saves
+        ProgramSettings().sync();
+        QVERIFY(QFileInfo(old).isSymLink() || !anello);
+        if (!anello) {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(leggi(file), QByteArray("[audio]\nvolume=70\n"));
+        } else {
+            QVERIFY(!QFileInfo::exists(file));
+        }
+    }
+
     // A folder where the data folder's settings file goes: named, and the
     // earlier file (if any) stays whole and in use, read and written.
     void folderInTheNewPlaceKeepsTheOldSettings_data() {

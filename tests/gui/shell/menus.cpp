@@ -30,6 +30,7 @@
 #include "core/base/version_check.h"
 #include "gui/common/AvvisoDialog.h"
 #include "gui/common/CommandKeys.h"
+#include "gui/common/DesktopPrograms.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/MainCommands.h"
@@ -422,6 +423,12 @@ private slots:
         QCOMPARE(desktop.avviati, QStringList{"galculator"});  // the first one found
         QCOMPARE(desktop.aperti, QStringList{"https://esempio.it/estralia"});
         QVERIFY(r.visti.empty());
+        // The address handed over is the one checked, without the blanks
+        // around it.
+        desktop.aperti.clear();
+        QVERIFY(apriNelBrowser(&w, " \thttps://esempio.it/x\n "));
+        QCOMPARE(desktop.aperti, QStringList{"https://esempio.it/x"});
+        desktop.aperti = {"https://esempio.it/estralia"};
 
         struct Caso {
             const char* comando;

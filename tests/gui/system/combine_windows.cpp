@@ -230,20 +230,31 @@ private slots:
         test::salvaSchermata(d, "unisci_sistemi.png");
     }
 
-    // A system whose head every reader refuses is refused at the choice,
-    // as F3 refuses it, naming the file and the line: never "colonne = 0".
+    // A system F3 refuses is refused at the choice, as F3 refuses it, naming
+    // the file and the line: a head every reader refuses, an empty
+    // definition, a head counting more columns than its file holds; never
+    // "colonne = 0" or a count the file does not hold.
     void aHeadEveryReaderRefusesIsRefusedAtTheChoice() {
         test::GuiSession g;
         Sessione& s = *g.s;
         MainWindow w(s);
         const std::vector<Colonna> dieci = test::casuali(10, 90, 3);
         test::salvato(s.dati, "buono", dieci);
-        for (const test::TestaFuoriPosto& t : test::testeFuoriPosto(10)) {
+        struct Caso {
+            const char* caso;
+            std::string qdf, errore;
+        };
+        std::vector<Caso> casi;
+        for (const test::TestaFuoriPosto& t : test::testeFuoriPosto(10))
+            casi.push_back({t.caso, t.qdf, "klb\\v21.qdf: " + std::string(t.errore)});
+        casi.push_back({"an empty definition", "", "klb\\v21.qdf: il file è vuoto"});
+        casi.push_back({"a head counting more columns than its file holds",
+                        test::definizione(2147483647),
+                        "klb\\v21.cna: ha 10 colonne, ne servono 2147483647"});
+        for (const Caso& t : casi) {
             const QByteArray caso(t.caso);
             test::writeFile(s.dati.resolve("klb\\v21.qdf"), t.qdf);
             test::writeFile(s.dati.resolve("klb\\v21.cna"), test::righe(dieci));
-            QCOMPARE(QString::fromStdString(righeDefinizione(splitLines(t.qdf)).errore),
-                     QString(t.errore));
             UnisciColonneDialog d(w);
             QStringList scelte = {"v21.cna", "buono.cna"};
             d.scegli = [&]() -> std::optional<std::string> {
@@ -252,7 +263,7 @@ private slots:
             QString testo;
             test::rispondiAvviso(2, &testo);
             d.sistema(0)->click();
-            QVERIFY2(testo.contains(QString("klb\\v21.qdf: ") + t.errore),
+            QVERIFY2(testo.contains(QString::fromStdString(t.errore)),
                      caso + ": " + testo.toUtf8());
             QVERIFY2(testo.contains("v21.qdf ) Non esiste o è stato manomesso!"), caso);
             QVERIFY2(d.etichetta(0)->text().isEmpty(), caso);
