@@ -71,7 +71,12 @@ bool ripristina(const MostraAvviso& avviso, Sessione& s, const QString& file, De
                 dopo << "L'archivio di prima resta in " + q(messageFileName(d.copia));
             if (!err.empty()) dopo << q(err);
             if (!d.personaleLasciato.empty()) dopo << q(d.personaleLasciato);
-            avviso(StileAvviso::Ok, "Ripristico:", "Ripristino effettuato con successo:",
+            // The archive is the restored one either way; "con successo" only
+            // where nothing after the replacement failed (a disk error, a
+            // selection that could not be written), so the header agrees with
+            // the lines below it.
+            avviso(StileAvviso::Ok, "Ripristico:",
+                   err.empty() ? "Ripristino effettuato con successo:" : "Ripristino effettuato:",
                    q(messageFileName(fileArchivio(s.dati))), dopo.join('\n'));
             if (!d.avviso.empty()) {
                 auto riga = [&d](std::size_t i) {

@@ -500,6 +500,9 @@ private slots:
             QCOMPARE(conferme.titoli.front(), c.titolo);
             QVERIFY2(conferme.testi.contains(c.detto), qPrintable(conferme.testi));
             QVERIFY2(!conferme.testi.contains(c.taciuto), qPrintable(conferme.testi));
+            // A restore the disk reported an error after is done, not done
+            // "con successo".
+            QVERIFY2(!conferme.testi.contains("con successo"), qPrintable(conferme.testi));
             if (c.collegamento) {
                 QCOMPARE(*readFileBytes(g.s->dati.resolve(kFileArchivio)), prima);
             } else {

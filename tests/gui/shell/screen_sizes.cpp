@@ -5,8 +5,8 @@
 // every child window inside the main window's area, also where the last one
 // was closed; the archive editor opens with the date of its rows in view.
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
