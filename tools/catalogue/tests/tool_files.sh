@@ -57,26 +57,119 @@ done
 
 # The SAT solver is started with its words as arguments, no shell between:
 # a folder word holding a shell's ";" is one argument to it and runs
-# nothing; a solver that is not on the PATH stops the tool, naming it.
-mkdir "$work/fake" "$work/sat"
-printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "s UNSATISFIABLE"\n' \
+# nothing, one starting with "-" reaches it as a file, never an option; a
+# solver that is not in an absolute entry of the PATH (a relative or empty
+# entry is the current folder) stops the tool, naming it.
+mkdir "$work/fake" "$work/sat" "$work/sat/rel"
+printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "s UNSATISFIABLE"\nexit 20\n' \
     "$work/args" >"$work/fake/cadical"
 chmod +x "$work/fake/cadical"
-rc=0
-(cd "$work/sat" && PATH="$work/fake:$bin" klb-sat unital n83 1 "c15;touch c15pwned;x") >"$work/out" 2>"$work/err" || rc=$?
-if [ -n "$(find "$work" -name c15pwned)" ] || ! grep -qxF "c15;touch c15pwned;x/n83.cnf" "$work/args"; then
-    echo "unital n83 in a folder holding ';': rc $rc, a shell ran it or the solver was not given it:"
-    cat "$work/err" "$work/args"; status=1
-else
-    echo "unital n83 in a folder holding ';': one argument, nothing run"
-fi
-rc=0
-(cd "$work/sat" && PATH="$bin" klb-sat unital n83 1 plain) >"$work/out" 2>"$work/err" || rc=$?
-if [ $rc != 1 ] || ! grep -qx "cannot run cadical: not found on the PATH" "$work/err"; then
-    echo "unital n83 with no solver: rc $rc:"; cat "$work/err"; status=1
-else
-    echo "unital n83 with no solver: names it"
-fi
+for dir in "c15;touch c15pwned;x" "-dir"; do
+    rc=0
+    (cd "$work/sat" && PATH="$work/fake:$bin" klb-sat unital n83 1 "$dir") >"$work/out" 2>"$work/err" || rc=$?
+    if [ $rc != 1 ] || [ -n "$(find "$work" -name c15pwned)" ] || ! grep -qxF "./$dir/n83.cnf" "$work/args" ||
+        ! grep -qx unsatisfiable "$work/out"; then
+        echo "unital n83 in the folder $dir: rc $rc, a shell ran it or the solver was not given it as a file:"
+        cat "$work/err" "$work/args"; status=1
+    else
+        echo "unital n83 in the folder $dir: one file argument, nothing run"
+    fi
+done
+printf '#!/bin/sh\n: >"%s"\necho "s UNSATISFIABLE"\nexit 20\n' "$work/ran-relative" >"$work/sat/rel/cadical"
+cp "$work/sat/rel/cadical" "$work/sat/cadical"
+chmod +x "$work/sat/rel/cadical" "$work/sat/cadical"
+for path in "rel:$bin" ":$bin" "$bin:" "$bin::."; do
+    rc=0
+    (cd "$work/sat" && PATH="$path" klb-sat unital n83 1 plain) >"$work/out" 2>"$work/err" || rc=$?
+    if [ $rc != 1 ] || ! grep -qx "cannot run cadical: not found on the PATH" "$work/err" || [ -e "$work/ran-relative" ]; then
+        echo "unital n83 with PATH=${path//$bin/BIN}: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "unital n83 with PATH=${path//$bin/BIN}: no solver, named"
+    fi
+    rm -f "$work/ran-relative"
+done
+
+# The solver's answer is read whole before any of it is used: a cut-off or
+# foreign answer stops the tool with exit 2 and one line naming the answer
+# and what is wrong, never a signal. Each: what the fake solver prints (its
+# exit status first), and what is said. "ALL" prints every variable of the
+# instance true, an answer to no instance of these.
+printf '#!/bin/sh\nPATH=/usr/bin:/bin\nfor a in "$@"; do f="$a"; done\nread -r rc <"%s"\nif [ "$(sed -n 2p "%s")" = ALL ]; then\n  echo "s SATISFIABLE"\n  echo "v $(seq -s " " 1 "$(sed -n "s/^p cnf \\([0-9]*\\) .*/\\1/p" "$f")") 0"\nelse\n  sed 1d "%s"\nfi\nexit "$rc"\n' \
+    "$work/answer" "$work/answer" "$work/answer" >"$work/fake/cadical"
+answers=(
+    '10\ns SATISFIABLE\nv 1 -2 3 0' "3 of 3328 variables assigned (cut off, or the answer to another instance)"
+    '10\ns SATISFIABLE\nv 1 -2 3' "the v lines are not closed by 0 (cut off?)"
+    '10\ns SATISFIABLE\nv 1 0\nv 2 0' "line 3: a literal after the closing 0"
+    '10\ns SATISFIABLE\nv 1 99999 0' "line 2: 99999 is no literal of 1..3328"
+    '10\ns SATISFIABLE\nv 1 2x 0' "line 2: 2x is no literal of 1..3328"
+    '10\ns SATISFIABLE\nv 1 -1 0' "line 2: variable 1 twice"
+    '10\nv 1 2 0' "no status line (cut off?)"
+    '10\ns SATISFIABLE\ns SATISFIABLE' "line 2: a second status line"
+    '10\ns MAYBE' "line 1: no status a solver gives"
+    '10\n<html>' "line 1: no line of a solver's answer"
+    '0\ns UNSATISFIABLE' "its status belies the solver's exit status 0"
+    '20\ns UNSATISFIABLE\nv 1 0' "values with no satisfiable status"
+    '10\nALL' "clause 2 is left false (the answer to another instance?)"
+)
+for ((i = 0; i < ${#answers[@]}; i += 2)); do
+    printf "${answers[i]}\n" >"$work/answer"
+    rm -rf "$work/sat/ans"
+    rc=0
+    (cd "$work/sat" && PATH="$work/fake:$bin" klb-sat unital core sat 1 ans) >"$work/out" 2>"$work/err" || rc=$?
+    shown=$(printf "${answers[i]}" | sed -n 2p)
+    if [ $rc != 2 ] || [ "$(cat "$work/err")" != "cannot read cadical's answer ans/core-seed1.sol: ${answers[i + 1]}" ]; then
+        echo "unital core sat, answer $shown...: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "unital core sat, answer $shown...: refused"
+    fi
+done
+# An answer left by a run is found by that run's seed alone, and read whole
+# again: another seed runs its own solver (none here), the same seed refuses
+# the cut-off answer again.
+printf '10\ns SATISFIABLE\nv 1 -2 3 0\n' >"$work/answer"
+rm -rf "$work/sat/ans"
+(cd "$work/sat" && PATH="$work/fake:$bin" klb-sat unital core sat 1 ans) >/dev/null 2>&1 || true
+for run in "2 cannot run cadical: not found on the PATH" \
+    "1 cannot read cadical's answer ans/core-seed1.sol: 3 of 3328 variables assigned (cut off, or the answer to another instance)"; do
+    rc=0
+    (cd "$work/sat" && PATH="$bin" klb-sat unital core sat "${run%% *}" ans) >"$work/out" 2>"$work/err" || rc=$?
+    if [ $rc -gt 2 ] || [ "$(cat "$work/err")" != "${run#* }" ]; then
+        echo "unital core sat ${run%% *} after a cut-off answer of seed 1: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "unital core sat ${run%% *} after a cut-off answer of seed 1: ${run#* }"
+    fi
+done
+
+# The solver's output is made anew: a FIFO, a link or a hard link standing in
+# its place is refused, naming it, without waiting on it, and what it names
+# is left as it was; the tool's own answer of an earlier run is replaced.
+printf '20\ns UNSATISFIABLE\n' >"$work/answer"
+mkdir -p "$work/sat/o/fifo" "$work/sat/o/soft" "$work/sat/o/hard" "$work/sat/o/stale"
+mkfifo "$work/sat/o/fifo/n83.sol"
+ln -s "$work/outside" "$work/sat/o/soft/n83.sol"
+ln "$work/outside" "$work/sat/o/hard/n83.sol"
+echo "s SATISFIABLE" >"$work/sat/o/stale/n83.sol"
+for place in "fifo not a plain file (a FIFO?) stands there" "soft a link stands there" \
+    "hard a file with another name (a hard link) stands there" "stale"; do
+    dir=${place%% *} why=${place#"$dir"}
+    rc=0
+    (cd "$work/sat" && timeout 10 env PATH="$work/fake:$bin" klb-sat unital n83 1 "o/$dir") >"$work/out" 2>"$work/err" || rc=$?
+    if [ -n "$why" ]; then
+        if [ $rc != 1 ] || [ "$(cat "$work/err")" != "cannot write o/$dir/n83.sol:$why" ] ||
+            [ "$(cat "$work/outside")" != kept ] || [ ! -p "$work/sat/o/fifo/n83.sol" ] ||
+            [ "$(stat -c %h "$work/outside")" != 2 ]; then
+            echo "unital n83, its answer's place a $dir link or FIFO: rc $rc, outside: $(cat "$work/outside")"
+            cat "$work/err"; status=1
+        else
+            echo "unital n83, its answer's place a $dir link or FIFO: refused"
+        fi
+    elif [ $rc != 1 ] || ! grep -qx unsatisfiable "$work/out" ||
+        [ "$(cat "$work/sat/o/stale/n83.sol")" != "s UNSATISFIABLE" ]; then
+        echo "unital n83 over its own earlier answer: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "unital n83 over its own earlier answer: made anew"
+    fi
+done
 
 # A script's temporaries go below the checkout it runs from, never in the
 # system's temporary folder: triples_19_kinds.py, in a copy of its part of
