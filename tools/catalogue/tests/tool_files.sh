@@ -223,28 +223,65 @@ else
 fi
 
 # klb-external reads a folder's manifest through the same opener: a FIFO
-# there, a folder not there, or a line that is no manifest line (named by
-# its number) stops verify and bounds with exit 2, and bounds writes
-# nothing.
-mkdir "$work/ext-fifo" "$work/ext-bad"
+# there, a folder not there, a manifest of comments alone, or a line that is
+# no manifest line (named by its number and what is wrong: however long it
+# is, a NUL in it, a count that is none) stops verify and bounds with exit 2,
+# and bounds writes nothing.
+mkdir "$work/ext-fifo" "$work/ext-bad" "$work/ext-none" "$work/ext-long" "$work/ext-semis" \
+    "$work/ext-nul" "$work/ext-count"
 mkfifo "$work/ext-fifo/manifest.txt"
 echo x >"$work/ext-bad/manifest.txt"
+printf '# key;columns;bound;ratio;seed;fingerprint;seconds;method\n#\n' >"$work/ext-none/manifest.txt"
+key=O6N33F0G33V01
+{ printf '%s;1;1;1;1;1;1;1;' $key; head -c 40000 /dev/zero | tr '\0' x; echo; } >"$work/ext-long/manifest.txt"
+{ printf '%s' $key; head -c 100000 /dev/zero | tr '\0' ';'; echo; } >"$work/ext-semis/manifest.txt"
+printf '%s;401;286;1.402;1;d9126717\0e55f53e4;0.1;cover\n' $key >"$work/ext-nul/manifest.txt"
+printf '%s;40l;286;1.402;1;d9126717555f53e4;0.1;cover\n' $key >"$work/ext-count/manifest.txt"
+for d in "$work"/ext-*; do [ -f "$d/manifest.txt" ] && cp "$d/manifest.txt" "$d/was"; done
+line="line 1: no manifest line (key;columns;bound;ratio;seed;fingerprint;seconds;method)"
 manifests=(
     "$work/ext-fifo" "cannot read argument 1 $work/ext-fifo/manifest.txt: not a plain file"
     "$work/ext-gone" "cannot read argument 1 $work/ext-gone: no such folder"
-    "$work/ext-bad" "$work/ext-bad/manifest.txt line 1: no manifest line"
+    "$work/ext-bad" "$work/ext-bad/manifest.txt $line: no key: x"
+    "$work/ext-none" "cannot read argument 1 $work/ext-none/manifest.txt: no manifest line"
+    "$work/ext-long" "$work/ext-long/manifest.txt $line: a line of 40028 characters, longer than a manifest line holds (511): $key;1;1;1;1;1;1;1;xxx"
+    "$work/ext-semis" "$work/ext-semis/manifest.txt $line: a line of 100013 characters"
+    "$work/ext-nul" "$work/ext-nul/manifest.txt $line: a NUL in its fingerprint field: $key;401;286;1.402;1;d9126717?e55f53e4;0.1;cover"
+    "$work/ext-count" "$work/ext-count/manifest.txt $line: its columns are neither \"-\" nor a count"
 )
 for sub in verify bounds; do
     for ((i = 0; i < ${#manifests[@]}; i += 2)); do
         rc=0
-        run "timeout 10 klb-external $sub ${manifests[i]}" || rc=$?
-        if [ $rc != 2 ] || ! grep -qF "${manifests[i + 1]}" "$work/err" || [ -e "$work/ext-gone" ] ||
-            [ ! -p "$work/ext-fifo/manifest.txt" ] || [ "$(cat "$work/ext-bad/manifest.txt")" != x ]; then
-            echo "klb-external $sub ${manifests[i]#"$work/"}: rc $rc:"; cat "$work/err"; status=1
+        d=${manifests[i]}
+        run "timeout 10 klb-external $sub $d" || rc=$?
+        if [ $rc != 2 ] || [ "$(wc -l <"$work/err")" != 1 ] || ! grep -qF "${manifests[i + 1]}" "$work/err" ||
+            [ -e "$work/ext-gone" ] || [ ! -p "$work/ext-fifo/manifest.txt" ] ||
+            { [ -f "$d/was" ] && ! cmp -s "$d/was" "$d/manifest.txt"; }; then
+            echo "klb-external $sub ${d#"$work/"}: rc $rc:"; head -c 300 "$work/err"; echo; status=1
         else
-            echo "klb-external $sub ${manifests[i]#"$work/"}: refused"
+            echo "klb-external $sub ${d#"$work/"}: refused"
         fi
     done
+done
+# Under the longest line it writes, a line is judged by its fields, not by
+# a recursion as deep as the line; verify finds a file's fingerprint in its
+# own field, not among the words of its method.
+rc=0
+run "klb-external build R4N27F0G34V01 --method greedy --pool 0 --starts 4 --seed 3 --threads 1 --out ext-ok" || rc=$?
+ok=$(grep '^R4N27' "$work/ext-ok/manifest.txt" || true)
+fp=$(echo "$ok" | cut -d';' -f6)
+# The right fingerprint moved into the method, the line as long as it goes.
+moved="$(echo "$ok" | cut -d';' -f1-5);0000000000000000;0.0;$fp"
+moved="$moved$(head -c $((511 - ${#moved})) /dev/zero | tr '\0' ';')"
+for form in "ok 0" "FAILED 1"; do
+    [ "${form% *}" = ok ] && echo "$ok" >"$work/ext-ok/manifest.txt" || echo "$moved" >"$work/ext-ok/manifest.txt"
+    got=0
+    run "klb-external verify $work/ext-ok" || got=$?
+    if [ $rc != 0 ] || [ -z "$fp" ] || [ $got != "${form#* }" ] || [ "$(cat "$work/out")" != "R4N27F0G34V01 ${form% *}" ]; then
+        echo "klb-external verify, its line ${form% *}: rc $got:"; cat "$work/out" "$work/err"; status=1
+    else
+        echo "klb-external verify, its line ${form% *}: ${form% *}"
+    fi
 done
 
 # Each: the word naming a file a search reads, and a search given @F@ by
