@@ -459,6 +459,7 @@ int annealCoverTabu(int argc, char** argv) {
             while (std::fgets(line, sizeof line, f))
                 if (line[0] != '#' && parseColumn(line)) pool.push_back(parseColumn(line));
             std::fclose(f);
+            klb::args::needColumns("pool=", val.substr(0, val.rfind(':')), pool.size());
         } else if (key == "hi")
             hi = parseColumn(val);
         else if (key == "avoid") {

@@ -70,8 +70,10 @@ inline std::FILE* openInput(const std::string& word, const std::string& path, bo
     refuseInput(word, path, why);
 }
 
-// A start read whole that held no column (a file of words, or of comments
-// only): the search would start from nothing.
+// A file of columns read whole that held none (a file of words, quoted
+// fields of no position, blanks, or comments and a header only): a start
+// would start from nothing, fixed, forbidden or kept columns would ask
+// nothing of the search. Every reader of columns calls it.
 inline void needColumns(const std::string& word, const std::string& path, std::size_t columns) {
     if (columns == 0) refuseInput(word, path, "no column");
 }

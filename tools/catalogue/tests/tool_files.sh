@@ -287,46 +287,61 @@ done
 # Each: the word naming a file a search reads, and a search given @F@ by
 # it. A file not there, a folder or an empty file stops the search at once,
 # before any search (exit 2, naming the word and the file); so does a file
-# of words holding no column where it is a start ("start" after the word):
-# a search never starts from nothing.
+# holding no column where it names columns ("cols" after the word: a start,
+# fixed, forbidden, kept or pooled columns), in every form its reader takes
+# (words, quoted fields of no position, a quoted nothing, blanks, a header
+# alone): a search never starts from nothing, nor holds, keeps or forbids
+# nothing for all its time.
 job=$root/tools/catalogue/lotto/tests/n10-excuse.job
+one13=$root/tools/catalogue/lotto/tests/one13.txt
 read=(
-    "W_START= start" "W_START=@F@ klb-lotto 3if4-weights $job 1 5"
+    "W_START= cols" "W_START=@F@ klb-lotto 3if4-weights $job 1 5"
     "argument 1" "klb-lotto 3if4-weights @F@ 1 5"
     "argument 1" "klb-lotto jobs @F@ 1 5"
-    "--start start" "klb-lotto layers O6N17F0G45V01 1 1 --start @F@"
-    "start= start" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 start=@F@"
-    "resume= start" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 resume=@F@"
+    "--start cols" "klb-lotto layers O6N17F0G45V01 1 1 --start @F@"
+    "start= cols" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 start=@F@"
+    "forbid= cols" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 forbid=@F@"
+    "resume= cols" "klb-lotto design v=7 k=3 need=2:2 b=7 seed=1 secs=5 resume=@F@"
     "job=" "klb-lotto design key=O6N18F0G34V01 job=@F@ b=27 seed=1 secs=5"
-    "--start start" "klb-lotto tif6-cover 12 6 4 3 5 --start @F@"
-    "--keep" "klb-lotto tif6-cover 12 6 4 3 5 --keep @F@"
-    "--in start" "klb-lotto complete 13 6 1 20 --need 2:2 --in @F@"
-    "--start start" "klb-anneal pairs-free 41 41 5 --start @F@"
-    "--fixed" "klb-anneal pairs-free 41 41 5 --fixed @F@"
-    "--init start" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --init @F@"
-    "--keep" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --keep @F@"
-    "--forbid" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --forbid @F@"
-    "--start start" "klb-anneal pairs-five 72 1 5 --start @F@"
-    "--fixed" "klb-anneal pairs-five 72 1 5 --fixed @F@"
-    "--forbid" "klb-anneal pairs-five 72 1 5 --forbid @F@"
-    "start= start" "klb-anneal lambda-cover v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
+    "--start cols" "klb-lotto tif6-cover 12 6 4 3 5 --start @F@"
+    "--keep cols" "klb-lotto tif6-cover 12 6 4 3 5 --keep @F@"
+    "--in cols" "klb-lotto complete 13 6 1 20 --need 2:2 --in @F@"
+    "--forbid cols" "klb-lotto complete 13 6 1 20 --need 2:2 --in $one13 --forbid @F@"
+    "--keep cols" "klb-lotto complete 13 6 1 20 --need 2:2 --in $one13 --keep @F@"
+    "--start cols" "klb-anneal pairs-free 41 41 5 --start @F@"
+    "--fixed cols" "klb-anneal pairs-free 41 41 5 --fixed @F@"
+    "--init cols" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --init @F@"
+    "--keep cols" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --keep @F@"
+    "--forbid cols" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --forbid @F@"
+    "--pool cols" "klb-anneal pairs-36to38 anneal 37 50 8 9 0 1 5 t37.txt --pool @F@ 5"
+    "--start cols" "klb-anneal pairs-five 72 1 5 --start @F@"
+    "--fixed cols" "klb-anneal pairs-five 72 1 5 --fixed @F@"
+    "--forbid cols" "klb-anneal pairs-five 72 1 5 --forbid @F@"
+    "forbid= cols" "klb-anneal pairs-pattern-4 13 13 1 5 forbid=@F@"
+    "start= cols" "klb-anneal lambda-cover v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
     "fixed-file=" "klb-anneal lambda-cover v=7 k=3 t=2 count=7 fixed-file=@F@ seed=3 secs=5"
-    "start= start" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
-    "pool=" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 pool=@F@:3 seed=3 secs=5"
-    "-s start" "klb-anneal triples-tabu 7 7 1 5 -k 3 -s @F@"
-    "-s start" "klb-anneal triples 13 26 1 5 -s @F@"
-    "-f" "klb-anneal triples 13 26 1 5 -f @F@"
-    "-s start" "klb-anneal triples-open 13 19 1 5 -s @F@"
+    "start= cols" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 start=@F@ seed=3 secs=5"
+    "pool= cols" "klb-anneal cover-tabu v=7 k=3 t=2 count=7 pool=@F@:3 seed=3 secs=5"
+    "-s cols" "klb-anneal triples-tabu 7 7 1 5 -k 3 -s @F@"
+    "-f cols" "klb-anneal triples-tabu 7 7 1 5 -k 3 -f @F@"
+    "-s cols" "klb-anneal triples 13 26 1 5 -s @F@"
+    "-f cols" "klb-anneal triples 13 26 1 5 -f @F@"
+    "-p cols" "klb-anneal triples 13 26 1 5 -p @F@"
+    "-s cols" "klb-anneal triples-open 13 19 1 5 -s @F@"
     "instance=" "klb-anneal cover-tabu-file instance=@F@ secs=5"
     "instance=" "klb-anneal exact-cover-file instance=@F@ secs=5"
-    "KLB_START= start" "KLB_START=@F@ klb-orbits pairs-tabu 4101 1 5"
+    "KLB_START= cols" "KLB_START=@F@ klb-orbits pairs-tabu 4101 1 5"
 )
 : >"$work/empty"
 echo "xx yy" >"$work/words"
+echo '"xx yy"' >"$work/quoted"
+echo '""' >"$work/quoted-nothing"
+printf '   \n\n' >"$work/blanks"
+printf '# made by: klb-lotto layers O6N17F0G45V01 1 1\r\n[O6N17F0G45V01]\r\n' >"$work/header"
 for ((i = 0; i < ${#read[@]}; i += 2)); do
-    word=${read[i]% start} cmd=${read[i + 1]}
+    word=${read[i]% cols} cmd=${read[i + 1]}
     files=("$work/gone" "$work/folder" "$work/empty")
-    [ "$word" != "${read[i]}" ] && files+=("$work/words")
+    [ "$word" != "${read[i]}" ] && files+=("$work/words" "$work/quoted" "$work/quoted-nothing" "$work/blanks" "$work/header")
     [ "${word: -1}" = = ] && sep="" || sep=" "
     for f in "${files[@]}"; do
         rc=0
@@ -353,6 +368,19 @@ for ((i = 0; i < ${#useless[@]}; i += 2)); do
         echo "${useless[i]}, words: rc $rc:"; cat "$work/err"; status=1
     else
         echo "${useless[i]}, words: refused"
+    fi
+done
+# A start's column of more positions than a column holds, or of positions
+# past the table's, is refused, not copied past the column's end.
+printf '"1 2 3 4 5 6 7 "\n' >"$work/seven"
+printf '"1 2 3 4 5 99"\n' >"$work/past"
+for f in seven past; do
+    rc=0
+    run "timeout 30 env KLB_START=$work/$f klb-orbits pairs-tabu 4101 1 5" || rc=$?
+    if [ $rc != 2 ] || ! grep -qxF "cannot read KLB_START=$work/$f: a column of no six positions of 1..41: $(cat "$work/$f")" "$work/err"; then
+        echo "KLB_START= klb-orbits pairs-tabu, $f: rc $rc:"; cat "$work/err"; status=1
+    else
+        echo "KLB_START= klb-orbits pairs-tabu, $f: refused"
     fi
 done
 echo "1 2 3 4 5 6" >"$work/one"
