@@ -70,8 +70,8 @@ inline std::string onPath(const std::string& program) {
 // The program's output file, made anew (O_EXCL: nothing standing there is
 // opened, so a FIFO cannot hold the tool and a link, soft or hard, is never
 // written through). What stands there is removed first only where it is the
-// tool's own answer of an earlier run: a plain file of this user with no
-// other name. Anything else is refused, naming it, and left as it is.
+// tool's own answer of an earlier run: a plain file with no other name.
+// Anything else is refused, naming it, and left as it is.
 inline int makeOutput(const std::string& outPath) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = open(outPath.c_str(), flags, 0644);
@@ -86,8 +86,6 @@ inline int makeOutput(const std::string& outPath) {
             why = "not a plain file (a FIFO?) stands there";
         else if (st.st_nlink > 1)
             why = "a file with another name (a hard link) stands there";
-        else if (st.st_uid != geteuid())
-            why = "a file of another user stands there";
         if (why != nullptr) {
             std::fprintf(stderr, "cannot write %s: %s\n", outPath.c_str(), why);
             std::exit(1);

@@ -237,6 +237,8 @@ key=O6N33F0G33V01
 { printf '%s' $key; head -c 100000 /dev/zero | tr '\0' ';'; echo; } >"$work/ext-semis/manifest.txt"
 printf '%s;401;286;1.402;1;d9126717\0e55f53e4;0.1;cover\n' $key >"$work/ext-nul/manifest.txt"
 printf '%s;40l;286;1.402;1;d9126717555f53e4;0.1;cover\n' $key >"$work/ext-count/manifest.txt"
+mkdir "$work/ext-short"
+printf '%s;401;286\n' $key >"$work/ext-short/manifest.txt"
 for d in "$work"/ext-*; do [ -f "$d/manifest.txt" ] && cp "$d/manifest.txt" "$d/was"; done
 line="line 1: no manifest line (key;columns;bound;ratio;seed;fingerprint;seconds;method)"
 manifests=(
@@ -248,6 +250,7 @@ manifests=(
     "$work/ext-semis" "$work/ext-semis/manifest.txt $line: a line of 100013 characters"
     "$work/ext-nul" "$work/ext-nul/manifest.txt $line: a NUL in its fingerprint field: $key;401;286;1.402;1;d9126717?e55f53e4;0.1;cover"
     "$work/ext-count" "$work/ext-count/manifest.txt $line: its columns are neither \"-\" nor a count"
+    "$work/ext-short" "$work/ext-short/manifest.txt $line: fields missing (2 of 7 after the key): $key;401;286"
 )
 for sub in verify bounds; do
     for ((i = 0; i < ${#manifests[@]}; i += 2)); do
