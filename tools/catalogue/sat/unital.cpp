@@ -938,19 +938,28 @@ int satUnital(int argc, char** argv) {
         return 2;
     }
     const std::string what = argv[1];
+    // The folder the model, the answer and the table go in, made when
+    // missing; one that cannot be made stops the tool before any solver runs.
+    const auto makeOutDir = [] {
+        std::error_code ec;
+        std::filesystem::create_directories(outDir, ec);
+        if (!ec) return;
+        std::fprintf(stderr, "cannot write %s/: %s\n", outDir.c_str(), ec.message().c_str());
+        std::exit(1);
+    };
     if (what == "core" && argc >= 4) {
         if (argc >= 5) outDir = argv[4];
-        std::filesystem::create_directories(outDir);
+        makeOutDir();
         return runCore(argv[2], std::atoi(argv[3]));
     }
     if (what == "n83" && argc >= 3) {
         if (argc >= 4) outDir = argv[3];
-        std::filesystem::create_directories(outDir);
+        makeOutDir();
         return runN83(std::atoi(argv[2]));
     }
     if (what == "n84" && argc >= 3) {
         if (argc >= 4) outDir = argv[3];
-        std::filesystem::create_directories(outDir);
+        makeOutDir();
         return runN84(std::atoi(argv[2]));
     }
     std::cerr << "unknown command\n";

@@ -22,6 +22,7 @@ unwritable=(
     "klb-lotto design v=7 k=3 need=2:2 b=7 target=7 seed=1 out=@OUT@/fano.txt"
     "KLB_SEARCH_FIXED=1 klb-anneal pairs 48 1 90 @OUT@"
     "klb-anneal pairs-free 41 41 300 --start $root/tools/catalogue/starts/2if2_n40.txt --out @OUT@"
+    "klb-sat unital n83 1 @OUT@"
 )
 for cmd in "${unwritable[@]}"; do
     rc=0
