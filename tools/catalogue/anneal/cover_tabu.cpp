@@ -420,7 +420,7 @@ int annealCoverTabu(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        klb::args::fromFile(key, val);
+        const std::string file = klb::args::fromFile(key, val);
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")
@@ -469,7 +469,10 @@ int annealCoverTabu(int argc, char** argv) {
         } else if (key == "fixed") {
             std::istringstream in(val);
             std::string c;
-            while (std::getline(in, c, ',')) fixedCols.push_back(parseColumn(c));
+            std::size_t read = 0;
+            while (std::getline(in, c, ','))
+                if (const std::uint32_t m = parseColumn(c)) fixedCols.push_back(m), ++read;
+            if (!file.empty()) klb::args::needColumns("fixed-file=", file, read);
         }
     }
     if (v < k || k <= t || t < 1 || v > 20 || count <= static_cast<int>(fixedCols.size()) ||
