@@ -420,7 +420,7 @@ int annealCoverTabu(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        klb::args::fromFile(key, val);
+        const std::string file = klb::args::fromFile(key, val);
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")
@@ -459,6 +459,7 @@ int annealCoverTabu(int argc, char** argv) {
             while (std::fgets(line, sizeof line, f))
                 if (line[0] != '#' && parseColumn(line)) pool.push_back(parseColumn(line));
             std::fclose(f);
+            klb::args::needColumns("pool=", val.substr(0, val.rfind(':')), pool.size());
         } else if (key == "hi")
             hi = parseColumn(val);
         else if (key == "avoid") {
@@ -468,7 +469,10 @@ int annealCoverTabu(int argc, char** argv) {
         } else if (key == "fixed") {
             std::istringstream in(val);
             std::string c;
-            while (std::getline(in, c, ',')) fixedCols.push_back(parseColumn(c));
+            std::size_t read = 0;
+            while (std::getline(in, c, ','))
+                if (const std::uint32_t m = parseColumn(c)) fixedCols.push_back(m), ++read;
+            if (!file.empty()) klb::args::needColumns("fixed-file=", file, read);
         }
     }
     if (v < k || k <= t || t < 1 || v > 20 || count <= static_cast<int>(fixedCols.size()) ||

@@ -53,7 +53,8 @@ std::uint32_t parseCol(const std::string& s) {
     std::istringstream in(s);
     std::uint32_t m = 0;
     int p;
-    while (in >> p) m |= 1u << (p - 1);
+    while (in >> p)
+        if (p >= 1 && p <= 32) m |= 1u << (p - 1);  // a word of no position sets nothing
     return m;
 }
 
@@ -110,7 +111,7 @@ int annealLambdaCover(int argc, char** argv) {
         command += (i > 1 ? " " : "") + klb::args::rerunnable(a);
         std::string key, val;
         if (!klb::args::split(a, key, val)) continue;
-        klb::args::fromFile(key, val);
+        const std::string file = klb::args::fromFile(key, val);
         if (key == "v")
             v = std::stoi(val);
         else if (key == "k")
@@ -142,7 +143,10 @@ int annealLambdaCover(int argc, char** argv) {
         else if (key == "fixed") {
             std::istringstream in(val);
             std::string c;
-            while (std::getline(in, c, ',')) fixedCols.push_back(parseCol(c));
+            std::size_t read = 0;
+            while (std::getline(in, c, ','))
+                if (const std::uint32_t m = parseCol(c)) fixedCols.push_back(m), ++read;
+            if (!file.empty()) klb::args::needColumns("fixed-file=", file, read);
         } else if (key == "win")
             winArgs.push_back(val);
     }

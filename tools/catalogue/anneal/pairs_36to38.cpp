@@ -129,7 +129,7 @@ std::vector<Col> readCols(const std::string& word, const std::string& path, bool
         std::sort(c.begin(), c.end());
         r.push_back(c);
     }
-    if (start) klb::args::needColumns(word, path, r.size());
+    klb::args::needColumns(word, path, r.size());
     return r;
 }
 

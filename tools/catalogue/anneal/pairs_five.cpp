@@ -99,9 +99,11 @@ const Job kJobs[] = {
      false},
 };
 
+// A field past the end of s reads 0, as one of no position does.
 Col parse(const std::string& s) {
     Col c{};
-    for (std::size_t i = 0; i < 5; ++i) c[i] = std::atoi(s.substr(2 * i, 2).c_str());
+    for (std::size_t i = 0; i < 5; ++i)
+        c[i] = 2 * i < s.size() ? std::atoi(s.substr(2 * i, 2).c_str()) : 0;
     std::sort(c.begin(), c.end());
     return c;
 }
@@ -256,9 +258,12 @@ int annealPairsFive(int argc, char** argv) {
         while (std::getline(in, line)) {
             if (!line.empty() && line[0] == '#') continue;  // comments may quote settings
             const auto a = line.find('"'), b = line.rfind('"');
-            if (a != std::string::npos && b > a) v.push_back(parse(line.substr(a + 1, b - a - 1)));
+            if (a == std::string::npos || b <= a) continue;
+            // A field of no position ("xx yy") is no column.
+            const Col c = parse(line.substr(a + 1, b - a - 1));
+            if (c.front() >= 1) v.push_back(c);
         }
-        if (start) klb::args::needColumns(word, file, v.size());
+        klb::args::needColumns(word, file, v.size());
         return v;
     };
     if (!fixedFile.empty())

@@ -574,7 +574,7 @@ std::vector<Mask64> readStart(const std::string& word, const std::string& file, 
         if (line.front() == '"') line = line.substr(1, line.rfind('"') - 1);
         if (const Mask64 c = klb::cols::parse<Mask64>(line)) v.push_back(c);
     }
-    if (start) klb::args::needColumns(word, file, v.size());
+    klb::args::needColumns(word, file, v.size());
     return v;
 }
 

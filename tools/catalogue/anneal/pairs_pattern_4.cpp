@@ -178,6 +178,7 @@ int annealPairsPattern4(int argc, char** argv) {
             Col c{};
             if (r >> c[0] >> c[1] >> c[2] >> c[3]) vietate.insert(sorted(c));
         }
+        klb::args::needColumns("forbid=", opt["forbid"], vietate.size());
     }
     auto ammessa = [&](const Col& c) {
         return lo < c && c < hi && !(lunghe && c[3] < 10) && !vietate.count(c);

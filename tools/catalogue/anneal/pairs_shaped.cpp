@@ -567,31 +567,14 @@ bool Search::repair(std::size_t m, int rounds, double seconds, const std::string
                 if (cap < 99) f.atMost(ys, cap - have);
             }
         tools::writeDimacs(file, f.vars, f.clauses);
-        std::vector<char> val(static_cast<std::size_t>(f.vars) + 1, 0);
-        bool sat = false;
-        std::string status = "unknown";
-        tools::runProgram("cadical", {"-q", "-t", std::to_string(static_cast<int>(seconds)), file},
-                          answer);
-        if (FILE* pipe = std::fopen(answer.c_str(), "r")) {
-            char line[1 << 16];
-            while (std::fgets(line, sizeof line, pipe)) {
-                if (line[0] == 's') status = std::string(line + 2, std::strlen(line + 2) - 1);
-                if (line[0] == 's')
-                    sat = std::string(line).find("UNSATISFIABLE") == std::string::npos &&
-                          std::string(line).find("SATISFIABLE") != std::string::npos;
-                if (line[0] == 'v') {
-                    char* q = line + 1;
-                    for (;;) {
-                        char* e = nullptr;
-                        const long l = std::strtol(q, &e, 10);
-                        if (e == q) break;
-                        q = e;
-                        if (l > 0 && l <= f.vars) val[static_cast<std::size_t>(l)] = 1;
-                    }
-                }
-            }
-            std::fclose(pipe);
-        }
+        const int run = tools::runProgram(
+            "cadical", {"-q", "-t", std::to_string(static_cast<int>(seconds))}, file, answer);
+        const auto got = tools::readAnswer("cadical", answer, f.vars, f.clauses, run);
+        bool sat = got.status == tools::Answer::Satisfiable;
+        const std::string status = got.status == tools::Answer::Unsatisfiable ? "UNSATISFIABLE"
+                                   : sat                                      ? "SATISFIABLE"
+                                                                              : "unknown";
+        const std::vector<bool>& val = got.model;
         std::vector<Colonna> fresh;
         if (sat) {
             for (std::size_t s = 0; s < chosen.size(); ++s) {

@@ -515,21 +515,14 @@ Colonne risolviSat(const Job& job, const Simmetria& g, uint64_t seed, int second
     klb::catalogue::tools::writeDimacs(cnf, f.vars, f.clauses);
     std::fprintf(stderr, "cnf: %d variables, %zu clauses, %d base columns, group order %d\n",
                  f.vars, f.clauses.size(), b, m);
-    klb::catalogue::tools::runProgram(
-        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf},
+    const int run = klb::catalogue::tools::runProgram(
+        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds)}, cnf,
         sol);
-    std::ifstream in(sol);
-    std::string tok;
-    std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);
-    bool sat = false;
-    while (in >> tok) {
-        if (tok == "SATISFIABLE") sat = true;
-        if (tok == "UNSATISFIABLE") std::fprintf(stderr, "unsatisfiable\n");
-        if (tok == "s" || tok == "v" || tok == "SATISFIABLE") continue;
-        const int l = std::atoi(tok.c_str());
-        if (l > 0 && l <= f.vars) val[static_cast<std::size_t>(l)] = true;
-    }
-    if (!sat) return {};
+    const auto got = klb::catalogue::tools::readAnswer("cadical", sol, f.vars, f.clauses, run);
+    if (got.status == klb::catalogue::tools::Answer::Unsatisfiable)
+        std::fprintf(stderr, "unsatisfiable\n");
+    if (got.status != klb::catalogue::tools::Answer::Satisfiable) return {};
+    const std::vector<bool>& val = got.model;
     Colonne c = job.fixed;
     for (int i = 0; i < b; ++i)
         for (int k = 0;
@@ -941,20 +934,12 @@ bool jobSat(int n, Job& j, Simmetria& g) {
 std::vector<bool> cadical(const Cnf& f, const std::string& nome, uint64_t seed, int seconds) {
     const std::string cnf = outDir + "/" + nome + ".cnf", sol = outDir + "/" + nome + ".out";
     klb::catalogue::tools::writeDimacs(cnf, f.vars, f.clauses);
-    klb::catalogue::tools::runProgram(
-        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds), cnf},
+    const int run = klb::catalogue::tools::runProgram(
+        "cadical", {"-q", "--seed=" + std::to_string(seed), "-t", std::to_string(seconds)}, cnf,
         sol);
-    std::ifstream in(sol);
-    std::string tok;
-    std::vector<bool> val(static_cast<std::size_t>(f.vars + 1), false);
-    bool sat = false;
-    while (in >> tok) {
-        if (tok == "SATISFIABLE") sat = true;
-        if (tok == "s" || tok == "v" || tok == "SATISFIABLE" || tok == "UNSATISFIABLE") continue;
-        const int l = std::atoi(tok.c_str());
-        if (l > 0 && l <= f.vars) val[static_cast<std::size_t>(l)] = true;
-    }
-    return sat ? val : std::vector<bool>{};
+    auto got = klb::catalogue::tools::readAnswer("cadical", sol, f.vars, f.clauses, run);
+    return got.status == klb::catalogue::tools::Answer::Satisfiable ? std::move(got.model)
+                                                                    : std::vector<bool>{};
 }
 
 // 37 numbers over TD(6, 5) on positions 1..30 (groups g = 0..5 of positions

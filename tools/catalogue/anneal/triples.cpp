@@ -120,7 +120,7 @@ std::vector<Col> readFile(const char* word, const char* path, bool start = false
         const Col c = parse(r);
         if (c[0] >= 1) out.push_back(c);
     }
-    if (start) klb::args::needColumns(word, path, out.size());
+    klb::args::needColumns(word, path, out.size());
     return out;
 }
 

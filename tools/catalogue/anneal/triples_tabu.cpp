@@ -64,7 +64,7 @@ std::vector<std::uint32_t> leggiColonne(const char* word, const std::string& pat
         while (s >> p) m |= 1u << (p - 1);
         if (m) out.push_back(m);
     }
-    if (start) klb::args::needColumns(word, path, out.size());
+    klb::args::needColumns(word, path, out.size());
     return out;
 }
 

@@ -70,8 +70,10 @@ inline std::FILE* openInput(const std::string& word, const std::string& path, bo
     refuseInput(word, path, why);
 }
 
-// A start read whole that held no column (a file of words, or of comments
-// only): the search would start from nothing.
+// A file of columns read whole that held none (a file of words, quoted
+// fields of no position, blanks, or comments and a header only): a start
+// would start from nothing, fixed, forbidden or kept columns would ask
+// nothing of the search. Every reader of columns calls it.
 inline void needColumns(const std::string& word, const std::string& path, std::size_t columns) {
     if (columns == 0) refuseInput(word, path, "no column");
 }
@@ -94,18 +96,21 @@ inline std::string readInput(const std::string& word, const std::string& path, b
 // "key-file=FILE" in place of "key=value": the value is the lines of FILE
 // joined by commas (as `paste -sd, FILE` joins them), so that a command names
 // a list kept in a file by its path and no shell has to read it in. Other
-// arguments are left as they are.
-inline void fromFile(std::string& key, std::string& val) {
+// arguments are left as they are. The file read, "" for none: a reader of
+// columns names it where it held none (needColumns).
+inline std::string fromFile(std::string& key, std::string& val) {
     const std::string suffix = "-file";
     if (key.size() <= suffix.size() ||
         key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return;
+        return "";
+    const std::string file = val;
     std::istringstream in(readInput(key + "=", val));
     std::string joined, line;
     for (bool first = true; std::getline(in, line); first = false)
         joined += (first ? "" : ",") + line;
     key.resize(key.size() - suffix.size());
     val = joined;
+    return file;
 }
 
 }  // namespace klb::args

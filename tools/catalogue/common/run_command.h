@@ -6,9 +6,11 @@
 // (not on the PATH), ended by a signal or its output file could not be made:
 // the solution file would be missing or left from an earlier run, and the
 // search would go on reading it. The program's own exit status (a SAT solver
-// ends with 10 or 20) is returned for the caller to read.
+// ends with 10 or 20) is returned for the caller to read, and its answer is
+// read whole by readAnswer before any of it is used.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,62 +18,227 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "key_args.h"
 
 extern char** environ;
 
 namespace klb::catalogue::tools {
 
-// The words as a reader would type them, for the tool's log only: nothing
-// ever runs this line.
+// A file word as the program is handed it: a relative name gets "./" in
+// front, so that a folder word starting with '-' is never read as an option.
+inline std::string fileWord(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? path : "./" + path;
+}
+
+// The words as a reader would type them (the options, then the file the
+// program reads, as it is handed it), for the tool's log only: nothing ever
+// runs this line.
 inline std::string shownCommand(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& out) {
+                                const std::string& input, const std::string& out) {
     std::string line = program;
     for (const auto& w : args) line += " " + w;
+    line += " " + fileWord(input);
     return out.empty() ? line : line + " > " + out;
 }
 
-// program, looked up on the PATH, run with args as its arguments, its
-// standard output into outPath (made anew; a link there is not followed).
-// The program is named here, as a word of its own, so that files.txt can
-// list what each tool runs (index.sh reads the calls).
-inline int runProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& outPath) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& w : args) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(nullptr);
-    const int out =
-        open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (out < 0) {
+// Where program is found: the first absolute entry of the PATH holding an
+// executable file of that name. A relative or empty entry (the current
+// folder, wherever the tool is run from) is skipped. "" when none.
+inline std::string onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr || program.empty() || program.find('/') != std::string::npos) return "";
+    const std::string all = path;
+    for (std::size_t from = 0; from <= all.size();) {
+        std::size_t to = all.find(':', from);
+        if (to == std::string::npos) to = all.size();
+        const std::string dir = all.substr(from, to - from);
+        from = to + 1;
+        if (dir.empty() || dir[0] != '/') continue;
+        const std::string candidate = dir + "/" + program;
+        struct stat st {};
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return "";
+}
+
+// The program's output file, made anew (O_EXCL: nothing standing there is
+// opened, so a FIFO cannot hold the tool and a link, soft or hard, is never
+// written through). What stands there is removed first only where it is the
+// tool's own answer of an earlier run: a plain file with no other name.
+// Anything else is refused, naming it, and left as it is.
+inline int makeOutput(const std::string& outPath) {
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = open(outPath.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat st {};
+        const char* why = nullptr;
+        if (lstat(outPath.c_str(), &st) != 0)
+            why = std::strerror(errno);
+        else if (S_ISLNK(st.st_mode))
+            why = "a link stands there";
+        else if (!S_ISREG(st.st_mode))
+            why = "not a plain file (a FIFO?) stands there";
+        else if (st.st_nlink > 1)
+            why = "a file with another name (a hard link) stands there";
+        if (why != nullptr) {
+            std::fprintf(stderr, "cannot write %s: %s\n", outPath.c_str(), why);
+            std::exit(1);
+        }
+        if (unlink(outPath.c_str()) == 0 || errno == ENOENT)
+            fd = open(outPath.c_str(), flags, 0644);
+    }
+    if (fd < 0) {
         std::fprintf(stderr, "cannot write %s: %s\n", outPath.c_str(), std::strerror(errno));
         std::exit(1);
     }
+    return fd;
+}
+
+// program, looked up in the PATH's absolute entries, run with options and
+// then input (the file it reads, as fileWord hands it) as its arguments, its
+// standard output into outPath (made as makeOutput makes it). The program is
+// named here, as a word of its own, so that files.txt can list what each tool
+// runs (index.sh reads the calls).
+inline int runProgram(const std::string& program, std::vector<std::string> args,
+                      const std::string& input, const std::string& outPath) {
+    const std::string shown = shownCommand(program, args, input, outPath);
+    args.push_back(fileWord(input));
+    const std::string found = onPath(program);
+    if (found.empty()) {
+        std::fprintf(stderr, "cannot run %s: not found on the PATH\n", program.c_str());
+        std::exit(1);
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& w : args) argv.push_back(const_cast<char*>(w.c_str()));
+    argv.push_back(nullptr);
+    const int out = makeOutput(outPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out, 1);
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = 0;
-    const int err = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int err = posix_spawn(&pid, found.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out);
     if (err != 0) {
-        std::fprintf(stderr, "cannot run %s: %s\n", argv[0],
-                     err == ENOENT ? "not found on the PATH" : std::strerror(err));
+        std::fprintf(stderr, "cannot run %s: %s\n", found.c_str(), std::strerror(err));
         std::exit(1);
     }
     int st = 0;
     while (waitpid(pid, &st, 0) < 0)
         if (errno != EINTR) {
-            std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(errno));
+            std::fprintf(stderr, "cannot run %s: %s\n", found.c_str(), std::strerror(errno));
             std::exit(1);
         }
     if (!WIFEXITED(st) || WEXITSTATUS(st) == 126 || WEXITSTATUS(st) == 127) {
-        std::fprintf(stderr, "could not run: %s\n", shownCommand(program, args, outPath).c_str());
+        std::fprintf(stderr, "could not run: %s\n", shown.c_str());
         std::exit(1);
     }
     return WEXITSTATUS(st);
+}
+
+// A SAT solver's answer (DIMACS: "s" status line, "v" lines of literals
+// closed by 0, "c" comments), read whole before any of it is used.
+struct Answer {
+    enum Status { Satisfiable, Unsatisfiable, Unknown } status = Unknown;
+    std::vector<bool> model;  // value of each variable 1..vars (Satisfiable only)
+};
+
+// The answer in path to an instance of vars variables and these clauses
+// (rc: the solver's exit status, -1 for an answer left by an earlier run). A
+// cut-off or foreign answer (no status, or one the exit status belies; a
+// variable unassigned, assigned twice or out of range; the "v" lines not
+// closed by 0; a clause left false; a line that is no solver's) stops the
+// tool with exit 2, naming the answer and what is wrong. A solver stopped by
+// its time limit (exit 0, at most "s UNKNOWN") knows no answer.
+template <class Clauses>
+Answer readAnswer(const std::string& program, const std::string& path, int vars,
+                  const Clauses& clauses, int rc = -1) {
+    const std::string word = program + "'s answer";
+    const auto refuse = [&](const std::string& why) {
+        klb::args::refuseInput(word, path, why.c_str());
+    };
+    std::istringstream in(klb::args::readInput(word, path));
+    Answer a;
+    std::vector<signed char> value(static_cast<std::size_t>(vars) + 1, 0);
+    bool status = false, closed = false, anyV = false;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string at = "line " + std::to_string(n);
+        if (line.empty() || line[0] == 'c') continue;
+        if (line.rfind("s ", 0) == 0) {
+            if (status) refuse(at + ": a second status line");
+            status = true;
+            const std::string s = line.substr(2);
+            if (s == "SATISFIABLE")
+                a.status = Answer::Satisfiable;
+            else if (s == "UNSATISFIABLE")
+                a.status = Answer::Unsatisfiable;
+            else if (s == "UNKNOWN")
+                a.status = Answer::Unknown;
+            else
+                refuse(at + ": no status a solver gives");
+            continue;
+        }
+        if (line.rfind("v ", 0) != 0 && line != "v") refuse(at + ": no line of a solver's answer");
+        anyV = true;
+        std::istringstream words(line.substr(1));
+        for (std::string w; words >> w;) {
+            if (closed) refuse(at + ": a literal after the closing 0");
+            char* end = nullptr;
+            errno = 0;
+            const long l = std::strtol(w.c_str(), &end, 10);
+            if (*end != '\0' || errno != 0 || l < -vars || l > vars)
+                refuse(at + ": " + w + " is no literal of 1.." + std::to_string(vars));
+            if (l == 0) {
+                closed = true;
+                continue;
+            }
+            signed char& v = value[static_cast<std::size_t>(l < 0 ? -l : l)];
+            if (v != 0) refuse(at + ": variable " + std::to_string(l < 0 ? -l : l) + " twice");
+            v = l > 0 ? 1 : -1;
+        }
+    }
+    if (!status && rc != 0) refuse("no status line (cut off?)");
+    if (rc >= 0) {
+        const int said = a.status == Answer::Satisfiable     ? 10
+                         : a.status == Answer::Unsatisfiable ? 20
+                                                             : 0;
+        if (rc != said) refuse("its status belies the solver's exit status " + std::to_string(rc));
+    }
+    if (a.status != Answer::Satisfiable) {
+        if (anyV) refuse("values with no satisfiable status");
+        return a;
+    }
+    if (!closed) refuse("the v lines are not closed by 0 (cut off?)");
+    int assigned = 0;
+    for (int x = 1; x <= vars; ++x) assigned += value[static_cast<std::size_t>(x)] != 0;
+    if (assigned != vars)
+        refuse(std::to_string(assigned) + " of " + std::to_string(vars) +
+               " variables assigned (cut off, or the answer to another instance)");
+    std::size_t k = 0;
+    for (const auto& c : clauses) {
+        ++k;
+        bool met = false;
+        for (int l : c)
+            met = met || (l != 0 && l >= -vars && l <= vars &&
+                          value[static_cast<std::size_t>(l < 0 ? -l : l)] == (l > 0 ? 1 : -1));
+        if (!met)
+            refuse("clause " + std::to_string(k) +
+                   " is left false (the answer to another instance?)");
+    }
+    a.model.assign(static_cast<std::size_t>(vars) + 1, false);
+    for (int x = 1; x <= vars; ++x)
+        a.model[static_cast<std::size_t>(x)] = value[static_cast<std::size_t>(x)] > 0;
+    return a;
 }
 
 }  // namespace klb::catalogue::tools

@@ -43,7 +43,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1131,17 +1130,59 @@ Esito costruisci(const Famiglia& f, int v, std::uint64_t seme, const fs::path& c
 // One line per key: key;columns;bound;ratio;seed;fingerprint;seconds;method
 // A file left out has "-" for its columns, ratio and fingerprint and its
 // method reads "left out: <why>".
-bool formaManifest(const std::string& riga) {
-    static const std::regex forma("[OR][1-9]N[0-9]{2}F0G[1-9][1-9]V[0-9]{2}(;[^;]*){7}(;.*)?");
-    return std::regex_match(riga, forma);
+//
+// The longest line rigaManifest writes (its buffer, less the NUL).
+constexpr std::size_t kRigaMassima = 511;
+
+// What is wrong with a manifest line, "" when nothing is: no longer than a
+// line this tool writes, a key, then seven fields or more (the method may
+// hold ';'), the columns "-" or a count, and no NUL anywhere. A plain scan,
+// one pass over the line: a line of any length is judged in its length,
+// never by a recursion as deep as the line.
+std::string fallaManifest(const std::string& riga) {
+    if (riga.size() > kRigaMassima)
+        return "a line of " + std::to_string(riga.size()) +
+               " characters, longer than a manifest line holds (" + std::to_string(kRigaMassima) +
+               ")";
+    static const char* const nomi[] = {"columns",     "bound",   "ratio", "seed",
+                                       "fingerprint", "seconds", "method"};
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    const auto in = [&](std::size_t i, char a, char b) {
+        return i < riga.size() && riga[i] >= a && riga[i] <= b;
+    };
+    // [OR][1-9]N[0-9]{2}F0G[1-9][1-9]V[0-9]{2}
+    const bool chiave = riga.size() >= 13 && (riga[0] == 'O' || riga[0] == 'R') &&
+                        in(1, '1', '9') && riga[2] == 'N' && in(3, '0', '9') && in(4, '0', '9') &&
+                        riga[5] == 'F' && riga[6] == '0' && riga[7] == 'G' && in(8, '1', '9') &&
+                        in(9, '1', '9') && riga[10] == 'V' && in(11, '0', '9') && in(12, '0', '9');
+    if (!chiave) return "no key";
+    if (riga.size() == 13 || riga[13] != ';') return "no field after the key";
+    std::size_t campo = 0, da = 14;
+    for (std::size_t i = 14; i <= riga.size(); ++i) {
+        if (i < riga.size() && riga[i] == '\0')
+            return std::string("a NUL in its ") + nomi[std::min<std::size_t>(campo, 6)] + " field";
+        if (i < riga.size() && (riga[i] != ';' || campo >= 6)) continue;
+        if (campo == 0) {
+            const std::string c = riga.substr(da, i - da);
+            const bool conto =
+                !c.empty() && c.size() <= 9 && std::all_of(c.begin(), c.end(), cifra);
+            if (c != "-" && !conto) return "its columns are neither \"-\" nor a count";
+        }
+        ++campo;
+        da = i + 1;
+    }
+    if (campo < 7) return "fields missing (" + std::to_string(campo) + " of 7 after the key)";
+    return "";
 }
 
 // The manifest of a folder (word: the argument naming it), read through the
 // catalogue's one opener: a manifest that is not there, is a folder or
 // anything but a plain file (a FIFO would hold the tool), or is empty stops
 // the tool with exit 2 naming it, and so does a line that is no manifest
-// line, named by its number (its key would be read past its end). A folder
-// being built (build) may have none yet: optional.
+// line, named by its number and what is wrong (its key would be read past
+// its end), and a manifest of no line at all but comments: a check of
+// nothing is no check. A folder being built (build) may have none yet, nor
+// any line: optional.
 std::map<std::string, std::string> leggiManifest(const fs::path& p, const std::string& word,
                                                  bool optional = false) {
     std::map<std::string, std::string> m;
@@ -1152,15 +1193,22 @@ std::map<std::string, std::string> leggiManifest(const fs::path& p, const std::s
     for (int n = 1; std::getline(in, riga); ++n) {
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         if (riga.empty() || riga[0] == '#') continue;
-        if (!formaManifest(riga)) {
+        const std::string falla = fallaManifest(riga);
+        if (!falla.empty()) {
+            // The line as far as one line of a message takes it.
+            std::string vista = riga.substr(0, 60);
+            for (char& c : vista)
+                if (static_cast<unsigned char>(c) < ' ') c = '?';
             std::fprintf(stderr,
                          "%s line %d: no manifest line "
-                         "(key;columns;bound;ratio;seed;fingerprint;seconds;method): %s\n",
-                         p.string().c_str(), n, riga.c_str());
+                         "(key;columns;bound;ratio;seed;fingerprint;seconds;method): %s: %s%s\n",
+                         p.string().c_str(), n, falla.c_str(), vista.c_str(),
+                         riga.size() > vista.size() ? "..." : "");
             std::exit(2);
         }
         m[riga.substr(0, riga.find(';'))] = riga;
     }
+    if (m.empty() && !optional) klb::args::refuseInput(word, p.string(), "no manifest line");
     return m;
 }
 
@@ -1184,7 +1232,7 @@ void scriviManifest(const fs::path& p, const std::map<std::string, std::string>&
 }
 
 std::string rigaManifest(const Esito& e, std::uint64_t seme) {
-    char b[512];
+    char b[kRigaMassima + 1];
     if (!e.escluso.empty())
         std::snprintf(b, sizeof b, "%s;-;%lld;-;%llu;-;%.1f;left out: %s", e.chiave.c_str(),
                       e.limite, static_cast<unsigned long long>(seme), e.secondi,
@@ -1314,7 +1362,12 @@ int verify(int argc, char** argv) {
         char impronta[32];
         std::snprintf(impronta, sizeof impronta, "%016llx",
                       static_cast<unsigned long long>(klb::improntaFile(ss.str())));
-        const bool ok = riga.find(impronta) != std::string::npos && !cols.empty() &&
+        // The fingerprint is its own field, the fifth after the key: the
+        // digits standing anywhere else on the line (the method) are not it.
+        std::string campo;
+        std::istringstream campi(riga);
+        for (int i = 0; i <= 5; ++i) std::getline(campi, campo, ';');
+        const bool ok = campo == impronta && !cols.empty() &&
                         static_cast<int>(cols[0].size()) == kk &&
                         klb::garanziaEsaustiva(v, t, m, cols) && irridondante(v, t, m, cols);
         std::printf("%s %s\n", k.c_str(), ok ? "ok" : "FAILED");

@@ -76,7 +76,7 @@ std::vector<Mask64> readColumns(const char* word, const std::string& path, int k
         while (in >> x) v.push_back(x);
         if (static_cast<int>(v.size()) == k && in.eof()) out.push_back(fromNumbers(v));
     }
-    if (start) klb::args::needColumns(word, path, out.size());
+    klb::args::needColumns(word, path, out.size());
     return out;
 }
 

@@ -151,7 +151,8 @@ std::vector<Mask> readColumns(const char* word, const std::string& spec, bool st
         }
         if (!inside || line.empty() || line[0] == '#') continue;
         if (line.find('"') != std::string::npos) {
-            for (const auto& s : klb::ldjob::quoted(line)) out.push_back(fromColonna(col(s)));
+            for (const auto& s : klb::ldjob::quoted(line))
+                if (const Mask m = fromColonna(col(s)); m.count() > 0) out.push_back(m);
             continue;
         }
         std::istringstream ss(line);
@@ -163,7 +164,7 @@ std::vector<Mask> readColumns(const char* word, const std::string& spec, bool st
         }
         if (n > 0) out.push_back(m);
     }
-    if (start) klb::args::needColumns(word, path, out.size());
+    klb::args::needColumns(word, path, out.size());
     return out;
 }
 

@@ -644,7 +644,8 @@ int lottoLayers(int argc, char** argv) {
         std::string line;
         while (std::getline(in, line))
             if (line.size() > 2 && line[0] == '"')
-                given.push_back(parse(line.substr(1, line.rfind('"') - 1)));
+                if (const Mask m = parse(line.substr(1, line.rfind('"') - 1)))
+                    given.push_back(m);  // a quoted field of no position is no column
         klb::args::needColumns("--start", start, given.size());
     }
     if (given.size() > static_cast<std::size_t>(w.count) ||

@@ -206,9 +206,10 @@ std::vector<Mask> readColumns(const char* word, const char* path, bool start = f
         if (a == std::string::npos || line[0] == '#') continue;
         const auto b = line.find('"', a + 1);
         if (b == std::string::npos) continue;
-        out.push_back(klb::cols::parse<Mask>(line.substr(a + 1, b - a - 1)));
+        // A quoted field of no position ("xx yy", "") is no column.
+        if (const Mask m = klb::cols::parse<Mask>(line.substr(a + 1, b - a - 1))) out.push_back(m);
     }
-    if (start) klb::args::needColumns(word, path, out.size());
+    klb::args::needColumns(word, path, out.size());
     return out;
 }
 

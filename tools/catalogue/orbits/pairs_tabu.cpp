@@ -727,9 +727,19 @@ int orbitsPairsTabu(int argc, char** argv) {
         std::istringstream in(klb::args::readInput("KLB_START=", e, true));
         std::string line;
         s.start.clear();
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] == '"')
-                s.start.push_back(toCol(col(line.substr(1, line.rfind('"') - 1))));
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] != '"') continue;
+            // A quoted field of no position is no column; one of positions
+            // is six of the table's, or the start is refused.
+            const Colonna c = col(line.substr(1, line.rfind('"') - 1));
+            if (c.empty()) continue;
+            if (c.size() != 6 || c.back() > s.job.n)
+                klb::args::refuseInput(
+                    "KLB_START=", e,
+                    ("a column of no six positions of 1.." + std::to_string(s.job.n) + ": " + line)
+                        .c_str());
+            s.start.push_back(toCol(c));
+        }
         klb::args::needColumns("KLB_START=", e, s.start.size());
         s.job.orbits = 0;
         s.job.gens.clear();

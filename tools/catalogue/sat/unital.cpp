@@ -11,6 +11,8 @@
 //   klb-sat unital n84 <seed> [outdir]    the further columns of the table on 84
 //
 // Each command writes a data-file section headed by the command that made it.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -109,22 +111,12 @@ struct Cnf {
     }
 };
 
-// Model of a DIMACS solver output ("v" lines); empty when unsatisfiable.
-std::vector<bool> readModel(const std::string& path, int vars) {
-    std::ifstream in(path);
-    std::string line;
-    std::vector<bool> m(static_cast<std::size_t>(vars) + 1, false);
-    bool sat = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("s SATISFIABLE", 0) == 0) sat = true;
-        if (line.empty() || line[0] != 'v') continue;
-        std::istringstream ss(line.substr(1));
-        int l;
-        while (ss >> l)
-            if (l > 0 && l <= vars) m[static_cast<std::size_t>(l)] = true;
-    }
-    if (!sat) m.clear();
-    return m;
+// The model of the solver's answer in path (run: the solver's exit status,
+// -1 for an answer an earlier run left), read whole as readAnswer reads it;
+// empty when unsatisfiable or unknown.
+std::vector<bool> readModel(const std::string& path, const Cnf& f, int run) {
+    auto a = klb::catalogue::tools::readAnswer("cadical", path, f.vars, f.clauses, run);
+    return a.status == klb::catalogue::tools::Answer::Satisfiable ? a.model : std::vector<bool>{};
 }
 
 // ---------------------------------------------------------------- the core
@@ -347,18 +339,24 @@ std::vector<int> resolution(const Geometry& g, int seed) {
     for (int c = 0; c < 16; ++c)
         f.add({k[static_cast<std::size_t>(g.through[0][static_cast<std::size_t>(c)])]
                 [static_cast<std::size_t>(c)]});
-    const std::string cnf = outDir + "/core.cnf", sol = outDir + "/core.sol";
+    // The answer is named by the seed it was asked with, and one left by an
+    // earlier run of that seed is reused only once read whole against this
+    // instance (every clause met): never an answer of another seed or model.
+    const std::string name = outDir + "/core-seed" + std::to_string(seed);
+    const std::string cnf = name + ".cnf", sol = name + ".sol";
     f.write(cnf);
-    // A solution left by an earlier run of the same seed is reused.
-    std::ifstream old(sol);
-    if (!old || old.peek() == std::ifstream::traits_type::eof()) {
-        const std::vector<std::string> args = {"-q", "--seed=" + std::to_string(seed), cnf};
-        std::cout << "running: " << klb::catalogue::tools::shownCommand("cadical", args, sol)
+    struct stat st {};
+    int run = -1;
+    if (lstat(sol.c_str(), &st) != 0) {
+        const std::vector<std::string> args = {"-q", "--seed=" + std::to_string(seed)};
+        std::cout << "running: " << klb::catalogue::tools::shownCommand("cadical", args, cnf, sol)
                   << "\n"
                   << std::flush;
-        klb::catalogue::tools::runProgram("cadical", args, sol);
+        run = klb::catalogue::tools::runProgram("cadical", args, cnf, sol);
+    } else {
+        std::cout << "reusing " << sol << "\n" << std::flush;
     }
-    const auto model = readModel(sol, f.vars);
+    const auto model = readModel(sol, f, run);
     std::vector<int> cls;
     if (model.empty()) return cls;
     cls.assign(static_cast<std::size_t>(nb), -1);
@@ -668,11 +666,12 @@ Colonne solveFree(const FreeColumns& pr, int seed, const std::string& tag) {
     const std::string cnf = outDir + "/" + tag + ".cnf", sol = outDir + "/" + tag + ".sol";
     f.write(cnf);
     std::cout << tag << ": " << f.vars << " variables, " << f.clauses.size() << " clauses\n";
-    const std::vector<std::string> args = {"-q", "--seed=" + std::to_string(seed), cnf};
-    std::cout << "running: " << klb::catalogue::tools::shownCommand("cadical", args, sol) << "\n"
+    const std::vector<std::string> args = {"-q", "--seed=" + std::to_string(seed)};
+    std::cout << "running: " << klb::catalogue::tools::shownCommand("cadical", args, cnf, sol)
+              << "\n"
               << std::flush;
-    klb::catalogue::tools::runProgram("cadical", args, sol);
-    const auto model = readModel(sol, f.vars);
+    const int run = klb::catalogue::tools::runProgram("cadical", args, cnf, sol);
+    const auto model = readModel(sol, f, run);
     Colonne out;
     if (model.empty()) return out;
     for (int c = 0; c < pr.k; ++c) {
@@ -939,19 +938,28 @@ int satUnital(int argc, char** argv) {
         return 2;
     }
     const std::string what = argv[1];
+    // The folder the model, the answer and the table go in, made when
+    // missing; one that cannot be made stops the tool before any solver runs.
+    const auto makeOutDir = [] {
+        std::error_code ec;
+        std::filesystem::create_directories(outDir, ec);
+        if (!ec) return;
+        std::fprintf(stderr, "cannot write %s/: %s\n", outDir.c_str(), ec.message().c_str());
+        std::exit(1);
+    };
     if (what == "core" && argc >= 4) {
         if (argc >= 5) outDir = argv[4];
-        std::filesystem::create_directories(outDir);
+        makeOutDir();
         return runCore(argv[2], std::atoi(argv[3]));
     }
     if (what == "n83" && argc >= 3) {
         if (argc >= 4) outDir = argv[3];
-        std::filesystem::create_directories(outDir);
+        makeOutDir();
         return runN83(std::atoi(argv[2]));
     }
     if (what == "n84" && argc >= 3) {
         if (argc >= 4) outDir = argv[3];
-        std::filesystem::create_directories(outDir);
+        makeOutDir();
         return runN84(std::atoi(argv[2]));
     }
     std::cerr << "unknown command\n";
