@@ -288,13 +288,6 @@ bool LineReader::next(std::string_view& line) {
     }
 }
 
-bool LineReader::next(std::string& line) {
-    std::string_view v;
-    const bool got = next(v);
-    line.assign(v);
-    return got;
-}
-
 bool LineReader::seek(std::int64_t offset) {
     if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
     pos_ = end_ = 0;

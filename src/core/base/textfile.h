@@ -72,7 +72,12 @@ public:
     // The next line without its end; false at the end of the file. The view
     // holds until the next call.
     bool next(std::string_view& line);
-    bool next(std::string& line);
+    bool next(std::string& line) {
+        std::string_view v;
+        const bool got = next(v);
+        line.assign(v);
+        return got;
+    }
     // Goes on from byte `offset` (the start of a line).
     bool seek(std::int64_t offset);
     // The LF bytes from the next line to the end of the file: no more than
