@@ -303,16 +303,16 @@ std::size_t LineReader::lineFeedsLeft() {
     while (!eof_ && end_ < cap_) fill();
     std::size_t n =
         static_cast<std::size_t>(std::count(buf_.get() + pos_, buf_.get() + end_, '\n'));
-    if (eof_) return n;
-    // A larger one: the rest through the same buffer, then back where it was.
-    const std::int64_t from = position();
-    for (;;) {
-        const ssize_t r = ::read(fd_, buf_.get(), cap_);
+    // The rest of a larger one is counted in a small piece of its own, read
+    // where it lies: the buffer and the place reading goes on from stay.
+    std::array<char, 16 * 1024> piece;
+    for (off_t at = static_cast<off_t>(base_ + static_cast<std::int64_t>(end_)); !eof_;) {
+        const ssize_t r = ::pread(fd_, piece.data(), piece.size(), at);
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        n += static_cast<std::size_t>(std::count(buf_.get(), buf_.get() + r, '\n'));
+        if (r <= 0) break;  // a failed read is met again, and told, by the lines' own
+        n += static_cast<std::size_t>(std::count(piece.data(), piece.data() + r, '\n'));
+        at += r;
     }
-    seek(from);
     return n;
 }
 

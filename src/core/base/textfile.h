@@ -82,8 +82,8 @@ public:
     bool seek(std::int64_t offset);
     // The LF bytes from the next line to the end of the file: no more than
     // the lines left (one may end without one, or with a lone CR), so as
-    // many places as lines can be taken first. Reads on to the end and
-    // comes back, unless the rest is in the buffer already.
+    // many places as lines can be taken first. The lines read after it are
+    // those it would have given without it.
     std::size_t lineFeedsLeft();
     // The bytes read so far: where the next line starts.
     std::int64_t position() const;
