@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -47,9 +48,15 @@ void appendUtf8(std::string& out, char32_t cp) {
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+    // ASCII, most of every file, is copied as it is, in one piece.
+    const auto alto = std::find_if(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto ascii = static_cast<std::size_t>(alto - bytes.begin());
+    if (ascii == bytes.size()) return std::string(bytes);
     std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char b : bytes) {
+    out.reserve(bytes.size() + (bytes.size() - ascii));
+    out.append(bytes.data(), ascii);
+    for (unsigned char b : bytes.substr(ascii)) {
         if (b < 0x80) {
             out.push_back(static_cast<char>(b));
         } else if (b < 0xA0) {
@@ -211,49 +218,68 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 LineReader::LineReader(const fs::path& path, std::size_t piece)
-    : f_(fopenPlainFile(path)), piece_(std::max<std::size_t>(piece, 1)) {}
+    : fd_(openPlainFile(path)), piece_(std::max<std::size_t>(piece, 1)) {}
 
 LineReader::~LineReader() {
-    if (f_) std::fclose(f_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool LineReader::fill() {
     if (eof_) return false;
     if (pos_ > 0) {
-        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        std::memmove(buf_.get(), buf_.get() + pos_, end_ - pos_);
         base_ += static_cast<std::int64_t>(pos_);
         end_ -= pos_;
         pos_ = 0;
     }
-    // Room for a piece after what is left; a line longer than the buffer
-    // makes it grow, so that it is read whole.
-    if (buf_.size() < end_ + piece_) buf_.resize(std::max(end_ + piece_, 2 * buf_.size()));
-    const std::size_t n = std::fread(buf_.data() + end_, 1, piece_, f_);
-    end_ += n;
-    if (n == 0) {
-        eof_ = true;
-        error_ = std::ferror(f_) != 0;
+    if (!buf_) {
+        // A small file gets a buffer of its size (and a byte to see its
+        // end), a larger one a piece: one block, kept for every read, and
+        // below the size the allocator maps and unmaps each time.
+        struct stat st {};
+        std::size_t cap = piece_;
+        if (::fstat(fd_, &st) == 0 && st.st_size >= 0 &&
+            static_cast<std::uint64_t>(st.st_size) < cap)
+            cap = static_cast<std::size_t>(st.st_size) + 1;
+        buf_ = std::make_unique_for_overwrite<char[]>(cap);
+        cap_ = cap;
+    } else if (end_ == cap_) {
+        // A line longer than the buffer makes it grow, so that it is read whole.
+        const std::size_t cap = 2 * cap_;
+        auto grown = std::make_unique_for_overwrite<char[]>(cap);
+        std::memcpy(grown.get(), buf_.get(), end_);
+        buf_ = std::move(grown);
+        cap_ = cap;
     }
-    return n > 0;
+    ssize_t n;
+    do n = ::read(fd_, buf_.get() + end_, std::min(piece_, cap_ - end_));
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        eof_ = true;
+        error_ = n < 0;
+        return false;
+    }
+    end_ += static_cast<std::size_t>(n);
+    return true;
 }
 
-bool LineReader::next(std::string& line) {
-    line.clear();
-    if (!f_) return false;
+bool LineReader::next(std::string_view& line) {
+    line = {};
+    if (fd_ < 0) return false;
     std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
     for (;;) {
-        const std::string_view rest(buf_.data() + pos_, end_ - pos_);
+        const std::string_view rest(buf_.get() + pos_, end_ - pos_);
         const LineEnd e = findLineEnd(rest, scanned);
         // A CR last in what was read waits for the bytes after it (a CR LF
         // or CR CR LF cut between two pieces), unless none follow.
         if (e.length > 0 && (!e.open || eof_)) {
-            line.assign(rest.data(), e.at);
+            line = rest.substr(0, e.at);
             pos_ += e.at + e.length;
             return true;
         }
         if (eof_) {
             if (rest.empty()) return false;
-            line.assign(rest);  // the last line, with no end
+            line = rest;  // the last line, with no end
             pos_ = end_;
             return true;
         }
@@ -263,16 +289,35 @@ bool LineReader::next(std::string& line) {
 }
 
 bool LineReader::seek(std::int64_t offset) {
-    if (!f_ || fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
-    std::clearerr(f_);
+    if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
     pos_ = end_ = 0;
     base_ = offset;
     eof_ = error_ = false;
     return true;
 }
 
+std::size_t LineReader::lineFeedsLeft() {
+    if (fd_ < 0) return 0;
+    // A file that fits in the buffer is read into it once, and stays there.
+    if (!buf_) fill();
+    while (!eof_ && end_ < cap_) fill();
+    std::size_t n =
+        static_cast<std::size_t>(std::count(buf_.get() + pos_, buf_.get() + end_, '\n'));
+    // The rest of a larger one is counted in a small piece of its own, read
+    // where it lies: the buffer and the place reading goes on from stay.
+    std::array<char, 16 * 1024> piece;
+    for (off_t at = static_cast<off_t>(base_ + static_cast<std::int64_t>(end_)); !eof_;) {
+        const ssize_t r = ::pread(fd_, piece.data(), piece.size(), at);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;  // a failed read is met again, and told, by the lines' own
+        n += static_cast<std::size_t>(std::count(piece.data(), piece.data() + r, '\n'));
+        at += r;
+    }
+    return n;
+}
+
 std::int64_t LineReader::position() const {
-    return f_ ? base_ + static_cast<std::int64_t>(pos_) : 0;
+    return fd_ >= 0 ? base_ + static_cast<std::int64_t>(pos_) : 0;
 }
 
 bool LineReader::failed() const { return error_; }
@@ -281,8 +326,11 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
     // Line by line: the file is never held whole beside its lines.
     LineReader in(path);
     if (!in.isOpen()) return std::nullopt;
+    // As many places as lines, held once: a vector grown by doubling holds
+    // up to twice as many, and the blocks left behind as it grew.
     std::vector<std::string> lines;
-    for (std::string line; in.next(line);) lines.push_back(cp1252ToUtf8(line));
+    lines.reserve(in.lineFeedsLeft() + 1);
+    for (std::string_view line; in.next(line);) lines.push_back(cp1252ToUtf8(line));
     if (in.failed()) return std::nullopt;
     return lines;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,18 +60,31 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // Reads a file line by line without holding it whole, in pieces of `piece`
 // bytes (a line longer than a piece is read whole all the same); the lines
-// are those `splitLines` gives, bytes as stored.
+// are those `splitLines` gives, bytes as stored. Its one buffer is no larger
+// than a piece (or the file, when smaller) unless a line needs more.
 class LineReader {
 public:
     explicit LineReader(const std::filesystem::path& path, std::size_t piece = 64 * 1024);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
-    bool isOpen() const { return f_ != nullptr; }
-    // The next line without its end; false at the end of the file.
-    bool next(std::string& line);
+    bool isOpen() const { return fd_ >= 0; }
+    // The next line without its end; false at the end of the file. The view
+    // holds until the next call.
+    bool next(std::string_view& line);
+    bool next(std::string& line) {
+        std::string_view v;
+        const bool got = next(v);
+        line.assign(v);
+        return got;
+    }
     // Goes on from byte `offset` (the start of a line).
     bool seek(std::int64_t offset);
+    // The LF bytes from the next line to the end of the file: no more than
+    // the lines left (one may end without one, or with a lone CR), so as
+    // many places as lines can be taken first. The lines read after it are
+    // those it would have given without it.
+    std::size_t lineFeedsLeft();
     // The bytes read so far: where the next line starts.
     std::int64_t position() const;
     // A read failed: what `next` gave as the end was none.
@@ -80,8 +94,9 @@ private:
     // Moves the bytes not yet read to the buffer's front and reads more
     // after them; false when nothing more came (the end, or a failed read).
     bool fill();
-    std::FILE* f_ = nullptr;
-    std::string buf_;  // buf_[pos_, end_) not yet read
+    int fd_ = -1;
+    std::unique_ptr<char[]> buf_;  // buf_[pos_, end_) not yet read
+    std::size_t cap_ = 0;          // buf_'s size
     std::size_t pos_ = 0, end_ = 0;
     std::size_t piece_;
     std::int64_t base_ = 0;  // the file's byte at buf_[0]

@@ -42,6 +42,8 @@ TEST(TextLines, AcceptsCrlfLfAndMissingLastTerminator) {
 // of lines, so a file reads as the lines of its CR LF twin; the reader of a
 // file in pieces reads so wherever a piece ends (inside a CR LF or a
 // CR CR LF included), and a place it gives is where that line starts again.
+// Counting the LFs ahead, whether the rest is in its buffer or read on and
+// come back from, leaves the lines and places as they were.
 TEST(LineEnds, EveryReaderTakesTheLinesOfTheCrLfTwin) {
     using Righe = std::vector<std::string>;
     struct Caso {
@@ -86,8 +88,13 @@ TEST(LineEnds, EveryReaderTakesTheLinesOfTheCrLfTwin) {
             Righe lette;
             std::vector<std::int64_t> inizi;
             std::string riga;
-            for (inizi.push_back(in.position()); in.next(riga); inizi.push_back(in.position()))
+            for (inizi.push_back(in.position()); in.next(riga); inizi.push_back(in.position())) {
                 lette.push_back(riga);
+                if (lette.size() == 1)
+                    EXPECT_EQ(in.lineFeedsLeft(),
+                              static_cast<std::size_t>(std::count(c.testo.begin() + in.position(),
+                                                                  c.testo.end(), '\n')));
+            }
             EXPECT_EQ(lette, c.righe);
             EXPECT_EQ(inizi.back(), static_cast<std::int64_t>(c.testo.size()));
             EXPECT_FALSE(in.failed());
