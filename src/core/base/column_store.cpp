@@ -125,7 +125,7 @@ std::string rigaColonna(const std::uint8_t* col) {
     return line;
 }
 
-std::optional<Colonna> leggiRigaColonna(const std::string& line) {
+std::optional<Colonna> leggiRigaColonna(std::string_view line) {
     Colonna c{};
     std::size_t i = 0;
     for (int k = 0; k < 6; ++k) {
@@ -173,7 +173,7 @@ std::string difettoColonna(const Colonna& c) {
            (n < 1 || n > 90 ? " è fuori da 1-90" : " è ripetuto");
 }
 
-std::optional<Colonna> leggiColonnaSistema(const std::string& line) {
+std::optional<Colonna> leggiColonnaSistema(std::string_view line) {
     auto c = leggiRigaColonna(line);
     if (c && numeroSbagliato(*c) != c->size()) return std::nullopt;
     return c;

@@ -18,7 +18,7 @@ using Colonna = std::array<std::uint8_t, 6>;
 // (a blank, the number, a blank after a one-digit number).
 std::string rigaColonna(const std::uint8_t* col);
 // Six numbers 0..255 separated by blanks or commas; nullopt otherwise.
-std::optional<Colonna> leggiRigaColonna(const std::string& line);
+std::optional<Colonna> leggiRigaColonna(std::string_view line);
 // What keeps `c` from being a column: empty for six different numbers of
 // 1..90, else "il numero 95 è fuori da 1-90" or "il numero 7 è ripetuto".
 std::string difettoColonna(const Colonna& c);
@@ -26,7 +26,7 @@ std::string difettoColonna(const Colonna& c);
 // each once. A 0, a 99 or a number twice is damage, refused alike by every
 // reader of saved systems, so no engine ever indexes its tables with it or
 // counts a column of five numbers.
-std::optional<Colonna> leggiColonnaSistema(const std::string& line);
+std::optional<Colonna> leggiColonnaSistema(std::string_view line);
 // The pseudo-system "archivio" (the draws as columns), found as its files
 // are, without regard to case: the one saved system whose column file may
 // hold empty columns.

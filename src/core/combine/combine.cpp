@@ -188,7 +188,7 @@ struct Corsa {
         for (long long k = 1; k <= n; ++k) {
             if (!combine::prossima(*l, c))
                 throw Guasto::manomesso(combine::troppoCorto(*l, k - 1, n));
-            f(k, l->riga());
+            f(k, std::string(l->riga()));
             avanza(k);
         }
     }

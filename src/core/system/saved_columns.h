@@ -76,7 +76,7 @@ public:
     // a later call with a further line goes on.
     void fermaDopo(std::int64_t riga) { fine_ = std::min(riga, righe_); }
     // The line of the last column as stored, and its number (1 the first).
-    const std::string& riga() const { return riga_; }
+    std::string_view riga() const { return riga_; }
     std::int64_t numeroRiga() const { return numero_; }
     // Empty draws passed over so far.
     std::int64_t vuote() const { return vuote_; }
@@ -100,7 +100,8 @@ private:
     std::string sistema_;
     std::int64_t righe_ = 0, fine_ = 0, numero_ = 0, vuote_ = 0;
     std::unique_ptr<LineReader> in_;
-    std::string riga_, errore_;
+    std::string_view riga_;  // the reader's own line, until the next one
+    std::string errore_;
     bool corto_ = false, numeroSbagliato_ = false;
 };
 
