@@ -27,6 +27,7 @@
 #include "core/base/datapaths.h"
 #include "core/combine/combine_support.h"
 #include "core/combine/merge.h"
+#include "core/system/columnar_system.h"
 #include "core/system/sistemi_salvati.h"
 
 namespace {
@@ -81,8 +82,10 @@ void sistema(const std::string& nome, long long n, unsigned seme, long long comu
             if (s.contiene(v)) c[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(v);
         cna << rigaColonna(c.data()) << "\r\n";
     }
+    // The definition as the program writes one: every reader refuses a
+    // header without its 90 number states.
     std::ofstream qdf(root.resolve("klb\\" + nome + ".qdf"), std::ios::binary);
-    qdf << testaSistemaColonne(n) << "\r\n\r\nSistema Colonnare\r\n";
+    qdf << definizioneColonnare(testataColonnare({}, n), {});
 }
 
 EsitoCombina esegui(OperatoreCombina op, const std::string& a, const std::string& b,
