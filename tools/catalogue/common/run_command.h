@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "key_args.h"
+#include "sat_answer.h"
 
 extern char** environ;
 
@@ -144,100 +145,16 @@ inline int runProgram(const std::string& program, std::vector<std::string> args,
     return WEXITSTATUS(st);
 }
 
-// A SAT solver's answer (DIMACS: "s" status line, "v" lines of literals
-// closed by 0, "c" comments), read whole before any of it is used.
-struct Answer {
-    enum Status { Satisfiable, Unsatisfiable, Unknown } status = Unknown;
-    std::vector<bool> model;  // value of each variable 1..vars (Satisfiable only)
-};
-
-// The answer in path to an instance of vars variables and these clauses
-// (rc: the solver's exit status, -1 for an answer left by an earlier run). A
-// cut-off or foreign answer (no status, or one the exit status belies; a
-// variable unassigned, assigned twice or out of range; the "v" lines not
-// closed by 0; a clause left false; a line that is no solver's) stops the
-// tool with exit 2, naming the answer and what is wrong. A solver stopped by
-// its time limit (exit 0, at most "s UNKNOWN") knows no answer.
+// The answer in path, judged by judgeAnswer (sat_answer.h): a cut-off or
+// foreign one stops the tool with exit 2, naming the answer and what is
+// wrong.
 template <class Clauses>
 Answer readAnswer(const std::string& program, const std::string& path, int vars,
                   const Clauses& clauses, int rc = -1) {
     const std::string word = program + "'s answer";
-    const auto refuse = [&](const std::string& why) {
-        klb::args::refuseInput(word, path, why.c_str());
-    };
-    std::istringstream in(klb::args::readInput(word, path));
     Answer a;
-    std::vector<signed char> value(static_cast<std::size_t>(vars) + 1, 0);
-    bool status = false, closed = false, anyV = false;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string at = "line " + std::to_string(n);
-        if (line.empty() || line[0] == 'c') continue;
-        if (line.rfind("s ", 0) == 0) {
-            if (status) refuse(at + ": a second status line");
-            status = true;
-            const std::string s = line.substr(2);
-            if (s == "SATISFIABLE")
-                a.status = Answer::Satisfiable;
-            else if (s == "UNSATISFIABLE")
-                a.status = Answer::Unsatisfiable;
-            else if (s == "UNKNOWN")
-                a.status = Answer::Unknown;
-            else
-                refuse(at + ": no status a solver gives");
-            continue;
-        }
-        if (line.rfind("v ", 0) != 0 && line != "v") refuse(at + ": no line of a solver's answer");
-        anyV = true;
-        std::istringstream words(line.substr(1));
-        for (std::string w; words >> w;) {
-            if (closed) refuse(at + ": a literal after the closing 0");
-            char* end = nullptr;
-            errno = 0;
-            const long l = std::strtol(w.c_str(), &end, 10);
-            if (*end != '\0' || errno != 0 || l < -vars || l > vars)
-                refuse(at + ": " + w + " is no literal of 1.." + std::to_string(vars));
-            if (l == 0) {
-                closed = true;
-                continue;
-            }
-            signed char& v = value[static_cast<std::size_t>(l < 0 ? -l : l)];
-            if (v != 0) refuse(at + ": variable " + std::to_string(l < 0 ? -l : l) + " twice");
-            v = l > 0 ? 1 : -1;
-        }
-    }
-    if (!status && rc != 0) refuse("no status line (cut off?)");
-    if (rc >= 0) {
-        const int said = a.status == Answer::Satisfiable     ? 10
-                         : a.status == Answer::Unsatisfiable ? 20
-                                                             : 0;
-        if (rc != said) refuse("its status belies the solver's exit status " + std::to_string(rc));
-    }
-    if (a.status != Answer::Satisfiable) {
-        if (anyV) refuse("values with no satisfiable status");
-        return a;
-    }
-    if (!closed) refuse("the v lines are not closed by 0 (cut off?)");
-    int assigned = 0;
-    for (int x = 1; x <= vars; ++x) assigned += value[static_cast<std::size_t>(x)] != 0;
-    if (assigned != vars)
-        refuse(std::to_string(assigned) + " of " + std::to_string(vars) +
-               " variables assigned (cut off, or the answer to another instance)");
-    std::size_t k = 0;
-    for (const auto& c : clauses) {
-        ++k;
-        bool met = false;
-        for (int l : c)
-            met = met || (l != 0 && l >= -vars && l <= vars &&
-                          value[static_cast<std::size_t>(l < 0 ? -l : l)] == (l > 0 ? 1 : -1));
-        if (!met)
-            refuse("clause " + std::to_string(k) +
-                   " is left false (the answer to another instance?)");
-    }
-    a.model.assign(static_cast<std::size_t>(vars) + 1, false);
-    for (int x = 1; x <= vars; ++x)
-        a.model[static_cast<std::size_t>(x)] = value[static_cast<std::size_t>(x)] > 0;
+    const std::string why = judgeAnswer(klb::args::readInput(word, path), vars, clauses, rc, a);
+    if (!why.empty()) klb::args::refuseInput(word, path, why.c_str());
     return a;
 }
 
