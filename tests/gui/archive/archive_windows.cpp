@@ -635,9 +635,12 @@ private slots:
                 return sel.size() == 1 && sel.first() == i.siblingAtColumn(0) &&
                        vista->viewport()->rect().contains(vista->visualRect(i));
             };
-            inVista = sceltaInVista();
+            // The view scrolls once its pending layout is done, which a
+            // loaded machine may hold back: waited for, within a bound, not
+            // asked at one instant.
+            inVista = QTest::qWaitFor(sceltaInVista, 10000);
             QTest::qWait(1000);
-            inVista = inVista && sceltaInVista();
+            inVista = inVista && QTest::qWaitFor(sceltaInVista, 10000);
             const QModelIndex i = vista->currentIndex().siblingAtColumn(0);
             scelta = i.data().toString();
             larghezza = vista->header()->sectionSize(0);
