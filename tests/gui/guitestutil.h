@@ -87,6 +87,13 @@ inline bool sviluppaColonne(gui::MainFrame& w, int ms = 20000) {
     return fine.wait(ms);
 }
 
+// Waits for a run a command started in the background to end: until then
+// every command is locked, and one read as disabled would go untried.
+inline bool corsaFinita(gui::MainFrame& w, int ms = 60000) {
+    return QTest::qWaitFor(
+        [&] { return !w.interfacciaBloccata() && w.sessione().CalcoloInCorso == 0; }, ms);
+}
+
 // What moves of a grid's fixed rows and columns when its data scrolls to
 // the middle and to the end. The rows' band is drawn as at the start of the
 // data as the grid is now (as its window opened it) and once scrolled down,

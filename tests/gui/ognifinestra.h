@@ -137,11 +137,7 @@ inline void ogniFinestra(
     // Every command of the menus and the toolbar.
     for (QAction* a : w.azioni()) {
         const QString key = a->objectName();
-        // A command before may have started a run in the background, which
-        // locks every command until it ends: its state is read after.
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return !w.interfacciaBloccata() && s.CalcoloInCorso == 0; }, 60000),
-                 qPrintable(key + ": a run still going after 60 s"));
+        QVERIFY2(corsaFinita(w), qPrintable(key + ": a run still going after 60 s"));
         if (!a->isEnabled() || !a->isVisible()) continue;
         if (key == cmd::SistemiEsci || key == cmd::BarChiudi || key == cmd::HelpHelp) continue;
         const QList<QMdiSubWindow*> prima = w.mdi()->subWindowList();

@@ -316,6 +316,7 @@ private slots:
         int provati = 0;
         for (QAction* a : w.azioni()) {
             const QString key = a->objectName();
+            QVERIFY2(test::corsaFinita(w), qPrintable(key + ": a run still going after 60 s"));
             if (!a->isEnabled() || !a->isVisible()) continue;
             if (key == cmd::SistemiEsci || key == cmd::BarChiudi) continue;  // below
             Risponditore r;
