@@ -158,9 +158,10 @@ std::string testoColoriCedolina(const ColoriCedolina& c) {
     return s + std::to_string(colore(c.diagonali)) + "\r\n";
 }
 
-std::string salvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c) {
+std::string salvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c, bool* sostituito) {
     std::string err;
-    if (!saveFileAtomically(root.resolve("piramide\\cedolac.txt"), testoColoriCedolina(c), &err))
+    if (!saveFileAtomically(root.resolve("piramide\\cedolac.txt"), testoColoriCedolina(c), &err,
+                            sostituito))
         return err.empty() ? "Impossibile scrivere il file piramide\\cedolac.txt" : err;
     return {};
 }

@@ -73,8 +73,10 @@ struct ColoriCedolina {
 ColoriCedolina leggiColoriCedolina(std::string_view testo);
 ColoriCedolina LeggiColoriCedolina(const DataRoot& root);
 std::string testoColoriCedolina(const ColoriCedolina& c);
-// Atomic; "" or the failure.
-std::string salvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c);
+// Atomic; "" or the failure, `sostituito` telling whether the file is in
+// place all the same (the disk's error after the rename).
+std::string salvaColoriCedolina(const DataRoot& root, const ColoriCedolina& c,
+                                bool* sostituito = nullptr);
 
 // The colour of the crossword's numbers and of its main diagonals
 // (`leggiColoriProspetto`).

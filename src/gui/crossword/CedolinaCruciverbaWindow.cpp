@@ -233,9 +233,9 @@ void CedolinaCruciverbaWindow::applicaColore(int riga, int col) {
 
 void CedolinaCruciverbaWindow::leggiCartac() { print::leggiCartac(s_.dati, cartella_, foto_); }
 
-bool CedolinaCruciverbaWindow::salvaCartac() {
+bool CedolinaCruciverbaWindow::salvaCartac(std::string* errore, bool* sostituito) {
     prendiScritta();
-    return print::salvaImpostazioniFoto(s_.dati, cartella_, foto_);
+    return print::salvaImpostazioniFoto(s_.dati, cartella_, foto_, errore, sostituito);
 }
 
 void CedolinaCruciverbaWindow::elencaFoto() {
@@ -291,9 +291,16 @@ void CedolinaCruciverbaWindow::cambiaCartella(int riga) {
     if (riga < 0 || riga >= static_cast<int>(cat.size())) return;
     // The tables shown so far go to their own folder's file (immagini\cartac.txt
     // when no category was chosen yet), never into the new category's.
-    if (!salvaCartac())
-        Avviso(this, StileAvviso::Ok, "Immagini:", {}, "Le impostazioni delle immagini",
-               "non sono state salvate.");
+    std::string errore;
+    bool sostituito = false;
+    if (!salvaCartac(&errore, &sostituito)) {
+        // Files in place are saved: the disk's word alone is said.
+        if (sostituito)
+            Avviso(this, StileAvviso::Ok, "Immagini:", {}, q(errore) + ".");
+        else
+            Avviso(this, StileAvviso::Ok, "Immagini:", {}, "Le impostazioni delle immagini",
+                   "non sono state salvate.");
+    }
     for (auto& n : foto_.NomiFoto) n.clear();
     cartella_ = print::cartellaCategoria(cat[static_cast<std::size_t>(riga)]);
     foto_.FotoScelta = 1;
@@ -305,12 +312,18 @@ void CedolinaCruciverbaWindow::cambiaCartella(int riga) {
 void CedolinaCruciverbaWindow::comChiudi(int indice) {
     switch (indice) {
         case F::Ok: {
-            const std::string e = salvaColoriCedolina(s_.dati, colori_);
-            const bool foto = salvaCartac();
+            bool coloriInPosto = false, fotoInPosto = false;
+            std::string erroreFoto;
+            const std::string e = salvaColoriCedolina(s_.dati, colori_, &coloriInPosto);
+            const bool foto = salvaCartac(&erroreFoto, &fotoInPosto);
             if (!e.empty() || !foto) {
                 Avviso(this, StileAvviso::Ok, "Cedolina Cruciverba:", {}, e.empty() ? "" : q(e),
-                       foto ? "" : "Le impostazioni delle immagini non sono state salvate.");
-                return;  // nothing is lost: the window stays open
+                       foto          ? ""
+                       : fotoInPosto ? q(erroreFoto) + "."
+                                     : "Le impostazioni delle immagini non sono state salvate.");
+                // Nothing is lost: the window stays open, unless every file
+                // is in place (the disk's word said), as after a save.
+                if (!(e.empty() || coloriInPosto) || !(foto || fotoInPosto)) return;
             }
             accept();
             break;

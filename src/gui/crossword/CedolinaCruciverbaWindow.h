@@ -56,7 +56,7 @@ private:
     void mostraFoto();
     void elencaFoto();
     void leggiCartac();
-    bool salvaCartac();
+    bool salvaCartac(std::string* errore = nullptr, bool* sostituito = nullptr);
     void scegliFoto();
     void prendiScritta();
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/base/atomic_file.h"
 #include "core/base/print_layout.h"
 #include "core/base/textfile.h"
 #include "core/crossword/develop.h"
@@ -240,6 +241,52 @@ private slots:
         QVERIFY(!QFile::exists(
             QString::fromStdString(g.s->dati.resolve("immagini\\Natale\\cartac.txt").string())));
         w.comChiudi(1);
+    }
+
+    // The slip's files renamed into place whose folder's flush then failed
+    // are saved: the box says what the disk did, never that the settings
+    // were not saved, and "OK" closes the window as after a save; a full
+    // disk keeps the window open.
+    void slipFilesInPlaceAreSaidSaved() {
+        test::GuiSession g;
+        sviluppato(*g.s);
+        struct Pulizia {
+            ~Pulizia() { setTestFault({}); }
+        } pulizia;
+        {
+            CedolinaCruciverbaWindow w(*g.s);
+            w.show();
+            setTestFault({TestFault::Tipo::CartellaNonSalvata, ""});
+            test::Conferme boxes;
+            w.cambiaCartella(4);
+            QCOMPARE(boxes.titoli, QStringList{"Immagini:"});
+            QVERIFY2(boxes.testi.contains(QString::fromUtf8(
+                         "cartac.txt è stato scritto, ma il disco ha segnalato un errore")),
+                     qPrintable(boxes.testi));
+            QVERIFY2(!boxes.testi.contains("non sono state salvate"), qPrintable(boxes.testi));
+            boxes.titoli.clear();
+            boxes.testi.clear();
+            w.comChiudi(0);
+            QCOMPARE(boxes.titoli, QStringList{"Cedolina Cruciverba:"});
+            QVERIFY2(boxes.testi.contains(QString::fromUtf8("cedolac.txt è stato scritto")),
+                     qPrintable(boxes.testi));
+            QVERIFY2(!boxes.testi.contains("non sono state salvate"), qPrintable(boxes.testi));
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+        }
+        {
+            CedolinaCruciverbaWindow w(*g.s);
+            w.show();
+            setTestFault({TestFault::Tipo::DiscoPieno, "cedolac.txt"});
+            test::Conferme boxes;
+            w.comChiudi(0);
+            QCOMPARE(boxes.titoli, QStringList{"Cedolina Cruciverba:"});
+            QVERIFY2(boxes.testi.contains(QString::fromUtf8("il disco è pieno")),
+                     qPrintable(boxes.testi));
+            QVERIFY(w.isVisible());  // nothing lost: still open
+            setTestFault({});
+            w.comChiudi(1);
+        }
     }
 
     void slipsWithReceiptOnlyFromTheCrosswordWindow() {
