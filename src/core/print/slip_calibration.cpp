@@ -376,19 +376,32 @@ LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
     return l;
 }
 
-std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
-                                               const TaraturaSchedine& v, const LayoutStampa& l,
-                                               bool* sostituiti) {
+namespace {
+
+// Several files saved together, each writer's own words kept (the file, and
+// whether it is in place): one message per file that did not end well.
+struct Scritture {
     std::vector<std::string> errori;
-    bool tutti = true;
-    // Each writer's own words: the file, and whether it is in place.
-    auto esito = [&](const std::function<bool(std::string*, bool*)>& scrivi) {
+    bool tutti = true;  // every file in place
+    void operator()(const std::function<bool(std::string*, bool*)>& scrivi) {
         std::string errore;
         bool sostituito = false;
         if (scrivi(&errore, &sostituito)) return;
         errori.push_back(errore + ".");
         tutti = tutti && sostituito;
-    };
+    }
+    std::vector<std::string> fine(bool* sostituiti) {
+        if (sostituiti) *sostituiti = tutti;
+        return std::move(errori);
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
+                                               const TaraturaSchedine& v, const LayoutStampa& l,
+                                               bool* sostituiti) {
+    Scritture esito;
     TaraturaStampa t = opzioni;
     applicaTaraturaSchedine(v, t);
     esito([&](std::string* e, bool* s) { return scriviOpzioniStampa(root, t, e, s); });
@@ -396,8 +409,17 @@ std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const Tarat
     esito([&](std::string* e, bool* s) {
         return scriviStampaVerticale(root, v.ScostamentiAree, l, e, s);
     });
-    if (sostituiti) *sostituiti = tutti;
-    return errori;
+    return esito.fine(sostituiti);
+}
+
+std::vector<std::string> salvaTaraturaUniversale(const DataRoot& root, const std::string& nome,
+                                                 const TaraturaStampa& t,
+                                                 const FilePannelli& pannelli, bool* sostituiti) {
+    Scritture esito;
+    esito([&](std::string* e, bool* s) { return scriviOpzioniStampa(root, t, e, s); });
+    esito([&](std::string* e, bool* s) { return scriviTaraturaEstera(root, nome, t, e, s); });
+    esito([&](std::string* e, bool* s) { return scriviFilePannelli(root, nome, pannelli, e, s); });
+    return esito.fine(sostituiti);
 }
 
 void controllaTaraturaUniversale(TaraturaStampa& t) {

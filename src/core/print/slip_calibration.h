@@ -14,6 +14,7 @@ namespace klb {
 
 class DataRoot;
 struct LayoutStampa;
+struct FilePannelli;
 
 namespace print {
 
@@ -146,6 +147,12 @@ LetturaSchedine leggiTaraturaSchedine(const DataRoot& root, TaraturaStampa& opzi
 std::vector<std::string> salvaTaraturaSchedine(const DataRoot& root, const TaraturaStampa& opzioni,
                                                const TaraturaSchedine& v, const LayoutStampa& l,
                                                bool* sostituiti = nullptr);
+// The universal calibration's three files, the options, vrel\<nome>.txx and
+// its panels' vrel\<nome>.txr, reported as `salvaTaraturaSchedine` reports.
+std::vector<std::string> salvaTaraturaUniversale(const DataRoot& root, const std::string& nome,
+                                                 const TaraturaStampa& t,
+                                                 const FilePannelli& pannelli,
+                                                 bool* sostituiti = nullptr);
 
 // The ranges of the universal calibration window (values in the .txx order:
 // `TaraturaB` vertical position, `TaraturaA` horizontal, `PassoCaselle`

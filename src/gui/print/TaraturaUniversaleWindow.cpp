@@ -14,7 +14,6 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "core/base/datapaths.h"
 #include "core/base/textfile.h"
@@ -427,23 +426,11 @@ void TaraturaUniversaleWindow::cambiaVista() {
 
 bool TaraturaUniversaleWindow::scrivi() {
     print::ricostruisciPannelli(print::numeraCaselle(g_), lay_);
+    bool sostituiti = false;
     QStringList errori;
-    bool sostituiti = true;
-    // Each writer's own words: the file, and whether it is in place.
-    auto esito = [&](const std::function<bool(std::string*, bool*)>& scrivi) {
-        std::string errore;
-        bool sostituito = false;
-        if (scrivi(&errore, &sostituito)) return;
-        errori << q(errore + ".");
-        sostituiti = sostituiti && sostituito;
-    };
-    esito([&](std::string* e, bool* s) { return print::scriviOpzioniStampa(s_.dati, t_, e, s); });
-    esito([&](std::string* e, bool* s) {
-        return print::scriviTaraturaEstera(s_.dati, nome_, t_, e, s);
-    });
-    esito([&](std::string* e, bool* s) {
-        return scriviFilePannelli(s_.dati, nome_, print::filePannelliDa(g_, lay_), e, s);
-    });
+    for (const std::string& e : print::salvaTaraturaUniversale(
+             s_.dati, nome_, t_, print::filePannelliDa(g_, lay_), &sostituiti))
+        errori << q(e);
     if (!errori.isEmpty()) {
         Avviso(this, StileAvviso::Ok, "Salva Taratura:", errori.value(0), errori.value(1),
                errori.value(2));
