@@ -311,10 +311,9 @@ void CedolinaCartaWindow::scegliCategoria(const QString& categoria) {
     if (!cartella_.empty() &&
         (!print::scriviCartac(s_.dati, cartella_, foto_, &errore, &sostituito) ||
          !print::scriviCartellaFoto(s_.dati, cartella_, &errore, &sostituito)))
-        Avviso(this, StileAvviso::Ok, "Anteprima Cedolina:",
-               sostituito ? QString()
-                          : "Impossibile salvare le impostazioni della categoria " + q(cartella_),
-               q(errore) + ".");
+        avvisoSalvataggio(this, "Anteprima Cedolina:",
+                          "Impossibile salvare le impostazioni della categoria " + q(cartella_),
+                          errore, sostituito);
     cartella_ = nuova;
     caricando_ = true;
     foto_.NomiFoto = {};
