@@ -677,12 +677,9 @@ void CruciverbaWindow::comando(const QString& key) {
         bool sostituito = false;
         const std::string e = scriviSchema(s_.dati, g, nome, &sostituito);
         if (!e.empty()) {
-            if (!sostituito) {
-                Avviso(this, StileAvviso::Ok, "Salvataggio non riuscito:", {}, q(e),
-                       "Lo schema resta nella finestra.");
-                return;
-            }
-            Avviso(this, StileAvviso::Ok, "Schema salvato:", {}, q(e) + ".");
+            avvisoSalvataggio(this, sostituito ? "Schema salvato:" : "Salvataggio non riuscito:",
+                              {}, e, sostituito, "Lo schema resta nella finestra.");
+            if (!sostituito) return;
         }
         caption();
     } else if (key == "ImpostaSviluppo") {

@@ -229,13 +229,10 @@ bool RidottiWindow::salva() {
     }
     bool sostituito = false;
     if (!salvaRidotto(s_.dati, nome_, f, &errore, &sostituito)) {
-        if (!sostituito) {
-            Avviso(this, StileAvviso::Ok, " Errore Scrittura:", {}, q(errore),
-                   "Il sistema non è stato salvato.");
-            return false;
-        }
         // In place: the system is that file, the disk's word said.
-        Avviso(this, StileAvviso::Ok, "Sistema salvato:", {}, q(errore) + ".");
+        avvisoSalvataggio(this, sostituito ? "Sistema salvato:" : " Errore Scrittura:", {},
+                          errore, sostituito, "Il sistema non è stato salvato.");
+        if (!sostituito) return false;
     }
     modificato_ = false;
     salvatoCome_ = nome_;

@@ -74,8 +74,7 @@ EsitoSistema salvaConAnnulla(
 // A save whose file is in place, the disk having reported an error after the
 // rename: said under a title that agrees with it.
 void avvisoSalvatoConErrore(MainFrame& w, const EsitoSistema& e) {
-    if (e.ok && !e.errore.empty())
-        Avviso(&w, StileAvviso::Ok, "Sistema salvato:", {}, q(e.errore) + ".", {}, {});
+    if (e.ok && !e.errore.empty()) avvisoSalvataggio(&w, "Sistema salvato:", {}, e.errore, true);
 }
 
 bool salvaSistemaConAvviso(MainFrame& w) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/base/atomic_file.h"
 #include "core/reduced/personal.h"
 #include "gui/common/CommandKeys.h"
 #include "gui/common/GridWidget.h"
@@ -110,6 +111,49 @@ private slots:
         QVERIFY(f.modificato());
         test::rispondiAvviso(2);  // do not save
         f.close();
+    }
+
+    // A save whose file is in place though the folder's flush then failed is
+    // a save: the editor is no longer modified and the box, titled so, says
+    // what the disk did; a full disk keeps the work modified and says it
+    // was not saved.
+    void aFileInPlaceAfterTheDisksErrorIsSaved() {
+        test::GuiSession g;
+        struct Pulizia {
+            ~Pulizia() { setTestFault({}); }
+        } pulizia;
+        RidottiWindow e(*g.s);
+        e.show();
+        e.tasto(RidottiWindow::Inserisci)->click();
+        for (int n : {1, 2, 3, 4, 5, 6}) clicca(e.tavola(), n);
+        e.tasto(RidottiWindow::Conferma)->click();
+        QVERIFY(e.modificato());
+
+        setTestFault({TestFault::Tipo::DiscoPieno, "rklb0.rid"});
+        {
+            test::Conferme boxes;
+            QVERIFY(!e.salva());
+            QCOMPARE(boxes.titoli, QStringList{" Errore Scrittura:"});
+            QVERIFY2(boxes.testi.contains(QString::fromUtf8("il disco è pieno")),
+                     qPrintable(boxes.testi));
+            QVERIFY2(boxes.testi.contains(QString::fromUtf8("Il sistema non è stato salvato.")),
+                     qPrintable(boxes.testi));
+        }
+        QVERIFY(e.modificato());
+        QVERIFY(!fs::exists(g.s->dati.resolve("ridotti\\rklb0.rid")));
+
+        setTestFault({TestFault::Tipo::CartellaNonSalvata, "rklb0.rid"});
+        {
+            test::Conferme boxes;
+            QVERIFY(e.salva());
+            QCOMPARE(boxes.titoli, QStringList{"Sistema salvato:"});
+            QVERIFY2(boxes.testi.contains(QString::fromUtf8(
+                         "Il file ridotti\\rklb0.rid è stato scritto, ma il disco")),
+                     qPrintable(boxes.testi));
+            QVERIFY2(!boxes.testi.contains("non è stato salvato"), qPrintable(boxes.testi));
+        }
+        QVERIFY(!e.modificato());
+        QVERIFY(fs::exists(g.s->dati.resolve("ridotti\\rklb0.rid")));
     }
 
     void closingAsksAndADamagedFileIsNamed() {
