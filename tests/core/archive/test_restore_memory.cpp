@@ -124,6 +124,50 @@ TEST(RestoreMemory, EveryFailureOfMemorySaysWhatTheArchiveHolds) {
                                                 EsitoRipristino::RipristinatoSenzaMemoria}));
 }
 
+// Caps a few hundred bytes apart, from the file's size to what the whole
+// restore needs, meet the memory's end at every step of the replacement
+// (the copy kept, the archive's temporary, its rename, the flush after it):
+// the archive as it was with no copy of it, or the new one with the copy of
+// the one before, and never a box that says the other.
+TEST(RestoreMemory, AtEveryStepOfTheReplacementTheArchiveIsWhatIsSaid) {
+    test::TempDir disco;
+    const fs::path file = disco.path() / "grande.cna";
+    ASSERT_TRUE(writeTextLines(file, test::archivioSintetico(4000, 2)));
+    const std::string nuovo = *readFileBytes(file);
+    const auto misura = static_cast<long long>(nuovo.size());
+    int senza = 0, dopo = 0;
+    for (long long cap = misura + misura / 20; cap < 3 * misura; cap += misura / 400) {
+        SCOPED_TRACE(cap);
+        test::TempDataRoot t;
+        const fs::path archivio = t.root().resolve(kFileArchivio);
+        ASSERT_TRUE(writeTextLines(archivio, test::archivioSintetico(10, 1)));
+        const std::string prima = *readFileBytes(archivio);
+        StatoArchivio s;
+        std::string err;
+        DettagliRipristino d;
+        EsitoRipristino esito;
+        {
+            LimiteMemoria limite(cap);
+            esito = ripristinaArchivio(t.root(), file, s, &err, &d);
+        }
+        const auto copie = copieArchivio(t.root());
+        if (esito == EsitoRipristino::SenzaMemoria) {
+            ++senza;
+            ASSERT_EQ(*readFileBytes(archivio), prima) << err;
+            ASSERT_TRUE(copie.empty()) << err;
+            continue;
+        }
+        dopo += esito == EsitoRipristino::RipristinatoSenzaMemoria;
+        ASSERT_EQ(*readFileBytes(archivio), nuovo) << static_cast<int>(esito) << " " << err;
+        ASSERT_EQ(copie.size(), 1u) << err;
+        EXPECT_EQ(*readFileBytes(copie[0]), prima);
+        EXPECT_EQ(d.copia, copie[0]);
+    }
+    // Both sides of the rename are met, many times.
+    EXPECT_GT(senza, 100);
+    EXPECT_GT(dopo, 100);
+}
+
 // An accepted restore needs a few times the file, not ten: the texts of the
 // selection and of the pseudo-system are made once, not beside a string a
 // line and a growing copy.
