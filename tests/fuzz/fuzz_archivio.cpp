@@ -57,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::guasto("a typed row shows other cells than its line gives");
         if (!r.problemaCelle().empty() && !r.danneggiata())
             fuzz::guasto("a refused row is taken as a draw");
+        // Nothing typed is taken that the rule of a draw refuses.
+        if (!r.danneggiata() && controllaRigaArchivio(r.linea()))
+            fuzz::guasto("a typed row the rule of a draw refuses is taken");
     }
     {
         // The full view: a row for every line, marked where the reading names one.

@@ -95,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data_, std::size_t siz
             !std::equal(pubblicate.begin(), pubblicate.end(),
                         r.righe.end() - static_cast<std::ptrdiff_t>(pubblicate.size())))
             fuzz::guasto("the merged archive does not end with the published lines");
+        // Every published line merged is one the rule of a draw takes.
+        for (const auto& x : pubblicate)
+            if (controllaRigaArchivio(x)) fuzz::guasto("a merged line the rule of a draw refuses");
         auto l = locale.begin();
         for (std::size_t i = 0; i + pubblicate.size() < r.righe.size(); ++i, ++l) {
             l = std::find(l, locale.end(), r.righe[i]);

@@ -222,7 +222,9 @@ std::optional<RifiutoRigaArchivio> rifiutoRigaArchivio(std::string_view line) {
     const auto rifiuto = [](CampoArchivio campo, std::string problema, bool forma = true) {
         return std::optional<RifiutoRigaArchivio>({campo, std::move(problema), forma});
     };
-    std::string t = trim(line);
+    // Judged at the places every reader reads: blanks before the line would
+    // move each field, so only those after it go.
+    const std::string t = rtrim(line);
     if (t.empty()) return std::nullopt;
     if (t.size() < 29)
         return rifiuto(t.size() < 17   ? Numeri

@@ -9,6 +9,9 @@
 #include <optional>
 #include <system_error>
 #include <tuple>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"
@@ -183,6 +186,14 @@ bool tieniCopia(const DataRoot& root, std::string_view bytes, std::filesystem::p
     return true;
 }
 
+// The file at `path` as the disk knows it, to tell whether a rename put
+// another in its place (no memory is taken); nullopt when there is none.
+std::optional<std::pair<dev_t, ino_t>> identitaFile(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
 // `perche`, then that the archive was not replaced.
 std::string archivioComEra(const std::string& perche) {
     return perche + (perche.ends_with('.') ? " " : ". ") + "L'archivio " + kFileArchivio +
@@ -235,15 +246,31 @@ bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::stri
     std::filesystem::path tenuta;
     std::string err;
     std::error_code ec;
-    if (std::filesystem::exists(target, ec) || ec) {
-        const auto old = readFileBytes(target);
-        if (!old) return fallita(readFailure(target));
-        if (*old == bytes) return true;  // nothing to replace, nothing to keep
-        // An empty archive holds nothing to get back.
-        if (!old->empty() && !tieniCopia(root, *old, tenuta, &err)) return fallita(err);
+    const auto prima = identitaFile(target);
+    bool salvato = false, sostituito = false;
+    try {
+        if (std::filesystem::exists(target, ec) || ec) {
+            const auto old = readFileBytes(target);
+            if (!old) return fallita(readFailure(target));
+            if (*old == bytes) return true;  // nothing to replace, nothing to keep
+            // An empty archive holds nothing to get back.
+            if (!old->empty() && !tieniCopia(root, *old, tenuta, &err)) return fallita(err);
+        }
+        salvato = saveFileAtomically(target, bytes, &err, &sostituito);
+    } catch (const std::bad_alloc&) {
+        // Short of memory before the archive was renamed in: it is as it
+        // was, and no copy of it is kept. After (the flush of its folder):
+        // the new archive is in place, which the file there tells.
+        if (identitaFile(target) == prima) {
+            if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
+            throw;
+        }
+        sostituito = true;
+        err = "Il file " + messageFileName(target) +
+              " è stato sostituito, ma la memoria non basta a sapere se il disco lo "
+              "conserva";
     }
-    bool sostituito = false;
-    if (!saveFileAtomically(target, bytes, &err, &sostituito)) {
+    if (!salvato) {
         if (!sostituito) {
             // The archive is the one the copy holds: no copy of it is kept.
             if (!tenuta.empty()) std::filesystem::remove(tenuta, ec);
@@ -257,7 +284,7 @@ bool sostituisciArchivio(const DataRoot& root, std::string_view bytes, std::stri
                                                   messageFileName(tenuta) + ".");
     }
     if (!tenuta.empty()) potaCopie(root);
-    if (copia) *copia = tenuta;
+    if (copia) *copia = std::move(tenuta);
     return true;
 }
 

@@ -66,7 +66,10 @@ void setCopiesClock(std::function<std::time_t()> clock);
 // rename: `errore` then says that it was replaced, the disk's error and
 // where the archive before is kept (the copy stays), for the caller to show
 // ("" after a clean replacement). `copia` receives the copy kept (""
-// when none). The one road of every replacement of the whole archive.
+// when none). Memory that runs out before the rename leaves the archive as
+// it was and no copy of it (`std::bad_alloc` goes on to the caller); after
+// the rename, it is told as the disk's error is. The one road of every
+// replacement of the whole archive.
 bool sostituisciArchivio(const DataRoot& root, std::string_view bytes,
                          std::string* errore = nullptr, std::filesystem::path* copia = nullptr);
 

@@ -150,25 +150,18 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
         r.motivo = "il file scaricato è vuoto";
         return r;
     }
-    std::vector<long> date;                // of the published draws, ascending as checked
-    std::vector<std::size_t> doveInCoda;   // their lines in `tail`
-    std::size_t primaPiena = tail.size();  // the published file's first draw
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (tail[i].empty()) continue;  // an empty draw: nothing to check
-        if (auto p = controllaRigaScaricata(tail[i])) {
-            r.motivo = "riga " + std::to_string(i + 1) + " del file scaricato non valida: " + *p;
-            return r;
-        }
-        const long d = dataRiga(tail[i]);
-        if (!date.empty() && d <= date.back()) {
-            r.motivo =
-                "le date del file scaricato non sono crescenti alla riga " + std::to_string(i + 1);
-            return r;
-        }
-        if (date.empty()) primaPiena = i;
-        date.push_back(d);
-        doveInCoda.push_back(i);
+    GiudizioCoda giudizio = giudicaCoda(tail);
+    if (const std::string riga = std::to_string(giudizio.rifiutata); giudizio.rifiutata != 0) {
+        r.motivo = giudizio.problema.empty()
+                       ? "le date del file scaricato non sono crescenti alla riga " + riga
+                       : "riga " + riga + " del file scaricato non valida: " + giudizio.problema;
+        return r;
     }
+    // Of the published draws, ascending as checked: the dates, their lines
+    // in `tail`, and the published file's first draw.
+    const std::vector<long> date = std::move(giudizio.date);
+    const std::vector<std::size_t> doveInCoda = std::move(giudizio.righe);
+    const std::size_t primaPiena = doveInCoda.front();
     // Draws are found by their date, which no two published draws share: a
     // draw the publisher has corrected, or one typed here with a wrong
     // number, is still the same draw.
@@ -237,6 +230,26 @@ EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_vie
                    std::make_move_iterator(tail.end()));
     r.stato = EsitoUnione::Stato::Unito;
     return r;
+}
+
+GiudizioCoda giudicaCoda(const std::vector<std::string>& tail) {
+    GiudizioCoda g;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (tail[i].empty()) continue;  // an empty draw: nothing to check
+        if (auto p = controllaRigaScaricata(tail[i])) {
+            g.rifiutata = i + 1;
+            g.problema = std::move(*p);
+            return g;
+        }
+        const long d = dataRiga(tail[i]);
+        if (!g.date.empty() && d <= g.date.back()) {
+            g.rifiutata = i + 1;
+            return g;
+        }
+        g.date.push_back(d);
+        g.righe.push_back(i);
+    }
+    return g;
 }
 
 std::string leggiNotaVersione(std::string_view bytes) {

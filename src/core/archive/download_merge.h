@@ -98,6 +98,18 @@ std::vector<std::string> righeCodaScaricata(std::string_view bytes);
 // removed, as is every line of the stretch of no published date.
 EsitoUnione unisciCoda(const std::vector<std::string>& archivio, std::string_view coda);
 
+// Published lines (as `righeCodaScaricata` gives them) judged as the merge
+// judges them before it takes any: each line not empty taken by
+// `controllaRigaScaricata`, each date after the one before. The dates of
+// the draws and their lines (from 0); or the first line refused.
+struct GiudizioCoda {
+    std::vector<long> date;
+    std::vector<std::size_t> righe;
+    std::size_t rifiutata = 0;  // the line refused, from 1; 0 when none
+    std::string problema;       // why; "" for a date not after the one before
+};
+GiudizioCoda giudicaCoda(const std::vector<std::string>& tail);
+
 // The notice of the version file: its third line, trimmed ("" when none).
 std::string leggiNotaVersione(std::string_view bytes);
 

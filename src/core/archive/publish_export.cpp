@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/backup.h"
+#include "core/archive/download_merge.h"
 #include "core/base/datapaths.h"
 #include "core/base/file_messages.h"
 #include "core/base/textfile.h"
@@ -46,6 +47,19 @@ bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
     std::vector<std::string> coda;
     if (righe.size() > kRighePubblicazione)
         coda.assign(righe.begin() + kRighePubblicazione, righe.end());
+    // Nor a line the download refuses, which would stop every user's merge:
+    // judged as the download reads it.
+    std::vector<std::string> scaricate = coda;
+    for (std::string& l : scaricate) l = trim(l);
+    if (const GiudizioCoda g = giudicaCoda(scaricate); g.rifiutata != 0) {
+        const std::string riga = "la riga " +
+                                 std::to_string(kRighePubblicazione + g.rifiutata) + " di " +
+                                 kFileArchivio;
+        return say("Archivio non pubblicato: " +
+                   (g.problema.empty() ? riga + " non ha una data che segue quella dell'estrazione prima"
+                                       : riga + " non è un'estrazione: " + g.problema) +
+                   ", e il download non prenderebbe il file.");
+    }
     // A file in place whose folder the disk failed to flush is written: the
     // export goes on, and what the disk said is told at the end.
     std::string avvisi = msg;

@@ -22,7 +22,9 @@ std::string cartellaPubblicazione(const DataRoot& root);
 // Reads the notice (third value) of versione.txt in `cartella`, saves the
 // archive from the grid, writes archivio.txt and versione.txt (version
 // digits, line count, notice, `dataOggi`). False, with the reason, when
-// anything failed; a missing versione.txt stops it before anything is written.
+// anything failed; a missing versione.txt stops it before anything is written,
+// and a published line the download refuses (`giudicaCoda`) before the
+// published files are.
 // True once every file is in place, `errore` then holding what the disk
 // reported after a rename ("" when nothing), the archive's save included.
 bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,

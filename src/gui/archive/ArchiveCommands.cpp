@@ -67,7 +67,8 @@ bool ripristina(const MostraAvviso& avviso, Sessione& s, const QString& file, De
             // The copy kept, a selection that could not be written, and the
             // personal archive chosen as the selection that gave way.
             QStringList dopo;
-            if (!d.copia.empty())
+            // Once: the disk's error after the replacement names it already.
+            if (!d.copia.empty() && err.find(messageFileName(d.copia)) == std::string::npos)
                 dopo << "L'archivio di prima resta in " + q(messageFileName(d.copia));
             if (!err.empty()) dopo << q(err);
             if (!d.personaleLasciato.empty()) dopo << q(d.personaleLasciato);

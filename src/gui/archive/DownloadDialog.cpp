@@ -221,8 +221,9 @@ bool DownloadDialog::chiudi() {
             return true;
         }
         // Where the archive before is, and the draws the merge took away with it;
-        // after a disk error the core's message names the copy already.
-        if (!errore.empty()) copia.clear();
+        // after a disk error the core's message names the copy already, not
+        // after a pseudo-system that could not be rebuilt alone.
+        if (errore.find(messageFileName(copia)) != std::string::npos) copia.clear();
         Avviso(this, StileAvviso::Ok, "Archivio aggiornato:", {},
                copia.empty() ? QString()
                              : (esito_.tolte.empty()

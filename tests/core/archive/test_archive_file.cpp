@@ -958,6 +958,10 @@ TEST(ArchiveFile, StrictCheckOfLinesFromOutside) {
         {"01-02-03-04-05-069019-07-202100", "SuperStar 00 non valido"},
         {"01-02-03-04-05-069019-07-202191", "SuperStar 91 non valido"},
         {"hello world, this is no archive", "numero 1 mancante"},
+        // Every field at its place: a blank before the line moves them all.
+        {" 01-02-03-04-05-069002-05-2009", "numero 1 mancante"},
+        {"\t01-02-03-04-05-069002-05-2009", "numero 1 mancante"},
+        {"01-02-03-04-05-069002-05-2009 \t", ""},
     };
     for (const auto& [riga, problema] : casi) {
         const auto p = controllaRigaArchivio(riga);

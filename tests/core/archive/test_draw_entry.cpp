@@ -189,6 +189,7 @@ TEST(DrawEntry, ThousandsGrouping) {
 }  // namespace
 }  // namespace klb
 
+#include "core/archive/download_merge.h"
 #include "core/archive/publish_export.h"
 
 namespace klb {
@@ -226,6 +227,50 @@ TEST(PublishExport, TailAfter10710LinesAndVersionFile) {
               std::string::npos)
         << err;
     EXPECT_EQ(readTextLines(cartella / "versione.txt")->front(), "312");
+}
+
+// What is published is merged into every user's archive: a line the download
+// refuses, which stops every merge, is not published, though every reader
+// of the archive takes it (a Jolly 00, a 31-02, dates out of order).
+TEST(PublishExport, NoLineTheDownloadRefusesIsPublished) {
+    const std::vector<std::string> sane = test::archivioSintetico(10713);
+    const auto conJolly = [](std::string l, const char* j) { return l.replace(17, 2, j); };
+    const auto conData = [](std::string l, const char* d) { return l.replace(19, 10, d); };
+    struct Caso {
+        std::size_t riga;  // from 1
+        std::string linea;
+        std::string detto;
+    };
+    for (const auto& [riga, linea, detto] : std::vector<Caso>{
+             {10712, conJolly(sane[10711], "00"),
+              "la riga 10712 di vrel\\archivio.cna non è un'estrazione: Jolly 00 non valido"},
+             {10713, conData(sane[10712], "31-02-2009"),
+              "la riga 10713 di vrel\\archivio.cna non è un'estrazione: data 31-02-2009 non "
+              "esiste"},
+             {10713, conData(sane[10712], sane[10711].substr(19, 10).c_str()),
+              "la riga 10713 di vrel\\archivio.cna non ha una data che segue quella"}}) {
+        SCOPED_TRACE(linea);
+        test::TempDataRoot t;
+        std::vector<std::string> righe = sane;
+        righe[riga - 1] = linea;
+        ASSERT_TRUE(writeTextLines(t.root().resolve(kFileArchivio), righe));
+        // Every reader takes the line as a draw.
+        ASSERT_TRUE(leggiFileArchivio(t.root()).scartate.empty());
+        const auto cartella = t.path() / "pub";
+        ASSERT_TRUE(writeTextLines(cartella / "versione.txt", {"310", "10000", "Avviso"}));
+        GrigliaArchivio g = leggiArchivio(t.root());
+        std::string err;
+        EXPECT_FALSE(esportaPubblicazione(t.root(), g, cartella, "311", "01/02/2027", &err));
+        EXPECT_NE(err.find("Archivio non pubblicato: " + detto), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(cartella / "archivio.txt"));
+        // Mended, it is published, and the download merges it.
+        ASSERT_TRUE(correggiRigaGriglia(g, static_cast<int>(riga) - g.RigheEscluse,
+                                        celleDaRiga(sane[riga - 1])));
+        ASSERT_TRUE(esportaPubblicazione(t.root(), g, cartella, "311", "01/02/2027", &err)) << err;
+        const EsitoUnione u = unisciCoda(std::vector<std::string>(sane.begin(), sane.end() - 2),
+                                         *readFileBytes(cartella / "archivio.txt"));
+        EXPECT_EQ(u.stato, EsitoUnione::Stato::Unito) << u.motivo;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +123,57 @@ TEST(RestoreMemory, EveryFailureOfMemorySaysWhatTheArchiveHolds) {
     EXPECT_EQ(visti, (std::set<EsitoRipristino>{EsitoRipristino::Ripristinato,
                                                 EsitoRipristino::SenzaMemoria,
                                                 EsitoRipristino::RipristinatoSenzaMemoria}));
+}
+
+// Caps a few hundred bytes apart, from the file's size to what the whole
+// restore needs, then eight apart across the last step where the archive
+// stays as it was, meet the memory's end at every step of the replacement
+// (the copy kept, the archive's temporary, its rename, the flush after it):
+// the archive as it was with no copy of it, or the new one with the copy of
+// the one before, and never a box that says the other.
+TEST(RestoreMemory, AtEveryStepOfTheReplacementTheArchiveIsWhatIsSaid) {
+    test::TempDir disco;
+    const fs::path file = disco.path() / "grande.cna";
+    ASSERT_TRUE(writeTextLines(file, test::archivioSintetico(4000, 2)));
+    const std::string nuovo = *readFileBytes(file);
+    const auto misura = static_cast<long long>(nuovo.size());
+    int senza = 0, dopo = 0;
+    long long ultimaSenza = 0;  // the highest cap the archive stayed as it was at
+    const auto prova = [&](long long cap) {
+        SCOPED_TRACE(cap);
+        test::TempDataRoot t;
+        const fs::path archivio = t.root().resolve(kFileArchivio);
+        ASSERT_TRUE(writeTextLines(archivio, test::archivioSintetico(10, 1)));
+        const std::string prima = *readFileBytes(archivio);
+        StatoArchivio s;
+        std::string err;
+        DettagliRipristino d;
+        EsitoRipristino esito;
+        {
+            LimiteMemoria limite(cap);
+            esito = ripristinaArchivio(t.root(), file, s, &err, &d);
+        }
+        const auto copie = copieArchivio(t.root());
+        if (esito == EsitoRipristino::SenzaMemoria) {
+            ++senza;
+            ultimaSenza = std::max(ultimaSenza, cap);
+            ASSERT_EQ(*readFileBytes(archivio), prima) << err;
+            ASSERT_TRUE(copie.empty()) << err;
+            return;
+        }
+        dopo += esito == EsitoRipristino::RipristinatoSenzaMemoria;
+        ASSERT_EQ(*readFileBytes(archivio), nuovo) << static_cast<int>(esito) << " " << err;
+        ASSERT_EQ(copie.size(), 1u) << err;
+        EXPECT_EQ(*readFileBytes(copie[0]), prima);
+        EXPECT_EQ(d.copia, copie[0]);
+    };
+    const long long passo = misura / 400;
+    for (long long cap = misura + misura / 20; cap < 3 * misura; cap += passo) prova(cap);
+    // Both sides of the rename are met, many times.
+    EXPECT_GT(senza, 100);
+    EXPECT_GT(dopo, 100);
+    // Every allocation between them, each a few bytes more.
+    for (long long cap = ultimaSenza; cap <= ultimaSenza + passo; cap += 8) prova(cap);
 }
 
 // An accepted restore needs a few times the file, not ten: the texts of the

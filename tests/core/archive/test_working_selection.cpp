@@ -413,6 +413,10 @@ TEST(WorkingSelection, APersonalArchiveThatGivesWayIsNamed) {
              return apriArchivioPersonale(r, "archivio", s);
          },
          "", ""},
+        // Its own notice says the selection is the whole archive now.
+        {"a personal archive of no draw",
+         [](const DataRoot& r, StatoArchivio& s) { return apriArchivioPersonale(r, "vuoto", s); },
+         "", ""},
         {"closing with a selection",
          [](const DataRoot& r, StatoArchivio& s) { return chiudiRicerca(r, false, s); }, "",
          "vrel\\mio.cna"},
@@ -423,6 +427,7 @@ TEST(WorkingSelection, APersonalArchiveThatGivesWayIsNamed) {
         installa(t);
         writeFile(t.root().resolve("vrel\\mio.cna"), "01-02-03-04-05-069001-01-2009\r\n");
         writeFile(t.root().resolve("vrel\\altro.cna"), "11-12-13-14-15-169003-01-2009\r\n");
+        writeFile(t.root().resolve("vrel\\vuoto.cna"), "");
         StatoArchivio s;
         const ScritturaSelezione scelta = apriArchivioPersonale(t.root(), "mio", s);
         ASSERT_TRUE(scelta.riuscita);

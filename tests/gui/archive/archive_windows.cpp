@@ -508,6 +508,10 @@ private slots:
             } else {
                 QCOMPARE(g.s->archivio.NumColVincenti, 40);  // the restored archive's
                 QCOMPARE(*readFileBytes(copieArchivio(g.s->dati).at(0)), prima);
+                // The copy is named once.
+                QCOMPARE(conferme.testi.count(
+                             QString::fromStdString(messageFileName(copieArchivio(g.s->dati)[0]))),
+                         1);
             }
         }
     }

@@ -163,6 +163,10 @@ private slots:
         QVERIFY(runDownload(g, w).contains("regolarmente"));
         QCOMPARE(readTextLines(archivePath(g))->size(), std::size_t(5));
         QVERIFY2(boxes.testi.contains("klb\\archivio"), qPrintable(boxes.testi));
+        // And the copy of the archive before is named all the same.
+        QVERIFY2(boxes.testi.contains(
+                     QString::fromStdString(messageFileName(copieArchivio(g.s->dati).back()))),
+                 qPrintable(boxes.testi));
         // A disk error once the new archive is in place: the box says it was
         // replaced and names the copy of the one before once.
         std::filesystem::remove(g.s->dati.resolve("klb\\archivio.qdf"));
