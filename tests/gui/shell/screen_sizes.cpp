@@ -1896,20 +1896,28 @@ private slots:
         auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(sub);
         const QWidget* area = w.mdi()->viewport();
-        // As a drag leaves it: moved, not placed by the program.
-        const QPoint lasciata(area->width() - sub->width() - 5, area->height() - sub->height() - 5);
+        // As a drag leaves it: moved, not placed by the program. Near the
+        // far corner, by more than a window manager's frame: the main
+        // window opens maximised, which under a window manager has no
+        // frame, and is given one once it is sized again.
+        const QPoint lasciata(area->width() - sub->width() - 40,
+                              area->height() - sub->height() - 40);
         QVERIFY(lasciata.x() > 0 && lasciata.y() > 0);
         sub->move(lasciata);
         dopoLeCodeAttuali();
+        // The window system sizes the main window when it gets to it: each
+        // size waited for, within a bound.
         dimensionaPrincipale(w, pieno - QSize(200, 150));
-        dopoLeCodeAttuali();
-        dopoLeCodeAttuali();
-        QVERIFY2(area->rect().contains(sub->geometry()), qPrintable(rettangolo(sub->geometry())));
+        QTRY_VERIFY_WITH_TIMEOUT(!area->rect().contains(QRect(lasciata, sub->size())), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(area->rect().contains(sub->geometry()),
+                                  qPrintable(rettangolo(sub->geometry()) + " in " +
+                                             rettangolo(area->rect())),
+                                  10000);
         QVERIFY(sub->pos() != lasciata);
         dimensionaPrincipale(w, pieno);
-        dopoLeCodeAttuali();
-        dopoLeCodeAttuali();
-        QCOMPARE(sub->pos(), lasciata);
+        QTRY_VERIFY2_WITH_TIMEOUT(area->rect().contains(QRect(lasciata, sub->size())),
+                                  qPrintable(rettangolo(area->rect())), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sub->pos(), lasciata, 10000);
         QCOMPARE(postoNellArea(f).topLeft(), lasciata);
     }
 
