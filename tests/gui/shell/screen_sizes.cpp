@@ -1909,10 +1909,9 @@ private slots:
         // size waited for, within a bound.
         dimensionaPrincipale(w, pieno - QSize(200, 150));
         QTRY_VERIFY_WITH_TIMEOUT(!area->rect().contains(QRect(lasciata, sub->size())), 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(area->rect().contains(sub->geometry()),
-                                  qPrintable(rettangolo(sub->geometry()) + " in " +
-                                             rettangolo(area->rect())),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            area->rect().contains(sub->geometry()),
+            qPrintable(rettangolo(sub->geometry()) + " in " + rettangolo(area->rect())), 10000);
         QVERIFY(sub->pos() != lasciata);
         dimensionaPrincipale(w, pieno);
         QTRY_VERIFY2_WITH_TIMEOUT(area->rect().contains(QRect(lasciata, sub->size())),
