@@ -1558,7 +1558,8 @@ private slots:
         QStringList guasti;
         int viste = 0;
         test::ogniFinestra(w, [&](QWidget* f) {
-            QVERIFY(QTest::qWaitFor([&] { return g.s->CalcoloInCorso == 0; }, 10000));
+            QVERIFY2(test::corsaFinita(w),
+                     qPrintable(test::nomeFinestra(f) + ": a run still going after 60 s"));
             ++viste;
             guasti << giriDiTastiera(f);
         });
