@@ -1776,14 +1776,19 @@ private slots:
     // The condition windows whose first focus is the help button at their
     // bottom open with their grids in view: laid in a scroll area on a
     // laptop's screen at 125 % fonts (gui_screen_sizes_dpi120), at its top.
+    // "Quadri And Or" scrolls there under a window manager, whose frame
+    // takes its room, and fits without one.
     void conditionWindowOpensAtItsTop_data() {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("Distanza Tra Numeri") << "Condizioni4";
-        QTest::newRow("Ritardo Somma Ambo") << "CondizAmbo";
-        QTest::newRow("Condizioni uno") << "Sequele1";
+        QTest::addColumn<bool>("scorre");
+        QTest::newRow("Distanza Tra Numeri") << "Condizioni4" << true;
+        QTest::newRow("Quadri And Or") << "ColAndOr" << false;
+        QTest::newRow("Ritardo Somma Ambo") << "CondizAmbo" << true;
+        QTest::newRow("Condizioni uno") << "Sequele1" << true;
     }
     void conditionWindowOpensAtItsTop() {
         QFETCH(QString, nome);
+        QFETCH(bool, scorre);
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         QVERIFY(apertaComeAllAvvio(w));
@@ -1801,7 +1806,7 @@ private slots:
         QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
         QVERIFY(visto);
         // At 125 % fonts each of them scrolls.
-        if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
+        if (scorre && !qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
         if (!dove.isEmpty()) QCOMPARE(dove, QString("0 0"));
         g.s->sistema.SistemaModificato = 0;
     }
