@@ -456,10 +456,22 @@ QStringList giriDiTastiera(QWidget* f) {
                     guasti << finestra + ": " + nomeControllo(c) + " at " + rettangolo(r) +
                                   " in a view of " + rettangolo(a->viewport()->rect());
             }
-            if (avanti)
+            if (avanti) {
                 QTest::keyClick(c, Qt::Key_Tab);
-            else
+            } else {
+                // As a user presses it: Shift goes down first, on its own,
+                // and a grid that acts on a key must not act on it.
+                QTest::keyPress(c, Qt::Key_Shift);
+                QWidget* ora = QApplication::focusWidget();
+                if (ora != c) {
+                    guasti << finestra + ": Shift alone moves the focus from " + nomeControllo(c) +
+                                  " to " + nomeControllo(ora);
+                    return;
+                }
                 QTest::keyClick(c, Qt::Key_Backtab, Qt::ShiftModifier);
+                if (QWidget* dopo = QApplication::focusWidget())
+                    QTest::keyRelease(dopo, Qt::Key_Shift, Qt::ShiftModifier);
+            }
             c = QApplication::focusWidget();
             if (!c || !f->isAncestorOf(c)) {
                 guasti << finestra + QString(": %1 leaves the window from %2 to %3")
