@@ -131,17 +131,6 @@ void allargaDialogoFile(QFileDialog& d, bool soloColonne = false, bool nomiInter
                  d.height());
 }
 
-// At the dialog's opening, and once each folder it shows is read (the rows
-// come in after it opens, and again in every folder the user goes to: their
-// types, "Documento in testo semplice", are wider than the folders'). The
-// columns only widen: a column the user narrowed stays so until a folder
-// shows a wider text in it. At the opening it only widens: Qt then centres
-// it over its window at that size, and the program's windows are fitted
-// inside the screen after that (`installaFinestreEntroLoSchermo`); a dialog
-// that widens once open keeps its centre (`restaAlCentro`), inside the
-// screen. A folder read while the window manager takes the dialog widens
-// the dialog only once it is active: a size asked meanwhile may be lost to
-// the one the window manager frames it at.
 // Keeps the current row of view `v` in view as the view lays its rows out
 // anew (the folder's files sorted, their details read, the view sized as the
 // dialog shows and widens), however late each of those comes, until the user
@@ -188,6 +177,17 @@ private:
     QAbstractItemView* v_;
 };
 
+// At the dialog's opening, and once each folder it shows is read (the rows
+// come in after it opens, and again in every folder the user goes to: their
+// types, "Documento in testo semplice", are wider than the folders'). The
+// columns only widen: a column the user narrowed stays so until a folder
+// shows a wider text in it. At the opening it only widens: Qt then centres
+// it over its window at that size, and the program's windows are fitted
+// inside the screen after that (`installaFinestreEntroLoSchermo`); a dialog
+// that widens once open keeps its centre (`restaAlCentro`), inside the
+// screen. A folder read while the window manager takes the dialog widens
+// the dialog only once it is active: a size asked meanwhile may be lost to
+// the one the window manager frames it at.
 class AperturaDialogoFile : public QObject {
 public:
     explicit AperturaDialogoFile(QFileDialog& d) : QObject(&d), d_(d) {

@@ -7,9 +7,11 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include "gui/common/FileDialogs.h"
 #include "gui/common/ProgramLocale.h"
@@ -174,6 +176,67 @@ private slots:
         (void)scegliFile(nullptr, ModoFile::Salva, "Salva ", "klb0", {filtroTesto()}, dir.path());
         QVERIFY2(tipo.size() > 12, qPrintable(tipo));  // the long Italian description
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('|')));
+    }
+
+    // The file chosen as the dialog opens (the archive's newest copy) is
+    // kept in view while its folder's rows are laid out anew, until the user
+    // acts on the list: the list the user rolled away from it with the
+    // wheel stays where the user left it as the dialog is made smaller and
+    // larger again.
+    void theChosenFileStaysInViewUntilTheUserScrolls() {
+        QTemporaryDir dir;
+        QString ultimo;
+        for (int n = 1; n <= 60; ++n) {
+            ultimo = dir.filePath(QString("copia-%1.txt").arg(n, 2, 10, QChar('0')));
+            scriviFile(ultimo, 10);
+        }
+        bool inVista = false;
+        int inCima = -1, dopo = -1;
+        test::suModale<QFileDialog>(
+            [&](QFileDialog* d) {
+                auto* v = d->findChild<QTreeView*>("treeView");
+                QVERIFY(v);
+                const auto sceltaInVista = [&] {
+                    const QModelIndex i = v->currentIndex();
+                    return i.siblingAtColumn(0).data().toString() == QFileInfo(ultimo).fileName() &&
+                           v->viewport()->rect().contains(v->visualRect(i));
+                };
+                // Once the folder is read and sorted, whenever that comes.
+                inVista = QTest::qWaitFor(sceltaInVista, 10000);
+                QTest::qWait(300);
+                inVista = inVista && QTest::qWaitFor(sceltaInVista, 10000);
+                if (!inVista) return;
+                // The wheel rolled away from the chosen row, as far as the
+                // list goes: 60 rows do not fit.
+                QScrollBar* b = v->verticalScrollBar();
+                QVERIFY(b->maximum() > 0);
+                const bool suGiu = b->value() < b->maximum() / 2;
+                const int lasciato = suGiu ? b->maximum() : 0;
+                const QPointF dove(10, 10);
+                QWheelEvent rotella(dove, v->viewport()->mapToGlobal(dove), QPoint(),
+                                    QPoint(0, suGiu ? -120 * 100 : 120 * 100), Qt::NoButton,
+                                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                // A turn of the wheel moves a page at most.
+                for (int k = 0; k < 20 && b->value() != lasciato; ++k)
+                    QApplication::sendEvent(v->viewport(), &rotella);
+                QCOMPARE(b->value(), lasciato);
+                QVERIFY(!sceltaInVista());
+                inCima = b->value() - lasciato;
+                // Laid out anew: each size waited for, within a bound.
+                const QSize grande = d->size(), vista = v->viewport()->size();
+                d->resize(grande - QSize(60, 80));
+                QTRY_VERIFY_WITH_TIMEOUT(v->viewport()->size() != vista, 5000);
+                QTest::qWait(50);
+                d->resize(grande);
+                QTRY_COMPARE_WITH_TIMEOUT(v->viewport()->size(), vista, 5000);
+                QTest::qWait(50);
+                dopo = b->value() - lasciato;
+            },
+            test::DopoAzione::chiudi);
+        (void)scegliFileInOrdine(nullptr, "Ripristina", {filtroTesto()}, dir.path(), ultimo);
+        QVERIFY(inVista);
+        QCOMPARE(inCima, 0);
+        QCOMPARE(dopo, 0);
     }
 };
 

@@ -456,10 +456,22 @@ QStringList giriDiTastiera(QWidget* f) {
                     guasti << finestra + ": " + nomeControllo(c) + " at " + rettangolo(r) +
                                   " in a view of " + rettangolo(a->viewport()->rect());
             }
-            if (avanti)
+            if (avanti) {
                 QTest::keyClick(c, Qt::Key_Tab);
-            else
+            } else {
+                // As a user presses it: Shift goes down first, on its own,
+                // and a grid that acts on a key must not act on it.
+                QTest::keyPress(c, Qt::Key_Shift);
+                QWidget* ora = QApplication::focusWidget();
+                if (ora != c) {
+                    guasti << finestra + ": Shift alone moves the focus from " + nomeControllo(c) +
+                                  " to " + nomeControllo(ora);
+                    return;
+                }
                 QTest::keyClick(c, Qt::Key_Backtab, Qt::ShiftModifier);
+                if (QWidget* dopo = QApplication::focusWidget())
+                    QTest::keyRelease(dopo, Qt::Key_Shift, Qt::ShiftModifier);
+            }
             c = QApplication::focusWidget();
             if (!c || !f->isAncestorOf(c)) {
                 guasti << finestra + QString(": %1 leaves the window from %2 to %3")
@@ -1558,7 +1570,8 @@ private slots:
         QStringList guasti;
         int viste = 0;
         test::ogniFinestra(w, [&](QWidget* f) {
-            QVERIFY(QTest::qWaitFor([&] { return g.s->CalcoloInCorso == 0; }, 10000));
+            QVERIFY2(test::corsaFinita(w),
+                     qPrintable(test::nomeFinestra(f) + ": a run still going after 60 s"));
             ++viste;
             guasti << giriDiTastiera(f);
         });
@@ -1775,14 +1788,19 @@ private slots:
     // The condition windows whose first focus is the help button at their
     // bottom open with their grids in view: laid in a scroll area on a
     // laptop's screen at 125 % fonts (gui_screen_sizes_dpi120), at its top.
+    // "Quadri And Or" scrolls there under a window manager, whose frame
+    // takes its room, and fits without one.
     void conditionWindowOpensAtItsTop_data() {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("Distanza Tra Numeri") << "Condizioni4";
-        QTest::newRow("Ritardo Somma Ambo") << "CondizAmbo";
-        QTest::newRow("Condizioni uno") << "Sequele1";
+        QTest::addColumn<bool>("scorre");
+        QTest::newRow("Distanza Tra Numeri") << "Condizioni4" << true;
+        QTest::newRow("Quadri And Or") << "ColAndOr" << false;
+        QTest::newRow("Ritardo Somma Ambo") << "CondizAmbo" << true;
+        QTest::newRow("Condizioni uno") << "Sequele1" << true;
     }
     void conditionWindowOpensAtItsTop() {
         QFETCH(QString, nome);
+        QFETCH(bool, scorre);
         test::GuiSession g(test::writeWalkArchive);
         MainWindow w(*g.s);
         QVERIFY(apertaComeAllAvvio(w));
@@ -1800,7 +1818,7 @@ private slots:
         QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
         QVERIFY(visto);
         // At 125 % fonts each of them scrolls.
-        if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
+        if (scorre && !qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
         if (!dove.isEmpty()) QCOMPARE(dove, QString("0 0"));
         g.s->sistema.SistemaModificato = 0;
     }
@@ -1896,20 +1914,27 @@ private slots:
         auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(sub);
         const QWidget* area = w.mdi()->viewport();
-        // As a drag leaves it: moved, not placed by the program.
-        const QPoint lasciata(area->width() - sub->width() - 5, area->height() - sub->height() - 5);
+        // As a drag leaves it: moved, not placed by the program. Near the
+        // far corner, by more than a window manager's frame: the main
+        // window opens maximised, which under a window manager has no
+        // frame, and is given one once it is sized again.
+        const QPoint lasciata(area->width() - sub->width() - 40,
+                              area->height() - sub->height() - 40);
         QVERIFY(lasciata.x() > 0 && lasciata.y() > 0);
         sub->move(lasciata);
         dopoLeCodeAttuali();
+        // The window system sizes the main window when it gets to it: each
+        // size waited for, within a bound.
         dimensionaPrincipale(w, pieno - QSize(200, 150));
-        dopoLeCodeAttuali();
-        dopoLeCodeAttuali();
-        QVERIFY2(area->rect().contains(sub->geometry()), qPrintable(rettangolo(sub->geometry())));
+        QTRY_VERIFY_WITH_TIMEOUT(!area->rect().contains(QRect(lasciata, sub->size())), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            area->rect().contains(sub->geometry()),
+            qPrintable(rettangolo(sub->geometry()) + " in " + rettangolo(area->rect())), 10000);
         QVERIFY(sub->pos() != lasciata);
         dimensionaPrincipale(w, pieno);
-        dopoLeCodeAttuali();
-        dopoLeCodeAttuali();
-        QCOMPARE(sub->pos(), lasciata);
+        QTRY_VERIFY2_WITH_TIMEOUT(area->rect().contains(QRect(lasciata, sub->size())),
+                                  qPrintable(rettangolo(area->rect())), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sub->pos(), lasciata, 10000);
         QCOMPARE(postoNellArea(f).topLeft(), lasciata);
     }
 

@@ -116,7 +116,8 @@ private slots:
             // As it stands once placed, laid out and done with the work it
             // starts as it opens.
             QCoreApplication::processEvents();
-            QVERIFY(QTest::qWaitFor([&] { return g.s->CalcoloInCorso == 0; }, 10000));
+            QVERIFY2(test::corsaFinita(w),
+                     qPrintable(test::nomeFinestra(f) + ": a run still going after 60 s"));
             [[maybe_unused]] const bool attiva = QTest::qWaitForWindowActive(f->window());
             QCoreApplication::processEvents();
             out.write(elenco_widget::finestra(f).toUtf8());
