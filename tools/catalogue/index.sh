@@ -48,7 +48,7 @@ searches=$(mktemp)
 parsed=$(mktemp)
 names=$(mktemp)
 verdicts=$(mktemp)
-trap 'rm -f "$searches" "$parsed" "$parsed".one "$parsed".err "$names" "$verdicts"' EXIT
+trap 'rm -f "$searches" "$parsed" "$parsed".one "$parsed".keys "$names" "$verdicts"' EXIT
 for m in $methods; do
     sed -nE 's/^[[:space:]]*\{"([^"]+)",[[:space:]]*([A-Za-z0-9_]+),.*/\1 \2/p' \
         "tools/catalogue/$m/main.cpp" |
@@ -157,8 +157,35 @@ write() {
     : >"$names"
     run_awk LIST="$names" >/dev/null 2>&1 || true
     LC_ALL=C sort -u "$names" | judge_files >"$verdicts"
-    run_awk VERDICTS="$verdicts" || return
+    # The commands bash cannot parse are named too when others fail.
+    local failed=0
+    : >"$parsed"
+    : >"$parsed.keys"
+    run_awk VERDICTS="$verdicts" || failed=$?
+    parses || failed=1
+    ((failed == 0)) || return "$failed"
     stated
+}
+
+# The commands bash cannot parse, each named by its record. The plain forms
+# leave nothing open at the end of a command (no quote, bracket, backslash or
+# here-document), so all of them, one a line, parse as one script exactly
+# when each parses alone: bash runs once over the lot, and once for each
+# command only when the lot fails. bash is handed the file's name as an
+# argument, never a command line built with it: a temporary folder's name
+# (TMPDIR) holding a quote is a name like any other.
+parses() {
+    local key cmd msg failed=0
+    bash -n -- "$parsed" 2>/dev/null && return 0
+    while IFS= read -r key <&3 && IFS= read -r cmd <&4; do
+        printf '%s\n' "$cmd" >"$parsed.one"
+        msg=$(bash -n -- "$parsed.one" 2>&1 >/dev/null) && continue
+        msg=${msg%%$'\n'*}
+        [[ $msg =~ ^.*:\ line\ [0-9]+:\ (.*)$ ]] && msg=${BASH_REMATCH[1]}
+        printf 'index.sh: %s: bash cannot parse the command: %s\n' "$key" "$msg" >&2
+        failed=1
+    done 3<"$parsed.keys" 4<"$parsed"
+    return "$failed"
 }
 
 run_awk() {
@@ -723,26 +750,15 @@ run_awk() {
         if (portable(cmd, key)) { parsedkey[++nparsed] = key; parsedcmd[nparsed] = BARE }
         printf "| `%s` | `%s` | `%s` | %s | %s |\n", key, data, esc(BARE), esc(NOTE), sources(BARE, key)
     }
-    # The commands bash cannot parse, each named by its record. The plain
-    # forms leave nothing open at the end of a command (no quote, bracket,
-    # backslash or here-document), so all of them, one a line, parse as one
-    # script exactly when each parses alone: bash runs once over the lot, and
-    # once for each command only when the lot fails.
-    function parses(    k, msg) {
-        for (k = 1; k <= nparsed; ++k) print parsedcmd[k] > PARSED
-        close(PARSED)
-        if (system("bash -n \047" PARSED "\047 2>/dev/null") == 0) return
+    # The commands in the plain forms, one a line, and their records, one a
+    # line beside them, for bash to parse (parses, below).
+    function parsing(    k) {
         for (k = 1; k <= nparsed; ++k) {
-            print parsedcmd[k] > (PARSED ".one")
-            close(PARSED ".one")
-            if (system("bash -n \047" PARSED ".one\047 2>\047" PARSED ".err\047") == 0) continue
-            msg = ""
-            getline msg < (PARSED ".err")
-            close(PARSED ".err")
-            sub(/^.*: line [0-9]+: /, "", msg)
-            printf "index.sh: %s: bash cannot parse the command: %s\n", parsedkey[k], msg > "/dev/stderr"
-            failed = 1
+            print parsedcmd[k] > PARSED
+            print parsedkey[k] > (PARSED ".keys")
         }
+        close(PARSED)
+        close(PARSED ".keys")
     }
 
     # A data file of data/embed/catalogue: the "# made by:" line above a
@@ -825,7 +841,7 @@ run_awk() {
         for (i = 1; i <= nf; ++i) row(files[i], "manifest.txt", fcmd[files[i]])
         if (LIST != "") exit 0
         listsall()
-        parses()
+        parsing()
         exit failed
     }
     ' "$searches" data/embed/catalogue/*.txt data/catalogo/manifest.txt

@@ -37,6 +37,7 @@ import time
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sat"))
 import cbc_run  # noqa: E402
@@ -254,7 +255,7 @@ def solve_clasp(miss, cand, quota, n_open, secs, seed):
     with os.fdopen(fd, "w") as f:
         f.write("* #variable= %d #constraint= %d\n" % (nv, len(rows)))
         f.write("min: " + " ".join("+1 x%d" % v for v in sel) + " ;\n" + "\n".join(rows) + "\n")
-    res = subprocess.run(["clasp", "--time-limit=%d" % secs, "--seed=%d" % seed, model],
+    res = subprocess.run([programs.program("clasp"), "--time-limit=%d" % secs, "--seed=%d" % seed, model],
                          capture_output=True, text=True).stdout
     os.unlink(model)
     vals = None

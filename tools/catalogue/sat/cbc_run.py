@@ -3,6 +3,10 @@
 # programs of the catalogue scripts.
 import os
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 
 
 def solve(lp, secs, seed, keep_lp=False):
@@ -11,7 +15,7 @@ def solve(lp, secs, seed, keep_lp=False):
     no solution. The LP file is removed unless `keep_lp`."""
     sol = lp + ".sol"
     try:
-        subprocess.run(["cbc", lp, "sec", str(int(secs)), "threads", "1", "randomSeed", str(seed),
+        subprocess.run([programs.program("cbc"), lp, "sec", str(int(secs)), "threads", "1", "randomSeed", str(seed),
                         "solve", "solu", sol], capture_output=True, text=True)
         if not os.path.exists(sol):
             return "no answer", {}

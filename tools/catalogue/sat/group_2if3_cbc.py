@@ -19,6 +19,7 @@ import tempfile
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 seed, secs, count = int(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3])
@@ -56,7 +57,7 @@ with tempfile.NamedTemporaryFile("w", suffix=".lp", delete=False) as f:
     lp = f.name
 sol = lp + ".sol"
 try:
-    r = subprocess.run(["cbc", lp, "sec", str(int(secs)), "threads", "1", "randomSeed", str(seed),
+    r = subprocess.run([programs.program("cbc"), lp, "sec", str(int(secs)), "threads", "1", "randomSeed", str(seed),
                         "solve", "solu", sol], capture_output=True, text=True)
     chosen = []
     if os.path.exists(sol):

@@ -28,6 +28,10 @@ import subprocess
 import sys
 import time
 
+# The solvers found as the tools find them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
+
 
 def parse(s):
     s = s + (' ' if len(s) % 2 else '')
@@ -152,7 +156,7 @@ def cbc(g, seed, seconds, avoid):
         f.write(' count: ' + ' + '.join('x%d' % i for i in range(len(cand))) + ' = %d\n' % k)
         f.write('Binary\n' + '\n'.join(' x%d' % i for i in range(len(cand))) + '\nEnd\n')
     try:
-        subprocess.run(['cbc', path + '.lp', 'sec', str(seconds), 'threads', '1', 'randomSeed', str(seed),
+        subprocess.run([programs.program('cbc'), path + '.lp', 'sec', str(seconds), 'threads', '1', 'randomSeed', str(seed),
                         'solve', 'solu', path + '.sol'], capture_output=True, text=True)
         chosen = set()
         status = open(path + '.sol').readline() if os.path.exists(path + '.sol') else ''

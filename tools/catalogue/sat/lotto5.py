@@ -60,6 +60,7 @@ import time
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 
@@ -291,7 +292,7 @@ def solve_clasp(job, fixed, cand, rows, secs, seed, quiet=False):
         print(f"# {len(cand)} candidates, {len(fixed)} fixed, {len(rows)} sets open, {k} to choose",
               flush=True)
     t0 = time.time()
-    p = subprocess.run(["clasp", f"--time-limit={secs}", f"--seed={seed}", "-n", str(job.get("models", 50)),
+    p = subprocess.run([programs.program("clasp"), f"--time-limit={secs}", f"--seed={seed}", "-n", str(job.get("models", 50)),
                         "--quiet=0", path], capture_output=True, text=True)
     os.unlink(path)
     status = [line for line in p.stdout.splitlines() if line.startswith("s ")]

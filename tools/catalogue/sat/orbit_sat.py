@@ -31,6 +31,10 @@ import os
 import json
 import sys
 
+# The solvers found as the tools find them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
+
 
 def orbits(n, gens):
     blocks = list(itertools.combinations(range(1, n + 1), 6))
@@ -284,7 +288,7 @@ def lazy_solve(spec, base, seconds, rounds=60, seed=1):
             f.write(lines[1])
             for c in extra:
                 f.write(" ".join(map(str, c)) + " 0\n")
-        res = subprocess.run(["timeout", str(seconds), "cadical", "-q", "--seed=%d" % seed] + os.environ.get("CADOPTS", "").split() + [
+        res = subprocess.run([programs.program("timeout"), str(seconds), programs.program("cadical"), "-q", "--seed=%d" % seed] + os.environ.get("CADOPTS", "").split() + [
                               base + ".lazy"], capture_output=True, text=True)
         if res.returncode != 10:
             print("round", r, "rc", res.returncode, file=sys.stderr)

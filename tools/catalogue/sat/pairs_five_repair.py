@@ -22,6 +22,7 @@ import tempfile
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 
@@ -97,7 +98,7 @@ class Cnf:
                 f.write(" ".join(map(str, c)) + " 0\n")
             name = f.name
         try:
-            r = subprocess.run(["cadical", "-q", f"--seed={seed}", "-t", str(timeout), name],
+            r = subprocess.run([programs.program("cadical"), "-q", f"--seed={seed}", "-t", str(timeout), name],
                                capture_output=True, text=True)
         finally:
             os.unlink(name)

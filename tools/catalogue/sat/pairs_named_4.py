@@ -66,6 +66,7 @@ import tempfile
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 
@@ -190,7 +191,7 @@ class Cnf:
             f.write(f"p cnf {self.n} {len(self.cl)}\n")
             for c in self.cl:
                 f.write(" ".join(map(str, c)) + " 0\n")
-        r = subprocess.run(["cadical", "-q", f"--seed={seed}", "-t", str(int(secs)), path],
+        r = subprocess.run([programs.program("cadical"), "-q", f"--seed={seed}", "-t", str(int(secs)), path],
                            capture_output=True, text=True)
         os.unlink(path)
         val = set()

@@ -17,6 +17,7 @@ import tempfile
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 
@@ -70,7 +71,7 @@ class Cnf:
                 f.write(" ".join(map(str, c)) + " 0\n")
             path = f.name
         try:
-            r = subprocess.run(["cadical", "-q", f"--seed={seed}", "-t", str(int(timeout)), path],
+            r = subprocess.run([programs.program("cadical"), "-q", f"--seed={seed}", "-t", str(int(timeout)), path],
                                capture_output=True, text=True)
         finally:
             os.unlink(path)

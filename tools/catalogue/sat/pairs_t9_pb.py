@@ -87,6 +87,7 @@ import os
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 ROOT = __file__.rsplit('/tools/', 1)[0]
@@ -577,7 +578,7 @@ def lns60(state, k, rounds, seconds, seed, out, a_out, other, least=4, dmin=12, 
         with open(path, 'w') as f:
             f.write(body.split('\n', 1)[0] + '\n' + 'min: ' + ' '.join('+1 x%d' % v for v in u.values())
                     + ' ;\n' + body.split('\n', 1)[1])
-        res = subprocess.run(['clasp', path, '--time-limit=%d' % seconds, '--seed=%d' % rng.randrange(1 << 20)],
+        res = subprocess.run([programs.program('clasp'), path, '--time-limit=%d' % seconds, '--seed=%d' % rng.randrange(1 << 20)],
                              capture_output=True, text=True)
         true, got = set(), False
         for line in res.stdout.splitlines():
@@ -667,7 +668,7 @@ def cover60(state, m, rounds, seconds, seed, out, a_out, other, dmin=12, dmax=14
                     f.write(' hi%d: %s <= %d\n' % (p, terms, dmax - deg[p]))
                 f.write(' n: ' + ' + '.join('x%d' % i for i in range(len(cand))) + ' <= %d\n' % len(inside))
                 f.write('Binary\n' + ' '.join('x%d' % i for i in range(len(cand))) + '\nEnd\n')
-            subprocess.run(['cbc', lp, 'sec', str(seconds), 'randomSeed', str(rng.randrange(1, 1 << 20)),
+            subprocess.run([programs.program('cbc'), lp, 'sec', str(seconds), 'randomSeed', str(rng.randrange(1, 1 << 20)),
                             'solve', 'solu', sol], capture_output=True, text=True)
             got = None
             if os.path.exists(sol):

@@ -25,6 +25,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "rename"))
 from orbit_sat import stringa  # noqa: E402
 import relabel_lex  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
+import programs  # noqa: E402
 
 QUOTED = [(0, "1 2 3 4 6 13"), (1, "1 2 3 5 8 9"), (37, "2 4 6 7 8 9"), (-1, "8 10 12 13 14 15")]
 
@@ -49,7 +51,7 @@ def solve(trip, w):
             cls.extend([-a, -b] for a, b in itertools.combinations(lits, 2))
     cnf = "p cnf %d %d\n" % (len(edges), len(cls)) + "".join(
         " ".join(map(str, c)) + " 0\n" for c in cls)
-    r = subprocess.run(["cadical", "-q", "--seed=1"], input=cnf, capture_output=True, text=True)
+    r = subprocess.run([programs.program("cadical"), "-q", "--seed=1"], input=cnf, capture_output=True, text=True)
     if r.returncode != 10:
         return None
     true = {int(t) for line in r.stdout.splitlines() if line.startswith("v")

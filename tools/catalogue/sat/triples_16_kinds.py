@@ -29,6 +29,7 @@ import os
 
 # Temporaries below the checkout, not in the system's temporary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import programs  # noqa: E402
 import scratch  # noqa: E402,F401
 
 TRIPLES = [(1, 3, 6), (2, 14, 15), (4, 8, 10), (5, 13, 16), (9, 11, 12)]
@@ -136,7 +137,7 @@ def main():
         for cl in clauses:
             f.write(" ".join(map(str, cl)) + " 0\n")
         path = f.name
-    out = subprocess.run(["cadical", f"--seed={seed}", "-t", str(secs), "-q", path],
+    out = subprocess.run([programs.program("cadical"), f"--seed={seed}", "-t", str(secs), "-q", path],
                          capture_output=True, text=True).stdout
     true = {int(x) for line in out.splitlines() if line.startswith("v")
             for x in line.split()[1:] if int(x) > 0}

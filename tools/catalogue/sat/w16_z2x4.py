@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "rename"))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
+import programs  # noqa: E402
 import orbit_sat  # noqa: E402
 import relabel_lex  # noqa: E402
 import scratch  # noqa: E402
@@ -35,7 +36,7 @@ def main():
     scratch.folder(work)
     cnf = os.path.join(work, "w16.cnf")
     orbit_sat.encode(orbit_sat.json.load(open(SPEC)), cnf)
-    res = subprocess.run(["cadical", "-q", "--seed=%d" % seed, cnf], capture_output=True,
+    res = subprocess.run([programs.program("cadical"), "-q", "--seed=%d" % seed, cnf], capture_output=True,
                          text=True)
     if res.returncode != 10:
         sys.exit("cadical found no model (status %d)" % res.returncode)

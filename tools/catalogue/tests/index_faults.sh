@@ -30,6 +30,11 @@ trap 'rm -rf "$work"' EXIT
 # temporary folder may): index.sh must ask git about the copy itself, never
 # take that repository's answers for it.
 git init -q "$work"
+# index.sh keeps its temporaries in a folder whose name holds a quote and a
+# command: a name like any other, which runs nothing (each run below, the
+# one that hands bash a command at a time too).
+export TMPDIR="$work/q'; touch $work/ran; '"
+mkdir -p "$TMPDIR"
 
 # A fresh copy of the files index.sh reads.
 copy() {
@@ -579,4 +584,7 @@ copy
 sed -i 's/2 tables ship below/3 tables ship below/' "$work/repo/README.md"
 expect_fault "the README's count below" 'README.md does not say "2 tables ship below the count"' file
 
+if [ -e "$work/ran" ]; then
+    echo "a temporary folder's name ran as a command"; status=1
+fi
 exit $status

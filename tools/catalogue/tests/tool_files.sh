@@ -179,7 +179,8 @@ done
 if command -v python3 >/dev/null; then
     mkdir -p "$work/tree/tools/catalogue/anneal" "$work/tree/tools/catalogue/common" "$work/systmp"
     cp "$root/tools/catalogue/anneal/triples_19_kinds.py" "$work/tree/tools/catalogue/anneal/"
-    cp "$root/tools/catalogue/common/scratch.py" "$work/tree/tools/catalogue/common/"
+    cp "$root/tools/catalogue/common/scratch.py" "$root/tools/catalogue/common/programs.py" \
+        "$work/tree/tools/catalogue/common/"
     printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done >"%s"\necho "# open 0"\n' \
         "$work/searched" >"$work/fake/annealer"
     chmod +x "$work/fake/annealer"
@@ -217,6 +218,34 @@ if command -v python3 >/dev/null; then
             echo "${cmd%% [0-9]*}, $what at $place: rc $rc:"; cat "$work/err"; ls -A "$work/elsewhere"; status=1
         else
             echo "${cmd%% [0-9]*}, $what at $place: refused"
+        fi
+    done
+    # A script starts its solver as the tools do: from an absolute entry of
+    # the PATH only, a relative or empty one (the folder it runs from) skipped.
+    mkdir -p "$work/tree/tools/catalogue/starts/w16" "$work/tree/rel" "$work/fake-abs"
+    cp "$root/tools/catalogue/starts/w16/z2x4.json" "$work/tree/tools/catalogue/starts/w16/"
+    cp "$work/sat/rel/cadical" "$work/tree/rel/cadical"
+    cp "$work/sat/rel/cadical" "$work/tree/cadical"
+    printf '#!/bin/sh\n: >"%s"\necho "s UNSATISFIABLE"\nexit 20\n' "$work/ran-absolute" >"$work/fake-abs/cadical"
+    chmod +x "$work/fake-abs/cadical"
+    py=$(python3 -c 'import sys; print(sys.executable)')
+    # (python3 is run by its path: no entry holds a solver but the fake's.)
+    mkdir -p "$work/none"
+    for path in "rel:$work/none" ":$work/none" "$work/none:" "$work/none::." "$work/fake-abs:$work/none"; do
+        rm -rf "$work/tree/tools/catalogue/out" "$work/ran-relative" "$work/ran-absolute"
+        rc=0
+        (cd "$work/tree" && PATH="$path" "$py" tools/catalogue/sat/w16_z2x4.py 1 tools/catalogue/out/w16) \
+            >"$work/out" 2>"$work/err" || rc=$?
+        shown=${path//$work/WORK}
+        if [ -e "$work/ran-relative" ]; then
+            echo "w16_z2x4.py with PATH=$shown: the solver of the current folder ran"; status=1
+        elif [[ $path == "$work/fake-abs"* ]] && { [ $rc != 1 ] || [ ! -e "$work/ran-absolute" ] ||
+            ! grep -qx "cadical found no model (status 20)" "$work/err"; }; then
+            echo "w16_z2x4.py with PATH=$shown: rc $rc, the solver not run:"; cat "$work/err"; status=1
+        elif [[ $path != "$work/fake-abs"* ]] && { [ $rc != 1 ] || ! grep -qx "cannot run cadical: not found on the PATH" "$work/err"; }; then
+            echo "w16_z2x4.py with PATH=$shown: rc $rc:"; cat "$work/err"; status=1
+        else
+            echo "w16_z2x4.py with PATH=$shown: $(tail -1 "$work/err")"
         fi
     done
 else
