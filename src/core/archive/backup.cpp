@@ -1,5 +1,7 @@
 #include "core/archive/backup.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -10,8 +12,6 @@
 #include <system_error>
 #include <tuple>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include "core/archive/archive_file.h"
 #include "core/archive/archive_tables.h"

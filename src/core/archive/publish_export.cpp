@@ -52,12 +52,12 @@ bool esportaPubblicazione(const DataRoot& root, const GrigliaArchivio& g,
     std::vector<std::string> scaricate = coda;
     for (std::string& l : scaricate) l = trim(l);
     if (const GiudizioCoda g = giudicaCoda(scaricate); g.rifiutata != 0) {
-        const std::string riga = "la riga " +
-                                 std::to_string(kRighePubblicazione + g.rifiutata) + " di " +
-                                 kFileArchivio;
+        const std::string riga =
+            "la riga " + std::to_string(kRighePubblicazione + g.rifiutata) + " di " + kFileArchivio;
         return say("Archivio non pubblicato: " +
-                   (g.problema.empty() ? riga + " non ha una data che segue quella dell'estrazione prima"
-                                       : riga + " non è un'estrazione: " + g.problema) +
+                   (g.problema.empty()
+                        ? riga + " non ha una data che segue quella dell'estrazione prima"
+                        : riga + " non è un'estrazione: " + g.problema) +
                    ", e il download non prenderebbe il file.");
     }
     // A file in place whose folder the disk failed to flush is written: the

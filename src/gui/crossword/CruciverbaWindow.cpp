@@ -677,8 +677,9 @@ void CruciverbaWindow::comando(const QString& key) {
         bool sostituito = false;
         const std::string e = scriviSchema(s_.dati, g, nome, &sostituito);
         if (!e.empty()) {
-            avvisoSalvataggio(this, sostituito ? "Schema salvato:" : "Salvataggio non riuscito:",
-                              {}, e, sostituito, "Lo schema resta nella finestra.");
+            avvisoSalvataggio(this,
+                              sostituito ? "Schema salvato:" : "Salvataggio non riuscito:", {}, e,
+                              sostituito, "Lo schema resta nella finestra.");
             if (!sostituito) return;
         }
         caption();

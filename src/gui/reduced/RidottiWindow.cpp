@@ -230,8 +230,8 @@ bool RidottiWindow::salva() {
     bool sostituito = false;
     if (!salvaRidotto(s_.dati, nome_, f, &errore, &sostituito)) {
         // In place: the system is that file, the disk's word said.
-        avvisoSalvataggio(this, sostituito ? "Sistema salvato:" : " Errore Scrittura:", {},
-                          errore, sostituito, "Il sistema non è stato salvato.");
+        avvisoSalvataggio(this, sostituito ? "Sistema salvato:" : " Errore Scrittura:", {}, errore,
+                          sostituito, "Il sistema non è stato salvato.");
         if (!sostituito) return false;
     }
     modificato_ = false;

@@ -237,24 +237,24 @@ TEST(ScrittoriImpostazioni, TheUniversalCalibrationSaysWhatIsOnDisk) {
     GuastiTolti pulizia;
     test::TempDataRoot t;
     bool sostituiti = false;
-    EXPECT_TRUE(salvaTaraturaUniversale(t.root(), "mia", taraturaConSegni(), FilePannelli{},
-                                        &sostituiti)
-                    .empty());
+    EXPECT_TRUE(
+        salvaTaraturaUniversale(t.root(), "mia", taraturaConSegni(), FilePannelli{}, &sostituiti)
+            .empty());
     EXPECT_TRUE(sostituiti);
     for (const char* f : {"vrel\\variestampa.txt", "vrel\\mia.txx", "vrel\\mia.txr"})
         EXPECT_TRUE(std::filesystem::exists(t.root().resolve(f))) << f;
 
     setTestFault({TestFault::Tipo::CartellaNonSalvata, "mia.txr"});
-    auto errori = salvaTaraturaUniversale(t.root(), "mia", taraturaConSegni(), FilePannelli{},
-                                          &sostituiti);
+    auto errori =
+        salvaTaraturaUniversale(t.root(), "mia", taraturaConSegni(), FilePannelli{}, &sostituiti);
     ASSERT_EQ(errori.size(), std::size_t{1});
     EXPECT_EQ(errori[0].rfind("Il file vrel\\mia.txr è stato sostituito, ma il disco", 0), 0u)
         << errori[0];
     EXPECT_TRUE(sostituiti);
 
     setTestFault({TestFault::Tipo::DiscoPieno, "mia.txx"});
-    errori = salvaTaraturaUniversale(t.root(), "mia", taraturaConSegni(), FilePannelli{},
-                                     &sostituiti);
+    errori =
+        salvaTaraturaUniversale(t.root(), "mia", taraturaConSegni(), FilePannelli{}, &sostituiti);
     ASSERT_EQ(errori.size(), std::size_t{1});
     EXPECT_EQ(errori[0], "Impossibile salvare il file vrel\\mia.txx: il disco è pieno.");
     EXPECT_FALSE(sostituiti);
