@@ -11,6 +11,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/archive/backup.h"
 #include "core/archive_synth.h"
@@ -61,6 +62,29 @@ struct LimiteMemoria {
     LimiteMemoria& operator=(const LimiteMemoria&) = delete;
 };
 
+// A restore of `file` over a data folder whose archive holds ten draws, with
+// `cap` bytes more than are held at its start: what it says and what it left.
+struct RipristinoStretto {
+    test::TempDataRoot t;
+    fs::path archivio = t.root().resolve(kFileArchivio);
+    std::string prima;  // the archive before
+    StatoArchivio s;
+    std::string err;
+    DettagliRipristino d;
+    EsitoRipristino esito{};
+    std::vector<fs::path> copie;  // vrel\copie after it
+
+    RipristinoStretto(const fs::path& file, long long cap) {
+        if (!writeTextLines(archivio, test::archivioSintetico(10, 1))) std::abort();
+        prima = *readFileBytes(archivio);
+        {
+            LimiteMemoria limite(cap);
+            esito = ripristinaArchivio(t.root(), file, s, &err, &d);
+        }
+        copie = copieArchivio(t.root());
+    }
+};
+
 // From a cap below the file's size to one above what the whole restore
 // needs: each ends with the archive as it was and no copy kept, or with the
 // restored file and the copy of the one before, each said; the state
@@ -74,21 +98,10 @@ TEST(RestoreMemory, EveryFailureOfMemorySaysWhatTheArchiveHolds) {
     std::set<EsitoRipristino> visti;
     for (const double volte : {0.5, 1.2, 1.6, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 12.0, 100.0}) {
         SCOPED_TRACE(volte);
-        test::TempDataRoot t;
-        const fs::path archivio = t.root().resolve(kFileArchivio);
-        ASSERT_TRUE(writeTextLines(archivio, test::archivioSintetico(10, 1)));
-        const std::string prima = *readFileBytes(archivio);
-        StatoArchivio s;
-        std::string err;
-        DettagliRipristino d;
-        EsitoRipristino esito;
-        {
-            LimiteMemoria limite(static_cast<long long>(volte * static_cast<double>(misura)));
-            esito = ripristinaArchivio(t.root(), file, s, &err, &d);
-        }
+        RipristinoStretto r(file, static_cast<long long>(volte * static_cast<double>(misura)));
+        const auto& [t, archivio, prima, s, err, d, esito, copie] = r;
         visti.insert(esito);
         EXPECT_EQ(s.NumColVincenti, static_cast<std::int32_t>(s.selezione.size()));
-        const auto copie = copieArchivio(t.root());
         switch (esito) {
             case EsitoRipristino::SenzaMemoria:
                 EXPECT_EQ(*readFileBytes(archivio), prima);
@@ -141,19 +154,8 @@ TEST(RestoreMemory, AtEveryStepOfTheReplacementTheArchiveIsWhatIsSaid) {
     long long ultimaSenza = 0;  // the highest cap the archive stayed as it was at
     const auto prova = [&](long long cap) {
         SCOPED_TRACE(cap);
-        test::TempDataRoot t;
-        const fs::path archivio = t.root().resolve(kFileArchivio);
-        ASSERT_TRUE(writeTextLines(archivio, test::archivioSintetico(10, 1)));
-        const std::string prima = *readFileBytes(archivio);
-        StatoArchivio s;
-        std::string err;
-        DettagliRipristino d;
-        EsitoRipristino esito;
-        {
-            LimiteMemoria limite(cap);
-            esito = ripristinaArchivio(t.root(), file, s, &err, &d);
-        }
-        const auto copie = copieArchivio(t.root());
+        RipristinoStretto r(file, cap);
+        const auto& [t, archivio, prima, s, err, d, esito, copie] = r;
         if (esito == EsitoRipristino::SenzaMemoria) {
             ++senza;
             ultimaSenza = std::max(ultimaSenza, cap);
