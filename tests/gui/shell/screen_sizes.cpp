@@ -320,6 +320,27 @@ bool apertaComeAllAvvio(MainWindow& w) {
     return QTest::qWaitForWindowExposed(&w);
 }
 
+// The condition window `nome` opened by its opener over a main window shown
+// as at the start, with the walk's archive: `guarda` sees it once it is
+// active and the events queued as it showed are handled. False when the
+// window never showed.
+bool guardaFinestraCondizione(const QString& nome,
+                              const std::function<void(ConditionDialog*)>& guarda) {
+    test::GuiSession g(test::writeWalkArchive);
+    MainWindow w(*g.s);
+    if (!apertaComeAllAvvio(w)) return false;
+    bool visto = false;
+    test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
+        visto = true;
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        dopoLeCodeAttuali();
+        guarda(f);
+    });
+    const bool aperta = apriFinestraCondizione(w, nome.toStdString(), -1);
+    g.s->sistema.SistemaModificato = 0;
+    return aperta && visto;
+}
+
 // The main window (shown) at size `voluta`, or as much of it as the
 // screen holds, at the screen's top left corner.
 void dimensionaPrincipale(MainWindow& w, QSize voluta) {
@@ -1759,15 +1780,8 @@ private slots:
     // (gui_screen_sizes_1366x768): its two columns of blocks side by side
     // without scrolling, every activation box in view.
     void digitBlocksWholeSideBySide() {
-        test::GuiSession g(test::writeWalkArchive);
-        MainWindow w(*g.s);
-        QVERIFY(apertaComeAllAvvio(w));
         QStringList tagliati;
-        bool visto = false;
-        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
-            visto = true;
-            QVERIFY(QTest::qWaitForWindowActive(f));
-            dopoLeCodeAttuali();
+        QVERIFY(guardaFinestraCondizione("CondizCifrePerCasella", [&](ConditionDialog* f) {
             auto* blocchi = f->findChild<QScrollArea*>("ScorrimentoBlocchi");
             QVERIFY(blocchi);
             if (blocchi->horizontalScrollBar()->maximum() > 0)
@@ -1778,11 +1792,8 @@ private slots:
                 if (c->isVisibleTo(f) && !blocchi->viewport()->rect().contains(r))
                     tagliati << c->objectName() + " " + rettangolo(r);
             }
-        });
-        QVERIFY(apriFinestraCondizione(w, "CondizCifrePerCasella", -1));
-        QVERIFY(visto);
+        }));
         QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join('\n')));
-        g.s->sistema.SistemaModificato = 0;
     }
 
     // The condition windows whose first focus is the help button at their
@@ -1801,26 +1812,16 @@ private slots:
     void conditionWindowOpensAtItsTop() {
         QFETCH(QString, nome);
         QFETCH(bool, scorre);
-        test::GuiSession g(test::writeWalkArchive);
-        MainWindow w(*g.s);
-        QVERIFY(apertaComeAllAvvio(w));
         QString dove;
-        bool visto = false;
-        test::suFinestraCondizione<ConditionDialog>([&](ConditionDialog* f) {
-            visto = true;
-            QVERIFY(QTest::qWaitForWindowActive(f));
-            dopoLeCodeAttuali();
+        QVERIFY(guardaFinestraCondizione(nome, [&](ConditionDialog* f) {
             if (auto* a = f->findChild<QScrollArea*>("klbContenutoScorrevole"))
                 dove = QString("%1 %2")
                            .arg(a->horizontalScrollBar()->value())
                            .arg(a->verticalScrollBar()->value());
-        });
-        QVERIFY(apriFinestraCondizione(w, nome.toStdString(), -1));
-        QVERIFY(visto);
+        }));
         // At 125 % fonts each of them scrolls.
         if (scorre && !qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) QVERIFY(!dove.isEmpty());
         if (!dove.isEmpty()) QCOMPARE(dove, QString("0 0"));
-        g.s->sistema.SistemaModificato = 0;
     }
 
     // Under a window manager, once the program has seen a window framed (the
