@@ -341,6 +341,19 @@ bool guardaFinestraCondizione(const QString& nome,
     return aperta && visto;
 }
 
+// Four buttons "0" to "3", 150 px high each, one under the other in `d`:
+// more than a 300 px window holds.
+std::vector<QPushButton*> quattroBottoni(QDialog& d) {
+    auto* l = new QVBoxLayout(&d);
+    std::vector<QPushButton*> b;
+    for (int i = 0; i < 4; ++i) {
+        b.push_back(new QPushButton(QString::number(i), &d));
+        b.back()->setMinimumHeight(150);
+        l->addWidget(b.back());
+    }
+    return b;
+}
+
 // The main window (shown) at size `voluta`, or as much of it as the
 // screen holds, at the screen's top left corner.
 void dimensionaPrincipale(MainWindow& w, QSize voluta) {
@@ -1698,13 +1711,7 @@ private slots:
     void aScrollAreaKeepsTheFocusAndTheTabOrder() {
         QFETCH(bool, mostrata);
         QDialog d;
-        auto* l = new QVBoxLayout(&d);
-        std::vector<QPushButton*> b;
-        for (int i = 0; i < 4; ++i) {
-            b.push_back(new QPushButton(QString::number(i), &d));
-            b.back()->setMinimumHeight(150);
-            l->addWidget(b.back());
-        }
+        const std::vector<QPushButton*> b = quattroBottoni(d);
         QWidget::setTabOrder(b[2], b[0]);
         QWidget::setTabOrder(b[0], b[3]);
         QWidget::setTabOrder(b[3], b[1]);
@@ -1737,13 +1744,7 @@ private slots:
     // the window (a shortcut, a click, Tab).
     void aScrollAreaOpensAtItsTopAndFollowsTheFocus() {
         QDialog d;
-        auto* l = new QVBoxLayout(&d);
-        std::vector<QPushButton*> b;
-        for (int i = 0; i < 4; ++i) {
-            b.push_back(new QPushButton(QString::number(i), &d));
-            b.back()->setMinimumHeight(150);
-            l->addWidget(b.back());
-        }
+        const std::vector<QPushButton*> b = quattroBottoni(d);
         b[3]->setFocus();
         QVERIFY(scorreSeNonCiSta(&d, QSize(300, 300)));
         auto* a = d.findChild<QScrollArea*>("klbContenutoScorrevole");
